@@ -275,8 +275,9 @@ protected:
         EXPECT_EQ(LettersNoTypefaceDraws(label), "") << "prints as nothing " << WhereWritten(label->GetText());
         EXPECT_FALSE(label->IsCramped()) << "too long for its place " << WhereWritten(label->GetText()) << ", "
                                          << Sizes(label);
-        EXPECT_GE(PrintedLetterHeight(label), kSmallestReadableLetters)
-            << "shrunk too small to read " << WhereWritten(label->GetText()) << ", " << Sizes(label);
+        EXPECT_GE(PrintedLetterHeight(label), SmallestReadableLetters(label->GetText()))
+            << (FitShrink(label) < 1 ? "shrunk" : "drawn") << " too small to read " << WhereWritten(label->GetText())
+            << ", " << Sizes(label);
         if (IsSheetTitle(label))
             EXPECT_GE(FitShrink(label), SmallestShrink(kSmallestTitleShrink))
                 << "shrunk to fit its ribbon " << WhereWritten(label->GetText());
@@ -413,8 +414,22 @@ protected:
         return layout.Shrink();
     }
 
-    // A text shrunk to fit its place reads no smaller than this, in pixels of the window, at any window shape.
-    static constexpr float kSmallestReadableLetters = 8;
+    // A text, drawn small or shrunk to fit its place, reads no smaller than this, in pixels of the window, at any
+    // window shape: an em of 9 pixels leaves the small letters of an alphabet some 4.5 pixels, the least in which
+    // the game's rounded typeface still draws them apart. Chinese, Japanese and Korean letters, whose strokes lie
+    // closer together, need an em of 10.
+    static constexpr float kSmallestReadableLetters = 9;
+    static constexpr float kSmallestReadableEastAsianLetters = 10;
+
+    static float SmallestReadableLetters(const std::string& text) {
+        const std::u32string letters = Text::ToCodePoints(text);
+        const bool eastAsian = std::ranges::any_of(letters, [](char32_t code) {
+            return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x3040 && code <= 0x30FF) ||
+                   (code >= 0x3400 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7AF) ||
+                   (code >= 0xF900 && code <= 0xFAFF);
+        });
+        return eastAsian ? kSmallestReadableEastAsianLetters : kSmallestReadableLetters;
+    }
 
     // The size of a label's letters on the screen, after any shrinking to fit.
     static float PrintedLetterHeight(const Ref<Label>& label) {

@@ -595,3 +595,30 @@ TEST_F(Gallery, ATextThatRunsOffItsPlateIsNamed) {
     ExpectOnItsPlate(under);
     Destroy(stage.Object());
 }
+
+// Letters drawn smaller than an alphabet's smallest readable size are named, and Chinese, Japanese and Korean ones
+// somewhat larger still, whose strokes lie closer together.
+TEST_F(Gallery, ATextDrawnTooSmallToReadIsNamed) {
+    const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
+    const float unitsPerPixel = UiRoot::kHeight / static_cast<float>(Screen::Height());
+    const struct {
+        const char* text;
+        float pixels;
+        bool readable;
+    } cases[] = {
+        {"Sent to your camp", 9.5f, true},     {"Sent to your camp", 8.5f, false},
+        {"キャンプへ送りました", 10.5f, true}, {"キャンプへ送りました", 9.5f, false},
+        {"캠프로 보냈어요", 9.5f, false},      {"已送往营地", 9.5f, false},
+    };
+    for (const auto& [text, pixels, readable] : cases) {
+        SCOPED_TRACE(Format("{0} at {1} pixels", std::string(text), pixels));
+        const Ref<Label> label = stage.Label("Note", text).FontSize(pixels * unitsPerPixel);
+        Play("wait 0.1");
+        if (readable)
+            ExpectReadable(label);
+        else
+            EXPECT_NONFATAL_FAILURE(ExpectReadable(label), "drawn too small to read");
+        DestroyImmediate(label->Object());
+    }
+    Destroy(stage.Object());
+}

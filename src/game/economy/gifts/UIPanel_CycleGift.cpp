@@ -33,9 +33,10 @@ namespace {
 
 // The places in the panel's own units: two rows of three, taken top left, down, right, up, right and down. The card
 // that comes in after a claim slides up from below the last place.
-constexpr float kCyclePlaceColumn = 234;
+constexpr float kCyclePlaceColumn = 254;
 constexpr float kCyclePlaceRow = 232;
-constexpr float kCycleSlotWidth = 220;
+// Wide enough that the note under each of a card's two rewards keeps a long word, as "acampamento", readable.
+constexpr float kCycleSlotWidth = 240;
 constexpr float kCycleSlotHeight = 222;
 // A card of two rewards: the width of each reward's column and the gap between the two, together as wide as the
 // card inside its edges.

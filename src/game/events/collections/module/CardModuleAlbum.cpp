@@ -259,7 +259,8 @@ void Item_CollectCard::Build(PanelBuilder<Item_CollectCard>& ui) {
     const UiNode tag = ui.Box("NewTag", 70, 70).Anchor(Side::TopLeft, -10, -10).Hidden();
     ui->newCardTag = tag;
     tag.Image("Mark", "CollectCard_New", 70);
-    ui->t_New = tag.Number("New").FontSize(18).MaxSize(60, 30);
+    // As wide as the mark, so that a word of seven letters still reads without shrinking too far.
+    ui->t_New = tag.Number("New").FontSize(18).MaxSize(70, 30);
 }
 
 void Item_CollectCard::InitCard(const Shared<CollectCardDefinition>& card) {

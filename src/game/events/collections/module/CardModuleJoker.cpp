@@ -170,7 +170,8 @@ void Item_ChooseCard::Build(PanelBuilder<Item_ChooseCard>& ui) {
     ui->t_ExcessiveNum = badge.Number("Count").FontSize(24);
     const UiNode fresh = ui.Box("NewTag", 64, 64).Anchor(Side::TopLeft, -10, -10).Hidden();
     fresh.Image("Mark", "CollectCard_New", 64);
-    ui->t_IsNew = fresh.Number("New").FontSize(16).MaxSize(56, 28);
+    // As wide as the mark, so that a word of seven letters still reads without shrinking too far.
+    ui->t_IsNew = fresh.Number("New").FontSize(16).MaxSize(64, 28);
     const UiNode lack = ui.Pill("OnlyLackOne").Anchor(Side::Bottom, 0, -18).Hidden();
     ui->onlyLackOne = lack;
     ui->t_LackOne = lack.Number("LackOne").FontSize(20).MaxSize(kWidth + 20, 30);
