@@ -23,8 +23,6 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
-VictoryChestVO::VictoryChestVO() : m_timeUnlockStarted(ZoDate::UtcNow()) {}
-
 Shared<MatchObjectDefinition> VictoryChestVO::Definition() const {
     return MatchObjectDefinition::ContainsKey(m_chestPrefabName)
                ? MatchObjectDefinition::GetDefinition(m_chestPrefabName)

@@ -12,9 +12,8 @@ NAMED_ENUM(VictoryChestState, Empty = 0, Locked = 1, Unlocking = 2, Ready = 3)
 struct VictoryChestVO {
     static constexpr const char* k_Empty = "Empty";
 
-    VictoryChestVO();
-
     std::string m_chestPrefabName = k_Empty;
+    // Read from the clock only once a chest is put in the slot: the slots are made before the game's clock is set.
     DateTime m_timeUnlockStarted;
     bool m_hasStartedUnlocking = false;
 
