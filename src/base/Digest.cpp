@@ -12,6 +12,8 @@
 #include <zlib.h>
 
 #include <dlfcn.h>
+#include <mutex>
+#include <optional>
 
 namespace Digest {
 namespace {
@@ -183,6 +185,17 @@ private:
     uint32_t m_state[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
 };
 
+// The state of the seeded bytes, shared by every thread; empty while they come from the system.
+struct SeededBytes {
+    std::mutex guard;
+    std::optional<uint64_t> state;
+};
+
+SeededBytes& Seeded() {
+    static SeededBytes seeded;
+    return seeded;
+}
+
 } // namespace
 
 std::string Md5(std::string_view bytes) {
@@ -278,6 +291,18 @@ std::string AesCbc(std::string_view key, std::string_view iv, std::string_view b
 
 std::string RandomBytes(size_t count) {
     std::string bytes(count, '\0');
+    SeededBytes& seeded = Seeded();
+    std::lock_guard lock(seeded.guard);
+    if (seeded.state) {
+        for (char& byte : bytes) {
+            // SplitMix64, one byte of each draw.
+            uint64_t bits = *seeded.state += 0x9E3779B97F4A7C15;
+            bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
+            bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
+            byte = static_cast<char>(bits ^ bits >> 31);
+        }
+        return bytes;
+    }
     for (size_t filled = 0; filled < count;) {
         const ssize_t got = getrandom(bytes.data() + filled, count - filled, 0);
         if (got < 0 && errno != EINTR)
@@ -285,6 +310,12 @@ std::string RandomBytes(size_t count) {
         filled += std::max<ssize_t>(got, 0);
     }
     return bytes;
+}
+
+void SeedRandomBytes(uint64_t seed) {
+    SeededBytes& seeded = Seeded();
+    std::lock_guard lock(seeded.guard);
+    seeded.state = seed;
 }
 
 std::string NewGuid() {

@@ -40,7 +40,11 @@ bool VerifyPassword(std::string_view password, std::string_view hash);
 // strength. Throws for a key, IV or data of the wrong length.
 std::string AesCbc(std::string_view key, std::string_view iv, std::string_view blocks, bool encrypting);
 
+// From the system, or from `SeedRandomBytes`'s seed once that is given.
 std::string RandomBytes(size_t count);
+// Makes every random byte after it, and so every identifier, follow from the seed, so that a run that draws ids for a
+// new install can be played again alike. Never called in the game itself, whose ids must be unique among players.
+void SeedRandomBytes(uint64_t seed);
 // A random identifier in the form "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx".
 std::string NewGuid();
 

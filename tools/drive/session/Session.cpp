@@ -6,6 +6,7 @@
 #include "game/app/GameStateID.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/level/Level.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/Toast.h"
 #include "game/world/objects/DrawnObject.h"
@@ -39,6 +40,17 @@ std::string FatalFailureText() {
     return Text::Join(" | ", lines);
 }
 
+// The seed of a run's random bytes: a new install's ids and every id drawn after them. Fresh folders given one seed
+// draw alike, while a restart (whose clock has moved on) or another player on a shared backend draws ids of its own.
+uint64_t BytesSeed(uint64_t seed, DateTime start, const std::vector<Files::Path>& stores) {
+    uint64_t mixed = seed ^ 0xA0761D6478BD642F;
+    const auto mix = [&](uint64_t value) { mixed = (mixed ^ value) * 0xE7037ED1A0B428DB + 0x8EBC6AF09C88C6E3; };
+    mix(static_cast<uint64_t>(start.Ticks()));
+    for (const Files::Path& store : stores)
+        mix(Digest::Crc32(Files::Read(store).value_or("")));
+    return mixed;
+}
+
 } // namespace
 
 Session::Session(const LaunchOptions& options, uint64_t seed, std::optional<DateTime> start, const Device& device)
@@ -51,6 +63,8 @@ Session::Session(const LaunchOptions& options, uint64_t seed, std::optional<Date
     WallClock::SetSource([this] { return m_now; });
     WallClock::SetZoneOffset(device.zoneOffset);
     Random::Seed(seed);
+    const Files::Path backend = options.backendFile.empty() ? options.dataFolder / "backend.db" : options.backendFile;
+    Digest::SeedRandomBytes(BytesSeed(seed, m_now, {backend, options.dataFolder / "device.db"}));
     m_sdk = Platform::DesktopSdk::Create(options.dataFolder, options.backendFile);
     for (const auto& [key, value] : device.remoteValues)
         m_sdk->Steer({"remote", key, value});
@@ -70,6 +84,10 @@ void Session::StepFrames(int count) {
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         m_now = m_now.AddTicks(kTicksPerFrame);
         Engine::Step();
+        // The saves are written on a thread of its own: what waits for a write goes on in the next frame, as on a
+        // quick device, and not after as many frames as the machine's load makes the write take.
+        if (const Ref<ZoSyncManager> saves = ZoSyncManager::Instance())
+            saves->AwaitWrites();
         NoteTheTip();
     }
 }
