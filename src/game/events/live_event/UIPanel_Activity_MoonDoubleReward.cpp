@@ -206,8 +206,8 @@ void UIPanel_Activity_MoonDoubleReward::SpinWheel() {
     numSlotsSpinning = levelReached;
     std::vector<int> order(static_cast<size_t>(std::max(levelReached, 0)));
     std::iota(order.begin(), order.end(), 0);
-    std::mt19937 generator(static_cast<uint32_t>(DateTime::UtcNow().Ticks()));
-    RandomExtensions::Shuffle(generator, order);
+    // The game's own generator, so that a seeded run spins alike.
+    RandomExtensions::Shuffle(order);
     doublingVector = DoubledMarks(order, levelReached, static_cast<int>(doubleRewardItemArray.size()));
     ShowMarks();
 }

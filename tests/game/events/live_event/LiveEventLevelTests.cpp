@@ -429,6 +429,22 @@ TEST_F(LiveEventLevel, TheSpinChargesItsRisingPricesAndCollectingShowsEachDouble
     EXPECT_FALSE(UIManager::Instance()->ContainesUI("Kivo/UIPanel_Activity_MoonDoubleReward"));
 }
 
+// The marks are drawn from the game's seeded chance, so that a seeded run spins alike at any time of day.
+TEST_F(LiveEventLevel, TheSpinsMarksFollowTheSeedWhateverTheClock) {
+    Play("give gems 1000");
+    const auto panel = Open<UIPanel_Activity_MoonDoubleReward>(
+        MakeShared<UIPanelData_Activity_MoonDoubleReward>(Record({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 75)));
+    ASSERT_TRUE(panel);
+    std::vector<std::vector<bool>> spun;
+    for (const char* wait : {"wait 0.1", "wait 7.3"}) {
+        Play(wait);
+        Random::Seed(41);
+        panel->ClickShuffleBtn();
+        spun.push_back(panel->doublingVector);
+    }
+    EXPECT_EQ(spun[0], spun[1]);
+}
+
 // Short of gems for a respin, the player goes to the gem shop and on into a level: the spin comes back there with the
 // marks and the price it had, instead of opening in the camp being left and closing with it unseen.
 TEST_F(LiveEventLevel, ASpinShortOfGemsComesBackInTheNextAreaWithItsMarks) {
