@@ -69,6 +69,9 @@ public:
         Clock().Function_GetServerUtc(std::move(successedCB), std::move(failedCB));
     }
     static void ParseServerUtc(const std::string& json) { Clock().ParseServerUtc(json); }
+    // Back to no time heard and no one waiting, as when the program starts, for a test that follows another in one
+    // process.
+    static void ForgetServerTime() { Clock() = ServerClock(&System::RequestTime); }
     static std::string GenerateUniqueID() {
         static TimerIds ids;
         return ids.Next();
@@ -89,6 +92,12 @@ public:
     static void RequestTime();
     // Counts the request in flight as badly answered, so that it is retried. One that is never answered ends so too.
     static void FailRequest();
+    // Forgets the time and the request in flight, whose watch then ends without failing the next one.
+    static void ResetForTests() {
+        ForgetServerTime();
+        _inRequest = false;
+        ++s_requestsSent;
+    }
 
     // Cleared by whoever passes the answer on to `ParseServerUtc`.
     static inline bool _inRequest = false;
