@@ -145,7 +145,6 @@ void Component_MonsterHome::Update() {
     if (!Relaxers.empty() && !Monster::WouldBoardBeTooFullOfActiveMonstersWithNMore(1) &&
         Globals::Chance(k_relaxerLeavesChancePerFrame))
         EjectARelaxer();
-    m_spedUp = false;
     UpdateParticles(m_zzzParticles, "ParticleRoot_Zzz", m_doorLocator, !Sleepers.empty());
     UpdateParticles(m_chimneySmoke, "ParticleRoot_ChimneySmoke", m_chimneyLocator, !Relaxers.empty());
     UpdateProgressMeterPresence();
@@ -210,9 +209,7 @@ void Component_MonsterHome::ExitHome(Ref<Monster> monster, bool spreadOut, bool 
 }
 
 void Component_MonsterHome::UpdateSleepers() {
-    if (m_spedUp)
-        SpedUp_WakeAllDragons();
-    else if (!currentSleeper)
+    if (!currentSleeper)
         TrySetNextSleeper();
     else if (sleepAppointmentFinishTime->Done())
         SleeperDone();

@@ -103,7 +103,6 @@ private:
     Timer m_ellipsisTimer{1.4f};
     int m_ellispisCount = 0;
     Ref<Component_ProgressMeter> m_progressMeter;
-    bool m_spedUp = false;
     float m_speedUpCostPerMinute = 0.5f;
     int m_agreedUponSpeedUpCost = 1;
     Ref<SceneObject> m_zzzParticles;

@@ -7,6 +7,7 @@
 #include "game/economy/currency/CurrencyID.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/effects/FloatingText.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/ads/ZoPlayer.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/Track.h"
@@ -49,7 +50,7 @@ void Component_MonsterHome::Event_SpeedUpClicked() {
 
 void Component_MonsterHome::Event_SpeedUpConfirmed() {
     // The last sleeper may have woken while the dialog was open.
-    if (Sleepers.empty() || m_spedUp)
+    if (Sleepers.empty())
         return;
     const int cost = m_agreedUponSpeedUpCost;
     if (!Currencies::CanAfford(CurrencyID::Premium, cost)) {
@@ -58,7 +59,6 @@ void Component_MonsterHome::Event_SpeedUpConfirmed() {
                                         cost, EnumName(CurrencyID::Premium)));
         return;
     }
-    m_spedUp = true;
     if (m_progressMeter)
         m_progressMeter->ActivateSpeedUp();
     Globals::CreateFromPrefabAt("ParticleRoot_SpeedUp", m_drawnObject->RootPosition());
@@ -67,6 +67,9 @@ void Component_MonsterHome::Event_SpeedUpConfirmed() {
                        m_drawnObject->GUID());
     Track::SpendGems(Game::CurrentLevelID(), cost, "Sleep Speed Up");
     Track::SpendGems_SpeedUpSleep(cost);
+    // The sleepers wake in the frame that pays for it, and the save at its end holds both.
+    SpedUp_WakeAllDragons();
+    SaveSet::Request(0);
 }
 
 int Component_MonsterHome::CalculateBonusWorkCapacityPerDragonForPurchaseWakeAll(int forNumDragons) {
@@ -104,11 +107,13 @@ void Component_MonsterHome::WakeOneForRewardedVideo() {
     const Ref<Monster> best = GetBestMonster();
     if (!best) {
         Wake_N_Sleepers(1);
+        SaveSet::Request(0);
         return;
     }
     ForceWakeUpDragon(best);
     if (const auto player = Game::Instance()->player)
         player->IncrementRvDragonSleepCount();
+    SaveSet::Request(0);
 }
 
 void Component_MonsterHome::AwakeAllDragons() {

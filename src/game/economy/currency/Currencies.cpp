@@ -233,6 +233,9 @@ void Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID currency,
 }
 
 void Currencies::AnnounceChange(CurrencyID currency, int delta, const std::string& reason, bool refreshEnergyBars) {
+    // What was credited or paid is saved with what it came from or bought, whoever changed the balance.
+    if (delta != 0)
+        SaveSet::Request();
     Log::Guard("currency change", [&] {
         UpdateShopPips();
         UpdateShopBanners();
