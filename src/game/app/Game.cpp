@@ -194,8 +194,12 @@ void Game::Update() {
 }
 
 void Game::LateUpdate() {
-    if (GameState < GameStateID::WorldMap)
+    if (GameState < GameStateID::WorldMap) {
+        // The merge garden is played with no area loaded; what it changes is saved as the changes of an area are.
+        if (Scenes::ActiveName() == SceneNames::kVorivTwo)
+            SaveSet::Update();
         return;
+    }
     if (GameState == GameStateID::InLevel)
         InputManager::LateUpdate_PlayingState();
     // Last in the frame, so that what the frame paid for or bought is saved in it.

@@ -2,13 +2,15 @@
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "support/SaveFixture.h"
 
 namespace {
+
+using MiniGame::VorivTwo::VorivKeys;
 
 namespace mg = MiniGame::VorivTwo;
 using mg::VorivGridPos;
@@ -154,7 +156,7 @@ TEST_F(BoardRules, ChainsClimbAndDescendAndSkipWhatTheyDoNotHold) {
     EXPECT_EQ(names(VorivItemChain::GetConfigsInChain("Leaf_4", true)), (std::vector<std::string>{"Leaf_1"}));
     EXPECT_TRUE(mg::VorivItemDiscoverySystem::TryDiscovery("Leaf_1", mg::VorivItemDiscoveryState::Unlock));
     EXPECT_FALSE(mg::VorivItemDiscoverySystem::TryDiscovery("Leaf_1", mg::VorivItemDiscoveryState::Unlock));
-    EXPECT_EQ(MMUtils::GetInt("MMT_BookMap_Leaf_1"), 2);
+    EXPECT_EQ(VorivKeys::GetInt("MMT_BookMap_Leaf_1"), 2);
     EXPECT_EQ(names(VorivItemChain::GetConfigsInChain("Leaf_1", true)), (std::vector<std::string>{"Leaf_1", "Leaf_2"}));
     EXPECT_EQ(names(VorivItemChain::GetConfigsInChain("Leaf_1", false)).size(), 3u);
     EXPECT_EQ(names(VorivItemConfig::Find("Pot")->GetProbableOutput()),
@@ -338,7 +340,7 @@ TEST_F(BoardRules, TheSavedBoardComesBackAfterARestartAndAnEmptiedBoardStaysEmpt
     board->AddToStorePackList(Make("Leaf_2"), -1);
     board->AddDataToBubbleList(VorivItemData::CreateBubble("Leaf_1", 30));
     board->SaveAllData();
-    EXPECT_EQ(MMUtils::GetString("MMT_LevelName_Total"), R"(["Garden"])");
+    EXPECT_EQ(VorivKeys::GetString("MMT_LevelName_Total"), R"(["Garden"])");
 
     board = VorivMapData::AddMap(layout);
     EXPECT_EQ(board->ItemDataDic.Count(), 3);
@@ -353,7 +355,7 @@ TEST_F(BoardRules, TheSavedBoardComesBackAfterARestartAndAnEmptiedBoardStaysEmpt
         board->ChangeItemData(nullptr, pos, nullptr);
     board->StorePackList.clear();
     board->SaveAllData();
-    EXPECT_FALSE(MMUtils::HasKey("MMT_LevelStorePackData_Garden"));
+    EXPECT_FALSE(VorivKeys::HasKey("MMT_LevelStorePackData_Garden"));
     board = VorivMapData::AddMap(layout);
     EXPECT_EQ(board->ItemDataDic.Count(), 0);
 
@@ -389,11 +391,11 @@ TEST_F(BoardRules, TheBagAndTheRewardBoxKeepTheirOrder) {
     box.AddItem("L", {"B", 1, ""}, false, nullptr);
     box.AddItem("L", {"C", 0, ""}, false, nullptr);
     box.RemoveItem("L", "A");
-    EXPECT_EQ(MMUtils::GetString("MMT_RewardBox_L"), R"(["A","A","B"])");
+    EXPECT_EQ(VorivKeys::GetString("MMT_RewardBox_L"), R"(["A","A","B"])");
     box.ResetData("L");
     std::string first;
     EXPECT_FALSE(box.TryGetFirstItem("L", first));
-    EXPECT_FALSE(MMUtils::HasKey("MMT_RewardBox_L"));
+    EXPECT_FALSE(VorivKeys::HasKey("MMT_RewardBox_L"));
 }
 
 TEST_F(BoardRules, FreeCellSearchesLeanUpAndLeft) {

@@ -2,10 +2,13 @@
 #include "game/minigame/engine/BubbleItem.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItem.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
 #include "support/SaveFixture.h"
 
 namespace {
+
+using MiniGame::VorivTwo::VorivKeys;
 
 namespace mg = MiniGame::VorivTwo;
 
@@ -92,7 +95,7 @@ TEST_F(BoardViews, EnteringShowsEveryCellAndItemAndLeavingPoolsThem) {
     controller->ExitMap();
     EXPECT_EQ(field.gridRoot->ChildCount(), 0);
     EXPECT_EQ(pools->vorivGridPoolDict.At("UI_Floor_1").size(), 3u);
-    EXPECT_TRUE(MMUtils::HasKey("MMT_LevelData_Views"));
+    EXPECT_TRUE(VorivKeys::HasKey("MMT_LevelData_Views"));
 }
 
 // A spent producer's view plays its dead effect before it goes back to its pool; without that effect's template it

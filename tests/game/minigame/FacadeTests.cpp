@@ -1,12 +1,13 @@
 #include "game/minigame/engine/EventManager.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "support/SaveFixture.h"
 
 namespace {
 
 using MiniGame::VorivTwo::CustomJSON;
 using MiniGame::VorivTwo::CustomJSONObject;
+using MiniGame::VorivTwo::VorivKeys;
 using MiniGame::VorivTwo::VorivTwoConsts;
 using MiniGame::VorivTwo::VorivTwoSystem;
 using Bus = MiniGame::VorivTwo::EventManager;
@@ -39,14 +40,14 @@ TEST_F(MiniGameFacade, TheNameMapRenamesOnlyWhatItHoldsAndNeverFails) {
 
 TEST_F(MiniGameFacade, TheDoubleEnergyModeIsWrittenWhenItChangesAndReadAtStart) {
     VorivTwoSystem::SetDoubleEnergy(false, nullptr);
-    EXPECT_FALSE(MMUtils::HasKey("MMT_DoubleEnergy"));
+    EXPECT_FALSE(VorivKeys::HasKey("MMT_DoubleEnergy"));
     VorivTwoSystem::SetDoubleEnergy(true, nullptr);
-    EXPECT_TRUE(MMUtils::GetBool("MMT_DoubleEnergy"));
-    MMUtils::DeleteKey("MMT_DoubleEnergy");
+    EXPECT_TRUE(VorivKeys::GetBool("MMT_DoubleEnergy"));
+    VorivKeys::DeleteKey("MMT_DoubleEnergy");
     VorivTwoSystem::SetDoubleEnergy(true, nullptr);
-    EXPECT_FALSE(MMUtils::HasKey("MMT_DoubleEnergy"));
+    EXPECT_FALSE(VorivKeys::HasKey("MMT_DoubleEnergy"));
 
-    MMUtils::SetBool("MMT_DoubleEnergy", false);
+    VorivKeys::SetBool("MMT_DoubleEnergy", false);
     VorivTwoSystem::DoubleEnergyType = true;
     VorivTwoSystem::Init({}, {}, "{}", "", R"({"S": {}})", {}, {}, {}, {});
     EXPECT_FALSE(VorivTwoSystem::DoubleEnergyType);

@@ -1,13 +1,15 @@
 #include "game/minigame/engine/Activity1System.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
-#include "game/persistence/stores/SaveUtils.h"
 #include "support/SaveFixture.h"
 
 namespace {
+
+using MiniGame::VorivTwo::VorivKeys;
 
 namespace mg = MiniGame::VorivTwo;
 using mg::Activity1System;
@@ -181,11 +183,11 @@ TEST_F(MiniGameTasks, TheCloudDocumentRestoresTheTaskKeys) {
     }
     EXPECT_EQ(document["levelName"].AsString(), "VorivTwo_Garden_1");
     EXPECT_EQ(document["taskData"]["MMT_Act1_CurrentLevel_VorivTwo_Garden_1"].AsInt(), 2);
-    SaveUtils::SetInt("MMT_Act1_CurrentLevel_VorivTwo_Garden_1", 7);
+    VorivKeys::SetInt("MMT_Act1_CurrentLevel_VorivTwo_Garden_1", 7);
     Activity1System::SetLocalData(document);
-    EXPECT_EQ(SaveUtils::GetInt("MMT_Act1_CurrentLevel_VorivTwo_Garden_1", 0), 2);
+    EXPECT_EQ(VorivKeys::GetInt("MMT_Act1_CurrentLevel_VorivTwo_Garden_1", 0), 2);
     // A document without a level name changes nothing.
-    SaveUtils::SetInt("MMT_Act1_CurrentLevel_VorivTwo_Garden_1", 7);
+    VorivKeys::SetInt("MMT_Act1_CurrentLevel_VorivTwo_Garden_1", 7);
     Activity1System::SetLocalData(Json::Object({{"taskData", document["taskData"]}}));
-    EXPECT_EQ(SaveUtils::GetInt("MMT_Act1_CurrentLevel_VorivTwo_Garden_1", 0), 7);
+    EXPECT_EQ(VorivKeys::GetInt("MMT_Act1_CurrentLevel_VorivTwo_Garden_1", 0), 7);
 }

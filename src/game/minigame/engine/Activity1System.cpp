@@ -4,13 +4,11 @@
 #include "game/minigame/engine/ExtensionTool.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemData.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
-#include "game/persistence/stores/SaveUtils.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 
 namespace MiniGame::VorivTwo {
-
-using Oxa::SaveData::SaveUtils;
 
 namespace {
 
@@ -43,7 +41,7 @@ std::string RowText(const CustomJSONObject& row, const std::string& key) {
 }
 
 std::vector<std::string> ReadList(const std::string& key) {
-    const std::string text = SaveUtils::GetString(key, "", false);
+    const std::string text = VorivKeys::GetString(key, "");
     std::vector<std::string> list;
     if (text.empty())
         return list;
@@ -121,33 +119,33 @@ void Activity1TaskConfig::CalculateTotalPoint() {
 
 void Activity1TaskData::LoadData() {
     const std::string name = levelName;
-    if (auto date = ExtensionTool::TryParseSavedDate(SaveUtils::GetString(Key(kStartTime, name), "", false)))
+    if (auto date = ExtensionTool::TryParseSavedDate(VorivKeys::GetString(Key(kStartTime, name), "")))
         startTime = *date;
-    if (auto date = ExtensionTool::TryParseSavedDate(SaveUtils::GetString(Key(kEndTime, name), "", false)))
+    if (auto date = ExtensionTool::TryParseSavedDate(VorivKeys::GetString(Key(kEndTime, name), "")))
         endTime = *date;
-    levelName = SaveUtils::GetString(Key(kLevelName, name), "", false);
-    currentLevel = SaveUtils::GetInt(Key(kCurrentLevel, levelName), 0, false);
+    levelName = VorivKeys::GetString(Key(kLevelName, name), "");
+    currentLevel = VorivKeys::GetInt(Key(kCurrentLevel, levelName), 0);
     currentTaskIDList = ReadList(Key(kCurrentList, levelName));
     finishedTaskIDList = ReadList(Key(kFinishList, levelName));
-    finishAll = SaveUtils::GetBool(Key(kFinishAll, levelName), false, false);
+    finishAll = VorivKeys::GetBool(Key(kFinishAll, levelName), false);
 }
 
 void Activity1TaskData::SaveData() const {
-    SaveUtils::SetString(Key(kStartTime, levelName), ExtensionTool::SavedDateText(startTime));
-    SaveUtils::SetString(Key(kEndTime, levelName), ExtensionTool::SavedDateText(endTime));
-    SaveUtils::SetString(Key(kLevelName, levelName), levelName);
-    SaveUtils::SetInt(Key(kCurrentLevel, levelName), currentLevel);
-    SaveUtils::SetString(Key(kCurrentList, levelName), WriteList(currentTaskIDList));
-    SaveUtils::SetString(Key(kFinishList, levelName), WriteList(finishedTaskIDList));
-    SaveUtils::SetBool(Key(kFinishAll, levelName), finishAll);
+    VorivKeys::SetString(Key(kStartTime, levelName), ExtensionTool::SavedDateText(startTime));
+    VorivKeys::SetString(Key(kEndTime, levelName), ExtensionTool::SavedDateText(endTime));
+    VorivKeys::SetString(Key(kLevelName, levelName), levelName);
+    VorivKeys::SetInt(Key(kCurrentLevel, levelName), currentLevel);
+    VorivKeys::SetString(Key(kCurrentList, levelName), WriteList(currentTaskIDList));
+    VorivKeys::SetString(Key(kFinishList, levelName), WriteList(finishedTaskIDList));
+    VorivKeys::SetBool(Key(kFinishAll, levelName), finishAll);
 }
 
 Json Activity1TaskData::GetLocalData() const {
     Json data = Json::Object();
     for (const char* prefix : {kStartTime, kEndTime, kLevelName, kCurrentList, kFinishList})
-        data.Set(Key(prefix, levelName), SaveUtils::GetString(Key(prefix, levelName), "", false));
-    data.Set(Key(kCurrentLevel, levelName), SaveUtils::GetInt(Key(kCurrentLevel, levelName), 0, false));
-    data.Set(Key(kFinishAll, levelName), SaveUtils::GetBool(Key(kFinishAll, levelName), false, false));
+        data.Set(Key(prefix, levelName), VorivKeys::GetString(Key(prefix, levelName), ""));
+    data.Set(Key(kCurrentLevel, levelName), VorivKeys::GetInt(Key(kCurrentLevel, levelName), 0));
+    data.Set(Key(kFinishAll, levelName), VorivKeys::GetBool(Key(kFinishAll, levelName), false));
     return data;
 }
 
@@ -155,12 +153,12 @@ void Activity1TaskData::SetLocalData(const std::string& levelName, const Json& j
     for (const char* prefix : {kStartTime, kEndTime, kLevelName, kCurrentList, kFinishList}) {
         const std::string key = Key(prefix, levelName);
         if (jO.Has(key) && !jO[key].IsNull())
-            SaveUtils::SetString(key, jO[key].AsString());
+            VorivKeys::SetString(key, jO[key].AsString());
     }
     if (const std::string key = Key(kCurrentLevel, levelName); jO.Has(key) && !jO[key].IsNull())
-        SaveUtils::SetInt(key, jO[key].AsInt());
+        VorivKeys::SetInt(key, jO[key].AsInt());
     if (const std::string key = Key(kFinishAll, levelName); jO.Has(key) && !jO[key].IsNull())
-        SaveUtils::SetBool(key, jO[key].AsBool());
+        VorivKeys::SetBool(key, jO[key].AsBool());
 }
 
 void Activity1System::InitSystemAsync(DateTimeOffset notice, DateTimeOffset start, DateTimeOffset end,

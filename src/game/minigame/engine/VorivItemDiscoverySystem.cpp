@@ -1,14 +1,12 @@
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
 
 #include "game/minigame/engine/VorivItemConfig.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivTwoConsts.h"
-#include "game/persistence/stores/SaveUtils.h"
 
 namespace MiniGame::VorivTwo {
 
 namespace {
-
-using Oxa::SaveData::SaveUtils;
 
 std::string BookKey(const std::string& prefabName) {
     return std::string(VorivTwoConsts::SaveKey_BookMap_Prefix) + prefabName;
@@ -27,8 +25,8 @@ void VorivItemDiscoverySystem::LoadData() {
     prefabDataDict.Clear();
     try {
         for (const auto& [name, config] : VorivItemConfig::TotalConfigDict)
-            if (SaveUtils::HasKey(BookKey(name)))
-                prefabDataDict.Set(name, static_cast<VorivItemDiscoveryState>(SaveUtils::GetInt(BookKey(name))));
+            if (VorivKeys::HasKey(BookKey(name)))
+                prefabDataDict.Set(name, static_cast<VorivItemDiscoveryState>(VorivKeys::GetInt(BookKey(name))));
     } catch (const std::exception&) {
         // What was read stays.
     }
@@ -47,7 +45,7 @@ bool VorivItemDiscoverySystem::TryDiscovery(const std::string& prefabName, Voriv
             return false;
     try {
         prefabDataDict.Set(prefabName, state);
-        SaveUtils::SetInt(BookKey(prefabName), static_cast<int>(state));
+        VorivKeys::SetInt(BookKey(prefabName), static_cast<int>(state));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -58,7 +56,7 @@ void VorivItemDiscoverySystem::SaveData(const std::string& prefabName, VorivItem
     if (state <= VorivItemDiscoveryState::Undiscovered)
         return;
     prefabDataDict.Set(prefabName, state);
-    SaveUtils::SetInt(BookKey(prefabName), static_cast<int>(state));
+    VorivKeys::SetInt(BookKey(prefabName), static_cast<int>(state));
 }
 
 Json VorivItemDiscoverySystem::GetLocalData() {
@@ -78,8 +76,8 @@ void VorivItemDiscoverySystem::SetLocalData(const Json& firestoreDataDict) {
         try {
             if (const Json& value = firestoreDataDict[name]; !value.IsNull())
                 SaveData(name, static_cast<VorivItemDiscoveryState>(value.AsInt()));
-            else if (SaveUtils::HasKey(BookKey(name)))
-                SaveUtils::DeleteKey(BookKey(name));
+            else if (VorivKeys::HasKey(BookKey(name)))
+                VorivKeys::DeleteKey(BookKey(name));
         } catch (const std::exception&) {
             // That item keeps what it had.
         }

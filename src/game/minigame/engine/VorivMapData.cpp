@@ -2,16 +2,12 @@
 
 #include "game/minigame/engine/EventManager.h"
 #include "game/minigame/engine/VorivController.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
-#include "game/persistence/stores/SaveUtils.h"
 
 namespace MiniGame::VorivTwo {
 
-namespace {
-
-using Oxa::SaveData::SaveUtils;
-
-} // namespace
+namespace {} // namespace
 
 std::string VorivMapData::LevelDataKey(const std::string& levelName) {
     return VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_LevelData_Prefix) + levelName;
@@ -89,7 +85,7 @@ Json VorivMapData::WriteRecords(const std::vector<Shared<VorivItemData>>& record
 void VorivMapData::LoadMapData() {
     if (LevelName.empty())
         return;
-    const std::string text = SaveUtils::GetString(LevelDataKey(LevelName), "", false);
+    const std::string text = VorivKeys::GetString(LevelDataKey(LevelName), "");
     if (text.empty())
         return;
     try {
@@ -107,7 +103,7 @@ void VorivMapData::LoadMapData() {
 
 void VorivMapData::LoadLevelStorePackData() {
     StorePackList.clear();
-    const std::string text = LevelName.empty() ? "" : SaveUtils::GetString(StorePackKey(LevelName), "", false);
+    const std::string text = LevelName.empty() ? "" : VorivKeys::GetString(StorePackKey(LevelName), "");
     if (text.empty())
         return;
     try {
@@ -121,7 +117,7 @@ void VorivMapData::LoadLevelStorePackData() {
 
 void VorivMapData::LoadBubbleData() {
     BubbleDataList.clear();
-    const std::string text = LevelName.empty() ? "" : SaveUtils::GetString(BubbleKey(LevelName), "", false);
+    const std::string text = LevelName.empty() ? "" : VorivKeys::GetString(BubbleKey(LevelName), "");
     if (text.empty())
         return;
     try {
@@ -135,7 +131,7 @@ void VorivMapData::LoadBubbleData() {
 
 void VorivMapData::SaveMapData() {
     try {
-        SaveUtils::SetString(LevelDataKey(LevelName), ItemDatasToList().Dump());
+        VorivKeys::SetString(LevelDataKey(LevelName), ItemDatasToList().Dump());
     } catch (const std::exception&) {
         // The board in memory stays as it is.
     }
@@ -144,11 +140,11 @@ void VorivMapData::SaveMapData() {
 void VorivMapData::SaveLevelStorePackData() {
     try {
         if (StorePackList.empty()) {
-            if (SaveUtils::HasKey(StorePackKey(LevelName)))
-                SaveUtils::DeleteKey(StorePackKey(LevelName));
+            if (VorivKeys::HasKey(StorePackKey(LevelName)))
+                VorivKeys::DeleteKey(StorePackKey(LevelName));
             return;
         }
-        SaveUtils::SetString(StorePackKey(LevelName), WriteRecords(StorePackList).Dump());
+        VorivKeys::SetString(StorePackKey(LevelName), WriteRecords(StorePackList).Dump());
     } catch (const std::exception& error) {
         Log::Error(std::string("[SaveCurrentVorivLevelStaoreData error!]") + error.what());
     }
@@ -157,11 +153,11 @@ void VorivMapData::SaveLevelStorePackData() {
 void VorivMapData::SaveBubbleData() {
     try {
         if (BubbleDataList.empty()) {
-            if (SaveUtils::HasKey(BubbleKey(LevelName)))
-                SaveUtils::DeleteKey(BubbleKey(LevelName));
+            if (VorivKeys::HasKey(BubbleKey(LevelName)))
+                VorivKeys::DeleteKey(BubbleKey(LevelName));
             return;
         }
-        SaveUtils::SetString(BubbleKey(LevelName), WriteRecords(BubbleDataList).Dump());
+        VorivKeys::SetString(BubbleKey(LevelName), WriteRecords(BubbleDataList).Dump());
     } catch (const std::exception& error) {
         Log::Error(std::string("[SaveCurrentVorivLevelBubbleData error!]") + error.what());
     }
@@ -178,7 +174,7 @@ std::vector<std::string>& VorivMapData::LevelNames(bool& wasEmpty) {
     wasEmpty = false;
     if (!totalLevelNameDict) {
         totalLevelNameDict.emplace();
-        const std::string text = SaveUtils::GetString(VorivTwoConsts::SaveKey_LevelName_Total, "", false);
+        const std::string text = VorivKeys::GetString(VorivTwoConsts::SaveKey_LevelName_Total, "");
         wasEmpty = text.empty();
         try {
             for (const Json& name : Json::Parse(text).Items())
@@ -194,7 +190,7 @@ void VorivMapData::WriteLevelNames() {
     Json list = Json::Array();
     for (const std::string& name : *totalLevelNameDict)
         list.Push(name);
-    SaveUtils::SetString(VorivTwoConsts::SaveKey_LevelName_Total, list.Dump());
+    VorivKeys::SetString(VorivTwoConsts::SaveKey_LevelName_Total, list.Dump());
 }
 
 void VorivMapData::AddToTotalLevelName() {
@@ -421,10 +417,10 @@ void StoreManager::SaveData() {
     if (MaxFreeStoreGridCount < 5)
         return;
     try {
-        SaveUtils::SetString(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlock),
+        VorivKeys::SetString(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlock),
                              Json(MaxFreeStoreGridCount).Dump());
         if (BuyGridByGemIndex > 0)
-            SaveUtils::SetInt(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlockByGem),
+            VorivKeys::SetInt(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlockByGem),
                               BuyGridByGemIndex);
     } catch (const std::exception& error) {
         Log::Error(std::string("[Save Storage Data error!]") + error.what());
@@ -433,14 +429,14 @@ void StoreManager::SaveData() {
 
 void StoreManager::LoadData() {
     const std::string text =
-        SaveUtils::GetString(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlock), "", false);
+        VorivKeys::GetString(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlock), "");
     if (text.empty())
         return;
     try {
         if (const int count = Parse::IntOrThrow(text); count != 0)
             MaxFreeStoreGridCount = count;
         const int bought =
-            SaveUtils::GetInt(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlockByGem), 0, false);
+            VorivKeys::GetInt(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlockByGem), 0);
         if (bought >= 1)
             BuyGridByGemIndex = bought;
     } catch (const std::exception& error) {
@@ -458,12 +454,12 @@ void StoreManager::SetSaveDataFromFirestore(const Json& map) {
     try {
         if (const std::optional<int> count = Parse::Int(CustomJSONObject(map["count"]).ToString())) {
             MaxFreeStoreGridCount = *count;
-            SaveUtils::SetString(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlock), ToText(*count));
+            VorivKeys::SetString(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlock), ToText(*count));
         }
         if (const std::optional<int> index = Parse::Int(CustomJSONObject(map["index"]).ToString());
             index && *index >= 1) {
             BuyGridByGemIndex = *index;
-            SaveUtils::SetInt(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlockByGem), *index);
+            VorivKeys::SetInt(VorivTwoSystem::GetConfig_String(VorivTwoConsts::SaveKey_StoreUnlockByGem), *index);
         }
     } catch (const std::exception&) {
         // What was adopted stays.
@@ -486,8 +482,7 @@ void RewardBoxSystem::TryLoadData(const std::string& levelName) {
 void RewardBoxSystem::LoadData(const std::string& levelName) {
     std::vector<std::string> queue;
     try {
-        const std::string text =
-            SaveUtils::HasKey(Key(levelName)) ? SaveUtils::GetString(Key(levelName), "", false) : "";
+        const std::string text = VorivKeys::HasKey(Key(levelName)) ? VorivKeys::GetString(Key(levelName), "") : "";
         if (!text.empty())
             for (const Json& name : Json::Parse(text).Items())
                 queue.push_back(name.AsString());
@@ -504,14 +499,14 @@ void RewardBoxSystem::SaveData(const std::string& levelName) {
     try {
         const std::vector<std::string>& queue = rewardItemDic[levelName];
         if (queue.empty()) {
-            if (SaveUtils::HasKey(Key(levelName)))
-                SaveUtils::DeleteKey(Key(levelName));
+            if (VorivKeys::HasKey(Key(levelName)))
+                VorivKeys::DeleteKey(Key(levelName));
             return;
         }
         Json list = Json::Array();
         for (const std::string& name : queue)
             list.Push(name);
-        SaveUtils::SetString(Key(levelName), list.Dump());
+        VorivKeys::SetString(Key(levelName), list.Dump());
     } catch (const std::exception&) {
         // The queue in memory stays.
     }
@@ -570,17 +565,17 @@ void RewardBoxSystem::ResetData(const std::string& levelName) {
         return;
     rewardItemDic.Set(levelName, {});
     loadedDic.Set(levelName, true);
-    if (SaveUtils::HasKey(Key(levelName)))
-        SaveUtils::DeleteKey(Key(levelName));
+    if (VorivKeys::HasKey(Key(levelName)))
+        VorivKeys::DeleteKey(Key(levelName));
 }
 
 Json RewardBoxSystem::GetLocalData(const std::string& levelName) const {
-    const std::string text = SaveUtils::GetString(Key(levelName), "", false);
+    const std::string text = VorivKeys::GetString(Key(levelName), "");
     return text.empty() ? Json::Array() : Json::Parse(text);
 }
 
 void RewardBoxSystem::SetLocalData(const std::string& levelName, const Json& array) {
-    SaveUtils::SetString(Key(levelName), array.Dump());
+    VorivKeys::SetString(Key(levelName), array.Dump());
     if (loadedDic.Get(levelName, false)) {
         std::vector<std::string> queue;
         for (const Json& name : array.Items())

@@ -4,14 +4,12 @@
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
-#include "game/persistence/stores/SaveUtils.h"
 
 namespace MiniGame::VorivTwo {
-
-using Oxa::SaveData::SaveUtils;
 
 void VorivTwoSystem::Init(Shared<AssetSystemCore> assetSystem, Shared<AudioClipSO> audioClipSO,
                           const std::string& vorivTwoConfigJson, const std::string& vorivItemJson,
@@ -26,7 +24,7 @@ void VorivTwoSystem::Init(Shared<AssetSystemCore> assetSystem, Shared<AudioClipS
     IsTaskFinishVorivItem = std::move(isTaskFinishVorivItem);
     GetCurrentTaskChainInfo = std::move(getCurrentTaskChainInfo);
     VorivTwoEnergy::Init();
-    DoubleEnergyType = SaveUtils::GetBool(VorivTwoConsts::SaveKey_DoubleEnergy, false, false);
+    DoubleEnergyType = VorivKeys::GetBool(VorivTwoConsts::SaveKey_DoubleEnergy, false);
     ParseConfig(vorivTwoConfigJson);
     VorivItemConfig::LoadDefinition(vorivItemJson);
     VorivItemDiscoverySystem::Init();
@@ -73,7 +71,7 @@ void VorivTwoSystem::SetDoubleEnergy(bool active, VorivController* controller) {
     if (active == DoubleEnergyType)
         return;
     DoubleEnergyType = active;
-    SaveUtils::SetBool(VorivTwoConsts::SaveKey_DoubleEnergy, active);
+    VorivKeys::SetBool(VorivTwoConsts::SaveKey_DoubleEnergy, active);
     if (controller)
         controller->RefreshDoubleEnergyState();
 }

@@ -4,17 +4,16 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/hud/audio/AudioManager.h"
 #include "game/minigame/engine/ExtensionTool.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/host/UIPanel_NewYearPass.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
-#include "game/persistence/stores/SaveUtils.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/rewards/VguiItemPanels.h"
 
 using namespace MiniGame::VorivTwo;
-using Oxa::SaveData::SaveUtils;
 
 namespace {
 
@@ -26,12 +25,12 @@ std::string CurrentLevelName() {
 } // namespace
 
 void NewYearPassManager::Load() {
-    NowReceivedNormalCount = SaveUtils::GetInt(kKeyNormal, 0, false);
-    NowReceivedGoldCount = SaveUtils::GetInt(kKeyGold, 0, false);
-    IsPay = SaveUtils::GetBool(kKeyPay, false, false);
-    LevelName = SaveUtils::GetString(kKeyLevelName, "", false);
-    EndTime = ExtensionTool::TryParseSavedDate(SaveUtils::GetString(kKeyEndTime, "", false))
-                  .value_or(DateTimeOffset::MinValue());
+    NowReceivedNormalCount = VorivKeys::GetInt(kKeyNormal, 0);
+    NowReceivedGoldCount = VorivKeys::GetInt(kKeyGold, 0);
+    IsPay = VorivKeys::GetBool(kKeyPay, false);
+    LevelName = VorivKeys::GetString(kKeyLevelName, "");
+    EndTime =
+        ExtensionTool::TryParseSavedDate(VorivKeys::GetString(kKeyEndTime, "")).value_or(DateTimeOffset::MinValue());
     const auto activity = VorivTwoActivity::Instance();
     if (!activity->IsOpen() || !activity->activityPart1 || !activity->activityPart1->TaskConfig)
         return;
@@ -40,11 +39,11 @@ void NewYearPassManager::Load() {
 }
 
 void NewYearPassManager::Save() const {
-    SaveUtils::SetInt(kKeyNormal, NowReceivedNormalCount);
-    SaveUtils::SetInt(kKeyGold, NowReceivedGoldCount);
-    SaveUtils::SetBool(kKeyPay, IsPay);
-    SaveUtils::SetString(kKeyLevelName, LevelName);
-    SaveUtils::SetString(kKeyEndTime, ExtensionTool::SavedDateText(EndTime));
+    VorivKeys::SetInt(kKeyNormal, NowReceivedNormalCount);
+    VorivKeys::SetInt(kKeyGold, NowReceivedGoldCount);
+    VorivKeys::SetBool(kKeyPay, IsPay);
+    VorivKeys::SetString(kKeyLevelName, LevelName);
+    VorivKeys::SetString(kKeyEndTime, ExtensionTool::SavedDateText(EndTime));
 }
 
 void NewYearPassManager::Receive(int level, Action<> finishCB) {

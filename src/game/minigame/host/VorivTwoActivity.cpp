@@ -14,19 +14,19 @@
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemData.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/UIPanel_VorivTwo_Pack.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
-#include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/rewards/VguiItemPanels.h"
 
 using namespace MiniGame::VorivTwo;
-using Oxa::SaveData::SaveUtils;
 
 namespace {
 
@@ -38,6 +38,10 @@ constexpr const char* kKeyShopCount = "MT_ES_Count";
 constexpr const char* kKeyShopFirstCard = "MT_ES_firstCardPrefab";
 constexpr const char* kKeyShopFirstCardCount = "MT_ES_firstCardCount";
 constexpr const char* kKeyShopPrefabData = "MT_ES_shopPrefabData";
+
+void WriteKeysForSave() {
+    VorivTwoActivity::Instance()->SaveAllData(false);
+}
 
 std::string TextAsset(const std::string& name) {
     return AssetLoaderService::GetTextAsset(name).value_or("");
@@ -74,6 +78,8 @@ void VorivTwoActivity::InitActivity(bool reload) {
 }
 
 void VorivTwoActivity::InitEngine() {
+    // The board and the tasks change in memory; every save of the set takes them as they stand.
+    SaveSet::OnBuilding.Add(&WriteKeysForSave);
     const Random::KeptSequence camp;
     const std::optional<Json> audio = AssetLoaderService::GetScriptObject("SO_AudioClip");
     const Shared<AudioClipSO> sounds = AudioClipSO::FromJson(audio.value_or(Json()));
@@ -204,29 +210,29 @@ void VorivTwoActivity::AddReward(const std::string& levelName, const VorivReward
 }
 
 void VorivTwoActivity::LoadData() {
-    currentPackID = SaveUtils::GetString(kKeyPackID, "", false);
-    if (auto date = ExtensionTool::TryParseSavedDate(SaveUtils::GetString(kKeyPackEndDate, "", false)))
+    currentPackID = VorivKeys::GetString(kKeyPackID, "");
+    if (auto date = ExtensionTool::TryParseSavedDate(VorivKeys::GetString(kKeyPackEndDate, "")))
         packEndDate = *date;
-    if (auto date = ExtensionTool::TryParseSavedDate(SaveUtils::GetString(kKeyShopRefreshTime, "", false)))
+    if (auto date = ExtensionTool::TryParseSavedDate(VorivKeys::GetString(kKeyShopRefreshTime, "")))
         refreshTime = *date;
-    buyCount = SaveUtils::GetInt(kKeyShopCount, 0, false);
-    firstCardPrefabData = SaveUtils::GetString(kKeyShopFirstCard, "", false);
-    firstCardCount = SaveUtils::GetInt(kKeyShopFirstCardCount, 0, false);
+    buyCount = VorivKeys::GetInt(kKeyShopCount, 0);
+    firstCardPrefabData = VorivKeys::GetString(kKeyShopFirstCard, "");
+    firstCardCount = VorivKeys::GetInt(kKeyShopFirstCardCount, 0);
     shopPrefabData.Clear();
-    if (const std::optional<Json> stock = Json::TryParse(SaveUtils::GetString(kKeyShopPrefabData, "{}", false))) {
+    if (const std::optional<Json> stock = Json::TryParse(VorivKeys::GetString(kKeyShopPrefabData, "{}"))) {
         for (const Json::Member& member : stock->Members())
             shopPrefabData.Set(member.first, member.second.AsInt());
     }
 }
 
 void VorivTwoActivity::SaveData() {
-    SaveUtils::SetString(kKeyPackID, currentPackID);
-    SaveUtils::SetString(kKeyPackEndDate, ExtensionTool::SavedDateText(packEndDate));
-    SaveUtils::SetString(kKeyShopRefreshTime, ExtensionTool::SavedDateText(refreshTime));
-    SaveUtils::SetInt(kKeyShopCount, buyCount);
-    SaveUtils::SetString(kKeyShopFirstCard, firstCardPrefabData);
-    SaveUtils::SetInt(kKeyShopFirstCardCount, firstCardCount);
-    SaveUtils::SetString(kKeyShopPrefabData, Json(shopPrefabData).Dump());
+    VorivKeys::SetString(kKeyPackID, currentPackID);
+    VorivKeys::SetString(kKeyPackEndDate, ExtensionTool::SavedDateText(packEndDate));
+    VorivKeys::SetString(kKeyShopRefreshTime, ExtensionTool::SavedDateText(refreshTime));
+    VorivKeys::SetInt(kKeyShopCount, buyCount);
+    VorivKeys::SetString(kKeyShopFirstCard, firstCardPrefabData);
+    VorivKeys::SetInt(kKeyShopFirstCardCount, firstCardCount);
+    VorivKeys::SetString(kKeyShopPrefabData, Json(shopPrefabData).Dump());
 }
 
 Shared<PackConfig> VorivTwoActivity::CurrentPackConfig() const {
@@ -248,8 +254,8 @@ void VorivTwoActivity::RefreshPack(bool force) {
         const Shared<PackConfig>& next = second ? activityEventConfig1->packConfig2 : activityEventConfig1->packConfig1;
         currentPackID = second ? activityEventConfig1->pack2_ID : activityEventConfig1->pack1_ID;
         packEndDate = now.AddSeconds(next ? next->time : 0);
-        SaveUtils::SetString(kKeyPackID, currentPackID);
-        SaveUtils::SetString(kKeyPackEndDate, ExtensionTool::SavedDateText(packEndDate));
+        VorivKeys::SetString(kKeyPackID, currentPackID);
+        VorivKeys::SetString(kKeyPackEndDate, ExtensionTool::SavedDateText(packEndDate));
     }
     const Ref<TimerSystem> timers = TimerSystem::Instance();
     if (packEndPackTimer)
@@ -339,11 +345,11 @@ OrderedMap<std::string, int> VorivTwoActivity::GetRandomCard(VorivController* co
 }
 
 void VorivTwoActivity::SaveData_EnergyPack() {
-    SaveUtils::SetString(kKeyShopRefreshTime, ExtensionTool::SavedDateText(refreshTime));
-    SaveUtils::SetInt(kKeyShopCount, buyCount);
-    SaveUtils::SetString(kKeyShopFirstCard, firstCardPrefabData);
-    SaveUtils::SetInt(kKeyShopFirstCardCount, firstCardCount);
-    SaveUtils::SetString(kKeyShopPrefabData, Json(shopPrefabData).Dump());
+    VorivKeys::SetString(kKeyShopRefreshTime, ExtensionTool::SavedDateText(refreshTime));
+    VorivKeys::SetInt(kKeyShopCount, buyCount);
+    VorivKeys::SetString(kKeyShopFirstCard, firstCardPrefabData);
+    VorivKeys::SetInt(kKeyShopFirstCardCount, firstCardCount);
+    VorivKeys::SetString(kKeyShopPrefabData, Json(shopPrefabData).Dump());
 }
 
 void VorivTwoActivity::OpenCurrentPack(VorivController* controller) {

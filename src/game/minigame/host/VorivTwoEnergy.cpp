@@ -2,10 +2,12 @@
 
 #include "game/core/time/TimerSystem.h"
 #include "game/minigame/engine/ExtensionTool.h"
-#include "game/persistence/stores/SaveUtils.h"
+#include "game/minigame/engine/VorivKeys.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 
 namespace {
+
+using MiniGame::VorivTwo::VorivKeys;
 
 constexpr const char* kKeyNewPlayer = "MMT_Energy_NewPlayer";
 constexpr const char* kKeyEnergy = "MMT_Energy";
@@ -30,19 +32,19 @@ DateTimeOffset VorivTwoEnergy::ReadStartDate(const std::string& text) {
 }
 
 void VorivTwoEnergy::LoadData() {
-    HasAddNewPlayerEnergy = SaveUtils::GetBool(kKeyNewPlayer, false);
-    Energy = SaveUtils::GetInt(kKeyEnergy, 0);
+    HasAddNewPlayerEnergy = VorivKeys::GetBool(kKeyNewPlayer);
+    Energy = VorivKeys::GetInt(kKeyEnergy, 0);
     if (!HasAddNewPlayerEnergy) {
         Energy = MaxAutoAddCount_Energy_Commmon;
         HasAddNewPlayerEnergy = true;
     }
-    EnergyStartCountDate = ReadStartDate(SaveUtils::GetString(kKeyStartTime, ""));
+    EnergyStartCountDate = ReadStartDate(VorivKeys::GetString(kKeyStartTime, ""));
 }
 
 void VorivTwoEnergy::SaveData() {
-    SaveUtils::SetBool(kKeyNewPlayer, HasAddNewPlayerEnergy);
-    SaveUtils::SetInt(kKeyEnergy, Energy);
-    SaveUtils::SetString(kKeyStartTime, MiniGame::VorivTwo::ExtensionTool::SavedDateText(EnergyStartCountDate));
+    VorivKeys::SetBool(kKeyNewPlayer, HasAddNewPlayerEnergy);
+    VorivKeys::SetInt(kKeyEnergy, Energy);
+    VorivKeys::SetString(kKeyStartTime, MiniGame::VorivTwo::ExtensionTool::SavedDateText(EnergyStartCountDate));
 }
 
 TimeSpan VorivTwoEnergy::NextAddEnergyDate() {
@@ -148,18 +150,18 @@ void VorivTwoEnergy::TrickEnergy() {
 
 Json VorivTwoEnergy::GetLocalData() {
     Json data = Json::Object();
-    data.Set(kKeyNewPlayer, SaveUtils::GetBool(kKeyNewPlayer, false));
-    data.Set(kKeyEnergy, SaveUtils::GetInt(kKeyEnergy, 0));
-    data.Set(kKeyStartTime, SaveUtils::GetString(kKeyStartTime, ""));
+    data.Set(kKeyNewPlayer, VorivKeys::GetBool(kKeyNewPlayer));
+    data.Set(kKeyEnergy, VorivKeys::GetInt(kKeyEnergy, 0));
+    data.Set(kKeyStartTime, VorivKeys::GetString(kKeyStartTime, ""));
     return data;
 }
 
 void VorivTwoEnergy::SetLocalData(const Json& data) {
     try {
         HasAddNewPlayerEnergy = data.Has(kKeyNewPlayer) && data[kKeyNewPlayer].AsBool();
-        SaveUtils::SetBool(kKeyNewPlayer, HasAddNewPlayerEnergy);
+        VorivKeys::SetBool(kKeyNewPlayer, HasAddNewPlayerEnergy);
         Energy = data.Has(kKeyEnergy) ? data[kKeyEnergy].AsInt() : 0;
-        SaveUtils::SetInt(kKeyEnergy, Energy);
+        VorivKeys::SetInt(kKeyEnergy, Energy);
         if (!HasAddNewPlayerEnergy) {
             Energy = MaxAutoAddCount_Energy_Commmon;
             HasAddNewPlayerEnergy = true;
@@ -167,7 +169,7 @@ void VorivTwoEnergy::SetLocalData(const Json& data) {
         if (data.Has(kKeyStartTime)) {
             const std::string text = data[kKeyStartTime].AsString();
             EnergyStartCountDate = ReadStartDate(text);
-            SaveUtils::SetString(kKeyStartTime, text);
+            VorivKeys::SetString(kKeyStartTime, text);
         }
     } catch (const std::exception&) {
     }

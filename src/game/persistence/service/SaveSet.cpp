@@ -111,6 +111,7 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
     // The creatures' records follow the creatures of the area, which only saves bring up to date.
     if (level)
         OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
+    OnBuilding.Raise();
     SetState& state = State();
     CampKeys::SetLong(kStampKey, CampKeys::GetLong(kStampKey) + 1);
 

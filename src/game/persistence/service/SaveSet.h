@@ -51,6 +51,10 @@ public:
     // stand in for the fresh ones, and the other files of `given` come along.
     static SaveFiles Complete(const SaveFiles& given = {});
 
+    // Raised as each save of the set is built, before its records are taken: a feature that keeps its state in
+    // memory between its own writes of `CampKeys` writes it there, so that every save holds it as it stands.
+    static inline Event<> OnBuilding;
+
     // Writes the whole set now, and tells whether it reached the disk.
     static bool SaveNow();
     // A save within that many seconds, or sooner if one is asked for sooner.
