@@ -548,3 +548,26 @@ TEST_F(MisbehavingClient, TheFriendsAndInviteRewardsArePaidOnce) {
 }
 
 } // namespace
+
+// A client may listen to any collection and channel, but no more at once than a device keeps: past them the oldest are
+// let go, so that listening to new names without end grows neither the server's memory nor the reads of each poll.
+TEST_F(MisbehavingClient, ListenersPastTheBoundLetTheOldestGo) {
+    BackendGame client("client");
+    for (int i = 0; i < 40; ++i) {
+        client.Ask("snapshotFirestore", {"c" + ToText(i)});
+        client.Ask("listen", {"", "chats/p" + ToText(i)});
+    }
+    const auto heard = [&](const std::string& collection, const std::string& channel) {
+        std::vector<std::string> lines = client.Ask("setFirestore", {collection, R"({"a":1})"});
+        Lists::AddRange(lines, client.Ask("sendChat", {"", channel, Json::Object({{"uid", client.Id()}}).Dump()}));
+        std::vector<std::string> kinds;
+        for (const std::string& line : lines)
+            if (line.starts_with("onFirestoreSnapshot") || line.starts_with("onChatMessage "))
+                kinds.push_back(line.substr(0, line.find(' ')));
+        return kinds;
+    };
+    EXPECT_THAT(heard("c39", "chats/p39"), ElementsAre("onFirestoreSnapshot", "onChatMessage"));
+    EXPECT_THAT(heard("c24", "chats/p24"), ElementsAre("onFirestoreSnapshot", "onChatMessage"));
+    EXPECT_THAT(heard("c23", "chats/p23"), testing::IsEmpty());
+    EXPECT_THAT(heard("c0", "chats/p0"), testing::IsEmpty());
+}

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kMessagesKeptInChannel = 100;
 constexpr const char* kChannelPrefix = "chats/";
+// The channels that one device listens to at once.
+constexpr size_t kMostChannelsHeard = 16;
 
 void PostChat(const char* callback, Json message, const std::string& path, const std::string& id) {
     NativeBridge::Post(callback, message.Set("_id", id).Set("path", path).Dump());
@@ -24,8 +26,21 @@ ChatChannels::ChatChannels(Database& backend, Network& network, const Accounts& 
     backend.Run("CREATE INDEX IF NOT EXISTS chat_by_path ON chat (path)");
     ClubChat::CreateTables(backend);
 
-    methods.Add("listen", [this](const Arguments& args) { m_delivered.Set(args.String(1), {}); });
-    methods.Add("unlistenFirebaseDatabase", [this](const Arguments& args) { m_delivered.Remove(args.String(1)); });
+    methods.Add("listen", [this](const Arguments& args) {
+        m_delivered.Set(args.String(1), {});
+        // A game listens to its club's channel and a few others; a client that asks for ever more lets the oldest
+        // go, so that neither the listeners nor each poll's reads of them grow without end.
+        Lists::Remove(m_listenOrder, args.String(1));
+        m_listenOrder.push_back(args.String(1));
+        if (m_listenOrder.size() > kMostChannelsHeard) {
+            m_delivered.Remove(m_listenOrder.front());
+            m_listenOrder.erase(m_listenOrder.begin());
+        }
+    });
+    methods.Add("unlistenFirebaseDatabase", [this](const Arguments& args) {
+        m_delivered.Remove(args.String(1));
+        Lists::Remove(m_listenOrder, args.String(1));
+    });
     methods.Add("sendChat", [this, &network](const Arguments& args) {
         network.Request({"sendChat"}, [&] { Send(args.String(1), args.String(2)); }, {});
     });

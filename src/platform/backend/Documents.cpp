@@ -52,6 +52,8 @@ void UpdateFields(Json& document, const Json& fields) {
 // a millisecond apart in the order they were sent, so that the box lists them as before. A broadcast that the server
 // was given as a document keeps its dates.
 constexpr const char* kBroadcasts = "global_notify";
+// The collections that one device listens to at once.
+constexpr size_t kMostSnapshots = 16;
 
 void DateBroadcastsFrom(Json& mails, int64_t joinedMs) {
     const auto milliseconds = [](const Json& field) {
@@ -108,7 +110,17 @@ Documents::Documents(Database& backend, Network& network, const Accounts& accoun
         };
         m_network.Request({"deleteFirestore", args.String(0)}, remove, {});
     });
-    methods.Add("snapshotFirestore", [this](const Arguments& args) { m_snapshots.Set(args.String(0), {}); });
+    methods.Add("snapshotFirestore", [this](const Arguments& args) {
+        m_snapshots.Set(args.String(0), {});
+        // A game listens to a few collections; a client that asks for ever more lets the oldest go, so that neither
+        // the listeners nor each poll's reads of them grow without end.
+        Lists::Remove(m_snapshotOrder, args.String(0));
+        m_snapshotOrder.push_back(args.String(0));
+        if (m_snapshotOrder.size() > kMostSnapshots) {
+            m_snapshots.Remove(m_snapshotOrder.front());
+            m_snapshotOrder.erase(m_snapshotOrder.begin());
+        }
+    });
 }
 
 void Documents::PushMessage(const std::string& key, const Json& value) {

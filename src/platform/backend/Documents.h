@@ -59,8 +59,10 @@ private:
     const Accounts& m_accounts;
     const Calendar& m_calendar;
     const RemoteValues& m_values;
-    // What the game was last told, by collection.
+    // What the game was last told, by collection; no more collections than a device keeps open.
     OrderedMap<std::string, Json> m_snapshots;
+    // The same collections, the one listened to longest ago first.
+    std::vector<std::string> m_snapshotOrder;
 };
 
 } // namespace Platform
