@@ -68,6 +68,8 @@ SHOP = "press UberShopButton\nwait 1\n"
 # start plays to show the same view again (the garden's board is shown only while it is open).
 ACTIONS = [
     ("wake for gems", "asleep", "", "press SpeedUp\nsettle\npress Confirm\nsettle\n", ""),
+    ("wake for an ad", "asleep", "sdk ad finish\n", "press SpeedUp\nsettle\npress ADBtn\nsettle\npress OKBtn\nsettle\n",
+     ""),
     ("boat's ad", "rich", "sdk ad finish\ntap-object SceneWorld_Driftingbottle\nwait 2\n", "press Video/Watch\nwait 3\n",
      ""),
     ("book: an egg", "rich", "press DragonBook\nwait 2\n", "press Card0/Foot/Button_BuyEgg\nwait 2\n", ""),

@@ -46,13 +46,7 @@ void WakeSleeperForAd() {
     UIManager::Instance()->HideAllUI();
     if (!home)
         return;
-    if (const auto sleeper = home->GetBestMonster()) {
-        home->ForceWakeUpDragon(sleeper);
-        if (const auto player = Game::Instance()->player)
-            player->IncrementRvDragonSleepCount();
-    } else {
-        home->Wake_N_Sleepers(1);
-    }
+    home->WakeOneForRewardedVideo();
     home->UpdateProgressMeterPresence();
 }
 
