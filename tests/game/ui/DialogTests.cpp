@@ -127,6 +127,32 @@ TEST_F(Dialogs, OneOverAnotherLeavesOnlyItsOwnCloseButtonShowing) {
     }
 }
 
+// What is drawn on top decides, not what opened last: a panel of the lower layer opened under an open popup, as the
+// gold pass's track opens under the day's tip, puts its close button away and leaves the popup's.
+TEST_F(Dialogs, APanelOpenedBeneathAPopupLeavesThePopupItsCloseButton) {
+    Play("skip-tutorial");
+    const Ref<UIManager> ui = UIManager::Instance();
+    const auto closes = [](const Ref<Oxa::UI::UIBase>& panel) {
+        return Lists::CountIf(panel->Object()->GetComponentsInChildren<Image>(), [](const Ref<Image>& image) {
+            return image->picture.Name() == Oxa::UI::UIBase::kCloseButtonPicture && image->IsVisible();
+        });
+    };
+    UIManager::Show(ModalDialogDefinition::Create("Kivo/UIPanel_Setting"));
+    Play("wait 1.5");
+    ASSERT_EQ(ui->Stack().size(), 1u);
+    const Ref<Oxa::UI::UIBase> popup = ui->Stack().back();
+    ui->OpenUIPanel("Kivo/UIPanel_PremiumShop", UIShowLayer::Normal, ShowUIType::AddFirst);
+    Play("wait 1.5");
+    ASSERT_EQ(ui->Stack().size(), 2u);
+    const Ref<Oxa::UI::UIBase> beneath = ui->Stack().back();
+    EXPECT_EQ(closes(popup), 1);
+    EXPECT_EQ(closes(beneath), 0);
+    ui->CloseUIPanel(popup->Object());
+    Play("wait 1");
+    ASSERT_EQ(ui->Stack().size(), 1u);
+    EXPECT_EQ(closes(beneath), 1);
+}
+
 TEST_F(Dialogs, ThereIsOneFollowArrowAndItGoesWithItsTarget) {
     Play("skip-tutorial");
     const Ref<UIManager> ui = UIManager::Instance();

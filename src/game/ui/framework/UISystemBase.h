@@ -79,6 +79,7 @@ private:
     Routine Hide(Ref<UIBase> ui, Action<> startCB, Action<> endCB);
     void PresentOnTop(Ref<UIBase> ui, const Shared<UIDataBase>& uiData);
     void SetCoveredMasks(Ref<UIBase> currentUI, bool showNearest);
+    void ShowUncoveredCloseButtons();
     std::vector<Ref<UIBase>> PanelsFromTop(const std::vector<std::string>& prefabNames) const;
 };
 
