@@ -58,9 +58,10 @@ END
 # Claimed, its button takes no more presses.
 [[ $(tail -1 <<<"$out") != *Buttons/Claim* ]] || { echo "The card's mail can be claimed again."; exit 1; }
 
-# In July the card becomes the gold pass, whose track opens by itself, over the day's double-reward tip.
+# In July the card becomes the gold pass, whose track opens by itself.
 out=$(play --now 2026-07-06T09:00:00Z <<END
 wait 8
+$close_double_tip
 shot $shots/battle_pass_gift_mail_july.png
 show /panels
 END
