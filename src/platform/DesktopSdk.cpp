@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "base/Format.h"
+#include "engine/app/DamagedStore.h"
 #include "platform/Database.h"
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"
@@ -37,14 +38,37 @@ Outcome ParseOutcome(const std::string& word) {
     return *outcome;
 }
 
+// Sets a damaged store aside before it is opened, and names in the log what was found.
+void CheckStore(const Files::Path& file, bool shared) {
+    if (const auto finding = DamagedStore::Mend(file, {.shared = shared}))
+        Log::Error(DamagedStore::Describe(file, *finding));
+}
+
+// The device's store and the server's, checked before either is opened. A store that is gone while the other one is
+// there was removed: it starts again empty.
+struct CheckedStores {
+    CheckedStores(const Files::Path& device, const Files::Path& backend, bool backendInDataFolder) {
+        const bool hadDevice = Files::Exists(device);
+        const bool hadBackend = Files::Exists(backend);
+        CheckStore(device, false);
+        CheckStore(backend, true);
+        if (!hadDevice && hadBackend && backendInDataFolder)
+            Log::Error("The store device.db is missing: the device starts again with a new id and account");
+        if (hadDevice && !hadBackend && backendInDataFolder)
+            Log::Error("The store backend.db is missing: the server starts again from its population and calendar");
+    }
+};
+
 } // namespace
 
 struct DesktopSdk::Services {
     Services(const Files::Path& dataFolder, const Files::Path& backendFile)
-        : device(dataFolder / "device.db", Database::Commit::SurvivesAPowerCut),
+        : checked(dataFolder / "device.db", backendFile, backendFile.parent_path() == dataFolder),
+          device(dataFolder / "device.db", Database::Commit::SurvivesAPowerCut),
           backend(backendFile),
           reports(dataFolder, methods) {}
 
+    CheckedStores checked;
     NativeMethods methods;
     Network network;
     Screens screens;

@@ -1,6 +1,7 @@
 #include "engine/app/Preferences.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/DamagedStore.h"
 
 #include <sqlite3.h>
 
@@ -13,6 +14,12 @@ public:
 
     PreferenceStore() {
         const std::filesystem::path file = Application::DataFolder() / "preferences.db";
+        m_found = std::filesystem::exists(file);
+        // A store that cannot be kept aside is opened as it is, and each failed statement is logged.
+        Log::Guard("checking the preferences", [&] {
+            if (const auto finding = DamagedStore::Mend(file))
+                Log::Error(DamagedStore::Describe(file, *finding));
+        });
         sqlite3* database = nullptr;
         sqlite3_open(file.c_str(), &database);
         m_database.reset(database);
@@ -25,6 +32,7 @@ public:
     }
 
     bool Has(const std::string& key) const { return m_values.contains(key); }
+    bool Found() const { return m_found; }
 
     template <class T>
     T Get(const std::string& key, const T& fallback) const {
@@ -96,6 +104,7 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_database{nullptr, sqlite3_close};
     std::unordered_map<std::string, Value> m_values;
     int m_foldedChanges = 0;
+    bool m_found = false;
 };
 
 std::optional<PreferenceStore> g_preferences;
@@ -140,6 +149,9 @@ void Save() {
 }
 void Close() {
     g_preferences.reset();
+}
+bool FoundAtOpen() {
+    return Store().Found();
 }
 
 } // namespace Preferences

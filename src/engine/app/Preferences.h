@@ -21,5 +21,7 @@ void DeleteAll();
 void Save();
 // The next use opens the store of the data folder anew.
 void Close();
+// Whether the data folder held the store's file, sound or damaged, when it was opened.
+bool FoundAtOpen();
 
 } // namespace Preferences

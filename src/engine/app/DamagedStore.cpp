@@ -1,0 +1,245 @@
+#include "engine/app/DamagedStore.h"
+
+#include "base/Error.h"
+#include "base/Format.h"
+#include "base/Text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace DamagedStore {
+namespace {
+
+using Path = std::filesystem::path;
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// The files that SQLite keeps beside a database, which belong to it.
+constexpr std::array kCompanions{"-wal", "-shm", "-journal"};
+
+Path WithSuffix(const Path& file, const std::string& suffix) {
+    return Path(file.string() + suffix);
+}
+
+// Held for the life of the object; nothing when the lock file cannot be made, as on a folder the game may not write.
+class FileLock {
+public:
+    explicit FileLock(const Path& file) : m_descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (m_descriptor >= 0)
+            flock(m_descriptor, LOCK_EX);
+    }
+    ~FileLock() {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+Connection Open(const Path& file, int flags, std::string& fault) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    Connection connection(opened, sqlite3_close);
+    if (status != SQLITE_OK) {
+        fault = opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status);
+        return Connection(nullptr, sqlite3_close);
+    }
+    return connection;
+}
+
+Statement Prepare(sqlite3* connection, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+    return Statement(statement, sqlite3_finalize);
+}
+
+// Empty for a sound file. Reading the header first tells a file that is not a database from a damaged one.
+std::string FaultOf(const Path& file, const Options& options, bool& unreadable) {
+    if (access(file.c_str(), R_OK | W_OK) != 0) {
+        unreadable = true;
+        return Format("it cannot be opened: {0}", std::strerror(errno));
+    }
+    std::error_code failed;
+    if (std::filesystem::file_size(file, failed) == 0 && !failed && !options.emptyIsNew)
+        return "its file is empty";
+    std::string fault;
+    const Connection connection = Open(file, SQLITE_OPEN_READWRITE, fault);
+    if (!connection)
+        return fault;
+    const Statement check = Prepare(connection.get(), "PRAGMA integrity_check(1)");
+    if (!check)
+        return sqlite3_errmsg(connection.get());
+    const int status = sqlite3_step(check.get());
+    if (status != SQLITE_ROW)
+        return sqlite3_errmsg(connection.get());
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    return verdict && std::string_view(verdict) == "ok" ? "" : verdict ? verdict : "no verdict";
+}
+
+std::string Quoted(const std::string& name) {
+    std::string quoted = "\"";
+    for (const char letter : name)
+        quoted += letter == '"' ? std::string("\"\"") : std::string(1, letter);
+    return quoted + '"';
+}
+
+// Copies rows in one direction until one cannot be read. A table with row ids is read with them, so that rows met
+// from both ends are copied once.
+int CopyRows(sqlite3* from, sqlite3* to, const std::string& table, bool withRowIds, const char* order,
+             bool& reachedEnd) {
+    reachedEnd = false;
+    const Statement read =
+        Prepare(from, Format("SELECT {0}* FROM {1}{2}", withRowIds ? "rowid, " : "", Quoted(table), order));
+    if (!read)
+        return 0;
+    const int columns = sqlite3_column_count(read.get());
+    std::vector<std::string> names;
+    for (int column = 0; column < columns; ++column)
+        names.push_back(Quoted(column == 0 && withRowIds ? "rowid" : sqlite3_column_name(read.get(), column)));
+    std::string marks = "?";
+    for (int column = 1; column < columns; ++column)
+        marks += ", ?";
+    const Statement write = Prepare(
+        to, Format("INSERT OR IGNORE INTO {0} ({1}) VALUES ({2})", Quoted(table), JoinText(", ", names), marks));
+    if (!write)
+        return 0;
+    int copied = 0;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(read.get())) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column)
+            sqlite3_bind_value(write.get(), column + 1, sqlite3_column_value(read.get(), column));
+        copied += sqlite3_step(write.get()) == SQLITE_DONE ? sqlite3_changes(to) : 0;
+        sqlite3_reset(write.get());
+    }
+    reachedEnd = status == SQLITE_DONE;
+    return copied;
+}
+
+// Makes a new file at `target` with the tables and indexes of the damaged one and every row of it that can be read.
+// Nothing is made when not even its list of tables can be read.
+int Salvage(const Path& damaged, const Path& target, bool& allRead) {
+    std::string fault;
+    const Connection from = Open(damaged, SQLITE_OPEN_READONLY, fault);
+    if (!from)
+        return 0;
+    // Without it SQLite refuses every statement on a file whose list of tables names a page that is gone.
+    sqlite3_exec(from.get(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    // The list of tables is a table too, and is read from both ends when a damaged page stops it.
+    std::vector<std::pair<std::string, std::string>> tables;
+    std::vector<std::string> made;
+    std::set<int64_t> seen;
+    for (const char* order : {"", " DESC"}) {
+        const Statement schema =
+            Prepare(from.get(), Format("SELECT rowid, type, name, sql FROM sqlite_master WHERE sql "
+                                       "IS NOT NULL AND name NOT LIKE 'sqlite_%' ORDER BY rowid{0}",
+                                       order));
+        int status = SQLITE_OK;
+        while (schema && (status = sqlite3_step(schema.get())) == SQLITE_ROW) {
+            const auto text = [&](int column) {
+                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), column));
+                return std::string(value ? value : "");
+            };
+            if (!seen.insert(sqlite3_column_int64(schema.get(), 0)).second)
+                continue;
+            made.push_back(text(3));
+            if (text(1) == "table")
+                tables.emplace_back(text(2), text(3));
+        }
+        if (schema && status == SQLITE_DONE)
+            break;
+    }
+    if (made.empty())
+        return 0;
+    // Tables before the indexes that refer to them.
+    std::ranges::stable_partition(
+        made, [](const std::string& sql) { return Text::ToUpper(sql).starts_with("CREATE TABLE"); });
+    const Connection to = Open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fault);
+    if (!to)
+        return 0;
+    sqlite3_exec(to.get(), "BEGIN", nullptr, nullptr, nullptr);
+    for (const std::string& sql : made)
+        sqlite3_exec(to.get(), sql.c_str(), nullptr, nullptr, nullptr);
+    int saved = 0;
+    for (const auto& [table, sql] : tables) {
+        const bool withRowIds = !Text::Contains(Text::ToUpper(sql), "WITHOUT ROWID");
+        bool reachedEnd = false;
+        saved += CopyRows(from.get(), to.get(), table, withRowIds, "", reachedEnd);
+        if (reachedEnd)
+            continue;
+        allRead = false;
+        if (withRowIds)
+            saved += CopyRows(from.get(), to.get(), table, true, " ORDER BY rowid DESC", reachedEnd);
+    }
+    sqlite3_exec(to.get(), "COMMIT", nullptr, nullptr, nullptr);
+    return saved;
+}
+
+Path FreeName(const Path& folder, const Path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &utc);
+    Path name = folder / Format("{0}.{1}{2}", file.stem().string(), stamp, file.extension().string());
+    for (int more = 2; std::filesystem::exists(name) || std::filesystem::exists(WithSuffix(name, "-wal")); ++more)
+        name = folder / Format("{0}.{1}-{2}{3}", file.stem().string(), stamp, more, file.extension().string());
+    return name;
+}
+
+} // namespace
+
+std::optional<Finding> Mend(const Path& file, const Options& options) {
+    std::optional<FileLock> lock;
+    if (options.shared)
+        lock.emplace(WithSuffix(file, "-check"));
+    std::error_code failed;
+    if (!std::filesystem::exists(file, failed))
+        return std::nullopt;
+    bool unreadable = false;
+    Finding finding;
+    finding.fault = FaultOf(file, options, unreadable);
+    if (finding.fault.empty())
+        return std::nullopt;
+    if (unreadable && options.leaveUnreadable)
+        throw Error(Format("The store {0} cannot be read: {1}", file.filename().string(), finding.fault));
+
+    const Path folder = file.parent_path() / "damaged";
+    std::filesystem::create_directories(folder, failed);
+    finding.kept = FreeName(folder, file);
+    std::filesystem::rename(file, finding.kept, failed);
+    if (failed)
+        throw Error(Format("The store {0} is damaged ({1}) and cannot be kept aside: {2}", file.string(), finding.fault,
+                           failed.message()));
+    for (const char* suffix : kCompanions)
+        if (std::filesystem::exists(WithSuffix(file, suffix)))
+            std::filesystem::rename(WithSuffix(file, suffix), WithSuffix(finding.kept, suffix), failed);
+
+    // Made under another name and moved into place whole, so that a game opening the store meanwhile never meets half
+    // of it.
+    const Path mending = WithSuffix(file, "-mending");
+    std::filesystem::remove(mending, failed);
+    finding.allRead = !unreadable;
+    finding.rowsSaved = unreadable ? 0 : Salvage(finding.kept, mending, finding.allRead);
+    if (std::filesystem::exists(mending))
+        std::filesystem::rename(mending, file, failed);
+    if (!std::filesystem::exists(file))
+        finding.allRead = false;
+    return finding;
+}
+
+std::string Describe(const Path& file, const Finding& finding) {
+    return Format("The store {0} is damaged ({1}); it is kept as {2}, and starts again from {3} rows that could be "
+                  "read{4}",
+                  file.filename().string(), finding.fault, finding.kept.string(), finding.rowsSaved,
+                  finding.allRead ? "" : ", some rows could not be read");
+}
+
+} // namespace DamagedStore

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Finds an SQLite store that cannot be trusted before anything opens it to write, keeps the file aside whole in the
+// folder "damaged" beside it, and starts the store again from the rows that can still be read. A store is damaged
+// when its file exists but cannot be opened or read, holds no bytes (SQLite writes its header as it makes a file, so
+// only a cut leaves none), or fails SQLite's integrity check.
+namespace DamagedStore {
+
+struct Options {
+    // A file of no bytes is taken for a new one rather than a damaged one.
+    bool emptyIsNew = false;
+    // A file that the game may not read is left where it is, and `Mend` throws, instead of being kept aside.
+    bool leaveUnreadable = false;
+    // Other games may open the file at the same time: the check and the mending wait for each other through a lock
+    // file beside it.
+    bool shared = false;
+};
+
+struct Finding {
+    // What was wrong, in the words of SQLite or of the system.
+    std::string fault;
+    // Where the damaged file now lies.
+    std::filesystem::path kept;
+    // The rows copied into the new file, and whether every table was read to its end.
+    int rowsSaved = 0;
+    bool allRead = false;
+};
+
+// Nothing for a missing file or a sound one. Throws when a damaged file cannot be kept aside.
+std::optional<Finding> Mend(const std::filesystem::path& file, const Options& options = {});
+
+// The name that the log and the player are given: "damaged, kept as ...".
+std::string Describe(const std::filesystem::path& file, const Finding& finding);
+
+} // namespace DamagedStore

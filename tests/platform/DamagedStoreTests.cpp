@@ -1,0 +1,132 @@
+#include "engine/app/DamagedStore.h"
+#include "platform/Database.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kNotes = 300;
+constexpr size_t kPage = 4096;
+
+// A store of two tables, one with row ids and an index and one without, big enough that a cut or a spoiled page
+// leaves rows on both sides of it.
+Files::Path MakeStore(const std::string& name) {
+    const Files::Path folder = Application::DataFolder() / name;
+    Files::Delete(folder);
+    const Files::Path file = folder / "store.db";
+    Platform::Database database(file);
+    database.Run("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT, tag TEXT UNIQUE)");
+    database.Run("CREATE TABLE names (name TEXT PRIMARY KEY) WITHOUT ROWID");
+    database.Transaction([&] {
+        for (int note = 1; note <= kNotes; ++note)
+            database.Run("INSERT INTO notes VALUES (?, ?, ?)", {note, std::string(200, 'a' + note % 26), ToText(note)});
+        database.Run("INSERT INTO names VALUES ('identity')");
+    });
+    database.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    return file;
+}
+
+std::string Verdict(const Files::Path& file) {
+    Platform::Database database(file);
+    return database.Find("PRAGMA integrity_check").value_or("");
+}
+
+// Each fault as a test puts it into a store that is closed; the store is checked as the game opens it.
+struct Fault {
+    const char* name;
+    void (*spoil)(const Files::Path& file);
+    const char* said;
+    bool someRowsLeft;
+    // Rows beyond the damage are read from the other end.
+    bool lastRowsLeft;
+};
+
+void CutAtHalf(const Files::Path& file) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 / kPage * kPage);
+}
+void OverwriteTheMiddlePage(const Files::Path& file) {
+    std::string bytes = Files::Read(file).value();
+    const size_t page = bytes.size() / kPage / 2;
+    std::fill_n(bytes.begin() + static_cast<ptrdiff_t>(page * kPage), kPage, '\x5a');
+    Files::WriteAtomic(file, bytes);
+}
+void Empty(const Files::Path& file) {
+    std::filesystem::resize_file(file, 0);
+}
+
+const Fault kFaults[] = {
+    {"cut", CutAtHalf, "", true, false},
+    {"page", OverwriteTheMiddlePage, "", true, true},
+    {"empty", Empty, "its file is empty", false, false},
+};
+
+TEST(DamagedStore, IsKeptAsFoundAndStartsAgainFromTheRowsThatCanBeRead) {
+    for (const Fault& fault : kFaults) {
+        SCOPED_TRACE(fault.name);
+        const Files::Path file = MakeStore(fault.name);
+        fault.spoil(file);
+        const std::string asFound = Files::Read(file).value();
+
+        const auto finding = DamagedStore::Mend(file);
+        ASSERT_TRUE(finding);
+        EXPECT_THAT(finding->fault, HasSubstr(fault.said));
+        EXPECT_EQ(finding->kept.parent_path(), file.parent_path() / "damaged");
+        EXPECT_EQ(Files::Read(finding->kept), asFound);
+        EXPECT_FALSE(finding->allRead);
+        EXPECT_THAT(DamagedStore::Describe(file, *finding), HasSubstr(finding->kept.string()));
+
+        EXPECT_FALSE(DamagedStore::Mend(file)) << "the mended store is sound";
+        if (!fault.someRowsLeft) {
+            EXPECT_EQ(finding->rowsSaved, 0);
+            continue;
+        }
+        EXPECT_EQ(Verdict(file), "ok");
+        Platform::Database mended(file);
+        const int notes = Parse::Int(mended.Find("SELECT count(*) FROM notes").value_or("0")).value_or(0);
+        EXPECT_EQ(notes + Parse::Int(mended.Find("SELECT count(*) FROM names").value_or("0")).value_or(0),
+                  finding->rowsSaved);
+        {
+            // Read from both ends, each row once.
+            EXPECT_GT(notes, 0);
+            EXPECT_LT(notes, kNotes);
+            EXPECT_EQ(mended.Find("SELECT count(DISTINCT id) FROM notes"), ToText(notes));
+            EXPECT_EQ(mended.Find("SELECT max(id) FROM notes") == ToText(kNotes), fault.lastRowsLeft);
+            EXPECT_THROW(mended.Run("INSERT INTO notes VALUES (1000, '', '1')"), Error);
+        }
+    }
+}
+
+TEST(DamagedStore, ASoundOrMissingStoreIsLeftAndAnEmptyOneMayBeNew) {
+    const Files::Path file = MakeStore("sound");
+    const std::string before = Files::Read(file).value();
+    EXPECT_FALSE(DamagedStore::Mend(file));
+    EXPECT_EQ(Files::Read(file), before);
+    EXPECT_FALSE(DamagedStore::Mend(file.parent_path() / "missing.db"));
+    EXPECT_FALSE(Files::Exists(file.parent_path() / "missing.db"));
+
+    Empty(file);
+    EXPECT_FALSE(DamagedStore::Mend(file, {.emptyIsNew = true}));
+    EXPECT_FALSE(Files::IsFolder(file.parent_path() / "damaged"));
+}
+
+// Games that share a store and start together find it damaged together: one keeps it aside and mends it, and the
+// others find the mended one.
+TEST(DamagedStore, GamesThatShareAStoreMendItOnce) {
+    const Files::Path file = MakeStore("shared");
+    CutAtHalf(file);
+    constexpr int kGames = 4;
+    std::vector<std::optional<DamagedStore::Finding>> findings(kGames);
+    std::vector<std::thread> games;
+    for (int game = 0; game < kGames; ++game)
+        games.emplace_back([&, game] { findings[game] = DamagedStore::Mend(file, {.shared = true}); });
+    for (std::thread& game : games)
+        game.join();
+    EXPECT_EQ(std::ranges::count_if(findings, [](const auto& finding) { return finding.has_value(); }), 1);
+    EXPECT_EQ(Files::List(file.parent_path() / "damaged", ".db").size(), 1u);
+    EXPECT_EQ(Verdict(file), "ok");
+}
+
+} // namespace
