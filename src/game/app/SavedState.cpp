@@ -8,14 +8,29 @@
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMHelper.h"
 
 void SavedState::ApplyPlayerRecord(const Shared<SaveData_PlayerData>& record, bool isReload) {
     constexpr int kAtStartUp = 1;
     constexpr int kAtReload = 2;
-    if (record)
+    if (record) {
         record->InitGameWithLoadedPlayerData(isReload ? kAtReload : kAtStartUp);
-    else
-        Currencies::SetNewGameData();
+        return;
+    }
+    // A player record lost from a save set that the mirror names keeps the balances that the mirror holds. The
+    // mirror is read first: the new record's save writes it anew.
+    const std::optional<MMHelper::BalanceMirror> balances = MMHelper::MirrorOfTheSet();
+    Currencies::SetNewGameData();
+    if (balances) {
+        constexpr std::array kMirrored{CurrencyID::Emblems, CurrencyID::Stone, CurrencyID::Premium, CurrencyID::Energy};
+        for (size_t i = 0; i < kMirrored.size(); ++i)
+            if ((*balances)[i]) {
+                Currencies::SetCurrencyAmount(kMirrored[i], *(*balances)[i], true, "mirror");
+                Currencies::currentShowCountDict.Set(kMirrored[i], *(*balances)[i]);
+            }
+        Log::Warning("The player's balances are taken from the mirror of the save set");
+        ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject(), true);
+    }
 }
 
 Shared<DailyQuestManager> SavedState::MakeDailyQuestManager(const Shared<SaveData_PlayerData>& record) {

@@ -1,4 +1,5 @@
-# A save that cannot be written shows the error and leaves the last good one. A damaged database is reported and kept.
+# A save that cannot be written shows the error and leaves the last good one. A damaged database is reported and kept
+# aside.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -37,7 +38,8 @@ for room in 40000 0; do
     keeps_the_good_save "full$room"
 done
 
-# No database at all, one cut short, and one whose table of rows has been emptied.
+# No database at all, one cut short, and one whose table of rows has been emptied: each is kept aside as it was found,
+# the game goes on from the store's copy, and the player is told.
 for damage in garbage cut hollow; do
     copy $damage
     case $damage in
@@ -46,11 +48,13 @@ for damage in garbage cut hollow; do
     hollow) poke $damage 4096 '\x0d\x00\x00\x00\x00\x10\x00\x00' ;;
     esac
     cp "$work/$damage/md_db.db" "$work/as_found"
-    # The driver gives up at once, with what the popup says, instead of waiting for a start that never comes.
-    said=$(play $damage </dev/null)
-    says 'start-up: the game cannot go on: ' "$said"
-    says 'Your saved game could not be read' "$said"
-    cmp "$work/as_found" "$work/$damage/md_db.db"
+    "$drive" --data-dir "$work/$damage" <<'PLAY'
+expect-error "The store md_db.db is damaged"
+expect /counts/Wood_3 1
+wait 2
+expect /panels/0 Kivo/UIPanel_CommonPopupSmall
+PLAY
+    cmp "$work/as_found" "$work/$damage"/damaged/md_db.*.db
 done
 
 # Where the game can go on, the player is told what was lost.

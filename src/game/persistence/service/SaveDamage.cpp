@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
+#include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
@@ -9,7 +10,30 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 
+namespace {
+
+// What the player is told of a restored file: the camp, the player's own record, or the rest.
+std::string TermOfFile(const std::string& fileId) {
+    if (fileId == ZoSaveLoad::PLAYER)
+        return "Dialogs/SaveRestored_Player";
+    if (fileId == ZoSaveLoad::CAMP)
+        return "Dialogs/SaveRestored_Camp";
+    return "Dialogs/SaveRestored_Other";
+}
+
+} // namespace
+
 void SaveDamage::NoteLoss() {
+    s_lost = true;
+    Wait();
+}
+
+void SaveDamage::NoteRestored(const std::vector<std::string>& fileIds) {
+    Lists::AddRange(s_restored, fileIds);
+    Wait();
+}
+
+void SaveDamage::Wait() {
     MMUtils::SetBool(MMHelper::kSaveDamagedKey, true);
     if (!std::exchange(s_noticeWaits, true))
         Routines::Start(TellPlayer());
@@ -18,7 +42,14 @@ void SaveDamage::NoteLoss() {
 Routine SaveDamage::TellPlayer() {
     co_await Until([] { return Game::GameState == GameStateID::InLevel && !Game::IsChangingScenes; });
     s_noticeWaits = false;
+    std::string body = ScriptLocalization::Get("Dialogs/SaveDamaged");
+    if (!std::exchange(s_lost, false)) {
+        std::vector<std::string> parts;
+        for (const std::string& fileId : s_restored)
+            Lists::AddUnique(parts, ScriptLocalization::Get(TermOfFile(fileId)));
+        body = Format(ScriptLocalization::Get("Dialogs/SaveRestored"), Text::Join(", ", parts));
+    }
+    s_restored.clear();
     UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_CommonPopupSmall>(
-        ScriptLocalization::Get("TaskResult/DataError"), ScriptLocalization::Get("Dialogs/SaveDamaged"), UIBtnType::Red,
-        ScriptLocalization::Get("UI/Btn/OK")));
+        ScriptLocalization::Get("TaskResult/DataError"), body, UIBtnType::Red, ScriptLocalization::Get("UI/Btn/OK")));
 }

@@ -1,5 +1,7 @@
 #include "game/persistence/sqlite/SqliteDatabase.h"
 
+#include "engine/app/DamagedStore.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -172,18 +174,11 @@ std::string SqliteQuery::GetCommandText() const {
     return command + ";";
 }
 
-SqliteDatabase::SqliteDatabase(SqliteSchema schema) : _schema(std::move(schema)) {
+// A damaged page can hide rows without making any statement fail, so the file is checked before it is opened.
+SqliteDatabase::SqliteDatabase(SqliteSchema schema, const DamagedStore::Options& check) : _schema(std::move(schema)) {
+    _damage = DamagedStore::Mend(SqliteUtilities::GetPathToDatabaseFile(_schema.databaseName), check);
     OpenConnection();
-    CheckIntegrity();
     CreateSchema(_schema);
-}
-
-// A damaged page can hide rows without making any statement fail.
-void SqliteDatabase::CheckIntegrity() {
-    SqliteStatement check(*_connection, "PRAGMA integrity_check(1);");
-    const std::string verdict = check.Step() ? check.Row().at(0).GetStringValue() : "";
-    if (verdict != "ok")
-        throw Error("The database " + _schema.databaseName + " is damaged: " + verdict);
 }
 
 void SqliteDatabase::OpenConnection() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/app/DamagedStore.h"
+
 struct sqlite3;
 
 NAMED_ENUM(SqliteFieldType, Undefined = 0, Int = 1, Float = 2, String = 3);
@@ -68,10 +70,18 @@ class SqliteDatabase {
 public:
     static inline bool EnableSchemaValidation = false;
 
-    // Opens the file and creates the missing tables; throws when it cannot, or when the file is damaged.
-    explicit SqliteDatabase(SqliteSchema schema);
+    // Opens the file and creates the missing tables; throws when it cannot. A damaged file is kept aside first and the
+    // database starts again from the rows that could be read. By default a file of no bytes is a new one (the save
+    // store tells it from an emptied one by the balance mirror), and one that may not be read throws.
+    explicit SqliteDatabase(SqliteSchema schema,
+                            const DamagedStore::Options& check = {.emptyIsNew = true, .leaveUnreadable = true});
+
+    // What was found wrong with the file as it was opened.
+    const std::optional<DamagedStore::Finding>& Damage() const { return _damage; }
 
     void OpenConnection();
+    // Runs a statement that sets the connection up, such as a pragma.
+    void Configure(const std::string& statement) { Run(statement); }
     void CreateSchema(const SqliteSchema& schema);
     bool IsConnectionOpen() const { return _connection != nullptr; }
     bool TryCloseConnection();
@@ -91,13 +101,13 @@ public:
     std::string ValidateSchemaPrimaryKey(const std::string& tableName, const SqliteField& index) const;
 
 private:
-    void CheckIntegrity();
     int Run(const std::string& statement, const SqliteRow& parameters = {});
     int WriteInTransaction(const std::string& tableName, const std::vector<SqliteRow>& rows, bool emptyFirst);
     std::string MissingTableError(const std::string& tableName) const;
 
     SqliteSchema _schema;
     std::shared_ptr<sqlite3> _connection;
+    std::optional<DamagedStore::Finding> _damage;
 };
 
 // Places and deletes database files.

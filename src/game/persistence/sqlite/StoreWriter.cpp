@@ -7,8 +7,10 @@ constexpr size_t kFailuresKept = 64;
 
 } // namespace
 
-StoreWriter::StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf)
+StoreWriter::StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf,
+                         Shared<SqliteDatabase> copy)
     : _database(std::move(database)),
+      _copy(std::move(copy)),
       _tableName(std::move(tableName)),
       _rowOf(std::move(rowOf)),
       _thread([this] { Run(); }) {}
@@ -64,18 +66,33 @@ std::optional<uint64_t> StoreWriter::TakeFailure() {
     return std::exchange(_untakenFailure, std::nullopt);
 }
 
+void StoreWriter::WaitForCopy() {
+    std::unique_lock hold(_lock);
+    _changed.wait(hold, [&] { return _done >= _queued && _uncopied.IsEmpty() && !_copying; });
+}
+
 void StoreWriter::Run() {
     std::unique_lock hold(_lock);
     while (true) {
-        _changed.wait(hold, [&] { return _stopping || !_waiting.IsEmpty(); });
+        _changed.wait(hold, [&] { return _stopping || !_waiting.IsEmpty() || !_uncopied.IsEmpty(); });
+        if (_waiting.IsEmpty() && !_uncopied.IsEmpty()) {
+            WriteCopy(hold);
+            continue;
+        }
         if (_waiting.IsEmpty())
             return;
         const OrderedMap<std::string, FileText> changes = std::exchange(_waiting, {});
         const uint64_t first = _done + 1;
         const uint64_t last = _queued;
         hold.unlock();
-        const bool written = Write(changes);
+        std::vector<SqliteRow> rows;
+        const bool written = Write(changes, rows);
         hold.lock();
+        if (written && _copy)
+            for (SqliteRow& row : rows) {
+                const std::string fileId = row.front().GetStringValue();
+                _uncopied.Set(fileId, std::move(row));
+            }
         if (!written) {
             _failed.emplace_back(first, last);
             if (_failed.size() > kFailuresKept)
@@ -88,8 +105,22 @@ void StoreWriter::Run() {
     }
 }
 
-bool StoreWriter::Write(const OrderedMap<std::string, FileText>& changes) {
-    std::vector<SqliteRow> rows;
+// A copy that fails is only logged: the store itself holds the rows.
+void StoreWriter::WriteCopy(std::unique_lock<std::mutex>& hold) {
+    OrderedMap<std::string, SqliteRow> rows = std::exchange(_uncopied, {});
+    _copying = true;
+    hold.unlock();
+    std::vector<SqliteRow> changes;
+    changes.reserve(rows.size());
+    for (auto& [fileId, row] : rows)
+        changes.push_back(std::move(row));
+    _copy->ChangeRowsInTable(_tableName, changes);
+    hold.lock();
+    _copying = false;
+    _changed.notify_all();
+}
+
+bool StoreWriter::Write(const OrderedMap<std::string, FileText>& changes, std::vector<SqliteRow>& rows) {
     rows.reserve(changes.size());
     bool made = Log::Guard("enciphering the save", [&] {
         for (const auto& [fileId, file] : changes)

@@ -14,6 +14,10 @@
 // Changes are queued in batches. Batches that wait while the thread writes an earlier one are merged, file by file,
 // the newer text replacing the older, and the merge is written as one transaction: a kill at any instant leaves the
 // rows of the last batch written and never a part of one. Each batch gets a number, in the order queued.
+//
+// With a second database, the rows written are copied there too, once the batch is done and nothing else waits, one
+// transaction for all the batches since the last copy: a copy of the store at most a few saves behind it, which a
+// damaged row or file is restored from. Its writes count in no wait for a batch.
 class StoreWriter {
 public:
     // A file's new text, or none to delete its row. A text that is still being written behind play stands in its
@@ -27,7 +31,8 @@ public:
     // Turns a file's id and text into its row, on the writer's thread; a row of the key alone deletes the file.
     using RowMaker = std::function<SqliteRow(const std::string& fileId, const std::optional<std::string>& text)>;
 
-    StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf);
+    StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf,
+                Shared<SqliteDatabase> copy = nullptr);
     // Writes whatever is queued, then stops the thread.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
@@ -47,18 +52,25 @@ public:
     bool WaitAll() { return Wait(Queued()); }
     // The first failure not yet taken, with the number of the last batch that it lost.
     std::optional<uint64_t> TakeFailure();
+    // Waits until the copy holds every batch written, before another hand uses the copy's database.
+    void WaitForCopy();
 
 private:
     void Run();
-    bool Write(const OrderedMap<std::string, FileText>& changes);
+    bool Write(const OrderedMap<std::string, FileText>& changes, std::vector<SqliteRow>& rows);
+    void WriteCopy(std::unique_lock<std::mutex>& hold);
     bool FailedLocked(uint64_t batch) const;
 
     Shared<SqliteDatabase> _database;
+    Shared<SqliteDatabase> _copy;
     const std::string _tableName;
     const RowMaker _rowOf;
     mutable std::mutex _lock;
     std::condition_variable _changed;
     OrderedMap<std::string, FileText> _waiting;
+    // Rows written to the store and not yet to the copy, by file.
+    OrderedMap<std::string, SqliteRow> _uncopied;
+    bool _copying = false;
     uint64_t _queued = 0;
     uint64_t _done = 0;
     // The first and last batch of each write that failed, oldest first.

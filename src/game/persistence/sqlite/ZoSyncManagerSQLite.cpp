@@ -2,6 +2,7 @@
 
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveDamage.h"
+#include "game/persistence/service/ZoLocalSaveManager.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/StoreWriter.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
@@ -15,10 +16,24 @@ namespace {
 
 using Store = ZoSyncManagerSQLite;
 
-SqliteSchema StoreSchema() {
+SqliteSchema StoreSchema(const char* name = Store::DB_NAME) {
     SqliteTable table(Store::DB_TABLE_NAME, Store::DB_PRIMARY_KEY, SqliteFieldType::String);
     table.AddField(Store::DB_DATA_FIELD, SqliteFieldType::String);
-    return {Store::DB_NAME, {table}};
+    return {name, {table}};
+}
+
+// The copy need not wait for the disk: a power cut that spoils it spoils a copy, and the store holds the rows. A commit
+// is then an append to its journal, which costs the writer little beside the store's own syncs.
+Shared<SqliteDatabase> OpenCopy() {
+    Shared<SqliteDatabase> copy;
+    Log::Guard("opening the save store's copy", [&] {
+        copy = MakeShared<SqliteDatabase>(StoreSchema(Store::DB_COPY_NAME), DamagedStore::Options{});
+        if (const auto& damage = copy->Damage())
+            Log::Error(DamagedStore::Describe(SqliteUtilities::GetPathToDatabaseFile(Store::DB_COPY_NAME), *damage));
+        copy->Configure("PRAGMA journal_mode = WAL");
+        copy->Configure("PRAGMA synchronous = NORMAL");
+    });
+    return copy;
 }
 
 SqliteField FileKey(const std::string& fileId) {
@@ -81,11 +96,19 @@ std::optional<std::string> RowJson(const std::string& rowText) {
     }
 }
 
-// SQLite takes a file of no bytes for a new database. The mirror of the balances tells that it once held a game.
-bool WasEmptied() {
+// SQLite takes a file of no bytes, or none, for a new database. The mirror of the balances, or a copy that holds rows,
+// tells that it once held a game; legacy files without a database are a game of an older version.
+std::optional<std::string> LossOfTheFile(SqliteDatabase* copy) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(SqliteUtilities::GetPathToDatabaseFile(Store::DB_NAME), missing);
-    return !missing && size == 0 && MMHelper::ReadBalanceMirror() != MMHelper::BalanceMirror();
+    if (!missing && size > 0)
+        return std::nullopt;
+    const bool heldAGame =
+        MMHelper::ReadBalanceMirror() != MMHelper::BalanceMirror() || (copy && !ReadStoredRows(*copy).empty());
+    if (!heldAGame || (missing && !Files::List(Application::DataFolder(), ZoLocalSaveManager::EXTENSION).empty()))
+        return std::nullopt;
+    return missing ? "The save database is damaged: its file is missing"
+                   : "The save database is damaged: its file is empty";
 }
 
 void DEBUG_PrintRow(const ZoKeyValuePair& row) {
@@ -107,7 +130,8 @@ void ZoSyncManagerSQLite::StartWriter() {
     StopWriter();
     _writer = std::make_unique<StoreWriter>(
         _database, DB_TABLE_NAME,
-        [](const std::string& fileId, const std::optional<std::string>& text) { return RowOfFile(fileId, text); });
+        [](const std::string& fileId, const std::optional<std::string>& text) { return RowOfFile(fileId, text); },
+        _copy);
 }
 
 void ZoSyncManagerSQLite::StopWriter() {
@@ -161,11 +185,23 @@ void ZoSyncManagerSQLite::TakeWritten() {
 }
 
 void ZoSyncManagerSQLite::DoStart() {
-    if (WasEmptied()) {
-        GuiManager::ErrorMessage("The save database is damaged: its file is empty");
-        SaveDamage::NoteLoss();
-    }
+    const bool copyFound = Files::Exists(SqliteUtilities::GetPathToDatabaseFile(DB_COPY_NAME));
+    _copy = OpenCopy();
+    const std::optional<std::string> loss =
+        std::exchange(_discarded, false) ? std::nullopt : LossOfTheFile(_copy.Get());
     _database = MakeShared<SqliteDatabase>(StoreSchema());
+    _storeLost = false;
+    if (loss) {
+        GuiManager::ErrorMessage(*loss);
+        _storeLost = true;
+    }
+    if (const auto& damage = _database->Damage()) {
+        GuiManager::ErrorMessage(DamagedStore::Describe(SqliteUtilities::GetPathToDatabaseFile(DB_NAME), *damage));
+        _storeLost = true;
+    }
+    // A store of an older version has none yet.
+    if (!copyFound && !_database->QueryTable({.tableName = DB_TABLE_NAME, .limit = 1}).value().rows.empty())
+        Log::Warning("The save store's copy md_db_copy.db is missing: it is made again from the next save");
     if (!_database->IsConnectionOpen()) {
         Log::Error("Failed to open database!");
         ThrowInternalError("DB_OPEN_FAILED", "Failed to open the database");
@@ -250,18 +286,52 @@ bool ZoSyncManagerSQLite::DoReplaceAll(const std::vector<ZoKeyValuePair>& files)
         return false;
     if (!AwaitWrites())
         return false;
-    return _database->ReplaceTableContent(
-               DB_TABLE_NAME, Lists::Select(files, [](const ZoKeyValuePair& file) { return RowOfFile(file); })) >= 0;
+    const std::vector<SqliteRow> rows =
+        Lists::Select(files, [](const ZoKeyValuePair& file) { return RowOfFile(file); });
+    if (_database->ReplaceTableContent(DB_TABLE_NAME, rows) < 0)
+        return false;
+    // The copy never holds rows of a game that has been replaced.
+    if (_copy) {
+        if (_writer)
+            _writer->WaitForCopy();
+        _copy->ReplaceTableContent(DB_TABLE_NAME, rows);
+    }
+    return true;
 }
 
 void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     CampKeys::Forget();
     AwaitWrites();
     const std::vector<ZoKeyValuePair> rows = _database ? ReadStoredRows(*_database) : std::vector<ZoKeyValuePair>();
-    if (rows.empty())
+    if (_writer && _copy)
+        _writer->WaitForCopy();
+    const std::vector<ZoKeyValuePair> copied = _copy ? ReadStoredRows(*_copy) : std::vector<ZoKeyValuePair>();
+    // Only the first reading after a start finds the store as it was lost.
+    const bool storeLost = std::exchange(_storeLost, false);
+    if (rows.empty() && !(storeLost && !copied.empty())) {
+        if (storeLost)
+            SaveDamage::NoteLoss();
         return done(true);
+    }
 
+    // The preferences hold no part of the game, but the device's ids and the settings.
+    if (!rows.empty() && !Preferences::FoundAtOpen())
+        Log::Warning("The store preferences.db is missing: the settings and the ids kept in it start again");
     ZoSyncAction action(SyncType::Offline);
+    std::vector<std::string> restored;
+    bool lost = false;
+    // A file that is never saved again is met damaged at every start, but restored or lost only once.
+    const auto restore = [&](const std::string& fileId, ZoSyncObject& file, bool isNew) {
+        const int kept = Lists::FindIndex(copied, [&](const ZoKeyValuePair& row) { return row.key == fileId; });
+        const std::optional<std::string> json =
+            kept < 0 ? std::nullopt : RowJson(copied[static_cast<size_t>(kept)].value);
+        if (!json || !file.ReadFromJson(*json))
+            return false;
+        Log::Warning("The save file " + fileId + " is restored from the save store's copy");
+        if (isNew)
+            restored.push_back(fileId);
+        return true;
+    };
     for (const ZoKeyValuePair& row : rows) {
         const std::string& fileId = row.key;
         const std::string& rowText = row.value;
@@ -269,11 +339,30 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
             continue;
         ZoSyncObject file;
         const std::optional<std::string> json = RowJson(rowText);
-        // Going on without a copy would let the next save destroy what is left of the file.
-        if (!(json && file.ReadFromJson(*json)) && !KeepDamagedRow(fileId, rowText))
-            return done(false);
+        if (!(json && file.ReadFromJson(*json))) {
+            file = ZoSyncObject();
+            const bool isNew = !Files::Exists(DamagedRowPath(fileId, rowText));
+            const bool taken = restore(fileId, file, isNew);
+            // Going on without a copy would let the next save destroy what is left of the file.
+            if (!KeepDamagedRow(fileId, rowText, taken))
+                return done(false);
+            lost |= !taken && isNew;
+        }
         action.Add({SyncCommandType::save, fileId, std::move(file), nullptr});
     }
+    // Rows that a sound store lacks were cleared after the copy was made; a lost store lacks them all.
+    if (storeLost)
+        for (const ZoKeyValuePair& row : copied) {
+            if (Lists::Any(rows, [&](const ZoKeyValuePair& held) { return held.key == row.key; }))
+                continue;
+            ZoSyncObject file;
+            if (restore(row.key, file, true))
+                action.Add({SyncCommandType::save, row.key, std::move(file), nullptr});
+        }
+    if (!restored.empty())
+        SaveDamage::NoteRestored(restored);
+    if (lost || (storeLost && restored.empty()))
+        SaveDamage::NoteLoss();
     if (!ApplyActionToGameState(std::move(action)))
         return done(false);
     for (const std::string fileId : ProtectedFiles) {
@@ -283,12 +372,15 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     Flush(done);
 }
 
-bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::string& rowText) {
+Files::Path ZoSyncManagerSQLite::DamagedRowPath(const std::string& fileId, const std::string& rowText) {
+    return Application::DataFolder() / "damaged" /
+           Format("{0}.{1:X8}.row", Text::UrlEncode(fileId), Digest::Crc32(rowText));
+}
 
-    const Files::Path copy = Application::DataFolder() / "damaged" /
-                             Format("{0}.{1:X8}.row", Text::UrlEncode(fileId), Digest::Crc32(rowText));
+bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::string& rowText, bool restored) {
+    const Files::Path copy = DamagedRowPath(fileId, rowText);
     // A row that is never saved again is met at every start, but was lost only once.
-    if (!Files::Exists(copy))
+    if (!Files::Exists(copy) && !restored)
         SaveDamage::NoteLoss();
     const bool kept = Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
     GuiManager::ErrorMessage("The save file " + fileId + " is damaged. " +
@@ -308,7 +400,10 @@ void ZoSyncManagerSQLite::Discard() {
     CampKeys::Forget();
     StopWriter();
     _database = nullptr;
+    _copy = nullptr;
     SqliteUtilities::DeleteDatabaseFile(DB_NAME);
+    SqliteUtilities::DeleteDatabaseFile(DB_COPY_NAME);
+    _discarded = true;
 }
 
 void ZoSyncManagerSQLite::ClearAllData() {

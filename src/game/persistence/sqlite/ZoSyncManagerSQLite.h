@@ -17,12 +17,16 @@ public:
     ~ZoSyncManagerSQLite() override;
 
     static constexpr const char* DB_NAME = "md_db";
+    // A copy of the rows, a few saves behind at most, kept in a file of its own so that a file that is damaged,
+    // emptied or removed leaves the other.
+    static constexpr const char* DB_COPY_NAME = "md_db_copy";
     static constexpr const char* DB_TABLE_NAME = "storage";
     static constexpr const char* DB_PRIMARY_KEY = "file";
     static constexpr const char* DB_DATA_FIELD = "data";
 
-    // A row that cannot be read is kept apart and reported, and its file is loaded empty. A row without text is
-    // skipped.
+    // A row that cannot be read is kept apart and reported, and its file is loaded from the copy, or empty when the
+    // copy has none that can be read. A store that was damaged, emptied or removed takes every file of the copy that it
+    // lacks. A row without text is skipped.
     void LoadGameState(Action<bool> done) override;
     void LoadNewUserGameState(Action<bool> done) { done(true); }
     void QueryAllData() override;
@@ -35,8 +39,11 @@ public:
     void AfterWritten(Action<> action) override;
 
     static void DEBUG_QueryPlayerDatabase();
-    // Keeps the text of a file that cannot be read in the folder "damaged", before a save replaces it, and reports it.
-    static bool KeepDamagedRow(const std::string& fileId, const std::string& rowText);
+    // Keeps the text of a file that cannot be read in the folder "damaged", before a save replaces it, and reports it;
+    // the loss is noted unless the file was restored from elsewhere.
+    static bool KeepDamagedRow(const std::string& fileId, const std::string& rowText, bool restored = false);
+    // Where that text is kept.
+    static Files::Path DamagedRowPath(const std::string& fileId, const std::string& rowText);
 
 protected:
     void DoStart() override;
@@ -60,7 +67,12 @@ private:
     void TakeWritten();
 
     Shared<SqliteDatabase> _database;
+    Shared<SqliteDatabase> _copy;
     std::unique_ptr<StoreWriter> _writer;
+    // The file was damaged, emptied or removed since the last start.
+    bool _storeLost = false;
+    // The files were deleted on purpose, and the next start finds none.
+    bool _discarded = false;
     // Actions waiting for a batch of the writer, in the order of their batches.
     std::deque<std::pair<uint64_t, Action<>>> _afterWritten;
 };

@@ -72,6 +72,13 @@ void MMHelper::VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data, int
                            setStamp);
 }
 
+std::optional<MMHelper::BalanceMirror> MMHelper::MirrorOfTheSet() {
+    if (SaveSet::Stamp() == 0 || !MMUtils::HasKey(kMirrorStampKey) ||
+        MMUtils::GetLong(kMirrorStampKey) != SaveSet::Stamp())
+        return std::nullopt;
+    return ReadBalanceMirror();
+}
+
 void MMHelper::VerifiyInitFromData(const Shared<SaveData_PlayerData>& data) {
     if (!data)
         return;

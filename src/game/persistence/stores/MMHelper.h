@@ -22,6 +22,8 @@ public:
     // The mirror as it stands, for those who replace the saves: an empty one lets a record's own balances stand.
     using BalanceMirror = std::array<std::optional<int>, 4>;
     static BalanceMirror ReadBalanceMirror();
+    // The mirror when it was written with the save set that the saves hold now, which has been saved at least once.
+    static std::optional<BalanceMirror> MirrorOfTheSet();
     // An empty mirror also forgets the save it belonged to.
     static void WriteBalanceMirror(const BalanceMirror& mirror, std::optional<int64_t> setStamp = std::nullopt);
     // The writes of `WriteBalanceMirror`, in their order. They go to the store in one commit where it can do so (the

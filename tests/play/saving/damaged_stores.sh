@@ -1,0 +1,104 @@
+# Each store of the data folder, one fault at a time: the start finds it and names it in the log, keeps the damaged
+# file aside, tells the player where part of the game was lost or restored, and the camp and the balances stay whole.
+set -euo pipefail
+drive=$1
+work=$(mktemp -d)
+chmod 755 "$work"
+trap 'rm -rf "$work"' EXIT
+
+"$drive" --data-dir "$work/made" <<<$'skip-tutorial\nput Wood_3 8 25\ngive gems 77\nsave' >/dev/null
+
+# A page of the store's own rows: the middle one of the leaves of its tables.
+leaf_page() {
+    sqlite3 "$1" "WITH leaves AS (SELECT pageno FROM dbstat WHERE pagetype = 'leaf' AND name NOT LIKE 'sqlite_%')
+                  SELECT pageno FROM leaves ORDER BY pageno LIMIT 1 OFFSET (SELECT count(*) / 2 FROM leaves)"
+}
+# Where the middle of the camp's row lies in the file: on pages of its own, which only the row's text fills.
+camp_text() {
+    local middle
+    middle=$(sqlite3 "$1" "SELECT substr(data, length(data) / 2, 48) FROM storage WHERE file = 'Level_Home'")
+    grep -boaF -- "$middle" "$1" | head -1 | cut -d: -f1
+}
+garbage() { head -c "$1" < <(yes 'not what was written'); }
+overwrite_page() { garbage 4096 | dd of="$1" bs=4096 seek=$(($2 - 1)) conv=notrunc status=none; }
+
+spoil() {
+    local file=$1/$2 name
+    case $3 in
+    cut) truncate -s $(($(stat -c %s "$file") / 8192 * 4096)) "$file" ;;
+    page) overwrite_page "$file" "$(leaf_page "$file")" ;;
+    player) for name in md_db md_db_copy; do
+        sqlite3 "$1/$name.db" "UPDATE storage SET data = substr(data, 1, 400) WHERE file = '_playerData'"
+    done ;;
+    camp) garbage 1000 | dd of="$file" bs=1 seek="$(camp_text "$file")" conv=notrunc status=none ;;
+    empty) truncate -s 0 "$file" ;;
+    removed) rm "$file" ;;
+    unreadable) chmod 000 "$file" && chown -R nobody "$1" ;;
+    esac
+}
+
+# Every row is played, and each that fails is named.
+failures=0
+fail() {
+    echo "$store $fault: $1"
+    failures=$((failures + 1))
+}
+
+# store, fault, whether the file is kept aside (a store, or a row of the save store that cannot be read), whether the
+# player is told, and what the log says ("warning: ..." for a warning, the rest for an error).
+while read -r store fault kept told said; do
+    folder=$work/$store-$fault
+    cp -r "$work/made" "$folder"
+    [[ -e $folder/$store ]] || { fail "the game made no $store" && continue; }
+    spoil "$folder" "$store" "$fault"
+    as=()
+    [[ $fault == unreadable ]] && as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    script=$'expect /balances/gems 177\nexpect /counts/Wood_3 1\nwait 2'
+    [[ $said == warning:* ]] || script="expect-error \"$said\""$'\n'"$script"
+    [[ $told == told ]] && script+=$'\nexpect /panels/0 Kivo/UIPanel_CommonPopupSmall'
+    [[ $told == quiet ]] && script+=$'\nexpect /panels []'
+    "${as[@]}" "$drive" --data-dir "$folder" <<<"$script" >"$folder.out" 2>&1 ||
+        fail "$(cat "$folder.out")"
+    [[ $said != warning:* ]] || grep -qF "${said#warning: }" "$folder/game.log" || fail "the log does not say '$said'"
+    found=$(ls "$folder/damaged" 2>/dev/null || true)
+    if [[ $kept == kept && -z $found ]] || [[ $kept == none && -n $found ]]; then
+        fail "expected $kept in damaged/, found '$found'"
+    fi
+done <<'TABLE'
+md_db.db       cut        kept told  The store md_db.db is damaged
+md_db.db       page       kept told  The store md_db.db is damaged
+md_db.db       camp       kept told  The save file Level_Home is damaged
+md_db.db       player     kept told  The save file _playerData is damaged
+md_db.db       empty      none told  its file is empty
+md_db.db       removed    none told  its file is missing
+md_db_copy.db  cut        kept quiet The store md_db_copy.db is damaged
+md_db_copy.db  page       kept quiet The store md_db_copy.db is damaged
+md_db_copy.db  empty      kept quiet The store md_db_copy.db is damaged
+md_db_copy.db  removed    none quiet warning: The save store's copy
+md_db_copy.db  unreadable kept quiet The store md_db_copy.db is damaged
+device.db      cut        kept quiet The store device.db is damaged
+device.db      page       kept quiet The store device.db is damaged
+device.db      empty      kept quiet The store device.db is damaged
+device.db      removed    none quiet The store device.db is missing
+device.db      unreadable kept quiet The store device.db is damaged
+backend.db     cut        kept quiet The store backend.db is damaged
+backend.db     page       kept quiet The store backend.db is damaged
+backend.db     empty      kept quiet The store backend.db is damaged
+backend.db     removed    none quiet The store backend.db is missing
+backend.db     unreadable kept quiet The store backend.db is damaged
+preferences.db cut        kept quiet The store preferences.db is damaged
+preferences.db page       kept quiet The store preferences.db is damaged
+preferences.db empty      kept quiet The store preferences.db is damaged
+preferences.db removed    none quiet warning: The store preferences.db is missing
+preferences.db unreadable kept quiet The store preferences.db is damaged
+TABLE
+
+# A save database that the game may not read is its whole game: the start stops and leaves it as it is.
+cp -r "$work/made" "$work/locked"
+cp "$work/locked/md_db.db" "$work/as_found"
+spoil "$work/locked" md_db.db unreadable
+said=$(setpriv --reuid=nobody --regid=nogroup --clear-groups "$drive" --data-dir "$work/locked" </dev/null 2>&1 || true)
+store=md_db.db fault=locked
+grep -qF 'Your saved game could not be read' <<<"$said" || fail "$said"
+cmp -s "$work/as_found" "$work/locked/md_db.db" || fail "the file was changed"
+((failures == 0))
