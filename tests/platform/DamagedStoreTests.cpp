@@ -1,8 +1,11 @@
 #include "engine/app/DamagedStore.h"
 #include "platform/Database.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,10 +116,24 @@ TEST(DamagedStore, ASoundOrMissingStoreIsLeftAndAnEmptyOneMayBeNew) {
 }
 
 // Games that share a store and start together find it damaged together: one keeps it aside and mends it, and the
-// others find the mended one.
+// others find the mended one. A game that holds the store's lock, as one mending it does, keeps the others waiting.
 TEST(DamagedStore, GamesThatShareAStoreMendItOnce) {
     const Files::Path file = MakeStore("shared");
     CutAtHalf(file);
+    {
+        const int held = open((file.string() + "-check").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_EQ(flock(held, LOCK_EX), 0);
+        std::atomic<bool> mended = false;
+        std::thread waiting([&] { mended = DamagedStore::Mend(file, {.shared = true}).has_value(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(mended);
+        EXPECT_FALSE(Files::IsFolder(file.parent_path() / "damaged"));
+        close(held);
+        waiting.join();
+        EXPECT_TRUE(mended);
+    }
+    CutAtHalf(file);
+    Files::Delete(file.parent_path() / "damaged");
     constexpr int kGames = 4;
     std::vector<std::optional<DamagedStore::Finding>> findings(kGames);
     std::vector<std::thread> games;

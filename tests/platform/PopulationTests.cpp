@@ -33,6 +33,26 @@ TEST(Population, IsTheSameForEveryGameThatSharesTheFile) {
     EXPECT_FALSE(one.Find("someone"));
 }
 
+// A backend file mended from damage keeps what could be read of the population; the next game makes it whole again.
+TEST(Population, OneThatLostPlayersIsMadeWholeAgain) {
+    const Files::Path file = Application::DataFolder() / "mended.db";
+    for (const char* suffix : {"", "-wal", "-shm"})
+        Files::Delete(file.string() + suffix);
+    std::string name;
+    int count = 0;
+    {
+        Database backend(file);
+        const Population whole(backend);
+        count = whole.Count();
+        name = whole.At(count / 2).name;
+        backend.Run("DELETE FROM population WHERE idx BETWEEN 10 AND ?", {count / 2});
+    }
+    Database backend(file);
+    const Population mended(backend);
+    EXPECT_EQ(mended.Count(), count);
+    EXPECT_EQ(mended.At(count / 2).name, name);
+}
+
 TEST(Population, DrawsRepeatForAPurposeAndDifferAcrossPurposes) {
     Database backend(Application::DataFolder() / "backend.db");
     const Population population(backend);

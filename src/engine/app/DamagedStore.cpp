@@ -200,8 +200,9 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
     std::optional<FileLock> lock;
     if (options.shared)
         lock.emplace(WithSuffix(file, "-check"));
+    // Something else in the file's place, such as a folder, is no store: opening it fails as it did.
     std::error_code failed;
-    if (!std::filesystem::exists(file, failed))
+    if (!std::filesystem::is_regular_file(file, failed))
         return std::nullopt;
     bool unreadable = false;
     Finding finding;

@@ -139,8 +139,11 @@ void Population::Make() {
     const int count = content["count"].AsInt();
     const int pictures = content["profile_pictures"].AsInt();
     m_backend.Transaction([&] {
-        if (m_backend.Find("SELECT COUNT(*) FROM population") != "0")
+        // A file mended from damage keeps only the players that could be read: the population is made whole again.
+        if (m_backend.Find("SELECT COUNT(*) FROM population") == std::to_string(count) &&
+            m_backend.Find("SELECT seed FROM population_seed") == std::to_string(seed))
             return;
+        m_backend.Run("DELETE FROM population");
         m_backend.Run("REPLACE INTO population_seed VALUES (1, ?)", {std::to_string(seed)});
         RandomSource random(seed);
         for (int index = 0; index < count; ++index) {

@@ -70,7 +70,7 @@ md_db.db       page       kept told  The store md_db.db is damaged
 md_db.db       camp       kept told  The save file Level_Home is damaged
 md_db.db       player     kept told  The save file _playerData is damaged
 md_db.db       empty      none told  its file is empty
-md_db.db       removed    none told  its file is missing
+md_db.db       removed    none told  The save database is missing
 md_db_copy.db  cut        kept quiet The store md_db_copy.db is damaged
 md_db_copy.db  page       kept quiet The store md_db_copy.db is damaged
 md_db_copy.db  empty      kept quiet The store md_db_copy.db is damaged

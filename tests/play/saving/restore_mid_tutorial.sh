@@ -22,9 +22,11 @@ wait 6
 expect /power 1
 PLAY
 
+# The device's store without the save is a save removed: the game says so, and offers the cloud's game.
 mkdir "$work/second"
 cp "$work/first/device.db" "$work/second"
 play second <<PLAY
+expect-error "The save database is missing"
 wait 20
 press Retrieve
 settle

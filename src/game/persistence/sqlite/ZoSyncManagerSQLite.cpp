@@ -107,7 +107,7 @@ std::optional<std::string> LossOfTheFile(SqliteDatabase* copy) {
         MMHelper::ReadBalanceMirror() != MMHelper::BalanceMirror() || (copy && !ReadStoredRows(*copy).empty());
     if (!heldAGame || (missing && !Files::List(Application::DataFolder(), ZoLocalSaveManager::EXTENSION).empty()))
         return std::nullopt;
-    return missing ? "The save database is damaged: its file is missing"
+    return missing ? "The save database is missing, though this device held a game"
                    : "The save database is damaged: its file is empty";
 }
 
