@@ -115,6 +115,43 @@ TEST_F(DiscoveryBanners, TheDiscoveryBannerStandsClearOfWhatWasJustMade) {
     Screen::SetSize(1280, 720);
 }
 
+// In a timed round the pieces of what the round asks for, here its broken statues at the top of the board, are what
+// the player works on against the clock: the banner of a kind found meanwhile rises clear of them.
+TEST_F(DiscoveryBanners, InATimedRoundTheBannerStandsClearOfThePiecesOfWhatTheRoundAsks) {
+    const Shared<MatchObjectDefinition> found = MatchObjectDefinition::GetDefinition("Life_Orb_3_Root");
+    ASSERT_TRUE(found);
+    found->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+    Play("enter Level_1_4_Challenge\n wait 1\n press Start\n wait 4.5\n put Life_Orb_2_Root 4 0\n"
+         "put Life_Orb_2_Root 4 1\n put Life_Orb_2_Root 4 2\n wait 0.5\n drag 4 0 4 1");
+    for (int step = 0; step < 100 && !Text::Contains(Toast::ShownText(), found->Name()); ++step)
+        Play("wait 0.05");
+    ASSERT_THAT(Toast::ShownText(), testing::HasSubstr(found->Name()));
+    const Shared<MatchObjectDefinition> goal =
+        MatchObjectDefinition::GetDefinition(Game::ActiveLevel()->Data->LevelCompletion_PrefabName);
+    ASSERT_TRUE(goal);
+    std::vector<Ref<DrawnObject>> pieces = Lists::Where(DrawnObject::GetAllDrawnObjects(), [&](const auto& piece) {
+        return piece && piece->Definition && piece->Definition->EnglishChainName == goal->EnglishChainName;
+    });
+    ASSERT_FALSE(pieces.empty());
+    const Ref<::Camera> camera = CameraManager::Camera();
+    const Ref<SceneObject> toast = UIManager::Instance()->mostTopRootTran->Find("Toast");
+    ASSERT_TRUE(toast);
+    for (int step = 0; step < 6; ++step, Play("wait 0.1")) {
+        const Rect banner = toast->GetComponent<Widget>()->ScreenRect();
+        for (const Ref<DrawnObject>& piece : pieces) {
+            SCOPED_TRACE(piece->Definition->PrefabName);
+            for (const Ref<SpriteRenderer>& sprite : piece->Object()->GetComponentsInChildren<SpriteRenderer>()) {
+                if (!sprite->IsActiveAndEnabled())
+                    continue;
+                const Rect world = sprite->WorldBounds().ToRect();
+                const Rect drawn(camera->WorldToScreenPoint(world.min).XY(),
+                                 camera->WorldToScreenPoint(world.max).XY());
+                EXPECT_FALSE(banner.Overlaps(drawn)) << "at " << step / 10.0 << " s";
+            }
+        }
+    }
+}
+
 // A discovery made during a lesson waits for it, and may come while the next lesson shows, as the coin's does when its
 // note closes. A lesson that lights the ground, such as "Tap the coin!", hides the whole interface, the banner with it:
 // the banner waits until the interface is back, and then keeps clear of what the lesson lit, the coin that its note

@@ -10,6 +10,7 @@
 #include "game/hud/effects/FloatingText.h"
 #include "game/hud/panel/HudClearance.h"
 #include "game/level/Level.h"
+#include "game/level/LevelData.h"
 #include "game/level/LevelStates.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIEnums.h"
@@ -75,9 +76,20 @@ std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
 }
 
 // What the player reads over the board, on screen: the fogs' signs, the signs over things and the names over Tumlins,
-// the bars over objects, such as a case's "Double Up!" countdown, and the way of each rising text, such as a merge's
-// points, up to where it comes to rest.
+// the bars over objects, such as a case's "Double Up!" countdown, the way of each rising text, such as a merge's
+// points, up to where it comes to rest, and in a level the pieces of what it must make to be won, which the player
+// works on against the clock in a timed round.
 std::vector<Rect> ReadOverTheBoard() {
+    std::vector<Rect> screen;
+    if (const Shared<Level> level = Game::ActiveLevel();
+        level && !Game::InAHomeArea() && level->Data && level->Data->HasWinCondition()) {
+        const Shared<MatchObjectDefinition> goal =
+            MatchObjectDefinition::GetDefinition(level->Data->LevelCompletion_PrefabName);
+        for (const Ref<DrawnObject>& piece : DrawnObject::GetAllDrawnObjects())
+            if (piece && goal && piece->Definition && piece->Definition->EnglishChainName == goal->EnglishChainName)
+                if (const std::optional<Rect> drawn = ScreenRectOf(piece))
+                    screen.push_back(*drawn);
+    }
     std::vector<Rect> world = FogSignsDrawn();
     for (const Ref<Component_ObjectLabel>& sign : Scenes::FindComponents<Component_ObjectLabel>())
         if (const std::optional<Rect> drawn = Drawn(sign->TextObject()))
@@ -86,7 +98,6 @@ std::vector<Rect> ReadOverTheBoard() {
         if (const std::optional<Rect> bar = Drawn(meter->ProgressBar))
             world.push_back(*bar);
     Lists::AddRange(world, FloatingText::RisingOverTheBoard());
-    std::vector<Rect> screen;
     for (const Rect& rect : world)
         if (const std::optional<Rect> shown = OnScreen(rect))
             screen.push_back(*shown);
