@@ -302,31 +302,36 @@ protected:
                       label->Height(), PrintedLetterHeight(label));
     }
 
-    // The plate that a text is printed on: the nearest picture that holds the text or is drawn behind it where it
-    // stands, when that is stretched over its whole rectangle, as a button's face, a card, a pill, a badge or a
-    // dialog's sheet. A text printed on an icon or a piece of art, which keeps its own shape, has none; nor has one in
-    // a view that scrolls, which cuts off whatever stands out of it.
+    // Where a picture is drawn on the screen: over its whole rectangle when stretched, else at its own shape, fitted
+    // into the rectangle's middle.
+    static Rect DrawnScreenRect(const Ref<Image>& image) {
+        const Rect rect = image->ScreenRect();
+        const PictureData& data = *image->picture.Data();
+        if (image->stretch || image->picture == Picture::Solid() || data.HasBorder())
+            return rect;
+        return Rect::Around(rect.Center(),
+                            data.size * std::min(rect.Width() / data.size.x, rect.Height() / data.size.y));
+    }
+
+    // The plate that a text is printed on: the nearest picture that holds the text, or that is drawn behind it where
+    // it stands, as a button's face, a card, a pill, a badge, a dialog's sheet or a banner. A text in a view that
+    // scrolls has none, for the view cuts off whatever stands out of it.
     static Ref<Image> PlateUnder(const Ref<Label>& label, Vec2 where) {
         const auto shows = [](const Ref<Image>& image) {
             return image && image->picture && image->IsVisible() && ShownAlpha(image) >= 0.5f;
-        };
-        const auto plateOrNone = [](const Ref<Image>& image) {
-            const bool plate =
-                image->stretch || image->picture == Picture::Solid() || image->picture.Data()->HasBorder();
-            return plate ? image : Ref<Image>();
         };
         for (Ref<SceneObject> branch = label->Object(); branch->Parent(); branch = branch->Parent()) {
             const Ref<SceneObject> up = branch->Parent();
             if (up->GetComponent<ScrollView>())
                 return nullptr;
             if (const Ref<Image> image = up->GetComponent<Image>(); shows(image))
-                return plateOrNone(image);
+                return image;
             for (SceneObject* before : up->ChildList()) {
                 if (before == branch.Get())
                     break;
                 const Ref<Image> image = before->GetComponent<Image>();
-                if (shows(image) && !InMotion(image) && image->ScreenRect().Contains(where))
-                    return plateOrNone(image);
+                if (shows(image) && !InMotion(image) && DrawnScreenRect(image).Contains(where))
+                    return image;
             }
         }
         return nullptr;
@@ -342,11 +347,11 @@ protected:
         const Ref<Image> plate = printed ? PlateUnder(label, printed->Center()) : nullptr;
         if (!plate || InMotion(plate))
             return;
-        const Rect face = ClippedByViews(plate, plate->ScreenRect()).Intersection(Rect({}, Screen::Size()));
-        // A mark set on the plate's corner, as a count on a reward's slot, stands partly over the edge by design, and
+        const Rect face = ClippedByViews(plate, DrawnScreenRect(plate)).Intersection(Rect({}, Screen::Size()));
+        // A mark set on a corner, as a count on a reward's slot, stands partly over the plate's edge by design, and
         // may hang past it by up to half its own size.
         const bool onACorner =
-            label->anchor && label->Object()->Parent() == plate->Object() &&
+            label->anchor &&
             std::set{Side::TopLeft, Side::TopRight, Side::BottomLeft, Side::BottomRight}.contains(label->anchor->side);
         const float slack = std::max(2.f, PrintedLetterHeight(label) * kLetterBoxOverEdge);
         const Vec2 hanging = onACorner ? printed->Size() / 2 : Vec2();

@@ -571,7 +571,8 @@ TEST_F(Gallery, AButtonsWordShrunkToLessThanHalfItsSizeToFitItsPlateIsNamed) {
 }
 
 // A text whose box grows past the plate that it is printed on runs over the plate's edge, as a word set beside a
-// card's picture did, or a number across the edge of the bar behind it; the same text held to the card's width wraps
+// card's picture did, a number across the edge of the bar behind it, or a name past the end of the art that it is
+// printed on; the same text held to the card's width wraps
 // and stays on it, and a count on a slot's corner hangs over its edge by a third of itself, as it is drawn to.
 TEST_F(Gallery, ATextThatRunsOffItsPlateIsNamed) {
     const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
@@ -586,10 +587,15 @@ TEST_F(Gallery, ATextThatRunsOffItsPlateIsNamed) {
     track.Image("Bar", Picture::Solid()).Size(600, 34);
     const Ref<Label> across = track.Number("Across", "16").FontSize(40).At(-100, -17);
     const Ref<Label> under = track.Number("Under", "16").FontSize(40).At(100, -60);
+    // A picture that keeps its shape is drawn narrower than its box, and a name on it runs past its end.
+    const UiNode banner = stage.Box("Banner", 500, 100).At(0, 300);
+    banner.Image("Art", Picture("Icon_Lock")).Size(500, 100);
+    const Ref<Label> name = banner.Number("Name", "Gather the glimmers").FontSize(40);
     Play("wait 0.3");
     EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(loose), "Stage/Card/Loose");
     EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(pushed), "Stage/Slot/Pushed");
     EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(across), "Stage/Track/Across");
+    EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(name), "Stage/Banner/Name");
     ExpectOnItsPlate(held);
     ExpectOnItsPlate(count);
     ExpectOnItsPlate(under);

@@ -110,7 +110,9 @@ void WonderLandTreasureSlot::Build(PanelBuilder<WonderLandTreasureSlot>& ui) {
     }
     ui->selectedSprite_1 = cell.Image("Pick1", "Fairylandselect", 46).Hidden();
     ui->selectedSprite_2 = cell.Image("Pick2", "Fairylandselect", 46).Hidden();
-    ui->lastFloorLabel = cell.Number("BigReward").FontSize(28).At(40, 0).Hidden();
+    // Between the floor's number and the right end of the floor's picture, which is drawn narrower than the cell: a
+    // longer name wraps there instead of running past the floor's end.
+    ui->lastFloorLabel = cell.Number("BigReward").FontSize(28).MaxSize(176, 0).At(29, 0).Hidden();
 }
 
 std::pair<std::string, bool> WonderLandTreasureSlot::ChestPicture(const std::string& kind) {
