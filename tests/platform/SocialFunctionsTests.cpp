@@ -233,6 +233,7 @@ TEST_F(SocialFunctions, ACampIsVisitedFromItsOwnersDocumentsOrTheSimulatedTempla
 // The broadcast mails of the content were sent to everyone from the service's start: a player who comes later finds
 // each that still ran dated on the day they came, never before their camp, while one that ended before stays as it
 // was. Two players who came on different days read their own dates; a broadcast that the server was given keeps its.
+// The note on an update, aimed at some versions, reaches only a player who was there when it was sent.
 TEST_F(SocialFunctions, TheContentsBroadcastMailsAreNeverDatedBeforeTheReadersAccount) {
     const auto broadcasts = [](SocialPlayer& player) {
         for (const std::string& line : player.Ask("readFirestore", {"global_notify", "mails"}))
@@ -250,13 +251,19 @@ TEST_F(SocialFunctions, TheContentsBroadcastMailsAreNeverDatedBeforeTheReadersAc
     SocialPlayer bo("Bo");
     const Json annMails = broadcasts(ann), boMails = broadcasts(bo);
     ASSERT_TRUE(annMails.Has("welcome"));
-    // In the order they were sent, a millisecond apart.
-    for (const auto& [key, after] : {std::pair("welcome", 0), std::pair("new_version", 1)}) {
-        EXPECT_EQ(sent(annMails, key), ms(annCame.AddMilliseconds(after))) << key;
-        EXPECT_EQ(sent(boMails, key), ms(now.AddMilliseconds(after))) << key;
-        EXPECT_EQ(annMails[key]["id"], boMails[key]["id"]) << key;
-    }
+    EXPECT_EQ(sent(annMails, "welcome"), ms(annCame));
+    EXPECT_EQ(sent(boMails, "welcome"), ms(now));
+    EXPECT_EQ(annMails["welcome"]["id"], boMails["welcome"]["id"]);
     EXPECT_EQ(sent(annMails, "old_news"), "1704067200000");
+    EXPECT_FALSE(annMails.Has("new_version"));
+    EXPECT_FALSE(boMails.Has("new_version"));
+
+    // One who came between the welcome and the update's note finds the welcome on their day and the note on its own.
+    now = DateTime(2025, 1, 1, 12, 0, 0, DateTimeKind::Utc);
+    SocialPlayer cy("Cy");
+    const Json cyMails = broadcasts(cy);
+    EXPECT_EQ(sent(cyMails, "welcome"), ms(now));
+    EXPECT_EQ(sent(cyMails, "new_version"), "1735776000000");
 
     bo.sdk->Steer({"document", "global_notify", "mails", R"({"news":{"id":9,"record_time":"1735689600000"}})"});
     EXPECT_EQ(sent(broadcasts(ann), "news"), "1735689600000");

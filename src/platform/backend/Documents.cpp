@@ -49,8 +49,9 @@ void UpdateFields(Json& document, const Json& fields) {
 
 // The broadcast mails that the content holds stand for those the live service has sent to everyone from its start: a
 // player who came later finds each one that still ran then dated on the day they came, not before their camp was made,
-// a millisecond apart in the order they were sent, so that the box lists them as before. A broadcast that the server
-// was given as a document keeps its dates.
+// a millisecond apart in the order they were sent, so that the box lists them as before. One aimed at the players of
+// some versions tells of an update, and went only to those who had the game when it was sent. A broadcast that the
+// server was given as a document keeps its dates.
 constexpr const char* kBroadcasts = "global_notify";
 // The collections that one device listens to at once.
 constexpr size_t kMostSnapshots = 16;
@@ -60,14 +61,22 @@ void DateBroadcastsFrom(Json& mails, int64_t joinedMs) {
         return Parse::Int64(field.IsString() ? field.AsString() : field.Dump());
     };
     std::vector<std::pair<int64_t, std::string>> earlier;
+    std::vector<std::string> updateNotes;
     for (const auto& [key, mail] : mails.Members()) {
         if (!mail.IsObject())
             continue;
         const std::optional<int64_t> sent = milliseconds(mail["record_time"]),
                                      ends = milliseconds(mail["expired_time"]);
-        if (sent && *sent < joinedMs && !(ends && *ends <= joinedMs))
+        if (!sent || *sent >= joinedMs || (ends && *ends <= joinedMs))
+            continue;
+        const std::string target = mail["para1"].IsString() ? mail["para1"].AsString() : "";
+        if (target == "version" || target == "update")
+            updateNotes.push_back(key);
+        else
             earlier.emplace_back(*sent, key);
     }
+    for (const std::string& key : updateNotes)
+        mails.Remove(key);
     std::ranges::stable_sort(earlier, {}, &std::pair<int64_t, std::string>::first);
     for (size_t order = 0; order < earlier.size(); ++order)
         mails.Edit(earlier[order].second).Set("record_time", std::to_string(joinedMs + static_cast<int64_t>(order)));

@@ -29,6 +29,6 @@ id_b=$(db "SELECT player FROM friends_profiles WHERE name = 'Bo'")
 { console "SdkFriendsInit Bo" "SdkFriendsClaim $id_a" "SdkFriendsClaim $id_a" "SdkMailRequest"; echo "shot ${SHOTS:-$work}/sdk_claim_console.png"; } |
     play b >/dev/null
 [[ $(db "SELECT COUNT(*) FROM friends_gifts") == 0 ]]
-# The welcome mail and the one for this version, not the expired one.
+# The welcome mail, not the expired one nor the note on this version's update, which went out before Bo came.
 [[ $(db "SELECT json_array_length(json_extract(body, '$.systems')) FROM documents WHERE collection = 'system_mails'
-    AND id = '$id_b'") == 2 ]]
+    AND id = '$id_b'") == 1 ]]

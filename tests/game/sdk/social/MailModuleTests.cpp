@@ -295,8 +295,9 @@ TEST(MailModuleOnTheStandIn, MergesTheBroadcastsOnceAndMarksAndRefreshesThroughT
     mail->InitSystem([&] { ++tips; });
     Engine::Run(1);
     EXPECT_EQ(tips, 1);
-    // The welcome mail and the one for this version; the expired one stays out.
-    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("Mail/NewVersion_Title", "Mail/Welcome_Title"));
+    // The welcome mail; the expired one stays out, and so does the note on this version's update, which went out before
+    // this player came.
+    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("Mail/Welcome_Title"));
     const auto serverSystems = [&] {
         std::string document;
         FirebaseSystem::Instance()->ReadFirestoreAsync("system_mails",
@@ -304,18 +305,28 @@ TEST(MailModuleOnTheStandIn, MergesTheBroadcastsOnceAndMarksAndRefreshesThroughT
         Engine::Run(1);
         return Json::Parse(document)["systems"];
     };
-    ASSERT_EQ(serverSystems().Size(), 2);
+    ASSERT_EQ(serverSystems().Size(), 1);
 
     // A second reading copies nothing again.
     mail->RequestAllMails();
     Engine::Run(1);
-    EXPECT_EQ(serverSystems().Size(), 2);
+    EXPECT_EQ(serverSystems().Size(), 1);
     EXPECT_EQ(tips, 2);
 
     const Shared<MailData> welcome = mail->_systemMail.AllSystemEmails.Get("1735689600000");
     ASSERT_TRUE(welcome);
     EXPECT_EQ(welcome->gift.Rewards.at(0).Name, "gems");
     EXPECT_EQ(welcome->gift.Rewards.at(0).Num, 20);
+
+    // A refused update leaves the mail read but not received.
+    sdk->Steer({"fail", "updateFirestore"});
+    bool refused = false;
+    mail->SetMailReceived(welcome, {}, [&] { refused = true; });
+    Engine::Run(1);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(welcome->is_read);
+    EXPECT_FALSE(welcome->received);
+
     bool received = false;
     mail->SetMailReceived(welcome, [&] { received = true; }, {});
     Engine::Run(1);
@@ -330,17 +341,7 @@ TEST(MailModuleOnTheStandIn, MergesTheBroadcastsOnceAndMarksAndRefreshesThroughT
             stored = entry;
     EXPECT_TRUE(stored["received"].AsBool());
     EXPECT_TRUE(stored["is_delete"].AsBool());
-    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("Mail/NewVersion_Title"));
-
-    // A refused update leaves the mail read but not received.
-    const Shared<MailData> update = mail->_systemMail.AllSystemEmails.Get("1735776000000");
-    sdk->Steer({"fail", "updateFirestore"});
-    bool refused = false;
-    mail->SetMailReceived(update, {}, [&] { refused = true; });
-    Engine::Run(1);
-    EXPECT_TRUE(refused);
-    EXPECT_TRUE(update->is_read);
-    EXPECT_FALSE(update->received);
+    EXPECT_THAT(Titles(mail->GetShowEmails()), IsEmpty());
 
     // A mail to the player, and the push that tells of it later than the tip time.
     sdk->Steer({"mail", R"({"title": "A letter", "content": "Hello"})"});
@@ -348,5 +349,5 @@ TEST(MailModuleOnTheStandIn, MergesTheBroadcastsOnceAndMarksAndRefreshesThroughT
     sdk->Steer({"message", "mail_message", std::to_string(later)});
     Engine::Run(8);
     EXPECT_EQ(tips, 3);
-    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("A letter", "Mail/NewVersion_Title"));
+    EXPECT_THAT(Titles(mail->GetShowEmails()), ElementsAre("A letter"));
 }

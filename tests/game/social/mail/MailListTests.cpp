@@ -25,6 +25,8 @@ protected:
 
 // The unread dot sits in a row's corner, and a long title such as the welcome's ends before it.
 TEST_F(MailList, TheUnreadDotLeavesTheTitleWhole) {
+    // A newer mail opens with the box, and leaves the welcome unread.
+    Play(R"(sdk mail "{\"title\": \"A note\"}")");
     const auto rows = OpenRows();
     ASSERT_FALSE(rows.empty());
     int unread = 0;
