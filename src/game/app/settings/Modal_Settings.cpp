@@ -15,6 +15,7 @@
 #include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/effects/FloatingText.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/SaveUtils.h"
@@ -234,6 +235,10 @@ void Modal_Settings::OnShowEnd() {
 void Modal_Settings::OnRemove() {
     ZoSaveLoad::SaveSettings(SaveData_Settings::GetSaveDataObject());
     CommonUISystem::Instance()->countDownStr.clear();
+    // The mail reminder moved in here from the HUD's button; left unfollowed, it goes back there.
+    if (EmailPip && EmailPip->IsActiveSelf())
+        if (const auto hud = CommonUISystem::MainPanel())
+            hud->SetE_mailPip(true);
 }
 
 void Modal_Settings::SetPanelPip(bool active) {

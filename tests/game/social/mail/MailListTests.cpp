@@ -1,4 +1,8 @@
+#include "game/hud/controller/CommonUISystem.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/social/mail/UIPanel_E_mailPanel.h"
+#include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "support/GameFixture.h"
 
@@ -44,6 +48,26 @@ TEST_F(MailList, TheUnreadDotLeavesTheTitleWhole) {
         EXPECT_LT(title.max.x, dot.min.x) << row->tipLabel->GetText();
     }
     EXPECT_GE(unread, 1);
+}
+
+// The HUD's mail reminder moves onto the box's button when the settings open, and goes back when they close with the
+// box not opened, also after a change of language there.
+TEST_F(MailList, TheRemindersDotStaysUntilTheBoxIsOpened) {
+    Play("skip-tutorial\n wait 5");
+    CloseSelfOpeningOffers();
+    const auto onTheHud = [] { return CommonUISystem::MainPanel()->settingPip->IsActiveSelf(); };
+    const auto inTheSettings = [] {
+        const Ref<PopupUIBase> settings = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_Setting");
+        return settings && settings->Object()->Find("Mail/Badge")->IsActiveSelf();
+    };
+    ASSERT_TRUE(onTheHud());
+    for (const char* visit : {"", "press Language\n settle\n press Deutsch\n press Save\n settle\n"}) {
+        Play("press Settings\n settle");
+        EXPECT_FALSE(onTheHud()) << visit;
+        EXPECT_TRUE(inTheSettings()) << visit;
+        Play(Concat(visit, "press Close\n settle"));
+        EXPECT_TRUE(onTheHud()) << visit;
+    }
 }
 
 // The game writes dates in one text culture, English, whatever the language shown.
