@@ -12,6 +12,8 @@ void CheckCalendar(const Content& content, Report& report);
 void CheckPrices(const Content& content, Report& report);
 // The objects that the remote values of the ads name as rewards.
 void CheckAdValues(const Content& content, Report& report);
+// The camp race shop's cards, each of which must sell an object.
+void CheckRaceShop(const Content& content, Report& report);
 // The merge garden's items, loot, layout, tasks and event documents: the names they give out and the terms.
 void CheckGarden(const Content& content, Report& report);
 // Translations of unknown terms, and those whose placeholders differ from the English.

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     CheckCalendar(content, report);
     CheckPrices(content, report);
     CheckAdValues(content, report);
+    CheckRaceShop(content, report);
     CheckGarden(content, report);
     CheckTexts(content, report);
     CheckNamesInCode(content);

@@ -82,3 +82,19 @@ void CheckAdValues(const Content& content, Report& report) {
         }
     }
 }
+
+void CheckRaceShop(const Content& content, Report& report) {
+    const Files::Path file = content.Folder() / "remote" / "values" / "versus.json";
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text)
+        return;
+    const std::optional<Json> values = Json::TryParse(*text);
+    if (!values || !values->IsObject())
+        return report.Add(content.PlaceOf(file), "is no JSON object");
+    // "price,name,count": the shop's buy button gives only objects, and does nothing for any other name.
+    for (const Json& entry : (*values)["pk_shop"].Items()) {
+        const std::vector<std::string> parts = Text::Split(entry.AsString(), ',');
+        if (parts.size() == 3 && !content.Has(NameKind::Object, parts[1]))
+            report.Add(content.PlaceOf(file), "pk_shop sells " + parts[1] + ", which is no object that it can give");
+    }
+}
