@@ -286,9 +286,12 @@ void Level::BeginStarTally() {
         star.full->SetActive(false);
     }
     WinScreen()->Win_Star_Container->SetActive(!Data->ActiveStarGoals.empty());
+    // The stars light by the count of goals met, so the goals met stand first, each under a star that lights.
+    std::vector<Shared<Goal>> goals = Data->ActiveStarGoals;
+    std::ranges::stable_partition(goals, [](const Shared<Goal>& goal) { return goal && goal->Complete(); });
     for (size_t i = 0; i < WinScreen()->Win_Star_Goals.size(); ++i) {
         const Ref<Label> caption = WinScreen()->Win_Star_Goals[i];
-        const Shared<Goal> goal = i < Data->ActiveStarGoals.size() ? Data->ActiveStarGoals[i] : nullptr;
+        const Shared<Goal> goal = i < goals.size() ? goals[i] : nullptr;
         SetActive(caption, goal != nullptr);
         if (!goal)
             continue;

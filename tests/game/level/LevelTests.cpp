@@ -3,6 +3,7 @@
 #include "engine/widgets/Label.h"
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/goals/level/Goal.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
@@ -197,7 +198,9 @@ TEST_F(LevelTest, TheResultsGoalCaptionsHangUnderTheStarsClearOfTheScoreCardAndI
         Play("wait 1");
         const auto screen = CommonUISystem::Instance()->uiPanel_LevelComplete;
         ASSERT_TRUE(screen->Win_NewHighScoreStamp->IsActiveInHierarchy());
-        const Ref<Label> longest = screen->Win_Star_Goals[2];
+        const std::string lastGoal = LevelDataManager::Find("Level_2_2")->ActiveStarGoals.at(2)->Text();
+        const auto longest = *std::ranges::find_if(
+            screen->Win_Star_Goals, [&](const Ref<Label>& caption) { return caption->GetText() == lastGoal; });
         ASSERT_TRUE(longest->IsVisible());
         TextLayout lines;
         lines.Arrange(longest->GetText(), longest->style, longest->Size());
@@ -221,6 +224,28 @@ TEST_F(LevelTest, TheResultsGoalCaptionsHangUnderTheStarsClearOfTheScoreCardAndI
         UIManager::Instance()->CloseAllUI();
     }
     LanguageManager::SetCurrentLangaugeCode("en");
+}
+
+// The stars light by the count of goals met: with the sixth level's first and last goals met and not its second, the
+// two lit stars stand over the two goals met, and the empty one over the goal missed.
+TEST_F(LevelTest, EachLitStarOfTheResultStandsOverAGoalThatWasMet) {
+    Play("enter Level_2_2\n press ToWinPanel/Card\n merge-all PlainGrass 5\n merge-all ElderStatue_Rubble_Root 5\n"
+         "merge-all ElderStatue_Broken_Root 5\n merge-all ElderStatue_Fixed_Root 3");
+    for (int second = 0; Game::ActiveLevel()->PointsTallyState() != PointsTallyStateID::WaitForContinueTap; ++second) {
+        ASSERT_LT(second, 60);
+        Play("wait 1");
+    }
+    const auto& goals = LevelDataManager::Find("Level_2_2")->ActiveStarGoals;
+    ASSERT_EQ(goals.size(), 3u);
+    ASSERT_TRUE(goals[0]->Complete() && !goals[1]->Complete() && goals[2]->Complete());
+    const auto screen = CommonUISystem::Instance()->uiPanel_LevelComplete;
+    const Ref<SceneObject> lit[] = {screen->Win_Star1_Full, screen->Win_Star2_Full, screen->Win_Star3_Full};
+    for (size_t star = 0; star < goals.size(); ++star) {
+        const std::string caption = screen->Win_Star_Goals[star]->GetText();
+        const bool met = caption == goals[0]->Text() || caption == goals[2]->Text();
+        EXPECT_TRUE(met || caption == goals[1]->Text()) << caption;
+        EXPECT_EQ(lit[star]->IsActiveSelf(), met) << star << ": " << caption;
+    }
 }
 
 TEST_F(LevelTest, TheTickOnATakenThingLeavesEveryWordOfItsCardInSight) {
