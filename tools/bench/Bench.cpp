@@ -613,6 +613,8 @@ int Measure(int argc, char** argv) {
 
     // A player waits for each frame's work or for the next frame, whichever is later.
     Session session(options, 1, now);
+    // A save's frame is measured as play meets it, with its rows written behind.
+    session.SetWritesAwaitedEachFrame(false);
     constexpr double kFrameMilliseconds = 1000 * Engine::kFrameSeconds;
     double launch = 0;
     // Playable once the camp is built and the live service knows the server's time, by which its events start.

@@ -86,7 +86,7 @@ void Session::StepFrames(int count) {
         Engine::Step();
         // The saves are written on a thread of its own: what waits for a write goes on in the next frame, as on a
         // quick device, and not after as many frames as the machine's load makes the write take.
-        if (const Ref<ZoSyncManager> saves = ZoSyncManager::Instance())
+        if (const Ref<ZoSyncManager> saves = ZoSyncManager::Instance(); saves && m_writesAwaited)
             saves->AwaitWrites();
         NoteTheTip();
     }

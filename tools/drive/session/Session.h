@@ -22,6 +22,9 @@ public:
     ~Session();
 
     void StepFrames(int count);
+    // A frame waits for the saves queued before it, so that what follows a write comes in the next frame whatever the
+    // machine's load, and runs replay alike. The benchmark lets the writes run behind play, as the game does.
+    void SetWritesAwaitedEachFrame(bool awaited) { m_writesAwaited = awaited; }
     void Wait(float seconds);
     // Runs until an area is playable and nothing in it is loading, merging, swooping or sliding.
     void Settle();
@@ -48,4 +51,5 @@ private:
     std::string m_tipOnScreen;
     std::deque<std::string> m_tipsRisen;
     int m_sink = 0;
+    bool m_writesAwaited = true;
 };
