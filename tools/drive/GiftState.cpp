@@ -1,5 +1,6 @@
 #include "GameState.h"
 
+#include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/CumulativeByDayManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
@@ -91,7 +92,8 @@ Json DescribeGifts() {
          {"freshman", Json::Object({{"new", isNew},
                                     {"days", freshman->_signInDays},
                                     {"signed_in_today", freshman->IsSignInToday()},
-                                    {"energy_days", freshman->_collectEnergyDays}})},
+                                    {"energy_days", freshman->_collectEnergyDays},
+                                    {"energy_seconds", TumlinInfinityEnergy::Instance()->GetInfinityTotalSecond()}})},
          {"three_day", threeDay},
          {"newcomer",
           Json::Object({{"opened", newcomer->HasOpend()},

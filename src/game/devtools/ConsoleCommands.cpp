@@ -37,9 +37,10 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/IPersistencyService.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
@@ -634,8 +635,9 @@ void ConsoleCommands::Freshman_EndWeek() {
         freshman->InitSystem();
     freshman->_signInDays = FreshmanRewardSystem::kSignInDays;
     freshman->_lastSignInDate = DateTime::MinValue();
-    MMUtils::SetInt(FreshmanRewardSystem::Key_SignInDays, freshman->_signInDays);
-    MMUtils::SetLong(FreshmanRewardSystem::Key_SignInDate, freshman->_lastSignInDate.Ticks());
+    CampKeys::SetInt(FreshmanRewardSystem::Key_SignInDays, freshman->_signInDays);
+    CampKeys::SetLong(FreshmanRewardSystem::Key_SignInDate, freshman->_lastSignInDate.Ticks());
+    SaveSet::Request(0);
 }
 
 void ConsoleCommands::SavingPot_SetValue(float gems) {

@@ -7,6 +7,7 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/backend/documents/FirestoreKV.h"
 #include "game/backend/documents/Player_BaseInfo.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/social/mail/MailDocuments.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/FakeSdkRoad.h"
@@ -78,14 +79,22 @@ TEST_F(Backend, KeyValuesWrittenBeforeTheCheckGoUpWhenItEnds) {
         Engine::Run(1);
         return replies;
     };
+    // The document copies values of the save set: they go once the save that holds them is on disk.
+    const auto saved = [] {
+        for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
+            begun()();
+    };
+    saved();
     EXPECT_THAT(read(), ElementsAre("{}"));
 
     ServerManager::OnSignedIn("Normal");
     Engine::Run(1);
     ASSERT_TRUE(ServerManager::IsCanSend());
     EXPECT_THAT(read(), ElementsAre(R"({"RT_StartTime":"20270201","RT_TumlinPower":79})"));
-    // From then on a write goes at once.
+    // From then on a write goes with the next save.
     returned->SetKeyValue(Json::Object({{"RT_TumlinPower", 80}}));
+    EXPECT_THAT(read(), ElementsAre(R"({"RT_StartTime":"20270201","RT_TumlinPower":79})"));
+    saved();
     EXPECT_THAT(read(), ElementsAre(R"({"RT_StartTime":"20270201","RT_TumlinPower":80})"));
 }
 

@@ -2,6 +2,8 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/TumlinInfinityEnergy.h"
+#include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
@@ -247,6 +249,52 @@ TEST_F(SavingInPlay, AServerMessageIsActedOnOnceAndOthersWait) {
     FirebaseSystem::Instance()->ReadFirestoreAsync("messages", [&](const std::string& json) { left = json; });
     Play("wait 1");
     EXPECT_EQ(left, R"({"unheard_of":1})");
+}
+
+// A claim whose mark the cloud keeps a copy of is saved with what it gave at the end of its frame, and no other store
+// hears of it before that save is on disk: a kill in between finds the claim still to be made, and never the mark
+// without its payout.
+TEST_F(SavingInPlay, AClaimsCopyInTheCloudWaitsForTheSaveThatHoldsIt) {
+    const Ref<FreshmanRewardSystem> freshman = FreshmanRewardSystem::Instance();
+    freshman->InitSystem();
+    freshman->_signInDays = 0;
+    freshman->_lastSignInDate = DateTime::MinValue();
+    const struct {
+        const char* name;
+        std::function<void()> claim;
+        const char* collection;
+        const char* key;
+    } cases[] = {
+        {"endless work", [] { TumlinInfinityEnergy::Instance()->AddInfinityTime(60); }, "infinity_energy",
+         TumlinInfinityEnergy::SaveKey_TumlinInfinityDate_TotalSec},
+        {"a sign-in day", [&] { freshman->SignInNow(); }, FreshmanRewardSystem::CloudCollection,
+         FreshmanRewardSystem::Key_SignInDays},
+        {"an energy day", [&] { freshman->CollectedNow(); }, FreshmanRewardSystem::CloudCollection,
+         FreshmanRewardSystem::Key_CollectDays},
+    };
+    for (const auto& [name, claim, collection, key] : cases) {
+        SCOPED_TRACE(name);
+        std::optional<Json> atClaim, afterSave;
+        const auto read = [collection](std::optional<Json>& into) {
+            FirebaseSystem::Instance()->ReadFirestoreAsync(
+                collection, [&into](const std::string& json) { into = Json::TryParse(json).value_or(Json::Object()); });
+        };
+        claim();
+        EXPECT_TRUE(SaveSet::IsRequested());
+        read(atClaim);
+        Play("wait 1");
+        read(afterSave);
+        Play("wait 1");
+        ASSERT_TRUE(atClaim && afterSave);
+        EXPECT_FALSE(atClaim->Has(key));
+        EXPECT_TRUE(afterSave->Has(key));
+        EXPECT_FALSE(MMUtils::HasKey(key));
+    }
+    // The marks are read back from the saves.
+    freshman->_signInDays = freshman->_collectEnergyDays = 0;
+    CampKeys::Reload();
+    EXPECT_EQ(freshman->_signInDays, 1);
+    EXPECT_EQ(freshman->_collectEnergyDays, 1);
 }
 
 } // namespace

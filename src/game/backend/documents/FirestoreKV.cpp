@@ -2,14 +2,29 @@
 
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace {
 
-// The members written before uploads were allowed, by collection, the latest value of each key.
-std::map<std::string, Json>& Pending() {
-    static std::map<std::string, Json> pending;
+using Members = std::map<std::string, Json>;
+
+// The members of each collection, the latest value of each key: those whose save is not on disk yet, and those on disk
+// that wait for uploads to be allowed.
+Members& Unsaved() {
+    static Members unsaved;
+    return unsaved;
+}
+
+Members& Pending() {
+    static Members pending;
     return pending;
+}
+
+void MergeInto(Members& into, const std::string& collection, const Json& values) {
+    Json& waiting = into.try_emplace(collection, Json::Object()).first->second;
+    for (const auto& [key, value] : values.Members())
+        waiting.Set(key, value);
 }
 
 } // namespace
@@ -24,11 +39,17 @@ void FirestoreKV_Base::GetAllKeyValue(Action<const Json&> callback) const {
 void FirestoreKV_Base::SetKeyValue(const Json& values) const {
     if (values.Size() == 0 || ServerManager::FirestoreRestoring)
         return;
-    Json& waiting = Pending().try_emplace(m_collection, Json::Object()).first->second;
-    for (const auto& [key, value] : values.Members())
-        waiting.Set(key, value);
-    if (ServerManager::IsCanSend())
-        SendPending();
+    if (Unsaved().empty()) {
+        // What is merged until the next save of the set begins goes to the cloud once that save is on disk.
+        SaveSet::AfterNextSave([] {
+            return [saved = std::exchange(Unsaved(), {})] {
+                for (const auto& [collection, members] : saved)
+                    MergeInto(Pending(), collection, members);
+                SendPending();
+            };
+        });
+    }
+    MergeInto(Unsaved(), m_collection, values);
 }
 
 void FirestoreKV_Base::SendPending() {
@@ -39,5 +60,6 @@ void FirestoreKV_Base::SendPending() {
 }
 
 void FirestoreKV_Base::DropPending() {
+    Unsaved().clear();
     Pending().clear();
 }

@@ -9,13 +9,16 @@ public:
 
     // The callback gets a JSON object, an empty one when the document is absent or unreadable.
     void GetAllKeyValue(Action<const Json&> callback) const;
-    // Merges the members of a JSON object into the document. Until the game may upload (the cloud check of the run has
-    // not ended yet), the members wait and go with the next write or when uploads begin.
+    // Merges the members of a JSON object into the document. The document is a copy of values that the save set holds,
+    // so the members wait for the next save of the set to be on disk, which the change that they copy asks for: a kill
+    // before that finds neither the set nor the document changed. Until the game may upload (the cloud check of the run
+    // has not ended yet), they wait further and go with the next write or when uploads begin.
     void SetKeyValue(const Json& values) const;
 
     // Sends what waits, once uploads are allowed.
     static void SendPending();
-    // Forgets what waits: the game is being replaced by the cloud's, which holds the documents' own values.
+    // Forgets what waits, saved or not: the game is being replaced by the cloud's, which holds the documents' own
+    // values.
     static void DropPending();
 
 private:

@@ -5,6 +5,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 
 void InfiniteEnergySystem::Init() {
@@ -42,4 +43,5 @@ void InfiniteEnergySystem::AddInfiniteEnergyOneTime(int second) {
     endDateTime = std::max(endDateTime, ZoDate::UtcNow()).AddSeconds(second < 1 ? perInfiniteMinutes * 60 : second);
     Currencies::Fill(CurrencyID::Energy, "InfiniteEnergy");
     Save();
+    SaveSet::Request(0);
 }

@@ -12,6 +12,7 @@
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 
 void TumlinInfinityEnergy::Init() {
@@ -73,6 +74,7 @@ void TumlinInfinityEnergy::AddInfinityTime(int seconds) {
     infinityEndDateTime = (open ? infinityEndDateTime : now).AddSeconds(seconds);
     ResetAllMonsterCapacity();
     Save();
+    SaveSet::Request(0);
 }
 
 void TumlinInfinityEnergy::ResetAllMonsterCapacity() {

@@ -9,7 +9,8 @@
 #include "game/economy/rewards/DefinitionUtils.h"
 #include "game/hud/audio/SoundCatalogue.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
@@ -30,8 +31,10 @@ bool FreshmanSameDay(DateTime a, DateTime b) {
     return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
 }
 
+// The week's marks are saved with the camp; a save of an older version kept them in the key/value store.
 DateTime FreshmanStoredDate(const char* key) {
-    return DateTime(MMUtils::GetLong(key, DateTime::MinValue().Ticks()), DateTimeKind::Utc);
+    return DateTime(CampKeys::GetLong(key, DateTime::MinValue().Ticks(), CampKeys::From::KeyValueStore),
+                    DateTimeKind::Utc);
 }
 
 class FirestoreKV_Freshman : public FirestoreKV_Base {
@@ -61,9 +64,15 @@ void FreshmanRewardSystem::InitSystem() {
                                             *Parse::Int(parts[1])};
         }
     }
-    _signInDays = MMUtils::GetInt(Key_SignInDays, 0);
+    ReadMarks();
+    if (!std::exchange(m_followsReload, true))
+        CampKeys::OnReload.Add(this, &FreshmanRewardSystem::ReadMarks);
+}
+
+void FreshmanRewardSystem::ReadMarks() {
+    _signInDays = CampKeys::GetInt(Key_SignInDays, 0, CampKeys::From::KeyValueStore);
     _lastSignInDate = FreshmanStoredDate(Key_SignInDate);
-    _collectEnergyDays = MMUtils::GetInt(Key_CollectDays, 0);
+    _collectEnergyDays = CampKeys::GetInt(Key_CollectDays, 0, CampKeys::From::KeyValueStore);
     _lastCollectedInfinityEnergyDate = FreshmanStoredDate(Key_CollectDate);
 }
 
@@ -137,40 +146,11 @@ bool FreshmanRewardSystem::CollectedNow() {
 }
 
 void FreshmanRewardSystem::Store(const char* daysKey, int days, const char* dateKey, DateTime date) const {
-    MMUtils::SetInt(daysKey, days);
-    MMUtils::SetLong(dateKey, date.Ticks());
-    FreshmanCloud().SetKeyValue(Json::Object({{daysKey, days}}));
-    FreshmanCloud().SetKeyValue(Json::Object({{dateKey, date.ToString("o")}}));
-}
-
-void FreshmanRewardSystem::LoadAllRemoteData(Action<> cb) {
-    FreshmanCloud().GetAllKeyValue(Bind(this, [this, cb](const Json& values) {
-        try {
-            const auto date = [&values](const char* key) {
-                const std::optional<DateTime> parsed = DateTime::TryParse(values[key].ToString());
-                return parsed ? DateTime(parsed->Ticks(), DateTimeKind::Utc) : DateTime::MinValue();
-            };
-            if (values.Has(Key_SignInDays)) {
-                _signInDays = values[Key_SignInDays].AsInt();
-                MMUtils::SetInt(Key_SignInDays, _signInDays);
-            }
-            if (values.Has(Key_SignInDate)) {
-                _lastSignInDate = date(Key_SignInDate);
-                MMUtils::SetLong(Key_SignInDate, _lastSignInDate.Ticks());
-            }
-            if (values.Has(Key_CollectDays)) {
-                _collectEnergyDays = values[Key_CollectDays].AsInt();
-                MMUtils::SetInt(Key_CollectDays, _collectEnergyDays);
-            }
-            if (values.Has(Key_CollectDate)) {
-                _lastCollectedInfinityEnergyDate = date(Key_CollectDate);
-                MMUtils::SetLong(Key_CollectDate, _lastCollectedInfinityEnergyDate.Ticks());
-            }
-        } catch (const std::exception& error) {
-            Log::Error(Concat("freshman LoadAllRemoteData error:", error.what()));
-        }
-        cb();
-    }));
+    CampKeys::SetInt(daysKey, days);
+    CampKeys::SetLong(dateKey, date.Ticks());
+    // The day's mark and what it gave are written in one save; the cloud's copy follows once that is on disk.
+    SaveSet::Request(0);
+    FreshmanCloud().SetKeyValue(Json::Object({{daysKey, days}, {dateKey, date.ToString("o")}}));
 }
 
 void FreshmanRewardSystem::RefreshHudPip() {

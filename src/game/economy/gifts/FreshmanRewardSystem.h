@@ -4,8 +4,8 @@
 #include "game/economy/rewards/GiftReward.h"
 
 // A new player's week of sign-ins in place of the sign-in calendar: seven rewards of "starter_sign_in", one a server
-// day, and on two days a gift of energy without end. Kept under "FM_*" in the key/value store and merged into the
-// cloud collection "freshman".
+// day, and on two days a gift of energy without end. Its marks are kept under "FM_*" in the save set, with what each
+// day gave, and copied to the cloud collection "freshman" once saved.
 class FreshmanRewardSystem : public SingletonClass<FreshmanRewardSystem> {
 public:
     static constexpr int kSignInDays = 7;
@@ -33,7 +33,6 @@ public:
     }
     void SignInNow();
     bool CollectedNow();
-    void LoadAllRemoteData(Action<> cb);
 
     std::optional<std::array<GiftReward, kSignInDays>> giftRewardsArray;
     int _signInDays = 0;
@@ -43,8 +42,10 @@ public:
     bool isInit = false;
 
 private:
+    void ReadMarks();
     void Store(const char* daysKey, int days, const char* dateKey, DateTime date) const;
     static void RefreshHudPip();
 
     bool m_isOldPlayer = false;
+    bool m_followsReload = false;
 };

@@ -6,6 +6,8 @@
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -81,12 +83,22 @@ std::string EventReturnedPlayerManager::DayText(DateTime day) {
     return day.ToString("yyyyMMdd");
 }
 
+// The state is saved with the camp; a save of an older version kept it only in the cloud's document, which is read
+// then, once.
 void EventReturnedPlayerManager::LoadEventSaveData() {
-    Document().GetAllKeyValue([](const Json& values) {
-        const Ref<EventReturnedPlayerManager> manager = Instance();
-        manager->ApplyDocument(values);
+    const auto apply = [](const Json& values) {
+        Instance()->ApplyDocument(values);
         TimeSystem::TryExecuteWithServerTime([] { Instance()->CheckOpenState(); });
-    });
+    };
+    if (!CampKeys::HasKey(Key_StartTime)) {
+        Document().GetAllKeyValue(apply);
+        return;
+    }
+    Json values = Json::Object();
+    for (const char* key : {Key_LastLoginTime, Key_StartTime, Key_LoginRewardsState, Key_GiftPackBuyNum})
+        values.Set(key, CampKeys::GetString(key));
+    values.Set(Key_TumlinPower, CampKeys::GetInt(Key_TumlinPower));
+    apply(values);
 }
 
 void EventReturnedPlayerManager::ApplyDocument(const Json& values) {
@@ -221,13 +233,20 @@ void EventReturnedPlayerManager::ClaimReturnedReward(int rewardIndex) {
             rewards.emplace_back(name, count, kHomeLevel, EventName);
     }
     RewardPackSystem::Instance()->GiveReward(rewards, true);
+    // The day's mark and its rewards are written in one save.
     SaveEventSaveData();
+    SaveSet::Request(0);
     ZoAnalyticsHelper::trackActivityStep(EventName, rewardIndex);
     if (rewardIndex == kDays)
         ZoAnalyticsHelper::trackActivityEnd(EventName);
 }
 
 void EventReturnedPlayerManager::SaveEventSaveData() const {
+    CampKeys::SetString(Key_LastLoginTime, lastLoginTime);
+    CampKeys::SetString(Key_StartTime, returnedRewardStartTime);
+    CampKeys::SetString(Key_LoginRewardsState, Json(loginRewardsState).Dump());
+    CampKeys::SetString(Key_GiftPackBuyNum, Json(giftPackBuyNum).Dump());
+    CampKeys::SetInt(Key_TumlinPower, tumlinPower);
     Document().SetKeyValue(Json::Object({{Key_LastLoginTime, lastLoginTime},
                                          {Key_StartTime, returnedRewardStartTime},
                                          {Key_LoginRewardsState, Json(loginRewardsState).Dump()},

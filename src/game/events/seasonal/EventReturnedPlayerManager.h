@@ -44,7 +44,8 @@ struct EventReturnedGiftLists {
 };
 
 // Welcomes back a player who stayed away for 30 days or more: for 8 days it offers seven daily login rewards from a
-// tier picked by the player's power, and a few gift packs. Its state is kept in the "returned_event" cloud document.
+// tier picked by the player's power, and a few gift packs. Its state is kept in the save set ("RT_*") and copied to the
+// "returned_event" cloud document once saved.
 class EventReturnedPlayerManager : public SingletonClass<EventReturnedPlayerManager> {
 public:
     static constexpr const char* EventName = "ReturnedEvent";

@@ -34,6 +34,7 @@ struct SetState {
     OrderedMap<std::string, AreaRecord> withArea;
     int granting = 0;
     SaveFiles heldForGrant;
+    std::vector<SaveSet::SaveBegun> afterNextSave;
 };
 
 SetState& State() {
@@ -250,6 +251,14 @@ void SaveSet::HoldForGrant(const SaveFiles& given) {
     for (const auto& [fileId, record] : given)
         held.Set(fileId, record);
     Request(0);
+}
+
+void SaveSet::AfterNextSave(SaveBegun begun) {
+    State().afterNextSave.push_back(std::move(begun));
+}
+
+std::vector<SaveSet::SaveBegun> SaveSet::TakeAfterNextSave() {
+    return std::exchange(State().afterNextSave, {});
 }
 
 bool SaveSet::WasGranted(const std::string& grantId) {

@@ -86,6 +86,14 @@ public:
     static bool IsGranting();
     static void HoldForGrant(const SaveFiles& given);
 
+    // For what another party is told of (a copy in the cloud), which must never run ahead of the save that holds it.
+    // The next save of the set calls `begun` as it is built, and runs the step that `begun` returns once that save is
+    // on disk: what changed before `begun` is in that save. A save is not asked for.
+    using SaveBegun = std::function<Action<>()>;
+    static void AfterNextSave(SaveBegun begun);
+    // What waits for the save of the set being written now.
+    static std::vector<SaveBegun> TakeAfterNextSave();
+
     // How many saves of the set this game has written; the balance mirror carries the number of the last.
     static int64_t Stamp();
 };

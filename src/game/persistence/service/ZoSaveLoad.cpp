@@ -79,8 +79,12 @@ namespace {
 // Writes files that are complete as they stand: the whole set, or files that are no member of it.
 bool WriteComplete(const SaveFiles& files, bool wholeSet, bool toDisk) {
     const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files, toDisk) : WriteToLegacyFiles(files);
-    if (written && wholeSet)
+    std::vector<Action<>> afterDisk;
+    if (written && wholeSet) {
         SaveSet::NoteSaved(files);
+        for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
+            afterDisk.push_back(begun());
+    }
     // The mirror follows what is on disk, never ahead of it, and names the save of the set that it belongs to.
     if (written) {
         if (const auto player = files.Get(ZoSaveLoad::PLAYER).As<SaveData_PlayerData>()) {
@@ -91,6 +95,12 @@ bool WriteComplete(const SaveFiles& files, bool wholeSet, bool toDisk) {
             else
                 mirror();
         }
+    }
+    for (Action<>& step : afterDisk) {
+        if (ZoSyncManager::IsEnabled && ZoSyncManager::Instance())
+            ZoSyncManager::Instance()->AfterWritten(std::move(step));
+        else
+            step();
     }
     SDKHelper::Instance()->TrackEngagementTime();
     return written;

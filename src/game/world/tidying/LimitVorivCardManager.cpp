@@ -3,6 +3,7 @@
 #include "game/backend/documents/FirestoreKV.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/tidying/SaveData_LimitVorivCard.h"
@@ -64,6 +65,7 @@ void LimitVorivCardManager::Grant(const Shared<MatchObjectDefinition>& definitio
             continue;
         expireTime = std::max(expireTime, ServerTicks()) + DurationOf(definition).Ticks();
         Save();
+        SaveSet::Request(0);
     }
 }
 
