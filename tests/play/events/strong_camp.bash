@@ -63,7 +63,8 @@ END
 # make_match_objects [LINE...]: the lines of the next visit, which pass its popups (the welcome sale opens again),
 # stop the Tumlins' own work (busy ones would harvest the match's objects while they are gathered), run the LINEs,
 # and make each task's object of the open match by merging three of the object that merges into it, on land cleared
-# for them.
+# for them, one more than the task asks: a Tumlin that was already on its way to one of them when the work stopped
+# still harvests it.
 make_match_objects() {
     local tasks task name count source
     printf '%s\n' "wait 8" "$close_seven_day" "$close_step_packs" "press TipNext" "wait 1" \
@@ -74,6 +75,6 @@ make_match_objects() {
         name=${task%,*}
         count=${task#*,}
         source=$(grep -m1 ",$name," "$repo/content/tables/Combos.csv" | cut -d, -f1)
-        printf '%s\n' "fill $source $((count * 3))" "merge-all $source 3" "wait 4"
+        printf '%s\n' "fill $source $(((count + 1) * 3))" "merge-all $source 3" "wait 4"
     done
 }
