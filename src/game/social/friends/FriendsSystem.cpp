@@ -1,6 +1,7 @@
 #include "game/social/friends/FriendsSystem.h"
 
 #include "base/Digest.h"
+#include "engine/app/Random.h"
 #include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/app/services/AppBuildSettings.h"
@@ -472,15 +473,21 @@ std::string FriendsSystem::GiftRewardOfDraw(int draw) {
     return last;
 }
 
-void FriendsSystem::GiveGiftReward() {
-    giftRewardConfig.Clear();
+int FriendsSystem::GiftDraw(const std::string& grantId) {
     int sum = 0;
-    for (const auto& [name, weight] : Json::Parse(GiftRewardConfig).Members()) {
-        giftRewardConfig.Set(name, weight.AsInt(0));
+    for (const auto& [name, weight] : Json::Parse(GiftRewardConfig).Members())
         sum += weight.AsInt(0);
-    }
-    const int draw = Random::Range(1, sum + 1);
-    UIGlobal::GiveRewardInGarden_ByNameCount(GiftRewardOfDraw(draw), 1, EnumEconEarnType::FRIEND, true);
+    uint64_t seed = 0;
+    for (const unsigned char byte : Digest::Sha256(grantId).substr(0, sizeof seed))
+        seed = seed << 8 | byte;
+    return RandomSource(seed).Range(1, sum + 1);
+}
+
+void FriendsSystem::GiveGiftReward(const std::string& grantId) {
+    giftRewardConfig.Clear();
+    for (const auto& [name, weight] : Json::Parse(GiftRewardConfig).Members())
+        giftRewardConfig.Set(name, weight.AsInt(0));
+    UIGlobal::GiveRewardInGarden_ByNameCount(GiftRewardOfDraw(GiftDraw(grantId)), 1, EnumEconEarnType::FRIEND, true);
 }
 
 bool FriendsSystem::isFreshFriendMessage(DateTime time) const {
@@ -706,8 +713,9 @@ void FriendsSystem::GrantGift(const AskedGift& gift) {
         std::erase_if(asked, [&](const AskedGift& a) { return a.uid == gift.uid && a.day == gift.day; });
         SetAskedGifts(asked);
     };
-    const bool granted = SaveSet::GrantOnce(GiftGrantId(gift.uid, gift.day), [&] {
-        GiveGiftReward();
+    const std::string grantId = GiftGrantId(gift.uid, gift.day);
+    const bool granted = SaveSet::GrantOnce(grantId, [&] {
+        GiveGiftReward(grantId);
         forget();
         return true;
     });

@@ -73,9 +73,13 @@ public:
     void VisitCamp(const std::string& uid);
     void GetRewardProgress(int& showCount, int& canCollectedCount) const;
     void GiveShareReward();
-    void GiveGiftReward();
+    // Gives the reward of the gift taken under `grantId`.
+    void GiveGiftReward(const std::string& grantId);
     // The gift that a draw from 1 to 15 gives.
     static std::string GiftRewardOfDraw(int draw);
+    // The draw of the gift taken under `grantId`. It comes from the gift alone, not from the shared generator, so a
+    // gift granted at the next start, its answer cut off by a kill, gives what it would have given at once.
+    static int GiftDraw(const std::string& grantId);
     bool isFreshFriendMessage(DateTime time) const;
     void SetShowFriendMessageTip(DateTime time);
     void ProgressSnapMessage(DateTime time);

@@ -1,6 +1,10 @@
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 
+#include "engine/app/Random.h"
+
+#include <set>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -89,6 +93,24 @@ TEST(FriendsSystem, GiftDrawsAndShareProgressFollowTheirTables) {
         EXPECT_EQ(shown, lit) << invites;
         EXPECT_EQ(left, available) << invites;
     }
+}
+
+// A gift whose answer a kill cut off is granted at the next start, where the shared generator stands elsewhere.
+TEST(FriendsSystem, AGiftDrawsTheSameWhenEverItIsGrantedAndTheGiftsOfAYearMeetEveryDraw) {
+    const Random::KeptSequence kept;
+    for (const char* uid : {"npc_3823", "npc_4280", "player_1"}) {
+        const std::string grantId = FriendsSystem::GiftGrantId(uid, "2026-12-30");
+        Random::Seed(1);
+        const int atOnce = FriendsSystem::GiftDraw(grantId);
+        Random::Seed(20261230);
+        Random::Next();
+        EXPECT_EQ(FriendsSystem::GiftDraw(grantId), atOnce) << grantId;
+    }
+
+    std::set<int> draws;
+    for (DateTime day = DateTime(2026, 1, 1); day < DateTime(2027, 1, 1); day = day + TimeSpan::FromDays(1))
+        draws.insert(FriendsSystem::GiftDraw(FriendsSystem::GiftGrantId("npc_3823", day.ToString("yyyy-MM-dd"))));
+    EXPECT_EQ(draws, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
 }
 
 } // namespace
