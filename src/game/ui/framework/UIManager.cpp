@@ -146,6 +146,13 @@ Ref<SceneObject> UIManager::GetUIParent(const std::string& layerName) const {
     return {};
 }
 
+std::vector<int> UIManager::DrawnPlace(Ref<Oxa::UI::UIBase> ui) const {
+    std::vector<int> place = UISystemBase::DrawnPlace(ui);
+    const bool common = commonUIRoot && ui->Object()->IsChildOf(commonUIRoot->Object());
+    place.insert(place.begin(), common ? 1 : 0);
+    return place;
+}
+
 Panel UIManager::GetOrCreateUI(const Record& panelData) {
     Ref<SceneObject> layer = GetUIParent(panelData->ShowLayer);
     // A popup that is opened from one on a nearer layer would be hidden behind it, as the rewards of a pack bought

@@ -102,6 +102,8 @@ protected:
     bool ScreenIsKept() const override;
     Ref<Oxa::UI::UIBase> GetOrCreateUI(const Record& panelData) override;
     void CycleOrDestoryUI(Ref<Oxa::UI::UIBase> ui) override;
+    // The common root's panels stand over every canvas panel.
+    std::vector<int> DrawnPlace(Ref<Oxa::UI::UIBase> ui) const override;
 
 private:
     Routine Open(Record def, ShowUIType showUIType);

@@ -183,18 +183,14 @@ void UISystemBase::SetCoveredMasks(Ref<UIBase> currentUI, bool showNearest) {
     ShowUncoveredCloseButtons();
 }
 
-namespace {
-
-// Where an object stands in the tree, from the root down; the interface draws its panels in this order.
-std::vector<int> TreePlace(Ref<SceneObject> object) {
+// Where a panel stands in the tree, from the root down; within one root the interface draws its panels in this order.
+std::vector<int> UISystemBase::DrawnPlace(Ref<UIBase> ui) const {
     std::vector<int> place;
-    for (; object; object = object->Parent())
+    for (Ref<SceneObject> object = ui->Object(); object; object = object->Parent())
         place.push_back(object->SiblingIndex());
     std::ranges::reverse(place);
     return place;
 }
-
-} // namespace
 
 // Only the close buttons of a panel that no other dimming panel is drawn over show, so that two never stand on one
 // another. The order of drawing, not of opening, decides: a tip opened before a popup still stands over it.
@@ -202,7 +198,7 @@ void UISystemBase::ShowUncoveredCloseButtons() {
     std::vector<std::pair<Ref<UIBase>, std::vector<int>>> open;
     for (const Ref<UIBase>& ui : _uiList)
         if (ui && !ui->IsHiding && ui->AutoChangeMaskAlphaWhenCovered)
-            open.emplace_back(ui, TreePlace(ui->Object()));
+            open.emplace_back(ui, DrawnPlace(ui));
     for (const auto& [ui, place] : open) {
         const bool covered = Lists::Any(open, [&](const auto& other) { return other.second > place; });
         if (covered)

@@ -57,6 +57,8 @@ public:
     std::string CurrentShowingUIUniqueID;
 
 protected:
+    // Orders the open panels as they are drawn, the last on top.
+    virtual std::vector<int> DrawnPlace(Ref<UIBase> ui) const;
     // Whether something that is no panel keeps the screen, so that the queued panels wait for it.
     virtual bool ScreenIsKept() const { return false; }
     virtual Ref<UIBase> GetOrCreateUI(const Shared<UIDataBase>& panelData) = 0;
