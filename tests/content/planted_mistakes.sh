@@ -36,6 +36,8 @@ printf '11,0.99,Priced twice\n990,0.99,A product the store cannot name\n' >> rem
 sed -i 's/"Item2": "Shell_2"/"Item2": "Shell_99"/' data/LootTables_Voriv.json
 sed -i 's/"Reward": "Dew_Drop:1"/"Reward": "Dew_Dorp:1"/' data/VorivTwo_Tasks_1.json
 sed -i 's/"target": "VorivTwo_Garden_1"/"target": ""/' remote/documents/configs/mergetwo2_event1.json
+# A lifetime card of the gem shop drawn as one of its one-off gem packs.
+sed -i 's/,card,LifetimeCard_Silver,/,card,GemPack_2,/' tables/Catalog_Gems.csv
 # A card of the camp race shop that sells gems, which its buy button cannot give.
 sed -i 's/"60,Dreamflower_2,1"/"60,gems,100"/' remote/values/versus.json
 printf '\nShow("Script/Unwritten");\nShow(Script::Competition_Dec_2017_End_Event_Th(), Script::Time_Limit());\n' > ../src/game/Planted.cpp
@@ -67,6 +69,7 @@ en/planted.csv:2: "Script/Planted_Only_Here" has no text in zh-TW
 Level_Homev5.tmx: the fog group B has neither a goal nor a keyhole
 : pay id 11 is already priced at content/remote/prices.csv:2
 : pay id 990 has no title: no term Sdk/Store/990
+Catalog_Gems.csv:12: the card lt_card_1 of the tab "card" is drawn as GemPack_2, a card of the tab "a"
 versus.json: pk_shop sells gems, which is no object that it can give
 src/game/Planted.cpp:2: no term is named "Script/Unwritten"
 src/game/Planted.cpp:3: no term is named "Script/Competition_Dec_2017_End_Event_Th"

@@ -165,6 +165,24 @@ void CheckCreatures(const Content& content, Report& report) {
     }
 }
 
+// The gem shop's lifetime cards (tag "card") give gems day by day; one drawn with the picture of a product of another
+// tag, such as a one-off gem pack, shows what that one gives.
+void CheckShopIcons(const Content& content, Report& report) {
+    std::map<std::string, std::string> tagOfIcon;
+    const Table rows = content.Rows("Catalog_Gems");
+    for (const Row& row : rows) {
+        if (!row["Icon"].empty() && !tagOfIcon.contains(row["Icon"]))
+            tagOfIcon[row["Icon"]] = row["Tag"];
+    }
+    for (const Row& row : rows) {
+        const auto first = tagOfIcon.find(row["Icon"]);
+        if (row["Tag"] == "card" && first != tagOfIcon.end() && first->second != row["Tag"]) {
+            report.Add(row.place, Format("the card {0} of the tab \"{1}\" is drawn as {2}, a card of the tab \"{3}\"",
+                                         row["Save ID"], row["Tag"], row["Icon"], first->second));
+        }
+    }
+}
+
 void CheckObjectTemplates(const Content& content) {
     for (const Row& row : content.ObjectTemplates()) {
         content.Expect(NameKind::Picture, row["picture"].empty() ? row["name"] : row["picture"], row.place);
@@ -189,5 +207,6 @@ void CheckTables(const Content& content, Report& report) {
     CheckChains(content, report);
     CheckLootOrder(content, report);
     CheckCreatures(content, report);
+    CheckShopIcons(content, report);
     CheckObjectTemplates(content);
 }
