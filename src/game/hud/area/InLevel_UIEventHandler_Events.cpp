@@ -133,8 +133,7 @@ void PayTowerGoals(const TumlinsTowerShowLevel& level) {
 void PayLeagueGoals() {
     const auto league = LeagueSystem::Instance();
     if (!league->nowLeagueEventLevelName.empty())
-        ZoAnalyticsHelper::FirebaseTrackEventAutoSubKey("league_event_finish_goals", "label",
-                                                        league->nowLeagueEventLevelName);
+        ZoAnalyticsHelper::LeagueEvent_FinishAllGoal(league->nowLeagueEventLevelName);
     league->eventLevelController->GiveGoalReward();
 }
 

@@ -4,6 +4,9 @@
 #include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
+#include "game/goals/level/Goal.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/level/LevelData.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/league/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
@@ -443,5 +446,28 @@ TEST_F(LeagueEventObjects, TheBlockedTopsAndTheWindSeedsAreTheGamesObjects) {
         ASSERT_TRUE(definition) << chain;
         EXPECT_TRUE(Lists::Contains(definition->Categories, CategoryID::Seeds)) << chain;
     }
+    CloseLeagueEvent();
+}
+
+// The event level whose goals are all met is reported by the level's name as the label's value, where a generic
+// report folded the name into the field's key and set it to 1.
+class LeagueEventGoals : public GameTest {};
+
+TEST_F(LeagueEventGoals, AllMetAreReportedByTheLevelsName) {
+    Play("skip-tutorial\nsettle");
+    OpenLeagueEventIn("Level_Event_Salon");
+    const auto league = LeagueSystem::Instance();
+    league->currentEventData = MakeShared<LeagueActivityData>();
+    league->currentEventData->nowEventConfig = MakeShared<LeagueEventConfig>();
+    Play("enter Level_Event_Salon\nsettle");
+    ASSERT_TRUE(league->IsInLeagueEventLevel());
+    const Shared<LevelData> level = Game::CurrentLevelData();
+    ASSERT_GT(level->GoalChainTotalCount(), 0);
+    for (const auto& [chain, goals] : level->ChainGoals)
+        for (const Shared<Goal>& goal : goals)
+            goal->ForceComplete();
+    InLevel_UIEventHandler::Instance()->UpdateMissionProgress();
+    EXPECT_THAT(Files::Read(Application::DataFolder() / "analytics.log").value_or(""),
+                testing::HasSubstr(R"(trackEvent ["league_event_finish_goals","label,Level_Event_Salon,"])"));
     CloseLeagueEvent();
 }
