@@ -13,8 +13,10 @@
 # and what the creatures are doing but sleeping), beside the store's open orders and the backend's records of claims
 # and gifts. Each run starts from a copy of a camp of its own kind; the action's camp is saved before it is played, and
 # each start is made at the moment of the kill by the game's clock.
-exec python3 - "$@" <<'PYTHON'
+# popup_move comes from tools/soak/popups.py.
+PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
 import concurrent.futures, datetime, json, os, shutil, sqlite3, subprocess, sys, tempfile
+from popups import popup_move
 
 args = sys.argv[1:]
 jobs = 2
@@ -175,22 +177,6 @@ def ledger(folder):
                 if "no such" not in str(error):
                     raise
     return found
-
-
-def popup_move(state):
-    """What closes a popup that opened by itself, by its close button where it has one; None once none is open."""
-    pressable = state["pressable"]
-    for ending in ("/TipNext", "/Okay"):
-        if any(path.endswith(ending) for path in pressable):
-            return f"press {ending[1:]}\nwait 1\n"
-    for panel in reversed(state["panels"]):
-        name = panel.split("/")[-1]
-        closes = [path for path in pressable if path.startswith(name + "/") and path.rsplit("/", 1)[-1] == "Close"]
-        if closes:
-            return f"press {min(closes, key=len)}\nwait 1\n"
-    if [panel for panel in state["panels"] if panel != "Kivo/FollowArrow"]:
-        return "back\nwait 1\n"
-    return None
 
 
 class Game:

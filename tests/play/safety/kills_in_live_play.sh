@@ -14,8 +14,10 @@
 # once without a kill, which also says how long the play lasts, so that each kill falls inside it.
 #   kills_in_live_play.sh DRIVER [KILLS_OF_EACH_PLAY=3] [PLAY: event or club]
 # With SHOW_MOMENTS set, the moves of the unkilled play are printed with their moments.
-exec python3 - "$1" "${2:-3}" "${3:-}" <<'PYTHON'
+# popup_move comes from tools/soak/popups.py.
+PYTHONPATH="$(cd "$(dirname "$0")/../../../tools/soak" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$1" "${2:-3}" "${3:-}" <<'PYTHON'
 import datetime, json, os, random, shutil, sqlite3, subprocess, sys, tempfile, threading, time
+from popups import popup_move
 
 drive, kills, only = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 LOOK = "state\n"
@@ -127,24 +129,6 @@ def club_local(state):
     counts = state["counts"]
     return ((state["balances"]["gems"], state["balances"]["emblems"], state["balances"]["stone"])
             + tuple(counts.get(name, 0) for name in GIFT_OBJECTS))
-
-
-def popup_move(state):
-    """What closes a popup that opened by itself, or the panel that a step left open, by its close button where it has
-    one; nothing once the camp is clear."""
-    pressable = state["pressable"]
-    for ending in ("/TipNext", "/Okay"):
-        if any(path.endswith(ending) for path in pressable):
-            return f"press {ending[1:]}\nwait 1\n"
-    for panel in reversed(state["panels"]):
-        name = panel.split("/")[-1]
-        closes = [path for path in pressable if path.startswith(name + "/") and path.rsplit("/", 1)[-1] == "Close"]
-        if closes:
-            return f"press {min(closes, key=len)}\nwait 1\n"
-    # The follow arrow points the way, and the back key leaves it standing.
-    if [panel for panel in state["panels"] if panel != "Kivo/FollowArrow"]:
-        return "back\nwait 1\n"
-    return None
 
 
 class Game:
