@@ -16,4 +16,6 @@ forbid 'game/|engine/internal/' src/platform
 forbid 'platform/|engine/(internal|host)/' src/game
 forbid 'SDL|GLES|EGL|GL/' src/base src/platform src/game src/main
 ((status == 0)) || echo "The includes above break the layer rule." >&2
+# Inside src/game, the floors: bottom, rules, panels, start-up.
+tools/check_floors.py || status=1
 exit $status

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Holds the includes of src/game to its floors (tools/game_floors.txt, docs/architecture.md).
+
+An include breaks the floors when it runs
+  - from the bottom to anything above it (bottom up),
+  - from a rule to a panel (rule to panel),
+  - from anything below start-up to start-up (feature to start-up),
+  - from the rules of one feature to those of a feature later in the order (rule to rule).
+A panel is a file on floor 3, or a file among the rules that defines a panel class (one derived from `UIBase`), builds a
+panel template or carries on the functions of a panel's class in a file of its own.
+
+The includes that break the floors today are listed in tools/game_floor_exceptions.txt, one a line with its reason;
+the check fails on any other, so that the list only shrinks.
+
+  tools/check_floors.py            check: fails on each new break, and names each listed one that is gone
+  tools/check_floors.py --counts   the breaks by kind, and the rule-to-rule ones by pair of features
+  tools/check_floors.py --list     every break in the form of the exception list, with a reason of its kind
+"""
+
+import collections
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+GAME = ROOT / "src" / "game"
+TABLE = ROOT / "tools" / "game_floors.txt"
+EXCEPTIONS = ROOT / "tools" / "game_floor_exceptions.txt"
+
+BOTTOM, RULES, PANELS, START = 1, 2, 3, 4
+KINDS = ("bottom up", "rule to panel", "feature to start-up", "rule to rule")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"(game/[^"]+)"', re.M)
+CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]+)\{", re.M)
+PANEL_ROOTS = {"UIBase"}
+
+
+def read_table():
+    folders = {}
+    for line in TABLE.read_text().splitlines():
+        line = line.split("#", 1)[0].split()
+        if not line:
+            continue
+        folder, floor = line[0], int(line[1])
+        if not (GAME / folder).is_dir():
+            sys.exit(f"{TABLE.name}: no folder src/game/{folder}")
+        folders[folder] = (floor, int(line[2]) if len(line) > 2 else 0)
+    return folders
+
+
+def place(path, folders):
+    """The table's folder of a path relative to src/game: the longest one that holds it."""
+    parts = path.split("/")
+    for n in range(len(parts) - 1, 0, -1):
+        folder = "/".join(parts[:n])
+        if folder in folders:
+            return folder
+    return None
+
+
+def panel_files(texts):
+    bases = {}
+    for text in texts.values():
+        for name, parents in CLASS.findall(text):
+            bases.setdefault(name, set()).update(re.findall(r"(\w+)\s*(?:<[^>]*>)?\s*(?:,|$)", parents.strip()))
+    panels = set(PANEL_ROOTS)
+    grown = True
+    while grown:
+        grown = False
+        for name, parents in bases.items():
+            if name not in panels and parents & panels:
+                panels.add(name)
+                grown = True
+    found = set()
+    for path, text in texts.items():
+        defined = {name for name, _ in CLASS.findall(text)}
+        if defined & (panels - PANEL_ROOTS) or "REGISTER_PANEL(" in text or "PanelBuilder<" in text:
+            found.add(path)
+    stems = {p.rsplit(".", 1)[0] for p in found}
+    for path in texts:
+        stem = path.rsplit(".", 1)[0]
+        if stem in stems or any(stem.startswith(s + "_") for s in stems if path.startswith(s.rsplit("/", 1)[0] + "/")):
+            found.add(path)
+    return found
+
+
+def breaks():
+    folders = read_table()
+    texts = {}
+    for file in sorted(GAME.rglob("*")):
+        if file.suffix in (".h", ".cpp"):
+            texts[file.relative_to(GAME).as_posix()] = file.read_text(errors="replace")
+    unplaced = sorted(p for p in texts if place(p, folders) is None)
+    if unplaced:
+        sys.exit(f"{TABLE.name} places no folder of: " + ", ".join(unplaced))
+    panels = panel_files(texts)
+
+    def floor(path):
+        folder = place(path, folders)
+        level, order = folders[folder]
+        top = folder.split("/")[0]
+        if level == RULES and path in panels:
+            return PANELS, order, top
+        return level, order, top
+
+    found = []
+    for path, text in texts.items():
+        source = floor(path)
+        for target in INCLUDE.findall(text):
+            target = target[len("game/"):]
+            if target not in texts:
+                continue
+            aim = floor(target)
+            kind = None
+            if source[0] == BOTTOM and aim[0] > BOTTOM:
+                kind = KINDS[0]
+            elif source[0] < START and aim[0] == START:
+                kind = KINDS[2]
+            elif source[0] == RULES and aim[0] == PANELS:
+                kind = KINDS[1]
+            elif source[0] == RULES and aim[0] == RULES and source[2] != aim[2] and aim[1] > source[1]:
+                kind = KINDS[3]
+            if kind:
+                found.append((kind, "game/" + path, "game/" + target, source[2], aim[2]))
+    return found
+
+
+def reason(kind, source, target):
+    if target == "game/app/Game.h":
+        return "asks Game for the state of play, which has no low file of its own yet"
+    if target.startswith("game/hud/audio/"):
+        return "plays sound, which still lives with the HUD"
+    if target.startswith(("game/hud/animation/", "game/hud/motion/")):
+        return "tweens and idle motions still live with the HUD"
+    if target.startswith(("game/hud/effects/", "game/hud/decor/")):
+        return "effects still live with the HUD"
+    if target.startswith("game/world/globals/"):
+        return "reads values that still live with the world's globals"
+    if target.startswith(("game/app/module/", "game/app/services/", "game/app/config/", "game/app/Consts")):
+        return "the services' framework still lives with start-up"
+    if target.startswith("game/devtools/DebugSetting"):
+        return "reads flags that still live with the developer tools"
+    if kind == KINDS[1] and target.startswith("game/hud/"):
+        return "reaches the HUD by its classes"
+    if kind == KINDS[1]:
+        return "reaches a panel by its class instead of opening it by template name"
+    if kind == KINDS[3]:
+        return "reads rules of a feature later in the order"
+    if kind == KINDS[2]:
+        return "reaches start-up directly"
+    return "the bottom reaches a feature directly"
+
+
+def line(kind, source, target):
+    return f"{source} -> {target} | {kind}: {reason(kind, source, target)}"
+
+
+def main(args):
+    found = breaks()
+    if "--counts" in args:
+        kinds = collections.Counter(b[0] for b in found)
+        for kind in KINDS:
+            print(f"{kind:20} {kinds[kind]:5}")
+        print(f"{'all':20} {len(found):5}")
+        pairs = collections.Counter((b[3], b[4]) for b in found if b[0] == KINDS[3])
+        for (source, target), count in sorted(pairs.items(), key=lambda p: -p[1]):
+            print(f"  {source} -> {target}: {count}")
+        return 0
+    if "--list" in args:
+        for kind, source, target, *_ in sorted(found, key=lambda b: (b[1], b[2])):
+            print(line(kind, source, target))
+        return 0
+    listed = set()
+    for text in EXCEPTIONS.read_text().splitlines():
+        if text.strip() and not text.startswith("#"):
+            listed.add(tuple(text.split(" | ", 1)[0].split(" -> ")))
+    status = 0
+    for kind, source, target, *_ in found:
+        if (source, target) not in listed:
+            print(f"src/{source}: includes {target}, {kind}")
+            status = 1
+    gone = listed - {(b[1], b[2]) for b in found}
+    for source, target in sorted(gone):
+        print(f"{EXCEPTIONS.relative_to(ROOT)}: {source} -> {target} is gone; take its line out")
+    if status:
+        print("The includes above break the game's floors (docs/architecture.md).", file=sys.stderr)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
