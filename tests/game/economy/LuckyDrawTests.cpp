@@ -1,7 +1,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/service/CampKeys.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(LuckyDraw, BatchesChargeTicketsTheFreeDrawIsSingleAndTheDailyCapIsTestedB
     EXPECT_FALSE(box->PlayDice(1, rewards));
 
     // Two batches wait together, the newer first, and are granted within a second.
-    SaveUtils::DeleteKey("MysteryBox_TempSaveReward");
+    CampKeys::DeleteKey("MysteryBox_TempSaveReward");
     box->TempSaveReward({MakeShared<RewardItem>("gems", 3)});
     box->TempSaveReward({MakeShared<RewardItem>("gems", 4)});
     EXPECT_EQ(Pairs(box->GetTempSaveReward()), (std::vector<std::pair<std::string, int>>{{"gems", 4}, {"gems", 3}}));

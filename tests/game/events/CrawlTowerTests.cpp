@@ -1,5 +1,5 @@
 #include "game/events/maps/WonderLandManager.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/SaveFixture.h"
 
@@ -278,12 +278,12 @@ TEST_F(CrawlTower, TheRunIsKeptInTheStoreAndAnEmptyMapLeavesTheStoredOne) {
     EXPECT_EQ(restarted.NextPlayDate, tower.NextPlayDate);
     EXPECT_EQ(restarted.FloorDic, tower.FloorDic);
 
-    const std::string stored = MMUtils::GetString("WonderLand_FloorDic");
+    const std::string stored = CampKeys::GetString("WonderLand_FloorDic");
     tower.FloorDic.Clear();
     tower.SaveData();
-    EXPECT_EQ(MMUtils::GetString("WonderLand_FloorDic"), stored);
+    EXPECT_EQ(CampKeys::GetString("WonderLand_FloorDic"), stored);
 
-    MMUtils::SetString("WonderLand_LastPlayDate", "not a date");
+    CampKeys::SetString("WonderLand_LastPlayDate", "not a date");
     restarted.LoadData();
     EXPECT_EQ(restarted.NextPlayDate, DateTime::MinValue());
 }
@@ -294,7 +294,7 @@ TEST_F(CrawlTower, CoinsAddOnlyPositiveCountsAndANewWindowEndsTheRun) {
     tower.AddAmount(-3);
     EXPECT_EQ(tower.CoinNum, 0);
     tower.AddAmount(4);
-    EXPECT_EQ(MMUtils::GetInt("WonderLand_CoinNum"), 4);
+    EXPECT_EQ(CampKeys::GetInt("WonderLand_CoinNum"), 4);
 
     tower.NowFloorNum = 6;
     tower.guideNum = 3;

@@ -2,6 +2,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
@@ -120,7 +121,7 @@ TEST_F(TimedMerge, TheRecordKeepsItsFieldsAndABrokenOneClosesTheEvent) {
     record.isGetGold[9] = true;
     record.isGetRank = true;
     event.SaveData();
-    const Json saved = Json::Parse(MMUtils::GetString("crazymerge_data"));
+    const Json saved = Json::Parse(CampKeys::GetString("crazymerge_data"));
     std::vector<std::string> keys;
     for (const auto& [key, value] : saved.Members())
         keys.push_back(key);
@@ -132,7 +133,7 @@ TEST_F(TimedMerge, TheRecordKeepsItsFieldsAndABrokenOneClosesTheEvent) {
     EXPECT_FALSE(loaded.isError);
     EXPECT_EQ(loaded.crazyVorivEventData.ToJson(), record.ToJson());
 
-    MMUtils::SetString("crazymerge_data", R"({"startTime": "soon", "totalEventPoint": 5})");
+    CampKeys::SetString("crazymerge_data", R"({"startTime": "soon", "totalEventPoint": 5})");
     CrazyVorivManager broken;
     broken.LoadData();
     EXPECT_TRUE(broken.isError);

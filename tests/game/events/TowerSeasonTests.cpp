@@ -2,6 +2,7 @@
 #include "game/events/maps/TumlinsTowerCloud.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/UIPanel_TumlinsTowerTip.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "support/SaveFixture.h"
 
@@ -116,7 +117,7 @@ TEST_F(TowerStore, KeepsTheCommonStateAndTheRecordsOverARestart) {
     EXPECT_EQ(again->saveDataDict[1]->totalScore, 17);
     EXPECT_EQ(again->saveDataDict[0]->eventID, "");
     // Out of range, the unlock count is held to 1 … 12.
-    MMUtils::SetInt("TumlinsTower_MaxUnlockLevel", 40);
+    CampKeys::SetInt("TumlinsTower_MaxUnlockLevel", 40);
     EXPECT_EQ(Restarted()->maxUnlockLevelNumber, 12);
 }
 

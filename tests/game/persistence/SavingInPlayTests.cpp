@@ -4,6 +4,13 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
+#include "game/economy/gifts/MysteryBoxManager.h"
+#include "game/economy/inappmessage/InAppMessagePackData.h"
+#include "game/economy/inappmessage/InAppMessageSystem.h"
+#include "game/events/maps/ActivitySystem_Moon.h"
+#include "game/events/maps/CrazyVorivManager.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
+#include "game/events/maps/WonderLandManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
@@ -295,6 +302,80 @@ TEST_F(SavingInPlay, AClaimsCopyInTheCloudWaitsForTheSaveThatHoldsIt) {
     CampKeys::Reload();
     EXPECT_EQ(freshman->_signInDays, 1);
     EXPECT_EQ(freshman->_collectEnergyDays, 1);
+}
+
+// What a feature marks as it pays, sells or grants (a pick, a ticket, a purchase, a claim) is saved with the camp:
+// until the save that the mark asks for, a start from the saves finds the mark as it was, as it finds the balances.
+TEST_F(SavingInPlay, AFeaturesMarkGoesNoFurtherThanTheSaveOfWhatItPaid) {
+    WonderLandManager crawl;
+    CrazyVorivManager timed;
+    TumlinsTowerSystem tower;
+    tower.LoadData();
+    const Ref<MysteryBoxManager> box = MysteryBoxManager::Instance();
+    const Ref<InAppMessageSystem> packs = InAppMessageSystem::Instance();
+    packs->CurrentPackData = MakeShared<Oxa::InAppMessage::InAppMessagePackData>();
+    packs->CurrentPackData->id = "push_1";
+    const struct {
+        const char* name;
+        std::function<void()> mark;
+        std::function<int()> read;
+    } cases[] = {
+        {"the crawl tower's coins",
+         [&] {
+             crawl.CoinNum = 5;
+             crawl.SaveData();
+         },
+         [] {
+             WonderLandManager again;
+             again.LoadData();
+             return again.CoinNum;
+         }},
+        {"the lucky draw's tickets", [&] { box->SetTicketAmount(7); }, [&] { return box->GetTicketAmount(); }},
+        {"the timed merge event's points",
+         [&] {
+             timed.crazyVorivEventData.totalEventPoint = 9;
+             timed.SaveData();
+         },
+         [] {
+             CrazyVorivManager again;
+             again.LoadData();
+             return again.crazyVorivEventData.totalEventPoint;
+         }},
+        {"the tower's unlocked levels",
+         [&] {
+             tower.maxUnlockLevelNumber = 3;
+             tower.SaveData_All();
+         },
+         [] {
+             TumlinsTowerSystem again;
+             again.LoadData();
+             return again.maxUnlockLevelNumber;
+         }},
+        {"a pushed pack bought",
+         [&] {
+             packs->buySaveIDList = {"push_pack_1"};
+             packs->SavePushPack_BuyData();
+         },
+         [&] {
+             packs->LoadPushPack_BuyData();
+             return static_cast<int>(packs->buySaveIDList.size());
+         }},
+        {"the live event's paid spin", [] { ActivitySystem_Moon::Instance()->KeepEndDoubleSpin(SaveData_Event()); },
+         [] {
+             return static_cast<int>(
+                 CampKeys::HasKey(ActivitySystem_Moon::Key_EndDoubleSpin, CampKeys::From::KeyValueStore));
+         }},
+    };
+    for (const auto& [name, mark, read] : cases) {
+        SCOPED_TRACE(name);
+        const int before = read();
+        mark();
+        EXPECT_NE(read(), before);
+        EXPECT_TRUE(SaveSet::IsRequested());
+        // Killed now, the next start reads the saves as they stand.
+        CampKeys::Reload();
+        EXPECT_EQ(read(), before);
+    }
 }
 
 } // namespace

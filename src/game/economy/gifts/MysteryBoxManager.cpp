@@ -12,7 +12,8 @@
 #include "game/economy/rewards/RewardItem.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -33,12 +34,17 @@ constexpr const char* kBoxQuotaKey = "MysteryBox_QuotaPackBuyTimes";
 constexpr const char* kBoxLayerKey = "MysteryBox_PackLayer";
 constexpr const char* kBoxPackBuyTimesKey = "MysteryBox_PackBuyTimes";
 
+// The draw's tickets, counts and rewards waiting to be given are saved with the camp, and a change asks for a save;
+// a save of an older version kept them in the key/value store.
+constexpr CampKeys::From kBoxOldStore = CampKeys::From::KeyValueStore;
+
 DateTime BoxReadTime(const char* key) {
-    return ServerUtils::ToServerUTCTime(SaveUtils::GetString(key));
+    return ServerUtils::ToServerUTCTime(CampKeys::GetString(key, "", kBoxOldStore));
 }
 
 void BoxWriteTime(const char* key, DateTime time) {
-    SaveUtils::SetString(key, time.ToString());
+    CampKeys::SetString(key, time.ToString());
+    SaveSet::Request(0);
 }
 
 int BoxTotalWeight(const std::vector<MysteryBoxManager::RewardData>& entries) {
@@ -288,19 +294,22 @@ void MysteryBoxManager::TempSaveReward(std::vector<Shared<RewardItem>> rewards) 
     for (const auto& reward : rewards)
         if (reward)
             pairs.push_back(Concat(reward->PrefabName(), ",", reward->Num()));
-    SaveUtils::SetString(kBoxPendingKey, JoinText(";", pairs));
+    CampKeys::SetString(kBoxPendingKey, JoinText(";", pairs));
+    SaveSet::Request(0);
 }
 
 std::vector<Shared<RewardItem>> MysteryBoxManager::GetTempSaveReward() {
-    return SaveUtils::HasKey(kBoxPendingKey) ? ParsePending(SaveUtils::GetString(kBoxPendingKey))
-                                             : std::vector<Shared<RewardItem>>();
+    return CampKeys::HasKey(kBoxPendingKey, kBoxOldStore)
+               ? ParsePending(CampKeys::GetString(kBoxPendingKey, "", kBoxOldStore))
+               : std::vector<Shared<RewardItem>>();
 }
 
 void MysteryBoxManager::CheckSaveAndSend() {
-    if (!SaveUtils::HasKey(kBoxPendingKey))
+    if (!CampKeys::HasKey(kBoxPendingKey, kBoxOldStore))
         return;
     const auto pending = GetTempSaveReward();
-    SaveUtils::DeleteKey(kBoxPendingKey);
+    CampKeys::DeleteKey(kBoxPendingKey);
+    SaveSet::Request(0);
     if (!pending.empty())
         UIGlobal::GiveReward_WithTip("", pending, EnumEconEarnType::MysteryBox, false, false);
 }
@@ -378,16 +387,18 @@ const std::vector<MysteryBoxManager::MysteryBoxTicketData>& MysteryBoxManager::G
 }
 
 int MysteryBoxManager::GetTicketAmount() const {
-    return SaveUtils::GetInt(kBoxTicketKey, 0);
+    return CampKeys::GetInt(kBoxTicketKey, 0, kBoxOldStore);
 }
 void MysteryBoxManager::SetTicketAmount(int amount) {
-    SaveUtils::SetInt(kBoxTicketKey, amount);
+    CampKeys::SetInt(kBoxTicketKey, amount);
+    SaveSet::Request(0);
 }
 bool MysteryBoxManager::GetFreeDrawState() const {
-    return SaveUtils::GetBool(kBoxFreeDrawKey, false);
+    return CampKeys::GetBool(kBoxFreeDrawKey, false, kBoxOldStore);
 }
 void MysteryBoxManager::SetFreeDrawState(bool waiting) {
-    SaveUtils::SetBool(kBoxFreeDrawKey, waiting);
+    CampKeys::SetBool(kBoxFreeDrawKey, waiting);
+    SaveSet::Request(0);
 }
 DateTime MysteryBoxManager::GetWatchADTime() {
     if (!m_watchAdTime)
@@ -399,10 +410,11 @@ void MysteryBoxManager::SetWatchADTime(DateTime time) {
     BoxWriteTime(kBoxWatchAdKey, time);
 }
 int MysteryBoxManager::GetDrawTimes() const {
-    return SaveUtils::GetInt(kBoxDrawTimesKey, 0);
+    return CampKeys::GetInt(kBoxDrawTimesKey, 0, kBoxOldStore);
 }
 void MysteryBoxManager::SetDrawTimes(int times) {
-    SaveUtils::SetInt(kBoxDrawTimesKey, times);
+    CampKeys::SetInt(kBoxDrawTimesKey, times);
+    SaveSet::Request(0);
 }
 DateTime MysteryBoxManager::GetLastDrawTime() const {
     return BoxReadTime(kBoxLastDrawKey);
@@ -411,10 +423,11 @@ void MysteryBoxManager::SetLastDrawTime(DateTime time) {
     BoxWriteTime(kBoxLastDrawKey, time);
 }
 int MysteryBoxManager::GetAccumulateTimes() const {
-    return SaveUtils::GetInt(kBoxAccumulateKey, 0);
+    return CampKeys::GetInt(kBoxAccumulateKey, 0, kBoxOldStore);
 }
 void MysteryBoxManager::SetAccumulateTimes(int times) {
-    SaveUtils::SetInt(kBoxAccumulateKey, times);
+    CampKeys::SetInt(kBoxAccumulateKey, times);
+    SaveSet::Request(0);
 }
 DateTime MysteryBoxManager::GetLastEndTime() const {
     return BoxReadTime(kBoxLastEndKey);
@@ -423,16 +436,18 @@ void MysteryBoxManager::SetLastEndTime(DateTime time) {
     BoxWriteTime(kBoxLastEndKey, time);
 }
 int MysteryBoxManager::GetQuotaPackBuyTimes() const {
-    return SaveUtils::GetInt(kBoxQuotaKey, 0);
+    return CampKeys::GetInt(kBoxQuotaKey, 0, kBoxOldStore);
 }
 void MysteryBoxManager::SetQuotaPackBuyTimes(int times) {
-    SaveUtils::SetInt(kBoxQuotaKey, times);
+    CampKeys::SetInt(kBoxQuotaKey, times);
+    SaveSet::Request(0);
 }
 int MysteryBoxManager::GetPackLayer() const {
-    return SaveUtils::GetInt(kBoxLayerKey, 0);
+    return CampKeys::GetInt(kBoxLayerKey, 0, kBoxOldStore);
 }
 void MysteryBoxManager::SetPackLayer(int layer) {
-    SaveUtils::SetInt(kBoxLayerKey, layer);
+    CampKeys::SetInt(kBoxLayerKey, layer);
+    SaveSet::Request(0);
 }
 
 int MysteryBoxManager::GetPackLimitTime(int billingID) const {
@@ -443,11 +458,12 @@ int MysteryBoxManager::GetPackLimitTime(int billingID) const {
 }
 
 int MysteryBoxManager::GetPackBuyTimes(int billingID) const {
-    return SaveUtils::GetInt(Concat(kBoxPackBuyTimesKey, "_", billingID), 0);
+    return CampKeys::GetInt(Concat(kBoxPackBuyTimesKey, "_", billingID), 0, kBoxOldStore);
 }
 
 void MysteryBoxManager::AddPackBuyTimes(int billingID) {
-    SaveUtils::SetInt(Concat(kBoxPackBuyTimesKey, "_", billingID), GetPackBuyTimes(billingID) + 1);
+    CampKeys::SetInt(Concat(kBoxPackBuyTimesKey, "_", billingID), GetPackBuyTimes(billingID) + 1);
+    SaveSet::Request(0);
 }
 
 bool MysteryBoxManager::CheckIfCanBuyPack(int billingID) const {

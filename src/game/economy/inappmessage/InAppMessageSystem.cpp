@@ -19,7 +19,8 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelManager.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/promotion/Activity_CrossPromotion.h"
 #include "game/services/promotion/UIPanelData_CrossPromotion.h"
@@ -117,22 +118,26 @@ bool InAppMessageSystem::PushPack_PaySuccessCB(const std::vector<GiftReward>& re
 void InAppMessageSystem::SavePushPack_BuyData() {
     if (!CurrentPackData)
         return;
-    MMUtils::SetString(SaveKey_PushPack_IAPID, CurrentPackData->id);
-    MMUtils::SetLong(SaveKey_PushPack_LastBuyDate, lastBuyDateTime.Ticks());
+    CampKeys::SetString(SaveKey_PushPack_IAPID, CurrentPackData->id);
+    CampKeys::SetLong(SaveKey_PushPack_LastBuyDate, lastBuyDateTime.Ticks());
     if (!buySaveIDList.empty())
-        MMUtils::SetString(SaveKey_PushPack_BuySaveIDList, Json(buySaveIDList).Dump());
+        CampKeys::SetString(SaveKey_PushPack_BuySaveIDList, Json(buySaveIDList).Dump());
+    SaveSet::Request(0);
 }
 
+// What was bought is saved with the goods; a save of an older version kept it in the key/value store.
 void InAppMessageSystem::LoadPushPack_BuyData() {
-    if (MMUtils::HasKey(SaveKey_PushPack_IAPID)) {
-        const std::string owner = MMUtils::GetString(SaveKey_PushPack_IAPID);
+    constexpr CampKeys::From kOld = CampKeys::From::KeyValueStore;
+    if (CampKeys::HasKey(SaveKey_PushPack_IAPID, kOld)) {
+        const std::string owner = CampKeys::GetString(SaveKey_PushPack_IAPID, "", kOld);
         if (!owner.empty() && CurrentPackData && owner == CurrentPackData->id) {
-            if (MMUtils::HasKey(SaveKey_PushPack_LastBuyDate))
-                lastBuyDateTime = DateTime(MMUtils::GetLong(SaveKey_PushPack_LastBuyDate), DateTimeKind::Utc);
-            if (MMUtils::HasKey(SaveKey_PushPack_BuySaveIDList)) {
+            if (CampKeys::HasKey(SaveKey_PushPack_LastBuyDate, kOld))
+                lastBuyDateTime = DateTime(CampKeys::GetLong(SaveKey_PushPack_LastBuyDate, 0, kOld), DateTimeKind::Utc);
+            if (CampKeys::HasKey(SaveKey_PushPack_BuySaveIDList, kOld)) {
                 std::vector<std::string> list;
-                for (const Json& entry :
-                     Json::TryParse(MMUtils::GetString(SaveKey_PushPack_BuySaveIDList)).value_or(Json()).Items())
+                for (const Json& entry : Json::TryParse(CampKeys::GetString(SaveKey_PushPack_BuySaveIDList, "", kOld))
+                                             .value_or(Json())
+                                             .Items())
                     list.push_back(entry.ToString());
                 if (!list.empty())
                     buySaveIDList = std::move(list);
@@ -146,9 +151,10 @@ void InAppMessageSystem::LoadPushPack_BuyData() {
 }
 
 void InAppMessageSystem::ClearPushPack_BuyData() {
-    MMUtils::DeleteKey(SaveKey_PushPack_IAPID);
-    MMUtils::DeleteKey(SaveKey_PushPack_LastBuyDate);
-    MMUtils::DeleteKey(SaveKey_PushPack_BuySaveIDList);
+    CampKeys::DeleteKey(SaveKey_PushPack_IAPID);
+    CampKeys::DeleteKey(SaveKey_PushPack_LastBuyDate);
+    CampKeys::DeleteKey(SaveKey_PushPack_BuySaveIDList);
+    SaveSet::Request(0);
 }
 
 std::vector<Shared<PremiumCurrencyPackDefinition>> InAppMessageSystem::TryGetPushUIPacks() {

@@ -8,6 +8,7 @@
 #include "game/events/live_event/UIPanel_Activity_MoonEnd.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -276,22 +277,25 @@ void ActivitySystem_Moon::OnPayPremiumPassSuccess() {
                                   UIShowLayer::Popup);
 }
 
+// The spin that was paid for is saved with its gems and forgotten in the save that holds what it gave; a save of an
+// older version kept it in the key/value store.
 void ActivitySystem_Moon::KeepEndDoubleSpin(const SaveData_Event& record) {
-    MMUtils::SetString(Key_EndDoubleSpin, Json::Object({{"event", record.m_eventId},
-                                                        {"end", record.m_timeOfEventEnd},
-                                                        {"cost", endDoublePanel_purchaseCost},
-                                                        {"marks", Json(endDoublePanel_doublingVector)}})
-                                              .Dump());
+    CampKeys::SetString(Key_EndDoubleSpin, Json::Object({{"event", record.m_eventId},
+                                                         {"end", record.m_timeOfEventEnd},
+                                                         {"cost", endDoublePanel_purchaseCost},
+                                                         {"marks", Json(endDoublePanel_doublingVector)}})
+                                               .Dump());
 }
 
 void ActivitySystem_Moon::ForgetEndDoubleSpin() {
-    MMUtils::DeleteKey(Key_EndDoubleSpin);
+    CampKeys::DeleteKey(Key_EndDoubleSpin);
 }
 
 Shared<SaveData_Event> ActivitySystem_Moon::TakeUnfinishedEndDoubleSpin() {
-    if (endDoublePanel_purchaseCost != 0 || !MMUtils::HasKey(Key_EndDoubleSpin))
+    if (endDoublePanel_purchaseCost != 0 || !CampKeys::HasKey(Key_EndDoubleSpin, CampKeys::From::KeyValueStore))
         return nullptr;
-    const std::optional<Json> kept = Json::TryParse(MMUtils::GetString(Key_EndDoubleSpin));
+    const std::optional<Json> kept =
+        Json::TryParse(CampKeys::GetString(Key_EndDoubleSpin, "", CampKeys::From::KeyValueStore));
     Shared<SaveData_Event> found;
     std::vector<bool> marks;
     if (kept && kept->IsObject()) {
@@ -306,7 +310,7 @@ Shared<SaveData_Event> ActivitySystem_Moon::TakeUnfinishedEndDoubleSpin() {
     const int cost = kept && kept->IsObject() ? (*kept)["cost"].AsInt() : 0;
     if (!found || cost <= 0 || marks.empty()) {
         Log::Warning("[ActivitySystem_Moon] The kept spin has no ended event to go with: " +
-                     MMUtils::GetString(Key_EndDoubleSpin));
+                     CampKeys::GetString(Key_EndDoubleSpin, "", CampKeys::From::KeyValueStore));
         ForgetEndDoubleSpin();
         return nullptr;
     }

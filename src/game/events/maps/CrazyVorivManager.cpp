@@ -11,7 +11,8 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/globals/Globals.h"
@@ -150,7 +151,7 @@ void CrazyVorivManager::ReInfo() {
 // ---- the saved record
 
 void CrazyVorivManager::LoadData() {
-    const std::string text = MMUtils::GetString(SaveDataID);
+    const std::string text = CampKeys::GetString(SaveDataID, "", CampKeys::From::KeyValueStore);
     if (text.empty())
         return;
     try {
@@ -163,7 +164,10 @@ void CrazyVorivManager::LoadData() {
 }
 
 void CrazyVorivManager::SaveData() {
-    MMUtils::SetString(SaveDataID, crazyVorivEventData.ToJson());
+    // The event's runs, milestones and claims are saved with what they gave; a save of an older version kept them in
+    // the key/value store.
+    CampKeys::SetString(SaveDataID, crazyVorivEventData.ToJson());
+    SaveSet::Request(0);
 }
 
 void CrazyVorivManager::RetData() {
@@ -258,7 +262,7 @@ void CrazyVorivManager::ParseEventConfig_ScoreEvent(const std::string& json) {
 
 void CrazyVorivManager::OpenWindow(const DateTimeOffset& start, const DateTimeOffset& end) {
     isAllowOpen = true;
-    if (!MMUtils::HasKey(SaveDataID) || crazyVorivEventData.startTime != start)
+    if (!CampKeys::HasKey(SaveDataID, CampKeys::From::KeyValueStore) || crazyVorivEventData.startTime != start)
         RetData();
     crazyVorivEventData.startTime = start.ToUniversalTime();
     crazyVorivEventData.endTime = end.ToUniversalTime();

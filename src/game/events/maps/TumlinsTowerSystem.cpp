@@ -9,6 +9,8 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -113,15 +115,19 @@ void TumlinsTowerSystem::InitSystem() {
     TimeSystem::TryExecuteWithServerTime([] { TumlinsTowerSystem::Instance()->TryRefreshEvent(); });
 }
 
+// The tower's state is saved with the camp and what its claims gave; a save of an older version kept it in the
+// key/value store.
+constexpr CampKeys::From kTowerOldStore = CampKeys::From::KeyValueStore;
+
 void TumlinsTowerSystem::LoadData() {
-    IsOpen = MMUtils::GetBool(kTowerIsOpenKey, false);
-    EventResetDate =
-        DateTimeOffset::TryParse(MMUtils::GetString(kTowerResetDateKey)).value_or(DateTimeOffset::MinValue());
-    needShowUnlock = MMUtils::GetBool(kTowerNeedShowUnlockKey, false);
-    maxUnlockLevelNumber = std::clamp(MMUtils::GetInt(kTowerMaxUnlockKey, 1), 1, kLevelCount);
+    IsOpen = CampKeys::GetBool(kTowerIsOpenKey, false, kTowerOldStore);
+    EventResetDate = DateTimeOffset::TryParse(CampKeys::GetString(kTowerResetDateKey, "", kTowerOldStore))
+                         .value_or(DateTimeOffset::MinValue());
+    needShowUnlock = CampKeys::GetBool(kTowerNeedShowUnlockKey, false, kTowerOldStore);
+    maxUnlockLevelNumber = std::clamp(CampKeys::GetInt(kTowerMaxUnlockKey, 1, kTowerOldStore), 1, kLevelCount);
     for (int n = 1; n <= kLevelCount; ++n) {
         Shared<TumlinsTowerEventSaveData> record;
-        if (const std::optional<Json> json = Json::TryParse(MMUtils::GetString(TowerLevelKey(n))))
+        if (const std::optional<Json> json = Json::TryParse(CampKeys::GetString(TowerLevelKey(n), "", kTowerOldStore)))
             record = TumlinsTowerEventSaveData::FromJson(*json);
         saveDataDict[n - 1] = record ? record : MakeShared<TumlinsTowerEventSaveData>();
     }
@@ -244,20 +250,22 @@ void TumlinsTowerSystem::RefreshCurrentShowEventLevel() {
 }
 
 void TumlinsTowerSystem::SaveData_TumlinsTowerCommon() const {
-    MMUtils::SetInt(kTowerVersionKey, tumlinsTowerVersion);
-    MMUtils::SetBool(kTowerIsOpenKey, IsOpen);
-    MMUtils::SetString(kTowerResetDateKey, EventResetDate.ToString("o"));
-    MMUtils::SetInt(kTowerMaxUnlockKey, maxUnlockLevelNumber);
-    MMUtils::SetBool(kTowerNeedShowUnlockKey, needShowUnlock);
+    CampKeys::SetInt(kTowerVersionKey, tumlinsTowerVersion);
+    CampKeys::SetBool(kTowerIsOpenKey, IsOpen);
+    CampKeys::SetString(kTowerResetDateKey, EventResetDate.ToString("o"));
+    CampKeys::SetInt(kTowerMaxUnlockKey, maxUnlockLevelNumber);
+    CampKeys::SetBool(kTowerNeedShowUnlockKey, needShowUnlock);
+    SaveSet::Request(0);
 }
 
 void TumlinsTowerSystem::SaveData_TumlinsTowerLevel() const {
     for (int n = 1; n <= kLevelCount; ++n) {
         if (const auto& record = saveDataDict[n - 1])
-            MMUtils::SetString(TowerLevelKey(n), record->ToJson().Dump());
-        else if (MMUtils::HasKey(TowerLevelKey(n)))
-            MMUtils::DeleteKey(TowerLevelKey(n));
+            CampKeys::SetString(TowerLevelKey(n), record->ToJson().Dump());
+        else if (CampKeys::HasKey(TowerLevelKey(n), kTowerOldStore))
+            CampKeys::DeleteKey(TowerLevelKey(n));
     }
+    SaveSet::Request(0);
 }
 
 void TumlinsTowerSystem::SaveData_All() const {

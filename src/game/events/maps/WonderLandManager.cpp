@@ -14,7 +14,8 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
 #include "game/level/input/CameraManager.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
@@ -142,24 +143,28 @@ void WonderLandManager::ClearReward() {
     isHaveContinued = IsWaitPay = IsWaitRecover = haveOpenTip = false;
 }
 
+// The run is saved with the camp; a save of an older version kept it in the key/value store.
+constexpr CampKeys::From kRunOldStore = CampKeys::From::KeyValueStore;
+
 void WonderLandManager::LoadData() {
     if (isHaveError)
         return;
     try {
-        CoinNum = MMUtils::GetInt("WonderLand_CoinNum");
-        NowFloorNum = MMUtils::GetInt("WonderLand_NowFloorNum");
-        BadChooseNum = MMUtils::GetInt("WonderLand_BadChooseNum");
-        if (MMUtils::HasKey("WonderLand_AlreadyChooseIndex"))
-            AlreadyChooseIndex = MMUtils::GetInt("WonderLand_AlreadyChooseIndex");
-        NextPlayDate = ReadNextFree(MMUtils::GetString("WonderLand_LastPlayDate"));
-        FloorDic = MMUtils::HasKey("WonderLand_FloorDic") ? FloorDicFromJson(MMUtils::GetString("WonderLand_FloorDic"))
-                                                          : OrderedMap<int, PickList>();
-        IsWaitPay = MMUtils::GetBool("WonderLand_IsWaitPay");
-        safeLevelNum = MMUtils::GetInt("WonderLand_SafeLevelNum");
-        IsWaitRecover = MMUtils::GetBool("WonderLand_IsWaitRecover");
-        isHaveContinued = MMUtils::GetBool("WonderLand_isHaveContinued");
-        guideNum = MMUtils::GetInt("WonderLand_guideNum");
-        haveOpenTip = MMUtils::GetBool("WonderLand_haveOpenTip");
+        CoinNum = CampKeys::GetInt("WonderLand_CoinNum", 0, kRunOldStore);
+        NowFloorNum = CampKeys::GetInt("WonderLand_NowFloorNum", 0, kRunOldStore);
+        BadChooseNum = CampKeys::GetInt("WonderLand_BadChooseNum", 0, kRunOldStore);
+        if (CampKeys::HasKey("WonderLand_AlreadyChooseIndex", kRunOldStore))
+            AlreadyChooseIndex = CampKeys::GetInt("WonderLand_AlreadyChooseIndex", 0, kRunOldStore);
+        NextPlayDate = ReadNextFree(CampKeys::GetString("WonderLand_LastPlayDate", "", kRunOldStore));
+        FloorDic = CampKeys::HasKey("WonderLand_FloorDic", kRunOldStore)
+                       ? FloorDicFromJson(CampKeys::GetString("WonderLand_FloorDic", "", kRunOldStore))
+                       : OrderedMap<int, PickList>();
+        IsWaitPay = CampKeys::GetBool("WonderLand_IsWaitPay", false, kRunOldStore);
+        safeLevelNum = CampKeys::GetInt("WonderLand_SafeLevelNum", 0, kRunOldStore);
+        IsWaitRecover = CampKeys::GetBool("WonderLand_IsWaitRecover", false, kRunOldStore);
+        isHaveContinued = CampKeys::GetBool("WonderLand_isHaveContinued", false, kRunOldStore);
+        guideNum = CampKeys::GetInt("WonderLand_guideNum", 0, kRunOldStore);
+        haveOpenTip = CampKeys::GetBool("WonderLand_haveOpenTip", false, kRunOldStore);
     } catch (const std::exception& e) {
         isHaveError = true;
         Log::Error(Concat("The crawl tower's run could not be read: ", e.what()));
@@ -169,20 +174,22 @@ void WonderLandManager::LoadData() {
 void WonderLandManager::SaveData() {
     if (isHaveError)
         return;
-    MMUtils::SetInt("WonderLand_CoinNum", CoinNum);
-    MMUtils::SetInt("WonderLand_NowFloorNum", NowFloorNum);
-    MMUtils::SetInt("WonderLand_BadChooseNum", BadChooseNum);
-    MMUtils::SetInt("WonderLand_AlreadyChooseIndex", AlreadyChooseIndex);
-    MMUtils::SetString("WonderLand_LastPlayDate", NextFreeText(NextPlayDate));
+    CampKeys::SetInt("WonderLand_CoinNum", CoinNum);
+    CampKeys::SetInt("WonderLand_NowFloorNum", NowFloorNum);
+    CampKeys::SetInt("WonderLand_BadChooseNum", BadChooseNum);
+    CampKeys::SetInt("WonderLand_AlreadyChooseIndex", AlreadyChooseIndex);
+    CampKeys::SetString("WonderLand_LastPlayDate", NextFreeText(NextPlayDate));
     // An empty run map leaves the stored one: every flow that reads the map first starts a run, which replaces it.
     if (!FloorDic.IsEmpty())
-        MMUtils::SetString("WonderLand_FloorDic", FloorDicToJson(FloorDic));
-    MMUtils::SetBool("WonderLand_IsWaitPay", IsWaitPay);
-    MMUtils::SetInt("WonderLand_SafeLevelNum", safeLevelNum);
-    MMUtils::SetBool("WonderLand_IsWaitRecover", IsWaitRecover);
-    MMUtils::SetBool("WonderLand_isHaveContinued", isHaveContinued);
-    MMUtils::SetInt("WonderLand_guideNum", guideNum);
-    MMUtils::SetBool("WonderLand_haveOpenTip", haveOpenTip);
+        CampKeys::SetString("WonderLand_FloorDic", FloorDicToJson(FloorDic));
+    CampKeys::SetBool("WonderLand_IsWaitPay", IsWaitPay);
+    CampKeys::SetInt("WonderLand_SafeLevelNum", safeLevelNum);
+    CampKeys::SetBool("WonderLand_IsWaitRecover", IsWaitRecover);
+    CampKeys::SetBool("WonderLand_isHaveContinued", isHaveContinued);
+    CampKeys::SetInt("WonderLand_guideNum", guideNum);
+    CampKeys::SetBool("WonderLand_haveOpenTip", haveOpenTip);
+    // A pick, a payment to go on and a cash-out are saved with what they paid or gave.
+    SaveSet::Request(0);
 }
 
 std::string WonderLandManager::FloorDicToJson(const OrderedMap<int, PickList>& floors) {
