@@ -50,6 +50,10 @@ struct Fault {
 void CutAtHalf(const Files::Path& file) {
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 / kPage * kPage);
 }
+// A cut that is no multiple of the page leaves part of a page, which SQLite would read with zeros for the rest.
+void CutInsideAPage(const Files::Path& file) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2 / kPage * kPage + kPage / 2);
+}
 void OverwriteTheMiddlePage(const Files::Path& file) {
     std::string bytes = Files::Read(file).value();
     const size_t page = bytes.size() / kPage / 2;
@@ -62,6 +66,7 @@ void Empty(const Files::Path& file) {
 
 const Fault kFaults[] = {
     {"cut", CutAtHalf, "", true, false},
+    {"cut inside a page", CutInsideAPage, "", true, false},
     {"page", OverwriteTheMiddlePage, "", true, true},
     {"empty", Empty, "its file is empty", false, false},
 };
@@ -98,6 +103,12 @@ TEST(DamagedStore, IsKeptAsFoundAndStartsAgainFromTheRowsThatCanBeRead) {
             EXPECT_EQ(mended.Find("SELECT count(DISTINCT id) FROM notes"), ToText(notes));
             EXPECT_EQ(mended.Find("SELECT max(id) FROM notes") == ToText(kNotes), fault.lastRowsLeft);
             EXPECT_THROW(mended.Run("INSERT INTO notes VALUES (1000, '', '1')"), Error);
+            // A row that is kept is kept as it was written.
+            for (const Platform::Database::Row& row : mended.Run("SELECT id, text, tag FROM notes")) {
+                const int id = Parse::Int(row[0]).value_or(0);
+                EXPECT_EQ(row[1], std::string(200, static_cast<char>('a' + id % 26))) << "note " << id;
+                EXPECT_EQ(row[2], ToText(id));
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <set>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -123,6 +124,38 @@ int CopyRows(sqlite3* from, sqlite3* to, const std::string& table, bool withRowI
     return copied;
 }
 
+// The page size that a database's header names, in bytes; 0 when the header is no database's.
+size_t PageSizeOf(const Path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 18> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()))
+        return 0;
+    if (std::memcmp(header.data(), "SQLite format 3", 16) != 0)
+        return 0;
+    const size_t size = static_cast<size_t>(header[16]) << 8 | header[17];
+    return size == 1 ? 65536 : size;
+}
+
+// SQLite reads the last page of a file cut inside it as if its missing bytes were zeros, and takes the rows on it for
+// sound. Rows are read from a copy of the whole pages only, so that a row on the cut page cannot be read at all; a
+// file of whole pages is read where it lies. Empty when no copy is needed, or it could not be made.
+Path WholePages(const Path& damaged) {
+    std::error_code failed;
+    const size_t page = PageSizeOf(damaged);
+    const uintmax_t size = std::filesystem::file_size(damaged, failed);
+    if (failed || page == 0 || size % page == 0)
+        return {};
+    const Path whole = WithSuffix(damaged, "-whole");
+    std::filesystem::remove(whole, failed);
+    if (!std::filesystem::copy_file(damaged, whole, failed) || failed)
+        return {};
+    std::filesystem::resize_file(whole, size / page * page, failed);
+    for (const char* suffix : kCompanions)
+        if (std::filesystem::exists(WithSuffix(damaged, suffix)))
+            std::filesystem::copy_file(WithSuffix(damaged, suffix), WithSuffix(whole, suffix), failed);
+    return whole;
+}
+
 // Makes a new file at `target` with the tables and indexes of the damaged one and every row of it that can be read.
 // Nothing is made when not even its list of tables can be read.
 int Salvage(const Path& damaged, const Path& target, bool& allRead) {
@@ -228,7 +261,16 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
     const Path mending = WithSuffix(file, "-mending");
     std::filesystem::remove(mending, failed);
     finding.allRead = !unreadable;
-    finding.rowsSaved = unreadable ? 0 : Salvage(finding.kept, mending, finding.allRead);
+    if (!unreadable) {
+        const Path whole = WholePages(finding.kept);
+        finding.rowsSaved = Salvage(whole.empty() ? finding.kept : whole, mending, finding.allRead);
+        if (!whole.empty()) {
+            finding.allRead = false;
+            std::filesystem::remove(whole, failed);
+            for (const char* suffix : kCompanions)
+                std::filesystem::remove(WithSuffix(whole, suffix), failed);
+        }
+    }
     if (std::filesystem::exists(mending))
         std::filesystem::rename(mending, file, failed);
     if (!std::filesystem::exists(file))
