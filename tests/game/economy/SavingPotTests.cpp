@@ -1,5 +1,10 @@
+#include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/SavingPotManager.h"
+#include "game/economy/purchase/Billing.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -105,4 +110,44 @@ TEST_F(SavingPot, ACloudCopyOlderThanTheLastSaveIsIgnored) {
     EXPECT_EQ(pot->gemsPotValue, 42.5f);
     pot->ApplyCloudData("{}");
     EXPECT_EQ(pot->gemsPotValue, 42.5f);
+}
+
+// An order that a kill kept from its delivery is delivered at the next start, when the panel that bought it is gone:
+// the delivery itself marks the pot bought, in the save that holds its gems, so that it cannot be bought twice.
+TEST_F(SavingPot, AnOrderDeliveredWithoutItsPanelMarksThePotBought) {
+    Configure(-1, 3, 7);
+    pot->Reset();
+    pot->gemsPotValue = 250;
+    const int gems = Currencies::Premium();
+    Play("sdk payment buy");
+    Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Create(SavingPotManager::ProductId(PotType::Gems),
+                                                                   ToText(pot->PayID()),
+                                                                   std::vector<GiftReward>{{"gems", 250}}, 0, 0));
+    Play("wait 3");
+    EXPECT_EQ(Currencies::Premium(), gems + 250);
+    EXPECT_TRUE(pot->GemsBuy());
+    EXPECT_FALSE(pot->IsOpenSavingPot());
+}
+
+// The cloud's copy, which a start takes when it is newer than the saves, never runs ahead of the save that holds the
+// pot: a kill in between finds the pot as the saves and the copy both hold it.
+TEST_F(SavingPot, TheCloudsCopyOfABoughtPotWaitsForTheSaveThatHoldsIt) {
+    Configure(-1, 3, 7);
+    pot->Reset();
+    Play("wait 2");
+    const auto read = [](std::optional<Json>& into) {
+        FirebaseSystem::Instance()->ReadFirestoreAsync(
+            SavingPotManager::CloudCollection,
+            [&into](const std::string& json) { into = Json::TryParse(json).value_or(Json::Object()); });
+    };
+    std::optional<Json> atPurchase, afterSave;
+    pot->CleanPot(PotType::Gems);
+    read(atPurchase);
+    Play("wait 1");
+    read(afterSave);
+    Play("wait 1");
+    ASSERT_TRUE(atPurchase && afterSave);
+    EXPECT_FALSE((*atPurchase)["Pot_GemBuy"].AsBool(false));
+    EXPECT_TRUE((*afterSave)["Pot_GemBuy"].AsBool(false));
+    EXPECT_FALSE(MMUtils::HasKey("Pot_GemBuy"));
 }

@@ -5,6 +5,7 @@
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
+#include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/inappmessage/InAppMessagePackData.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
@@ -28,6 +29,9 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/ui/helpers/UIGlobal.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -315,6 +319,7 @@ TEST_F(SavingInPlay, AFeaturesMarkGoesNoFurtherThanTheSaveOfWhatItPaid) {
     const Ref<InAppMessageSystem> packs = InAppMessageSystem::Instance();
     packs->CurrentPackData = MakeShared<Oxa::InAppMessage::InAppMessagePackData>();
     packs->CurrentPackData->id = "push_1";
+    const Ref<SavingPotManager> pot = SavingPotManager::Instance();
     const struct {
         const char* name;
         std::function<void()> mark;
@@ -360,6 +365,19 @@ TEST_F(SavingInPlay, AFeaturesMarkGoesNoFurtherThanTheSaveOfWhatItPaid) {
              packs->LoadPushPack_BuyData();
              return static_cast<int>(packs->buySaveIDList.size());
          }},
+        {"the saving pot's gems",
+         [&] {
+             pot->gemsPotValue = 12;
+             pot->Save(false);
+         },
+         [&] {
+             pot->Load(false);
+             return static_cast<int>(pot->gemsPotValue);
+         }},
+        {"an ad's daily count", [] { AdManager::SaveAD_DateTimeAndWatchTimes("EnergyAD"); },
+         [] { return AdManager::TryGetDayWatchTimes("EnergyAD"); }},
+        {"a head icon", [] { UIGlobal::GiveReward_WithTip("", {{"Head_Icon_vip1", 1}}, EnumEconEarnType::IAP); },
+         [] { return static_cast<int>(CampKeys::HasKey("SpecialHeadIcon_vip_1", CampKeys::From::KeyValueStore)); }},
         {"the live event's paid spin", [] { ActivitySystem_Moon::Instance()->KeepEndDoubleSpin(SaveData_Event()); },
          [] {
              return static_cast<int>(

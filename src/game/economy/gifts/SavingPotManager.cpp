@@ -5,8 +5,10 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/goals/actions/GameActionHandler.h"
-#include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -24,6 +26,14 @@ constexpr const char* kPopKey = "Pot_ShowPop";
 constexpr const char* kPopCanBuyKey = "Pot_ShowPop_canbuy";
 constexpr const char* kFirstTimeKey = "Pot_firstTime";
 constexpr int kWindowSearch = 1000;
+// The pot is saved with the merges that fill it and the order that buys it; a save of an older version kept it in the
+// key/value store.
+constexpr CampKeys::From kPotOldStore = CampKeys::From::KeyValueStore;
+
+float ReadFloat(const char* key, float fallback) {
+    return CampKeys::HasKey(key, kPotOldStore) ? Parse::Float(CampKeys::GetString(key, "", kPotOldStore)).value_or(0)
+                                               : fallback;
+}
 
 DateTimeOffset PotNow() {
     return TimerSystem::ServerUtcNow();
@@ -82,17 +92,20 @@ SavingPotDefinition SavingPotDefinition::Read(const Json& object, DateTimeOffset
 void SavingPotManager::Init() {
     Load(false);
     ChickOpenState();
-    if (!std::exchange(m_listening, true))
+    if (!std::exchange(m_listening, true)) {
         GameActionHandler::OnAction.Add(this, &SavingPotManager::MatchActionCB);
+        PurchaseDelivery::OnDelivering.Add(this, &SavingPotManager::OnDelivered);
+    }
 }
 
 void SavingPotManager::Load(bool /*needDownLoadData*/) {
-    gemsPotValue = SaveUtils::GetFloat(kValueKey, 0);
-    m_lastSaveData = ParseTime(SaveUtils::GetString(kSaveTimeKey)).value_or(DateTimeOffset::MinValue());
-    gemsBuy = SaveUtils::GetBool(kBuyKey, false);
-    autoShowPopup = SaveUtils::GetBool(kPopKey, false);
-    showPopup_canBuy = SaveUtils::GetBool(kPopCanBuyKey, false);
-    m_firstTime = ParseTime(SaveUtils::GetString(kFirstTimeKey)).value_or(DateTimeOffset::MinValue());
+    gemsPotValue = ReadFloat(kValueKey, 0);
+    m_lastSaveData =
+        ParseTime(CampKeys::GetString(kSaveTimeKey, "", kPotOldStore)).value_or(DateTimeOffset::MinValue());
+    gemsBuy = CampKeys::GetBool(kBuyKey, false, kPotOldStore);
+    autoShowPopup = CampKeys::GetBool(kPopKey, false, kPotOldStore);
+    showPopup_canBuy = CampKeys::GetBool(kPopCanBuyKey, false, kPotOldStore);
+    m_firstTime = ParseTime(CampKeys::GetString(kFirstTimeKey, "", kPotOldStore)).value_or(DateTimeOffset::MinValue());
     SetDataFromFirestore();
 }
 
@@ -172,29 +185,34 @@ void SavingPotManager::AddPotValue(PotType type, int cost) {
 
 void SavingPotManager::Save(bool needUpdate) {
     m_lastSaveData = PotNow();
-    SaveUtils::SetFloat(kValueKey, gemsPotValue);
-    SaveUtils::SetString(kSaveTimeKey, m_lastSaveData.ToString());
-    SaveUtils::SetBool(kBuyKey, gemsBuy);
-    SaveUtils::SetBool(kPopKey, autoShowPopup);
-    SaveUtils::SetBool(kPopCanBuyKey, showPopup_canBuy);
+    CampKeys::SetString(kValueKey, ToText(gemsPotValue));
+    CampKeys::SetString(kSaveTimeKey, m_lastSaveData.ToString());
+    CampKeys::SetBool(kBuyKey, gemsBuy);
+    CampKeys::SetBool(kPopKey, autoShowPopup);
+    CampKeys::SetBool(kPopCanBuyKey, showPopup_canBuy);
+    SaveSet::Request();
     if (needUpdate)
         SaveDataToFirestore();
 }
 
+// The cloud's copy, which a start takes when it is newer than the saves, is sent once the save that holds the pot as it
+// stands now is on disk, and never ahead of it.
 void SavingPotManager::SaveDataToFirestore() {
-    try {
-        const std::string firstTime =
-            SaveUtils::HasKey(kFirstTimeKey) ? SaveUtils::GetString(kFirstTimeKey) : PotNow().ToString();
-        const std::string saveTime =
-            SaveUtils::HasKey(kSaveTimeKey) ? SaveUtils::GetString(kSaveTimeKey) : PotNow().ToString();
-        const Json document = Json::Object({{kValueKey, SaveUtils::GetFloat(kValueKey, 0)},
-                                            {kSaveTimeKey, saveTime},
-                                            {kBuyKey, SaveUtils::GetBool(kBuyKey, false)},
-                                            {kFirstTimeKey, firstTime}});
-        FirebaseSystem::Instance()->SetFirestoreAsync(CloudCollection, document.Dump());
-    } catch (const std::exception&) {
-        // The next rise of the pot uploads again.
-    }
+    SaveSet::AfterNextSave([] {
+        try {
+            const std::string firstTime = CampKeys::GetString(kFirstTimeKey, PotNow().ToString(), kPotOldStore);
+            const std::string saveTime = CampKeys::GetString(kSaveTimeKey, PotNow().ToString(), kPotOldStore);
+            const Json document = Json::Object({{kValueKey, ReadFloat(kValueKey, 0)},
+                                                {kSaveTimeKey, saveTime},
+                                                {kBuyKey, CampKeys::GetBool(kBuyKey, false, kPotOldStore)},
+                                                {kFirstTimeKey, firstTime}});
+            return Action<>(
+                [text = document.Dump()] { FirebaseSystem::Instance()->SetFirestoreAsync(CloudCollection, text); });
+        } catch (const std::exception&) {
+            // The next rise of the pot uploads again.
+            return Action<>([] {});
+        }
+    });
 }
 
 void SavingPotManager::SetDataFromFirestore() {
@@ -230,10 +248,20 @@ TimeSpan SavingPotManager::GetLeftTime() const {
     return left < TimeSpan() ? TimeSpan() : left;
 }
 
+std::string SavingPotManager::ProductId(PotType type) {
+    return Concat("Pot", EnumName(type));
+}
+
+void SavingPotManager::OnDelivered(const std::string& productId) {
+    if (productId == ProductId(PotType::Gems))
+        CleanPot(PotType::Gems);
+}
+
 void SavingPotManager::CleanPot(PotType type) {
     if (type == PotType::Gems)
         gemsBuy = true;
     Save(true);
+    SaveSet::Request(0);
     Refresh();
 }
 
@@ -360,13 +388,11 @@ void UIPanel_SavingPot::ClickBuy() {
     const int value = pot->GetPotValue(m_type);
     if (IsClosing() || static_cast<float>(value) < 2.0f * static_cast<float>(m_maxValue) / 3.0f)
         return;
-    const auto product = PremiumCurrencyPackDefinition::Create(Concat("Pot", EnumName(m_type)), ToText(m_payID),
+    const auto product = PremiumCurrencyPackDefinition::Create(SavingPotManager::ProductId(m_type), ToText(m_payID),
                                                                std::vector<GiftReward>{{"gems", value}}, 0, 0);
-    const PotType type = m_type;
-    Billing::TryMakePurchase(product, Bind(this, [this, type](const Shared<BillingDataBase>&) {
+    Billing::TryMakePurchase(product, Bind(this, [this](const Shared<BillingDataBase>&) {
                                  buyButton->SetActive(false);
                                  notYetMarker->SetActive(true);
-                                 SavingPotManager::Instance()->CleanPot(type);
                                  RefreshValue();
                                  UIManager::Instance()->HideUI(this);
                              }));

@@ -25,7 +25,8 @@ struct SavingPotDefinition {
 
 // A piggy bank of gems. While its window runs, every merge adds 1 / rate gems, up to the maximum; from two thirds of
 // it the player may buy the pot for real money and gets the gems it holds. A bought pot stays closed until a start-up
-// in a later window empties it. Kept under "Pot_*" in the SDK's store and copied to the cloud document "SavePotData".
+// in a later window empties it. Kept under "Pot_*" in the save set and copied to the cloud document "SavePotData" once
+// that is on disk.
 class SavingPotManager : public SingletonClass<SavingPotManager> {
 public:
     static constexpr const char* PanelKey = "Kivo/UIPanel_PiggyGift";
@@ -54,6 +55,10 @@ public:
     DateTimeOffset StartTime() const { return m_startTime; }
     DateTimeOffset EndTime() const { return m_endTime; }
     void CleanPot(PotType type);
+    // The store's product that buys a pot, and what its order marks as it is delivered: the pot bought, in the save
+    // that holds its gems.
+    static std::string ProductId(PotType type);
+    void OnDelivered(const std::string& productId);
     void FullAndShowPop();
     void CanbuyAndShowPop();
     void Reset();

@@ -133,6 +133,8 @@ void PurchaseDelivery::RecordInShop() {
         TumlinsBookGiftPackSystem::Instance()->BuyGiftPackLog(m_product);
     }
 
+    OnDelivering.Raise(product.SaveID);
+
     if (const auto payments = CumulativePaymentManager::Instance();
         payments->IsOpen() && payments->points.ContainsKey(product.SaveID))
         payments->SetPayNum(payments->points.Get(product.SaveID));

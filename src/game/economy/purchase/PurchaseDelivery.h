@@ -14,6 +14,9 @@ public:
     void Run();
     // Whether the player has received anything, also when Run has failed half way.
     bool HasGranted() const { return m_granted; }
+    // Raised with the product's save id as its goods are given, inside the grant that saves them: a feature that
+    // marks what was bought marks it here, so that the mark is saved with the goods, whoever asked for the order.
+    static inline Event<const std::string&> OnDelivering;
 
 private:
     void RecordInShop();

@@ -45,8 +45,15 @@ std::string TotalCountKey(const std::string& adKey) {
     return DayCountKey(adKey) + "_Total";
 }
 
+// An ad's last watch and its counts are saved with the reward that it gave, and a watch asks for a save at the end of
+// its frame; a save of an older version kept them in the key/value store (or the preferences before it).
+int ReadCount(const std::string& key) {
+    return CampKeys::GetInt(key, MMUtils::GetInt(key, 0, true), CampKeys::From::KeyValueStore);
+}
+
 std::optional<DateTime> ReadUtcTicks(const std::string& key) {
-    const std::optional<int64_t> ticks = Parse::Int64(MMUtils::GetString(key, "", true));
+    const std::optional<int64_t> ticks =
+        Parse::Int64(CampKeys::GetString(key, MMUtils::GetString(key, "", true), CampKeys::From::KeyValueStore));
     return ticks ? std::optional(DateTime(*ticks, DateTimeKind::Utc)) : std::nullopt;
 }
 
@@ -136,11 +143,11 @@ bool AdManager::TryGetLastWatchDateTime(Key adKey, DateTime& lastTime) {
 
 int AdManager::TryGetDayWatchTimes(Key adKey) {
     const std::optional<DateTime> watched = ReadUtcTicks(adKey);
-    return !watched || watched->Date() == ZoDate::UtcNow().Date() ? MMUtils::GetInt(DayCountKey(adKey), 0, true) : 0;
+    return !watched || watched->Date() == ZoDate::UtcNow().Date() ? ReadCount(DayCountKey(adKey)) : 0;
 }
 
 int AdManager::TryGetTotalWatchTimes(Key adKey) {
-    return MMUtils::GetInt(TotalCountKey(adKey), 0, true);
+    return ReadCount(TotalCountKey(adKey));
 }
 
 bool AdManager::JustifyCanWatchADNow(Key adKey, TimeSpan interval) {
@@ -166,16 +173,18 @@ void AdManager::SaveAD_DateTime(Key adKey) {
 }
 
 void AdManager::SaveAD_DateTime_ByServerTime(Key adKey, DateTime serverTime) {
-    if (!adKey.empty())
-        MMUtils::SetString(adKey, ToText(serverTime.Ticks()));
+    if (adKey.empty())
+        return;
+    CampKeys::SetString(adKey, ToText(serverTime.Ticks()));
+    SaveSet::Request(0);
 }
 
 void AdManager::SaveAD_DateTimeAndWatchTimes(Key adKey) {
     if (adKey.empty())
         return;
     // The day's count is judged by the previous watch's date, so it comes before the new time.
-    MMUtils::SetInt(DayCountKey(adKey), TryGetDayWatchTimes(adKey) + 1);
-    MMUtils::SetInt(TotalCountKey(adKey), TryGetTotalWatchTimes(adKey) + 1);
+    CampKeys::SetInt(DayCountKey(adKey), TryGetDayWatchTimes(adKey) + 1);
+    CampKeys::SetInt(TotalCountKey(adKey), TryGetTotalWatchTimes(adKey) + 1);
     SaveAD_DateTime(adKey);
 }
 

@@ -12,6 +12,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/records/level/StatsRecords.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
@@ -152,7 +153,9 @@ std::vector<std::string> Component_Kivo_EditCampProfile::PictureKeys() {
         keys.push_back(Format("Profile_picture_{0}", index));
     for (const char* vip : {"Head_Icon_vip1", "Head_Icon_vip2"}) {
         const std::string flag = Format("SpecialHeadIcon_vip_{0}", std::string_view(vip).back());
-        if (MMUtils::HasKey(flag))
+        // Saved with the purchase or the reward that gave it; a save of an older version kept it in the key/value
+        // store.
+        if (CampKeys::HasKey(flag, CampKeys::From::KeyValueStore))
             keys.push_back(vip);
     }
     return keys;

@@ -55,6 +55,8 @@ public:
     static std::string TryGetSeasonItemNowPrefab(const std::string& oldName);
     static bool TryToGiftReward(const std::string& json, std::vector<GiftReward>& rewardList);
 
+    // Unlocks the head icon "Head_Icon_vip1" or "Head_Icon_vip2".
+    static void GrantVipHeadIcon(const std::string& name);
     // Reward giving. Counters are credited at once; objects come in one orb, here or when the camp is next ready.
     static void GiveReward_WithTip(const std::string& tipName, const std::string& prefabName, int num,
                                    EnumEconEarnType earnType, bool giveInCurrentLevel = false);

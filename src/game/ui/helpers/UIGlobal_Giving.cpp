@@ -15,6 +15,7 @@
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/social/mail/MailUtils.h"
@@ -92,6 +93,13 @@ void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::string&
     GiveReward_WithTip(tipName, std::vector{GiftReward{prefabName, num}}, earnType, giveInCurrentLevel, true);
 }
 
+// A head icon is saved with the purchase or the reward that gave it, never apart from it; a save of an older version
+// kept it in the key/value store.
+void UIGlobal::GrantVipHeadIcon(const std::string& name) {
+    CampKeys::SetBool(Concat("SpecialHeadIcon_vip_", name.back()), true);
+    SaveSet::Request(0);
+}
+
 void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
                                   EnumEconEarnType earnType, bool giveInCurrentLevel, bool showRewardPanel) {
     const auto gifts =
@@ -107,7 +115,7 @@ void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<
         if (JustifyRewardType(reward.name) == RewardNameType::Puzzle_pieces)
             RewardPackSystem::Instance()->GiveReward(RewardPackItem(reward.name, reward.num));
         else if (reward.name == "Head_Icon_vip1" || reward.name == "Head_Icon_vip2")
-            SaveUtils::SetBool(Concat("SpecialHeadIcon_vip_", reward.name.back()), true);
+            GrantVipHeadIcon(reward.name);
         else
             TryCreditEarned(reward.name, reward.num, earnType);
     }
