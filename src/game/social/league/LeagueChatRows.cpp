@@ -226,10 +226,6 @@ void UI_LeagueChat_Reward::OnBtnClaimClicked() {
             league->leagueChatData->TryAddChatMessage(claimed);
             if (shown)
                 self->SetChatInfo(claimed);
-            UIGlobal::GiveReward_WithTip("", {claimed->chatGiftReward}, EnumEconEarnType::LEAGUE_CHAT);
-            ZoAnalyticsHelper::ClaimedLeagueChat_BattlePassReward(league->UID_Myself(), league->LeagueID,
-                                                                  claimed->messageID, claimed->chatGiftReward.name,
-                                                                  claimed->chatGiftReward.num);
         },
         [self](std::string reason, Shared<LeagueChatMessage_GiftReward> claimed) {
             const bool shown = self && self->Object()->IsActiveInHierarchy();

@@ -143,8 +143,9 @@ public:
                                        Action<Shared<LeagueChatMessage_GiftReward>> success,
                                        Action<std::string, Shared<LeagueChatMessage_GiftReward>> fail);
     void ParseCloudFunc_ClaimReward(const Json& reply);
-    // A gift claim whose answer never came may have been settled by the server: the gift stays offered, and a later
-    // answer that it was already claimed pays it then, once. Kept across restarts.
+    // A gift claim is saved as asked before it goes out, and its gift is granted once by the message's id. One whose
+    // answer never came may have been settled by the server: the gift stays offered, and a later answer that it was
+    // already claimed pays it then, once. Kept in the save set.
     bool HasUnansweredClaim(const std::string& messageID) const;
     static int GetLeagueChatMessgeBoxHeight(const std::string& font, const std::string& text);
 

@@ -1,8 +1,12 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/league/UIPanel_League.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -10,12 +14,15 @@
 namespace {
 
 constexpr const char* kSeenChatKey = "LeagueChatMessage";
-// Gift messages whose claim went out and was never answered.
+// Gift messages whose claim went out and whose answer the saves do not hold yet. They are saved before the claim is
+// sent, so that a claim the server settled before a kill is paid at the next answer, and only to saves that asked for
+// it; a save of an older version kept them in the key/value store.
 constexpr const char* kUnansweredClaimsKey = "league_unanswered_claims";
 
 std::vector<std::string> UnansweredClaims() {
     std::vector<std::string> ids;
-    const std::optional<Json> stored = Json::TryParse(MMUtils::GetString(kUnansweredClaimsKey));
+    const std::optional<Json> stored =
+        Json::TryParse(CampKeys::GetString(kUnansweredClaimsKey, "", CampKeys::From::KeyValueStore));
     if (stored && stored->IsArray())
         for (const Json& id : stored->Items())
             if (id.IsString())
@@ -31,8 +38,13 @@ void MarkUnansweredClaim(const std::string& messageID, bool unanswered) {
     Json list = Json::Array();
     for (const std::string& id : ids)
         list.Push(id);
-    MMUtils::SetString(kUnansweredClaimsKey, list.Dump());
+    CampKeys::SetString(kUnansweredClaimsKey, list.Dump());
 }
+
+std::string GrantOfGift(const std::string& messageID) {
+    return "club_gift_" + messageID;
+}
+
 const TimeSpan kChatSpacing = TimeSpan::FromSeconds(0.5);
 constexpr int kGiftClaims = 10;
 
@@ -143,6 +155,8 @@ void LeagueSystem::CloudFunction_ClaimChatReward(const std::string& messageID,
     cloudFuncSuccessCB_ClaimChatReward = std::move(success);
     cloudFuncFailCB_ClaimChatReward = std::move(fail);
     claimInFlight = messageID;
+    MarkUnansweredClaim(messageID, true);
+    SaveSet::SaveNow();
     Call(CloudFuncKey_ClaimReward, Json::Object({{"league_id", LeagueID}, {"message_id", messageID}}), true);
 }
 
@@ -154,9 +168,7 @@ void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
         bool refused = result == "claimed" || result == "limit" || result == "limit_monthly";
         const std::string sent = std::exchange(claimInFlight, {});
         if (!refused && result != "ok") {
-            // No answer: the server may have settled the claim all the same.
-            if (result == "error" && !sent.empty())
-                MarkUnansweredClaim(sent, true);
+            // No answer: the server may have settled the claim all the same, and the saves keep it as asked.
             DebugSetting::LogError("[League][ClaimReward]result is not ok!" + result);
             return;
         }
@@ -172,15 +184,30 @@ void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
         const auto gift = message.As<LeagueChatMessage_GiftReward>();
         if (!gift)
             return;
-        // A claim settled while its answer was lost is paid now, and only once.
-        if (HasUnansweredClaim(gift->messageID)) {
-            MarkUnansweredClaim(gift->messageID, false);
-            if (result == "claimed")
-                refused = false;
+        // A claim that the saves hold as asked, which the server settled while its answer was lost to a kill or a
+        // failure, is paid now. One they never asked for was claimed by another copy of the game or an older save.
+        const bool asked = HasUnansweredClaim(gift->messageID);
+        if (result == "claimed" && asked && !SaveSet::WasGranted(GrantOfGift(gift->messageID)))
+            refused = false;
+        if (refused) {
+            // The ask ends on disk, so that no later answer of the server's is taken for a claim these saves made.
+            if (asked) {
+                MarkUnansweredClaim(gift->messageID, false);
+                SaveSet::SaveNow();
+            }
+            if (cloudFuncFailCB_ClaimChatReward)
+                cloudFuncFailCB_ClaimChatReward(result, gift);
+            return;
         }
-        if (refused && cloudFuncFailCB_ClaimChatReward)
-            cloudFuncFailCB_ClaimChatReward(result, gift);
-        else if (!refused && cloudFuncSuccessCB_ClaimChatReward)
+        // The gift and the end of its claim are saved together, before the player can act again.
+        SaveSet::GrantOnce(GrantOfGift(gift->messageID), [&] {
+            MarkUnansweredClaim(gift->messageID, false);
+            UIGlobal::GiveReward_WithTip("", {gift->chatGiftReward}, EnumEconEarnType::LEAGUE_CHAT);
+            ZoAnalyticsHelper::ClaimedLeagueChat_BattlePassReward(UID_Myself(), LeagueID, gift->messageID,
+                                                                  gift->chatGiftReward.name, gift->chatGiftReward.num);
+            return true;
+        });
+        if (cloudFuncSuccessCB_ClaimChatReward)
             cloudFuncSuccessCB_ClaimChatReward(gift);
     } catch (const std::exception&) {
     }

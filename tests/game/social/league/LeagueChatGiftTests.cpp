@@ -1,0 +1,79 @@
+#include "game/economy/currency/Currencies.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/social/league/LeagueSystem.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// A gift in the club's chat: the server records the player's claim as it answers, and the game pays the gift.
+class LeagueChatGift : public GameTest {
+protected:
+    void SetUp() override {
+        Play("skip-tutorial\n settle");
+        league = LeagueSystem::Instance();
+        league->LeagueID = "club_7";
+    }
+    void TearDown() override {
+        league->LeagueID.clear();
+        GameTest::TearDown();
+    }
+
+    // The server's answer to a claim of the gift `id`, with the gift as it then stands.
+    static Json Answer(const char* result, const std::string& id) {
+        const Json gift = Json::Object({{"_id", id},
+                                        {"timestamp", "1800000000"},
+                                        {"uid", "npc_1"},
+                                        {"name", "Mira"},
+                                        {"type", "reward"},
+                                        {"claim_max_count", 10},
+                                        {"reward", "gems,5"}});
+        return Json::Object({{"result", result}, {"data", gift}, {"message", ""}});
+    }
+
+    Ref<LeagueSystem> league;
+};
+
+// Killed after the server's answer, a start finds the gift with the end of its claim; a claim that the saves hold as
+// asked and that the server settled before a kill is paid by the answer that it was claimed, once; one that they never
+// asked for is not.
+TEST_F(LeagueChatGift, AClaimIsPaidOnceAndOnlyToSavesThatAskedForIt) {
+    const struct {
+        const char* name;
+        bool asked;
+        const char* answer;
+        int paid;
+    } cases[] = {
+        {"an answered claim", true, "ok", 5},
+        {"a claim whose answer a kill lost", true, "claimed", 5},
+        {"a claim of another copy of the game or an older save", false, "claimed", 0},
+        {"a gift whose claims ran out", true, "limit", 0},
+    };
+    int number = 0;
+    for (const auto& [name, asked, answer, paid] : cases) {
+        SCOPED_TRACE(name);
+        const std::string id = ToText(++number);
+        // What the saves hold as the answer comes.
+        CampKeys::SetString("league_unanswered_claims", asked ? Concat("[\"", id, "\"]") : "[]");
+        SaveSet::SaveNow();
+        const int gems = Currencies::Premium();
+        const int64_t saves = SaveSet::Stamp();
+
+        league->ParseCloudFunc_ClaimReward(Answer(answer, id));
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+        // Killed now, the next start reads the saves as they stand.
+        CampKeys::Reload();
+        EXPECT_EQ(SaveSet::WasGranted("club_gift_" + id), paid > 0);
+        if (paid > 0) {
+            EXPECT_GT(SaveSet::Stamp(), saves);
+            EXPECT_FALSE(league->HasUnansweredClaim(id));
+        }
+        // Asked again, the server tells that it was claimed: nothing more is paid.
+        league->ParseCloudFunc_ClaimReward(Answer("claimed", id));
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+        Play("wait 0.2");
+        EXPECT_FALSE(league->HasUnansweredClaim(id));
+    }
+}
+
+} // namespace
