@@ -328,7 +328,12 @@ TEST_F(SocialFunctions, AnEventBoardIsJoinedAboveTenAndItsRewardClaimedOnceAfter
     const Json claimed = ann.Social("rank-claim_rewards", parameters);
     ASSERT_EQ(claimed["result"].AsString(), "ok");
     EXPECT_THAT(claimed["rewards"].AsString(), testing::HasSubstr("gems,"));
-    EXPECT_EQ(ann.Social("rank-claim_rewards", parameters)["result"].AsString(), "fail");
+    EXPECT_EQ(claimed["claimed"].AsInt(), 0);
+    // Asked again, as by a game whose first answer was lost: settled, with what it gave.
+    const Json again = ann.Social("rank-claim_rewards", parameters);
+    EXPECT_EQ(again["result"].AsString(), "ok");
+    EXPECT_EQ(again["claimed"].AsInt(), 1);
+    EXPECT_EQ(again["rewards"].AsString(), claimed["rewards"].AsString());
     EXPECT_EQ(bo.Social("rank-claim_rewards",
                         Json::Object({{"event", "event_harvest"}, {"leaderboard", "x"}, {"key", key}}))["result"]
                   .AsString(),

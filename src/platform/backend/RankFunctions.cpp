@@ -165,12 +165,17 @@ Json RankFunctions::ClaimRewards(const Json& parameters) {
     const std::optional<std::string> board = m_boards.BoardOf(key.key, player);
     if (!board || parameters["leaderboard"].AsString() != *board)
         throw RankRefusal("not on this leaderboard");
-    if (m_server.backend.Find("SELECT 1 FROM rank_claims WHERE event_key = ? AND player = ?", {key.key, player}))
-        throw RankRefusal("already claimed");
+    // A settled claim still names what it gave, so that a game whose first answer was lost can pay it: the game keeps
+    // its own mark of what it asked for and paid.
+    const bool settled =
+        m_server.backend.Find("SELECT 1 FROM rank_claims WHERE event_key = ? AND player = ?", {key.key, player})
+            .has_value();
     const int bracket = BracketOf(m_boards.RankOf(*board, player, key.window, key.window.end).value_or(-1));
-    m_server.backend.Run("INSERT INTO rank_claims VALUES (?, ?)", {key.key, player});
+    if (!settled)
+        m_server.backend.Run("INSERT INTO rank_claims VALUES (?, ?)", {key.key, player});
     const Json& rewards = RankContent()["rewards"];
     return Answer(key, Json::Object({{"result", "ok"},
+                                     {"claimed", settled ? 1 : 0},
                                      {"rewards", bracket >= 0 && bracket < rewards.Size() ? rewards[bracket].AsString()
                                                                                           : std::string()}}));
 }

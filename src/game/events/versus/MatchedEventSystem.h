@@ -146,6 +146,10 @@ public:
     void ParseClaimRewards(const Json& reply);
     void ParseRankingList(const Json& reply);
     void ParseClaimedLeaderBoardReward(const Json& reply);
+    // The leaderboard's claim of this window: its ask in the saves, its grant's id, and whether it is owed.
+    std::string BoardAskKey() const;
+    std::string BoardGrant() const;
+    bool IsBoardOwed() const;
     // The player's own data of a reply.
     void ParseMyData(const Json& data);
 

@@ -1,6 +1,8 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -87,9 +89,28 @@ void MatchedEventSystem::CloudFunction_RankingList(Callback successCB, Callback 
     Family().sendGetRankingList();
 }
 
+// The leaderboard's rewards are asked for once the saves hold the ask, and granted once by the event's key: the server
+// settles the claim as it answers, and names the place again to an ask whose answer a kill lost.
+std::string MatchedEventSystem::BoardAskKey() const {
+    return Key("BoardAsked_") + activityDateTime.eventKey;
+}
+
+std::string MatchedEventSystem::BoardGrant() const {
+    return Key("board_") + activityDateTime.eventKey;
+}
+
+bool MatchedEventSystem::IsBoardOwed() const {
+    return CampKeys::GetBool(BoardAskKey()) && !SaveSet::WasGranted(BoardGrant());
+}
+
 void MatchedEventSystem::CloudFunction_ClaimReward() {
-    if (!leaderBoardID.empty())
-        Family().sendClaimedLeaderBoard();
+    if (leaderBoardID.empty())
+        return;
+    if (!CampKeys::GetBool(BoardAskKey())) {
+        CampKeys::SetBool(BoardAskKey(), true);
+        SaveSet::SaveNow();
+    }
+    Family().sendClaimedLeaderBoard();
 }
 
 void MatchedEventSystem::CloudFunction_UpdateProfile() {
@@ -200,8 +221,9 @@ void MatchedEventSystem::ParseMyData(const Json& data) {
             currentMatchID = data["matchId"].ToString();
         if (data.Has("leaderboardId"))
             leaderBoardID = data["leaderboardId"].ToString();
+        // A claim that these saves asked for and never were paid is asked again, for the server to tell its place.
         if (data.Has("leaderboard_claimed"))
-            hasClaimedLeaderBoardRewared = ReplyInt(data["leaderboard_claimed"]) == 1;
+            hasClaimedLeaderBoardRewared = ReplyInt(data["leaderboard_claimed"]) == 1 && !IsBoardOwed();
         if (data.Has("total_match")) {
             totalMatch = ReplyInt(data["total_match"]);
             const std::string key = activityDateTime.eventKey;
@@ -439,14 +461,22 @@ void MatchedEventSystem::ParseClaimedLeaderBoardReward(const Json& reply) {
             return Log::Warning("[ParseClaimedLeaderBoardReward] is not contains result");
         if (!IsOk(reply))
             return Log::Warning("[ParseClaimedLeaderBoardReward] result is not ok");
-        if (ReplyInt(reply["claimed"]) > 0) {
+        const bool settled = ReplyInt(reply["claimed"]) > 0;
+        const std::optional<int> rank = Parse::Int(ReplyText(reply["rank"]));
+        // A settled claim that these saves never asked for was paid to another copy of the game or an older save.
+        if (settled && !IsBoardOwed()) {
             hasClaimedLeaderBoardRewared = true;
+            CampKeys::DeleteKey(BoardAskKey());
+            SaveSet::Request(0);
             return;
         }
-        const std::optional<int> rank = Parse::Int(ReplyText(reply["rank"]));
         if (!rank || *rank < 0)
             return;
-        GiveRankingListReward(*rank);
+        SaveSet::GrantOnce(BoardGrant(), [&] {
+            GiveRankingListReward(*rank);
+            CampKeys::DeleteKey(BoardAskKey());
+            return true;
+        });
         hasClaimedLeaderBoardRewared = true;
     } catch (const std::exception& e) {
         Log::Error(Concat("Competition ParseClaimedLeaderBoardReward error", e.what()));

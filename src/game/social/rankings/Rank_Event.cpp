@@ -13,6 +13,8 @@
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -24,8 +26,6 @@
 #include "game/world/globals/Globals.h"
 
 namespace {
-
-constexpr float kRewardDelaySeconds = 1.5f;
 
 bool IsResultOK(const Json& reply) {
     return reply["result"].IsString() && reply["result"].AsString() == "ok";
@@ -424,12 +424,28 @@ bool Rank_Event::IsCanRequestGetReward(const Shared<SaveData_Event>& record) con
     return found == Data.end() || !found->second.request_reward;
 }
 
+namespace {
+
+// The place's rewards of an event are asked for once the saves hold the ask, and granted once by the event's key: the
+// server settles the claim as it answers, and names the rewards again to an ask whose answer a kill lost.
+std::string AskedKeyOf(const std::string& periodKey) {
+    return "EventRank_Asked_" + periodKey;
+}
+
+std::string GrantOfPlace(const std::string& periodKey) {
+    return "event_rank_" + periodKey;
+}
+
+} // namespace
+
 void Rank_Event::Request_EventRankGetReward(const Shared<SaveData_Event>& record) {
     if (!record || record->m_leaderBoardId.empty())
         return Log::Info("current event not or not join , Request_EventRankGetReward fail!");
     const std::string key = record->GetPeriodsNumberKey();
     if (key.empty())
         return;
+    CampKeys::SetBool(AskedKeyOf(key), true);
+    SaveSet::SaveNow();
     Send(Rank_Function_Reward,
          Json::Object(
              {{"event", record->m_eventType.value_or("")}, {"leaderboard", record->m_leaderBoardId}, {"key", key}}));
@@ -443,10 +459,24 @@ void Rank_Event::Response_EventRankGetReward(const Json& reply) {
             return;
         const auto record = ZoEventManager::GetEventNameSaveData(event);
         Request_EventRankGetList(record, false);
-        if (reply.Has("rewards") && Data.contains(event)) {
+        const std::string key = record ? record->GetPeriodsNumberKey() : "";
+        // A claim settled before, that these saves never asked for, was paid to another copy of the game or an older
+        // save: it is marked and not paid.
+        const bool asked = !key.empty() && CampKeys::GetBool(AskedKeyOf(key));
+        const bool settled = NumberOf(reply["claimed"]) == 1;
+        if (reply.Has("rewards") && Data.contains(event) && record && (!settled || asked)) {
             giftRewardEventName = event;
             Data[event].rewards = TextOf(reply["rewards"]);
-            Globals::WaitThenDo(kRewardDelaySeconds, [] { Rank_Event::Instance()->ReceiveGiftEvent(); }, false);
+            SaveSet::GrantOnce(GrantOfPlace(key), [&] {
+                ReceiveGiftEvent();
+                CampKeys::DeleteKey(AskedKeyOf(key));
+                return true;
+            });
+            Player_Event::SendHasRankReward(record);
+        } else if (record && settled) {
+            record->m_hasRankRewards = true;
+            CampKeys::DeleteKey(AskedKeyOf(key));
+            SaveSet::Request(0);
         }
         if (record)
             ZoAnalyticsHelper::ia_analysis_action("rank_score",
@@ -456,20 +486,19 @@ void Rank_Event::Response_EventRankGetReward(const Json& reply) {
     }
 }
 
+// Gives the rewards of the event's place and marks them given, in the save that the grant writes.
 void Rank_Event::ReceiveGiftEvent() {
     const std::string event = giftRewardEventName;
     const auto found = Data.find(event);
-    if (found == Data.end() || !found->second.rewards || found->second.rewards->empty())
-        return;
-    const std::vector<GiftReward> rewards = ConvertReward(*found->second.rewards);
-    if (!rewards.empty())
-        UIGlobal::GiveReward_WithTip("Script/Event/Ranking_Rewards", rewards, EnumEconEarnType::RANK_EVENT, false,
-                                     true);
-    if (const auto record = ZoEventManager::GetEventNameSaveData(event)) {
-        record->m_hasRankRewards = true;
-        ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
-        Player_Event::SendHasRankReward(record);
+    const auto record = ZoEventManager::GetEventNameSaveData(event);
+    if (found != Data.end() && found->second.rewards && !found->second.rewards->empty()) {
+        const std::vector<GiftReward> rewards = ConvertReward(*found->second.rewards);
+        if (!rewards.empty())
+            UIGlobal::GiveReward_WithTip("Script/Event/Ranking_Rewards", rewards, EnumEconEarnType::RANK_EVENT, false,
+                                         true);
     }
+    if (record)
+        record->m_hasRankRewards = true;
 }
 
 // --- The profile ---

@@ -1,6 +1,12 @@
 #include "game/social/rankings/Rank_Event.h"
 
 #include "game/backend/documents/AccountDocuments.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +60,69 @@ TEST_F(RankEventScore, APastTheCeilingScoreIsCappedUnlessTheAccountIsExempt) {
             << c.board;
     }
     EXPECT_FALSE(Rank_Event::IsCurrentEventSettlementTime());
+}
+
+// The rewards of an ended score event's place: the server settles the claim as it answers, the game pays the rewards.
+class RankEventReward : public GameTest {
+protected:
+    RankEventReward() {
+        Play("skip-tutorial\n settle");
+        record->m_eventType = "event_harvest";
+        record->m_leaderBoardId = "board_1";
+        record->m_timeOfEventEnd = 1'800'000'000;
+        SaveData_PlayerData player;
+        player.eventsData = {record};
+        ZoEventManager::OnLoad(player);
+        Rank_Event::Instance()->Data["event_harvest"] = {};
+    }
+    ~RankEventReward() override {
+        ZoEventManager::OnLoad(SaveData_PlayerData());
+        Rank_Event::Instance()->Data.erase("event_harvest");
+    }
+
+    static Json Answer(int settled) {
+        return Json::Object(
+            {{"result", "ok"}, {"event", "event_harvest"}, {"claimed", settled}, {"rewards", "gems,10"}});
+    }
+
+    Shared<SaveData_Event> record = MakeShared<SaveData_Event>();
+};
+
+// Killed after the answer, a start finds the rewards with their mark; an ask that the saves hold and whose answer a
+// kill lost is paid by the answer that the claim was settled, once; a claim that they never asked for is not paid.
+TEST_F(RankEventReward, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThem) {
+    const std::string key = record->GetPeriodsNumberKey();
+    const struct {
+        const char* name;
+        bool asked;
+        int settled;
+        int paid;
+    } cases[] = {
+        {"an answered claim", true, 0, 10},
+        {"a claim whose answer a kill lost", true, 1, 10},
+        {"a claim of another copy of the game or an older save", false, 1, 0},
+    };
+    for (const auto& [name, asked, settled, paid] : cases) {
+        SCOPED_TRACE(name);
+        record->m_hasRankRewards = false;
+        CampKeys::DeleteKey("granted:event_rank_" + key);
+        // What the saves hold as the answer comes.
+        CampKeys::SetBool("EventRank_Asked_" + key, asked);
+        SaveSet::SaveNow();
+        const int gems = Currencies::Premium();
+
+        Rank_Event::Instance()->Response_EventRankGetReward(Answer(settled));
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+        EXPECT_TRUE(record->m_hasRankRewards);
+        // Killed now, the next start reads the saves as they stand.
+        CampKeys::Reload();
+        EXPECT_EQ(SaveSet::WasGranted("event_rank_" + key), paid > 0);
+        // Asked again, the server tells that it was settled: nothing more is paid.
+        Rank_Event::Instance()->Response_EventRankGetReward(Answer(1));
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+        Play("wait 2");
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+    }
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#include "game/economy/currency/Currencies.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/ui/framework/UIManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// The rewards of the versus leaderboard's place once its window has ended: the server settles the claim as it
+// answers, and the game pays the place's rewards.
+class VersusBoardClaim : public GameTest {
+protected:
+    VersusBoardClaim() {
+        Play("skip-tutorial\n settle");
+        event.activityDateTime.eventKey = "pk_20261228";
+        event.leaderBoardID = "board_1";
+        event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,100"]])");
+    }
+    ~VersusBoardClaim() override {
+        UIManager::Instance()->CloseAllUI(false, false);
+        event.activityDateTime = {};
+        event.leaderBoardID.clear();
+        event.hasClaimedLeaderBoardRewared = false;
+    }
+
+    static Json Answer(int settled) { return Json::Object({{"result", "ok"}, {"claimed", settled}, {"rank", 0}}); }
+
+    MatchedEventSystem& event = *ActivitySystem_Competition::Instance();
+};
+
+// Killed after the answer, a start finds the rewards with the end of their ask; an ask that the saves hold and whose
+// answer a kill lost is asked again and paid by the answer that the claim was settled, once; a claim that they never
+// asked for is not paid.
+TEST_F(VersusBoardClaim, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThem) {
+    const struct {
+        const char* name;
+        bool asked;
+        int settled;
+        int paid;
+    } cases[] = {
+        {"an answered claim", true, 0, 100},
+        {"a claim whose answer a kill lost", true, 1, 100},
+        {"a claim of another copy of the game or an older save", false, 1, 0},
+    };
+    for (const auto& [name, asked, settled, paid] : cases) {
+        SCOPED_TRACE(name);
+        CampKeys::DeleteKey("granted:" + event.BoardGrant());
+        // What the saves hold as the answer comes.
+        CampKeys::SetBool(event.BoardAskKey(), asked);
+        SaveSet::SaveNow();
+        // The event's record from the server tells whether the claim is to be sent.
+        event.hasClaimedLeaderBoardRewared = false;
+        EXPECT_EQ(event.IsBoardOwed(), asked);
+        const int gems = Currencies::Premium();
+
+        event.ParseClaimedLeaderBoardReward(Answer(settled));
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+        EXPECT_TRUE(event.hasClaimedLeaderBoardRewared);
+        // Killed now, the next start reads the saves as they stand.
+        CampKeys::Reload();
+        EXPECT_EQ(SaveSet::WasGranted(event.BoardGrant()), paid > 0);
+        EXPECT_FALSE(event.IsBoardOwed());
+        // Asked again, the server tells that it was settled: nothing more is paid.
+        event.ParseClaimedLeaderBoardReward(Answer(1));
+        Play("wait 1");
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+    }
+}
+
+} // namespace
