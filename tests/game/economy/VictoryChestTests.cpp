@@ -11,6 +11,7 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
+#include "support/SdkFixture.h"
 
 namespace {
 
@@ -102,6 +103,16 @@ TEST_F(VictoryChests, TheRecordKeepsThreeSlotsAndReadsOlderStartsAsFileTimes) {
     record.victoryChestsInventory[0]->m_timeUnlockStarted = kTicksFrom1601To1970 + started * 10'000'000;
     VictoryChestManager::OnLoad(record, 18);
     EXPECT_EQ(VictoryChestManager::chestsInventory[0].m_timeUnlockStarted.ToUnixTimeSeconds(), started);
+}
+
+// The room's ads a day follow the remote configuration, also one that arrives after the room has been looked at.
+TEST(VictoryChestAds, TheDailyLimitFollowsEachNewConfiguration) {
+    const auto sdk = StartSdk();
+    for (const int limit : {3, 0, 5}) {
+        sdk->Steer({"remote", "ad_chest_room_limit", ToText(limit)});
+        Engine::Step();
+        EXPECT_EQ(VictoryChestManager::AdLimitPerDay(), limit);
+    }
 }
 
 TEST(DailyChests, TheCycleOfFortyNineChestsStartsOverAfterItsLast) {

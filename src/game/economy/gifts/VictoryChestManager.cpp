@@ -214,9 +214,7 @@ void VictoryChestManager::Debug_ReduceUnlockTimeInUnlockingChest() {
 }
 
 int VictoryChestManager::AdLimitPerDay() {
-    if (!s_adLimit)
-        s_adLimit = RemoteConfigSystem::GetRemoteConfig_Int("ad_chest_room_limit", 0);
-    return *s_adLimit;
+    return RemoteConfigSystem::GetRemoteConfig_Int("ad_chest_room_limit", 0);
 }
 
 bool VictoryChestManager::CanWatchAd() {

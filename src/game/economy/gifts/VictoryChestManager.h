@@ -74,7 +74,7 @@ public:
     static void DeleteChestsInventory();
     // Leaves 30 seconds to every started chest.
     static void Debug_ReduceUnlockTimeInUnlockingChest();
-    // The remote value "ad_chest_room_limit", read once.
+    // The remote value "ad_chest_room_limit", as the latest configuration gives it.
     static int AdLimitPerDay();
     static bool CanWatchAd();
 
@@ -84,5 +84,4 @@ public:
 
 private:
     static void Report(const std::string& step, const std::string& prefabName, int secondsLeft = -1);
-    static inline std::optional<int> s_adLimit;
 };
