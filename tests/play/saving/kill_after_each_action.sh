@@ -51,6 +51,11 @@ CASES = {
     "an egg taken out of the storehouse": (
         STOREHOUSE + "tap 10 24\nsettle\npress StoreAll\nwait 1\nback\n",
         CLOSE_WEEK + "press TipNext\ntap 10 24\nsettle\npress Nest1\nwait 1\n", PLAYED, ["Dragon_Grass_0", "Dragon_Rock_0"]),
+    # The day's chest is paid on the third video, and nothing else in the quiet camp asks for a save.
+    "the chest room's ad chest, on its third video": (
+        "", "sdk ad finish\nopen Kivo/UIPanel_VictoryChestRoom\nsettle\npress ADChest/Watch\nwait 2\naway 25\nwait 2\n"
+        "press ADChest/Watch\nwait 2\naway 25\nwait 2\npress ADChest/Watch\nwait 2\n", PLAYED,
+        [f"Ad_Chest_{kind}_T{tier}" for kind in "ABCD" for tier in (1, 2, 3)]),
     "eggs hatched, then the auto-save": (
         "clear\nput Dragon_Grass_0 6 24\nput Dragon_Grass_0 6 25\nput Dragon_Grass_0 7 23\n",
         "drag 7 23 7 24\nwait 300\n", PLAYED, ["Dragon_Grass_0"]),
