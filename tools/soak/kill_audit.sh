@@ -10,9 +10,13 @@
 #
 # What the player holds is the driver's whole state less what only tells the screen or moves on by itself (the frame,
 # the camera, the panels and what can be pressed, the floating texts and tips, the objects' list, whose creatures walk,
-# and what the creatures are doing but sleeping), beside the store's open orders and the backend's records of claims
-# and gifts. Each run starts from a copy of a camp of its own kind; the action's camp is saved before it is played, and
-# each start is made at the moment of the kill by the game's clock.
+# what the creatures are doing but sleeping, the club's total that its other members raise and whether the treasure
+# hunt's window is open), beside the store's open orders and the backend's records of claims, gifts, the club joined,
+# the club chat's gifts claimed and the leaderboards' rewards claimed. A thing that is in the air at the kill or at the
+# start (a drop on its jump, what a Tumlin has lifted) is taken to stand where the other shows it, and the stars as the
+# start tallies them where it counts more than the game in play had counted yet. Each run starts from a copy of a camp
+# of its own kind; the action's camp is saved before it is played, and each start is made at the moment of the kill by
+# the game's clock. On a release build the whole list takes about a minute at 4 jobs.
 # popup_move comes from tools/soak/popups.py.
 PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
 import concurrent.futures, datetime, json, os, shutil, sqlite3, subprocess, sys, tempfile
@@ -27,10 +31,17 @@ if "-j" in args:
 drive, chosen = os.path.abspath(args[0]), args[1:]
 START = datetime.datetime(2026, 12, 22, 10, 0, 0)
 
-# The kinds of camp, each built once by a run at START and played from the moment beside it: a camp of 26 Tumlin
-# Power with a level won and money, in the holiday week, which opens the merge garden, the holiday party and the live
-# events; the same camp grown past 40 Tumlin Power and back after a month away, which the come-back gift welcomes; and
-# a new camp whose first Tumlin has worked itself to sleep.
+# The kinds of camp, each built once by runs from START (the later ones after the offset beside them, those marked
+# "clear" with the popups that open by themselves closed first) and played from the moment beside them: a camp of 26
+# Tumlin Power with a level won and money, in the holiday week, which opens the merge garden, the holiday party and the
+# live events; the same camp grown past 250 Tumlin Power, which opens the clubs, the crawl tower, the card album and
+# the passes, played an hour later (a balloon drifts over it and the timed shop opens), the next day (its daily goal
+# drawn to pay card packs), a week later (the race shop open), on a day of the treasure hunt with its first tiers
+# reached and on the hunt's result day (a start offline before it turns the day), a week after joining a club and
+# earning its chest, and with its saving pot filled far enough to be bought, which only the developer's console does
+# at once; the rich camp grown past 40 Tumlin Power and back after a month away, which the come-back gift welcomes;
+# and a new camp whose first Tumlin has worked itself to sleep. Where a start of a new day tidies the records of the
+# events that are over, a run on that day comes before the moment of play, so that a start after a kill tidies none.
 RICH = """skip-tutorial
 enter Level_1_2
 press ToWinPanel/Card
@@ -48,9 +59,41 @@ give emblems 5000
 give stone 500
 wait 3
 """
+STRONG = RICH + """fill Dragon_Grass_3_Root 6
+fill Dragon_Grass_4_Root 3
+fill Dragon_Rock_4_Root 1
+wait 3
+"""
+# The next day's daily goal, drawn as it comes: three merges that pay two card packs.
+CARDS = STRONG + ("sdk remote daily_goals_v2 '[{\"GoalID\":\"Daily_CardPack\",\"Difficulty\":1,\"Objective_Type\":\"Match\","
+                  "\"Target_Category\":\"ANY\",\"Count\":3,\"Reward\":\"Season_Pack3,2\",\"Desc\":\"Daily/CardPack\","
+                  "\"Icon\":\"Season_Pack3\"}]'\nsdk remote daily_goals_override_v2 '{\"Difficult_Count\":[1,0,0],\"Goals\":[]}'\n"
+                  "away 86400\nwait 3\n")
+# The treasure hunt's first tasks on a day of its run: merges, the vault's free card and one for gems, an ad for the
+# next free card and more merges, whose progress reaches its first tiers and joins its board.
+HUNT = ("sdk ad finish\nfill Dreamflower_1 9\nmerge-all Dreamflower_1 3\nmerge-all Dreamflower_1 3\nwait 2\n"
+        "press ScoreActivity\nwait 2\npress Card0/Card/buyBtn\nwait 2\npress UIPanel_RewardsPanel/BgMaskContainer/BgMask\n"
+        "wait 2\npress ScoreActivity\nwait 2\npress Card1/Card/buyBtn\nwait 1\npress Confirm\nwait 2\n"
+        "press UIPanel_RewardsPanel/BgMaskContainer/BgMask\nwait 2\npress ScoreActivity\nwait 2\n"
+        "press Card0/Card/watchADBtn\nwait 1\npress OKBtn\nwait 3\npress UIPanel_ScoreActivity/Container/Sheet/Close\n"
+        "wait 7\nfill Bush_1 18\nmerge-all Bush_1 3\nwait 3\nfill Bush_1 18\nmerge-all Bush_1 3\nwait 3\n")
+# A club joined, and the points of its weekly chest earned by new creatures; the week is over a week later.
+CLUB = ("press League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle\nback\nsettle\n"
+        "fill Dragon_Cosmos_3_Root 9\nwait 70\n")
+CONSOLE = "key backquote\nwait 1.2\ntype \"{0}\"\nkey return\nkey backquote\nwait 1.2\n"
 DAY = datetime.timedelta(days=1)
+MINUTE = datetime.timedelta(minutes=1)
 CAMPS = {
-    "rich": ([(0 * DAY, RICH)], 5 * datetime.timedelta(minutes=1)),
+    "rich": ([(0 * DAY, RICH)], 5 * MINUTE),
+    "strong": ([(0 * DAY, STRONG)], 5 * MINUTE),
+    "later": ([(0 * DAY, STRONG)], 65 * MINUTE),
+    "cards": ([(0 * DAY, CARDS), (DAY + 5 * MINUTE, "wait 10\n")], DAY + 10 * MINUTE),
+    "week": ([(0 * DAY, STRONG), (7 * DAY, "wait 10\n")], 7 * DAY + 5 * MINUTE),
+    "hunt": ([(0 * DAY, STRONG), (7 * DAY, HUNT, "clear")], 7 * DAY + 10 * MINUTE),
+    "ranked": ([(0 * DAY, STRONG), (7 * DAY, HUNT, "clear"), (11 * DAY + DAY / 24, "sdk offline\nwait 10\n")],
+               11 * DAY + 2 * DAY / 24),
+    "club": ([(0 * DAY, STRONG), (5 * MINUTE, CLUB, "clear"), (7 * DAY + DAY / 24, "wait 10\n")], 7 * DAY + DAY / 12),
+    "pot": ([(0 * DAY, STRONG + CONSOLE.format("SavingPot_SetValue 250"), "--developer")], 5 * MINUTE),
     "returned": ([(0 * DAY, RICH + "fill Dragon_Grass_3_Root 8\nwait 3\n"), (34 * DAY, "wait 10\n")], 34 * DAY + DAY / 24),
     "asleep": ([(0 * DAY, """skip-tutorial
 drag 7 24 7 25
@@ -64,7 +107,17 @@ expect /creatures/doing/Sleep 1
 """)], 5 * datetime.timedelta(minutes=1)),
 }
 
+# The holiday party's points of two of its goals claimed, twenty merges and the level won, and its exchange shown
+# again once the camp's HUD has counted what the claims gave.
+PARTY_POINTS = ("fill PlainGrass 3\nmerge-all PlainGrass 3\n" * 20 + "wait 3\npress ChristmasParty\nwait 2\npress Claim\nwait 1\n"
+                "touch 640 600\nwait 1\npress Claim\nwait 1\ntouch 640 600\nwait 1\nback\nwait 2\npress ChristmasParty\nwait 2\n"
+                "press Tab1\nwait 1\n")
 GARDEN = "press RightActiveGrid/VorivTwo\nsettle\n"
+# The daily goal of three merges that pays two card packs, made and its panel opened.
+PACK_GOAL = "fill PlainGrass 9\nmerge-all PlainGrass 3\nwait 3\npress DailyTask\nwait 2\n"
+# The video shop's first task after two of the three watches that it pays for, five minutes apart.
+VIDEO_SHOP = ("sdk ad finish\nopen Kivo/UIPanel_DailyActivity\nsettle\npress Tab1\nwait 1\npress Main\nwait 3\naway 301\n"
+              "wait 2\npress Main\nwait 3\naway 301\nwait 2\n")
 SHOP = "press UberShopButton\nwait 1\n"
 # Each action: its name, its camp, what leads to it (played and saved before the action), the action, and what a
 # start plays to show the same view again (the garden's board is shown only while it is open).
@@ -111,6 +164,46 @@ ACTIONS = [
      "press Claim\nwait 3\n", ""),
     ("come-back gift's pack", "returned", "sdk payment buy\npress ReturnedPack\nwait 2\n",
      "press Pack0/Pack/Action/Buy\nwait 3\n", ""),
+    ("lucky draw's ticket pack", "strong", "sdk payment buy\npress MysteryBox\nwait 2\npress Shop\nwait 1\n",
+     "press Pack1/Buy\nwait 3\n", ""),
+    ("lucky draw: a draw", "strong",
+     "sdk payment buy\npress MysteryBox\nwait 2\npress Shop\nwait 1\npress Pack1/Buy\nwait 3\n",
+     "press DrawOne\nwait 2\n", ""),
+    ("saving pot", "pot", "sdk payment buy\npress PiggyGift\nwait 2\n", "press Buy\nwait 3\n", ""),
+    ("crawl tower: a pick", "strong", "press Wonderland\nwait 2\npress StartFree\nwait 7\n", "press Chest0\nwait 2.5\n",
+     ""),
+    ("club: join", "strong", "press League\nsettle\npress View\nsettle\n", "press Join\nwait 2\n", ""),
+    ("club: a member's gift", "strong",
+     "press League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle\nsdk club gift\nwait 6\n",
+     "press btn_Claim\nwait 2\n", ""),
+    ("club: the weekly chest", "club", "press League\nsettle\npress Tab2\nwait 2\nsettle\n", "press GetButton\nwait 3\n",
+     ""),
+    ("pushed pack: the second page", "strong", "sdk payment buy\npress RemotePushPack\nwait 2\npress Right\nwait 1\n",
+     "press Tab2/Front/Foot/Buy\nwait 3\n", ""),
+    ("energy's ad", "strong", "sdk ad finish\ngive energy -12\nwait 2\npress EnergyAd\nwait 1\n",
+     "press AutoADBtn\nwait 2\n", ""),
+    ("battle pass's gold pass", "strong", "sdk payment buy\npress BattlePass\nwait 2\npress GoldPass\nwait 2\n",
+     "press BottomBuy\nwait 3\n", ""),
+    ("task pass's quest", "strong", "press NewPass\nwait 2\n", "press Quest_create/Card/Buttons/Claim\nwait 2\n", ""),
+    ("task pass's pass", "strong", "sdk payment buy\npress NewPass\nwait 2\n", "press TimesCards/Buy\nwait 3\n", ""),
+    ("step pack", "strong", "sdk payment buy\npress NewbieStepPack\nwait 2\n", "press Pack1/Buy\nwait 3\n", ""),
+    ("chest room's ad chest", "strong",
+     "sdk ad finish\nopen Kivo/UIPanel_VictoryChestRoom\nsettle\npress ADChest/Watch\nwait 2\naway 25\nwait 2\n"
+     "press ADChest/Watch\nwait 2\naway 25\nwait 2\n", "press ADChest/Watch\nwait 3\n", ""),
+    ("timed shop's offer", "later", "", "press Offer1/Price/Buy\nwait 2\n", ""),
+    ("balloon's ad", "later", "sdk ad finish\ntap-object FlyAD_Root\nwait 2\n", "press UIPanel_FlyAD/Container/Sheet/Body/Watch\nwait 3\n",
+     ""),
+    ("daily goal's card packs", "cards", PACK_GOAL, "press Claim\nwait 2\n", ""),
+    ("a card pack opened", "cards", PACK_GOAL + "press Claim\nwait 2\n",
+     "press BgMask\nwait 1\npress Card0/Tap\nwait 0.3\npress Card1/Tap\npress Card2/Tap\nwait 1.5\npress Continue\nwait 1\n",
+     ""),
+    ("holiday party exchange", "strong", PARTY_POINTS, "press Exchange\nwait 1\n", ""),
+    ("video shop's task", "strong", VIDEO_SHOP, "press Main\nwait 3\n", ""),
+    ("race shop", "week", "press CompetitionShop\nwait 2\n", "press btn_Buy\nwait 1\npress Confirm\nwait 2\n",
+     ""),
+    ("treasure hunt's tier", "hunt", "press LeftBottomGrid/FindTreasure\nwait 2\n", "press Tier1/Up\nwait 2\n", ""),
+    ("treasure hunt's rank reward", "ranked", "", "wait 40\n", ""),
+    ("welcome sale for gems", "strong", "press Sale_sales_one_gems_welcome\nwait 2\n", "press Body/Spend\nwait 3\n", ""),
 ]
 
 
@@ -140,6 +233,14 @@ def holdings(state):
     # What the wind carries over the camp, and the flying ad, are the player's only once caught, and then stand on a
     # cell.
     held["counts"] = {name: count for name, count in state.get("counts", {}).items() if name not in DRIFTING}
+    # The club's total in the league event is its members' sum, which the other members raise by themselves.
+    held.get("league_event", {}).pop("club_total", None)
+    # Whether the treasure hunt's window is open is the calendar's: a start on its result day closes it.
+    held.get("score_event", {}).pop("open", None)
+    # The saving pot's fill is kept as a float of the preferences, which may round its last digit.
+    pot = held.get("gifts", {}).get("pot")
+    if pot:
+        pot["exact"] = round(pot["exact"], 4)
     # Whether a popup was shown in this run; the garden's selection and its hint's pulse.
     held.get("gifts", {}).get("cycle", {}).pop("shown", None)
     board = (held.get("minigame") or {}).get("board")
@@ -162,7 +263,11 @@ LEDGER = [("device.db", "SELECT pay_id, token FROM orders ORDER BY 1, 2"),
           ("backend.db", "SELECT event_key FROM rank_claims ORDER BY 1"),
           ("backend.db", "SELECT week, uid FROM club_chest_collected ORDER BY 1, 2"),
           ("backend.db", "SELECT event, uid FROM club_event_collected ORDER BY 1, 2"),
-          ("backend.db", "SELECT sender, day FROM social_taken ORDER BY 1, 2")]
+          ("backend.db", "SELECT sender, day FROM social_taken ORDER BY 1, 2"),
+          ("backend.db", "SELECT club, uid FROM club_members ORDER BY 1, 2"),
+          ("backend.db", "SELECT id, json_extract(body, '$.claimed') FROM chat WHERE json_extract(body, '$.type') = "
+                         "'reward' ORDER BY 1"),
+          ("backend.db", "SELECT grp, uid, claimed FROM leaderboard_members WHERE claimed != 0 ORDER BY 1, 2")]
 
 
 def ledger(folder):
@@ -233,8 +338,14 @@ def value_at(tree, path):
 
 
 def build(kind, folder):
-    for offset, script in CAMPS[kind][0]:
-        subprocess.run([drive, "--data-dir", folder, "--now", iso(START + offset)], input=script, text=True,
+    for offset, script, *options in CAMPS[kind][0]:
+        if options == ["clear"]:
+            game = Game(folder, START + offset)
+            game.clear(game.run("wait 2\n"))
+            game.run(script)
+            game.end()
+            continue
+        subprocess.run([drive, "--data-dir", folder, "--now", iso(START + offset), *options], input=script, text=True,
                        check=True, stdout=subprocess.DEVNULL)
 
 
@@ -259,6 +370,35 @@ def killed_after(kind, camp, lead, action, look, delay):
         return before, at_kill, started
 
 
+def landed(moment, started):
+    """The moment as the start shows it where something was in the air at one of the two and on a cell at the other:
+    a harvest's drop or a bought thing on its jump, or what a Tumlin has just lifted. Both hold as many of each, and
+    the cell is free at the one where it is in the air."""
+    game, start = moment["game"], started["game"]
+    if "at" not in game or game.get("counts") != start.get("counts"):
+        return moment
+
+    def cells(state):
+        return {f"{x},{y}" for x, y in state.get("free_cells", [])}
+
+    down = {cell: name for cell, name in start["at"].items() if cell not in game["at"] and cell in cells(game)}
+    lifted = {cell for cell in game["at"] if cell not in start["at"] and cell in cells(start)}
+    if not down and not lifted:
+        return moment
+    at = {cell: name for cell, name in {**game["at"], **down}.items() if cell not in lifted}
+    free = [cell for cell in game["free_cells"] if f"{cell[0]},{cell[1]}" not in down]
+    free = sorted(free + [[int(part) for part in cell.split(",")] for cell in lifted])
+    return dict(moment, game=dict(game, at=at, free_cells=free))
+
+
+def tallied(moment, started):
+    """The moment with the stars that the start counts where it counts more: a start tallies the stars of the camp's
+    goals afresh, the game in play only at some steps (a panel closed), and a tally is never lowered."""
+    if moment["game"].get("stars", 0) >= started["game"].get("stars", 0):
+        return moment
+    return dict(moment, game=dict(moment["game"], stars=started["game"]["stars"]))
+
+
 def audit(name, kind, lead, action, look, camps):
     results, faults = [], []
     for delay in (1, 10):
@@ -268,6 +408,7 @@ def audit(name, kind, lead, action, look, camps):
             results.append("failed")
             faults.append(f"{delay} s: {error}")
             continue
+        before, at_kill = (tallied(landed(moment, started), started) for moment in (before, at_kill))
         if at_kill == before:
             results.append("no change")
             faults.append(f"{delay} s: the action changed nothing")
