@@ -288,6 +288,23 @@ TEST_F(CrawlTower, TheRunIsKeptInTheStoreAndAnEmptyMapLeavesTheStoredOne) {
     EXPECT_EQ(restarted.NextPlayDate, DateTime::MinValue());
 }
 
+TEST_F(CrawlTower, ARunLeftForHomeIsStoredEmpty) {
+    Read();
+    tower.NowFloorNum = 3;
+    tower.FloorDic.Set(1, {{3, RewardPackItem("T_Rare", 2)}});
+    tower.FloorDic.Set(Tower::kCurrentFloor, {{0, RewardPackItem("T_Common", 1)}});
+    tower.SaveData();
+    // Only the floor in play is left, so that nothing is taken home here.
+    tower.FloorDic.Remove(1);
+    tower.GetRewardBack();
+
+    Tower restarted;
+    restarted.LoadData();
+    EXPECT_EQ(restarted.NowFloorNum, 0);
+    EXPECT_TRUE(restarted.FloorDic.IsEmpty());
+    EXPECT_TRUE(restarted.BankedRewards().empty());
+}
+
 TEST_F(CrawlTower, CoinsAddOnlyPositiveCountsAndANewWindowEndsTheRun) {
     Read();
     tower.AddAmount(0);

@@ -669,6 +669,8 @@ void WonderLandManager::GetRewardBack() {
     AlreadyChooseIndex = -1;
     BadChooseNum = 0;
     FloorDic.Clear();
+    // The run is over: its map is stored empty, which a save of an empty map would leave as it was.
+    CampKeys::SetString("WonderLand_FloorDic", FloorDicToJson(FloorDic));
     UIManager::Instance()->CloseUIPanel(kPlayPanel);
     SaveData();
     ZoAnalyticsHelper::Track_Event_LandQuit();
