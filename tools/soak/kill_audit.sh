@@ -206,6 +206,13 @@ ACTIONS = [
      ""),
     ("treasure hunt's tier", "hunt", "press LeftBottomGrid/FindTreasure\nwait 2\n", "press Tier1/Up\nwait 2\n", ""),
     ("treasure hunt's rank reward", "ranked", "", "wait 40\n", ""),
+    ("treasure hunt's free vault card", "week", "press ScoreActivity\nwait 2\n", "press Card0/Card/buyBtn\nwait 2\n", ""),
+    ("treasure hunt's vault card for gems", "week",
+     "press ScoreActivity\nwait 2\npress Card0/Card/buyBtn\nwait 2\npress UIPanel_RewardsPanel/BgMaskContainer/BgMask\n"
+     "wait 2\npress ScoreActivity\nwait 2\n", "press Card1/Card/buyBtn\nwait 1\npress Confirm\nwait 2\n", ""),
+    ("ship pass's gold pass", "strong", "sdk payment buy\ntap-object Divo_Ship\nwait 2\n", "press PayBtn\nwait 3\n", ""),
+    ("ship's exchange", "strong", "fill Green_Tree_3 1\nwait 1\ntap-object Divo_Ship\nwait 2\n", "press ExchangeBtn\nwait 3\n",
+     ""),
     ("welcome sale for gems", "strong", "press Sale_sales_one_gems_welcome\nwait 2\n", "press Body/Spend\nwait 3\n", ""),
 ]
 
