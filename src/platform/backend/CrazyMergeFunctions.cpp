@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kCrazyMostWindows = 2000;
 constexpr TimeSpan kCrazyDefaultWindow = TimeSpan::FromTicks(5 * TimeSpan::TicksPerDay);
-constexpr TimeSpan kCrazyPollEvery = TimeSpan::FromTicks(5 * TimeSpan::TicksPerSecond);
-// A player hears that someone passed them at most this often.
-constexpr TimeSpan kCrazyRankNoticeEvery = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
-constexpr int kCrazyLongestDays = 40;
 
 struct CrazyMergeRefusal : Error {
     using Error::Error;
@@ -32,9 +28,7 @@ std::optional<DateTime> CrazyWindowTime(const Json& value) {
 
 std::string CheckedEventKey(const Json& parameters) {
     const std::string key = parameters["event_id"].IsString() ? parameters["event_id"].AsString() : "";
-    const size_t prefix = std::string_view(CrazyMergeFunctions::kKeyPrefix).size();
-    if (key.size() != prefix + 8 || !key.starts_with(CrazyMergeFunctions::kKeyPrefix) ||
-        !DateTime::TryParseExact(key.substr(prefix), "yyyyMMdd"))
+    if (!IsDatedKey(key, CrazyMergeFunctions::kKeyPrefix))
         throw CrazyMergeRefusal("no such event");
     return key;
 }
@@ -51,12 +45,8 @@ int CheckedScore(const Json& parameters) {
 CrazyMergeFunctions::CrazyMergeFunctions(ServerContext server)
     : m_server(server),
       m_boards(server, "crazymerge", CrazyMergeContent()["lowest"].AsInt(0), CrazyMergeContent()["highest"].AsInt(0),
-               CrazyMergeContent()["rivals"].AsInt(30) + 1) {
-    server.backend.Run("CREATE TABLE IF NOT EXISTS crazymerge_players (event_key TEXT NOT NULL, player TEXT NOT NULL, "
-                       "claimed INTEGER NOT NULL, last_rank INTEGER NOT NULL, noticed INTEGER NOT NULL, "
-                       "PRIMARY KEY (event_key, player))");
-    server.backend.Run("CREATE INDEX IF NOT EXISTS crazymerge_players_by_player ON crazymerge_players (player)");
-}
+               CrazyMergeContent()["rivals"].AsInt(30) + 1),
+      m_entrants(server, "crazymerge", [](int rank) { return Json(ToText(rank)); }) {}
 
 Json CrazyMergeFunctions::Run(const std::string& name, const Json& parameters) {
     static const FunctionTable<CrazyMergeFunctions> functions = {
@@ -65,27 +55,17 @@ Json CrazyMergeFunctions::Run(const std::string& name, const Json& parameters) {
         {"crazymerge-get_ranks", &CrazyMergeFunctions::GetRanks},
         {"crazymerge-claim_rewards", &CrazyMergeFunctions::ClaimRewards},
     };
-    if (!m_server.accounts.IsSignedIn())
-        return Reply::Fail("not signed in");
-    if (!parameters.IsObject())
-        return Reply::Fail("bad request");
-    try {
-        return functions.Run(*this, name, parameters);
-    } catch (const CrazyMergeRefusal& refusal) {
-        return Reply::Fail(refusal.what());
-    }
+    return functions.RunChecked<CrazyMergeRefusal>(*this, m_server.accounts.IsSignedIn(), name, parameters);
 }
 
 std::optional<Json> CrazyMergeFunctions::RankingList(RankingScope scope, const std::string& collection,
                                                      const Json& parameters) {
     if (collection != "crazymerge")
         return std::nullopt;
-    try {
+    return Refusing<CrazyMergeRefusal>([&] {
         const std::string key = CheckedEventKey(Json::Object({{"event_id", parameters["event"]}}));
         return RankingLists::Answer(m_server, m_boards, scope, key, WindowOf(key), DateTime::UtcNow());
-    } catch (const CrazyMergeRefusal& refusal) {
-        return Reply::Fail(refusal.what());
-    }
+    });
 }
 
 std::optional<BoardWindow> CrazyMergeFunctions::WindowIn(const Json& config, const std::string& key) {
@@ -117,14 +97,12 @@ std::optional<BoardWindow> CrazyMergeFunctions::Served(const std::string& key) c
 BoardWindow CrazyMergeFunctions::WindowOf(const std::string& key) const {
     if (std::optional<BoardWindow> served = Served(key))
         return *served;
-    const DateTime start = DateTime::SpecifyKind(
-        DateTime::ParseExact(key.substr(std::string_view(kKeyPrefix).size()), "yyyyMMdd"), DateTimeKind::Utc);
-    return {start, start + kCrazyDefaultWindow};
+    return DatedWindow(key, kKeyPrefix, kCrazyDefaultWindow);
 }
 
 std::string CrazyMergeFunctions::BoardFor(const std::string& key, const Json& parameters) const {
-    const std::optional<std::string> board = m_boards.BoardOf(key, m_server.accounts.PlayerId());
-    if (!board || !parameters["leaderboard"].IsString() || parameters["leaderboard"].AsString() != *board)
+    const std::optional<std::string> board = m_boards.NamedBoard(key, m_server.accounts.PlayerId(), parameters);
+    if (!board)
         throw CrazyMergeRefusal("not on this leaderboard");
     return *board;
 }
@@ -149,7 +127,7 @@ Json CrazyMergeFunctions::Init(const Json& parameters) {
     const std::string board = joined ? *joined : m_boards.Join(key, player);
     if (!ended)
         m_boards.SetScore(board, player, score);
-    m_server.backend.Run("INSERT OR IGNORE INTO crazymerge_players VALUES (?, ?, 0, -1, 0)", {key, player});
+    m_entrants.Enter(key, player);
     Json reply = Json::Object({{"result", "ok"}, {"leaderboard", board}});
     reply.Set("rank", RankOf(board, window, ended ? window.end : now));
     return reply;
@@ -187,8 +165,7 @@ Json CrazyMergeFunctions::ClaimRewards(const Json& parameters) {
     const int rank = RankOf(board, *window, window->end);
     // A settled claim still tells the place, so that a game whose first answer was lost can pay it: the game keeps
     // its own mark of what it paid.
-    if (m_server.backend.Find("SELECT claimed FROM crazymerge_players WHERE event_key = ? AND player = ?",
-                              {key, player}) == "1") {
+    if (m_entrants.Claimed(key, player)) {
         Json settled = Json::Object({{"result", "ok"}, {"claimed", 1}});
         if (rank >= 0)
             settled.Set("rank", rank);
@@ -199,41 +176,13 @@ Json CrazyMergeFunctions::ClaimRewards(const Json& parameters) {
     if (rank < 0)
         throw CrazyMergeRefusal("no place on this leaderboard");
     Json reply = Json::Object({{"result", "ok"}, {"rank", rank}});
-    m_server.backend.Run("INSERT OR IGNORE INTO crazymerge_players VALUES (?, ?, 0, -1, 0)", {key, player});
-    m_server.backend.Run("UPDATE crazymerge_players SET claimed = 1 WHERE event_key = ? AND player = ?", {key, player});
+    m_entrants.Enter(key, player);
+    m_entrants.Claim(key, player);
     return reply;
 }
 
 void CrazyMergeFunctions::Poll() {
-    const DateTime now = DateTime::UtcNow();
-    if (!m_server.accounts.IsSignedIn() || (now >= m_lastPoll && now - m_lastPoll < kCrazyPollEvery))
-        return;
-    m_lastPoll = now;
-    m_server.backend.Transaction([&] {
-        const std::string& player = m_server.accounts.PlayerId();
-        for (const Database::Row& row : m_server.backend.Run(
-                 "SELECT event_key, last_rank, noticed FROM crazymerge_players WHERE player = ? AND claimed = 0 AND "
-                 "event_key >= ?",
-                 {player, kKeyPrefix + now.AddDays(-kCrazyLongestDays).ToString("yyyyMMdd")})) {
-            const BoardWindow window = WindowOf(row[0]);
-            const std::optional<std::string> board = m_boards.BoardOf(row[0], player);
-            if (!board || now >= window.end)
-                continue;
-            const int rank = RankOf(*board, window, now);
-            const int lastRank = Parse::Int(row[1]).value_or(-1);
-            const int64_t noticed = Parse::Int64(row[2]).value_or(0);
-            // Only a fall is news: the player's own rise comes back in their update's reply.
-            const bool passed = lastRank >= 0 && rank > lastRank;
-            if (passed && now - DateTime::FromUnixTimeMilliseconds(noticed) < kCrazyRankNoticeEvery)
-                continue;
-            if (passed)
-                m_server.documents.PushMessage("crazymerge_rank", ToText(rank));
-            if (rank != lastRank)
-                m_server.backend.Run(
-                    "UPDATE crazymerge_players SET last_rank = ?, noticed = ? WHERE event_key = ? AND player = ?",
-                    {rank, passed ? now.ToUnixTimeMilliseconds() : noticed, row[0], player});
-        }
-    });
+    m_entrants.Poll(m_boards, kKeyPrefix, [this](const std::string& key) { return WindowOf(key); });
 }
 
 } // namespace Platform

@@ -35,7 +35,7 @@ private:
 
     ServerContext m_server;
     EventBoards m_boards;
-    DateTime m_lastPoll;
+    BoardEntrants m_entrants;
 };
 
 } // namespace Platform

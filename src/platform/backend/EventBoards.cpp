@@ -1,6 +1,8 @@
 #include "platform/backend/EventBoards.h"
 
 #include "base/Format.h"
+#include "platform/backend/Accounts.h"
+#include "platform/backend/Documents.h"
 #include "platform/backend/Population.h"
 
 namespace Platform {
@@ -66,6 +68,14 @@ std::string EventBoards::Join(const std::string& eventKey, const std::string& pl
     db.Run("INSERT INTO event_board_rows VALUES (?, ?, ?, ?, ?, 0, 0)", {*board, playerId, m_family, eventKey, place});
     db.Run("UPDATE event_boards SET real_players = real_players + 1 WHERE id = ?", {*board});
     return *board;
+}
+
+std::optional<std::string> EventBoards::NamedBoard(const std::string& eventKey, const std::string& playerId,
+                                                   const Json& parameters) const {
+    std::optional<std::string> board = BoardOf(eventKey, playerId);
+    if (board && parameters["leaderboard"].AsString() != *board)
+        board.reset();
+    return board;
 }
 
 void EventBoards::SetScore(const std::string& board, const std::string& playerId, int score) {
@@ -185,6 +195,88 @@ int EventBoards::ScoreOf(const std::string& eventKey, const std::string& playerI
     if (!Population::IsSimulated(playerId))
         return 0;
     return RivalScore(Format("{0}_{1}_outside", m_family, eventKey), playerId, window, now);
+}
+
+namespace {
+
+constexpr TimeSpan kEntrantsPollEvery = TimeSpan::FromTicks(5 * TimeSpan::TicksPerSecond);
+constexpr TimeSpan kRankNoticeEvery = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
+// No event of these families lasts longer: the poll looks only at keys whose date is this recent.
+constexpr int kLongestEventDays = 40;
+
+} // namespace
+
+BoardEntrants::BoardEntrants(ServerContext server, std::string family, Json (*told)(int rank))
+    : m_server(server), m_table(family + "_players"), m_message(family + "_rank"), m_told(told) {
+    Run("CREATE TABLE IF NOT EXISTS {0} (event_key TEXT NOT NULL, player TEXT NOT NULL, claimed INTEGER NOT NULL, "
+        "last_rank INTEGER NOT NULL, noticed INTEGER NOT NULL, PRIMARY KEY (event_key, player))");
+    Run("CREATE INDEX IF NOT EXISTS {0}_by_player ON {0} (player)");
+}
+
+std::vector<Database::Row> BoardEntrants::Run(const char* sql, const std::vector<Json>& parameters) const {
+    return m_server.backend.Run(Format(sql, m_table).c_str(), parameters);
+}
+
+void BoardEntrants::Enter(const std::string& eventKey, const std::string& playerId) {
+    Run("INSERT OR IGNORE INTO {0} VALUES (?, ?, 0, -1, 0)", {eventKey, playerId});
+}
+
+bool BoardEntrants::Claimed(const std::string& eventKey, const std::string& playerId) const {
+    const std::vector<Database::Row> rows =
+        Run("SELECT claimed FROM {0} WHERE event_key = ? AND player = ?", {eventKey, playerId});
+    return !rows.empty() && rows[0][0] == "1";
+}
+
+void BoardEntrants::Claim(const std::string& eventKey, const std::string& playerId) {
+    Run("UPDATE {0} SET claimed = 1 WHERE event_key = ? AND player = ?", {eventKey, playerId});
+}
+
+void BoardEntrants::Poll(const EventBoards& boards, const std::string& keyPrefix,
+                         const std::function<BoardWindow(const std::string&)>& windowOf) {
+    const DateTime now = DateTime::UtcNow();
+    if (!m_server.accounts.IsSignedIn() || (now >= m_lastPoll && now - m_lastPoll < kEntrantsPollEvery))
+        return;
+    m_lastPoll = now;
+    m_server.backend.Transaction([&] {
+        const std::string& player = m_server.accounts.PlayerId();
+        for (const Database::Row& row :
+             Run("SELECT event_key, last_rank, noticed FROM {0} WHERE player = ? AND claimed = 0 AND event_key >= ?",
+                 {player, keyPrefix + now.AddDays(-kLongestEventDays).ToString("yyyyMMdd")})) {
+            const BoardWindow window = windowOf(row[0]);
+            const std::optional<std::string> board = boards.BoardOf(row[0], player);
+            if (!board || now >= window.end)
+                continue;
+            const int rank = boards.RankOf(*board, player, window, now).value_or(-1);
+            const int lastRank = Parse::Int(row[1]).value_or(-1);
+            const int64_t noticed = Parse::Int64(row[2]).value_or(0);
+            const bool passed = lastRank >= 0 && rank > lastRank;
+            if (passed && now - DateTime::FromUnixTimeMilliseconds(noticed) < kRankNoticeEvery)
+                continue;
+            if (passed)
+                m_server.documents.PushMessage(m_message, m_told(rank));
+            if (rank != lastRank)
+                Run("UPDATE {0} SET last_rank = ?, noticed = ? WHERE event_key = ? AND player = ?",
+                    {rank, passed ? now.ToUnixTimeMilliseconds() : noticed, row[0], player});
+        }
+    });
+}
+
+bool IsDatedKey(const std::string& key, std::string_view prefix) {
+    return key.size() == prefix.size() + 8 && key.starts_with(prefix) &&
+           DateTime::TryParseExact(key.substr(prefix.size()), "yyyyMMdd");
+}
+
+BoardWindow DatedWindow(const std::string& key, std::string_view prefix, TimeSpan length) {
+    const DateTime start =
+        DateTime::SpecifyKind(DateTime::ParseExact(key.substr(prefix.size()), "yyyyMMdd"), DateTimeKind::Utc);
+    return {start, start + length};
+}
+
+std::optional<DateTime> ServedTime(const Json& text) {
+    if (!text.IsString() || text.AsString().empty())
+        return std::nullopt;
+    const std::optional<DateTime> time = DateTime::TryParse(text.AsString());
+    return time ? std::optional(DateTime::SpecifyKind(time->ToUniversalTime(), DateTimeKind::Utc)) : std::nullopt;
 }
 
 } // namespace Platform

@@ -32,6 +32,9 @@ public:
     // The player's board of that key, joining one when they have none.
     std::string Join(const std::string& eventKey, const std::string& playerId);
     std::optional<std::string> BoardOf(const std::string& eventKey, const std::string& playerId) const;
+    // The player's board of that key when it is the one that the request's "leaderboard" names.
+    std::optional<std::string> NamedBoard(const std::string& eventKey, const std::string& playerId,
+                                          const Json& parameters) const;
     // Only the player's own row changes.
     void SetScore(const std::string& board, const std::string& playerId, int score);
     // Best first; ties keep the order in which the players took their places.
@@ -60,5 +63,41 @@ private:
     int m_highest;
     int m_size;
 };
+
+// What a family keeps of each real entrant of its event keys beside the boards: whether they claimed the key's rank
+// reward, and the place they were last told of. A fall in place is pushed as "<family>_rank" at most once a minute;
+// the entrant's own rise comes back in the reply to their update.
+class BoardEntrants {
+public:
+    // `told` makes the pushed value of a 0-based place. The table is "<family>_players".
+    BoardEntrants(ServerContext server, std::string family, Json (*told)(int rank));
+
+    // Once a player has a board of that key; a second entry changes nothing.
+    void Enter(const std::string& eventKey, const std::string& playerId);
+    bool Claimed(const std::string& eventKey, const std::string& playerId) const;
+    // Only an entrant's claim is kept.
+    void Claim(const std::string& eventKey, const std::string& playerId);
+    // Every few seconds of the game's clock: the signed-in player's falls on the boards of their unclaimed keys, which
+    // begin with `keyPrefix` and a date of the last 40 days, while the window that `windowOf` gives runs.
+    void Poll(const EventBoards& boards, const std::string& keyPrefix,
+              const std::function<BoardWindow(const std::string&)>& windowOf);
+
+private:
+    // Runs a statement whose "{0}" stands for the family's table.
+    std::vector<Database::Row> Run(const char* sql, const std::vector<Json>& parameters = {}) const;
+
+    ServerContext m_server;
+    std::string m_table;
+    std::string m_message;
+    Json (*m_told)(int rank);
+    DateTime m_lastPoll;
+};
+
+// Whether the key is `prefix` followed by a date as yyyyMMdd.
+bool IsDatedKey(const std::string& key, std::string_view prefix);
+// The window of that length from the date of such a key, at midnight UTC.
+BoardWindow DatedWindow(const std::string& key, std::string_view prefix, TimeSpan length);
+// A time of a served event window: a text that `DateTime::TryParse` reads, taken to UTC; none for an empty one.
+std::optional<DateTime> ServedTime(const Json& text);
 
 } // namespace Platform

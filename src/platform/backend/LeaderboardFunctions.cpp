@@ -101,15 +101,10 @@ Json LeaderboardFunctions::Run(const std::string& name, const Json& parameters) 
         {"leaderboard-claim", &LeaderboardFunctions::Claim},   {"leaderboard-friends", &LeaderboardFunctions::Friends},
         {"leaderboard-league", &LeaderboardFunctions::League}, {"leaderboard-global", &LeaderboardFunctions::Global},
     };
-    if (!m_server.accounts.IsSignedIn())
-        return Reply::Fail("not_signed_in", "error");
-    if (!parameters.IsObject())
-        return Reply::Fail("bad_request", "error");
-    try {
-        return functions.Run(*this, name, parameters);
-    } catch (const GroupParts::Refusal& refusal) {
-        return Reply::Fail(refusal.what(), "error");
-    }
+    return functions.RunChecked<GroupParts::Refusal>(
+        *this, m_server.accounts.IsSignedIn(), name, parameters,
+        [](const std::string& message) { return Reply::Fail(message, "error"); }, "error", "not_signed_in",
+        "bad_request");
 }
 
 std::optional<LeaderboardFunctions::Group> LeaderboardFunctions::GroupOf(const std::string& eventType,

@@ -12,11 +12,6 @@ namespace {
 constexpr const char* kKeyPrefix = "point_";
 constexpr int kMostRunCycles = 100;
 constexpr TimeSpan kDefaultRunLength = TimeSpan::FromTicks(5 * TimeSpan::TicksPerDay);
-// A player hears that someone passed them at most this often.
-constexpr TimeSpan kRankNoticeEvery = TimeSpan::FromTicks(60 * TimeSpan::TicksPerSecond);
-constexpr TimeSpan kPollPointsEvery = TimeSpan::FromTicks(5 * TimeSpan::TicksPerSecond);
-// No run lasts longer: the poll looks only at boards whose key is this recent.
-constexpr int kLongestRunDays = 40;
 
 struct PointRefusal : Error {
     using Error::Error;
@@ -27,18 +22,9 @@ Json Unwrapped(const Json& value) {
     return value.IsString() ? Json::TryParse(value.AsString()).value_or(Json()) : value;
 }
 
-std::optional<DateTime> RunTime(const Json& text) {
-    if (!text.IsString() || text.AsString().empty())
-        return std::nullopt;
-    const std::optional<DateTime> time = DateTime::TryParse(text.AsString());
-    return time ? std::optional(DateTime::SpecifyKind(time->ToUniversalTime(), DateTimeKind::Utc)) : std::nullopt;
-}
-
 std::string CheckedKey(const Json& parameters) {
     const std::string key = parameters["key"].IsString() ? parameters["key"].AsString() : "";
-    const bool dated = key.size() == std::string_view(kKeyPrefix).size() + 8 && key.starts_with(kKeyPrefix) &&
-                       DateTime::TryParseExact(key.substr(std::string_view(kKeyPrefix).size()), "yyyyMMdd");
-    if (!dated)
+    if (!IsDatedKey(key, kKeyPrefix))
         throw PointRefusal("no such board key");
     return key;
 }
@@ -52,12 +38,8 @@ Json BoardContent() {
 
 PointFunctions::PointFunctions(ServerContext server)
     : m_server(server),
-      m_boards(server, "point", BoardContent()["lowest"].AsInt(0), BoardContent()["highest"].AsInt(0)) {
-    server.backend.Run("CREATE TABLE IF NOT EXISTS point_players (event_key TEXT NOT NULL, player TEXT NOT NULL, "
-                       "claimed INTEGER NOT NULL, last_rank INTEGER NOT NULL, noticed INTEGER NOT NULL, "
-                       "PRIMARY KEY (event_key, player))");
-    server.backend.Run("CREATE INDEX IF NOT EXISTS point_players_by_player ON point_players (player)");
-}
+      m_boards(server, "point", BoardContent()["lowest"].AsInt(0), BoardContent()["highest"].AsInt(0)),
+      m_entrants(server, "point", [](int rank) { return Json(rank); }) {}
 
 Json PointFunctions::Run(const std::string& name, const Json& parameters) {
     static const FunctionTable<PointFunctions> functions = {
@@ -67,15 +49,9 @@ Json PointFunctions::Run(const std::string& name, const Json& parameters) {
         {"point-claim_rewards", &PointFunctions::ClaimRewards},
         {"point-update_profile", &PointFunctions::UpdateProfile},
     };
-    if (!m_server.accounts.IsSignedIn())
-        return Reply::Fail("not signed in");
-    if (!parameters.IsObject())
-        return Reply::Fail("bad request");
-    try {
-        return functions.Run(*this, name, parameters);
-    } catch (const PointRefusal& refusal) {
-        return Answer(parameters["key"].AsString(), Reply::Fail(refusal.what()));
-    }
+    return functions.RunChecked<PointRefusal>(
+        *this, m_server.accounts.IsSignedIn(), name, parameters,
+        [&](const std::string& message) { return Answer(parameters["key"].AsString(), Reply::Fail(message)); });
 }
 
 std::optional<BoardWindow> PointFunctions::ServedRun(const Json& eventConfig, const std::string& key) {
@@ -83,8 +59,8 @@ std::optional<BoardWindow> PointFunctions::ServedRun(const Json& eventConfig, co
         for (const Json& dates : Unwrapped(entry["dates"]).Items()) {
             if (dates["is_active"].AsString() == "0")
                 continue;
-            std::optional<DateTime> start = RunTime(dates["start"]);
-            std::optional<DateTime> end = RunTime(dates["end"]);
+            std::optional<DateTime> start = ServedTime(dates["start"]);
+            std::optional<DateTime> end = ServedTime(dates["end"]);
             const int cycle = dates["cycle"].AsInt(0);
             if (!start || !end || cycle < 1)
                 continue;
@@ -106,21 +82,17 @@ std::optional<BoardWindow> PointFunctions::Served(const std::string& key) const 
 BoardWindow PointFunctions::WindowOf(const std::string& key) const {
     if (std::optional<BoardWindow> served = Served(key))
         return *served;
-    const DateTime start = DateTime::SpecifyKind(
-        DateTime::ParseExact(key.substr(std::string_view(kKeyPrefix).size()), "yyyyMMdd"), DateTimeKind::Utc);
-    return {start, start + kDefaultRunLength};
+    return DatedWindow(key, kKeyPrefix, kDefaultRunLength);
 }
 
 std::optional<Json> PointFunctions::RankingList(RankingScope scope, const std::string& collection,
                                                 const Json& parameters) {
     if (collection != "point_leaderboard")
         return std::nullopt;
-    try {
+    return Refusing<PointRefusal>([&] {
         const std::string key = CheckedKey(Json::Object({{"key", parameters["event"]}}));
         return RankingLists::Answer(m_server, m_boards, scope, key, WindowOf(key), DateTime::UtcNow());
-    } catch (const PointRefusal& refusal) {
-        return Reply::Fail(refusal.what());
-    }
+    });
 }
 
 Json PointFunctions::Answer(const std::string& key, Json reply) const {
@@ -142,7 +114,7 @@ Json PointFunctions::Init(const Json& parameters) {
     const std::string board = joined ? *joined : m_boards.Join(key, player);
     if (!ended)
         m_boards.SetScore(board, player, score);
-    m_server.backend.Run("INSERT OR IGNORE INTO point_players VALUES (?, ?, 0, -1, 0)", {key, player});
+    m_entrants.Enter(key, player);
     Json reply = Json::Object({{"result", "ok"}, {"key", key}, {"leaderboard", board}});
     reply.Set("rank", m_boards.RankOf(board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
     return reply;
@@ -151,9 +123,9 @@ Json PointFunctions::Init(const Json& parameters) {
 Json PointFunctions::Update(const Json& parameters) {
     const std::string key = CheckedKey(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<std::string> board = m_boards.BoardOf(key, player);
+    const std::optional<std::string> board = m_boards.NamedBoard(key, player, parameters);
     const int score = parameters["score"].AsInt(-1);
-    if (!board || parameters["leaderboard"].AsString() != *board)
+    if (!board)
         throw PointRefusal("not on this leaderboard");
     if (score < 0)
         throw PointRefusal("score is a whole number from 0");
@@ -168,8 +140,8 @@ Json PointFunctions::Update(const Json& parameters) {
 Json PointFunctions::GetRanks(const Json& parameters) {
     const std::string key = CheckedKey(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<std::string> board = m_boards.BoardOf(key, player);
-    if (!board || parameters["leaderboard"].AsString() != *board)
+    const std::optional<std::string> board = m_boards.NamedBoard(key, player, parameters);
+    if (!board)
         throw PointRefusal("not on this leaderboard");
     const BoardWindow window = WindowOf(key);
     Json reply = Reply::Ok(Json::Object({{"users", m_boards.Users(*board, window, DateTime::UtcNow())}}));
@@ -186,12 +158,11 @@ Json PointFunctions::ClaimRewards(const Json& parameters) {
         throw PointRefusal("the run has not ended");
     Json reply = Answer(key, Reply::Ok());
     const std::optional<std::string> board = m_boards.BoardOf(key, player);
-    if (!board || m_server.backend.Find("SELECT claimed FROM point_players WHERE event_key = ? AND player = ?",
-                                        {key, player}) == "1") {
+    if (!board || m_entrants.Claimed(key, player)) {
         reply.Set("claimed", 1);
         return reply;
     }
-    m_server.backend.Run("UPDATE point_players SET claimed = 1 WHERE event_key = ? AND player = ?", {key, player});
+    m_entrants.Claim(key, player);
     reply.Set("claimed", 0);
     reply.Set("rank", m_boards.RankOf(*board, player, *run, run->end).value_or(-1));
     return reply;
@@ -202,36 +173,7 @@ Json PointFunctions::UpdateProfile(const Json& parameters) {
 }
 
 void PointFunctions::Poll() {
-    const DateTime now = DateTime::UtcNow();
-    if (!m_server.accounts.IsSignedIn() || (now >= m_lastPoll && now - m_lastPoll < kPollPointsEvery))
-        return;
-    m_lastPoll = now;
-    m_server.backend.Transaction([&] {
-        const std::string& player = m_server.accounts.PlayerId();
-        for (const Database::Row& row : m_server.backend.Run(
-                 "SELECT event_key, last_rank, noticed FROM point_players WHERE player = ? AND claimed = 0 AND "
-                 "event_key >= ?",
-                 {player, kKeyPrefix + now.AddDays(-kLongestRunDays).ToString("yyyyMMdd")})) {
-            const BoardWindow window = WindowOf(row[0]);
-            const std::optional<std::string> board = m_boards.BoardOf(row[0], player);
-            if (!board || now >= window.end)
-                continue;
-            const int rank = m_boards.RankOf(*board, player, window, now).value_or(-1);
-            const int lastRank = Parse::Int(row[1]).value_or(-1);
-            const DateTime noticed = DateTime::FromUnixTimeMilliseconds(Parse::Int64(row[2]).value_or(0));
-            // Only a fall in place is news: the player's own rise comes back in their update's reply.
-            const bool passed = lastRank >= 0 && rank > lastRank;
-            if (passed && now - noticed < kRankNoticeEvery)
-                continue;
-            if (passed)
-                m_server.documents.PushMessage("point_rank", rank);
-            if (rank != lastRank)
-                m_server.backend.Run(
-                    "UPDATE point_players SET last_rank = ?, noticed = ? WHERE event_key = ? AND "
-                    "player = ?",
-                    {rank, passed ? now.ToUnixTimeMilliseconds() : Parse::Int64(row[2]).value_or(0), row[0], player});
-        }
-    });
+    m_entrants.Poll(m_boards, kKeyPrefix, [this](const std::string& key) { return WindowOf(key); });
 }
 
 // The score event's one entry of "scoreevents_v2", and its detail document. The window served is the period before

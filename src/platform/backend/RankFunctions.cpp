@@ -80,28 +80,18 @@ Json RankFunctions::Run(const std::string& name, const Json& parameters) {
         {"rank-claim_rewards", &RankFunctions::ClaimRewards},
         {"rank-update_profile", &RankFunctions::UpdateProfile},
     };
-    if (!m_server.accounts.IsSignedIn())
-        return Reply::Fail("not signed in");
-    if (!parameters.IsObject())
-        return Reply::Fail("bad request");
-    try {
-        return functions.Run(*this, name, parameters);
-    } catch (const RankRefusal& refusal) {
-        return Reply::Fail(refusal.what());
-    }
+    return functions.RunChecked<RankRefusal>(*this, m_server.accounts.IsSignedIn(), name, parameters);
 }
 
 std::optional<Json> RankFunctions::RankingList(RankingScope scope, const std::string& collection,
                                                const Json& parameters) {
     if (collection != "rank_leaderboard" && collection != "rank_user")
         return std::nullopt;
-    try {
+    return Refusing<RankRefusal>([&] {
         const RankKey key = CheckedRankKey(Json::Object({{"key", parameters["event"]}}));
         const DateTime now = std::min(DateTime::UtcNow(), key.window.end);
         return RankingLists::Answer(m_server, m_boards, scope, key.key, key.window, now);
-    } catch (const RankRefusal& refusal) {
-        return Reply::Fail(refusal.what());
-    }
+    });
 }
 
 Json RankFunctions::Init(const Json& parameters) {
@@ -125,8 +115,8 @@ Json RankFunctions::Init(const Json& parameters) {
 Json RankFunctions::Update(const Json& parameters) {
     const RankKey key = CheckedRankKey(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<std::string> board = m_boards.BoardOf(key.key, player);
-    if (!board || parameters["leaderboard"].AsString() != *board)
+    const std::optional<std::string> board = m_boards.NamedBoard(key.key, player, parameters);
+    if (!board)
         throw RankRefusal("not on this leaderboard");
     const int score = ScoreOf(m_server, parameters);
     if (DateTime::UtcNow() >= key.window.end)
@@ -140,8 +130,8 @@ Json RankFunctions::Update(const Json& parameters) {
 Json RankFunctions::GetRanks(const Json& parameters) {
     const RankKey key = CheckedRankKey(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<std::string> board = m_boards.BoardOf(key.key, player);
-    if (!board || parameters["leaderboard"].AsString() != *board)
+    const std::optional<std::string> board = m_boards.NamedBoard(key.key, player, parameters);
+    if (!board)
         throw RankRefusal("not on this leaderboard");
     const DateTime now = std::min(DateTime::UtcNow(), key.window.end);
     Json users = m_boards.Users(*board, key.window, now);
@@ -162,8 +152,8 @@ Json RankFunctions::ClaimRewards(const Json& parameters) {
     const std::string& player = m_server.accounts.PlayerId();
     if (DateTime::UtcNow() < key.window.end)
         throw RankRefusal("the event has not ended");
-    const std::optional<std::string> board = m_boards.BoardOf(key.key, player);
-    if (!board || parameters["leaderboard"].AsString() != *board)
+    const std::optional<std::string> board = m_boards.NamedBoard(key.key, player, parameters);
+    if (!board)
         throw RankRefusal("not on this leaderboard");
     // A settled claim still names what it gave, so that a game whose first answer was lost can pay it: the game keeps
     // its own mark of what it asked for and paid.

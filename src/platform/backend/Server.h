@@ -66,6 +66,21 @@ public:
     }
 };
 
+// A refusal answered as `Reply::Fail` of its message.
+struct FailReply {
+    Json operator()(const std::string& message) const { return Reply::Fail(message); }
+};
+
+// What `answer` gives, or, when it throws a `Refusal`, what `refuse` makes of its message.
+template <class Refusal, class Answer, class Refuse = FailReply>
+Json Refusing(Answer&& answer, Refuse&& refuse = {}) {
+    try {
+        return answer();
+    } catch (const Refusal& refusal) {
+        return refuse(std::string(refusal.what()));
+    }
+}
+
 // A family's functions by name, as members of the family.
 template <class Family>
 class FunctionTable {
@@ -82,6 +97,19 @@ public:
         if (!member)
             throw Error("NOT_FOUND");
         return (family.*(*member))(parameters);
+    }
+
+    // Answers as `Run` a caller who is signed in and sends an object of parameters; the message of a `Refusal` that a
+    // member throws is answered by `refuse`. The words of the refusals before any member runs are the family's own.
+    template <class Refusal, class Refuse = FailReply>
+    Json RunChecked(Family& family, bool signedIn, const std::string& name, const Json& parameters, Refuse refuse = {},
+                    const char* result = "fail", const char* notSignedIn = "not signed in",
+                    const char* badRequest = "bad request") const {
+        if (!signedIn)
+            return Reply::Fail(notSignedIn, result);
+        if (!parameters.IsObject())
+            return Reply::Fail(badRequest, result);
+        return Refusing<Refusal>([&] { return Run(family, name, parameters); }, refuse);
     }
 
 private:

@@ -46,13 +46,6 @@ int ToInt(const std::string& text) {
     return Parse::Int(text).value_or(0);
 }
 
-std::optional<DateTime> ServedTime(const Json& text) {
-    if (!text.IsString() || text.AsString().empty())
-        return std::nullopt;
-    const std::optional<DateTime> time = DateTime::TryParse(text.AsString());
-    return time ? std::optional(DateTime::SpecifyKind(time->ToUniversalTime(), DateTimeKind::Utc)) : std::nullopt;
-}
-
 } // namespace
 
 struct VersusMatches::Record {
@@ -125,15 +118,8 @@ Json VersusMatches::Run(const std::string& name, const Json& parameters) {
     const std::string stem = m_rules.family + "-";
     if (!name.starts_with(stem))
         throw Error("NOT_FOUND");
-    if (!m_server.accounts.IsSignedIn())
-        return Reply::Fail("not signed in");
-    if (!parameters.IsObject())
-        return Reply::Fail("bad request");
-    try {
-        return functions.Run(*this, name.substr(stem.size()), parameters);
-    } catch (const VersusRefusal& refusal) {
-        return Reply::Fail(refusal.what());
-    }
+    return functions.RunChecked<VersusRefusal>(*this, m_server.accounts.IsSignedIn(), name.substr(stem.size()),
+                                               parameters);
 }
 
 std::optional<VersusWindow> VersusMatches::CurrentWindow(const std::string& family, const Json& served, DateTime now) {
@@ -163,12 +149,10 @@ std::optional<Json> VersusMatches::RankingList(RankingScope scope, const std::st
                                                const Json& parameters) {
     if (collection != m_rules.collection)
         return std::nullopt;
-    try {
+    return Refusing<VersusRefusal>([&] {
         const VersusWindow window = WindowFor(parameters);
         return RankingLists::Answer(m_server, m_boards, scope, window.eventKey, Window(window), DateTime::UtcNow());
-    } catch (const VersusRefusal& refusal) {
-        return Reply::Fail(refusal.what());
-    }
+    });
 }
 
 VersusWindow VersusMatches::WindowFor(const Json& parameters) const {
@@ -635,8 +619,8 @@ Json VersusMatches::ClaimRewards(const Json& parameters) {
 Json VersusMatches::GetRanks(const Json& parameters) {
     const VersusWindow window = WindowFor(parameters);
     const Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
-    const std::optional<std::string> board = m_boards.BoardOf(window.eventKey, record.player);
-    if (!board || parameters["leaderboard"].AsString() != *board)
+    const std::optional<std::string> board = m_boards.NamedBoard(window.eventKey, record.player, parameters);
+    if (!board)
         return Reply::Fail("not on this leaderboard");
     Json data = Data(record);
     data.Set("users", m_boards.Users(*board, Window(window), DateTime::UtcNow()));
