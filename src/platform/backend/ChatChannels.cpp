@@ -21,26 +21,16 @@ void PostChat(const char* callback, Json message, const std::string& path, const
 // Each method's first argument is the address of a chat database. There is only this one.
 ChatChannels::ChatChannels(Database& backend, Network& network, const Accounts& accounts, const Population& population,
                            NativeMethods& methods)
-    : m_backend(backend), m_accounts(accounts), m_population(population) {
+    : m_backend(backend), m_accounts(accounts), m_population(population), m_delivered(kMostChannelsHeard) {
     backend.Run("CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT, body TEXT)");
     backend.Run("CREATE INDEX IF NOT EXISTS chat_by_path ON chat (path)");
     ClubChat::CreateTables(backend);
 
     methods.Add("listen", [this](const Arguments& args) {
-        m_delivered.Set(args.String(1), {});
-        // A game listens to its club's channel and a few others; a client that asks for ever more lets the oldest
-        // go, so that neither the listeners nor each poll's reads of them grow without end.
-        Lists::Remove(m_listenOrder, args.String(1));
-        m_listenOrder.push_back(args.String(1));
-        if (m_listenOrder.size() > kMostChannelsHeard) {
-            m_delivered.Remove(m_listenOrder.front());
-            m_listenOrder.erase(m_listenOrder.begin());
-        }
+        // A game listens to its club's channel and a few others.
+        m_delivered.Listen(args.String(1));
     });
-    methods.Add("unlistenFirebaseDatabase", [this](const Arguments& args) {
-        m_delivered.Remove(args.String(1));
-        Lists::Remove(m_listenOrder, args.String(1));
-    });
+    methods.Add("unlistenFirebaseDatabase", [this](const Arguments& args) { m_delivered.Forget(args.String(1)); });
     methods.Add("sendChat", [this, &network](const Arguments& args) {
         network.Request({"sendChat"}, [&] { Send(args.String(1), args.String(2)); }, {});
     });

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"
+#include "platform/backend/Listened.h"
 
 namespace Platform {
 class Accounts;
@@ -31,10 +32,8 @@ private:
     Database& m_backend;
     const Accounts& m_accounts;
     const Population& m_population;
-    // The messages that the game has been told of, id to body, by path; no more paths than a device keeps open.
-    OrderedMap<std::string, OrderedMap<std::string, std::string>> m_delivered;
-    // The same paths, the one listened to longest ago first.
-    std::vector<std::string> m_listenOrder;
+    // The messages that the game has been told of, id to body, by path.
+    Listened<OrderedMap<std::string, std::string>> m_delivered;
 };
 
 } // namespace Platform

@@ -90,7 +90,12 @@ bool Documents::IsServerOwned(const std::string& collection) {
 
 Documents::Documents(Database& backend, Network& network, const Accounts& accounts, const Calendar& calendar,
                      const RemoteValues& values, NativeMethods& methods)
-    : m_backend(backend), m_network(network), m_accounts(accounts), m_calendar(calendar), m_values(values) {
+    : m_backend(backend),
+      m_network(network),
+      m_accounts(accounts),
+      m_calendar(calendar),
+      m_values(values),
+      m_snapshots(kMostSnapshots) {
     backend.Run("CREATE TABLE IF NOT EXISTS documents (collection TEXT, id TEXT, body TEXT NOT NULL, "
                 "PRIMARY KEY (collection, id))");
     MailBoxes::CreateTable(backend);
@@ -120,15 +125,8 @@ Documents::Documents(Database& backend, Network& network, const Accounts& accoun
         m_network.Request({"deleteFirestore", args.String(0)}, remove, {});
     });
     methods.Add("snapshotFirestore", [this](const Arguments& args) {
-        m_snapshots.Set(args.String(0), {});
-        // A game listens to a few collections; a client that asks for ever more lets the oldest go, so that neither
-        // the listeners nor each poll's reads of them grow without end.
-        Lists::Remove(m_snapshotOrder, args.String(0));
-        m_snapshotOrder.push_back(args.String(0));
-        if (m_snapshotOrder.size() > kMostSnapshots) {
-            m_snapshots.Remove(m_snapshotOrder.front());
-            m_snapshotOrder.erase(m_snapshotOrder.begin());
-        }
+        // A game listens to a few collections.
+        m_snapshots.Listen(args.String(0));
     });
 }
 

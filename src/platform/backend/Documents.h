@@ -1,20 +1,14 @@
 #pragma once
 
 #include "platform/backend/Accounts.h"
-
-namespace Platform {
-class Database;
-}
-namespace Platform {
-class NativeMethods;
-}
-namespace Platform {
-class Network;
-}
+#include "platform/backend/Listened.h"
 
 namespace Platform {
 
 class Calendar;
+class Database;
+class NativeMethods;
+class Network;
 class RemoteValues;
 
 // JSON documents by collection and id. A player writes the one of each collection that has their own id, but for the
@@ -59,10 +53,8 @@ private:
     const Accounts& m_accounts;
     const Calendar& m_calendar;
     const RemoteValues& m_values;
-    // What the game was last told, by collection; no more collections than a device keeps open.
-    OrderedMap<std::string, Json> m_snapshots;
-    // The same collections, the one listened to longest ago first.
-    std::vector<std::string> m_snapshotOrder;
+    // What the game was last told, by collection.
+    Listened<Json> m_snapshots;
 };
 
 } // namespace Platform

@@ -3,10 +3,8 @@
 #include "base/Json.h"
 
 namespace Platform {
-class Database;
-}
 
-namespace Platform {
+class Database;
 
 // The player's own mail boxes, "user_mails" and "system_mails", which the game writes back whole. A mail that holds
 // gifts gets there only from the server: a mail it put in the box, a broadcast that it serves to the player (system

@@ -4,16 +4,10 @@
 #include "platform/device/Screens.h"
 
 namespace Platform {
-class Database;
-}
-namespace Platform {
-class NativeMethods;
-}
-namespace Platform {
-class Network;
-}
 
-namespace Platform {
+class Database;
+class NativeMethods;
+class Network;
 
 // Whole saved games by player and name, and the sheet on which the player picks one to load.
 class SavedGames {
