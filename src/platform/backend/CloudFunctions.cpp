@@ -44,6 +44,10 @@ Json Fail(const std::string& message, const std::string& result) {
     return Json::Object({{"result", result}, {"data", Json::Object()}, {"message", message}});
 }
 
+Json Refused(const std::string& message) {
+    return Json::Object({{"result", "error"}, {"message", message}});
+}
+
 } // namespace Reply
 
 CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMethods& methods) : m_server(server) {

@@ -3,13 +3,9 @@
 #include "platform/backend/Server.h"
 
 namespace Platform {
-class NativeMethods;
-}
-namespace Platform {
-class Network;
-}
 
-namespace Platform {
+class NativeMethods;
+class Network;
 
 // The backend's functions by name. Each takes JSON parameters and gives a JSON reply; one that throws, or that
 // does not exist, is reported as a failed call. A family of functions ("pk-", "club-", ...) lives in a file of its

@@ -95,9 +95,7 @@ std::optional<BoardWindow> CrazyMergeFunctions::Served(const std::string& key) c
 }
 
 BoardWindow CrazyMergeFunctions::WindowOf(const std::string& key) const {
-    if (std::optional<BoardWindow> served = Served(key))
-        return *served;
-    return DatedWindow(key, kKeyPrefix, kCrazyDefaultWindow);
+    return DatedWindow(Served(key), key, kKeyPrefix, kCrazyDefaultWindow);
 }
 
 std::string CrazyMergeFunctions::BoardFor(const std::string& key, const Json& parameters) const {

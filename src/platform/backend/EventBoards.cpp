@@ -266,7 +266,10 @@ bool IsDatedKey(const std::string& key, std::string_view prefix) {
            DateTime::TryParseExact(key.substr(prefix.size()), "yyyyMMdd");
 }
 
-BoardWindow DatedWindow(const std::string& key, std::string_view prefix, TimeSpan length) {
+BoardWindow DatedWindow(const std::optional<BoardWindow>& served, const std::string& key, std::string_view prefix,
+                        TimeSpan length) {
+    if (served)
+        return *served;
     const DateTime start =
         DateTime::SpecifyKind(DateTime::ParseExact(key.substr(prefix.size()), "yyyyMMdd"), DateTimeKind::Utc);
     return {start, start + length};

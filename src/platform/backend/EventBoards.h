@@ -95,8 +95,9 @@ private:
 
 // Whether the key is `prefix` followed by a date as yyyyMMdd.
 bool IsDatedKey(const std::string& key, std::string_view prefix);
-// The window of that length from the date of such a key, at midnight UTC.
-BoardWindow DatedWindow(const std::string& key, std::string_view prefix, TimeSpan length);
+// The window served for such a key, else the one of that length from the key's date at midnight UTC.
+BoardWindow DatedWindow(const std::optional<BoardWindow>& served, const std::string& key, std::string_view prefix,
+                        TimeSpan length);
 // A time of a served event window: a text that `DateTime::TryParse` reads, taken to UTC; none for an empty one.
 std::optional<DateTime> ServedTime(const Json& text);
 

@@ -36,6 +36,20 @@ Json FriendsOk(const Json& data) {
     return Json::Object({{"result", "ok"}, {"data", data}});
 }
 
+// A change of the caller's link to another player.
+struct LinkChange {
+    const char* uidKey;  // the request's key of the other player's id
+    const char* from;    // the caller's link state that the change needs
+    const char* refusal; // when the link is in another state
+    const char* pushed;  // the other player's message
+    bool befriends;      // both links become "friend"; otherwise the link goes
+};
+
+constexpr LinkChange kAccept{"accept_uid", "wait", "no_request", "friends_accept", true};
+constexpr LinkChange kRefuse{"refuse_uid", "wait", "no_request", "friends_refuse", false};
+constexpr LinkChange kCancel{"cancel_uid", "send", "no_request", "friends_cancel", false};
+constexpr LinkChange kRemove{"remove_uid", "friend", "not_friend", "friends_remove", false};
+
 } // namespace
 
 FriendsFunctions::FriendsFunctions(ServerContext server) : m_server(server) {
@@ -66,10 +80,10 @@ Json FriendsFunctions::Run(const std::string& name, const Json& parameters) {
         {"friends-update", &FriendsFunctions::Init},
         {"friends-get", &FriendsFunctions::Get},
         {"friends-add", &FriendsFunctions::Add},
-        {"friends-accept", &FriendsFunctions::Accept},
-        {"friends-refuse", &FriendsFunctions::Refuse},
-        {"friends-cancel", &FriendsFunctions::Cancel},
-        {"friends-remove", &FriendsFunctions::Remove},
+        {"friends-accept", &FriendsFunctions::ChangeLink<kAccept>},
+        {"friends-refuse", &FriendsFunctions::ChangeLink<kRefuse>},
+        {"friends-cancel", &FriendsFunctions::ChangeLink<kCancel>},
+        {"friends-remove", &FriendsFunctions::ChangeLink<kRemove>},
         {"friends-send_gift", &FriendsFunctions::SendGift},
         {"friends-claim_gift", &FriendsFunctions::ClaimGift},
         {"friends-request_order", &FriendsFunctions::RequestOrder},
@@ -80,13 +94,7 @@ Json FriendsFunctions::Run(const std::string& name, const Json& parameters) {
         {"friends-get_all_help", &FriendsFunctions::GetAllHelp},
         {"friends-get_all_like", &FriendsFunctions::GetAllLike},
     };
-    Json reply;
-    try {
-        reply = functions.Run(*this, name, parameters);
-    } catch (const FriendsRefusal& refusal) {
-        reply = Json::Object({{"result", "error"}, {"message", refusal.what()}});
-    }
-    return reply;
+    return Refusing<FriendsRefusal>([&] { return functions.Run(*this, name, parameters); }, Reply::Refused);
 }
 
 const std::string& FriendsFunctions::Caller() const {
@@ -233,40 +241,18 @@ Json FriendsFunctions::Add(const Json& parameters) {
     return Get(parameters);
 }
 
-Json FriendsFunctions::Accept(const Json& parameters) {
-    const std::string other = FriendsUidOf(parameters, "accept_uid");
-    if (LinkState(Caller(), other) != "wait")
-        throw FriendsRefusal("no_request");
-    Link(Caller(), other, "friend");
-    Link(other, Caller(), "friend");
-    Push(other, "friends_accept");
-    return Get(parameters);
-}
-
-Json FriendsFunctions::Refuse(const Json& parameters) {
-    const std::string other = FriendsUidOf(parameters, "refuse_uid");
-    if (LinkState(Caller(), other) != "wait")
-        throw FriendsRefusal("no_request");
-    Unlink(Caller(), other);
-    Push(other, "friends_refuse");
-    return Get(parameters);
-}
-
-Json FriendsFunctions::Cancel(const Json& parameters) {
-    const std::string other = FriendsUidOf(parameters, "cancel_uid");
-    if (LinkState(Caller(), other) != "send")
-        throw FriendsRefusal("no_request");
-    Unlink(Caller(), other);
-    Push(other, "friends_cancel");
-    return Get(parameters);
-}
-
-Json FriendsFunctions::Remove(const Json& parameters) {
-    const std::string other = FriendsUidOf(parameters, "remove_uid");
-    if (LinkState(Caller(), other) != "friend")
-        throw FriendsRefusal("not_friend");
-    Unlink(Caller(), other);
-    Push(other, "friends_remove");
+template <const auto& change>
+Json FriendsFunctions::ChangeLink(const Json& parameters) {
+    const std::string other = FriendsUidOf(parameters, change.uidKey);
+    if (LinkState(Caller(), other) != change.from)
+        throw FriendsRefusal(change.refusal);
+    if (change.befriends) {
+        Link(Caller(), other, "friend");
+        Link(other, Caller(), "friend");
+    } else {
+        Unlink(Caller(), other);
+    }
+    Push(other, change.pushed);
     return Get(parameters);
 }
 

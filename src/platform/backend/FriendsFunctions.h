@@ -22,10 +22,10 @@ private:
     Json Init(const Json& parameters);
     Json Get(const Json& parameters);
     Json Add(const Json& parameters);
-    Json Accept(const Json& parameters);
-    Json Refuse(const Json& parameters);
-    Json Cancel(const Json& parameters);
-    Json Remove(const Json& parameters);
+    // `-accept`, `-refuse`, `-cancel` and `-remove`: a change of the caller's link to the player that the request
+    // names, as the table of the source tells it.
+    template <const auto& change>
+    Json ChangeLink(const Json& parameters);
     Json SendGift(const Json& parameters);
     Json ClaimGift(const Json& parameters);
     Json RequestOrder(const Json& parameters);

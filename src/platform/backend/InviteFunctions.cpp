@@ -73,13 +73,7 @@ Json InviteFunctions::Run(const std::string& name, const Json& parameters) {
         {"invite-claim_progress", &InviteFunctions::ClaimProgress},
         {"invite-claim_fruit", &InviteFunctions::ClaimFruit},
     };
-    Json reply;
-    try {
-        reply = functions.Run(*this, name, parameters);
-    } catch (const InviteRefusal& refusal) {
-        reply = Json::Object({{"result", "error"}, {"message", refusal.what()}});
-    }
-    return reply;
+    return Refusing<InviteRefusal>([&] { return functions.Run(*this, name, parameters); }, Reply::Refused);
 }
 
 const std::string& InviteFunctions::Caller() const {

@@ -37,6 +37,12 @@ std::optional<std::string> ProfileText(const Json& parameters, const char* key) 
     return value.AsString();
 }
 
+// The event's type and id.
+std::pair<std::string, std::string> EventOf(const Json& parameters) {
+    std::string type = EventText(parameters, "event_type");
+    return {std::move(type), EventText(parameters, "event_id")};
+}
+
 int Score(const Json& parameters) {
     const Json& value = parameters["score"];
     if (!value.IsInteger() || value.AsInt64() < 0 || value.AsInt64() > INT32_MAX)
@@ -119,6 +125,14 @@ std::optional<LeaderboardFunctions::Group> LeaderboardFunctions::GroupOf(const s
         return std::nullopt;
     return Group{rows[0][0], eventType, eventId, Parse::Int(rows[0][1]).value_or(kDefaultMembers),
                  DateTime::FromUnixTimeMilliseconds(Parse::Int64(rows[0][2]).value_or(0))};
+}
+
+LeaderboardFunctions::Group LeaderboardFunctions::JoinedGroup(const std::string& eventType, const std::string& eventId,
+                                                              const std::string& player) const {
+    std::optional<Group> group = GroupOf(eventType, eventId, player);
+    if (!group)
+        throw GroupParts::Refusal("not_joined");
+    return *group;
 }
 
 LeaderboardFunctions::Group LeaderboardFunctions::Join(const std::string& eventType, const std::string& eventId,
@@ -265,8 +279,7 @@ Json LeaderboardFunctions::PlayerJson(const Group& group, const std::string& pla
 }
 
 Json LeaderboardFunctions::Init(const Json& parameters) {
-    const std::string eventType = GroupParts::EventText(parameters, "event_type");
-    const std::string eventId = GroupParts::EventText(parameters, "event_id");
+    const auto [eventType, eventId] = GroupParts::EventOf(parameters);
     const int score = GroupParts::Score(parameters);
     const std::optional<std::string> name = GroupParts::ProfileText(parameters, "name");
     const std::optional<std::string> avatar = GroupParts::ProfileText(parameters, "avatar");
@@ -296,72 +309,60 @@ Json LeaderboardFunctions::Init(const Json& parameters) {
 }
 
 Json LeaderboardFunctions::Refresh(const Json& parameters) {
-    const std::string eventType = GroupParts::EventText(parameters, "event_type");
-    const std::string eventId = GroupParts::EventText(parameters, "event_id");
+    const auto [eventType, eventId] = GroupParts::EventOf(parameters);
     const std::optional<std::string> name = GroupParts::ProfileText(parameters, "name");
     const std::optional<std::string> avatar = GroupParts::ProfileText(parameters, "avatar");
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<Group> group = GroupOf(eventType, eventId, player);
-    if (!group)
-        throw GroupParts::Refusal("not_joined");
+    const Group group = JoinedGroup(eventType, eventId, player);
     m_server.backend.Run(
         "UPDATE leaderboard_members SET name = ?, avatar = ?, has_avatar = ? WHERE grp = ? AND uid = ?",
-        {name.value_or(""), avatar.value_or(""), avatar ? 1 : 0, group->id, player});
-    return Reply::Ok(Json::Object({{"player", PlayerJson(*group, player)}}));
+        {name.value_or(""), avatar.value_or(""), avatar ? 1 : 0, group.id, player});
+    return Reply::Ok(Json::Object({{"player", PlayerJson(group, player)}}));
 }
 
 Json LeaderboardFunctions::Get(const Json& parameters) {
-    const std::string eventType = GroupParts::EventText(parameters, "event_type");
-    const std::string eventId = GroupParts::EventText(parameters, "event_id");
+    const auto [eventType, eventId] = GroupParts::EventOf(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<Group> group = GroupOf(eventType, eventId, player);
-    if (!group)
-        throw GroupParts::Refusal("not_joined");
-    return Reply::Ok(Json::Object({{"player", PlayerJson(*group, player)},
-                                   {"leaderboard", BoardJson(eventType, eventId, group->id, Rows(*group))}}));
+    const Group group = JoinedGroup(eventType, eventId, player);
+    return Reply::Ok(Json::Object({{"player", PlayerJson(group, player)},
+                                   {"leaderboard", BoardJson(eventType, eventId, group.id, Rows(group))}}));
 }
 
 Json LeaderboardFunctions::Update(const Json& parameters) {
-    const std::string eventType = GroupParts::EventText(parameters, "event_type");
-    const std::string eventId = GroupParts::EventText(parameters, "event_id");
+    const auto [eventType, eventId] = GroupParts::EventOf(parameters);
     const int score = GroupParts::Score(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<Group> group = GroupOf(eventType, eventId, player);
-    if (!group)
-        throw GroupParts::Refusal("not_joined");
+    const Group group = JoinedGroup(eventType, eventId, player);
     m_server.backend.Run("UPDATE leaderboard_members SET score = ?, refresh = ? WHERE grp = ? AND uid = ?",
-                         {score, GroupParts::NowMilliseconds(), group->id, player});
-    const std::vector<Row> rows = Rows(*group);
+                         {score, GroupParts::NowMilliseconds(), group.id, player});
+    const std::vector<Row> rows = Rows(group);
     const auto own = std::ranges::find_if(rows, [&](const Row& row) { return row.uid == player; });
     const int rank = own == rows.end() ? 0 : own->rank;
     const int told =
         Parse::Int(m_server.backend
-                       .Find("SELECT last_rank FROM leaderboard_members WHERE grp = ? AND uid = ?", {group->id, player})
+                       .Find("SELECT last_rank FROM leaderboard_members WHERE grp = ? AND uid = ?", {group.id, player})
                        .value_or("0"))
             .value_or(0);
     if (rank != told) {
         m_server.backend.Run("UPDATE leaderboard_members SET last_rank = ? WHERE grp = ? AND uid = ?",
-                             {rank, group->id, player});
-        m_server.documents.PushMessageTo(player, "leaderboard", Json::Object({{group->id, rank}}));
+                             {rank, group.id, player});
+        m_server.documents.PushMessageTo(player, "leaderboard", Json::Object({{group.id, rank}}));
     }
-    return Reply::Ok(Json::Object({{"player", PlayerJson(*group, player)}}));
+    return Reply::Ok(Json::Object({{"player", PlayerJson(group, player)}}));
 }
 
 Json LeaderboardFunctions::Claim(const Json& parameters) {
-    const std::string eventType = GroupParts::EventText(parameters, "event_type");
-    const std::string eventId = GroupParts::EventText(parameters, "event_id");
+    const auto [eventType, eventId] = GroupParts::EventOf(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<Group> group = GroupOf(eventType, eventId, player);
-    if (!group)
-        throw GroupParts::Refusal("not_joined");
+    const Group group = JoinedGroup(eventType, eventId, player);
     const bool claimed = m_server.backend.Find("SELECT claimed FROM leaderboard_members WHERE grp = ? AND uid = ?",
-                                               {group->id, player}) == "1";
+                                               {group.id, player}) == "1";
     if (!claimed)
         m_server.backend.Run("UPDATE leaderboard_members SET claimed = 1 WHERE grp = ? AND uid = ?",
-                             {group->id, player});
+                             {group.id, player});
     return Reply::Ok(Json::Object({{"claim", claimed ? "claimed" : "success"},
-                                   {"player", PlayerJson(*group, player)},
-                                   {"leaderboard", BoardJson(eventType, eventId, group->id, Rows(*group))}}));
+                                   {"player", PlayerJson(group, player)},
+                                   {"leaderboard", BoardJson(eventType, eventId, group.id, Rows(group))}}));
 }
 
 std::vector<std::string> LeaderboardFunctions::FriendIds(const std::string& player) const {
@@ -374,8 +375,7 @@ std::vector<std::string> LeaderboardFunctions::FriendIds(const std::string& play
 }
 
 Json LeaderboardFunctions::Friends(const Json& parameters) {
-    const std::string eventType = GroupParts::EventText(parameters, "event_type");
-    const std::string eventId = GroupParts::EventText(parameters, "event_id");
+    const auto [eventType, eventId] = GroupParts::EventOf(parameters);
     const std::string& player = m_server.accounts.PlayerId();
     std::vector<std::string> wanted = FriendIds(player);
     wanted.push_back(player);
@@ -390,8 +390,7 @@ Json LeaderboardFunctions::Friends(const Json& parameters) {
 
 Json LeaderboardFunctions::League(const Json& parameters) {
     // Every player is in league 0 ("dan"), so the league is the event's best across its groups.
-    const std::string eventType = GroupParts::EventText(parameters, "event_type");
-    const std::string eventId = GroupParts::EventText(parameters, "event_id");
+    const auto [eventType, eventId] = GroupParts::EventOf(parameters);
     std::vector<Row> rows = EventRows(eventType, eventId);
     if (Lists::Count(rows) > kDefaultMembers)
         rows.resize(kDefaultMembers);
@@ -399,8 +398,7 @@ Json LeaderboardFunctions::League(const Json& parameters) {
 }
 
 Json LeaderboardFunctions::Global(const Json& parameters) {
-    const std::string eventType = GroupParts::EventText(parameters, "event_type");
-    const std::string eventId = GroupParts::EventText(parameters, "event_id");
+    const auto [eventType, eventId] = GroupParts::EventOf(parameters);
     const std::string region = GroupParts::ProfileText(parameters, "region").value_or("");
     const int count = GroupParts::MembersCount(parameters);
     std::vector<Row> rows;

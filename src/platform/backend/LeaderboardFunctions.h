@@ -39,6 +39,8 @@ private:
 
     std::optional<Group> GroupOf(const std::string& eventType, const std::string& eventId,
                                  const std::string& player) const;
+    // Refused "not_joined" when the player has none.
+    Group JoinedGroup(const std::string& eventType, const std::string& eventId, const std::string& player) const;
     Group Join(const std::string& eventType, const std::string& eventId, int capacity);
     // Best first, each with its rank from 1, as the scores stand now.
     std::vector<Row> Rows(const Group& group) const;

@@ -80,9 +80,7 @@ std::optional<BoardWindow> PointFunctions::Served(const std::string& key) const 
 }
 
 BoardWindow PointFunctions::WindowOf(const std::string& key) const {
-    if (std::optional<BoardWindow> served = Served(key))
-        return *served;
-    return DatedWindow(key, kKeyPrefix, kDefaultRunLength);
+    return DatedWindow(Served(key), key, kKeyPrefix, kDefaultRunLength);
 }
 
 std::optional<Json> PointFunctions::RankingList(RankingScope scope, const std::string& collection,

@@ -3,19 +3,11 @@
 #include "platform/Database.h"
 
 namespace Platform {
-class Accounts;
-}
-namespace Platform {
-class Documents;
-}
-namespace Platform {
-class Population;
-}
-namespace Platform {
-class RemoteValues;
-}
 
-namespace Platform {
+class Accounts;
+class Documents;
+class Population;
+class RemoteValues;
 
 // What every family of server functions shares: the backend file, who is calling, the other players and the
 // documents and the remote values. The server's clock is the game's clock (`DateTime::UtcNow`), so `--now`, `away` and
@@ -34,6 +26,8 @@ namespace Reply {
 Json Ok(const Json& data = Json::Object());
 // `result` is "fail" unless a caller's protocol names another word for a refusal.
 Json Fail(const std::string& message, const std::string& result = "fail");
+// {"result": "error", "message"}: the refusal of the families that give no data with one.
+Json Refused(const std::string& message);
 } // namespace Reply
 
 // Which players a ranking list of an event shows.

@@ -100,16 +100,20 @@ Json SocialFunctions::Run(const std::string& name, const Json& parameters) {
         {"social-confirm_invite", &SocialFunctions::ConfirmInvite},
         {"social-visit_camp", &SocialFunctions::VisitCamp},
     };
-    try {
+    return Refusing<SocialRefusal>([&] {
         Settle();
         return functions.Run(*this, name, parameters);
-    } catch (const SocialRefusal& refusal) {
-        return Reply::Fail(refusal.what());
-    }
+    });
 }
 
 const std::string& SocialFunctions::Caller() const {
     return m_server.accounts.PlayerId();
+}
+
+void SocialFunctions::Deliver(const std::string& uid, const char* kind) {
+    m_server.backend.Run("INSERT OR REPLACE INTO social_inbox VALUES (?, ?, ?, ?)",
+                         {uid, Caller(), kind, DateTime::UtcNow().Ticks()});
+    m_server.documents.PushMessageTo(uid, "friends_message", std::to_string(SocialNowMs()));
 }
 
 void SocialFunctions::Settle() {
@@ -325,11 +329,8 @@ Json SocialFunctions::SendGift(const Json& parameters) {
     if (sent >= kMostGiftsADay)
         throw SocialRefusal("no gifts left today");
     m_server.backend.Run("INSERT INTO social_sends VALUES (?, ?, ?)", {me, uid, today});
-    if (!Population::IsSimulated(uid)) {
-        m_server.backend.Run("INSERT OR REPLACE INTO social_inbox VALUES (?, ?, 'gift', ?)",
-                             {uid, me, DateTime::UtcNow().Ticks()});
-        m_server.documents.PushMessageTo(uid, "friends_message", std::to_string(SocialNowMs()));
-    }
+    if (!Population::IsSimulated(uid))
+        Deliver(uid, "gift");
     return Reply::Ok();
 }
 
@@ -349,9 +350,7 @@ Json SocialFunctions::InviteFriend(const Json& parameters) {
     if (Population::IsSimulated(uid)) {
         m_server.backend.Run("INSERT OR IGNORE INTO social_outgoing VALUES (?, ?, ?)", {me, uid, SocialNowMs()});
     } else {
-        m_server.backend.Run("INSERT OR REPLACE INTO social_inbox VALUES (?, ?, 'invite', ?)",
-                             {uid, me, DateTime::UtcNow().Ticks()});
-        m_server.documents.PushMessageTo(uid, "friends_message", std::to_string(SocialNowMs()));
+        Deliver(uid, "invite");
     }
     return Reply::Ok();
 }

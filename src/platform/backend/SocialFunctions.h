@@ -48,6 +48,8 @@ private:
     bool Exists(const std::string& playerId) const;
     bool AreFriends(const std::string& a, const std::string& b) const;
     void Befriend(const std::string& a, const std::string& b);
+    // Puts a message of that kind from the caller into a real player's inbox, and tells them.
+    void Deliver(const std::string& uid, const char* kind);
     std::vector<std::string> Friends() const;
     Json Person(const std::string& playerId) const;
     // The gift and invite messages waiting for the caller, simulated friends' gifts of today included.

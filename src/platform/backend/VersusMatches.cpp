@@ -201,6 +201,12 @@ VersusMatches::Record VersusMatches::LoadOrRefuse(const VersusWindow& window, co
     return *record;
 }
 
+VersusMatches::Record VersusMatches::Settled(const VersusWindow& window) {
+    Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
+    Settle(window, record);
+    return record;
+}
+
 void VersusMatches::Save(const Record& record) {
     m_server.backend.Run("REPLACE INTO versus_records VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                          {m_rules.family, record.eventKey, record.player, record.tier, record.winStreak,
@@ -510,8 +516,7 @@ Json VersusMatches::Init(const Json& parameters) {
 
 Json VersusMatches::ActiveMatch(const Json& parameters) {
     const VersusWindow window = WindowFor(parameters);
-    Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
-    Settle(window, record);
+    Record record = Settled(window);
     const int active = parameters["active"].AsInt(-1);
     if (active != 0 && active != 1)
         return Reply::Fail("active is 1 or 0");
@@ -526,8 +531,7 @@ Json VersusMatches::ActiveMatch(const Json& parameters) {
 
 Json VersusMatches::StartMatch(const Json& parameters) {
     const VersusWindow window = WindowFor(parameters);
-    Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
-    Settle(window, record);
+    Record record = Settled(window);
     const DateTime now = DateTime::UtcNow();
     if (const std::optional<Match> match = LoadMatch(record.match); match && !match->ended)
         return Reply::Fail("in match");
@@ -546,16 +550,14 @@ Json VersusMatches::StartMatch(const Json& parameters) {
 
 Json VersusMatches::MatchInfo(const Json& parameters) {
     const VersusWindow window = WindowFor(parameters);
-    Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
-    Settle(window, record);
+    Record record = Settled(window);
     Save(record);
     return Answer(record, true);
 }
 
 Json VersusMatches::Update(const Json& parameters) {
     const VersusWindow window = WindowFor(parameters);
-    Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
-    Settle(window, record);
+    Record record = Settled(window);
     Save(record);
     std::optional<Match> match = LoadMatch(record.match);
     const int task = parameters["task"].AsInt(-1);
@@ -579,8 +581,7 @@ Json VersusMatches::Update(const Json& parameters) {
 
 Json VersusMatches::SkipMatch(const Json& parameters) {
     const VersusWindow window = WindowFor(parameters);
-    Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
-    Settle(window, record);
+    Record record = Settled(window);
     const std::optional<Match> match = LoadMatch(record.match);
     if (!match || match->ended) {
         Save(record);
@@ -597,8 +598,7 @@ Json VersusMatches::SkipMatch(const Json& parameters) {
 
 Json VersusMatches::ClaimRewards(const Json& parameters) {
     const VersusWindow window = WindowFor(parameters);
-    Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
-    Settle(window, record);
+    Record record = Settled(window);
     Save(record);
     const int tier = parameters["rank"].AsInt(0);
     const std::string position = parameters["collect"].AsString();

@@ -63,6 +63,8 @@ private:
     VersusWindow WindowFor(const Json& parameters) const;
     std::optional<Record> Load(const std::string& eventKey, const std::string& playerId) const;
     Record LoadOrRefuse(const VersusWindow& window, const std::string& playerId) const;
+    // The caller's record with its match settled, or a refusal.
+    Record Settled(const VersusWindow& window);
     void Save(const Record& record);
     std::optional<Match> LoadMatch(const std::string& matchId) const;
 
