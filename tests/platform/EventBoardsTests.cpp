@@ -91,4 +91,51 @@ TEST(EventBoards, AnEventThatNobodyHasEnteredListsTheRivalsOfItsFirstBoard) {
     }
 }
 
+// What the poll last pushed under the family's message, after the test marked it read with "seen".
+Json Told(const Server& server, const std::string& message) {
+    return server.documents.Load("messages", server.accounts.DeviceAccount())[message];
+}
+
+TEST(BoardEntrants, APollTellsAFallInPlaceAtMostOnceAMinuteAndNeitherARiseNorAClaimedKey) {
+    Server server;
+    server.methods.Call("signIn", {});
+    DateTime now = kStart + TimeSpan::FromDays(3);
+    WallClock::SetSource([&now] { return now; });
+    EventBoards boards(server.context, "test", 100, 400, 4);
+    BoardEntrants entrants(server.context, "test", [](int rank) { return Json(rank); });
+    const std::string key = "test_20261228";
+    const std::string& me = server.accounts.PlayerId();
+    const std::string board = boards.Join(key, me);
+    entrants.Enter(key, me);
+
+    // Each step comes ten seconds after the one before: the rivals have scored at least 42 by now.
+    const struct {
+        int score;
+        bool claims;
+        Json told;
+    } steps[] = {
+        {1000, false, Json()}, // the first place seen is nobody's news
+        {0, false, Json(3)},   // a fall to the last place
+        {1000, false, "seen"}, // a rise is not told
+        {0, false, "seen"},    // nor a fall within a minute of the last told
+        {1000, false, "seen"}, // back at the top while the minute runs
+        {1000, false, "seen"}, // the same place again
+        {1000, false, "seen"}, // and again
+        {0, false, Json(3)},   // a fall a minute after the last told
+        {1000, true, "seen"},  // the player claims the key
+        {0, false, "seen"},    // whose falls are no longer followed
+    };
+    for (const auto& step : steps) {
+        now += TimeSpan::FromSeconds(10);
+        boards.SetScore(board, me, step.score);
+        if (step.claims)
+            entrants.Claim(key, me);
+        entrants.Poll(boards, "test_", [](const std::string&) { return kWindow; });
+        EXPECT_EQ(Told(server, "test_rank").Dump(), step.told.Dump()) << now.ToString("s");
+        server.documents.PushMessage("test_rank", "seen");
+    }
+    EXPECT_TRUE(entrants.Claimed(key, me));
+    WallClock::SetSource({});
+}
+
 } // namespace
