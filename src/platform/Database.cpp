@@ -102,6 +102,13 @@ std::optional<std::string> Database::Find(const char* sql, const std::vector<Jso
     return rows.empty() ? std::nullopt : std::optional(rows.front().front());
 }
 
+std::vector<std::string> Database::Column(const char* sql, const std::vector<Json>& parameters) {
+    std::vector<std::string> column;
+    for (Row& row : Run(sql, parameters))
+        column.push_back(std::move(row.front()));
+    return column;
+}
+
 void Database::Transaction(const std::function<void()>& work) {
     if (m_transactionDepth > 0) {
         work();

@@ -18,6 +18,8 @@ public:
     std::vector<Row> Run(const char* sql, const std::vector<Json>& parameters = {});
     // The first column of the first row.
     std::optional<std::string> Find(const char* sql, const std::vector<Json>& parameters = {});
+    // The first column of every row.
+    std::vector<std::string> Column(const char* sql, const std::vector<Json>& parameters = {});
     // Keeps other writers out while the work runs, and undoes it if it throws. Inside another transaction the work
     // simply joins it, so a server request and the helpers it calls share one.
     void Transaction(const std::function<void()>& work);

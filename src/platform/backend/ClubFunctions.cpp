@@ -173,11 +173,7 @@ std::string ClubFunctions::ClubOf(const std::string& playerId) const {
 }
 
 std::vector<std::string> ClubFunctions::Members(const std::string& clubId) const {
-    std::vector<std::string> members;
-    for (const Database::Row& row :
-         m_server.backend.Run("SELECT uid FROM club_members WHERE club = ? ORDER BY joined, uid", {clubId}))
-        members.push_back(row[0]);
-    return members;
+    return m_server.backend.Column("SELECT uid FROM club_members WHERE club = ? ORDER BY joined, uid", {clubId});
 }
 
 int64_t ClubFunctions::JoinedAt(const std::string& clubId, const std::string& playerId) const {

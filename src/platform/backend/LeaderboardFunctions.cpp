@@ -367,11 +367,7 @@ Json LeaderboardFunctions::Claim(const Json& parameters) {
 
 std::vector<std::string> LeaderboardFunctions::FriendIds(const std::string& player) const {
     // The friends of the player's friend document ("friends-").
-    std::vector<std::string> ids;
-    for (const Database::Row& row :
-         m_server.backend.Run("SELECT other FROM friends_links WHERE player = ? AND state = 'friend'", {player}))
-        ids.push_back(row[0]);
-    return ids;
+    return m_server.backend.Column("SELECT other FROM friends_links WHERE player = ? AND state = 'friend'", {player});
 }
 
 Json LeaderboardFunctions::Friends(const Json& parameters) {

@@ -6,25 +6,20 @@
 namespace Platform::RankingLists {
 namespace {
 
-std::vector<std::string> Column(ServerContext server, const char* sql, const std::string& value) {
-    std::vector<std::string> values;
-    for (const Database::Row& row : server.backend.Run(sql, {value}))
-        values.push_back(row[0]);
-    return values;
-}
-
 // The caller and the players around them, each with their score in the event, best first.
 std::vector<BoardRow> Circle(ServerContext server, const EventBoards& boards, RankingScope scope,
                              const std::string& eventKey, const BoardWindow& window, DateTime now) {
     const std::string& me = server.accounts.PlayerId();
     std::vector<std::string> players;
     if (scope == RankingScope::Friends) {
-        players = Column(server, "SELECT friend FROM social_friends WHERE player = ? ORDER BY since_ms, friend", me);
+        players =
+            server.backend.Column("SELECT friend FROM social_friends WHERE player = ? ORDER BY since_ms, friend", {me});
     } else {
         const std::optional<std::string> club =
             server.backend.Find("SELECT club FROM club_members WHERE uid = ?", {me});
         if (club)
-            players = Column(server, "SELECT uid FROM club_members WHERE club = ? ORDER BY joined, uid", *club);
+            players =
+                server.backend.Column("SELECT uid FROM club_members WHERE club = ? ORDER BY joined, uid", {*club});
     }
     if (!Lists::Contains(players, me))
         players.insert(players.begin(), me);

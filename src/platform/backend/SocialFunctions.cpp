@@ -155,11 +155,8 @@ void SocialFunctions::Befriend(const std::string& a, const std::string& b) {
 }
 
 std::vector<std::string> SocialFunctions::Friends() const {
-    std::vector<std::string> friends;
-    for (const Database::Row& row : m_server.backend.Run(
-             "SELECT friend FROM social_friends WHERE player = ? ORDER BY since_ms, friend", {Caller()}))
-        friends.push_back(row[0]);
-    return friends;
+    return m_server.backend.Column("SELECT friend FROM social_friends WHERE player = ? ORDER BY since_ms, friend",
+                                   {Caller()});
 }
 
 Json SocialFunctions::Person(const std::string& playerId) const {
