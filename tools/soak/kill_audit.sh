@@ -38,8 +38,8 @@ START = datetime.datetime(2026, 12, 22, 10, 0, 0)
 # the passes, played an hour later (a balloon drifts over it and the timed shop opens), the next day (its daily goal
 # drawn to pay card packs), a week later (the race shop open), on a day of the treasure hunt with its first tiers
 # reached and on the hunt's result day (a start offline before it turns the day), a week after joining a club and
-# earning its chest, and with its saving pot filled far enough to be bought, which only the developer's console does
-# at once; the rich camp grown past 40 Tumlin Power and back after a month away, which the come-back gift welcomes;
+# earning its chest, two days later with every group of its card album complete, and with its saving pot filled far
+# enough to be bought, which only the developer's console does at once; the rich camp grown past 40 Tumlin Power and back after a month away, which the come-back gift welcomes;
 # and a new camp whose first Tumlin has worked itself to sleep. Where a start of a new day tidies the records of the
 # events that are over, a run on that day comes before the moment of play, so that a start after a kill tidies none.
 RICH = """skip-tutorial
@@ -80,6 +80,19 @@ HUNT = ("sdk ad finish\nfill Dreamflower_1 9\nmerge-all Dreamflower_1 3\nmerge-a
 # A club joined, and the points of its weekly chest earned by new creatures; the week is over a week later.
 CLUB = ("press League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle\nback\nsettle\n"
         "fill Dragon_Cosmos_3_Root 9\nwait 70\n")
+# Two days of daily goals that pay card packs, 40 of three cards and 25 of four, each pack opened card by card, which
+# complete every group of the album.
+def card_packs(pack, count, cards):
+    goal = ("sdk remote daily_goals_v2 '[{\"GoalID\":\"Daily_CardPack\",\"Difficulty\":1,\"Objective_Type\":\"Match\","
+            f"\"Target_Category\":\"ANY\",\"Count\":3,\"Reward\":\"{pack},{count}\",\"Desc\":\"Daily/CardPack\","
+            f"\"Icon\":\"{pack}\"}}]'\nsdk remote daily_goals_override_v2 '{{\"Difficult_Count\":[1,0,0],\"Goals\":[]}}'\n"
+            "away 86400\nwait 3\nfill PlainGrass 9\nmerge-all PlainGrass 3\nwait 3\nclear\npress DailyTask\nwait 2\n"
+            "press Claim\nwait 2\n")
+    flips = "".join(f"press Card{card}/Tap\n" for card in range(cards))
+    return goal + f"press BgMask\nwait 1\n{flips}wait 1.5\npress Continue\nwait 1\n" * count + "press Close\nwait 1\n"
+
+
+ALBUM = card_packs("Season_Pack3", 40, 3) + card_packs("Season_Pack5", 25, 4)
 CONSOLE = "key backquote\nwait 1.2\ntype \"{0}\"\nkey return\nkey backquote\nwait 1.2\n"
 DAY = datetime.timedelta(days=1)
 MINUTE = datetime.timedelta(minutes=1)
@@ -93,6 +106,7 @@ CAMPS = {
     "ranked": ([(0 * DAY, STRONG), (7 * DAY, HUNT, "clear"), (11 * DAY + DAY / 24, "sdk offline\nwait 10\n")],
                11 * DAY + 2 * DAY / 24),
     "club": ([(0 * DAY, STRONG), (5 * MINUTE, CLUB, "clear"), (7 * DAY + DAY / 24, "wait 10\n")], 7 * DAY + DAY / 12),
+    "album": ([(0 * DAY, STRONG), (5 * MINUTE, ALBUM, "clear"), (2 * DAY + DAY / 24, "wait 10\n")], 2 * DAY + DAY / 12),
     "pot": ([(0 * DAY, STRONG + CONSOLE.format("SavingPot_SetValue 250"), "--developer")], 5 * MINUTE),
     "returned": ([(0 * DAY, RICH + "fill Dragon_Grass_3_Root 8\nwait 3\n"), (34 * DAY, "wait 10\n")], 34 * DAY + DAY / 24),
     "asleep": ([(0 * DAY, """skip-tutorial
@@ -199,6 +213,8 @@ ACTIONS = [
     ("daily goal's card packs", "cards", PACK_GOAL, "press Claim\nwait 2\n", ""),
     ("a card pack opened", "cards", PACK_GOAL + "press Claim\nwait 2\n",
      "press BgMask\nwait 1\npress Card0/Tap\nwait 0.3\npress Card1/Tap\npress Card2/Tap\nwait 1.5\npress Continue\nwait 1\n",
+     ""),
+    ("album: a group's reward", "album", "press CollectCard\nwait 2\npress Group1/Tile\nwait 2\n", "press GetReward\nwait 2\n",
      ""),
     ("holiday party exchange", "strong", PARTY_POINTS, "press Exchange\nwait 1\n", ""),
     ("video shop's task", "strong", VIDEO_SHOP, "press Main\nwait 3\n", ""),
