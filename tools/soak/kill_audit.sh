@@ -34,14 +34,15 @@ START = datetime.datetime(2026, 12, 22, 10, 0, 0)
 # The kinds of camp, each built once by runs from START (the later ones after the offset beside them, those marked
 # "clear" with the popups that open by themselves closed first) and played from the moment beside them: a camp of 26
 # Tumlin Power with a level won and money, in the holiday week, which opens the merge garden, the holiday party and the
-# live events; the same camp grown past 250 Tumlin Power, which opens the clubs, the crawl tower, the card album and
-# the passes, played an hour later (a balloon drifts over it and the timed shop opens), the next day (its daily goal
-# drawn to pay card packs), a week later (the race shop open), on a day of the treasure hunt with its first tiers
-# reached and on the hunt's result day (a start offline before it turns the day), a week after joining a club and
-# earning its chest, two days later with every group of its card album complete, and with its saving pot filled far
-# enough to be bought, which only the developer's console does at once; the rich camp grown past 40 Tumlin Power and back after a month away, which the come-back gift welcomes;
-# and a new camp whose first Tumlin has worked itself to sleep. Where a start of a new day tidies the records of the
-# events that are over, a run on that day comes before the moment of play, so that a start after a kill tidies none.
+# live events; the same camp grown past 250 Tumlin Power, which opens the clubs, the crawl tower, the card album and the
+# passes, played an hour later (a balloon drifts over it and the timed shop opens), the next day (its daily goal drawn
+# to pay card packs), a week later (the race shop open), on a day of the treasure hunt with its first tiers reached and
+# on the hunt's result day (a start offline before it turns the day), a week after joining a club and earning its chest,
+# two days later with every group of its card album complete, and with its saving pot filled far enough to be bought,
+# which only the developer's console does at once; the rich camp grown past 40 Tumlin Power and back after a month away,
+# which the come-back gift welcomes; and a new camp whose first Tumlin has worked itself to sleep. Where a start of a
+# new day tidies the records of the events that are over, a run on that day comes before the moment of play, so that a
+# start after a kill tidies none.
 RICH = """skip-tutorial
 enter Level_1_2
 press ToWinPanel/Card
@@ -123,9 +124,9 @@ expect /creatures/doing/Sleep 1
 
 # The holiday party's points of two of its goals claimed, twenty merges and the level won, and its exchange shown
 # again once the camp's HUD has counted what the claims gave.
-PARTY_POINTS = ("fill PlainGrass 3\nmerge-all PlainGrass 3\n" * 20 + "wait 3\npress ChristmasParty\nwait 2\npress Claim\nwait 1\n"
-                "touch 640 600\nwait 1\npress Claim\nwait 1\ntouch 640 600\nwait 1\nback\nwait 2\npress ChristmasParty\nwait 2\n"
-                "press Tab1\nwait 1\n")
+PARTY_POINTS = ("fill PlainGrass 3\nmerge-all PlainGrass 3\n" * 20 + "wait 3\npress ChristmasParty\nwait 2\n"
+                "press Claim\nwait 1\ntouch 640 600\nwait 1\npress Claim\nwait 1\ntouch 640 600\nwait 1\nback\nwait 2\n"
+                "press ChristmasParty\nwait 2\npress Tab1\nwait 1\n")
 GARDEN = "press RightActiveGrid/VorivTwo\nsettle\n"
 # The daily goal of three merges that pays two card packs, made and its panel opened.
 PACK_GOAL = "fill PlainGrass 9\nmerge-all PlainGrass 3\nwait 3\npress DailyTask\nwait 2\n"
@@ -208,8 +209,8 @@ ACTIONS = [
      "sdk ad finish\nopen Kivo/UIPanel_VictoryChestRoom\nsettle\npress ADChest/Watch\nwait 2\naway 25\nwait 2\n"
      "press ADChest/Watch\nwait 2\naway 25\nwait 2\n", "press ADChest/Watch\nwait 3\n", ""),
     ("timed shop's offer", "later", "", "press Offer1/Price/Buy\nwait 2\n", ""),
-    ("balloon's ad", "later", "sdk ad finish\ntap-object FlyAD_Root\nwait 2\n", "press UIPanel_FlyAD/Container/Sheet/Body/Watch\nwait 3\n",
-     ""),
+    ("balloon's ad", "later", "sdk ad finish\ntap-object FlyAD_Root\nwait 2\n",
+     "press UIPanel_FlyAD/Container/Sheet/Body/Watch\nwait 3\n", ""),
     ("daily goal's card packs", "cards", PACK_GOAL, "press Claim\nwait 2\n", ""),
     ("a card pack opened", "cards", PACK_GOAL + "press Claim\nwait 2\n",
      "press BgMask\nwait 1\npress Card0/Tap\nwait 0.3\npress Card1/Tap\npress Card2/Tap\nwait 1.5\npress Continue\nwait 1\n",
