@@ -187,6 +187,44 @@ TEST_F(SaveStore, DamagedRowsAreKeptAndNeverThrow) {
     EXPECT_THAT(errors, testing::Not(HasSubstr("_BringHome")));
 }
 
+// The store's copy holds, for each file, the last generation that reads as the file would at a start, and a damaged
+// row of the store is restored from it: a camp whose text was saved damaged from the camp saved before it, and one that
+// the store holds otherwise than it was given from the camp as it was saved.
+TEST_F(SaveStore, ADamagedRowIsRestoredFromTheLastGenerationThatReadsGood) {
+    const std::string laterCamp = R"({"2":{"1":{"0":"1","1":"Stone"}}})";
+    const struct {
+        const char* name;
+        std::string text;
+        const char* spoilsTheRow;
+        const std::string& restored;
+        const char* logged;
+    } cases[] = {
+        {"saved damaged", R"({"2":{"1":{"0":"1","1":"Sto})", "", kCampJson, "Level_Home was saved damaged"},
+        {"held otherwise", laterCamp,
+         "CREATE TRIGGER spoil AFTER INSERT ON storage BEGIN UPDATE storage SET data = 'no Base64!' WHERE file = "
+         "NEW.file; END",
+         laterCamp, "The save file Level_Home is damaged"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ZoSyncManager::Instance()->ClearAllData();
+        errors.clear();
+        SaveTrees({{ZoSaveLoad::CAMP, ZoSyncObject(kCampJson)}});
+        if (*each.spoilsTheRow)
+            RunSql(each.spoilsTheRow);
+        ZoSyncManager::Instance()->ApplyActionToGameState(
+            ZoSyncAction(SyncType::Asynchronous, SyncAction_ReplaceFile(ZoSaveLoad::CAMP, SyncText({"2"}, each.text))));
+        ZoSyncManager::Instance()->Flush();
+        ASSERT_TRUE(ZoSaveLoad::WaitForDisk());
+        RunSql("DROP TRIGGER IF EXISTS spoil");
+
+        ASSERT_TRUE(OpenStore());
+        EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::CAMP).WriteToJson(), each.restored);
+        EXPECT_THAT(errors, HasSubstr(each.logged));
+        EXPECT_THAT(errors, HasSubstr("The save file Level_Home is damaged"));
+    }
+}
+
 TEST_F(SaveStore, RunsOfOneKindArePackedTogether) {
     ZoSyncAction action(SyncType::Asynchronous);
     action.Add(SyncAction_ReplaceFile("A", ZoSyncObject(R"({"old":1})")));

@@ -8,12 +8,16 @@ constexpr size_t kFailuresKept = 64;
 } // namespace
 
 StoreWriter::StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf,
-                         Shared<SqliteDatabase> copy)
+                         Shared<SqliteDatabase> copy, RowCheck reads)
     : _database(std::move(database)),
       _copy(std::move(copy)),
       _tableName(std::move(tableName)),
       _rowOf(std::move(rowOf)),
-      _thread([this] { Run(); }) {}
+      _reads(std::move(reads)),
+      _thread([this] { Run(); }) {
+    if (_copy)
+        _checker = std::thread([this] { RunChecks(); });
+}
 
 StoreWriter::~StoreWriter() {
     {
@@ -22,6 +26,13 @@ StoreWriter::~StoreWriter() {
     }
     _changed.notify_all();
     _thread.join();
+    {
+        const std::scoped_lock hold(_lock);
+        _written = true;
+    }
+    _changed.notify_all();
+    if (_checker.joinable())
+        _checker.join();
 }
 
 uint64_t StoreWriter::Queue(std::vector<Change> changes) {
@@ -68,13 +79,16 @@ std::optional<uint64_t> StoreWriter::TakeFailure() {
 
 void StoreWriter::WaitForCopy() {
     std::unique_lock hold(_lock);
-    _changed.wait(hold, [&] { return _done >= _queued && _uncopied.IsEmpty() && !_copying; });
+    _changed.wait(hold, [&] {
+        return _done >= _queued && _unchecked.IsEmpty() && !_checking && _uncopied.IsEmpty() && !_copying;
+    });
 }
 
 void StoreWriter::Run() {
     std::unique_lock hold(_lock);
     while (true) {
-        _changed.wait(hold, [&] { return _stopping || !_waiting.IsEmpty() || !_uncopied.IsEmpty(); });
+        const auto copyWaits = [&] { return !_unchecked.IsEmpty() || _checking || !_uncopied.IsEmpty(); };
+        _changed.wait(hold, [&] { return (_stopping && !copyWaits()) || !_waiting.IsEmpty() || !_uncopied.IsEmpty(); });
         if (_waiting.IsEmpty() && !_uncopied.IsEmpty()) {
             WriteCopy(hold);
             continue;
@@ -89,10 +103,8 @@ void StoreWriter::Run() {
         const bool written = Write(changes, rows);
         hold.lock();
         if (written && _copy)
-            for (SqliteRow& row : rows) {
-                const std::string fileId = row.front().GetStringValue();
-                _uncopied.Set(fileId, std::move(row));
-            }
+            for (SqliteRow& row : rows)
+                _unchecked[row.front().GetStringValue()].push_back(std::move(row));
         if (!written) {
             _failed.emplace_back(first, last);
             if (_failed.size() > kFailuresKept)
@@ -101,6 +113,29 @@ void StoreWriter::Run() {
                 _untakenFailure = last;
         }
         _done = last;
+        _changed.notify_all();
+    }
+}
+
+void StoreWriter::RunChecks() {
+    std::unique_lock hold(_lock);
+    while (true) {
+        _changed.wait(hold, [&] { return _written || !_unchecked.IsEmpty(); });
+        if (_unchecked.IsEmpty())
+            return;
+        OrderedMap<std::string, std::vector<SqliteRow>> generations = std::exchange(_unchecked, {});
+        _checking = true;
+        hold.unlock();
+        std::vector<SqliteRow> checked;
+        for (auto& [fileId, rows] : generations)
+            if (std::optional<SqliteRow> copied = CopyOf(rows))
+                checked.push_back(std::move(*copied));
+        hold.lock();
+        for (SqliteRow& row : checked) {
+            const std::string fileId = row.front().GetStringValue();
+            _uncopied.Set(fileId, std::move(row));
+        }
+        _checking = false;
         _changed.notify_all();
     }
 }
@@ -118,6 +153,17 @@ void StoreWriter::WriteCopy(std::unique_lock<std::mutex>& hold) {
     hold.lock();
     _copying = false;
     _changed.notify_all();
+}
+
+std::optional<SqliteRow> StoreWriter::CopyOf(std::vector<SqliteRow>& generations) const {
+    for (auto row = generations.rbegin(); row != generations.rend(); ++row) {
+        // A row of the key alone clears the file.
+        if (!_reads || row->size() < 2 || _reads(*row))
+            return std::move(*row);
+        Log::Error("The save file " + row->front().GetStringValue() +
+                   " was saved damaged: the store's copy keeps the save of it before");
+    }
+    return std::nullopt;
 }
 
 bool StoreWriter::Write(const OrderedMap<std::string, FileText>& changes, std::vector<SqliteRow>& rows) {

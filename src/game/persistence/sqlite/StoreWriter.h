@@ -17,7 +17,10 @@
 //
 // With a second database, the rows written are copied there too, once the batch is done and nothing else waits, one
 // transaction for all the batches since the last copy: a copy of the store at most a few saves behind it, which a
-// damaged row or file is restored from. Its writes count in no wait for a batch.
+// damaged row or file is restored from. Each row is checked first, on a thread of its own: of the generations of a file
+// written since the last check, the copy takes the newest that reads as the file would at a start, so that for each
+// file it holds the last generation that did, and one saved damaged leaves the one before it there. The checks and the
+// copy's writes count in no wait for a batch.
 class StoreWriter {
 public:
     // A file's new text, or none to delete its row. A text that is still being written behind play stands in its
@@ -30,9 +33,11 @@ public:
 
     // Turns a file's id and text into its row, on the writer's thread; a row of the key alone deletes the file.
     using RowMaker = std::function<SqliteRow(const std::string& fileId, const std::optional<std::string>& text)>;
+    // Whether a row of a file reads as that file would at a start, on the thread of the checks.
+    using RowCheck = std::function<bool(const SqliteRow& row)>;
 
     StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf,
-                Shared<SqliteDatabase> copy = nullptr);
+                Shared<SqliteDatabase> copy = nullptr, RowCheck reads = nullptr);
     // Writes whatever is queued, then stops the thread.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
@@ -57,20 +62,29 @@ public:
 
 private:
     void Run();
+    void RunChecks();
     bool Write(const OrderedMap<std::string, FileText>& changes, std::vector<SqliteRow>& rows);
     void WriteCopy(std::unique_lock<std::mutex>& hold);
+    // Of a file's generations, oldest first, the row that the copy is to take; none to keep the copy's own.
+    std::optional<SqliteRow> CopyOf(std::vector<SqliteRow>& generations) const;
     bool FailedLocked(uint64_t batch) const;
 
     Shared<SqliteDatabase> _database;
     Shared<SqliteDatabase> _copy;
     const std::string _tableName;
     const RowMaker _rowOf;
+    const RowCheck _reads;
     mutable std::mutex _lock;
     std::condition_variable _changed;
     OrderedMap<std::string, FileText> _waiting;
-    // Rows written to the store and not yet to the copy, by file.
+    // Rows written to the store and not yet checked, by file, oldest first.
+    OrderedMap<std::string, std::vector<SqliteRow>> _unchecked;
+    bool _checking = false;
+    // Rows checked and not yet written to the copy, by file.
     OrderedMap<std::string, SqliteRow> _uncopied;
     bool _copying = false;
+    // Set once the writer's thread has ended, which ends the checks.
+    bool _written = false;
     uint64_t _queued = 0;
     uint64_t _done = 0;
     // The first and last batch of each write that failed, oldest first.
@@ -78,4 +92,5 @@ private:
     std::optional<uint64_t> _untakenFailure;
     bool _stopping = false;
     std::thread _thread;
+    std::thread _checker;
 };

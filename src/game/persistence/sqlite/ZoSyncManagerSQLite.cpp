@@ -111,6 +111,15 @@ std::optional<std::string> LossOfTheFile(SqliteDatabase* copy) {
                    : "The save database is damaged: its file is empty";
 }
 
+// As a start reads a row: one without text is skipped there, as a file without any.
+bool RowReads(const SqliteRow& row) {
+    const auto* text = std::get_if<std::string>(&row.back().value);
+    if (!text || text->empty())
+        return true;
+    const std::optional<std::string> json = RowJson(*text);
+    return json && ZoSyncObject::IsTreeText(*json);
+}
+
 void DEBUG_PrintRow(const ZoKeyValuePair& row) {
     if (row.key.empty() || row.value.empty())
         Log::Error("Found empty data in database??");
@@ -131,7 +140,7 @@ void ZoSyncManagerSQLite::StartWriter() {
     _writer = std::make_unique<StoreWriter>(
         _database, DB_TABLE_NAME,
         [](const std::string& fileId, const std::optional<std::string>& text) { return RowOfFile(fileId, text); },
-        _copy);
+        _copy, RowReads);
 }
 
 void ZoSyncManagerSQLite::StopWriter() {

@@ -221,6 +221,30 @@ private:
     std::string m_key;
 };
 
+// Reads a text for its shape alone: a tree is a JSON object.
+class TreeShape final : public JsonEvents {
+public:
+    void Null() override { First(false); }
+    void Bool(bool) override { First(false); }
+    void Integer(int64_t) override { First(false); }
+    void Unsigned(uint64_t) override { First(false); }
+    void Real(double) override { First(false); }
+    void String(std::string&&) override { First(false); }
+    void Key(std::string&&) override {}
+    void StartObject() override { First(true); }
+    void EndObject() override {}
+    void StartArray() override { First(false); }
+    void EndArray() override {}
+
+    std::optional<bool> isObject;
+
+private:
+    void First(bool object) {
+        if (!isObject)
+            isObject = object;
+    }
+};
+
 std::string ValueText(const SyncValue& value) {
     return std::visit(
         []<class T>(const T& held) {
@@ -460,6 +484,11 @@ bool ZoSyncObject::ReadFromJson(const std::string& json) {
     const bool isObject = Json::Read(json, builder) && builder.root;
     _data = isObject ? builder.root : std::make_shared<SyncNode>();
     return isObject;
+}
+
+bool ZoSyncObject::IsTreeText(std::string_view json) {
+    TreeShape shape;
+    return Json::Read(json, shape) && shape.isObject.value_or(false);
 }
 
 std::vector<ZoSyncObject> ZoSyncUtils::TryDeserializeSyncObjectList(const ZoSyncObject& syncData, const SyncKey& key) {

@@ -103,6 +103,8 @@ public:
     std::string ToString() const { return WriteToJson(); }
     // Text that is no JSON object leaves the tree empty and answers false.
     bool ReadFromJson(const std::string& json);
+    // Whether `ReadFromJson` takes the text, found without building the tree.
+    static bool IsTreeText(std::string_view json);
 
     // A readable name for a key. Nothing stored passes through it.
     virtual std::string GetKeyString(const std::string& itemKey) const { return itemKey; }
