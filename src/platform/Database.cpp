@@ -3,6 +3,7 @@
 #include "base/Format.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace Platform {
 namespace {
@@ -20,11 +21,30 @@ constexpr int kSchemaRounds = 20;
 
 } // namespace
 
-Database::Database(const Files::Path& file, Commit commit) : m_connection(nullptr, sqlite3_close) {
+namespace {
+
+std::optional<std::pair<uint64_t, uint64_t>> IdentityOf(const Files::Path& file) {
+    struct stat status{};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return std::pair<uint64_t, uint64_t>(status.st_dev, status.st_ino);
+}
+
+} // namespace
+
+Database::Database(const Files::Path& file, Commit commit)
+    : m_file(file), m_commit(commit), m_connection(nullptr, sqlite3_close) {
     Files::CreateFolder(file.parent_path());
+    Open();
+}
+
+void Database::Open() {
+    m_prepared.clear();
+    m_connection.reset();
     sqlite3* connection = nullptr;
-    int status = sqlite3_open(file.c_str(), &connection);
+    int status = sqlite3_open(m_file.c_str(), &connection);
     m_connection.reset(connection);
+    m_identity = IdentityOf(m_file).value_or(std::pair<uint64_t, uint64_t>());
     // Two games that open a new file together are told at once that it is busy, whatever the time-out.
     for (int waited = 0; waited < kBusyTimeoutMilliseconds && (status == SQLITE_OK || status == SQLITE_BUSY);) {
         status = sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
@@ -33,17 +53,55 @@ Database::Database(const Files::Path& file, Commit commit) : m_connection(nullpt
         waited += sqlite3_sleep(kBusyRetryMilliseconds);
     }
     if (status != SQLITE_OK)
-        throw Error(Format("Cannot open {0}: {1}", file.string(), sqlite3_errstr(status)));
+        throw Error(Format("Cannot open {0}: {1}", m_file.string(), sqlite3_errstr(status)));
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
     sqlite3_wal_autocheckpoint(connection, kJournalPageLimit);
-    Run(kCacheSize);
+    // Called with the write lock held: a commit to a file that another has taken the place of is rolled back.
+    sqlite3_commit_hook(
+        connection,
+        [](void* open) {
+            auto& database = *static_cast<Database*>(open);
+            database.m_refusedCommit = database.PathNamesAnother();
+            return database.m_refusedCommit ? 1 : 0;
+        },
+        this);
+    Execute(kCacheSize, {});
     // In this journal mode, FULL writes each commit through to the disk, and NORMAL only each checkpoint.
-    Run(commit == Commit::SurvivesAPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    Execute(m_commit == Commit::SurvivesAPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL", {});
+}
+
+// A path that names nothing is left as it is: a file being mended is moved into place whole, under the write lock.
+bool Database::FollowThePath() {
+    if (!PathNamesAnother())
+        return false;
+    Log::Warning(Format("The store {0} was put in another file's place while it was open: the new file is opened",
+                        m_file.filename().string()));
+    Open();
+    return true;
+}
+
+bool Database::PathNamesAnother() const {
+    const auto identity = IdentityOf(m_file);
+    return identity && *identity != m_identity;
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Json>& parameters) {
+    if (m_transactionDepth > 0)
+        return Execute(sql, parameters);
+    FollowThePath();
+    try {
+        return Execute(sql, parameters);
+    } catch (const Error&) {
+        if (!std::exchange(m_refusedCommit, false))
+            throw;
+    }
+    FollowThePath();
+    return Execute(sql, parameters);
 }
 
 // Preparing a statement costs more than running most of them, so each text is prepared once and reset after each run,
 // which also ends its reading. A run inside another of the same text prepares its own.
-std::vector<Database::Row> Database::Run(const char* sql, const std::vector<Json>& parameters) {
+std::vector<Database::Row> Database::Execute(const char* sql, const std::vector<Json>& parameters) {
     Prepared* kept = nullptr;
     if (const auto found = m_prepared.find(sql); found != m_prepared.end())
         kept = &found->second;
@@ -114,21 +172,25 @@ void Database::Transaction(const std::function<void()>& work) {
         work();
         return;
     }
-    Run("BEGIN IMMEDIATE");
+    Execute("BEGIN IMMEDIATE", {});
+    if (FollowThePath())
+        Execute("BEGIN IMMEDIATE", {});
     m_transactionDepth = 1;
     try {
         work();
         m_transactionDepth = 0;
-        Run("COMMIT");
+        Execute("COMMIT", {});
     } catch (...) {
         m_transactionDepth = 0;
+        m_refusedCommit = false;
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
 
 void Database::Checkpoint() {
-    Run("PRAGMA wal_checkpoint(PASSIVE)");
+    FollowThePath();
+    Execute("PRAGMA wal_checkpoint(PASSIVE)", {});
 }
 
 void Database::Check(int status) const {

@@ -2,6 +2,7 @@
 #include "platform/Database.h"
 
 #include <fcntl.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -155,6 +156,43 @@ TEST(DamagedStore, GamesThatShareAStoreMendItOnce) {
     EXPECT_EQ(std::ranges::count_if(findings, [](const auto& finding) { return finding.has_value(); }), 1);
     EXPECT_EQ(Files::List(file.parent_path() / "damaged", ".db").size(), 1u);
     EXPECT_EQ(Verdict(file), "ok");
+}
+
+// A game that has a shared store open while another keeps it aside and mends it writes to the mended file from then
+// on, never to the one kept aside: every name written while the store is mended and after it is in the new file.
+TEST(DamagedStore, AGameThatHasTheStoreOpenWritesToTheMendedFile) {
+    const Files::Path file = MakeStore("held");
+    Platform::Database game(file);
+    ASSERT_EQ(game.Find("SELECT count(*) FROM names"), "1");
+    {
+        // Spoiled in place, as a disk does: the game's connection stays on the same file.
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / kPage / 2 * kPage));
+        bytes << std::string(kPage, '\x5a');
+    }
+    std::atomic<bool> mended = false;
+    int written = 0;
+    std::thread writing([&] {
+        for (int after = 0; after < 20; after += mended ? 1 : 0) {
+            const std::string name = "name " + ToText(written++);
+            if (written % 2 == 0)
+                game.Run("INSERT INTO names VALUES (?)", {name});
+            else
+                game.Transaction([&] { game.Run("INSERT INTO names VALUES (?)", {name}); });
+        }
+    });
+    std::optional<DamagedStore::Finding> finding;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    finding = DamagedStore::Mend(file, {.shared = true});
+    mended = true;
+    writing.join();
+    ASSERT_TRUE(finding);
+
+    Platform::Database mendedFile(file);
+    EXPECT_EQ(mendedFile.Find("SELECT count(*) FROM names WHERE name LIKE 'name %'"), ToText(written));
+    EXPECT_EQ(game.Find("SELECT count(*) FROM names"), ToText(written + 1)) << "the game reads the mended file";
+    Platform::Database kept(finding->kept);
+    EXPECT_LT(Parse::Int(kept.Find("SELECT count(*) FROM names").value_or("0")).value_or(0), written + 1);
 }
 
 } // namespace

@@ -56,6 +56,21 @@ Connection Open(const Path& file, int flags, std::string& fault) {
     return connection;
 }
 
+// A game that has a shared store open writes to it only under its write lock, and once it holds that lock looks for
+// another file in its place: taken before the damaged file is moved and let go of once the mended one is there, the
+// lock keeps such a game from writing to the one kept aside. Nothing when the file cannot take the lock.
+Connection HoldWrites(const Path& file) {
+    constexpr int kWaitMilliseconds = 3000;
+    std::string fault;
+    Connection connection = Open(file, SQLITE_OPEN_READWRITE, fault);
+    if (!connection)
+        return connection;
+    sqlite3_busy_timeout(connection.get(), kWaitMilliseconds);
+    if (sqlite3_exec(connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Connection(nullptr, sqlite3_close);
+    return connection;
+}
+
 Statement Prepare(sqlite3* connection, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
@@ -245,6 +260,7 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
     if (unreadable && options.leaveUnreadable)
         throw Error(Format("The store {0} cannot be read: {1}", file.filename().string(), finding.fault));
 
+    Connection holding = options.shared && !unreadable ? HoldWrites(file) : Connection(nullptr, sqlite3_close);
     const Path folder = file.parent_path() / "damaged";
     std::filesystem::create_directories(folder, failed);
     finding.kept = FreeName(folder, file);
