@@ -10,13 +10,14 @@
 #
 # What the player holds is the driver's whole state less what only tells the screen or moves on by itself (the frame,
 # the camera, the panels and what can be pressed, the floating texts and tips, the objects' list, whose creatures walk,
-# what the creatures are doing but sleeping, the club's total that its other members raise and whether the treasure
-# hunt's window is open), beside the store's open orders and the backend's records of claims, gifts, the club joined,
-# the club chat's gifts claimed and the leaderboards' rewards claimed. A thing that is in the air at the kill or at the
-# start (a drop on its jump, what a Tumlin has lifted) is taken to stand where the other shows it, and the stars as the
-# start tallies them where it counts more than the game in play had counted yet. Each run starts from a copy of a camp
-# of its own kind; the action's camp is saved before it is played, and each start is made at the moment of the kill by
-# the game's clock. On a release build the whole list takes about a minute at 4 jobs.
+# what the creatures are doing but sleeping, the club's total that its other members raise, the ship pass's end-of-cycle
+# screen and whether the treasure hunt's window is open), beside the store's open orders and the backend's records of
+# claims, gifts, the club joined, the club chat's gifts claimed and the leaderboards' rewards claimed. A thing that is
+# in the air at the kill or at the start (a drop on its jump, what a Tumlin has lifted) is taken to stand where the
+# other shows it, and the stars as the start tallies them where it counts more than the game in play had counted yet.
+# Each run starts from a copy of a camp of its own kind; the action's camp is saved before it is played, and each start
+# is made at the moment of the kill by the game's clock. On a release build the whole list takes about a minute at 4
+# jobs.
 # popup_move comes from tools/soak/popups.py.
 PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
 import concurrent.futures, datetime, json, os, shutil, sqlite3, subprocess, sys, tempfile
@@ -40,7 +41,8 @@ START = datetime.datetime(2026, 12, 22, 10, 0, 0)
 # on the hunt's result day (a start offline before it turns the day), a week after joining a club and earning its chest,
 # two days later with every group of its card album complete, and with its saving pot filled far enough to be bought,
 # which only the developer's console does at once; the rich camp grown past 40 Tumlin Power and back after a month away,
-# which the come-back gift welcomes; and a new camp whose first Tumlin has worked itself to sleep. Where a start of a
+# which the come-back gift welcomes; a new camp whose first Tumlin has worked itself to sleep; and a camp whose harvest
+# event reached five tiers, played a day after the event's end, where the end panel opens by itself. Where a start of a
 # new day tidies the records of the events that are over, a run on that day comes before the moment of play, so that a
 # start after a kill tidies none.
 RICH = """skip-tutorial
@@ -94,6 +96,13 @@ def card_packs(pack, count, cards):
 
 
 ALBUM = card_packs("Season_Pack3", 40, 3) + card_packs("Season_Pack5", 25, 4)
+# A line of a run marked "clear" after which the popups that opened are closed.
+POPUPS = "# popups\n"
+# A camp whose harvest event came and reached five tiers: its end panel opens a day after the event's end, and leads to
+# the double-reward spin.
+HARVEST = "skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 6\nenter Level_1_1\nenter Level_Home\nwait 2\n"
+MOONSTONES = ("press RightTopGrid/Event\nwait 2\npress btn_Collect\nsettle\nfill Event_Moonstone_3 10\n" + POPUPS
+              + ("tap-each Event_Moonstone_3 0.5\nwait 1\n" + POPUPS) * 6)
 CONSOLE = "key backquote\nwait 1.2\ntype \"{0}\"\nkey return\nkey backquote\nwait 1.2\n"
 DAY = datetime.timedelta(days=1)
 MINUTE = datetime.timedelta(minutes=1)
@@ -108,6 +117,8 @@ CAMPS = {
                11 * DAY + 2 * DAY / 24),
     "club": ([(0 * DAY, STRONG), (5 * MINUTE, CLUB, "clear"), (7 * DAY + DAY / 24, "wait 10\n")], 7 * DAY + DAY / 12),
     "album": ([(0 * DAY, STRONG), (5 * MINUTE, ALBUM, "clear"), (2 * DAY + DAY / 24, "wait 10\n")], 2 * DAY + DAY / 12),
+    "harvest": ([(2 * DAY, HARVEST), (4 * DAY + DAY / 12, "wait 2\n"), (7 * DAY, MOONSTONES, "clear")],
+                12 * DAY + 15 * DAY / 24),
     "pot": ([(0 * DAY, STRONG + CONSOLE.format("SavingPot_SetValue 250"), "--developer")], 5 * MINUTE),
     "returned": ([(0 * DAY, RICH + "fill Dragon_Grass_3_Root 8\nwait 3\n"), (34 * DAY, "wait 10\n")], 34 * DAY + DAY / 24),
     "asleep": ([(0 * DAY, """skip-tutorial
@@ -127,6 +138,9 @@ expect /creatures/doing/Sleep 1
 PARTY_POINTS = ("fill PlainGrass 3\nmerge-all PlainGrass 3\n" * 20 + "wait 3\npress ChristmasParty\nwait 2\n"
                 "press Claim\nwait 1\ntouch 640 600\nwait 1\npress Claim\nwait 1\ntouch 640 600\nwait 1\nback\nwait 2\n"
                 "press ChristmasParty\nwait 2\npress Tab1\nwait 1\n")
+# The panels that the popups are closed up to, for a kind whose action follows from a panel that opens by itself: at the
+# first start, and at the start after the kill.
+KEPT_OPEN = {"harvest": ("Kivo/UIPanel_Activity_MoonEnd", "Kivo/UIPanel_Activity_MoonDoubleReward")}
 GARDEN = "press RightActiveGrid/VorivTwo\nsettle\n"
 # The daily goal of three merges that pays two card packs, made and its panel opened.
 PACK_GOAL = "fill PlainGrass 9\nmerge-all PlainGrass 3\nwait 3\npress DailyTask\nwait 2\n"
@@ -230,6 +244,9 @@ ACTIONS = [
     ("ship pass's gold pass", "strong", "sdk payment buy\ntap-object Divo_Ship\nwait 2\n", "press PayBtn\nwait 3\n", ""),
     ("ship's exchange", "strong", "fill Green_Tree_3 1\nwait 1\ntap-object Divo_Ship\nwait 2\n", "press ExchangeBtn\nwait 3\n",
      ""),
+    ("live event's paid spin", "harvest",
+     "give gems 500\nwait 1\npress UIPanel_Activity_MoonEnd/Container/Sheet/Close\nwait 1\npress Main\nwait 3\n",
+     "press shuffleBtn\nwait 2\n", ""),
     ("welcome sale for gems", "strong", "press Sale_sales_one_gems_welcome\nwait 2\n", "press Body/Spend\nwait 3\n", ""),
 ]
 
@@ -262,6 +279,9 @@ def holdings(state):
     held["counts"] = {name: count for name, count in state.get("counts", {}).items() if name not in DRIFTING}
     # The club's total in the league event is its members' sum, which the other members raise by themselves.
     held.get("league_event", {}).pop("club_total", None)
+    # The ship pass's end-of-cycle screen, which a start draws afresh from the cycle that ended, as after a quit.
+    for key in ("end_screen", "ended_rows", "end_index"):
+        held.get("ship_pass", {}).pop(key, None)
     # Whether the treasure hunt's window is open is the calendar's: a start on its result day closes it.
     held.get("score_event", {}).pop("open", None)
     # The saving pot's fill is kept as a float of the preferences, which may round its last digit.
@@ -328,8 +348,11 @@ class Game:
             raise RuntimeError(f"the game stopped at {lines!r}: {self.process.stderr.read()[-1500:]}")
         return json.loads(line)
 
-    def clear(self, state):
+    def clear(self, state, until=None):
+        """Closes the popups, up to the panel `until` where one is given."""
         for _ in range(30):
+            if until in state["panels"]:
+                return state
             move = popup_move(state)
             if move is None:
                 return state
@@ -368,8 +391,9 @@ def build(kind, folder):
     for offset, script, *options in CAMPS[kind][0]:
         if options == ["clear"]:
             game = Game(folder, START + offset)
-            game.clear(game.run("wait 2\n"))
-            game.run(script)
+            state = game.clear(game.run("wait 2\n"))
+            for part in script.split(POPUPS):
+                state = game.clear(game.run(part))
             game.end()
             continue
         subprocess.run([drive, "--data-dir", folder, "--now", iso(START + offset), *options], input=script, text=True,
@@ -380,8 +404,9 @@ def killed_after(kind, camp, lead, action, look, delay):
     """What the player held before the action, at the kill and at the next start."""
     with tempfile.TemporaryDirectory() as folder:
         shutil.copytree(camp, folder, dirs_exist_ok=True)
+        shown, back = KEPT_OPEN.get(kind, (None, None))
         game = Game(folder, START + CAMPS[kind][1])
-        game.clear(game.run("wait 2\n"))
+        game.clear(game.run("wait 2\n"), shown)
         state = game.run(lead + "save\n")
         before = {"game": holdings(state), "servers": ledger(folder)}
         state = game.run(action + f"wait {delay}\n")
@@ -389,7 +414,7 @@ def killed_after(kind, camp, lead, action, look, delay):
         clock = game.clock(state)
         game.kill()
         start = Game(folder, clock)
-        state = start.clear(start.run("wait 1\n"))
+        state = start.clear(start.run("wait 1\n"), back)
         if look:
             state = start.run(look)
         started = {"game": holdings(state), "servers": ledger(folder)}
