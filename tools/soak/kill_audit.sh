@@ -247,6 +247,7 @@ ACTIONS = [
     ("live event's paid spin", "harvest",
      "give gems 500\nwait 1\npress UIPanel_Activity_MoonEnd/Container/Sheet/Close\nwait 1\npress Main\nwait 3\n",
      "press shuffleBtn\nwait 2\n", ""),
+    ("shop: the daily offer", "strong", SHOP + "press TabDaily\nwait 1\n", "press Offer1/Foot/Buy\nwait 2\n", ""),
     ("welcome sale for gems", "strong", "press Sale_sales_one_gems_welcome\nwait 2\n", "press Body/Spend\nwait 3\n", ""),
 ]
 
