@@ -8,8 +8,12 @@
 #include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/inappmessage/InAppMessagePackData.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
+#include "game/economy/offers/RemoteGift.h"
+#include "game/events/collections/CollectCardSystem.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/events/maps/CrazyVorivManager.h"
+#include "game/events/maps/TumlinsTowerCloud.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
@@ -282,6 +286,21 @@ TEST_F(SavingInPlay, AClaimsCopyInTheCloudWaitsForTheSaveThatHoldsIt) {
          FreshmanRewardSystem::Key_SignInDays},
         {"an energy day", [&] { freshman->CollectedNow(); }, FreshmanRewardSystem::CloudCollection,
          FreshmanRewardSystem::Key_CollectDays},
+        {"the tower's levels",
+         [] {
+             const auto tower = TumlinsTowerSystem::Instance();
+             tower->IsInitFinish_ResetData = true;
+             tower->SendCloudMapData();
+         },
+         TumlinsTower_Level::CollectionName, "max_unlock"},
+        {"a card album's progress",
+         [] {
+             CampKeys::SetString(Activity::CollectCard::CollectCardSystem::SaveKey_CollectCard, R"({"season":"s1"})");
+             CollectCardSystem_Tumlins::Instance()->SaveDataToFirestore();
+         },
+         CollectCardSystem_Tumlins::kCloudCollection, "season"},
+        {"the newcomer gift's purchases", [] { NewComerGiftManager::Instance()->Save(); }, "NewComerGift_bounhtCount",
+         "count"},
     };
     for (const auto& [name, claim, collection, key] : cases) {
         SCOPED_TRACE(name);
@@ -293,7 +312,8 @@ TEST_F(SavingInPlay, AClaimsCopyInTheCloudWaitsForTheSaveThatHoldsIt) {
         claim();
         EXPECT_TRUE(SaveSet::IsRequested());
         read(atClaim);
-        Play("wait 1");
+        // Past the longest delay of a requested save.
+        Play("wait 3");
         read(afterSave);
         Play("wait 1");
         ASSERT_TRUE(atClaim && afterSave);

@@ -3,6 +3,7 @@
 #include "game/backend/ServerManager.h"
 #include "game/backend/ServerUtils.h"
 #include "game/core/patterns/Listener.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/persistence/stores/ZoJson.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -167,6 +168,13 @@ void FirebaseSystem::SetFirestoreAsync(const std::string& collection, const std:
     m_writes[collection].push_back(
         {"", [completed](const std::string&) { completed(); }, [error](const std::string&) { error(); }});
     ZentaSdk::Instance()->SetFirestore(collection, json);
+}
+
+void FirebaseSystem::SetFirestoreAfterSave(const std::string& collection, const std::string& json) {
+    SaveSet::AfterNextSave([collection, json] {
+        return Action<>([collection, json] { FirebaseSystem::Instance()->SetFirestoreAsync(collection, json); });
+    });
+    SaveSet::Request();
 }
 
 void FirebaseSystem::UpdateFirestoreAsync(const std::string& collection, const std::string& updateId,

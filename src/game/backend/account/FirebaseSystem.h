@@ -44,6 +44,9 @@ public:
                             TextCallback error);
     void SetFirestoreAsync(const std::string& collection, const std::string& json, Action<> completed = {},
                            Action<> error = {});
+    // For a document that copies what the save set holds: written once the next save of the set, which holds all of
+    // it, is on disk, so that a kill never leaves the copy ahead of the saves. Asks for that save.
+    void SetFirestoreAfterSave(const std::string& collection, const std::string& json);
     // The callbacks get the update's id.
     void UpdateFirestoreAsync(const std::string& collection, const std::string& updateId, const std::string& json,
                               TextCallback completed = {}, TextCallback error = {});

@@ -21,6 +21,20 @@ void ServerMessage::SendData(bool needNetwork, Action<bool> done) {
         GetMessageName(), document.Dump(), [done] { done(true); }, [done] { done(false); });
 }
 
+void ServerMessage::SendAfterSave() {
+    if (!ServerManager::IsCanSend())
+        return;
+    Json document;
+    try {
+        document = LocalDataToJson();
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(Concat("[SendAfterSave] error", e));
+    }
+    if (document.IsNull())
+        return;
+    FirebaseSystem::Instance()->SetFirestoreAfterSave(GetMessageName(), document.Dump());
+}
+
 void ServerMessage::InitFireStoreRegisted() {
     if (std::exchange(s_isFireStoreRegisted, true))
         return;

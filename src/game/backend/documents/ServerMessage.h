@@ -13,6 +13,10 @@ public:
 
     // With `needNetwork` nothing is sent unless uploads are allowed.
     void SendData(bool needNetwork = true, Action<bool> done = {});
+    // For a document that copies what the save set holds: its text as the live game makes it now is sent once the next
+    // save of the set, which holds all of that, is on disk, so that the copy never runs ahead of the saves. Asks for
+    // that save.
+    void SendAfterSave();
     // Reads the document afresh.
     void Request(Action<bool> done = {});
     // Throws for text that is no JSON object.

@@ -273,7 +273,9 @@ void NewComerGiftManager::Save() const {
     CampKeys::SetInt("NewComerGift_bounhtCount", m_hasbought);
     SaveSet::Request(0);
     try {
-        FirebaseSystem::Instance()->SetFirestoreAsync(kCountCollection, Json::Object({{"count", m_hasbought}}).Dump());
+        // The cloud's count, which a start takes, follows the save that holds the purchases it counts.
+        FirebaseSystem::Instance()->SetFirestoreAfterSave(kCountCollection,
+                                                          Json::Object({{"count", m_hasbought}}).Dump());
     } catch (const std::exception&) {
     }
 }

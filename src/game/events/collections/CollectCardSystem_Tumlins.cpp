@@ -178,9 +178,10 @@ void CollectCardSystem_Tumlins::RefreshGroupView() {
 void CollectCardSystem_Tumlins::SaveDataToFirestore() const {
     try {
         const std::string text = CollectCardSystem::Instance().GetSaveDataToFirestore();
-        // An empty text would stand for a progress that was never made.
+        // An empty text would stand for a progress that was never made. The copy, which a restore reads back, follows
+        // the save that holds the album and what its claims gave.
         if (!text.empty())
-            FirebaseSystem::Instance()->SetFirestoreAsync(kCloudCollection, text);
+            FirebaseSystem::Instance()->SetFirestoreAfterSave(kCloudCollection, text);
     } catch (const std::exception&) {
         // The next copy carries the progress as well.
     }

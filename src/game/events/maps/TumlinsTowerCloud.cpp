@@ -120,9 +120,10 @@ Ref<TumlinsTower_MapDocument> TumlinsTower_Map::Document(int mapIndex) {
     return &documents[mapIndex];
 }
 
+// The tower's documents, which a restore reads back, copy its levels and claims: they follow the save that holds them.
 void TumlinsTower_Map::SendData(int mapIndex) {
     if (const auto document = Document(mapIndex))
-        document->SendData(true);
+        document->SendAfterSave();
 }
 
 Json TumlinsTower_Map::GetLocalDataJson(int mapIndex) {
@@ -160,7 +161,7 @@ void TumlinsTowerSystem::SendCloudMapData() {
             TumlinsTower_Map::SendData(i);
         }
         TumlinsTower_Level::needForceSendCommonData = true;
-        TumlinsTower_Level::Instance()->SendData();
+        TumlinsTower_Level::Instance()->SendAfterSave();
         return;
     }
     Shared<TumlinsTowerShowLevel> slot;

@@ -192,7 +192,7 @@ void TumlinsTowerSystem::OnPayPremiumPassSuccess_Gems(const std::string& eventID
 
 void TumlinsTowerSystem::PayPassTiers(const std::string& eventID) {
     TumlinsTower_Level::needForceSendCommonData = true;
-    TumlinsTower_Level::Instance()->SendData();
+    TumlinsTower_Level::Instance()->SendAfterSave();
     Shared<TumlinsTowerShowLevel> slot;
     if (!TryGetShowLevel_ByEventID(eventID, slot))
         return;

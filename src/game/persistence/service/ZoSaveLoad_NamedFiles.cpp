@@ -104,7 +104,7 @@ void UploadEventLevel() {
     if (!levelId.empty() && levelId == LeagueSystem::Instance()->nowLeagueEventLevelName) {
         Level_League::Instance()->SendData();
     } else if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(levelId)) {
-        TumlinsTower_Level::Instance()->SendData();
+        TumlinsTower_Level::Instance()->SendAfterSave();
         TumlinsTowerSystem::Instance()->SendCloudMapData();
     } else {
         Player_Event::SendLiveEvent();
