@@ -209,17 +209,8 @@ void UI_Competition_RankItem::Collect(bool competition, Competition_MatchRankRew
     if (buy && !Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
         return;
     CompetitionUi::EventOf(competition)
-        .CloudFunction_ClaimMatchRankReward(static_cast<int>(rankReward.matchRank), point,
-                                            Bind(this,
-                                                 [=, this] {
-                                                     MatchedEventSystem& event = CompetitionUi::EventOf(competition);
-                                                     event.GiveReward_RankCollected(reward);
-                                                     if (buy)
-                                                         Currencies::Charge(CurrencyID::Premium, cost,
-                                                                            EnumEconSpendType::COMPETITION_RANK);
-                                                     SetRankItemInfo(competition, rankReward, p);
-                                                 }),
-                                            {});
+        .CloudFunction_ClaimMatchRankReward(static_cast<int>(rankReward.matchRank), point, reward, buy ? cost : 0,
+                                            Bind(this, [=, this] { SetRankItemInfo(competition, rankReward, p); }), {});
 }
 
 void UI_CompetitionPanel_Rank::Build(PanelBuilder<UI_CompetitionPanel_Rank>& ui) {

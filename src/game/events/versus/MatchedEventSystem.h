@@ -132,7 +132,11 @@ public:
     void CloudFunction_MatchInfo(Callback successCB, Callback failCB, bool useNetBar);
     void CloudFunction_UpdateTask(int taskIndex, int add);
     void CloudFunction_SkipMatch(Callback successCB);
-    void CloudFunction_ClaimMatchRankReward(int rank, int collectPos, Callback successCB, Callback failCB);
+    // Claims the reward of a tier's place, which gives `reward` and costs `cost` gems. The claim is saved as asked
+    // before it goes out, and the reward is granted once, in the save that ends the ask: at the answer, or at the
+    // next reading of the event's record, which names the claims that the server settled.
+    void CloudFunction_ClaimMatchRankReward(int rank, int collectPos, const GiftReward& reward, int cost,
+                                            Callback successCB, Callback failCB);
     void CloudFunction_RankingList(Callback successCB, Callback failCB);
     void CloudFunction_ClaimReward();
     void CloudFunction_UpdateProfile();
@@ -146,6 +150,13 @@ public:
     void ParseClaimRewards(const Json& reply);
     void ParseRankingList(const Json& reply);
     void ParseClaimedLeaderBoardReward(const Json& reply);
+    // Saves the claim of a tier's place as asked, before it goes out.
+    void KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost);
+    // The tier's claim that the saves hold as asked; null when none is.
+    Json TierAsk() const;
+    // Grants the asked claim once and ends the ask, when it is the claim `settledKey` ("r{tier}_r{place}") of this
+    // window; ends an ask of another window or place unpaid.
+    void SettleTierAsk(const std::string& settledKey);
     // The leaderboard's claim of this window: its ask in the saves, its grant's id, and whether it is owed.
     std::string BoardAskKey() const;
     std::string BoardGrant() const;
@@ -222,6 +233,7 @@ public:
     Callback cloudFunction_MatchProgress_successCB, cloudFunction_MatchProgress_failCB;
     Callback cloudFunction_SkipMatchCB;
     Callback cloudFunction_ClaimMatchRankReward_successCB, cloudFunction_ClaimMatchRankReward_failCB;
+    bool tierClaimInFlight = false;
     Callback cloudFunction_RankingList_successCB, cloudFunction_RankingList_failCB;
 
 protected:

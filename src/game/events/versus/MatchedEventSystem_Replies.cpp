@@ -1,10 +1,12 @@
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 
 namespace {
@@ -70,15 +72,53 @@ void MatchedEventSystem::CloudFunction_SkipMatch(Callback successCB) {
     Family().sendSkipMatch();
 }
 
-void MatchedEventSystem::CloudFunction_ClaimMatchRankReward(int rank, int collectPos, Callback successCB,
-                                                            Callback failCB) {
-    cloudFunction_ClaimMatchRankReward_successCB = Bind(&Host(), [this, rank, collectPos, successCB] {
-        std::vector<int>& claimed = matchRankRewardCollectedDict[rank];
-        claimed.push_back(collectPos);
-        RunIf(successCB);
-    });
+void MatchedEventSystem::CloudFunction_ClaimMatchRankReward(int rank, int collectPos, const GiftReward& reward,
+                                                            int cost, Callback successCB, Callback failCB) {
+    KeepTierAsk(rank, collectPos, reward, cost);
+    tierClaimInFlight = true;
+    cloudFunction_ClaimMatchRankReward_successCB = std::move(successCB);
     cloudFunction_ClaimMatchRankReward_failCB = std::move(failCB);
     Family().sendClaimMatchRankReward(rank, collectPos);
+}
+
+void MatchedEventSystem::KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost) {
+    CampKeys::SetString(Key("TierAsked"), Json::Object({{"event", activityDateTime.eventKey},
+                                                        {"claim", Format("r{0}_r{1}", rank, collectPos)},
+                                                        {"rank", rank},
+                                                        {"place", collectPos},
+                                                        {"reward", reward.name},
+                                                        {"num", reward.num},
+                                                        {"cost", cost}})
+                                              .Dump());
+    SaveSet::SaveNow();
+}
+
+Json MatchedEventSystem::TierAsk() const {
+    const std::optional<Json> ask = Json::TryParse(CampKeys::GetString(Key("TierAsked")));
+    return ask && ask->IsObject() ? *ask : Json();
+}
+
+void MatchedEventSystem::SettleTierAsk(const std::string& settledKey) {
+    const Json ask = TierAsk();
+    if (ask.IsNull())
+        return;
+    const std::string grant = Key("tier_") + ask["event"].ToString() + "_" + ask["claim"].ToString();
+    if (ask["event"].ToString() != activityDateTime.eventKey || ask["claim"].ToString() != settledKey ||
+        SaveSet::WasGranted(grant)) {
+        CampKeys::DeleteKey(Key("TierAsked"));
+        SaveSet::SaveNow();
+        return;
+    }
+    SaveSet::GrantOnce(grant, [&] {
+        GiveReward_RankCollected({ask["reward"].ToString(), ask["num"].AsInt(0)});
+        if (const int cost = ask["cost"].AsInt(0); cost > 0)
+            Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::COMPETITION_RANK);
+        std::vector<int>& claimed = matchRankRewardCollectedDict[ask["rank"].AsInt(0)];
+        if (!Lists::Contains(claimed, ask["place"].AsInt(0)))
+            claimed.push_back(ask["place"].AsInt(0));
+        CampKeys::DeleteKey(Key("TierAsked"));
+        return true;
+    });
 }
 
 void MatchedEventSystem::CloudFunction_RankingList(Callback successCB, Callback failCB) {
@@ -216,6 +256,12 @@ void MatchedEventSystem::ParseMyData(const Json& data) {
                 if (!Lists::Contains(positions, position))
                     positions.push_back(position);
             }
+        }
+        // An ask that these saves hold, with no claim out, was settled by the server if its record names it.
+        if (!tierClaimInFlight && !TierAsk().IsNull()) {
+            const std::string asked = TierAsk()["claim"].ToString();
+            const Json claimed = ReplyObject(data["claimed_rewards"]);
+            SettleTierAsk(claimed.IsObject() && claimed.Has(asked) ? asked : "");
         }
         if (data.Has("matchId"))
             currentMatchID = data["matchId"].ToString();
@@ -409,8 +455,16 @@ void MatchedEventSystem::ParseClaimRewards(const Json& reply) {
     try {
         if (!reply.IsObject() || reply.Size() == 0)
             return Log::Warning("ParseClaimRewards json is null");
-        if (reply.Has("result") && IsOk(reply))
+        tierClaimInFlight = false;
+        const Json ask = TierAsk();
+        const std::string asked = ask.IsNull() ? "" : ask["claim"].ToString();
+        // A claim that the server settled before, whose answer a kill lost, is paid at the answer that it was claimed.
+        const bool settledBefore = reply["message"].ToString() == "already claimed";
+        if (reply.Has("result") && (IsOk(reply) || (settledBefore && !asked.empty()))) {
+            SettleTierAsk(asked);
             return RunIf(cloudFunction_ClaimMatchRankReward_successCB);
+        }
+        SettleTierAsk("");
         RunIf(cloudFunction_ClaimMatchRankReward_failCB);
     } catch (const std::exception& e) {
         RunIf(cloudFunction_ClaimMatchRankReward_failCB);

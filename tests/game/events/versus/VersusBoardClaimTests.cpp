@@ -68,4 +68,54 @@ TEST_F(VersusBoardClaim, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForTh
     }
 }
 
+// The reward of a tier's place: the server records the claim as it answers, the game pays the reward and what it costs.
+// A claim that the saves hold as asked is paid once, at the answer or, after a kill, when the server's answer or its
+// record of the event names it settled; one that never reached the server is given up, and one that the saves never
+// asked for is not paid.
+TEST_F(VersusBoardClaim, ATiersRewardIsPaidOnceAndOnlyToSavesThatAskedForIt) {
+    const Json settledBefore = Json::Object({{"result", "fail"}, {"message", "already claimed"}});
+    const auto record = [](const std::string& claimed) {
+        Json claims = Json::Object();
+        if (!claimed.empty())
+            claims.Set(claimed, 1);
+        return Json::Object({{"claimed_rewards", claims}});
+    };
+    const struct {
+        const char* name;
+        bool asked;
+        std::function<void(const std::string& claim)> answer;
+        int paid;
+    } cases[] = {
+        {"an answered claim", true,
+         [&](const std::string&) { event.ParseClaimRewards(Json::Object({{"result", "ok"}})); }, 10},
+        {"a claim whose answer a kill lost, asked again", true,
+         [&](const std::string&) { event.ParseClaimRewards(settledBefore); }, 10},
+        {"a claim whose answer a kill lost, in the event's record", true,
+         [&](const std::string& claim) { event.ParseMyData(record(claim)); }, 10},
+        {"a claim that never reached the server", true, [&](const std::string&) { event.ParseMyData(record("")); }, 0},
+        {"a claim of another copy of the game or an older save", false,
+         [&](const std::string&) { event.ParseClaimRewards(settledBefore); }, 0},
+    };
+    int place = 0;
+    for (const auto& [name, asked, answer, paid] : cases) {
+        SCOPED_TRACE(name);
+        const std::string claim = Concat("r1_r", ++place);
+        // What the saves hold as the answer comes.
+        if (asked)
+            event.KeepTierAsk(1, place, {"gems", 10}, 0);
+        const int gems = Currencies::Premium();
+
+        answer(claim);
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+        // Killed now, the next start reads the saves as they stand.
+        CampKeys::Reload();
+        EXPECT_TRUE(event.TierAsk().IsNull());
+        // Asked again, the server tells that it was settled: nothing more is paid.
+        event.ParseClaimRewards(settledBefore);
+        event.ParseMyData(record(claim));
+        Play("wait 1");
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+    }
+}
+
 } // namespace
