@@ -193,8 +193,8 @@ TEST_F(MisbehavingClient, AMailBoxHoldsOnlyTheGiftsThatTheServerSent) {
     EXPECT_EQ(box("system_mails")["systems"], Json::Array());
 }
 
-// A score run's place is paid once: after the run a second claim, and every one after it, is answered as claimed and
-// tells no place to pay again; before the end nothing is claimed.
+// A score run's place is claimed once: after the run a second claim, and every one after it, is answered as claimed,
+// with the place it settled and never another; before the end nothing is claimed.
 TEST_F(MisbehavingClient, AScoreRunsPlaceIsClaimedOnce) {
     now = DateTime{2026, 12, 29, 9, 0, 0, DateTimeKind::Utc};
     BackendGame player("player");
@@ -213,10 +213,11 @@ TEST_F(MisbehavingClient, AScoreRunsPlaceIsClaimedOnce) {
     ASSERT_EQ(first["result"].AsString(), "ok");
     EXPECT_EQ(first["claimed"].AsInt(), 0);
     EXPECT_GE(first["rank"].AsInt(), 0);
+    // For a game whose first answer was lost; the game keeps its own mark of what it paid.
     for (int again = 0; again < 2; ++again) {
         const Json second = point("claim_rewards", claim);
         EXPECT_EQ(second["claimed"].AsInt(), 1);
-        EXPECT_FALSE(second.Has("rank"));
+        EXPECT_EQ(second["rank"].AsInt(), first["rank"].AsInt());
     }
 }
 

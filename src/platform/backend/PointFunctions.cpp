@@ -156,8 +156,12 @@ Json PointFunctions::ClaimRewards(const Json& parameters) {
         throw PointRefusal("the run has not ended");
     Json reply = Answer(key, Reply::Ok());
     const std::optional<std::string> board = m_boards.BoardOf(key, player);
+    // A settled claim still tells the place, so that a game whose first answer was lost can pay it: the game keeps its
+    // own mark of what it asked for and paid.
     if (!board || m_entrants.Claimed(key, player)) {
         reply.Set("claimed", 1);
+        if (board)
+            reply.Set("rank", m_boards.RankOf(*board, player, *run, run->end).value_or(-1));
         return reply;
     }
     m_entrants.Claim(key, player);

@@ -89,6 +89,8 @@ public:
     virtual void ParsePoint_GetRanks(const Json& reply);
     virtual void ParsePoint_ClaimRewards(const Json& reply);
     void ParseRemoteConfig_LeaderBoardReward(const std::string& rewardsStr);
+    // The run whose board a claim settles: its event and its key.
+    std::string ClaimedRun() const;
     void ParsePointSnapMessage_RankUpdate(const std::string& json);
     // Queues the score panel on its ranking tab and pays the bracket of a 0-based rank.
     void GiveRankingListReward(int rank) { GiveBracket(leaderBoardRewardList, rank); }
@@ -155,7 +157,6 @@ protected:
     // the claim nor the run itself comes back after a restart.
     void MarkBoardClaimed();
     void ForgetBoardClaim();
-    std::string ClaimedRun() const;
     // An ended run whose board the player never joined: nothing to claim; the result day ends.
     void SettleWithoutPlace();
     void GiveBracket(const std::vector<Activity_Rank_Reward>& brackets, int rank) const;

@@ -14,6 +14,7 @@
 #include "game/hud/effects/WorldGameObjectFlyToUI.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/hud/panel/UI_FindTreasure_Progress.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -209,7 +210,13 @@ void ScoreEventBase::CloudFunction_GetRank(Action<> successCB) {
     SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_GETRANKS, std::move(arguments));
 }
 
+// The leaderboard's rewards of a run are asked for once the saves hold the ask, and granted once by the run: the
+// server settles the claim as it answers, and names the place again to an ask whose answer a kill lost.
 void ScoreEventBase::CloudFunction_ClaimReward() {
+    if (CampKeys::GetString(Key("AskedBoard")) != ClaimedRun()) {
+        CampKeys::SetString(Key("AskedBoard"), ClaimedRun());
+        SaveSet::SaveNow();
+    }
     Json arguments = PointArguments();
     arguments.Set("leaderboard", leaderBoardID);
     SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS, std::move(arguments));
@@ -304,16 +311,25 @@ void ScoreEventBase::ParsePoint_ClaimRewards(const Json& reply) {
     if (reply.Size() == 0 || !ReplyOk(reply))
         return;
     try {
-        if (Parse::Int(reply["claimed"].ToString()) == 1) {
+        const bool settled = Parse::Int(reply["claimed"].ToString()) == 1;
+        const auto rank = Parse::Int(reply["rank"].ToString());
+        const std::string grant = Key("board_") + ClaimedRun();
+        // A settled claim that these saves never asked for was paid to another copy of the game or an older save.
+        const bool owed = CampKeys::GetString(Key("AskedBoard")) == ClaimedRun() && !SaveSet::WasGranted(grant);
+        if (settled && !(owed && rank && *rank >= 0)) {
             MarkBoardClaimed();
+            CampKeys::DeleteKey(Key("AskedBoard"));
             return;
         }
-        const auto rank = Parse::Int(reply["rank"].ToString());
         if (!rank || *rank < 0)
             return;
         CurrentLeaderBoardRank = *rank;
-        GiveRankingListReward(*rank);
-        MarkBoardClaimed();
+        SaveSet::GrantOnce(grant, [&] {
+            GiveRankingListReward(*rank);
+            MarkBoardClaimed();
+            CampKeys::DeleteKey(Key("AskedBoard"));
+            return true;
+        });
     } catch (const std::exception& e) {
         DebugSetting::LogError(e, "[ParsePoint_ClaimRewards] error!");
     }

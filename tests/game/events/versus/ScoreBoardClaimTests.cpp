@@ -1,0 +1,72 @@
+#include "game/economy/currency/Currencies.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/ui/framework/UIManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// The rewards of a score event's leaderboard place once its run has ended: the server settles the claim as it
+// answers, and the game pays the place's rewards.
+class ScoreBoardClaim : public GameTest {
+protected:
+    ScoreBoardClaim() {
+        Play("skip-tutorial\n settle");
+        event.currentEventNameID = "event_score";
+        event.leaderBoardID = "board_1";
+        event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,100"]])");
+    }
+    ~ScoreBoardClaim() override {
+        UIManager::Instance()->CloseAllUI(false, false);
+        event.currentEventNameID.clear();
+        event.leaderBoardID.clear();
+    }
+
+    static Json Answer(int settled) { return Json::Object({{"result", "ok"}, {"claimed", settled}, {"rank", 0}}); }
+
+    ActivitySystem_FindTreasure& event = *ActivitySystem_FindTreasure::Instance();
+};
+
+// Killed after the answer, a start finds the rewards with the run's board settled; an ask that the saves hold and
+// whose answer a kill lost is paid by the answer that the claim was settled, once; a claim that they never asked for
+// is settled without pay.
+TEST_F(ScoreBoardClaim, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThem) {
+    const struct {
+        const char* name;
+        bool asked;
+        int settled;
+        int paid;
+    } cases[] = {
+        {"an answered claim", true, 0, 100},
+        {"a claim whose answer a kill lost", true, 1, 100},
+        {"a claim of another copy of the game or an older save", false, 1, 0},
+    };
+    for (const auto& [name, asked, settled, paid] : cases) {
+        SCOPED_TRACE(name);
+        const std::string grant = "FT_board_" + event.ClaimedRun();
+        CampKeys::DeleteKey("granted:" + grant);
+        // What the saves hold as the answer comes.
+        if (asked)
+            CampKeys::SetString("FT_AskedBoard", event.ClaimedRun());
+        else
+            CampKeys::DeleteKey("FT_AskedBoard");
+        SaveSet::SaveNow();
+        event.isClaimedLeaderBoard = false;
+        const int gems = Currencies::Premium();
+
+        event.ParsePoint_ClaimRewards(Answer(settled));
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+        EXPECT_TRUE(event.isClaimedLeaderBoard);
+        // Killed now, the next start reads the saves as they stand.
+        CampKeys::Reload();
+        EXPECT_EQ(SaveSet::WasGranted(grant), paid > 0);
+        EXPECT_FALSE(CampKeys::HasKey("FT_AskedBoard") && paid > 0);
+        // Asked again, the server tells that it was settled: nothing more is paid.
+        event.ParsePoint_ClaimRewards(Answer(1));
+        Play("wait 1");
+        EXPECT_EQ(Currencies::Premium(), gems + paid);
+    }
+}
+
+} // namespace
