@@ -94,7 +94,8 @@ TEST_F(CrazyMergeServer, AWindowHasOneBoardOfRivalsThatGrowsAndPaysOnceAfterTheE
 
     now = now.AddDays(2);
     int laterRivals = 0;
-    for (const auto& [id, user] : player.Call("get_ranks", parameters)["data"]["users"].Members())
+    const Json later = player.Call("get_ranks", parameters);
+    for (const auto& [id, user] : later["data"]["users"].Members())
         laterRivals += id == player.Id() ? 0 : user["score"].AsInt();
     EXPECT_GT(laterRivals, earlyRivals);
 

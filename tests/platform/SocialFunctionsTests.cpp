@@ -171,7 +171,8 @@ TEST_F(SocialFunctions, AGiftRequestSentAgainIsAnsweredAsItWasWhileAnotherForATa
     };
     const auto gifts = [&] {
         int count = 0;
-        for (const auto& [key, entry] : bo.Social("social-friend_messages")["data"].Members())
+        const Json messages = bo.Social("social-friend_messages");
+        for (const auto& [key, entry] : messages["data"].Members())
             count += entry["type"].AsString() == "gift";
         return count;
     };
