@@ -195,4 +195,16 @@ TEST(DamagedStore, AGameThatHasTheStoreOpenWritesToTheMendedFile) {
     EXPECT_LT(Parse::Int(kept.Find("SELECT count(*) FROM names").value_or("0")).value_or(0), written + 1);
 }
 
+// A shared store that is not there yet is made with its header under the lock, so that a game that starts while
+// another makes it never meets the other's file still empty, which it would take for a cut one and set aside.
+TEST(DamagedStore, ASharedStoreIsNeverMetEmptyWhileAnotherGameMakesIt) {
+    const Files::Path file = Application::DataFolder() / "new" / "shared.db";
+    EXPECT_FALSE(DamagedStore::Mend(file, {.shared = true}));
+    ASSERT_TRUE(Files::Exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    EXPECT_FALSE(DamagedStore::Mend(file)) << "a store just made is no cut one";
+    EXPECT_EQ(Verdict(file), "ok");
+    EXPECT_FALSE(Files::Exists(file.string() + "-making"));
+}
+
 } // namespace

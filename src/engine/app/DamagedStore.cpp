@@ -100,6 +100,25 @@ std::string FaultOf(const Path& file, const Options& options, bool& unreadable) 
     return verdict && std::string_view(verdict) == "ok" ? "" : verdict ? verdict : "no verdict";
 }
 
+// Writes the header of a new store under another name and moves it into place whole. SQLite makes a file of no bytes
+// and writes its header with the first change, so a game that opened the store meanwhile would meet a cut one.
+void MakeNew(const Path& file) {
+    const Path making = WithSuffix(file, "-making");
+    std::error_code failed;
+    std::filesystem::create_directories(file.parent_path(), failed);
+    std::filesystem::remove(making, failed);
+    {
+        std::string fault;
+        const Connection connection = Open(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fault);
+        if (!connection ||
+            sqlite3_exec(connection.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::filesystem::remove(making, failed);
+            return;
+        }
+    }
+    std::filesystem::rename(making, file, failed);
+}
+
 std::string Quoted(const std::string& name) {
     std::string quoted = "\"";
     for (const char letter : name)
@@ -248,8 +267,10 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
     std::optional<FileLock> lock;
     if (options.shared)
         lock.emplace(WithSuffix(file, "-check"));
-    // Something else in the file's place, such as a folder, is no store: opening it fails as it did.
     std::error_code failed;
+    if (options.shared && !std::filesystem::exists(file, failed))
+        MakeNew(file);
+    // Something else in the file's place, such as a folder, is no store: opening it fails as it did.
     if (!std::filesystem::is_regular_file(file, failed))
         return std::nullopt;
     bool unreadable = false;

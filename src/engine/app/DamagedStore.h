@@ -6,8 +6,8 @@
 
 // Finds an SQLite store that cannot be trusted before anything opens it to write, keeps the file aside whole in the
 // folder "damaged" beside it, and starts the store again from the rows that can still be read. A store is damaged
-// when its file exists but cannot be opened or read, holds no bytes (SQLite writes its header as it makes a file, so
-// only a cut leaves none), or fails SQLite's integrity check.
+// when its file exists but cannot be opened or read, holds no bytes (the game's stores write their header as they make
+// a file, so only a cut leaves none), or fails SQLite's integrity check.
 namespace DamagedStore {
 
 struct Options {
@@ -16,7 +16,7 @@ struct Options {
     // A file that the game may not read is left where it is, and `Mend` throws, instead of being kept aside.
     bool leaveUnreadable = false;
     // Other games may open the file at the same time: the check and the mending wait for each other through a lock
-    // file beside it.
+    // file beside it, and a missing file is made there with its header, so that none of them meets it empty.
     bool shared = false;
 };
 
