@@ -8,23 +8,52 @@
 
 namespace {
 
-// Puts back before each test what the game keeps for the whole process, so that a test run after others in one process
-// (a filter of several) starts as it does in a process of its own.
+// Gives each test a new start of the game in a data folder of its own, so that a test run after others in one process
+// (a filter of several, a shuffle) starts as it does in a process of its own: the world that the test before made
+// ends as a quitting game's does, and the managers that it used are made anew on their next use.
 class ProcessStateReset : public testing::EmptyTestEventListener {
+public:
+    ProcessStateReset()
+        : m_root(Application::DataFolder()), m_content(Assets::Folder()), m_zoneOffset(WallClock::ZoneOffset()) {}
+
+private:
     void OnTestStart(const testing::TestInfo&) override {
+        const Files::Path folder = m_root / ToText(++m_started);
+        std::filesystem::create_directories(folder);
+        Application::SetDataFolder(folder);
+        Assets::SetFolder(m_content);
+        WallClock::SetSource({});
+        WallClock::SetZoneOffset(m_zoneOffset);
+        Random::Seed(1);
+        m_sinksBefore = Log::AddSink({});
+        Log::RemoveSink(m_sinksBefore);
         TimerSystem::ResetForTests();
         Oxa::TimerSystem::ForgetServerTime();
     }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        Engine::EndWorld();
+        // A log's listener that a test added and left would hear the next tests, after what it wrote to has gone.
+        for (int sink = m_sinksBefore, last = Log::AddSink({}); sink <= last; ++sink)
+            Log::RemoveSink(sink);
+    }
+
+    Files::Path m_root;
+    Files::Path m_content;
+    // The device's own, as the run found it.
+    TimeSpan m_zoneOffset;
+    int m_started = 0;
+    int m_sinksBefore = 0;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     // TUMLINS_CONTENT runs the tests on another content folder, such as one with a planted mistake.
     if (const char* content = std::getenv("TUMLINS_CONTENT"); content && *content)
         Assets::SetFolder(content);
+    testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     const int status = RUN_ALL_TESTS();
     CheckForLeaks();
     return status;

@@ -14,6 +14,8 @@
 
 namespace {
 
+constinit int g_worldsEnded = 0;
+
 // After a hitch the game slows down instead of leaping ahead.
 constexpr float kLongestFrame = 0.1f;
 
@@ -102,12 +104,21 @@ void Shutdown() {
         SceneGraph::Broadcast([](Component& component) { component.OnApplicationQuit(); });
         Application::Quitting().Raise();
     });
+    EndWorld();
+}
+
+void EndWorld() {
     Routines::StopEverything();
     Tweens::StopEverything();
     SceneGraph::KillAll(true);
     SceneGraph::EndFrame();
     NativeBridge::Install(nullptr);
     Preferences::Close();
+    ++g_worldsEnded;
+}
+
+int WorldsEnded() {
+    return g_worldsEnded;
 }
 
 } // namespace Engine

@@ -12,14 +12,19 @@
 namespace {
 
 // A content folder with one table, "Prices", whose built-in price is 1.
-class ConfigRefresh : public testing::Test {
+class ConfigRefresh : public testing::Test, public Tracked {
 protected:
     ConfigRefresh() {
         StartSdk();
         std::filesystem::create_directories(m_content / "tables");
         Assets::SetFolder(m_content);
         Write("Prices.csv", "Item,Price,Note\nEgg,1,\n");
-        ConfigService::DownLoadSuccess.Add([this](const Json&) { ++m_completions; });
+        // Owned, so that a launch in a later test does not count here.
+        ConfigService::DownLoadSuccess.Add(this, [this](const Json&) { ++m_completions; });
+    }
+    ~ConfigRefresh() override {
+        ConfigTimeouts::head = m_usualHead;
+        ConfigTimeouts::download = m_usualDownload;
     }
 
     void Write(const std::string& file, const std::string& text) const {
@@ -47,6 +52,8 @@ protected:
 
     std::filesystem::path m_content = Application::DataFolder() / "content";
     int m_completions = 0;
+    const float m_usualHead = ConfigTimeouts::head;
+    const float m_usualDownload = ConfigTimeouts::download;
 };
 
 TEST_F(ConfigRefresh, WithoutAnAddressTheBuiltInTablesServeAndBlankCellsAreAbsent) {

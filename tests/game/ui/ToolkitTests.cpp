@@ -35,6 +35,8 @@ public:
 class LayeredViews : public testing::Test {
 protected:
     LayeredViews() {
+        // Views that an earlier test left loaded went with its world, unloaded.
+        CountingView::loads = 0;
         Templates::Register("View", [](Ref<SceneObject> root) { BuildPanel<CountingView>(root); });
         UIService::Initialize();
         Engine::Step();

@@ -11,14 +11,17 @@ using testing::SizeIs;
 // Rows of the small definition tables, read without the rest of the content.
 class Definitions : public testing::Test {
 protected:
-    Definitions() {
-        Log::AddSink([this](Log::Severity severity, const std::string& message) {
-            if (severity == Log::Severity::Error)
-                errors.push_back(message);
-        });
-    }
+    Definitions()
+        : m_sink(Log::AddSink([this](Log::Severity severity, const std::string& message) {
+              if (severity == Log::Severity::Error)
+                  errors.push_back(message);
+          })) {}
+    ~Definitions() override { Log::RemoveSink(m_sink); }
 
     std::vector<std::string> errors;
+
+private:
+    int m_sink;
 };
 
 TEST_F(Definitions, OnlyTheTapColumnsGiveAnObjectATapBehaviour) {

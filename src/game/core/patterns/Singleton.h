@@ -15,23 +15,36 @@ protected:
     static inline Ref<T> instance;
 };
 
-// Base of a manager that is a plain object. It is made on first use, by a public constructor, and never goes.
+// The one object of a plain manager's class. It is made on first use, by a public constructor, and lasts as long as the
+// world it was made for: the first use after `Engine::EndWorld` makes a new one, as a new start of the game would.
+template <class T>
+T& WorldInstance() {
+    // Made by its first use, so that the managers go at exit in the order that they came, as plain statics do.
+    static std::unique_ptr<T> instance = std::make_unique<T>();
+    static int world = Engine::WorldsEnded();
+    if (world != Engine::WorldsEnded()) [[unlikely]] {
+        world = Engine::WorldsEnded();
+        instance.reset();
+        instance = std::make_unique<T>();
+    }
+    return *instance;
+}
+
+// Base of a manager that is a plain object, its `WorldInstance`.
 template <class T>
 class SingletonClass : public Tracked {
 public:
-    static Ref<T> Instance() {
-        static T instance;
-        return &instance;
-    }
+    static Ref<T> Instance() { return &WorldInstance<T>(); }
 };
 
 // Makes a component on a scene object of its own on first use, and keeps it across scenes. Once that has been
-// destroyed, which happens as the application quits, no other is made.
+// destroyed, which happens as the application quits, no other is made in that world.
 template <class T>
 class PersistentHost {
 public:
     static Ref<T> Get(const char* objectName) {
-        if (!s_host.Life().IsSet()) {
+        if (!s_host.Life().IsSet() || s_world != Engine::WorldsEnded()) {
+            s_world = Engine::WorldsEnded();
             const Ref<SceneObject> object = SceneObject::CreateInactive(objectName);
             object->KeepAcrossScenes();
             s_host = object->AddComponent<T>();
@@ -42,6 +55,7 @@ public:
 
 private:
     static inline Ref<T> s_host;
+    static inline int s_world = 0;
 };
 
 namespace Oxa {
@@ -57,12 +71,12 @@ public:
 };
 
 // A scene singleton that `GetInstance` creates when no scene holds one. Any destruction but that of `Dispose`
-// counts as the application quitting, after which `GetInstance` gives nothing.
+// counts as the application quitting, after which `GetInstance` gives nothing until the world has ended.
 template <class T>
 class Singleton : public ::Singleton<T> {
 public:
     static Ref<T> GetInstance() {
-        if (applicationIsQuitting)
+        if (quitInWorld == Engine::WorldsEnded())
             return {};
         if (!instance)
             FindOrCreate();
@@ -77,7 +91,7 @@ public:
 
     void OnDestroy() override {
         if (!std::exchange(manualDestroy, false))
-            applicationIsQuitting = true;
+            quitInWorld = Engine::WorldsEnded();
     }
 
 protected:
@@ -99,7 +113,8 @@ private:
         object->SetActive(true);
     }
 
-    static inline bool applicationIsQuitting = false;
+    // The world whose end has begun, in which none is made again.
+    static inline int quitInWorld = -1;
     bool manualDestroy = false;
 };
 
