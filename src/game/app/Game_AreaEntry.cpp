@@ -114,7 +114,7 @@ void Game::Update_FinishLevelLoad() {
     try {
         CompleteLevelLoad();
     } catch (const std::exception& error) {
-        FirebaseSystem::_forbidUploadCloudData = true;
+        FirebaseSystem::Instance()->_forbidUploadCloudData = true;
         DebugSetting::LogError(std::string("[Update_FinishLevelLoad] error!") + error.what());
         // The load would otherwise be tried again in every frame.
         if (GameState == GameStateID::LoadingLevel && !IsSceneLoadPending())

@@ -237,7 +237,7 @@ bool Game::TryReloadFrameAction(int& step) {
             SetScreenTransitionProgress(current.progress, "");
     } catch (const std::exception& error) {
         LogUtils::LogErrorToSDK("TryReloadFrameAction error!", error);
-        FirebaseSystem::_forbidUploadCloudData = true;
+        FirebaseSystem::Instance()->_forbidUploadCloudData = true;
     }
     return false;
 }

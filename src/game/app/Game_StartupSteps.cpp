@@ -232,7 +232,7 @@ bool Game::InitializeNextScript(int& scriptCount, bool& waitOneFrame) {
     } catch (const std::exception& error) {
         LogUtils::LogErrorToSDK("[InitializeNextScript error]scriptCount:" + ToText(scriptCount), error);
         // A partly loaded game must never replace the cloud's copy.
-        FirebaseSystem::_forbidUploadCloudData = true;
+        FirebaseSystem::Instance()->_forbidUploadCloudData = true;
         waitOneFrame = false;
     }
     ++scriptCount;

@@ -59,7 +59,7 @@ TEST_F(Backend, UploadsWaitForTheCheckAndStopWhenForbidden) {
     ServerManager::SendAutoSaveInfo();
     Engine::Run(1);
     EXPECT_TRUE(ServerManager::IsCanSend());
-    FirebaseSystem::_forbidUploadCloudData = true;
+    FirebaseSystem::Instance()->_forbidUploadCloudData = true;
     EXPECT_FALSE(ServerManager::IsCanSend());
 }
 

@@ -36,7 +36,7 @@ public:
     void SetCheckCloudDataFinish(bool finish) { m_cloudDataChecked = finish; }
     void SetDownloadCloudDataFinish(bool finish);
     // Set when the state in memory may be incomplete. It holds for the rest of the run.
-    static inline bool _forbidUploadCloudData = false;
+    bool _forbidUploadCloudData = false;
 
     // An absent document is delivered as "{}".
     void ReadFirestoreAsync(const std::string& collection, TextCallback completed, TextCallback error = {});

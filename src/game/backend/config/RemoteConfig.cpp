@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -32,8 +33,7 @@ struct RemoteHandOver {
 };
 
 RemoteHandOver& HandOver() {
-    static RemoteHandOver handOver;
-    return handOver;
+    return WorldInstance<RemoteHandOver>();
 }
 
 std::vector<GiftReward> RetentionDay(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
@@ -11,14 +12,17 @@ using Members = std::map<std::string, Json>;
 
 // The members of each collection, the latest value of each key: those whose save is not on disk yet, and those on disk
 // that wait for uploads to be allowed.
+struct WaitingMembers {
+    Members unsaved;
+    Members pending;
+};
+
 Members& Unsaved() {
-    static Members unsaved;
-    return unsaved;
+    return WorldInstance<WaitingMembers>().unsaved;
 }
 
 Members& Pending() {
-    static Members pending;
-    return pending;
+    return WorldInstance<WaitingMembers>().pending;
 }
 
 void MergeInto(Members& into, const std::string& collection, const Json& values) {

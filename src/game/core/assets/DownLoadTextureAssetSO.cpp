@@ -2,10 +2,10 @@
 
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/patterns/Singleton.h"
 
 DownLoadTextureAssetSO& DownLoadTextureAssetSO::Instance() {
-    static DownLoadTextureAssetSO instance;
-    return instance;
+    return WorldInstance<DownLoadTextureAssetSO>();
 }
 
 void DownLoadTextureAssetSO::Load() {

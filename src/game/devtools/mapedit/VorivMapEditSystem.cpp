@@ -1,14 +1,14 @@
 #include "game/devtools/mapedit/VorivMapEditSystem.h"
 
 #include "base/Files.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/minigame/engine/VorivMapConfig.h"
 #include "game/minigame/engine/VorivMapData.h"
 
 namespace MiniGame::VorivTwo {
 
 VorivMapEditSystem& VorivMapEditSystem::Instance() {
-    static VorivMapEditSystem instance;
-    return instance;
+    return WorldInstance<VorivMapEditSystem>();
 }
 
 void VorivMapEditSystem::CreateMap(const std::string& levelName, const std::string& levelType, VorivGridPos size) {

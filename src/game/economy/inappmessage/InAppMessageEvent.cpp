@@ -1,5 +1,6 @@
 #include "game/economy/inappmessage/InAppMessageEvent.h"
 
+#include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 
@@ -12,8 +13,7 @@ constexpr float kEventDelaySeconds = 0.01f;
 } // namespace
 
 Ref<InAppMessageEvent> InAppMessageEvent::Instance() {
-    static InAppMessageEvent instance;
-    return &instance;
+    return &WorldInstance<InAppMessageEvent>();
 }
 
 void InAppMessageEvent::Register(const std::string& type, Callback action) {

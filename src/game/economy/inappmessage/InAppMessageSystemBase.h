@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/economy/inappmessage/InAppMessagePackData.h"
 
 namespace Oxa::InAppMessage {
@@ -85,10 +86,7 @@ private:
 template <class T>
 class InAppMessageSystemBase : public InAppMessageQueue {
 public:
-    static Ref<T> Instance() {
-        static T instance;
-        return &instance;
-    }
+    static Ref<T> Instance() { return &WorldInstance<T>(); }
 };
 
 } // namespace Oxa::InAppMessage

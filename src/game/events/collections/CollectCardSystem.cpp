@@ -3,6 +3,7 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/patterns/EventManager.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/core/time/DateTimeExtensions.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/persistence/service/CampKeys.h"
@@ -77,8 +78,7 @@ Json ParsedRows(const std::string& text) {
 } // namespace
 
 CollectCardSystem& CollectCardSystem::Instance() {
-    static CollectCardSystem instance;
-    return instance;
+    return WorldInstance<CollectCardSystem>();
 }
 
 // --- Start ---

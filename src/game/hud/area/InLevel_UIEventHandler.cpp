@@ -108,7 +108,7 @@ void InLevel_UIEventHandler::CurrentLevelReady() {
         SetUpArea();
     } catch (const std::exception& failure) {
         LogUtils::LogErrorToSDK("[InLevel_UIEventHandler]CurrentLevelReady error!", failure);
-        FirebaseSystem::_forbidUploadCloudData = true;
+        FirebaseSystem::Instance()->_forbidUploadCloudData = true;
     }
 }
 

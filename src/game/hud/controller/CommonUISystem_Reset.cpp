@@ -135,7 +135,7 @@ void CommonUISystem::ResetMainPanel_ForLevelOrHome(const Shared<LevelData>& leve
         ResetWidgets(levelData);
     } catch (const std::exception& failure) {
         LogUtils::LogErrorToSDK("CheckTutor before exist error!", failure);
-        FirebaseSystem::_forbidUploadCloudData = true;
+        FirebaseSystem::Instance()->_forbidUploadCloudData = true;
     }
 
     const bool home = levelData->IsAHomeArea;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/minigame/engine/VorivMapConfig.h"
 
 namespace MiniGame::VorivTwo {
@@ -80,10 +81,7 @@ private:
 // How many bag slots there are: five, more for each unlock.
 class StoreManager {
 public:
-    static StoreManager& Instance() {
-        static StoreManager instance;
-        return instance;
-    }
+    static StoreManager& Instance() { return WorldInstance<StoreManager>(); }
 
     int MaxFreeStoreGridCount = 5;
     int BuyGridByGemIndex = 0;
@@ -102,10 +100,7 @@ public:
 // Each level's queue of items waiting for a place on the board, oldest first, one entry per unit.
 class RewardBoxSystem {
 public:
-    static RewardBoxSystem& Instance() {
-        static RewardBoxSystem instance;
-        return instance;
-    }
+    static RewardBoxSystem& Instance() { return WorldInstance<RewardBoxSystem>(); }
 
     void AddItem(const std::string& levelName, const VorivRewardItem& rewardItem, bool refreshUI,
                  VorivController* vorivController);

@@ -1,5 +1,6 @@
 #include "game/persistence/service/CampKeys.h"
 
+#include "game/core/patterns/Singleton.h"
 #include "game/persistence/records/files/SaveData_CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 
@@ -13,8 +14,7 @@ struct CampValues {
 };
 
 CampValues& Values() {
-    static CampValues campValues;
-    return campValues;
+    return WorldInstance<CampValues>();
 }
 
 enum class Kind { Int, Long, Bool, Text };

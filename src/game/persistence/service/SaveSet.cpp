@@ -1,6 +1,7 @@
 #include "game/persistence/service/SaveSet.h"
 
 #include "game/app/Game.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/goals/trade/Cargo.h"
@@ -38,8 +39,7 @@ struct SetState {
 };
 
 SetState& State() {
-    static SetState state;
-    return state;
+    return WorldInstance<SetState>();
 }
 
 // A visited camp is a friend's and is never saved; the player's own level stands down meanwhile.

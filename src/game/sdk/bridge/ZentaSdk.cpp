@@ -1,10 +1,10 @@
 #include "game/sdk/bridge/ZentaSdk.h"
 
+#include "game/core/patterns/Singleton.h"
 #include "game/sdk/bridge/ZentaSdk_Android.h"
 
 Ref<ZentaSdkBase> ZentaSdk::Instance() {
-    static ZentaSdk_Android _instance;
-    return &_instance;
+    return &WorldInstance<ZentaSdk_Android>();
 }
 
 double ZentaSdk::GetCurrentTimeInMills() {

@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "game/core/assets/RemoteTextureSystem.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/core/patterns/SystemMonoEvent.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
@@ -21,10 +22,7 @@ public:
 
     virtual ~CrossPromotionADBase() = default;
 
-    static T& Instance() {
-        static T instance;
-        return instance;
-    }
+    static T& Instance() { return WorldInstance<T>(); }
 
     // The address without the package; empty sends nothing. A build setting, which a test may point elsewhere.
     static inline std::string endpoint = BuildSettings::kCrossPromotionAppsUrl;

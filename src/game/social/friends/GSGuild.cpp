@@ -74,11 +74,6 @@ bool GSGuild::RemoveGuildMember(const std::string& userId) {
     return true;
 }
 
-GSGuildManager& GSGuildManager::Instance() {
-    static GSGuildManager instance;
-    return instance;
-}
-
 Shared<GSGuild> GSGuildManager::CreateGuild(const std::string& titleName, const std::string& desc,
                                             const std::string& language, const std::string& flag,
                                             int joinMinDragonPower, bool openToView, bool requireToRequst) {

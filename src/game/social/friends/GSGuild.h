@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimeStamp.h"
 
 enum class GSGuildRoleID { NEW_MEMBER = 1, STUDENT = 2, BUILDER = 3, CONTROLLER = 4, LEADER = 5 };
@@ -73,10 +74,8 @@ public:
 };
 
 // Every guild of this device's memory, by id. Nothing is saved or sent.
-class GSGuildManager {
+class GSGuildManager : public SingletonClass<GSGuildManager> {
 public:
-    static GSGuildManager& Instance();
-
     // A guild led by the player, under a new random id; none without the player's profile.
     Shared<GSGuild> CreateGuild(const std::string& titleName, const std::string& desc, const std::string& language,
                                 const std::string& flag, int joinMinDragonPower, bool openToView, bool requireToRequst);

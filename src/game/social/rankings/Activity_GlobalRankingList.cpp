@@ -3,6 +3,7 @@
 #include "base/Parse.h"
 #include "game/app/Game.h"
 #include "game/backend/CloudFunctionDispatcher.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
@@ -27,8 +28,7 @@ int IntIn(const Json& entry, std::string_view key) {
 } // namespace
 
 Activity_GlobalRankingList& Activity_GlobalRankingList::Instance() {
-    static Activity_GlobalRankingList instance;
-    return instance;
+    return WorldInstance<Activity_GlobalRankingList>();
 }
 
 int Activity_GlobalRankingList::SlotOf(RankingListActivityType kind, RankingListTargetType target) {

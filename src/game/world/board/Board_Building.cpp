@@ -40,7 +40,7 @@ void Board::LoadNewBoard(const Shared<Level>& levelOwner, const Shared<MapData>&
     } catch (const std::exception& e) {
         LoadFailed = true;
         LogUtils::LogErrorToSDK("[LoadNewBoard] new error!", e);
-        FirebaseSystem::_forbidUploadCloudData = true;
+        FirebaseSystem::Instance()->_forbidUploadCloudData = true;
     }
 }
 

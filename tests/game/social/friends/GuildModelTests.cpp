@@ -9,8 +9,8 @@ GSJoinRequest Request(const std::string& id, int power) {
 }
 
 Shared<GSGuild> MakeGuild(const std::string& id, int minPower, bool approval, bool open = true) {
-    return GSGuildManager::Instance().CreateGuild(GSGuildMember::NewLeader("leader_" + id, "Lead", 10, 100), id,
-                                                  "Title", "Desc", "en", "flag", minPower, open, approval);
+    return GSGuildManager::Instance()->CreateGuild(GSGuildMember::NewLeader("leader_" + id, "Lead", 10, 100), id,
+                                                   "Title", "Desc", "en", "flag", minPower, open, approval);
 }
 
 TEST(GuildModel, JoinRequestsArePowerGatedHeldForApprovalAndCappedAtFifty) {
@@ -21,9 +21,9 @@ TEST(GuildModel, JoinRequestsArePowerGatedHeldForApprovalAndCappedAtFifty) {
     EXPECT_EQ(open->memberDict.At("leader_open").m_guildRole, GSGuildRoleID::LEADER);
     EXPECT_FALSE(MakeGuild("open", 0, false)) << "an id is registered once";
 
-    GSGuildManager::Instance().RequestJoin("open", Request("weak", 49));
-    GSGuildManager::Instance().RequestJoin("open", Request("exact", 50));
-    GSGuildManager::Instance().RequestJoin("nowhere", Request("lost", 500));
+    GSGuildManager::Instance()->RequestJoin("open", Request("weak", 49));
+    GSGuildManager::Instance()->RequestJoin("open", Request("exact", 50));
+    GSGuildManager::Instance()->RequestJoin("nowhere", Request("lost", 500));
     EXPECT_THAT(open->memberDict.Keys(), testing::ElementsAre("leader_open", "exact"));
     EXPECT_EQ(open->memberDict.At("exact").m_guildRole, GSGuildRoleID::NEW_MEMBER);
     EXPECT_EQ(open->m_combineDragonPower, 150);
@@ -52,21 +52,21 @@ TEST(GuildModel, JoinRequestsArePowerGatedHeldForApprovalAndCappedAtFifty) {
 }
 
 TEST(GuildModel, RemovingAMemberSaysWhetherOneWentAndOnlyOpenGuildsAreListed) {
-    auto& manager = GSGuildManager::Instance();
-    EXPECT_THAT(manager.GetOpenViewGuildList(), testing::IsEmpty());
+    const auto manager = GSGuildManager::Instance();
+    EXPECT_THAT(manager->GetOpenViewGuildList(), testing::IsEmpty());
     const auto hidden = MakeGuild("hidden", 0, false, false);
-    EXPECT_THAT(manager.GetOpenViewGuildList(), testing::IsEmpty());
+    EXPECT_THAT(manager->GetOpenViewGuildList(), testing::IsEmpty());
     const auto listed = MakeGuild("listed", 0, false);
-    EXPECT_THAT(manager.GetOpenViewGuildList(), testing::ElementsAre(listed));
+    EXPECT_THAT(manager->GetOpenViewGuildList(), testing::ElementsAre(listed));
 
     listed->RequestJoin(Request("x", 30));
-    EXPECT_FALSE(manager.RemoveGuildMember("listed", "stranger"));
+    EXPECT_FALSE(manager->RemoveGuildMember("listed", "stranger"));
     EXPECT_EQ(listed->m_combineDragonPower, 130);
-    EXPECT_TRUE(manager.RemoveGuildMember("listed", "x"));
+    EXPECT_TRUE(manager->RemoveGuildMember("listed", "x"));
     EXPECT_EQ(listed->m_combineDragonPower, 100);
-    EXPECT_FALSE(manager.RemoveGuildMember("listed", "x"));
-    EXPECT_FALSE(manager.RemoveGuildMember("missing", "leader_listed"));
-    EXPECT_FALSE(manager.GetGuildByID("missing"));
+    EXPECT_FALSE(manager->RemoveGuildMember("listed", "x"));
+    EXPECT_FALSE(manager->RemoveGuildMember("missing", "leader_listed"));
+    EXPECT_FALSE(manager->GetGuildByID("missing"));
 }
 
 TEST(GuildModel, ARequestTimeBeyondAnyDateBecomesZero) {
