@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/level/Level.h"
@@ -163,9 +164,12 @@ Shared<SaveData_Level> Level_Event::OnSync(const std::string& eventId) const {
 namespace {
 
 // The last value sent of each member, so that an unchanged one is not sent again.
+struct SentMembers {
+    std::map<std::string, Json> members;
+};
+
 std::map<std::string, Json>& SentEventMembers() {
-    static std::map<std::string, Json> sent;
-    return sent;
+    return WorldInstance<SentMembers>().members;
 }
 
 void SendEventMember(const Shared<SaveData_Event>& record, const std::string& updateId, const std::string& member,

@@ -1,6 +1,7 @@
 #include "game/economy/purchase/Billing.h"
 
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/BundleItem.h"
@@ -55,8 +56,7 @@ void TracePayload(int step, const std::string& payload) {
 } // namespace
 
 Ref<Billing> Billing::Instance() {
-    static Billing billing;
-    return &billing;
+    return &WorldInstance<Billing>();
 }
 
 void Billing::TryMakePurchase(const Product& premiumPack, SuccessCallback finishCB) {

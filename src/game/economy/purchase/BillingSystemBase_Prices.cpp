@@ -1,5 +1,6 @@
 #include "game/economy/purchase/BillingSystemBase.h"
 
+#include "game/core/patterns/Singleton.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace {
@@ -16,8 +17,7 @@ struct PriceBook {
 };
 
 PriceBook& Prices() {
-    static PriceBook book;
-    return book;
+    return WorldInstance<PriceBook>();
 }
 
 // Nothing when the store has no real price yet.

@@ -1,5 +1,7 @@
 #include "game/sdk/policy/DataPolicyProbe.h"
 
+#include "game/core/patterns/Singleton.h"
+
 using namespace QuorvexGames::Module::Services::DataPolicy;
 using namespace QuorvexGames::Module::Services::DataPolicy::UI;
 using DialogType = GDPRDialogController::DialogType;
@@ -46,8 +48,7 @@ GDPRDialogController::Options SampleOptions(DialogType type) {
 } // namespace
 
 DataPolicyProbe& DataPolicyProbe::Instance() {
-    static DataPolicyProbe probe;
-    return probe;
+    return WorldInstance<DataPolicyProbe>();
 }
 
 Ref<GDPRDialogController> DataPolicyProbe::Controller() {

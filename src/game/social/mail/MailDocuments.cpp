@@ -3,6 +3,7 @@
 #include "game/backend/ServerManager.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -155,8 +156,7 @@ void MailDocument::OnUpdate(const std::string& translationId) {
 // --- System mails ---
 
 Ref<Mail_System> Mail_System::Instance() {
-    static Mail_System document;
-    return &document;
+    return &WorldInstance<Mail_System>();
 }
 
 void Mail_System::ParseCloudData(const std::string& json) {
@@ -232,8 +232,7 @@ void Mail_System::OnSetSuccess() {
 // --- User mails ---
 
 Ref<Mail_User> Mail_User::Instance() {
-    static Mail_User document;
-    return &document;
+    return &WorldInstance<Mail_User>();
 }
 
 void Mail_User::Debug_TestSendMail() {

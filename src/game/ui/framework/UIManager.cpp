@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
 #include "game/app/loader/Scene_Loading.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -67,8 +68,7 @@ void BuildUiRoots() {
 }
 
 Ref<UIManager> UIManager::Instance() {
-    static UIManager manager;
-    return &manager;
+    return &WorldInstance<UIManager>();
 }
 
 void UIManager::InitSystem() {
