@@ -153,24 +153,28 @@ bool LeaderboardSystem::TryParseClaimResult(const Json& data, ClaimResult& claim
 }
 
 void LeaderboardSystem::ListenToRankChanges() {
-    if (AddSnapMessageListener)
-        return;
-    AddSnapMessageListener = true;
-    // A listener beside any handler of the key, so that neither replaces the other.
-    Snap_Message::AddListener(SnapMessage_Leaderboard, [](const std::string& value) {
-        try {
-            const Json changes = Json::Parse(value);
-            std::map<std::string, int> ranks;
-            for (const auto& [group, rank] : changes.Members()) {
-                int read = 0;
-                ReadInt(changes, group, read);
-                ranks[group] = read;
-            }
-            if (!ranks.empty())
-                Instance()->GroupRankChanged.Raise(ranks);
-        } catch (const std::exception&) {
-        }
-    });
+    m_listensToRankChanges = true;
+    // The server's messages are routed for the whole run, so one listener serves the system of each world. It stands
+    // beside any handler of the key, so that neither replaces the other.
+    static const bool added = (Snap_Message::AddListener(SnapMessage_Leaderboard,
+                                                         [](const std::string& value) {
+                                                             if (!Instance()->m_listensToRankChanges)
+                                                                 return;
+                                                             try {
+                                                                 const Json changes = Json::Parse(value);
+                                                                 std::map<std::string, int> ranks;
+                                                                 for (const auto& [group, rank] : changes.Members()) {
+                                                                     int read = 0;
+                                                                     ReadInt(changes, group, read);
+                                                                     ranks[group] = read;
+                                                                 }
+                                                                 if (!ranks.empty())
+                                                                     Instance()->GroupRankChanged.Raise(ranks);
+                                                             } catch (const std::exception&) {
+                                                             }
+                                                         }),
+                               true);
+    (void)added;
 }
 
 } // namespace Oxa::Leaderboard

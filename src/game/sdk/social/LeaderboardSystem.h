@@ -216,7 +216,6 @@ public:
 
     static constexpr const char* SnapMessage_Leaderboard = "leaderboard";
     static inline std::string cloudFuncPrefix = "leaderboard";
-    static inline bool AddSnapMessageListener = false;
     static inline bool isDebug = true;
 
     static std::string CloudFunc_Learderboard_Init() { return cloudFuncPrefix + "-init"; }
@@ -230,8 +229,9 @@ public:
 
     static void OverrideFunctionPrefix(const std::string& func) { cloudFuncPrefix = func; }
 
-    // The rank changes that the server pushes, by group.
+    // The rank changes that the server pushes, by group, from the first init that succeeded on.
     Event<const std::map<std::string, int>&> GroupRankChanged;
+    bool ListensToRankChanges() const { return m_listensToRankChanges; }
 
     template <class TParams, class P, class M>
     void InitLeaderboardAsync(Shared<TParams> parameters, Action<Shared<P>, Shared<LeaderboardData<M>>> completed,
@@ -424,8 +424,9 @@ private:
         }
     }
 
-    // Registers the listener of pushed rank changes once a run.
     void ListenToRankChanges();
+
+    bool m_listensToRankChanges = false;
 };
 
 } // namespace Oxa::Leaderboard

@@ -234,10 +234,10 @@ TEST(LeaderboardSystem, PushedRankChangesRaiseTheEventOnlyOnceAnInitHasSucceeded
     init(R"({"result":"error"})");
     push(Json::Object({{"g1", 3}}));
     EXPECT_THAT(raised, IsEmpty());
-    EXPECT_FALSE(LeaderboardSystem::AddSnapMessageListener);
+    EXPECT_FALSE(system->ListensToRankChanges());
 
     init(R"({"result":"ok","data":{"player":{"uid":"me"}}})");
-    EXPECT_TRUE(LeaderboardSystem::AddSnapMessageListener);
+    EXPECT_TRUE(system->ListensToRankChanges());
     push(Json::Object({{"g1", 3}}));
     push(Json::Object({{"g1", 2}, {"g2", "7"}}).Dump());
     push(Json::Object());
@@ -354,5 +354,7 @@ TEST(LeaderboardSystem, FourCallsWriteTheirDebugLinesWhileDebugIsOn) {
     road->Answer("leaderboard-get", reply);
     Log::DeliverWaiting();
     EXPECT_THAT(lines, IsEmpty());
+    // The switch is the run's, not the world's: the tests after this one find it as the game starts.
+    LeaderboardSystem::isDebug = true;
     Log::RemoveSink(sink);
 }
