@@ -7,6 +7,12 @@ namespace {
 
 std::vector<std::string> g_calls;
 
+// Each test reads only what it caused, not the last hooks of the objects that the world before it held as it ended.
+class ForgetEarlierCalls : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { g_calls.clear(); }
+};
+const bool g_forgetsEarlierCalls = (testing::UnitTest::GetInstance()->listeners().Append(new ForgetEarlierCalls), true);
+
 std::vector<std::string> TakeCalls() {
     return std::exchange(g_calls, {});
 }
