@@ -687,6 +687,31 @@ TEST_F(CampFraming, TheCampsFirstViewKeepsItsFogSignsClearOfTheBars) {
     }
 }
 
+// The slides are worked out once a frame. A new world, whose frames are counted from the start again, works them out on
+// its own frames, where on a frame of the number that the world before had last worked them out on it found that
+// world's slides, of signs that are gone.
+TEST_F(CampFraming, ANewWorldFindsNoSlideOfTheSignsOfTheWorldBefore) {
+    Play("skip-tutorial\n wait 1");
+    Ref<Component_FogArea> area;
+    for (const Ref<Component_FogArea>& candidate : Scenes::FindComponents<Component_FogArea>())
+        if (!area && candidate->Sign && candidate->Sign->IsActiveInHierarchy())
+            area = candidate;
+    ASSERT_TRUE(area);
+    // Across the left edge of the screen.
+    CameraManager::SetZoom(6);
+    const float pixelsPerUnit = Screen::Height() / (2 * CameraManager::Camera()->orthographicSize);
+    const Vec2 offset = (Vec2(10, Screen::Height() / 2.f) - Screen::Size() / 2) / pixelsPerUnit;
+    CameraManager::SetPosition({area->Object()->Position().XY() - offset, CameraManager::Z()});
+    Play("wait 0.2");
+    ASSERT_FALSE(Component_FogArea::SignSlides().empty());
+
+    const int frame = Time::FrameCount();
+    Engine::EndWorld();
+    Engine::StepFrames(frame - Time::FrameCount());
+    ASSERT_EQ(Time::FrameCount(), frame);
+    EXPECT_THAT(Component_FogArea::SignSlides(), testing::IsEmpty());
+}
+
 // A sign that the view puts under the HUD's right-hand buttons, such as the storehouse's, or across an edge of the
 // screen, slides along its fog until it shows whole beside them, at each common shape of screen. Set
 // TUMLINS_PICTURES to a folder to draw each view there.

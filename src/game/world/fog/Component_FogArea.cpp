@@ -1,6 +1,7 @@
 #include "game/world/fog/Component_FogArea.h"
 
 #include "game/app/Game.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/goals/level/Goal.h"
@@ -437,9 +438,14 @@ void Component_FogArea::PlaceSign() {
 // them that still shows it whole and clear of the HUD: two neighbours that both came down under the bars onto one line
 // stand apart, where one was drawn over the other.
 const std::unordered_map<const Component_FogArea*, Vec2>& Component_FogArea::SignSlides() {
-    static int frame = -1;
-    static std::unordered_map<const Component_FogArea*, Vec2> slides;
-    if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
+    // A frame's number names it only within its world.
+    struct Worked {
+        int frame = -1;
+        std::unordered_map<const Component_FogArea*, Vec2> slides;
+    };
+    Worked& worked = WorldInstance<Worked>();
+    auto& slides = worked.slides;
+    if (std::exchange(worked.frame, Time::FrameCount()) == Time::FrameCount())
         return slides;
     slides.clear();
     const Ref<Camera> camera = Camera::Main();

@@ -75,10 +75,11 @@ public:
     bool m_inCompletionPhase = false;
     bool isKeyedFog = false;
 
+    // How far each sign in view slides this frame, in world units; found once a frame of the world for all signs.
+    static const std::unordered_map<const Component_FogArea*, Vec2>& SignSlides();
+
 private:
     void PlaceSign();
-    // How far each sign in view slides this frame, in world units; found once a frame for all signs.
-    static const std::unordered_map<const Component_FogArea*, Vec2>& SignSlides();
     std::optional<Rect> SignAtRest(Ref<Camera> camera, float pixelsPerUnit) const;
     static Vec2 OwnSlide(const Rect& rest);
     static Vec2 SideSlide(const Rect& sign);
