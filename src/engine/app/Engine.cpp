@@ -114,6 +114,8 @@ void EndWorld() {
     SceneGraph::EndFrame();
     NativeBridge::Install(nullptr);
     Preferences::Close();
+    // A new world's clock starts again, unscaled, as a new start of the game's does.
+    g_frameClock = {};
     ++g_worldsEnded;
 }
 

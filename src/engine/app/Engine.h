@@ -18,8 +18,9 @@ void SetPaused(bool paused);
 void SkipRealTime(double seconds);
 // Tells everyone that the application quits, then ends the world.
 void Shutdown();
-// Destroys the whole scene, what is kept across scenes too, with every routine and tween, and lets go of the platform
-// and of the preferences' store. What a plain manager made for the world that ended is made anew on its next use.
+// Destroys the whole scene, what is kept across scenes too, with every routine and tween, lets go of the platform and
+// of the preferences' store, and starts the frame clock again. What a plain manager made for the world that ended is
+// made anew on its next use.
 void EndWorld();
 // How many worlds have ended, which tells a manager whether it was made for the present one.
 int WorldsEnded();
