@@ -95,16 +95,18 @@ void StoreWriter::Run() {
         }
         if (_waiting.IsEmpty())
             return;
-        const OrderedMap<std::string, FileText> changes = std::exchange(_waiting, {});
+        OrderedMap<std::string, FileText> changes = std::exchange(_waiting, {});
         const uint64_t first = _done + 1;
         const uint64_t last = _queued;
         hold.unlock();
         std::vector<SqliteRow> rows;
         const bool written = Write(changes, rows);
         hold.lock();
-        if (written && _copy)
-            for (SqliteRow& row : rows)
-                _unchecked[row.front().GetStringValue()].push_back(std::move(row));
+        if (written && _copy) {
+            size_t made = 0;
+            for (auto& [fileId, file] : changes)
+                _unchecked[fileId].push_back({std::move(rows[made++]), std::move(file)});
+        }
         if (!written) {
             _failed.emplace_back(first, last);
             if (_failed.size() > kFailuresKept)
@@ -123,7 +125,7 @@ void StoreWriter::RunChecks() {
         _changed.wait(hold, [&] { return _written || !_unchecked.IsEmpty(); });
         if (_unchecked.IsEmpty())
             return;
-        OrderedMap<std::string, std::vector<SqliteRow>> generations = std::exchange(_unchecked, {});
+        OrderedMap<std::string, std::vector<Generation>> generations = std::exchange(_unchecked, {});
         _checking = true;
         hold.unlock();
         std::vector<SqliteRow> checked;
@@ -155,12 +157,14 @@ void StoreWriter::WriteCopy(std::unique_lock<std::mutex>& hold) {
     _changed.notify_all();
 }
 
-std::optional<SqliteRow> StoreWriter::CopyOf(std::vector<SqliteRow>& generations) const {
-    for (auto row = generations.rbegin(); row != generations.rend(); ++row) {
+// A text is checked in place of its row, which is the text enciphered.
+std::optional<SqliteRow> StoreWriter::CopyOf(std::vector<Generation>& generations) const {
+    for (auto generation = generations.rbegin(); generation != generations.rend(); ++generation) {
+        const FileText& file = generation->file;
         // A row of the key alone clears the file.
-        if (!_reads || row->size() < 2 || _reads(*row))
-            return std::move(*row);
-        Log::Error("The save file " + row->front().GetStringValue() +
+        if (!_reads || !(file.text || file.unwritten) || _reads(file.unwritten ? file.unwritten->Json() : *file.text))
+            return std::move(generation->row);
+        Log::Error("The save file " + generation->row.front().GetStringValue() +
                    " was saved damaged: the store's copy keeps the save of it before");
     }
     return std::nullopt;

@@ -33,8 +33,8 @@ public:
 
     // Turns a file's id and text into its row, on the writer's thread; a row of the key alone deletes the file.
     using RowMaker = std::function<SqliteRow(const std::string& fileId, const std::optional<std::string>& text)>;
-    // Whether a row of a file reads as that file would at a start, on the thread of the checks.
-    using RowCheck = std::function<bool(const SqliteRow& row)>;
+    // Whether the row of a file's text reads as that file would at a start, on the thread of the checks.
+    using RowCheck = std::function<bool(const std::string& text)>;
 
     StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf,
                 Shared<SqliteDatabase> copy = nullptr, RowCheck reads = nullptr);
@@ -65,8 +65,14 @@ private:
     void RunChecks();
     bool Write(const OrderedMap<std::string, FileText>& changes, std::vector<SqliteRow>& rows);
     void WriteCopy(std::unique_lock<std::mutex>& hold);
+    // A file's row as written, with the text it was made from.
+    struct Generation {
+        SqliteRow row;
+        FileText file;
+    };
+
     // Of a file's generations, oldest first, the row that the copy is to take; none to keep the copy's own.
-    std::optional<SqliteRow> CopyOf(std::vector<SqliteRow>& generations) const;
+    std::optional<SqliteRow> CopyOf(std::vector<Generation>& generations) const;
     bool FailedLocked(uint64_t batch) const;
 
     Shared<SqliteDatabase> _database;
@@ -78,7 +84,7 @@ private:
     std::condition_variable _changed;
     OrderedMap<std::string, FileText> _waiting;
     // Rows written to the store and not yet checked, by file, oldest first.
-    OrderedMap<std::string, std::vector<SqliteRow>> _unchecked;
+    OrderedMap<std::string, std::vector<Generation>> _unchecked;
     bool _checking = false;
     // Rows checked and not yet written to the copy, by file.
     OrderedMap<std::string, SqliteRow> _uncopied;

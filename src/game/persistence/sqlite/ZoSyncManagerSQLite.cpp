@@ -111,13 +111,10 @@ std::optional<std::string> LossOfTheFile(SqliteDatabase* copy) {
                    : "The save database is damaged: its file is empty";
 }
 
-// As a start reads a row: one without text is skipped there, as a file without any.
-bool RowReads(const SqliteRow& row) {
-    const auto* text = std::get_if<std::string>(&row.back().value);
-    if (!text || text->empty())
-        return true;
-    const std::optional<std::string> json = RowJson(*text);
-    return json && ZoSyncObject::IsTreeText(*json);
+// As a start reads the row of a text (`RowOfFile`, `RowJson`): one without text is skipped there, as a file without
+// any, and any other is a tree or damaged.
+bool RowReads(const std::string& text) {
+    return text.empty() || ZoSyncObject::IsTreeText(text);
 }
 
 void DEBUG_PrintRow(const ZoKeyValuePair& row) {
