@@ -1,7 +1,12 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
+#include "game/economy/gifts/UIPanel_MysteryBox.h"
+#include "game/economy/offers/UI_PushPack_CardItem.h"
+#include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -98,4 +103,42 @@ TEST_F(LuckyDraw, AValueThatIsNoJsonClosesTheDrawForTheRunWithOneReport) {
         box->ShowOrHideBtn(false);
     Play("wait 3");
     EXPECT_FALSE(box->HasConfig());
+}
+
+// A pack of the ticket shop is counted as its tickets are given, in the save that holds them, whoever asked for the
+// order: the shop's card counts it against the pack's limit at each opening, and a start after a kill finds the count
+// with the tickets.
+TEST_F(LuckyDraw, APackCountsAgainstItsLimitAsItsTicketsAreGiven) {
+    const struct Power {
+        int before = std::exchange(DrawnObject::TotalDragonPower, MysteryBoxManager::kOpenPower);
+        ~Power() { DrawnObject::TotalDragonPower = before; }
+    } power;
+    ASSERT_TRUE(box->IsValid());
+    const auto products = box->MakeTicketProducts();
+    ASSERT_GE(products.size(), 3u);
+    // The third pack: 12 tickets, twice at most.
+    const Shared<PremiumCurrencyPackDefinition> pack = products[2];
+    const auto card = [&] {
+        box->OpenPackPanel();
+        Play("wait 1");
+        Ref<UIPanel_MysteryBoxTicketShop> shop;
+        EXPECT_TRUE(UIManager::Instance()->TryGetUI(MysteryBoxManager::ShopKey, shop));
+        return shop ? shop->cards.at(2) : nullptr;
+    };
+    Play("sdk payment buy");
+    const int tickets = box->GetTicketAmount();
+    ASSERT_TRUE(card()->buyBtn->IsInteractable());
+    Play("press Pack3/Buy\n wait 3");
+    EXPECT_EQ(box->GetTicketAmount(), tickets + 12);
+    EXPECT_EQ(MysteryBoxManager::PackBought(pack->SaveID), 1);
+    // An order delivered while the shop is closed, as at a start after a kill.
+    UIManager::Instance()->CloseAllUI();
+    Billing::TryMakePurchase(pack);
+    Play("wait 3");
+    EXPECT_EQ(box->GetTicketAmount(), tickets + 24);
+    EXPECT_EQ(MysteryBoxManager::PackBought(pack->SaveID), 2);
+    EXPECT_FALSE(card()->buyBtn->IsInteractable());
+    CampKeys::Reload();
+    EXPECT_EQ(box->GetTicketAmount(), tickets + 24);
+    EXPECT_EQ(MysteryBoxManager::PackBought(pack->SaveID), 2);
 }

@@ -348,6 +348,15 @@ void MysteryBoxManager::GainTicket(int amount, const std::string& /*reason*/) {
     SetTicketAmount(GetTicketAmount() + amount);
 }
 
+int MysteryBoxManager::PackBought(const std::string& saveId) {
+    return CampKeys::GetInt(saveId, 0, kBoxOldStore);
+}
+
+void MysteryBoxManager::CountPackBought(const std::string& saveId) {
+    CampKeys::SetInt(saveId, PackBought(saveId) + 1);
+    SaveSet::Request(0);
+}
+
 void MysteryBoxManager::UseTicket(int amount) {
     SetTicketAmount(GetTicketAmount() - amount);
 }

@@ -70,6 +70,10 @@ public:
     void OpenPackPanel();
     void OpenPanel();
     void GainTicket(int amount, const std::string& reason);
+    // How often the ticket shop's pack of this save id was bought, and one more: counted as its tickets are given, in
+    // the save that holds them, whoever asked for the order.
+    static int PackBought(const std::string& saveId);
+    static void CountPackBought(const std::string& saveId);
     void UseTicket(int amount);
     float GetDrawProbability(const RewardData& entry) const;
     bool IsSpReward(const std::string& name) const;

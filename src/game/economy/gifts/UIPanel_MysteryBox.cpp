@@ -6,7 +6,6 @@
 #include "game/economy/offers/UI_PushPack_CardItem.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/persistence/stores/SaveUtils.h"
 #include "game/services/ads/AdManager.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
@@ -257,8 +256,7 @@ void UIPanel_MysteryBoxTicketShop::MarketPaymentCB(const BillingPriceInfo& info)
     }
 }
 
-void UIPanel_MysteryBoxTicketShop::CountAndReturn(const std::string& saveId) {
-    SaveUtils::SetInt(saveId, SaveUtils::GetInt(saveId, 0) + 1);
+void UIPanel_MysteryBoxTicketShop::BackToTheDraw() {
     Ref<PopupUIBase> shop;
     if (UIManager::Instance()->TryGetUI(MysteryBoxManager::ShopKey, shop) && shop) {
         UIManager::Instance()->HideUI(shop);
@@ -270,17 +268,18 @@ void UIPanel_MysteryBoxTicketShop::Buy(int index) {
     if (index >= static_cast<int>(m_definitions.size()) || IsClosing())
         return;
     const auto product = m_definitions[index];
-    const std::string saveId = product->SaveID;
     const bool free = !product->BundleItems.empty() &&
                       product->BundleItems.front().BundleItemID == MysteryBoxManager::TicketName &&
                       product->NumberOfGems == 0 && ToText(product->PayID) == "0";
     if (free) {
         // A free pack adds one ticket a claim, whatever it shows.
         LuckyBox()->GainTicket(1, "free_pack");
-        CountAndReturn(saveId);
+        MysteryBoxManager::CountPackBought(product->SaveID);
+        BackToTheDraw();
         return;
     }
-    Billing::TryMakePurchase(product, [saveId](const Shared<BillingDataBase>&) { CountAndReturn(saveId); });
+    // The order's delivery counts the pack, also one delivered at a later start.
+    Billing::TryMakePurchase(product, [](const Shared<BillingDataBase>&) { BackToTheDraw(); });
 }
 
 void UIPanel_MysteryBoxTicketShop::Update() {

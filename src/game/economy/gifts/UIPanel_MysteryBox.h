@@ -85,7 +85,8 @@ private:
     void SetPackItem();
     void Buy(int index);
     void MarketPaymentCB(const BillingPriceInfo& info);
-    static void CountAndReturn(const std::string& saveId);
+    // Closes the shop for the draw's panel, when the shop is open.
+    static void BackToTheDraw();
 
     std::vector<MysteryBoxManager::MysteryBoxTicketData> m_packs;
     std::vector<Shared<PremiumCurrencyPackDefinition>> m_definitions;

@@ -331,6 +331,7 @@ bool PurchaseDelivery::DeliverThroughFeature() {
     } else if (product.IsMysteryBox()) {
         if (!product.BundleItems.empty() && product.BundleItems.front().BundleItemID == "MysteryBoxTicket") {
             MysteryBoxManager::Instance()->GainTicket(product.BundleItems.front().Amount * m_multiplier, "");
+            MysteryBoxManager::CountPackBought(product.SaveID);
             m_granted = true;
             Currencies::Credit(CurrencyID::Premium, product.NumberOfGems * m_multiplier, EnumEconEarnType::IAP, {},
                                m_product);
