@@ -76,4 +76,14 @@ TEST_F(LeagueChatGift, AClaimIsPaidOnceAndOnlyToSavesThatAskedForIt) {
     }
 }
 
+// The ask is on disk before the claim goes out, so that a kill before the answer leaves saves that the answer pays.
+TEST_F(LeagueChatGift, AClaimIsSavedAsAskedBeforeItGoesOut) {
+    CampKeys::SetString("league_unanswered_claims", "[]");
+    ASSERT_TRUE(SaveSet::SaveNow());
+    league->CloudFunction_ClaimChatReward("9", {}, {});
+    // Killed now, the next start reads the saves as they stand.
+    CampKeys::Reload();
+    EXPECT_TRUE(league->HasUnansweredClaim("9"));
+}
+
 } // namespace
