@@ -406,6 +406,9 @@ TEST_F(SavingInPlay, AFeaturesMarkGoesNoFurtherThanTheSaveOfWhatItPaid) {
     };
     for (const auto& [name, mark, read] : cases) {
         SCOPED_TRACE(name);
+        // Each mark's own request is seen, not one that an earlier mark left.
+        ASSERT_TRUE(SaveSet::SaveNow());
+        ASSERT_FALSE(SaveSet::IsRequested());
         const int before = read();
         mark();
         EXPECT_NE(read(), before);

@@ -9,6 +9,7 @@
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -285,10 +286,12 @@ void ActivitySystem_Moon::KeepEndDoubleSpin(const SaveData_Event& record) {
                                                          {"cost", endDoublePanel_purchaseCost},
                                                          {"marks", Json(endDoublePanel_doublingVector)}})
                                                .Dump());
+    SaveSet::Request(0);
 }
 
 void ActivitySystem_Moon::ForgetEndDoubleSpin() {
     CampKeys::DeleteKey(Key_EndDoubleSpin);
+    SaveSet::Request(0);
 }
 
 Shared<SaveData_Event> ActivitySystem_Moon::TakeUnfinishedEndDoubleSpin() {
