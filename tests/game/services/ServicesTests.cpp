@@ -83,6 +83,17 @@ TEST_F(Services, AnAdPaysOnceAndOnlyWhenFinished) {
     EXPECT_FALSE(AdManager::JustifyCanWatchADNow("key", TimeSpan::FromMinutes(1)));
 }
 
+// An ad left unwatched as the game ends is not paid by an ad watched to its end in the next start.
+TEST_F(Services, AnAdLeftUnwatchedIsNotPaidInTheNextStart) {
+    int paid = 0;
+    sdk->Steer({"ad", "close"});
+    AdManager::PlayAd(ADTag::Energy, [&] { ++paid; });
+    Engine::Run(1);
+    Engine::EndWorld();
+    ZentaSdkListener::OnAdEvent.Raise(AdEventType::RewardAdShowFinished, 1, "Energy", 1);
+    EXPECT_EQ(paid, 0);
+}
+
 TEST_F(Services, YesterdaysAdCountDoesNotCarryOver) {
     MMUtils::SetString("key", ToText(now.Ticks()));
     MMUtils::SetInt("key_WatchTimes", 5);

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/core/data/DataExtensions.h"
+#include "game/core/patterns/Singleton.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
@@ -62,6 +63,16 @@ bool OwnsNoAdsProduct() {
     return PremiumShopSystem::Instance()->HasPaidPermanentCard(kNoAdsCard) || (pass && pass->DaysLeftToCollect >= 1);
 }
 
+// Records and pays the ad that is being watched; empty once it has. One left unwatched goes with the world that asked
+// for it.
+struct AdPayOut {
+    Action<> pay;
+};
+
+Action<>& PayOut() {
+    return WorldInstance<AdPayOut>().pay;
+}
+
 } // namespace
 
 std::optional<AdManager::ADFailLoadEvent> AdManager::adFailEvent;
@@ -73,7 +84,7 @@ void AdManager::PlayAd(ADTag adTag, Action<> completedCB, bool useInterval, Key 
         ZentaSdkListener::OnAdEvent.Add(
             [](AdEventType type, int rewardId, const std::string&, int) { OnAdEvent(type, rewardId); });
 
-    s_payOut = [=] {
+    PayOut() = [=] {
         if (recordWatchTimes)
             SaveAD_DateTimeAndWatchTimes(adKey);
         else if (useInterval)
@@ -107,7 +118,7 @@ bool AdManager::HasRewardAd() {
 
 void AdManager::OnAdEvent(AdEventType type, int rewardId) {
     if (type == AdEventType::RewardAdShowFinished) {
-        if (const Action<> payOut = std::exchange(s_payOut, {})) {
+        if (const Action<> payOut = std::exchange(PayOut(), {})) {
             payOut();
             OnPlayAdRewardEvent(rewardId);
         }

@@ -80,8 +80,6 @@ private:
     static void OnPlayAdRewardEvent(int rewardId);
     static void AddNumADWatch(int rewardId);
 
-    // Records and pays the ad that is being watched; empty once it has.
-    static inline Action<> s_payOut;
     static inline bool s_listening = false;
     static std::optional<ADFailLoadEvent> adFailEvent;
 };
