@@ -69,4 +69,15 @@ TEST_F(ScoreBoardClaim, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThe
     }
 }
 
+// The ask is on disk before the claim goes out: a kill before the answer leaves saves that the answer that the claim
+// was settled pays.
+TEST_F(ScoreBoardClaim, AClaimIsSavedAsAskedBeforeItGoesOut) {
+    CampKeys::DeleteKey("FT_AskedBoard");
+    ASSERT_TRUE(SaveSet::SaveNow());
+    event.CloudFunction_ClaimReward();
+    // Killed now, the next start reads the saves as they stand.
+    CampKeys::Reload();
+    EXPECT_EQ(CampKeys::GetString("FT_AskedBoard"), event.ClaimedRun());
+}
+
 } // namespace

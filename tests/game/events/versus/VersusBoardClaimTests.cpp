@@ -118,4 +118,27 @@ TEST_F(VersusBoardClaim, ATiersRewardIsPaidOnceAndOnlyToSavesThatAskedForIt) {
     }
 }
 
+// The ask of the leaderboard's place and that of a tier's place are on disk before their claims go out: a kill before
+// the answer leaves saves that the answer that the claim was settled pays.
+TEST_F(VersusBoardClaim, AClaimIsSavedAsAskedBeforeItGoesOut) {
+    const struct {
+        const char* name;
+        std::function<void()> claim;
+        std::function<bool()> asked;
+    } cases[] = {
+        {"the leaderboard's place", [&] { event.CloudFunction_ClaimReward(); }, [&] { return event.IsBoardOwed(); }},
+        {"a tier's place", [&] { event.CloudFunction_ClaimMatchRankReward(1, 0, {"gems", 5}, 0, {}, {}); },
+         [&] { return !event.TierAsk().IsNull(); }},
+    };
+    for (const auto& [name, claim, asked] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SaveSet::SaveNow());
+        ASSERT_FALSE(asked());
+        claim();
+        // Killed now, the next start reads the saves as they stand.
+        CampKeys::Reload();
+        EXPECT_TRUE(asked());
+    }
+}
+
 } // namespace

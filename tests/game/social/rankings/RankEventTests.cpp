@@ -125,4 +125,16 @@ TEST_F(RankEventReward, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThe
     }
 }
 
+// The ask is on disk before the claim goes out: a kill before the answer leaves saves that the answer that the claim
+// was settled pays.
+TEST_F(RankEventReward, AClaimIsSavedAsAskedBeforeItGoesOut) {
+    const std::string asked = "EventRank_Asked_" + record->GetPeriodsNumberKey();
+    CampKeys::DeleteKey(asked);
+    ASSERT_TRUE(SaveSet::SaveNow());
+    Rank_Event::Instance()->Request_EventRankGetReward(record);
+    // Killed now, the next start reads the saves as they stand.
+    CampKeys::Reload();
+    EXPECT_TRUE(CampKeys::GetBool(asked));
+}
+
 } // namespace
