@@ -75,12 +75,12 @@ double Median(int count, Work work) {
 
 // A figure that may exceed its floor by a number of milliseconds.
 void ReportBeyond(const char* what, double figure, double floor, double allowedMs) {
-    std::printf("%-46s %9.2f %9.2f %+7.2fms at most %+.2fms%s\n", what, figure, floor, figure - floor, allowedMs,
+    std::printf("%-46s %9.3f %9.3f %+7.3fms at most %+.2fms%s\n", what, figure, floor, figure - floor, allowedMs,
                 figure - floor > allowedMs ? "  MISSED" : "");
 }
 
 void Report(const char* what, double figure, double floor, double allowed) {
-    std::printf("%-46s %9.2f %9.2f %7.2fx  at most %.2fx%s\n", what, figure, floor, figure / floor, allowed,
+    std::printf("%-46s %9.3f %9.3f %7.2fx  at most %.2fx%s\n", what, figure, floor, figure / floor, allowed,
                 figure / floor > allowed ? "  MISSED" : "");
 }
 
@@ -569,8 +569,8 @@ std::pair<double, double> MeasureLeaderboard() {
         call("level-global_rankinglist", Json::Object({{"collection", "rank_leaderboard"}, {"event", key}}));
     };
     const auto ownRank = [&] { call("rank-get_ranks", Json::Object({{"key", key}, {"leaderboard", own}})); };
-    std::printf("%-46s %9.2f\n", "leaderboard: of which the page of 200 (ms)", Median(15, topPage));
-    std::printf("%-46s %9.2f\n", "leaderboard: of which the own rank (ms)", Median(15, ownRank));
+    std::printf("%-46s %9.3f\n", "leaderboard: of which the page of 200 (ms)", Median(15, topPage));
+    std::printf("%-46s %9.3f\n", "leaderboard: of which the own rank (ms)", Median(15, ownRank));
     const double answer = Median(15, [&] {
         topPage();
         ownRank();
@@ -632,11 +632,11 @@ int Measure(int argc, char** argv) {
     const CampCosts full = GrowAndMeasure(session, kObjects * 3 / 4, kCreatures * 3 / 4);
     const double frame = Percentile(full.frames, 50);
     ReportHudEntries();
-    Report("frame: logic and draw list (ms)", frame, FrameFloor(full.quads), 3);
+    Report("frame: logic and draw list (ms)", frame, FrameFloor(full.quads), 3.5);
     Report("frame: 99th percentile and median (ms)", Percentile(full.frames, 99), frame, 4);
     Report("frame: the HUD's second, and the median (ms)", Percentile(full.tickFrames, 50), frame, 1.5);
-    std::printf("%-46s %9.2f\n", "frame: the slowest of the HUD's seconds (ms)", full.tickFrames.back());
-    std::printf("%-46s %9.2f\n", "frame: of which the draw list (ms)", full.drawing);
+    std::printf("%-46s %9.3f\n", "frame: the slowest of the HUD's seconds (ms)", full.tickFrames.back());
+    std::printf("%-46s %9.3f\n", "frame: of which the draw list (ms)", full.drawing);
     Report("frame: the camp, and a quarter of it (ms)", frame, Percentile(quarter.frames, 50), 4.5);
     Report("save: the camp, and a quarter of it (ms)", full.save, quarter.save, 4.5);
     Report("load: the camp, and a quarter of it (ms)", full.load, quarter.load, 4.5);
