@@ -2,7 +2,6 @@
 
 #include "base/Lists.h"
 #include "engine/app/Application.h"
-#include "engine/internal/Prefetch.h"
 #include "engine/internal/SceneGraph.h"
 #include "engine/internal/WidgetLayout.h"
 #include "engine/render/SpriteRenderer.h"
@@ -87,19 +86,6 @@ int DepthOf(const SceneObject* object) {
 bool IsPlain(const SceneObject& object) {
     const std::vector<Graphic*>& graphics = object.Graphics();
     return graphics.empty() || graphics.front()->GetRole() == Graphic::Role::Renderer;
-}
-
-// The view test and the painting read all of a renderer's fields; most renderers are sprites.
-void FetchRenderer(const Graphic* graphic) {
-    Prefetch::Bytes(graphic, sizeof(SpriteRenderer));
-}
-
-// The lines of a renderer that its tint is read from: its shading and colour, through its being additive.
-void FetchTint(const Graphic* graphic) {
-    const auto* renderer = static_cast<const Renderer*>(graphic);
-    const auto* from = reinterpret_cast<const char*>(&renderer->GetShading());
-    const auto* to = reinterpret_cast<const char*>(&renderer->additive) + sizeof(renderer->additive);
-    Prefetch::Bytes(from, to - from);
 }
 
 } // namespace
@@ -360,16 +346,11 @@ void DrawList::ListDrawn(const SceneObject& object, std::vector<Drawn>& drawn) {
     }
 }
 
-// The walk mostly waits for memory, so it goes through a flat list and asks ahead for what it will need.
+// The walk goes through a flat list, which keeps its reads in the order of memory.
 void DrawList::VisitRoots(const Context& context) {
     const std::vector<Drawn>& drawn = DrawnBelowRoots();
-    constexpr size_t kLead = 8;
     if (!m_keeping || m_pointerTargetsOnly) {
         for (size_t i = 0; i < drawn.size(); ++i) {
-            if (i + kLead < drawn.size()) {
-                FetchRenderer(drawn[i + kLead].graphic);
-                drawn[i + kLead].object->Prefetch();
-            }
             if (drawn[i].graphic)
                 AddRenderer(*static_cast<Renderer*>(drawn[i].graphic), *drawn[i].object, context);
             else
@@ -394,21 +375,6 @@ void DrawList::VisitRoots(const Context& context) {
     m_drawnAnew = 0;
     m_contextsAtView = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
-        if (i + kLead < drawn.size()) {
-            if (!drawn[i + kLead].graphic || anew(i + kLead)) {
-                FetchRenderer(drawn[i + kLead].graphic);
-                drawn[i + kLead].object->Prefetch();
-            } else if (marked[i + kLead] && !(m_kept[i + kLead].state & kHidden)) {
-                // One tinted where it stood is read only for its colour and shading, here and in painting.
-                if (marked[i + kLead] == KeptQuads::kTint && (m_kept[i + kLead].state & kDrawn))
-                    FetchTint(drawn[i + kLead].graphic);
-                else if (marked[i + kLead] & KeptQuads::kTint)
-                    FetchRenderer(drawn[i + kLead].graphic);
-                // One tinted where it stood is not read for its pose.
-                if (marked[i + kLead] != KeptQuads::kTint || !(m_kept[i + kLead].state & kDrawn))
-                    drawn[i + kLead].object->Prefetch();
-            }
-        }
         if (!drawn[i].graphic) {
             Visit(*drawn[i].object, context);
             continue;
@@ -577,26 +543,9 @@ void DrawList::VisitContents(const SceneObject& object, const Context& context) 
     VisitAll(object.ChildList(), context);
 }
 
-// The walk mostly waits for memory, so it asks ahead for what it will need: an object, then its lists, then what they
-// hold.
 void DrawList::VisitAll(const std::vector<SceneObject*>& objects, const Context& context) {
-    constexpr size_t kLead = 4;
-    const auto fetch = [](const void* address) {
-        __builtin_prefetch(address);
-        __builtin_prefetch(static_cast<const char*>(address) + 64);
-    };
-    for (size_t i = 0; i < objects.size(); ++i) {
-        if (i + 3 * kLead < objects.size()) {
-            fetch(objects[i + 3 * kLead]);
-            __builtin_prefetch(objects[i + 2 * kLead]->ChildList().data());
-            __builtin_prefetch(objects[i + 2 * kLead]->Graphics().data());
-            for (const SceneObject* child : objects[i + kLead]->ChildList() | std::views::take(3))
-                fetch(child);
-            for (const Graphic* graphic : objects[i + kLead]->Graphics())
-                fetch(graphic);
-        }
-        Visit(*objects[i], context);
-    }
+    for (const SceneObject* object : objects)
+        Visit(*object, context);
 }
 
 void DrawList::VisitWidget(Widget& widget, Context context) {
@@ -852,7 +801,6 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     canvas.quads.clear();
     m_pieces.clear();
     std::vector<Pass> passes;
-    constexpr size_t kLead = 8;
     size_t painted = 0;
     // Quads that follow each other in their list as they do in the frame make one piece. Kept quads are not copied into
     // the canvas: copying some 2,900 of them a frame, from memory that the game's step had long left and into more of
@@ -877,16 +825,6 @@ std::vector<DrawList::Pass> DrawList::Paint(Canvas& canvas) const {
     auto item = m_items.begin();
     for (const View& view : m_views) {
         for (; item != m_items.end() && &m_views[ContextOf(*item).view] == &view; ++item) {
-            if (m_items.end() - item > static_cast<ptrdiff_t>(kLead) &&
-                (item[kLead].kept == kNotKept || item[kLead].kept & kDrawnAnew)) {
-                // One placed anew reads neither.
-                if (!(item[kLead].kept != kNotKept && item[kLead].kept & (kPlacedAnew | kTintedAnew))) {
-                    FetchRenderer(item[kLead].graphic);
-                    item[kLead].object->Prefetch();
-                } else if (item[kLead].kept & kTintedAnew) {
-                    FetchTint(item[kLead].graphic);
-                }
-            }
             if (item->kept != kNotKept && !(item->kept & kDrawnAnew)) {
                 const Kept& kept = m_kept[item->kept];
                 add(m_keptQuads, kept.quadFirst, kept.quadCount);

@@ -35,13 +35,7 @@ Bounds Collider::WorldBounds() const {
 std::vector<Ref<Collider>> Collider::AllAt(Vec2 worldPoint, uint32_t layerMask) {
     std::vector<Ref<Collider>> hits;
     const std::vector<Enabled>& colliders = EnabledColliders();
-    constexpr size_t kLead = 8;
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        if (i + kLead < colliders.size()) {
-            __builtin_prefetch(colliders[i + kLead].collider);
-            colliders[i + kLead].object->Prefetch();
-        }
-        const auto [collider, object] = colliders[i];
+    for (const auto [collider, object] : colliders) {
         if ((layerMask & Layers::Mask(object->Layer())) && collider->ContainsOn(*object, worldPoint))
             hits.push_back(collider);
     }

@@ -1,6 +1,5 @@
 #include "engine/internal/SceneGraph.h"
 
-#include "engine/internal/Prefetch.h"
 #include "engine/render/Graphic.h"
 
 #include <bit>
@@ -387,16 +386,10 @@ void SceneGraph::RunFrameHook(uint8_t hook) {
     HookList& list = Graph().hooks[index];
     list.MergeAdded();
 
-    // Most of the work is waiting for each component's memory, so the loop asks a few ahead: the walk reads the
-    // component's state in its first line, and a hook mostly its own fields in the next. A resting component is
-    // passed over by its place in the table of resting ones, neither asked ahead for nor read.
-    constexpr size_t kLead = 8;
-    constexpr size_t kReadBytes = 2 * Prefetch::kLineBytes;
+    // A resting component is passed over by its place in the table of resting ones, without a read of it.
     const std::vector<uint8_t>& resting = Graph().resting;
     size_t kept = 0;
     for (size_t i = 0; i < list.entries.size(); ++i) {
-        if (i + kLead < list.entries.size() && !resting[list.entries[i + kLead].restSlot])
-            Prefetch::Bytes(list.entries[i + kLead].pointer, kReadBytes);
         const HookList::Entry entry = list.entries[i];
         if (resting[entry.restSlot]) {
             if (kept != i)

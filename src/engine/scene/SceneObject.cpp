@@ -184,14 +184,6 @@ void SceneObject::MarkPoseStale() {
     // An object whose pose was read since its last mark, and none of its children's, has them all stale still.
     if (std::exchange(m_belowStale, true))
         return;
-    // Each child lies in memory of its own, on up to three lines that the mark reads: with more than one child, all of
-    // them are asked for first, so that their waits overlap.
-    if (m_children.size() > 1)
-        for (const SceneObject* child : m_children) {
-            __builtin_prefetch(&child->m_children);
-            __builtin_prefetch(&child->m_poseStale);
-            __builtin_prefetch(&child->m_keptListing);
-        }
     for (SceneObject* child : m_children)
         child->MarkPoseStale();
 }
@@ -199,12 +191,7 @@ void SceneObject::MarkPoseStale() {
 void SceneObject::UpdateWorldPose() const {
     Affine local{{m_scale.x, 0}, {0, m_scale.y}, m_position.XY()};
     if (m_rotation != 0) {
-        // As Vec2(1, 0).Rotated(m_rotation), with the sine and the cosine from one call, which gives the same bits.
-        float sin = 0;
-        float cos = 0;
-        sincosf(m_rotation * Math::kDegToRad, &sin, &cos);
-        const Vec2 unit(1, 0);
-        const Vec2 turned(unit.x * cos - unit.y * sin, unit.x * sin + unit.y * cos);
+        const Vec2 turned = Vec2(1, 0).Rotated(m_rotation);
         local.xAxis = turned * m_scale.x;
         local.yAxis = Vec2(-turned.y, turned.x) * m_scale.y;
     }

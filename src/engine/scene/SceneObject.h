@@ -181,31 +181,6 @@ public:
     // For the engine's own walks, which change nothing.
     const std::vector<SceneObject*>& ChildList() const { return m_children; }
     const std::vector<Graphic*>& Graphics() const { return m_graphics; }
-    // Asks ahead for what a walk reads of the pose, the layer and the activity, since walks mostly wait for memory.
-    // They lie on at most two cache lines.
-    void Prefetch() const {
-        __builtin_prefetch(&m_toWorld);
-        __builtin_prefetch(&m_activeInHierarchy);
-    }
-    // Asks ahead for the parent's world pose, which working this object's out reads.
-    void PrefetchParentPose() const {
-        if (m_parent)
-            __builtin_prefetch(&m_parent->m_toWorld);
-    }
-    // Asks ahead for what a change of the local pose writes and reads to mark the pose stale: the pose, the flags,
-    // where the draw list keeps the quads and the list of children.
-    void PrefetchPoseChange() const {
-        __builtin_prefetch(&m_children);
-        __builtin_prefetch(&m_poseStale);
-        __builtin_prefetch(&m_wakesOnMove);
-        __builtin_prefetch(&m_keptCount);
-    }
-    // Asks ahead for what marking its drawing changed reads: its life, by which a handle to it is checked, and where
-    // the draw list keeps its quads.
-    void PrefetchDrawnChange() const {
-        __builtin_prefetch(static_cast<const Tracked*>(this));
-        __builtin_prefetch(&m_keptCount);
-    }
 
 private:
     friend class SceneGraph;

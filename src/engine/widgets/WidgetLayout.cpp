@@ -258,14 +258,7 @@ bool WidgetLayout::LayOutChangedParts(std::vector<Seen>& seen, size_t first, siz
 }
 
 bool WidgetLayout::Unchanged(const std::vector<Seen>& seen, size_t first, size_t count) {
-    // Asks ahead for the lines of a widget that hold what the layout reads of it.
-    constexpr size_t kLead = 4;
     for (size_t i = first; i < first + count; ++i) {
-        if (i + kLead < first + count) {
-            const char* ahead = reinterpret_cast<const char*>(seen[i + kLead].widget);
-            for (int line = 0; line < 4; ++line)
-                __builtin_prefetch(ahead + 64 * line);
-        }
         if (!(InputsOf(*seen[i].widget) == seen[i].inputs))
             return false;
     }

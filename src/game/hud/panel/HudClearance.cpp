@@ -119,16 +119,8 @@ void ListBelow(const SceneObject& object, std::vector<Met>& met) {
 }
 
 void AddShownBelow(const std::vector<Met>& met, const Camera& camera, std::vector<Rect>& covered) {
-    constexpr size_t kLead = 6;
     const OnScreen onScreen(camera);
     for (size_t i = 0; i < met.size();) {
-        if (i + kLead < met.size()) {
-            const char* graphic = reinterpret_cast<const char*>(met[i + kLead].graphic);
-            const char* object = reinterpret_cast<const char*>(met[i + kLead].object);
-            __builtin_prefetch(graphic);
-            __builtin_prefetch(graphic + 64);
-            __builtin_prefetch(object + 64);
-        }
         const Met& at = met[i];
         if (at.end) {
             i = at.graphic->Alpha() <= 0 ? at.end : i + 1;

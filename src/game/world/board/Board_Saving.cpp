@@ -43,13 +43,9 @@ void RecreateLiftedObject(const SaveData_DrawnObject& record, const MatchObjectD
 
 Shared<SaveData_Board> Board::GetSaveDataObject() const {
     const auto record = MakeShared<SaveData_Board>();
-    // The cells lie all over the heap, so the walk asks ahead for them.
     record->m_cellsData.reserve(m_grid.size());
-    constexpr size_t kLead = 8;
-    for (size_t i = 0; i < m_grid.size(); ++i) {
-        if (i + kLead < m_grid.size())
-            __builtin_prefetch(m_grid[i + kLead].Get());
-        if (const Ref<Cell>& cell = m_grid[i]; cell && !cell->Fogged())
+    for (const Ref<Cell>& cell : m_grid) {
+        if (cell && !cell->Fogged())
             record->m_cellsData.push_back(cell->GetSaveDataObject());
     }
     record->m_fogMapData = m_fogMap->GetSaveDataObject();

@@ -100,12 +100,7 @@ void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
     const bool hudWhole = hudChanged && (s_look.hud + 1 != changes.count || changes.whole == changes.count);
     s_look = look;
     std::vector<Resting>& all = RestingArrows();
-    // A shown one's pictures each lie in memory of their own, whose pose is asked for below: asked ahead.
-    constexpr size_t kLead = 8;
     for (size_t i = 0; i < all.size(); ++i) {
-        if (i + kLead < all.size())
-            for (size_t j = 0; j < all[i + kLead].watched; ++j)
-                all[i + kLead].parts[j]->PrefetchPoseChange();
         Resting& resting = all[i];
         if (resting.met)
             continue;

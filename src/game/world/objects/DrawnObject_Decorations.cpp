@@ -91,15 +91,9 @@ struct PileFlashes {
         const bool anyStopped = std::exchange(stopsSeen, Tweens::Stops()) != Tweens::Stops();
         size_t begin = 0;
         bool dropping = false;
-        constexpr size_t kLead = 8;
         for (const Pile& pile : piles) {
             if (anyStopped ? pile.own.IsRunning() : static_cast<bool>(pile.object)) {
                 for (size_t i = begin; i < pile.end; ++i) {
-                    if (i + 2 * kLead < sprites.size())
-                        if (const SpriteRenderer* ahead = sprites[i + 2 * kLead].Get())
-                            __builtin_prefetch(&ahead->GetShading());
-                    if (i + kLead < objects.size() && sprites[i + kLead])
-                        objects[i + kLead]->PrefetchDrawnChange();
                     if (sprites[i])
                         sprites[i]->SetShading(&Shading::flash, flash);
                 }

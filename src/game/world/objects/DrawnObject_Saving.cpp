@@ -334,8 +334,7 @@ std::vector<Ref<DrawnObject>> DrawnObject::GetSaveList() {
 }
 
 // The records of `GetSaveList`, in one pass that chooses each object and builds its record while its memory is at
-// hand. A crowded camp's objects lie all over the heap and the pass mostly waits for them, so it asks ahead: for an
-// object's own lines, then for its scene object, its name and its cells, which the choice reads first.
+// hand.
 std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObjects() {
     for (const Ref<DrawnObject> newcomer : std::exchange(s_awaitingFirstFrame, {})) {
         if (newcomer && !newcomer->m_destroyedProperly)
@@ -344,20 +343,8 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
     const std::vector<Ref<DrawnObject>> all = GetAllDrawnObjects();
     std::vector<Shared<SaveData_DrawnObject>> records;
     records.reserve(all.size());
-    constexpr size_t kLead = 4;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (i + 2 * kLead < all.size())
-            if (const DrawnObject* ahead = all[i + 2 * kLead].Get())
-                for (size_t line = 0; line < sizeof(DrawnObject); line += 64)
-                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + line);
-        if (i + kLead < all.size())
-            if (const DrawnObject* ahead = all[i + kLead].Get())
-                if (const SceneObject* scene = ahead->Object().Get()) {
-                    __builtin_prefetch(scene);
-                    __builtin_prefetch(scene->Name().data());
-                    __builtin_prefetch(ahead->m_metaCell.Get());
-                }
-        if (const Ref<DrawnObject>& object = all[i]; object && object->ShouldSaveToLevelFile())
+    for (const Ref<DrawnObject>& object : all) {
+        if (object && object->ShouldSaveToLevelFile())
             records.push_back(object->GetSaveDataObject());
     }
     return records;

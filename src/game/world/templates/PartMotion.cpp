@@ -139,15 +139,8 @@ void PartMotion::MoveAll() {
         for (size_t i = 0; i < rows.size(); ++i)
             rows[i].still = table.motions[i]->m_owner && table.motions[i]->m_owner->ShowDead();
     }
-    // The rows are read in turn; each part and its parent lie in memory of their own, so the pass asks ahead for the
-    // part and then for its parent, as the part has come.
-    constexpr size_t kLead = 8;
     const float delta = Time::Delta();
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (i + 2 * kLead < rows.size())
-            rows[i + 2 * kLead].part->PrefetchPoseChange();
-        if (i + kLead < rows.size())
-            rows[i + kLead].part->PrefetchParentPose();
         Row& row = rows[i];
         if (row.still)
             continue;
