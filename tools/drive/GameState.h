@@ -2,7 +2,7 @@
 
 #include "session/Session.h"
 
-// What a script can see of the game (docs/driver.md).
+// What a script can see of the game (docs/driver-commands.md).
 Json DescribeGame(const Session& session);
 
 // The value at a JSON pointer such as "/balances/gems"; null where there is none.
