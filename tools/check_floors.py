@@ -129,7 +129,7 @@ def reason(kind, source, target):
         return "asks Game for the state of play, which has no low file of its own yet"
     if target.startswith("game/hud/audio/"):
         return "plays sound, which still lives with the HUD"
-    if target.startswith(("game/hud/animation/", "game/hud/motion/")):
+    if target.startswith(("game/presentation/animation/", "game/presentation/motion/")):
         return "tweens and idle motions still live with the HUD"
     if target.startswith(("game/hud/effects/", "game/hud/decor/")):
         return "effects still live with the HUD"

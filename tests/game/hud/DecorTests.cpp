@@ -1,7 +1,7 @@
-#include "game/hud/animation/SkeletalVisuals.h"
 #include "game/hud/decor/SnowGlobe.h"
 #include "game/hud/decor/TiltEffects.h"
-#include "game/hud/motion/Component_RotatesWithMovement.h"
+#include "game/presentation/animation/SkeletalVisuals.h"
+#include "game/presentation/motion/Component_RotatesWithMovement.h"
 
 #include <gmock/gmock.h>
 

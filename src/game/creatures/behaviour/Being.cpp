@@ -4,7 +4,7 @@
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
-#include "game/hud/motion/Component_RotatesWithMovement.h"
+#include "game/presentation/motion/Component_RotatesWithMovement.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

@@ -2,7 +2,7 @@
 
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
-#include "game/hud/animation/Tween.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
 

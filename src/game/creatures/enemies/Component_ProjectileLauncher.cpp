@@ -4,7 +4,7 @@
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/Component_Projectile.h"
 #include "game/devtools/DebugSetting.h"
-#include "game/hud/animation/ObjectAnim.h"
+#include "game/presentation/animation/ObjectAnim.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"

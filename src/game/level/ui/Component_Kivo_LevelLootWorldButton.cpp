@@ -1,6 +1,6 @@
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
 
-#include "game/hud/animation/Tween.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"

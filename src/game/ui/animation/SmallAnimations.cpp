@@ -1,9 +1,9 @@
 #include "game/ui/animation/SmallAnimations.h"
 
-#include "game/hud/animation/Tween.h"
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
 
 namespace {

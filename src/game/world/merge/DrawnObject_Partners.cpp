@@ -6,7 +6,7 @@
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/animation/ObjectAnim.h"
+#include "game/presentation/animation/ObjectAnim.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/world/board/Board.h"

@@ -2,7 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/core/pools/UPoolCache.h"
-#include "game/hud/animation/Tween.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/land/Component_LifeParticle.h"
 #include "game/world/merge/ChainMatchInfo.h"

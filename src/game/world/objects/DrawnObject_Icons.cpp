@@ -1,7 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
 #include "game/core/logging/LogUtils.h"
-#include "game/hud/animation/Tween.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/components/TapsLeft_Visualizer.h"

@@ -1,6 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/hud/animation/Tween.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/globals/Globals.h"

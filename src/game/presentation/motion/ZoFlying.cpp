@@ -1,4 +1,4 @@
-#include "game/hud/motion/ZoFlying.h"
+#include "game/presentation/motion/ZoFlying.h"
 
 #include "game/core/random/RangeF.h"
 

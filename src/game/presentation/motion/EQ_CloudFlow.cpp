@@ -1,4 +1,4 @@
-#include "game/hud/motion/EQ_CloudFlow.h"
+#include "game/presentation/motion/EQ_CloudFlow.h"
 
 void EQ_CloudFlow::OnStart() {
     float direction = m_random.Range(0, 2) == 0 ? -1 : 1;

@@ -1,6 +1,6 @@
-#include "game/hud/animation/ObjectAnim.h"
+#include "game/presentation/animation/ObjectAnim.h"
 
-#include "game/hud/animation/Tween.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/board/GroundLook.h"

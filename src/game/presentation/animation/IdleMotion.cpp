@@ -1,7 +1,7 @@
-#include "game/hud/animation/IdleMotion.h"
+#include "game/presentation/animation/IdleMotion.h"
 
 #include "game/core/scene/UberBounds.h"
-#include "game/hud/animation/Tween.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"

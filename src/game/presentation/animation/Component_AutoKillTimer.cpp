@@ -1,4 +1,4 @@
-#include "game/hud/animation/Component_AutoKillTimer.h"
+#include "game/presentation/animation/Component_AutoKillTimer.h"
 
 void Component_AutoKillTimer::Update() {
     SecondsLeftToLive -= Time::Delta();

@@ -1,4 +1,4 @@
-#include "game/hud/motion/Floating.h"
+#include "game/presentation/motion/Floating.h"
 
 void Floating::SetStartPos(Vec3 position) {
     startPos = position;

@@ -1,4 +1,4 @@
-#include "game/hud/animation/SkeletalVisuals.h"
+#include "game/presentation/animation/SkeletalVisuals.h"
 
 #include "game/world/globals/Globals.h"
 

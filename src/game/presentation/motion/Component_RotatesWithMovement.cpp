@@ -1,6 +1,6 @@
-#include "game/hud/motion/Component_RotatesWithMovement.h"
+#include "game/presentation/motion/Component_RotatesWithMovement.h"
 
-#include "game/hud/animation/IdleMotion.h"
+#include "game/presentation/animation/IdleMotion.h"
 #include "game/world/objects/DrawnObject.h"
 
 void FacingTurner::FaceTowards(float dx, float deadZone) {

@@ -1,4 +1,4 @@
-#include "game/hud/motion/HighLightJump.h"
+#include "game/presentation/motion/HighLightJump.h"
 
 #include "game/hud/area/InLevel_UIEventHandler.h"
 

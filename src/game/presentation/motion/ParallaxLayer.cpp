@@ -1,4 +1,4 @@
-#include "game/hud/motion/ParallaxLayer.h"
+#include "game/presentation/motion/ParallaxLayer.h"
 
 #include "game/ui/text/GuiManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/hud/motion/Component_RotationCircle.h"
+#include "game/presentation/motion/Component_RotationCircle.h"
 
 void Component_RotationCircle::SetTarget(Vec3 position) {
     Target = position;

@@ -1,4 +1,4 @@
-#include "game/hud/animation/Component_Blinker.h"
+#include "game/presentation/animation/Component_Blinker.h"
 
 #include "game/core/random/RangeF.h"
 #include "game/world/globals/Globals.h"

@@ -1,8 +1,8 @@
-#include "game/hud/animation/Tween.h"
+#include "game/presentation/animation/Tween.h"
 
-#include "game/hud/animation/IdleMotion.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/Component_ShakeWatcher.h"
+#include "game/presentation/animation/IdleMotion.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -1,6 +1,6 @@
-#include "game/hud/motion/Component_LocalPositionFixer.h"
+#include "game/presentation/motion/Component_LocalPositionFixer.h"
 
-#include "game/hud/animation/IdleMotion.h"
+#include "game/presentation/animation/IdleMotion.h"
 #include "game/world/objects/DrawnObject.h"
 
 void Component_LocalPositionFixer::OnStart() {

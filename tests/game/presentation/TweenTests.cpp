@@ -1,6 +1,6 @@
-#include "game/hud/animation/Tween.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/Component_ShakeWatcher.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
