@@ -1,8 +1,8 @@
 #include "game/core/random/RangeF.h"
 
 #include "game/core/data/UExt.h"
+#include "game/core/globals/GlobalValues.h"
 #include "game/persistence/records/ValueRecords.h"
-#include "game/world/globals/Globals.h"
 
 RangeF::RangeF(const std::string& json) {
     const std::vector<std::string> parts = Text::Split(json, ',');
@@ -13,11 +13,11 @@ RangeF::RangeF(const std::string& json) {
 RangeF::RangeF(const Shared<SaveData_RangeF>& data) : Min(data->m_min), Max(data->m_max) {}
 
 float RangeF::Random() const {
-    return Globals::Random(Min, Max);
+    return GlobalValues::Random(Min, Max);
 }
 
 float RangeF::DecorRandom() const {
-    return Globals::DecorRandom(Min, Max);
+    return GlobalValues::DecorRandom(Min, Max);
 }
 
 std::string RangeF::ToString() const {

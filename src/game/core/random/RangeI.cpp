@@ -1,8 +1,8 @@
 #include "game/core/random/RangeI.h"
 
 #include "game/core/data/ConvertExtensions.h"
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/random/RangeF.h"
-#include "game/world/globals/Globals.h"
 
 RangeI::RangeI(const std::string& json) {
     const std::vector<std::string> parts = Text::Split(json, ',');
@@ -19,7 +19,7 @@ int RangeI::GetValueAtPercentOfRange(float percent) const {
 }
 
 int RangeI::Random() const {
-    return Globals::RandomInt(Min, Max);
+    return GlobalValues::RandomInt(Min, Max);
 }
 
 std::string RangeI::ToString() const {

@@ -1,8 +1,8 @@
 #include "game/core/random/WeightedDraw.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr const char* kBadWeightedIndex = "Trying to access element in WeightedL
 } // namespace
 
 float WeightedDraw::Roll(float total) {
-    return Globals::Random(0.f, total);
+    return GlobalValues::Random(0.f, total);
 }
 
 float WeightedDraw::RollWithEngine(float total) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/random/RangeI.h"
-#include "game/world/globals/Globals.h"
 
 // One cell of a spreadsheet. A conversion that fails is reported, and gives zero or nothing as an empty cell does.
 class ExcelCell {
@@ -23,7 +23,7 @@ public:
     bool Bool() const;
     template <class T>
     T Enum() const {
-        return Globals::GetEnumValue<T>(cellData);
+        return GlobalValues::GetEnumValue<T>(cellData);
     }
 
     std::string ColumnHeader = "(unknown)";

@@ -87,14 +87,6 @@ float Globals::k_minDragonPowerMultiplierToDropT2ProxyChest() {
            VorivTumlinsAppConfig::LOCKED_CHEST_APPEARANCE_MULTIPLIER();
 }
 
-float Globals::RandomFloat() {
-    return ::Random::Value();
-}
-
-int Globals::RandomInt(int min, int max) {
-    return std::min(Math::FloorToInt(Random(min, max + 0.9999f)), max);
-}
-
 float Globals::RandomDEBUG(float min, float max, int, int originalMax) {
     LogVantelMessage(Format("Random between: ({0},{1}). Range = {2}", min, max, max - min));
     const float draw = Random(min, max);
@@ -103,95 +95,9 @@ float Globals::RandomDEBUG(float min, float max, int, int originalMax) {
     return draw;
 }
 
-int Globals::DecorRandomInt(int min, int max) {
-    return std::min(Math::FloorToInt(DecorRandom(min, max + 0.9999f)), max);
-}
-
-size_t Globals::RandomWeightedIndex(const std::vector<float>& weights) {
-    return WeightedIndexAt(weights, Random(Lists::Sum(weights)));
-}
-
-size_t Globals::WeightedIndexAt(const std::vector<float>& weights, float draw) {
-    float runningTotal = 0;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        runningTotal += weights[i];
-        if (runningTotal >= draw)
-            return i;
-    }
-    GuiManager::ErrorMessage(
-        "Didn't randomly pick any items in Dictionary in Globals::RandomElementWeighted(). This should be impossible.");
-    return weights.size() - 1;
-}
-
 Ref<Monster> Globals::GetRandomMonsterFromList(const std::vector<Ref<DrawnObject>>& list) {
     return RandomElement(Lists::Where(list, [](Ref<DrawnObject> object) { return object && object->IsAMonster(); }))
         .As<Monster>();
-}
-
-float Globals::IntegerNoise(int seed) {
-    const uint32_t n = uint32_t(seed ^ (seed >> 13));
-    const uint32_t hash = (n * (n * n * 60493 + 19990303) + 1376312589) & 0x7FFFFFFF;
-    return 1 - float(hash) / 1073741824.0f;
-}
-
-float Globals::CoherentNoise(float x) {
-    const int whole = Math::FloorToInt(x);
-    return Lerp(IntegerNoise(whole), IntegerNoise(whole + 1), SCurve_Quintic(x - whole));
-}
-
-void Globals::ReportUnknownEnumValue(const std::string& text, const std::type_info& type) {
-    GuiManager::ErrorMessage("Error when trying to parse enum value from string [" + text + "] with enum type [" +
-                             Demangle(type.name()) + "]");
-}
-
-bool Globals::IsToday(DateTime dateTime) {
-    const DateTime now = ZoDate::UtcNow();
-    return dateTime.DayOfYear() == now.DayOfYear() && dateTime.Year() == now.Year();
-}
-
-int Globals::DaysAgo(DateTime dateInPast) {
-    return (ZoDate::UtcNow() - dateInPast).Days();
-}
-
-float Globals::Truncate(float f, int decimalPlaces) {
-    const float scale = std::pow(10.0f, decimalPlaces);
-    return std::trunc(f * scale) / scale;
-}
-
-std::string Globals::TruncateFloatString(std::string f, int truncateToNumDecimals) {
-    if (!Text::Contains(f, '.'))
-        f += '.';
-    f.resize(f.find('.') + 1 + std::max(truncateToNumDecimals, 0), '0');
-    return f;
-}
-
-std::string Globals::FormatWithCommas(int64_t number) {
-    return Format("{0:n0}", number);
-}
-
-std::string Globals::GetRepeatedCharacterString(char c, int timesToRepeat) {
-    return std::string(std::max(timesToRepeat, 0), c);
-}
-
-std::string Globals::StripPathToFilename(const std::string& filepath) {
-    if (!filepath.ends_with('/'))
-        return filepath.substr(filepath.rfind('/') + 1);
-    GuiManager::ErrorMessage("Trying to use StripPathToFilename() on a string where the last character is a '/', which "
-                             "is awkward. I choose not to make this string a part of my reality: " +
-                             filepath);
-    return filepath;
-}
-
-std::string Globals::StripExtensionFromFilename(const std::string& filename) {
-    return filename.substr(0, filename.rfind('.'));
-}
-
-std::string Globals::StripPathAndFileExtension(const std::string& filepath) {
-    return StripExtensionFromFilename(StripPathToFilename(filepath));
-}
-
-std::string Globals::BetterEscapeURL(const std::string& url) {
-    return Text::UrlEncode(url);
 }
 
 void Globals::LogVantelMessage(const std::string& message) {
