@@ -127,7 +127,7 @@ def breaks():
 def reason(kind, source, target):
     if target == "game/app/Game.h":
         return "asks Game for the state of play, which has no low file of its own yet"
-    if target.startswith("game/hud/audio/"):
+    if target.startswith("game/presentation/audio/"):
         return "plays sound, which still lives with the HUD"
     if target.startswith(("game/presentation/animation/", "game/presentation/motion/")):
         return "tweens and idle motions still live with the HUD"

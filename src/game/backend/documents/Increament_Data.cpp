@@ -1,8 +1,8 @@
 #include "game/backend/documents/Increament_Data.h"
 
 #include "game/app/Game.h"
-#include "game/hud/audio/AudioManager.h"
-#include "game/hud/audio/MusicManager.h"
+#include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/audio/MusicManager.h"
 #include "game/services/notifications/UPushNotification.h"
 
 namespace {

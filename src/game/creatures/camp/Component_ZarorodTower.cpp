@@ -1,6 +1,6 @@
 #include "game/creatures/camp/Component_ZarorodTower.h"
 
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/ClearOfTheHud.h"
 

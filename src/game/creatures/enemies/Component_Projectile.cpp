@@ -1,10 +1,10 @@
 #include "game/creatures/enemies/Component_Projectile.h"
 
 #include "game/app/Game.h"
-#include "game/hud/audio/AudioClipRef.h"
-#include "game/hud/audio/AudioManager.h"
-#include "game/hud/audio/SoundName.h"
 #include "game/presentation/animation/ObjectAnim.h"
+#include "game/presentation/audio/AudioClipRef.h"
+#include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/audio/SoundName.h"
 #include "game/world/definitions/ProjectileDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_BurstToTarget.h"

@@ -2,10 +2,10 @@
 
 #include "game/app/Game.h"
 #include "game/creatures/enemies/Enemy.h"
-#include "game/hud/audio/AudioBundle.h"
-#include "game/hud/audio/AudioManager.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/presentation/animation/ObjectAnim.h"
+#include "game/presentation/audio/AudioBundle.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 

@@ -5,7 +5,7 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/services/notifications/UPushNotification.h"
 #include "game/world/meters/Component_ProgressMeter.h"

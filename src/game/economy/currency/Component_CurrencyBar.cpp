@@ -5,8 +5,8 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
-#include "game/hud/audio/AudioManager.h"
 #include "game/presentation/animation/Tween.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
 

@@ -5,11 +5,11 @@
 #include "game/core/time/TimerService.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
 
 Ref<Component_Kivo_VictoryChestsEntryButton> Component_Kivo_VictoryChestsEntryButton::Build(const UiNode& button) {

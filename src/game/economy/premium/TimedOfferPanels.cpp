@@ -10,7 +10,7 @@
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/GiftReward.h"
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"

@@ -10,7 +10,7 @@
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/Track.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"

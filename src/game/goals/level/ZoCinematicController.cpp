@@ -2,9 +2,9 @@
 
 #include "game/app/Game.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/audio/AudioManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/random/RangeF.h"
-#include "game/hud/audio/AudioBundle.h"
-#include "game/hud/audio/AudioManager.h"
-#include "game/hud/audio/SoundName.h"
 #include "game/presentation/animation/Tween.h"
+#include "game/presentation/audio/AudioBundle.h"
+#include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/audio/SoundName.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/globals/Globals.h"
 

@@ -1,7 +1,7 @@
 #include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
 
 #include "game/app/Game.h"
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"

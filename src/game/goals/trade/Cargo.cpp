@@ -3,7 +3,7 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"

@@ -4,8 +4,8 @@
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/hud/audio/AudioManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/animation/SmallAnimations.h"
 

@@ -2,11 +2,11 @@
 
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/hud/audio/MusicManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelStates.h"
+#include "game/presentation/audio/MusicManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"

@@ -1,7 +1,7 @@
 #include "game/minigame/engine/AudioSystem.h"
 
-#include "game/hud/audio/AudioService.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
+#include "game/presentation/audio/AudioService.h"
 
 namespace MiniGame::VorivTwo {
 

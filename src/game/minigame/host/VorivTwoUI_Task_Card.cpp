@@ -1,7 +1,6 @@
 #include "game/minigame/host/VorivTwoUI_Task_Card.h"
 
 #include "game/core/patterns/SystemMonoEvent.h"
-#include "game/hud/audio/AudioManager.h"
 #include "game/minigame/engine/ExtensionTool.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivEffects.h"
@@ -13,6 +12,7 @@
 #include "game/minigame/host/UIPanel_VorivTwo_ShowTip.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoTool.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
 
 using namespace MiniGame::VorivTwo;

@@ -3,7 +3,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "game/app/services/ZoServices.h"
-#include "game/hud/audio/AudioService.h"
+#include "game/presentation/audio/AudioService.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ZoFriendUtils.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"

@@ -3,7 +3,7 @@
 #include "game/app/Consts.h"
 #include "game/app/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/friends/ZoUserModel.h"
 #include "game/ui/dialogs/FriendDialogRecords.h"

@@ -2,8 +2,8 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
 
-#include "game/hud/audio/AudioManager.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/text/LanguageManager.h"

@@ -1,8 +1,8 @@
 #include "game/world/components/Component_Spawner.h"
 
 #include "game/app/Game.h"
-#include "game/hud/audio/AudioManager.h"
 #include "game/presentation/animation/ObjectAnim.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/SpawnBehaviorDefinition.h"
 #include "game/world/loot/LootTable.h"

@@ -1,7 +1,7 @@
 #include "game/world/components/TapsLeft_Visualizer.h"
 
-#include "game/hud/audio/AudioManager.h"
 #include "game/presentation/animation/ObjectAnim.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/OnTapBehaviorDefinition.h"

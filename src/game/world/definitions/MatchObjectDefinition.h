@@ -5,7 +5,7 @@
 #include "game/core/random/RangeI.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/economy/currency/CurrencyID.h"
-#include "game/hud/audio/AudioClipRef.h"
+#include "game/presentation/audio/AudioClipRef.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/definitions/Rarity.h"

@@ -7,7 +7,7 @@
 #include "game/core/random/RangeI.h"
 #include "game/devtools/DebugSystem.h"
 #include "game/economy/currency/CurrencyID.h"
-#include "game/hud/audio/AudioClipRef.h"
+#include "game/presentation/audio/AudioClipRef.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/world/definitions/CategoryID.h"

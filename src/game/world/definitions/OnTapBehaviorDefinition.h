@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/random/RangeI.h"
-#include "game/hud/audio/AudioClipRef.h"
+#include "game/presentation/audio/AudioClipRef.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
 
 class ConfigRow;

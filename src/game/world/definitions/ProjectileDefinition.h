@@ -2,8 +2,8 @@
 
 #include "game/core/collections/UberDictionary.h"
 #include "game/core/random/RangeF.h"
-#include "game/hud/audio/AudioClipRef.h"
-#include "game/hud/audio/SoundName.h"
+#include "game/presentation/audio/AudioClipRef.h"
+#include "game/presentation/audio/SoundName.h"
 
 class ConfigRow;
 

@@ -2,7 +2,7 @@
 
 #include "game/core/random/RangeF.h"
 #include "game/core/random/RangeI.h"
-#include "game/hud/audio/AudioClipRef.h"
+#include "game/presentation/audio/AudioClipRef.h"
 
 class ConfigRow;
 class LootTable;

@@ -2,8 +2,8 @@
 
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
-#include "game/hud/audio/AudioManager.h"
 #include "game/presentation/animation/Tween.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"

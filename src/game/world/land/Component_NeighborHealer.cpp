@@ -1,7 +1,7 @@
 #include "game/world/land/Component_NeighborHealer.h"
 
 #include "game/app/Game.h"
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Cell.h"
 #include "game/world/globals/Globals.h"

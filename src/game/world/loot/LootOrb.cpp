@@ -2,9 +2,9 @@
 
 #include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/assets/PrefabDB.h"
-#include "game/hud/audio/AudioManager.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/presentation/animation/Tween.h"
+#include "game/presentation/audio/AudioManager.h"
 #include "game/world/definitions/OnTapBehaviorDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_FilledWithDeath.h"

@@ -2,10 +2,10 @@
 
 #include "game/app/Game.h"
 #include "game/app/settings/Modal_Battery.h"
-#include "game/hud/audio/AudioManager.h"
-#include "game/hud/audio/MusicManager.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
+#include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/audio/MusicManager.h"
 #include "game/services/ads/ZoPlayer.h"
 #include "game/services/notifications/UPushNotification.h"
 

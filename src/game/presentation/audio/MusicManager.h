@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
-#include "game/hud/audio/Component_PlayingAudio.h"
+#include "game/presentation/audio/Component_PlayingAudio.h"
 
 // Chooses the background music of the area and changes tracks with a fade and a pause.
 class MusicManager : public Singleton<MusicManager> {

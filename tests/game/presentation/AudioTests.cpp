@@ -1,7 +1,7 @@
-#include "game/hud/audio/AudioManager.h"
-#include "game/hud/audio/Component_PlayingAudio.h"
-#include "game/hud/audio/MusicManager.h"
-#include "game/hud/audio/SoundCatalogue.h"
+#include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/audio/Component_PlayingAudio.h"
+#include "game/presentation/audio/MusicManager.h"
+#include "game/presentation/audio/SoundCatalogue.h"
 
 #include <gmock/gmock.h>
 

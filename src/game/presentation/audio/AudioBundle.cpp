@@ -1,4 +1,4 @@
-#include "game/hud/audio/AudioBundle.h"
+#include "game/presentation/audio/AudioBundle.h"
 
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"

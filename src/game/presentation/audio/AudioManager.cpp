@@ -1,9 +1,9 @@
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 
 #include "game/economy/currency/CurrencyID.h"
-#include "game/hud/audio/Component_PlayingAudio.h"
-#include "game/hud/audio/MusicManager.h"
-#include "game/hud/audio/SoundName.h"
+#include "game/presentation/audio/Component_PlayingAudio.h"
+#include "game/presentation/audio/MusicManager.h"
+#include "game/presentation/audio/SoundName.h"
 #include "game/ui/text/GuiManager.h"
 
 namespace {

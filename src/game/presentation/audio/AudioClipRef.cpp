@@ -1,6 +1,6 @@
-#include "game/hud/audio/AudioClipRef.h"
+#include "game/presentation/audio/AudioClipRef.h"
 
-#include "game/hud/audio/AudioManager.h"
+#include "game/presentation/audio/AudioManager.h"
 
 AudioClip AudioClipRef::AudioClip() const {
     if (!_audioClip && !_clipName.empty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hud/audio/SoundName.h"
+#include "game/presentation/audio/SoundName.h"
 
 // A clip named in a table. An unknown name plays nothing.
 class AudioClipRef {

@@ -1,4 +1,4 @@
-#include "game/hud/audio/MusicManager.h"
+#include "game/presentation/audio/MusicManager.h"
 
 #include "game/app/Game.h"
 #include "game/creatures/behaviour/Monster.h"

@@ -1,7 +1,7 @@
-#include "game/hud/audio/Component_PlayingAudio.h"
+#include "game/presentation/audio/Component_PlayingAudio.h"
 
-#include "game/hud/audio/AudioManager.h"
-#include "game/hud/audio/MusicManager.h"
+#include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/audio/MusicManager.h"
 
 void Component_PlayingAudio::OnCreate() {
     m_source = Object()->GetOrAddComponent<AudioSource>();

@@ -2,9 +2,9 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/currency/CurrencyID.h"
-#include "game/hud/audio/AudioBundle.h"
-#include "game/hud/audio/SoundCatalogue.h"
-#include "game/hud/audio/SoundName.h"
+#include "game/presentation/audio/AudioBundle.h"
+#include "game/presentation/audio/SoundCatalogue.h"
+#include "game/presentation/audio/SoundName.h"
 
 class Component_PlayingAudio;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hud/audio/SoundName.h"
+#include "game/presentation/audio/SoundName.h"
 
 NAMED_ENUM(BundlePlayTypeID, Sequential = 0, Random = 1, BasedOnItemLevel = 2)
 

@@ -1,4 +1,4 @@
-#include "game/hud/audio/AudioService.h"
+#include "game/presentation/audio/AudioService.h"
 
 namespace Oxa::Audio {
 
