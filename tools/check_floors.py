@@ -131,7 +131,7 @@ def reason(kind, source, target):
         return "plays sound, which still lives with the HUD"
     if target.startswith(("game/presentation/animation/", "game/presentation/motion/")):
         return "tweens and idle motions still live with the HUD"
-    if target.startswith(("game/hud/effects/", "game/hud/decor/")):
+    if target.startswith(("game/presentation/effects/", "game/presentation/decor/")):
         return "effects still live with the HUD"
     if target.startswith("game/world/globals/"):
         return "reads values that still live with the world's globals"

@@ -5,9 +5,9 @@
 #include "game/events/league_event/LeagueActivityData.h"
 #include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
-#include "game/hud/effects/FloatingText.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/presentation/effects/FloatingText.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/world/objects/DrawnObject.h"
 

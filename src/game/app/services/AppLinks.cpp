@@ -1,6 +1,6 @@
 #include "game/app/services/AppLinks.h"
 
-#include "game/hud/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/Toast.h"
 

@@ -7,7 +7,7 @@
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
-#include "game/hud/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingText.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"

@@ -2,7 +2,7 @@
 
 #include "game/app/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
-#include "game/hud/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingText.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"

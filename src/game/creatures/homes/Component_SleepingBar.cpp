@@ -1,6 +1,6 @@
 #include "game/creatures/homes/Component_SleepingBar.h"
 
-#include "game/hud/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingText.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
 #include "game/services/analytics/InnerMetrics.h"

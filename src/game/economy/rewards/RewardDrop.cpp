@@ -1,10 +1,10 @@
 #include "game/economy/rewards/RewardDrop.h"
 
 #include "game/app/Game.h"
-#include "game/hud/effects/FloatingText.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/service/SaveLoad.h"
+#include "game/presentation/effects/FloatingText.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

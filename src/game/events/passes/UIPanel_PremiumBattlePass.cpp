@@ -5,7 +5,7 @@
 #include "game/economy/purchase/Billing.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/CompetitionSeason.h"
-#include "game/hud/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingText.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"

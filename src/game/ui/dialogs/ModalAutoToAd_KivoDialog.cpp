@@ -2,7 +2,7 @@
 
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
-#include "game/hud/effects/EffectManager.h"
+#include "game/presentation/effects/EffectManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hud/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingText.h"
 
 // Notices a change of language when created and, if asked to, by polling.
 class LanguageWatcher : public Component {

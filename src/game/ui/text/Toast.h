@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hud/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingText.h"
 
 class FloatingText;
 class Localization_TextObjectToggler;

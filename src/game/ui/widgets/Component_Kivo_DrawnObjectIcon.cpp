@@ -1,7 +1,7 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 
-#include "game/hud/effects/Component_RenderQueueModifier.h"
 #include "game/presentation/animation/ObjectAnim.h"
+#include "game/presentation/effects/Component_RenderQueueModifier.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/globals/Globals.h"

@@ -2,9 +2,9 @@
 
 #include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
-#include "game/hud/effects/ParticleManager.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Level.h"
+#include "game/presentation/effects/ParticleManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"

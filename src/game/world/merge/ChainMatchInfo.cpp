@@ -1,7 +1,7 @@
 #include "game/world/merge/ChainMatchInfo.h"
 
 #include "game/devtools/DebugSystem.h"
-#include "game/hud/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingText.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"

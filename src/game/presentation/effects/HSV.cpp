@@ -1,4 +1,4 @@
-#include "game/hud/effects/HSV.h"
+#include "game/presentation/effects/HSV.h"
 
 std::string HSV::GetMaterialPropertyName(HSVChannelID channel) {
     return channel == HSVChannelID::H ? "_Hue" : channel == HSVChannelID::S ? "_Saturation" : "_Value";

@@ -1,6 +1,6 @@
-#include "game/hud/effects/Flasher.h"
+#include "game/presentation/effects/Flasher.h"
 
-#include "game/hud/effects/HSV.h"
+#include "game/presentation/effects/HSV.h"
 #include "game/world/objects/DrawnObject.h"
 
 void Flasher::FlashWhite(Ref<DrawnObject> object) {

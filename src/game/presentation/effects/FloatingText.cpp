@@ -1,10 +1,10 @@
-#include "game/hud/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingText.h"
 
 #include "game/devtools/DebugSystem.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
-#include "game/hud/effects/Component_RenderQueueModifier.h"
-#include "game/hud/effects/FloatingTextManager.h"
+#include "game/presentation/effects/Component_RenderQueueModifier.h"
+#include "game/presentation/effects/FloatingTextManager.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"

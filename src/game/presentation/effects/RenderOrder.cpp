@@ -1,4 +1,4 @@
-#include "game/hud/effects/RenderOrder.h"
+#include "game/presentation/effects/RenderOrder.h"
 
 void Component_ParticleSortingLayer::OnStart() {
     for (const auto& emitter : GetComponentsInChildren<ParticleEmitter>(true)) {

@@ -1,5 +1,5 @@
-#include "game/hud/decor/SnowGlobe.h"
-#include "game/hud/decor/TiltEffects.h"
+#include "game/presentation/decor/SnowGlobe.h"
+#include "game/presentation/decor/TiltEffects.h"
 #include "game/presentation/animation/SkeletalVisuals.h"
 #include "game/presentation/motion/Component_RotatesWithMovement.h"
 

@@ -1,4 +1,4 @@
-#include "game/hud/effects/FloatingTextManager.h"
+#include "game/presentation/effects/FloatingTextManager.h"
 
 #include "game/economy/currency/CurrencyID.h"
 #include "game/ui/text/GuiManager.h"

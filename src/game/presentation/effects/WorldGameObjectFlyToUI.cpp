@@ -1,4 +1,4 @@
-#include "game/hud/effects/WorldGameObjectFlyToUI.h"
+#include "game/presentation/effects/WorldGameObjectFlyToUI.h"
 
 #include "game/ui/framework/UIManager.h"
 

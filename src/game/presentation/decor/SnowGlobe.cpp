@@ -1,4 +1,4 @@
-#include "game/hud/decor/SnowGlobe.h"
+#include "game/presentation/decor/SnowGlobe.h"
 
 #include "game/core/random/RangeF.h"
 #include "game/world/globals/Globals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/hud/effects/HSV.h"
+#include "game/presentation/effects/HSV.h"
 
 class DrawnObject;
 

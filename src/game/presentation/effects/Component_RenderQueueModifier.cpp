@@ -1,4 +1,4 @@
-#include "game/hud/effects/Component_RenderQueueModifier.h"
+#include "game/presentation/effects/Component_RenderQueueModifier.h"
 
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"

@@ -1,4 +1,4 @@
-#include "game/hud/effects/ParticleLifetime.h"
+#include "game/presentation/effects/ParticleLifetime.h"
 
 #include "game/world/objects/DrawnObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/hud/effects/ParticleManager.h"
+#include "game/presentation/effects/ParticleManager.h"
 
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"

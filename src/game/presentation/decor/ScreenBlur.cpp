@@ -1,4 +1,4 @@
-#include "game/hud/decor/ScreenBlur.h"
+#include "game/presentation/decor/ScreenBlur.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/hud/decor/Decorations.h"
+#include "game/presentation/decor/Decorations.h"
 
 #include "game/world/globals/Globals.h"
 

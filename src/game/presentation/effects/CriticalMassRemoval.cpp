@@ -1,4 +1,4 @@
-#include "game/hud/effects/CriticalMassRemoval.h"
+#include "game/presentation/effects/CriticalMassRemoval.h"
 
 #include "game/ui/text/GuiManager.h"
 

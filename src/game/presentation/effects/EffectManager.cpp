@@ -1,4 +1,4 @@
-#include "game/hud/effects/EffectManager.h"
+#include "game/presentation/effects/EffectManager.h"
 
 #include "game/app/Game.h"
 #include "game/devtools/DebugSetting.h"
@@ -6,7 +6,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/effects/EffectFlyCurrencyBar.h"
+#include "game/presentation/effects/EffectFlyCurrencyBar.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/world/globals/Globals.h"
 

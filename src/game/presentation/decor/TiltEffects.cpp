@@ -1,4 +1,4 @@
-#include "game/hud/decor/TiltEffects.h"
+#include "game/presentation/decor/TiltEffects.h"
 
 Vec3 TiltEffect::Turned() const {
     if (!m_listening || !RotationRate)

@@ -1,4 +1,4 @@
-#include "game/hud/effects/EffectFlyCurrencyBar.h"
+#include "game/presentation/effects/EffectFlyCurrencyBar.h"
 
 #include "game/app/Game.h"
 #include "game/core/random/RangeF.h"
