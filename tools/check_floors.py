@@ -127,16 +127,8 @@ def breaks():
 def reason(kind, source, target):
     if target == "game/app/Game.h":
         return "asks Game for the state of play, which has no low file of its own yet"
-    if target.startswith("game/presentation/audio/"):
-        return "plays sound, which still lives with the HUD"
-    if target.startswith(("game/presentation/animation/", "game/presentation/motion/")):
-        return "tweens and idle motions still live with the HUD"
-    if target.startswith(("game/presentation/effects/", "game/presentation/decor/")):
-        return "effects still live with the HUD"
     if target.startswith("game/world/globals/"):
         return "reads values that still live with the world's globals"
-    if target.startswith(("game/app/module/", "game/app/services/", "game/app/config/", "game/app/Consts")):
-        return "the services' framework still lives with start-up"
     if target.startswith("game/devtools/DebugSetting"):
         return "reads flags that still live with the developer tools"
     if kind == KINDS[1] and target.startswith("game/hud/"):

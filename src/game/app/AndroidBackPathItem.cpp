@@ -1,7 +1,7 @@
 #include "game/app/AndroidBackPathItem.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/config/Consts.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/DebugSystem.h"
 #include "game/events/maps/UIPanel_WonderLand_Playing.h"

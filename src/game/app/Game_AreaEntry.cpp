@@ -1,9 +1,9 @@
 #include "game/app/Game.h"
 
-#include "game/app/Consts.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/config/Consts.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"

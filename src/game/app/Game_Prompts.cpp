@@ -1,7 +1,7 @@
 #include "game/app/Game.h"
 
 #include "game/app/AndroidBackPathItem.h"
-#include "game/app/services/RatingPrompt.h"
+#include "game/core/services/RatingPrompt.h"
 #include "game/level/LevelDataManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/Track.h"

@@ -1,11 +1,11 @@
 #include "game/app/Game.h"
 
-#include "game/app/Consts.h"
 #include "game/app/loader/GameLoader.h"
 #include "game/app/loader/Scene_Loading.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/config/Consts.h"
 #include "game/core/pools/UPoolCache.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/Enemy.h"

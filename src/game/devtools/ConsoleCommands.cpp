@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "game/app/Game.h"
-#include "game/app/services/RatingPrompt.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/RatingPrompt.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/Enemy.h"

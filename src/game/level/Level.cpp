@@ -1,7 +1,6 @@
 #include "game/level/Level.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/DownloadLevelConfigManager.h"
@@ -9,6 +8,7 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/collections/UberDictionary.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/Timer.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/buffs/BuffImproveManager.h"

@@ -1,10 +1,10 @@
 #include "game/level/LevelData.h"
 
-#include "game/app/services/AppBuildSettings.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/random/RangeI.h"
+#include "game/core/services/AppBuildSettings.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/EnemyScenarioDefinition.h"
 #include "game/goals/level/Goal.h"

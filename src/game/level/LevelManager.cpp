@@ -1,10 +1,10 @@
 #include "game/level/LevelManager.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/config/Consts.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"

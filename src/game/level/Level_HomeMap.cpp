@@ -1,7 +1,7 @@
 #include "game/level/Level.h"
 
-#include "game/app/Consts.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/config/Consts.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"

@@ -1,8 +1,8 @@
 #include "game/level/Level.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/config/Consts.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/EnemyDirector.h"

@@ -1,9 +1,9 @@
 #include "game/level/Level.h"
 
 #include "game/app/AndroidBackPathItem.h"
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/config/Consts.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/economy/offers/RemoteGiftSystem.h"

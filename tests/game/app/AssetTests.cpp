@@ -2,7 +2,7 @@
 #include "game/app/assets/AssetCatalog.h"
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/app/assets/LoadHandle.h"
-#include "game/app/module/SceneAttachment.h"
+#include "game/core/module/SceneAttachment.h"
 #include "game/core/patterns/Promise.h"
 #include "support/LoopbackServer.h"
 

@@ -1,6 +1,6 @@
-#include "game/app/module/Context.h"
-#include "game/app/services/MDConsts.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/module/Context.h"
+#include "game/core/services/MDConsts.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/world/board/Board.h"

@@ -1,7 +1,7 @@
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/AccountDocuments.h"
+#include "game/core/services/ZoServices.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/persistence/stores/IPersistencyService.h"

@@ -1,5 +1,5 @@
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
 #include "game/economy/catalog/BundleService.h"

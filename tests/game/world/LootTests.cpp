@@ -1,4 +1,4 @@
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/loot/LootTable.h"

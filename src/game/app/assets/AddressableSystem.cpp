@@ -2,7 +2,7 @@
 
 #include "game/app/assets/LoadHandle.h"
 #include "game/app/assets/SelfReleaseInstance.h"
-#include "game/app/module/SceneAttachment.h"
+#include "game/core/module/SceneAttachment.h"
 
 namespace {
 constexpr char kEmptyScene[] = "Scene_Empty";

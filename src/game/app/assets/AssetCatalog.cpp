@@ -1,6 +1,6 @@
 #include "game/app/assets/AssetCatalog.h"
 
-#include "game/app/module/SceneAttachment.h"
+#include "game/core/module/SceneAttachment.h"
 
 #include <filesystem>
 

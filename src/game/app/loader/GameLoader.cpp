@@ -2,8 +2,8 @@
 
 #include "game/app/Game.h"
 #include "game/app/loader/ScreenFitting.h"
-#include "game/app/services/AppBuildSettings.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/AppBuildSettings.h"
+#include "game/core/services/ZoServices.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/goals/guide/GuidePlayManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/module/AbstractService.h"
-#include "game/app/module/IService.h"
+#include "game/core/module/AbstractService.h"
+#include "game/core/module/IService.h"
 
 // Where start-up code writes diagnostics for the player to see.
 class IStartupLogging : public virtual IService {

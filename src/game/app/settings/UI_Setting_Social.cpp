@@ -1,7 +1,7 @@
 #include "game/app/settings/UI_Setting_Social.h"
 
-#include "game/app/services/AppBuildSettings.h"
-#include "game/app/services/AppLinks.h"
+#include "game/core/services/AppBuildSettings.h"
+#include "game/core/services/AppLinks.h"
 
 UI_Setting_Social::Pages& UI_Setting_Social::Addresses() {
     static Pages pages{AppBuildSettings::kYoutubePageUrl, AppBuildSettings::kFacebookPageUrl,

@@ -1,9 +1,9 @@
 #include "game/backend/documents/Player_Backup.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 
-#include "game/app/services/ZoServices.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/services/ZoServices.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/events/passes/BattlePassActivity.h"

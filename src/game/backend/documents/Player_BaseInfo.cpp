@@ -1,10 +1,10 @@
 #include "game/backend/documents/Player_BaseInfo.h"
 
 #include "engine/app/Preferences.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/events/versus/ActivitySystem_Competition.h"

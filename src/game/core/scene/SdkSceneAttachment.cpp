@@ -1,6 +1,6 @@
 #include "game/core/scene/SdkSceneAttachment.h"
 
-#include "game/app/module/SceneAttachment.h"
+#include "game/core/module/SceneAttachment.h"
 
 namespace Oxa {
 

@@ -1,7 +1,7 @@
 #include "game/core/time/TimerService.h"
 
-#include "game/app/services/ZoServices.h"
 #include "game/core/data/DataExtensions.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/persistence/stores/IPersistencyService.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/module/AbstractService.h"
-#include "game/app/module/IService.h"
+#include "game/core/module/AbstractService.h"
+#include "game/core/module/IService.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/TimerData.h"
 

@@ -1,6 +1,6 @@
 #include "game/creatures/behaviour/MonsterDefinition.h"
 
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

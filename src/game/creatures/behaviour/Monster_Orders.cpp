@@ -1,8 +1,8 @@
 #include "game/creatures/behaviour/Monster.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/creatures/behaviour/Being.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/creatures/behaviour/Shouts.h"

@@ -1,6 +1,6 @@
 #include "game/creatures/behaviour/Shouts.h"
 
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/ui/text/GuiManager.h"

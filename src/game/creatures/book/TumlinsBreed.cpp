@@ -1,6 +1,6 @@
 #include "game/creatures/book/TumlinsBreed.h"
 
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/creatures/enemies/EnemyDefinition.h"
 
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/random/RangeF.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

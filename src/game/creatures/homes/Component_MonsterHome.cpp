@@ -2,9 +2,9 @@
 
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/Monster.h"

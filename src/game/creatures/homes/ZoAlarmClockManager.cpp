@@ -1,8 +1,8 @@
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/economy/premium/TimedOfferPanels.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"

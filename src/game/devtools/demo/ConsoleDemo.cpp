@@ -5,7 +5,7 @@
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/UiRoot.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/devtools/samples/ActivitySamples.h"

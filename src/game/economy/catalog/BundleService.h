@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/module/AbstractService.h"
-#include "game/app/module/IService.h"
+#include "game/core/module/AbstractService.h"
+#include "game/core/module/IService.h"
 #include "game/economy/catalog/BundleItem.h"
 
 class DrawnObject;

@@ -1,6 +1,6 @@
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/ShopSaveManager.h"

@@ -1,8 +1,8 @@
 #include "game/economy/currency/Currencies.h"
 
 #include "game/app/Game.h"
-#include "game/app/module/Context.h"
-#include "game/app/services/MDConsts.h"
+#include "game/core/module/Context.h"
+#include "game/core/services/MDConsts.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"

@@ -1,9 +1,9 @@
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/FirestoreKV.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"

@@ -1,7 +1,7 @@
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"

@@ -1,9 +1,9 @@
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/assets/RemoteTextureSystem.h"
+#include "game/core/config/Consts.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"

@@ -1,9 +1,9 @@
 #include "game/economy/offers/RemoteValue3DayPackData.h"
 
-#include "game/app/services/ZoServices.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/PushPackSystem.h"

@@ -1,7 +1,7 @@
 #include "game/economy/premium/Component_Kivo_PremiumLand.h"
 
-#include "game/app/Consts.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/config/Consts.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/PurchaseTallies.h"

@@ -1,6 +1,6 @@
 #include "game/economy/premium/PremiumShopSystem.h"
 
-#include "game/app/Consts.h"
+#include "game/core/config/Consts.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"

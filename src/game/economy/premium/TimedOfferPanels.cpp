@@ -1,6 +1,6 @@
 #include "game/economy/premium/TimedOfferPanels.h"
 
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"

@@ -1,8 +1,8 @@
 #include "game/economy/purchase/PurchaseDelivery.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/documents/AccountDocuments.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/economy/catalog/BundleItem.h"

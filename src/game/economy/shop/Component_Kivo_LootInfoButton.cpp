@@ -1,6 +1,6 @@
 #include "game/economy/shop/Component_Kivo_LootInfoButton.h"
 
-#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"

@@ -1,7 +1,7 @@
 #include "game/economy/shop/Component_Kivo_UberShop.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/config/Consts.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Buildings.h"
 #include "game/economy/currency/Currencies.h"

@@ -1,7 +1,7 @@
 #include "game/economy/shop/UberShopSystem.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/config/Consts.h"
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"

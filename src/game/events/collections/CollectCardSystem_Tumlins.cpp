@@ -1,11 +1,11 @@
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 
 #include "game/app/assets/AssetLoaderService.h"
-#include "game/app/config/ConfigService.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/assets/DownLoadTextureAssetSO.h"
 #include "game/core/assets/DownloadTextureManager.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/patterns/EventManager.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/events/collections/CollectCardSystem.h"

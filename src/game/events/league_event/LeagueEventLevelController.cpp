@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "game/app/Game.h"
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/league_event/LeagueEventWidgets.h"

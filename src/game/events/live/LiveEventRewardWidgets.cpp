@@ -1,6 +1,6 @@
 #include "game/events/live/LiveEventRewardWidgets.h"
 
-#include "game/app/services/MDConsts.h"
+#include "game/core/services/MDConsts.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"

@@ -1,6 +1,6 @@
 #include "game/events/live/ZoGachaManager.h"
 
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardDrop.h"

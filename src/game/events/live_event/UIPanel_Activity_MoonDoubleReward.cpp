@@ -1,7 +1,7 @@
 #include "game/events/live_event/UIPanel_Activity_MoonDoubleReward.h"
 
-#include "game/app/services/MDConsts.h"
 #include "game/core/random/RandomExtensions.h"
+#include "game/core/services/MDConsts.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/maps/ActivitySystem_Moon.h"

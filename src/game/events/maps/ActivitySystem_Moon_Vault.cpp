@@ -1,4 +1,4 @@
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/ZoEventDefinition.h"

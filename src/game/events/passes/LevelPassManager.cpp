@@ -1,6 +1,6 @@
 #include "game/events/passes/LevelPassManager.h"
 
-#include "game/app/Consts.h"
+#include "game/core/config/Consts.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"

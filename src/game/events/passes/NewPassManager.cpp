@@ -1,8 +1,8 @@
 #include "game/events/passes/NewPassManager.h"
 
-#include "game/app/Consts.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/assets/DownloadTextureManager.h"
+#include "game/core/config/Consts.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/hud/controller/CommonUISystem.h"

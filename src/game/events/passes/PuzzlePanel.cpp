@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/Image.h"
-#include "game/app/Consts.h"
+#include "game/core/config/Consts.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/passes/Activity_Jigsaw.h"

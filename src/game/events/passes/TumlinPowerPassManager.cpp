@@ -1,7 +1,7 @@
 #include "game/events/passes/TumlinPowerPassManager.h"
 
-#include "game/app/Consts.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/config/Consts.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/Image.h"
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/config/Consts.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"

@@ -1,6 +1,6 @@
 #include "game/events/passes/UIPanel_PremiumBattlePass.h"
 
-#include "game/app/Consts.h"
+#include "game/core/config/Consts.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/passes/BattlePassActivity.h"

@@ -1,8 +1,8 @@
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/services/ZoUtils.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/hud/controller/CommonUISystem.h"

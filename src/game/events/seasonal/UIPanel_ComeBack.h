@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/services/AppBuildSettings.h"
+#include "game/core/services/AppBuildSettings.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/ui/framework/PopupUIBase.h"
 

@@ -1,10 +1,10 @@
 #include "game/events/versus/MatchedEventSystem.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/config/Consts.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/hud/controller/CommonUISystem.h"

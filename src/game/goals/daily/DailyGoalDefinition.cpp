@@ -1,7 +1,7 @@
 #include "game/goals/daily/DailyGoalDefinition.h"
 
-#include "game/app/config/ConfigService.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/economy/rewards/RewardItem.h"

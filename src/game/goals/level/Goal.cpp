@@ -1,9 +1,9 @@
 #include "game/goals/level/Goal.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/GameStatsService.h"
-#include "game/app/services/ZoServices.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/services/GameStatsService.h"
+#include "game/core/services/ZoServices.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/level/PurpleStarManager.h"

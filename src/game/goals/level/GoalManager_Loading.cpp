@@ -1,7 +1,7 @@
 #include "game/goals/level/GoalManager.h"
 
 #include "game/app/Game.h"
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/Level.h"

@@ -1,8 +1,8 @@
 #include "game/goals/level/PurpleStarManager.h"
 
 #include "game/app/Game.h"
-#include "game/app/module/Context.h"
-#include "game/app/services/MDConsts.h"
+#include "game/core/module/Context.h"
+#include "game/core/services/MDConsts.h"
 #include "game/world/globals/Globals.h"
 
 bool PurpleStarManager::CanCreatePurpleStar() {

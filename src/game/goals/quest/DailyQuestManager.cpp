@@ -2,10 +2,10 @@
 
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/random/RangeI.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/TimerService.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/currency/Currencies.h"

@@ -1,7 +1,7 @@
 #include "game/goals/tips/TomeTip.h"
 
 #include "game/app/Game.h"
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/Component_TomeTipObj.h"

@@ -1,7 +1,6 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/RemoteConfig.h"
@@ -10,6 +9,7 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/pools/ObjectPool.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/creatures/book/DragonBookPip.h"
 #include "game/creatures/camp/Component_MonthlyCardGems.h"

@@ -1,7 +1,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"

@@ -1,7 +1,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"

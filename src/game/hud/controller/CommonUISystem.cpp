@@ -1,10 +1,10 @@
 #include "game/hud/controller/CommonUISystem.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/config/Consts.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/DailyPass.h"

@@ -1,7 +1,7 @@
 #include "game/hud/controller/Hud.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/TumlinsTowerServer.h"

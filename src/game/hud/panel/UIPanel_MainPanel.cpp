@@ -1,9 +1,9 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
 #include "game/app/settings/Modal_Settings.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/PurchaseTallies.h"

@@ -3,7 +3,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/premium/PremiumShopButtons.h"
 #include "game/goals/level/UI_GoalContainer.h"

@@ -1,7 +1,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/config/Consts.h"
 #include "game/core/data/VarnekConsts.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/BundleItem.h"

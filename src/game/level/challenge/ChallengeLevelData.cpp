@@ -1,7 +1,7 @@
 #include "game/level/challenge/ChallengeLevelData.h"
 
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 

@@ -1,10 +1,10 @@
 #include "game/persistence/panels/CloudSavePanels.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/data/UExt.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/ZoJson.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/module/IService.h"
+#include "game/core/module/IService.h"
 
 // A value of the settings database. The order of the types is the order in which a key is looked up.
 using StoredValue = std::variant<int, int64_t, float, std::string, bool>;

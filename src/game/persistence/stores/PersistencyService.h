@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/module/AbstractService.h"
+#include "game/core/module/AbstractService.h"
 #include "game/persistence/stores/IPersistencyService.h"
 
 // The settings database. It keeps a map for each type of value, so one key can hold a value of each, and mirrors

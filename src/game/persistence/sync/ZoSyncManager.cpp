@@ -1,7 +1,7 @@
 #include "game/persistence/sync/ZoSyncManager.h"
 
-#include "game/app/services/VorivTumlinsAppConfig.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/ZoServices.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 #include "game/persistence/service/ZoSaveLoad.h"

@@ -1,6 +1,6 @@
 #include "game/services/ads/UIPanel_DupeAD.h"
 
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/services/ads/AdManager.h"

@@ -1,6 +1,6 @@
 #include "game/services/ads/ZoPlayer.h"
 
-#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/persistence/records/FileTime.h"
 #include "game/ui/text/GuiManager.h"
 

@@ -1,9 +1,9 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/services/ZoServices.h"
 #include "game/devtools/DebugSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/OfferPackManager.h"

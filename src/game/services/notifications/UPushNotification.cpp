@@ -1,8 +1,8 @@
 #include "game/services/notifications/UPushNotification.h"
 
 #include "BuildSettings.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/documents/Increament_Data.h"
+#include "game/core/services/ZoServices.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/persistence/stores/IPersistencyService.h"

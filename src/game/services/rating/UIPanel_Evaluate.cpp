@@ -1,7 +1,7 @@
 #include "game/services/rating/UIPanel_Evaluate.h"
 
 #include "BuildSettings.h"
-#include "game/app/services/RatingPrompt.h"
+#include "game/core/services/RatingPrompt.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/services/analytics/Track.h"

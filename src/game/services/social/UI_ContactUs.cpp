@@ -1,9 +1,9 @@
 #include "game/services/social/UI_ContactUs.h"
 
-#include "game/app/services/AppBuildSettings.h"
-#include "game/app/services/AppLinks.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/services/AppBuildSettings.h"
+#include "game/core/services/AppLinks.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/presentation/audio/AudioService.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ZoFriendUtils.h"

@@ -1,7 +1,7 @@
 #include "game/social/friends/GSGuild.h"
 
 #include "base/Digest.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ZoUserModel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/module/IService.h"
+#include "game/core/module/IService.h"
 #include "game/social/friends/ZoUserModel.h"
 
 // The player's own profile and friends, as the game reaches them through `ZoServices::GetFriendService`.

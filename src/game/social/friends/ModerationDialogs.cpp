@@ -1,7 +1,7 @@
 #include "game/social/friends/ModerationDialogs.h"
 
-#include "game/app/Consts.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/config/Consts.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"

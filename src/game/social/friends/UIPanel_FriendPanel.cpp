@@ -1,7 +1,7 @@
 #include "game/social/friends/UIPanel_FriendPanel.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/config/Consts.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/social/friends/FriendsSystem.h"

@@ -2,9 +2,9 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/config/Consts.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"

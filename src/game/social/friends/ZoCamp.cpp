@@ -1,10 +1,10 @@
 #include "game/social/friends/ZoCamp.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/config/Consts.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"

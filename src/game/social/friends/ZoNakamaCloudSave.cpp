@@ -1,6 +1,6 @@
 #include "game/social/friends/ZoNakamaCloudSave.h"
 
-#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 
 Shared<CloudTask<bool>> ZoNakamaStorageApi::Upload(const OrderedMap<std::string, std::string>&) {
     return nullptr;

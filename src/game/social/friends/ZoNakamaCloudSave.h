@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 
 // The places for uploading the player's camp and creatures to the game server, so that friends could visit them
 // there. Camp visits fetch the visited camp through a cloud function instead, so these upload and download nothing.

@@ -1,8 +1,8 @@
 #include "game/social/friends/ZoNakamaFriendService.h"
 
-#include "game/app/Consts.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/config/Consts.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/ZoDate.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"

@@ -1,7 +1,7 @@
 #include "game/social/rankings/UIPanel_GlobalRankingList.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/config/Consts.h"
 #include "game/events/live/ActivityRankData.h"
 #include "game/events/versus/CompetitionViews.h"
 #include "game/hud/controller/CommonUISystem.h"

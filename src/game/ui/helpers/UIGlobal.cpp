@@ -1,7 +1,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/config/Consts.h"
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardItem.h"

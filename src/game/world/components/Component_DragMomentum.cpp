@@ -1,6 +1,6 @@
 #include "game/world/components/Component_DragMomentum.h"
 
-#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

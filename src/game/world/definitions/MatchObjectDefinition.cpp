@@ -1,8 +1,8 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/catalog/PlayerUtils.h"
 #include "game/events/collections/ObjectAddDefinition.h"

@@ -1,7 +1,7 @@
 #include "game/world/definitions/UGameFileNames.h"
 
-#include "game/app/config/ConfigService.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/logging/LogUtils.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/dupes/Modal_ProgressionDupeOffer.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/currency/Currencies.h"

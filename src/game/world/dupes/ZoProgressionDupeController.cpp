@@ -1,9 +1,9 @@
 #include "game/world/dupes/ZoProgressionDupeController.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
-#include "game/app/services/ZoServices.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/devtools/ConsoleCommands.h"

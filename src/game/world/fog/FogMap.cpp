@@ -1,7 +1,7 @@
 #include "game/world/fog/FogMap.h"
 
-#include "game/app/Consts.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/config/Consts.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/Level.h"

@@ -1,6 +1,6 @@
 #include "game/world/fog/MainMistsDefinition.h"
 
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 
 void MainMistsDefinition::LoadMainMistsDefinition() {

@@ -1,9 +1,9 @@
 #include "game/world/globals/Globals.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/random/RangeI.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/devtools/DebugSystem.h"

@@ -1,7 +1,7 @@
 #include "game/world/loot/LootOrb.h"
 
-#include "game/app/services/VorivTumlinsAppConfig.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"

@@ -1,6 +1,6 @@
 #include "game/world/maps/TiledTileset.h"
 
-#include "game/app/config/ConfigService.h"
+#include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/fog/FogGroupID.h"

@@ -1,7 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
 #include "game/app/Game.h"
-#include "game/app/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/Being.h"
 #include "game/creatures/behaviour/Monster.h"

@@ -1,6 +1,6 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"

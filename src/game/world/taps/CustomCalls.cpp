@@ -2,8 +2,8 @@
 
 #include "game/app/Game.h"
 #include "game/app/GameStateID.h"
-#include "game/app/services/ZoServices.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/creatures/enemies/EnemySpawnNexus.h"

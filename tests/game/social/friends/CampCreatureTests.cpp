@@ -1,5 +1,5 @@
-#include "game/app/Consts.h"
 #include "game/backend/documents/Player_BaseInfo.h"
+#include "game/core/config/Consts.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Board.h"
 #include "game/persistence/records/level/SaveData_FogMap.h"

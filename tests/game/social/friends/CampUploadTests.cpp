@@ -1,5 +1,5 @@
-#include "game/app/module/ServiceLocator.h"
-#include "game/app/services/MDConsts.h"
+#include "game/core/module/ServiceLocator.h"
+#include "game/core/services/MDConsts.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/stores/PersistencyService.h"
 #include "game/social/friends/ZoNakamaCloudSave.h"

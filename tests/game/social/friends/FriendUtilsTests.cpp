@@ -1,5 +1,5 @@
-#include "game/app/services/MDConsts.h"
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/MDConsts.h"
+#include "game/core/services/ZoServices.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/social/friends/ZoFriendUtils.h"
 #include "game/social/friends/ZoUserModel.h"

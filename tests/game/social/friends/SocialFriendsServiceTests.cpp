@@ -1,4 +1,4 @@
-#include "game/app/module/EventDispatcher.h"
+#include "game/core/module/EventDispatcher.h"
 #include "game/services/ads/ZoPlayer.h"
 #include "game/social/friends/ZoSocialFriendsService.h"
 #include "game/social/friends/ZoSocialGifts.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
-#include "game/app/Consts.h"
 #include "game/app/Game.h"
+#include "game/core/config/Consts.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
 #include "game/goals/level/Goal.h"

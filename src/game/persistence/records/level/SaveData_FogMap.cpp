@@ -1,7 +1,7 @@
 #include "game/persistence/records/level/SaveData_FogMap.h"
 
-#include "game/app/Consts.h"
 #include "game/backend/ServerUtils.h"
+#include "game/core/config/Consts.h"
 #include "game/core/data/IntVector2.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"

@@ -1,6 +1,6 @@
 #include "game/persistence/records/player/SaveData_Event.h"
 
-#include "game/app/services/ZoServices.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerService.h"
 #include "game/persistence/records/ByteArchive.h"

@@ -1,5 +1,0 @@
-#include "game/app/module/IService.h"
-
-std::string ModuleTypeName(const std::type_info& type) {
-    return Demangle(type.name());
-}
