@@ -4,7 +4,6 @@
 #include "game/app/loader/Scene_Loading.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/config/Consts.h"
-#include "game/core/pools/UPoolCache.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -43,6 +42,7 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/pools/UPoolCache.h"
 
 namespace {
 constexpr int kInterstitialUserLayer = 11;

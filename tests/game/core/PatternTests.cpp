@@ -1,8 +1,8 @@
 #include "game/core/patterns/EventManager.h"
 #include "game/core/patterns/Promise.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/core/pools/CacheObjList.h"
 #include "game/core/pools/IPoolCacheObject.h"
+#include "game/world/pools/CacheObjList.h"
 
 #include <gtest/gtest.h>
 

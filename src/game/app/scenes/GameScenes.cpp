@@ -7,7 +7,6 @@
 #include "game/app/loader/Scene_Loading.h"
 #include "game/core/assets/DownloadTextureManager.h"
 #include "game/core/patterns/GlobalAsset.h"
-#include "game/core/pools/CellPoolManager.h"
 #include "game/creatures/enemies/EnemyDirector.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/goals/daily/DailyGoalsManager.h"
@@ -28,6 +27,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/pools/CellPoolManager.h"
 
 namespace {
 constexpr float kSplashCameraDepth = 5;

@@ -2,7 +2,6 @@
 
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/core/pools/UPoolCache.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
@@ -23,6 +22,7 @@
 #include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/maps/TiledTileset.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/pools/UPoolCache.h"
 
 void Board::LoadNewBoard(const Shared<Level>& levelOwner, const Shared<MapData>& mapData) {
     m_ownerLevel = levelOwner;

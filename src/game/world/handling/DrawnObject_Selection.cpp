@@ -1,5 +1,4 @@
 #include "game/app/Game.h"
-#include "game/core/pools/CellPoolManager.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/goals/tips/TipIDs.h"
@@ -19,6 +18,7 @@
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
+#include "game/world/pools/CellPoolManager.h"
 #include "game/world/templates/ObjectMarkers.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "game/world/objects/DrawnObject.h"
 
 #include "game/app/Game.h"
-#include "game/core/pools/UPoolCache.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/land/Component_LifeParticle.h"
 #include "game/world/merge/ChainMatchInfo.h"
 #include "game/world/objects/ObjectEnums.h"
+#include "game/world/pools/UPoolCache.h"
 
 void DrawnObject::DestroyDrawnObject_Immediate(DeathReasonID deathReason) {
     m_destroyedImmediately = true;

@@ -1,6 +1,6 @@
-#include "game/core/pools/UPoolCache.h"
+#include "game/world/pools/UPoolCache.h"
 
-#include "game/core/pools/CacheObjList.h"
+#include "game/world/pools/CacheObjList.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"

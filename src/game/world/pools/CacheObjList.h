@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/logging/LogUtils.h"
-#include "game/core/pools/UPoolCache.h"
+#include "game/world/pools/UPoolCache.h"
 #include "game/world/globals/Globals.h"
 
 #include <list>

@@ -1,4 +1,4 @@
-#include "game/core/pools/CellPoolManager.h"
+#include "game/world/pools/CellPoolManager.h"
 
 #include "game/world/globals/Globals.h"
 
