@@ -1,6 +1,5 @@
 #include "game/core/time/TimeSystem.h"
 
-#include "game/app/Game.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimerSystem.h"
 

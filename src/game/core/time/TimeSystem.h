@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/app/Game.h"
-
 namespace TumlinsTimer {
 
 // A timer run by `TimeSystem`, which reports every fixed step to it.
