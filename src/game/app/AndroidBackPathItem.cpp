@@ -2,8 +2,8 @@
 
 #include "game/app/Game.h"
 #include "game/core/config/Consts.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/devtools/ConsoleCommands.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/events/maps/UIPanel_WonderLand_Playing.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"

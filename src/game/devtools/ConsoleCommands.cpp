@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "game/app/Game.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/core/services/RatingPrompt.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
@@ -9,7 +10,6 @@
 #include "game/creatures/enemies/Enemy.h"
 #include "game/creatures/enemies/EnemyDirector.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Component_EnergyAppointment.h"

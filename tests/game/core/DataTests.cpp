@@ -3,6 +3,7 @@
 #include "game/core/data/ConvertExtensions.h"
 #include "game/core/data/DataExtensions.h"
 #include "game/core/data/UExt.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/core/random/ChanceBag.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/random/WeightedDraw.h"
@@ -12,7 +13,6 @@
 #include "game/core/spreadsheet/ExcelXMLDatabase.h"
 #include "game/core/text/CustomJSON.h"
 #include "game/core/text/StringUtil.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/sdk/helpers/ZentaJson.h"
 
 #include <gmock/gmock.h>

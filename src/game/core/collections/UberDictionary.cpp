@@ -1,6 +1,6 @@
 #include "game/core/collections/UberDictionary.h"
 
-#include "game/devtools/DebugSystem.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/ui/text/GuiManager.h"
 
 bool UberDictionaryLabel::IsChecking() {

@@ -1,8 +1,8 @@
 #include "game/core/spreadsheet/ExcelTextDatabase.h"
 
+#include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/spreadsheet/ExcelCell.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/ui/text/GuiManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/core/spreadsheet/ExcelXMLDatabase.h"
 
+#include "game/core/debug/DebugSystem.h"
 #include "game/core/spreadsheet/ExcelCell.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/maps/LoadedXmlData.h"
 

@@ -1,8 +1,8 @@
 #include "game/creatures/camp/DrawnTouchObject.h"
 
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/events/collections/TumlinsTreeSystem.h"

@@ -1,7 +1,7 @@
 #include "game/level/input/CameraManager.h"
 
 #include "game/app/Game.h"
-#include "game/devtools/DebugSystem.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"

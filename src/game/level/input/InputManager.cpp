@@ -1,6 +1,6 @@
 #include "game/level/input/InputManager.h"
 
-#include "game/devtools/DebugSystem.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/level/input/CameraManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"

@@ -2,9 +2,9 @@
 
 #include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/services/ZoServices.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/UserLayer.h"

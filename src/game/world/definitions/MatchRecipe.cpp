@@ -2,9 +2,9 @@
 
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/random/WeightedList.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/Sheets.h"

@@ -1,12 +1,12 @@
 #include "game/world/globals/Globals.h"
 
 #include "game/app/Game.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/level/Level.h"

@@ -2,10 +2,10 @@
 
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/level/input/CameraManager.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/animation/Tween.h"

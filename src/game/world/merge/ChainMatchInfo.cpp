@@ -1,6 +1,6 @@
 #include "game/world/merge/ChainMatchInfo.h"
 
-#include "game/devtools/DebugSystem.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

@@ -1,6 +1,6 @@
 #include "game/app/Game.h"
+#include "game/core/debug/DebugSystem.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/devtools/DebugSystem.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/MatchedEventSystem.h"
