@@ -1,6 +1,6 @@
+#include "game/presentation/animation/SkeletalVisuals.h"
 #include "game/presentation/decor/SnowGlobe.h"
 #include "game/presentation/decor/TiltEffects.h"
-#include "game/presentation/animation/SkeletalVisuals.h"
 #include "game/presentation/motion/Component_RotatesWithMovement.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,7 @@
 #include "game/core/services/ZoServices.h"
 
 #include "game/app/loader/ZoStartupLogging.h"
+#include "game/core/logging/LogUtils.h"
 #include "game/core/module/EventDispatcher.h"
 #include "game/core/module/ServiceLocator.h"
 #include "game/core/module/ZoApp.h"
@@ -9,7 +10,6 @@
 #include "game/core/services/UserService.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/services/ZoUtils.h"
-#include "game/core/logging/LogUtils.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/persistence/service/ZoLocalSaveManager.h"

@@ -6,8 +6,8 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/presentation/effects/EffectFlyCurrencyBar.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/presentation/effects/EffectFlyCurrencyBar.h"
 #include "game/world/globals/Globals.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/logging/LogUtils.h"
-#include "game/world/pools/UPoolCache.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/pools/UPoolCache.h"
 
 #include <list>
 

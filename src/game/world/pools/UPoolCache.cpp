@@ -1,9 +1,9 @@
 #include "game/world/pools/UPoolCache.h"
 
-#include "game/world/pools/CacheObjList.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/pools/CacheObjList.h"
 
 struct UPoolCache::Caches {
     std::optional<CacheObjList<Cell>> cells;
