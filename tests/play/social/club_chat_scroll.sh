@@ -1,20 +1,13 @@
 # A long club chat: two days of the members' lines, a gift and three dozen of the player's own texts. The view follows
 # each new text, scrolls up to the first message and down again, and the gift is still claimed after the scroll.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
-
-play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 count() { sqlite3 "$work/backend.db" "SELECT count(*) FROM chat WHERE json_extract(body, '$.type') = '$1'"; }
 
 play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Grass_1_Root 8 23\nput Dragon_Grass_1_Root 8 22\nwait 2\nsave' >/dev/null
 
 script=$work/chat.play
 {
-    printf 'wait 5\n%s\npress League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle\n' "$close_seven_day"
+    printf '%s\n%s\n' "$to_clubs" "$join_first_club"
     # The members speak over the next two days.
     printf 'away 180000\nwait 6\n'
     for n in $(seq 1 36); do

@@ -1,24 +1,15 @@
 # The weekly club chest: a member's merges at home fill it, the next week it is collected as a chest on the board,
 # and tapping that chest opens it for free or, with every reward twice, for gems.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 points() { sqlite3 "$work/backend.db" "SELECT max(points) FROM club_chest_points WHERE uid NOT LIKE 'npc_%'"; }
 
 # The club's league event, whose club rewards would come home too, is not scheduled here.
-play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\nskip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
-play me <<<$'wait 5\n'"$close_seven_day"$'\npress League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle'
+play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\n'"$club_camp"
+play me <<<"$to_clubs"$'\n'"$join_first_club"
 # A pip marks the chest's tab until it is seen. Before any merge the own picture stands beside the locked first chest, with no button to collect; the help tells how
 # the chest fills.
 out=$(play me <<SCRIPT
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press MemberTabs/Tab1
 wait 2
 settle
@@ -41,10 +32,7 @@ SCRIPT
 play me <<<$'wait 5\nfill Dragon_Cosmos_3_Root 9\nwait 70\nsave' >/dev/null
 (($(points) >= 50))
 play me <<SCRIPT >/dev/null
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press Tab2
 wait 2
 settle

@@ -1,28 +1,13 @@
 # A player who joins a club fills its weekly chest from the join on, in the same run: merges right after joining
 # count, with no restart between.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 points() { sqlite3 "$work/backend.db" "SELECT coalesce(max(points), 0) FROM club_chest_points WHERE uid NOT LIKE 'npc_%'"; }
 
-play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\nskip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
+play me <<<$'sdk document configs event_salon_config {"salon_event":[]}\n'"$club_camp"
 # Join, then merge at once: the points reach the club before the run ends, and the window keeps its chest tab.
 out=$(play me <<SCRIPT
-wait 5
-$close_seven_day
-press League
-settle
-press View
-settle
-press Join
-wait 2
-settle
-press Okay
-settle
+$to_clubs
+$join_first_club
 fill Dragon_Cosmos_3_Root 9
 wait 70
 press MemberTabs/Tab2
@@ -38,20 +23,14 @@ SCRIPT
 
 # Another player whose chest could not be read on joining gets the tabs without the chest; the members' tab counts
 # the club.
-play other <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave' >/dev/null
+play other <<<"$club_camp" >/dev/null
 out=$(play other <<SCRIPT
 wait 5
 $close_seven_day
 sdk fail club-weekly_chest_init
 press League
 settle
-press View
-settle
-press Join
-wait 2
-settle
-press Okay
-settle
+$join_first_club
 press MemberTabsWithoutChest/Tab1
 wait 2
 settle

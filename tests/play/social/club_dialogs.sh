@@ -1,24 +1,15 @@
 # The club's small dialogs: joining greets with the club's kind, leaving asks first and a leader who still has members
 # is refused without a call, the lead is handed over only after its confirmation, and only the leader edits the message
 # of the day.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 db() { sqlite3 "$work/backend.db" "$1"; }
 me() { db "SELECT uid FROM club_members WHERE uid NOT LIKE 'npc_%'"; }
 
-play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave' >/dev/null
+play <<<"$club_camp" >/dev/null
 
 # Join, and the welcome names the club; the emblem opens the club's details; the member's menu has no daily message, and leaving waits for the confirmation.
 out=$(play <<SCRIPT
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press View
 settle
 press Join
@@ -54,10 +45,7 @@ club=$(db "SELECT club FROM club_members WHERE uid = '$(me)'")
 # promotion for a few seconds. Leaving is refused and nothing is sent; the hand-over needs its OK.
 polls=40
 out=$(play <<SCRIPT
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press MemberTabs/Tab1
 wait 2
 settle
@@ -96,10 +84,7 @@ out=$(tail -n +$((polls + 1)) <<<"$out")
 # No longer the leader, the player leaves after confirming, and the window slides out (the newcomers' event tip, which
 # waited for it, then shows); opened again, it shows the list of clubs, and its league button closes it.
 out=$(play <<SCRIPT
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press MemberTabs/Tab1
 wait 2
 settle

@@ -2,23 +2,14 @@
 # with a chosen emblem, a language, a power limit of one's own and closed doors; the leader's edit of it from the club's
 # info, where saving nothing changed sends nothing and a change sends only what changed; a chat text with a blocked word
 # is refused and stays in the box.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 club() { sqlite3 "$work/backend.db" "SELECT $1 FROM clubs WHERE name = 'Quiet Owls'"; }
 
-play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave' >/dev/null
+play <<<"$club_camp" >/dev/null
 
 # Refused before anything is charged or sent: the name, then the description.
 play <<SCRIPT >/dev/null
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press FinderTabs/Tab1
 press CreateName
 type "www.owls.com"
@@ -28,10 +19,7 @@ shot ${SHOTS:-$work}/club_name_refused.png
 expect /balances/emblems 95
 SCRIPT
 play <<SCRIPT >/dev/null
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press FinderTabs/Tab1
 press CreateName
 type "Quiet Owls"
@@ -83,10 +71,7 @@ changed=$(club changed)
 
 # The leader opens the form from the club's info; saving it unchanged goes back to the members without a call.
 out=$(play <<SCRIPT
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press MemberTabs/Tab1
 wait 2
 settle
@@ -126,10 +111,7 @@ SCRIPT
 
 # A chat text with a blocked word is not sent and stays in the box.
 play <<SCRIPT >/dev/null
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press MemberTabs/Tab0
 wait 2
 settle

@@ -1,12 +1,6 @@
 # A camp strong enough for clubs finds the league button, joins a club after a refused try, chats within the send
 # throttle, is muted, claims a member's gift, and still has its club after a restart.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 said() { sqlite3 "$work/backend.db" "SELECT group_concat(json_extract(body, '$.type') || '=' || ifnull(json_extract(body, '$.content'), ''), ' ') FROM chat"; }
 
 play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Grass_1_Root 8 22\nwait 2\nsave'

@@ -1,13 +1,7 @@
 # What the clubs refuse: at power 75 the league tree shows the warm-up and the HUD has no league button; a club that
 # the player cannot pay for is not founded, nor one whose name is taken (in other letters' case), and neither charges;
 # a gift whose claim the server settled while its answer was lost is paid when claimed again, once.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 clubs() { sqlite3 "$work/backend.db" "SELECT count(*) FROM clubs WHERE name LIKE '$1'"; }
 
 play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Grass_1_Root 8 22\nwait 2\nsave' >/dev/null
@@ -68,19 +62,10 @@ SCRIPT
 # A member's gift, claimed while the answer is lost: the server settled the claim, and the gift stays offered, also
 # after a restart; claimed again, it is paid once, through the reward panel.
 lost=$(play <<SCRIPT
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press FinderTabs/Tab0
 settle
-press View
-settle
-press Join
-wait 2
-settle
-press Okay
-settle
+$join_first_club
 sdk club gift
 wait 6
 sdk lose club-claim_reward
@@ -95,10 +80,7 @@ SCRIPT
 [[ $lost == *btn_Claim* ]]
 [[ $(sqlite3 "$work/backend.db" "SELECT count(*) FROM chat WHERE json_extract(body, '$.type') = 'reward' AND json_extract(body, '$.claimed') LIKE '%\"%'") == 1 ]]
 paid=$(play <<SCRIPT
-wait 5
-$close_seven_day
-press League
-settle
+$to_clubs
 press Claim
 wait 2
 settle

@@ -1,21 +1,11 @@
 # The club search's options: the drawer opens with the options' buttons, a search by options alone finds the easy
 # English clubs in place of the recommended ones, then the demanding ones, which stay listed across a visit to the
 # form, and none of these that the player may join; the drawer closes again.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
-
-play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 rows() { grep -o 'SearchList/Content/[^"]*/View' <<<"$1" | wc -l; }
 
 play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Grass_1_Root 8 23\nput Dragon_Grass_1_Root 8 22\nwait 2\nsave' >/dev/null
-out=$(play <<<"wait 5
-$close_seven_day
-press League
-settle
+out=$(play <<<"$to_clubs
 press FinderTabs/Tab0
 wait 1
 show /pressable

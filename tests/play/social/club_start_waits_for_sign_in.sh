@@ -1,11 +1,6 @@
 # A game that starts inside a level has not signed in yet: the club's start waits for the sign-in, which the camp
 # makes, and then the league button shows. No club call goes out for no one, so none is refused.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 
 play <<<$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Grass_1_Root 8 22
 put Dragon_Grass_1_Root 8 23\nwait 2\nsave' >/dev/null

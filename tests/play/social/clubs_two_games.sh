@@ -1,17 +1,10 @@
 # Two games on one backend file meet in one club: one founds it, the other finds and joins it, they chat, and the
 # leader removes the other member, who is told so.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 chat() { sqlite3 "$work/backend.db" "SELECT json_extract(body, '$.type') || ':' || json_extract(body, '$.name') || ':' || ifnull(json_extract(body, '$.content'), '') FROM chat ORDER BY id"; }
 
-strong=$'skip-tutorial\nput Dragon_Rock_4_Root 7 25\nput Dragon_Cosmos_3_Root 8 25\nput Dragon_Treant_1_Root 8 22\nwait 2\nsave'
-play a <<<"$strong"
-play b <<<"$strong"
+play a <<<"$club_camp"
+play b <<<"$club_camp"
 
 coproc leader { play a; }
 running=$leader_PID
@@ -35,13 +28,7 @@ press SearchKey
 type night
 press SearchButton
 wait 2
-press View
-settle
-press Join
-wait 2
-settle
-press Okay
-settle
+'"$join_first_club"$'
 press ChatText
 type "Hello from the other camp"
 press Send

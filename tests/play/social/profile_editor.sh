@@ -1,13 +1,7 @@
 # The profile editor from the HUD's portrait, in a camp that is in a club: a name with a symbol is refused with the
 # not-valid dialog and changes nothing; a valid name with another picture is saved, and the HUD's portrait, the cloud
 # summary ("play_baseinfo") and the player's entry in the club show them.
-set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
-drive=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-play() { "$drive" --data-dir "$work/me" --backend "$work/backend.db"; }
+. "$(dirname "$0")/clubs.bash"
 cloud() { sqlite3 "$work/backend.db" "SELECT json_extract(body, '$.$1') FROM documents WHERE collection = 'play_baseinfo'"; }
 erase=$(printf 'key backspace\n%.0s' {1..16})
 
@@ -19,13 +13,7 @@ $close_seven_day
 expect /power 76
 press League
 settle
-press View
-settle
-press Join
-wait 2
-settle
-press Okay
-settle
+$join_first_club
 back
 settle
 show /profile
