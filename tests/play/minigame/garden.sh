@@ -1,12 +1,7 @@
 # A camp above 25 Tumlin Power sees the merge garden on its HUD: in the notice hour the entry opens the warm-up popup,
 # after the start it opens the board. A producer's tap spends energy, the home button uploads the garden, and a restart
 # brings back the board, the energy and the task ladder.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
-. "$(dirname "$0")/../camp_popups.bash"
-drive() { "$1" --data-dir "$work" --now "$2"; }
+. "$(dirname "$0")/pot.bash"
 
 # A new camp has no entry.
 state=$(drive "$1" 2026-12-21T00:30:00Z <<'END'
@@ -21,15 +16,7 @@ fi
 
 # In the notice hour the entry shows and opens the warm-up popup, which counts down to the start at 01:00.
 drive "$1" 2026-12-21T00:35:00Z >"$work/notice" <<END
-unfog
-fill Dragon_Grass_3_Root 12
-enter Level_Home
-wait 2
-# The camp's tips on its new Tumlins come first.
-press TipNext
-wait 1
-press TipNext
-settle
+$strong_garden_camp
 expect /minigame/host/state Success
 expect /minigame/host/notice true
 show /minigame/host/entry

@@ -1,22 +1,11 @@
 # The merge garden's board as a player meets it: a merge beside a box breaks the box open, a claimed task takes its
 # item off the board and pays into the reward box, the energy button opens the shop with its two tabs, an item's tip
 # opens from a task card, and the pass shows its levels.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
+. "$(dirname "$0")/pot.bash"
 
 "$1" --data-dir "$work" --now 2026-12-22T10:00:00Z <<END
 skip-tutorial
-unfog
-fill Dragon_Grass_3_Root 12
-enter Level_Home
-wait 2
-# The camp's tips on its new Tumlins come first.
-press TipNext
-wait 1
-press TipNext
-settle
+$strong_garden_camp
 press RightActiveGrid/VorivTwo
 settle
 expect /panels/0 Vgui/UIPanel_VorivTwo

@@ -3,21 +3,13 @@
 # install of the same account restores the cloud's camp; its reload reads that document and the board, the bag, the
 # reward box and the task ladder are those of the last upload, not those of the camp's save.
 set -euo pipefail
-. "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/pot.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
 play() { "$2" --data-dir "$work/$1" --backend "$work/backend.db" --now "$3"; }
 sign_in=$'open Kivo/UIPanel_AccountLogin\nsettle\npress PlayGames/Link\nwait 2\nsettle'
 garden=$'show /minigame/board/items\nshow /minigame/board/bag\nshow /minigame/board/reward_box\nshow /minigame/host/task_level\nshow /minigame/host/open_tasks'
 
 play first "$1" 2026-12-22T10:00:00Z >"$work/played" <<END
-skip-tutorial
-unfog
-fill Dragon_Grass_1_Root 24
-enter Level_Home
-wait 2
+$garden_camp_24
 fill Dragon_Grass_1_Root 2
 wait 1
 $sign_in

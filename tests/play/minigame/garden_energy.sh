@@ -2,10 +2,7 @@
 # energy the tap opens the energy popup. Within the hour of its first sale the popup's 100 cost 10 gems, then 20 (its ad
 # gives 25 meanwhile), and the shop's card of 100, counting the same sales, 40; an hour later 10 again. Each point here
 # is spent for real: a tap on a producer, its output sold.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
+. "$(dirname "$0")/pot.bash"
 
 # spend X Y OUT_X OUT_Y COUNT: COUNT taps on the producer at X Y, each output (landing at OUT_X OUT_Y) sold.
 spend() {
@@ -17,18 +14,8 @@ spend() {
 spend_both() { spend 4 5 3 4 24; spend 2 2 1 2 12; }
 
 {
-    cat <<'END'
-skip-tutorial
-unfog
-fill Dragon_Grass_1_Root 24
-enter Level_Home
-wait 2
-fill Dragon_Grass_1_Root 2
-wait 1
-press RightActiveGrid/VorivTwo
-settle
-expect /minigame/energy 100
-END
+    echo "$open_garden"
+    echo 'expect /minigame/energy 100'
     spend 4 5 3 4 3
     cat <<'END'
 expect /minigame/energy 97

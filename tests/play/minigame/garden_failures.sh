@@ -1,24 +1,11 @@
 # The merge garden meets failures without harm. A window read that fails leaves the event closed without an error, and
 # the next power change opens it. A window whose layout cannot be read is logged and closes the event; with the
 # window's own layout back, the next power change opens it with the board, the energy and the task ladder as they were.
-set -eu
-. "$(dirname "$0")/../camp_popups.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
-drive() { "$1" --data-dir "$work" --now "$2"; }
+. "$(dirname "$0")/pot.bash"
 window=$(tr -d '\n ' <"$(dirname "$0")/../../../content/remote/documents/configs/mergetwo2.json")
 
 drive "$1" 2026-12-22T10:00:00Z >"$work/first" <<END
-skip-tutorial
-unfog
-fill Dragon_Grass_1_Root 24
-enter Level_Home
-wait 2
-fill Dragon_Grass_1_Root 1
-wait 1
-expect /power 25
-expect /minigame/host/state None
+$garden_camp_25
 # At 26 the event would open, but its window cannot be read.
 sdk fail configs
 fill Dragon_Grass_1_Root 1

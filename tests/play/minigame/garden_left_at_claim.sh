@@ -2,22 +2,10 @@
 # level all the same, and the board's panel of the pass's rewards does not come up over the loading screen nor over
 # the camp, where it stood under the camp's HUD and its banner. Level 1 is played by the pot's outputs and merges, as
 # the task ladder's script plays it.
-set -eu
-. "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/pot.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 "$1" --data-dir "$work" --now 2026-12-22T10:00:00Z >"$work/out" <<END
-skip-tutorial
-unfog
-fill Dragon_Grass_1_Root 24
-enter Level_Home
-wait 2
-fill Dragon_Grass_1_Root 2
-wait 1
-press RightActiveGrid/VorivTwo
-settle
+$open_garden
 $(pot_outputs 10)
 press Claim
 wait 5
@@ -25,14 +13,7 @@ mg-drag 3 4 2 4
 wait 1
 press Claim
 wait 5
-mg-drag 3 8 4 4
-wait 1
-mg-drag 4 8 4 6
-wait 1
-mg-drag 4 4 4 6
-wait 1
-expect /minigame/board/items/4,6/name Bloom_3
-press Claim
+$third_task
 wait 0.6
 press TopBar/Home
 wait 1

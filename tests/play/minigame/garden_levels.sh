@@ -5,13 +5,7 @@
 # an item of the next tier. The reward box then hands out its queue, among it a wand, which dropped on a locked item
 # makes the next tier free of its lock, and shears, which split an item into two of the tier below. The first level is
 # played by merges; the items of later tasks are laid out for them.
-set -eu
-. "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/pot.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
-drive() { "$1" --data-dir "$work" --now "$2"; }
 
 # claim TASKS...: the open tasks after a claim that does not finish its level.
 claim() {
@@ -25,15 +19,7 @@ finish() {
 }
 
 drive "$1" 2026-12-22T10:00:00Z >"$work/out" <<END
-skip-tutorial
-unfog
-fill Dragon_Grass_1_Root 24
-enter Level_Home
-wait 2
-fill Dragon_Grass_1_Root 2
-wait 1
-press RightActiveGrid/VorivTwo
-settle
+$open_garden
 # The hint: nothing bounces 2 s after a tap; at 3 s the two free seeds do, and the seed in the box does not.
 mg-tap 3 8
 wait 2
@@ -44,25 +30,9 @@ expect /minigame/board/items/4,8 {"name":"Bloom_1","pulse":true}
 expect /minigame/board/items/2,7 {"name":"Bloom_1","box":true}
 shot $shots/garden_levels_hint.png
 # Level 1, by the pot's outputs and merges.
-$(pot_outputs 10)
-expect /minigame/board/items/3,6/name Bloom_2
-press Claim
-wait 5
-mg-drag 3 4 2 4
-wait 1
-expect /minigame/board/items/2,4/name Berry_2
-press Claim
-wait 5
-expect /minigame/host/open_tasks ["T1_3"]
+$first_two_tasks
 expect /minigame/board/items/6,6 {"name":"Berry_1","box":true}
-mg-drag 3 8 4 4
-wait 1
-mg-drag 4 8 4 6
-wait 1
-mg-drag 4 4 4 6
-wait 1
-expect /minigame/board/items/4,6/name Bloom_3
-press Claim
+$third_task
 wait 0.6
 shot $shots/garden_levels_claim.png
 wait 5.4

@@ -1,23 +1,11 @@
 # Mail carries rewards into the merge garden while its event runs: a garden item waits in the garden's reward box, garden
 # energy joins the garden's store, and the pass's gold track is unlocked. The garden shows them when it opens.
-set -eu
-. "$(dirname "$0")/../camp_popups.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
+. "$(dirname "$0")/pot.bash"
 drive() { "$1" --data-dir "$work" --backend "$work/backend.db" --now "$2"; }
 
 drive "$1" 2026-12-22T10:00:00Z <<END
 skip-tutorial
-unfog
-fill Dragon_Grass_3_Root 12
-enter Level_Home
-wait 2
-# The camp's tips on its new Tumlins come first.
-press TipNext
-wait 1
-press TipNext
-settle
+$strong_garden_camp
 expect /minigame/host/state Success
 expect /minigame/energy 100
 expect /minigame/host/pass/paid false

@@ -4,24 +4,10 @@
 # explains the selected item, and an item carried to the bag and out again lands on the cell it is dropped on. The
 # game is then quit with the board open: the next start brings back the board, the bag, the reward box, the energy
 # and the tasks; the home button uploads the garden.
-set -eu
-. "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/pot.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
-drive() { "$1" --data-dir "$work" --now "$2"; }
 
 drive "$1" 2026-12-22T10:00:00Z >"$work/first" <<END
-skip-tutorial
-unfog
-fill Dragon_Grass_1_Root 24
-enter Level_Home
-wait 2
-fill Dragon_Grass_1_Root 2
-wait 1
-press RightActiveGrid/VorivTwo
-settle
+$open_garden
 expect /minigame/board/items/5,7 {"name":"Sleepy_Owl","lock":true}
 # The watering can cleans the owl's lock and is used up.
 mg-drag 7 5 5 7

@@ -2,44 +2,14 @@
 # then the gold track (its row for the finished level pays gems and energy), the pack on offer (gems and energy, and a
 # wand into the reward box), and after the pack's six hours, across a restart, the second pack in its place.
 # analytics.log holds the task-level steps, the pass and pack sales and the energy earned.
-set -eu
-. "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/pot.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
-drive() { "$1" --data-dir "$work" --now "$2"; }
 
 drive "$1" 2026-12-22T10:00:00Z <<END
-skip-tutorial
-unfog
-fill Dragon_Grass_1_Root 24
-enter Level_Home
-wait 2
-fill Dragon_Grass_1_Root 2
-wait 1
-press RightActiveGrid/VorivTwo
-settle
+$open_garden
 expect /minigame/host/pack MMT_VorivTwo_Pack_1
 # The pot's first ten outputs give what the first level's three tasks ask for.
-$(pot_outputs 10)
-expect /minigame/board/items/3,6/name Bloom_2
-press Claim
-wait 5
-mg-drag 3 4 2 4
-wait 1
-expect /minigame/board/items/2,4/name Berry_2
-press Claim
-wait 5
-expect /minigame/host/open_tasks ["T1_3"]
-mg-drag 3 8 4 4
-wait 1
-mg-drag 4 8 4 6
-wait 1
-mg-drag 4 4 4 6
-wait 1
-expect /minigame/board/items/4,6/name Bloom_3
-press Claim
+$first_two_tasks
+$third_task
 wait 6
 # The level is finished and its free row pays 5 gems and 10 energy.
 expect /minigame/host/finished_levels 1

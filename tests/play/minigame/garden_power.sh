@@ -1,21 +1,10 @@
 # The merge garden opens for a camp above 25 Tumlin Power: at 25 the HUD has no entry and the event is not started,
 # one more creature makes 26 and the entry shows at once, and its press opens the board of the layout.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SHOTS:-$work}
+. "$(dirname "$0")/pot.bash"
 
 # A new camp has no power; each grass creature of the first tier brings one.
 "$1" --data-dir "$work" --now 2026-12-22T10:00:00Z >"$work/out" <<END
-skip-tutorial
-unfog
-fill Dragon_Grass_1_Root 24
-enter Level_Home
-wait 2
-fill Dragon_Grass_1_Root 1
-wait 1
-expect /power 25
-expect /minigame/host/state None
+$garden_camp_25
 show /pressable
 shot $shots/garden_power_25.png
 fill Dragon_Grass_1_Root 1
