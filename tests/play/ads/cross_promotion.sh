@@ -6,18 +6,11 @@ drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../camp_popups.bash"
+. "$(dirname "$0")/../second_level.bash"
 
-"$drive" --developer --data-dir "$work" <<'SCRIPT'
-skip-tutorial
+"$drive" --developer --data-dir "$work" <<SCRIPT
 # The camp shows the promotion once the second level has been won.
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
+$second_level_first
 settle
 # The device's own message is the current one until it has shown for its day.
 key backquote

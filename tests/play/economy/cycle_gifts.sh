@@ -5,22 +5,13 @@
 # panel stands in the way. The countdown closes the panel at the window's end, and the lucky row stays hidden until a
 # start-up in the next window begins it again. A row whose value has no end stays hidden.
 . "$(dirname "$0")/../first_level.bash"
+. "$(dirname "$0")/../second_level.bash"
 drive=$1
 shots=${CYCLE_SHOTS:-$work}
 
 "$drive" --developer --seed 7 --data-dir "$work/game" <<END
 $win_first_level
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-touch 640 600
-wait 3
-settle
-back
-settle
+$then_level_1_2
 expect /gifts/cycle/three/open true
 expect /gifts/cycle/shown None
 fill Dragon_Grass_3_Root 4

@@ -4,6 +4,7 @@
 # from the save count nothing towards a goal of making them; new ones do.
 set -euo pipefail
 . "$(dirname "$0")/../camp_popups.bash"
+. "$(dirname "$0")/../second_level.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,15 +21,7 @@ goals() { grep -o '"id":"[^"]*"' <<<"$1" | tr '\n' ' '; }
 # 19:00 local time: the first level won and merges made, the level's goal claimed for its 15 points; with this
 # seed one merge also drew its chance of a point.
 first=$(play party 2026-12-17T10:00:00Z <<SCRIPT
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
+$second_level_first
 $close_newcomer_gift
 fill PlainGrass 6
 merge-all PlainGrass 3

@@ -3,6 +3,7 @@
 # a press on it buys nothing, and so it stays after a restart.
 set -euo pipefail
 . "$(dirname "$0")/../camp_popups.bash"
+. "$(dirname "$0")/../second_level.bash"
 drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,15 +19,7 @@ play() {
 }
 
 play 2026-12-17T10:00:00Z <<SCRIPT
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
+$second_level_first
 $close_newcomer_gift
 fill Dragon_Grass_3_Root 2
 wait 3

@@ -8,16 +8,8 @@ strong_camp "$1" game 2026-12-28T10:00:00Z
 # The merges are scored one point each, and more for a chain of merges that follows where the flowers happen to
 # land: the points they make are read, and the vault's cards must add theirs to them.
 first=$(drive "$1" 2026-12-29T10:00:00Z <<END
-wait 8
-$close_seven_day
-$close_double_tip
-$close_christmas_tip
-$close_cycle_gift
-$close_cycle_gift_special
-$close_crawl_tower
 # The live event's island is announced first, then the camp's welcome sale opens.
-$close_step_packs
-$close_push_packs
+$(next_day_popups)
 press TipNext
 wait 2
 expect /panels ["Kivo/GeneralPackPanel"]
@@ -138,15 +130,7 @@ fi
 # A second player of the run joins the same board.
 strong_camp "$1" bo 2026-12-28T10:00:00Z
 play "$1" bo 2026-12-29T10:00:00Z <<END
-wait 8
-$close_seven_day
-$close_double_tip
-$close_christmas_tip
-$close_cycle_gift
-$close_cycle_gift_special
-$close_crawl_tower
-$close_step_packs
-$close_push_packs
+$(next_day_popups)
 # The welcome sale shows behind the first week's tasks, and the newbie event's lesson, which waited behind the popups,
 # comes up after it.
 expect /panels ["Kivo/GeneralPackPanel"]

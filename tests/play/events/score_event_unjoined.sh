@@ -6,15 +6,7 @@
 strong_camp "$1" game 2026-12-28T10:00:00Z
 
 drive "$1" 2026-12-29T10:00:00Z <<END
-wait 8
-$close_seven_day
-$close_double_tip
-$close_christmas_tip
-$close_cycle_gift
-$close_cycle_gift_special
-$close_crawl_tower
-$close_step_packs
-$close_push_packs
+$(next_day_popups)
 press TipNext
 wait 2
 expect /panels ["Kivo/GeneralPackPanel"]

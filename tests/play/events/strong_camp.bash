@@ -3,6 +3,7 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../second_level.bash"
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 
 # play DRIVER GAME NOW: one run of the game kept in $work/GAME, on the shared backend, at that time.
@@ -12,20 +13,7 @@ drive() { play "$1" game "$2"; }
 
 # strong_camp DRIVER GAME NOW: wins the first level, then fills the camp with creatures.
 strong_camp() {
-    play "$1" "$2" "$3" <<'END'
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
-unfog
-fill Dragon_Grass_3_Root 12
-wait 10
-END
+    play "$1" "$2" "$3" <<<"$strong_camp_lines"
 }
 
 # to_versus: the lines that take the strong camp's first visit of a run, once its first level is won, past the popups
@@ -35,6 +23,13 @@ to_versus() {
     printf '%s\n' "wait 8" "$close_seven_day" "$close_double_tip" "$close_christmas_tip" "$close_cycle_gift" "$close_step_packs" \
         "press TipNext" "wait 2" 'expect /panels ["Kivo/GeneralPackPanel"]' "back" "settle" \
         "press RightTopGrid/Competition" "wait 2"
+}
+
+# next_day_popups: the lines that close, on the strong camp's visit of the next day, the popups that open by themselves
+# before the welcome sale: the first week's tasks, the day's tips and gifts, the crawl tower's entry and the packs.
+next_day_popups() {
+    printf '%s\n' "wait 8" "$close_seven_day" "$close_double_tip" "$close_christmas_tip" "$close_cycle_gift" \
+        "$close_cycle_gift_special" "$close_crawl_tower" "$close_step_packs" "$close_push_packs"
 }
 
 # buy_vault_cards: the lines that open the score event's vault, take its free first card, pass the newbie event's

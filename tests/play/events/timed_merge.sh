@@ -19,15 +19,7 @@ pictures=${TUMLINS_PICTURES:-$work}
 developer() { "$1" --developer --data-dir "$work/game" --backend "$work/backend.db" --now "$2"; }
 
 first=$(developer "$1" 2026-12-29T10:00:00Z <<END
-wait 8
-$close_seven_day
-$close_double_tip
-$close_christmas_tip
-$close_cycle_gift
-$close_cycle_gift_special
-$close_crawl_tower
-$close_step_packs
-$close_push_packs
+$(next_day_popups)
 # The welcome sale shows behind the first week's tasks, before the live event's lesson that waited behind the popups.
 expect /panels ["Kivo/GeneralPackPanel"]
 back

@@ -3,21 +3,12 @@
 # the pass bought through the store opens the paid tiers, the puzzle places the pieces earned and pays its boxes, and
 # all of it is kept across a restart. The end of the cycle closes the panel and starts an empty one with the next look.
 . "$(dirname "$0")/../first_level.bash"
+. "$(dirname "$0")/../second_level.bash"
 drive=$1
 shots=${PASS_SHOTS:-$work}
 
 win_two_levels="$win_first_level
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-touch 640 600
-wait 3
-settle
-back
-settle
+$then_level_1_2
 fill Dragon_Grass_3_Root 6
 wait 3"
 

@@ -15,7 +15,8 @@
 #   kills_in_live_play.sh DRIVER [KILLS_OF_EACH_PLAY=3] [PLAY: event or club]
 # With SHOW_MOMENTS set, the moves of the unkilled play are printed with their moments.
 # popup_move comes from tools/soak/popups.py.
-PYTHONPATH="$(cd "$(dirname "$0")/../../../tools/soak" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$1" "${2:-3}" "${3:-}" <<'PYTHON'
+. "$(dirname "$0")/../second_level.bash"
+STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")/../../../tools/soak" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$1" "${2:-3}" "${3:-}" <<'PYTHON'
 import datetime, json, os, random, shutil, sqlite3, subprocess, sys, tempfile, threading, time
 from popups import popup_move
 
@@ -24,19 +25,7 @@ LOOK = "state\n"
 
 # The first run of each camp: a camp strong enough for the events and the club, on the first day of the calendar's
 # events, then a day later with money for the gold passes and goods for the ship.
-STRONG_CAMP = """skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
-unfog
-fill Dragon_Grass_3_Root 12
-wait 10
-"""
+STRONG_CAMP = os.environ["STRONG_CAMP"] + "\n"
 SHIP_GOODS = "".join(f"fill {name} {count}\n" for name, count in (
     ("Dreamflower_2", 5), ("Life_Orb_1_Root", 5), ("Meadow_2", 5), ("Wood_2", 5), ("Stone_2_Root", 5),
     ("Dreamflower_3", 5), ("Fruit_2", 5), ("Life_Orb_2_Root", 5), ("Green_Tree_3", 3), ("Living_Stone_3", 3)))
