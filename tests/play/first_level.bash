@@ -1,6 +1,6 @@
 # Sourced by play scripts: a folder that goes when the script ends, and the lines that win the first level from a new
 # camp and come back to the camp with its win panels closed, and the newcomer gift and the day's double-reward tip
-# that open there.
+# that open there; and the lines that then make the camp strong enough for the sales.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,3 +22,13 @@ settle
 '
 win_first_level="$win_level_1_1
 $close_return_popups"
+
+# Three grass creatures of tier 3 make the camp strong enough for the sales: the first week's tasks open first, then
+# the camp's tip, and then by itself the welcome gift with the sales, which stays open.
+to_sales="unfog
+fill Dragon_Grass_3_Root 3
+wait 2
+$close_seven_day
+press TipNext
+wait 1
+expect /panels [\"Kivo/GeneralPackPanel\"]"

@@ -11,14 +11,7 @@ buttons() { grep -o 'Sale_sales_[a-z_0-9]*' | sort -u | tr '\n' ' '; }
 "$1" --data-dir "$work" --now 2026-06-12T10:00:00Z >"$work/first" <<END
 $win_level_1_1
 $close_newcomer_gift
-unfog
-fill Dragon_Grass_3_Root 3
-wait 2
-# The first week's tasks open first, before the camp's tip.
-$close_seven_day
-press TipNext
-wait 1
-expect /panels ["Kivo/GeneralPackPanel"]
+$to_sales
 back
 settle
 enter Level_1_4

@@ -17,15 +17,7 @@ settle"
 
 "$1" --data-dir "$work" --now 2026-06-10T10:00:00Z <<END
 $win_first_level
-unfog
-fill Dragon_Grass_3_Root 3
-wait 2
-# The first week's tasks open first, before the camp's tip.
-$close_seven_day
-press TipNext
-wait 1
-# The welcome gift opens by itself with the sales.
-expect /panels ["Kivo/GeneralPackPanel"]
+$to_sales
 back
 settle
 expect /panels []

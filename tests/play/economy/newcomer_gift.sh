@@ -18,14 +18,7 @@ expect /balances/gems 100
 expect /panels ["Kivo/UIPanel_NewComerGift"]
 $close_newcomer_gift
 # A camp strong enough for the payments event, whose points the gift's button shows.
-unfog
-fill Dragon_Grass_3_Root 3
-wait 2
-# The first week's tasks open first, before the camp's tip.
-$close_seven_day
-press TipNext
-wait 1
-expect /panels ["Kivo/GeneralPackPanel"]
+$to_sales
 back
 settle
 expect /counts/Loot_Orb_1_Root 0

@@ -6,14 +6,7 @@
 "$1" --data-dir "$work" --now 2026-12-29T09:00:00Z <<END
 $win_first_level
 $close_christmas_tip
-unfog
-fill Dragon_Grass_3_Root 3
-wait 2
-# The first week's tasks open as the camp grows strong enough, before its tips.
-$close_seven_day
-press TipNext
-wait 1
-expect /panels ["Kivo/GeneralPackPanel"]
+$to_sales
 settle
 press Spend
 wait 2
