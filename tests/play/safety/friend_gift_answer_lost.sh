@@ -3,7 +3,7 @@
 # that list cannot be read either. Collect-all's several accepts each grant their own gift.
 set -euo pipefail
 drive=$1
-source "$(dirname "$0")/../first_level.bash"
+source "$(dirname "$0")/../camp_visit.bash"
 day=2026-03-10
 play() { "$drive" --data-dir "$work/game" --backend "$work/backend.db" --now "${day}T09:00:00Z"; }
 taken() { sqlite3 "$work/backend.db" "SELECT COUNT(*) FROM social_taken"; }
@@ -18,15 +18,8 @@ fail() {
 }
 
 # Two simulated friends, from their requests; each leaves a gift on every day after.
-play <<<"$win_first_level
-put Dragon_Rock_4_Root 7 25
-put Dragon_Cosmos_3_Root 8 25
-wait 2
-save" >/dev/null
-play <<<'wait 5
-'"$close_seven_day"'
-press Friends
-settle
+ready_for_visit
+play <<<"$to_friends"'
 press Tab1
 wait 2
 press Accept

@@ -3,23 +3,16 @@
 # that answer is lost too. Two devices of one account share the count, and the reward of a count is paid on one only.
 set -euo pipefail
 drive=$1
-source "$(dirname "$0")/../first_level.bash"
+source "$(dirname "$0")/../camp_visit.bash"
 device=game
 play() { "$drive" --data-dir "$work/$device" --backend "$work/backend.db"; }
 invites() { sqlite3 "$work/backend.db" "SELECT confirmed FROM social_invites"; }
 
-play <<<"$win_first_level
-put Dragon_Rock_4_Root 7 25
-put Dragon_Cosmos_3_Root 8 25
-wait 2
-save" >/dev/null
+ready_for_visit
 
 share=$'press ShareButton\nwait 1\npress SdkShare\nwait 2'
 friendly() {
-    play <<<"wait 5
-$close_seven_day
-press Friends
-settle
+    play <<<"$to_friends
 $1
 wait 2
 settle

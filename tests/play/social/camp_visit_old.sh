@@ -4,20 +4,15 @@
 # any other: its owner's card, its objects, and the exit back home.
 set -euo pipefail
 drive=$1
-source "$(dirname "$0")/../first_level.bash"
+source "$(dirname "$0")/../camp_visit.bash"
 play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
 db() { sqlite3 "$work/backend.db" "$1"; }
 shots=${SHOTS:-$work}
-setup="$win_first_level
-put Dragon_Rock_4_Root 7 25
-put Dragon_Cosmos_3_Root 8 25
-wait 2
-save"
 
-play b <<<"$setup" >/dev/null
+play b <<<"$visit_camp" >/dev/null
 tag_b=$(db "SELECT tag FROM player_tags WHERE player NOT LIKE 'npc_%'")
 id_b=$(db "SELECT player FROM player_tags WHERE tag = '$tag_b'")
-play a <<<"$setup" >/dev/null
+play a <<<"$visit_camp" >/dev/null
 
 # B's camp as the old game kept it: a fog map without a version over 36 by 28 cells, open on the old rows and columns
 # 3 to 12 only, and eight plants on that open ground; its summary names an old version. Moved whole, the plants stand
@@ -42,16 +37,7 @@ db.commit()
 assert updated == 1, "B has no camp document"
 PY
 
-out=$(play a <<<"wait 5
-$close_seven_day
-press Friends
-settle
-press Tab2
-wait 2
-press SearchInput
-type $tag_b
-press SearchButton
-wait 2
+out=$(play a <<<"$(find_by_tag "$tag_b")
 press Visit
 wait 3
 settle

@@ -3,24 +3,17 @@
 # camp.
 set -euo pipefail
 drive=$1
-source "$(dirname "$0")/../first_level.bash"
+source "$(dirname "$0")/../camp_visit.bash"
 play() { "$drive" --data-dir "$work/game" --backend "$work/backend.db" --now 2026-03-10T09:00:00Z; }
 db() { sqlite3 "$work/backend.db" "$1"; }
 gifts='["Life_Orb_1_Root","Dreamflower_3","Magic_Coin_1_Root","Dreamflower_1","Dragon_Friend_0_Fragment","Dragon_Friend_0"]'
 # How many of the six gift objects stand in the camp, from a state line.
 gift_objects() { jq --argjson names "$gifts" '[.objects[] | select(.name as $n | $names | index($n))] | length'; }
 
-play <<<"$win_first_level
-put Dragon_Rock_4_Root 7 25
-put Dragon_Cosmos_3_Root 8 25
-wait 2
-save" >/dev/null
+ready_for_visit
 
 # Two waiting requests accepted and four suggested players invited, who accept a minute later: six friends.
-out=$(play <<<'wait 5
-'"$close_seven_day"'
-press Friends
-settle
+out=$(play <<<"$to_friends"'
 press Tab1
 wait 2
 press Accept
@@ -75,10 +68,7 @@ unsent=$(db "SELECT friend FROM social_friends WHERE player NOT LIKE 'npc_%' AND
 [[ $(wc -l <<<"$unsent") == 1 ]]
 [[ $pressable == *"$unsent/Line/FriendAction/Enter"* && $pressable != */Gift* ]]
 # Nor can any gift button be found in the whole list later that day.
-refused=$(play <<<'wait 5
-'"$close_seven_day"'
-press Friends
-settle
+refused=$(play <<<"$to_friends"'
 press Gift' 2>&1 || true)
 [[ $refused == *'nothing named "Gift" can be pressed'* ]]
 

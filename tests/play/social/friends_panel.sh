@@ -2,20 +2,13 @@
 # later, five gifts a day, and the next day's gifts that collect-all grants.
 set -euo pipefail
 drive=$1
-source "$(dirname "$0")/../first_level.bash"
+source "$(dirname "$0")/../camp_visit.bash"
 friends() { sqlite3 "$work/backend.db" "SELECT COUNT(*) FROM social_friends WHERE player NOT LIKE 'npc_%'"; }
 play() { "$drive" --data-dir "$work/game" --backend "$work/backend.db" --now 2026-03-10T09:00:00Z; }
 
-play <<<"$win_first_level
-put Dragon_Rock_4_Root 7 25
-put Dragon_Cosmos_3_Root 8 25
-wait 2
-save" >/dev/null
+ready_for_visit
 
-out=$(play <<<'wait 5
-'"$close_seven_day"'
-press Friends
-settle
+out=$(play <<<"$to_friends"'
 wait 2
 shot '"${SHOTS:-$work}"'/friends_own_row.png
 press Tab1

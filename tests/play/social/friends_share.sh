@@ -1,20 +1,13 @@
 # Sharing through the stand-in's sheet counts an invite each time, and the fourth brings a Friendly Tumlin.
 set -euo pipefail
 drive=$1
-source "$(dirname "$0")/../first_level.bash"
+source "$(dirname "$0")/../camp_visit.bash"
 play() { "$drive" --data-dir "$work/game" --backend "$work/backend.db"; }
 
-play <<<"$win_first_level
-put Dragon_Rock_4_Root 7 25
-put Dragon_Cosmos_3_Root 8 25
-wait 2
-save" >/dev/null
+ready_for_visit
 
 share=$'press ShareButton\nwait 1\npress SdkShare\nwait 2'
-out=$(play <<<"wait 5
-$close_seven_day
-press Friends
-settle
+out=$(play <<<"$to_friends
 press ShareButton
 wait 1
 shot ${SHOTS:-$work}/friends_share_sheet.png

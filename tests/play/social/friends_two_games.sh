@@ -2,42 +2,25 @@
 # a mail that B sends to A's tag reaches A's mail box with B's camp name as its sender, and A visits B's camp.
 set -euo pipefail
 drive=$1
-source "$(dirname "$0")/../first_level.bash"
+source "$(dirname "$0")/../camp_visit.bash"
 play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
 db() { sqlite3 "$work/backend.db" "$1"; }
-setup="$win_first_level
-put Dragon_Rock_4_Root 7 25
-put Dragon_Cosmos_3_Root 8 25
-wait 2
-save"
 
-play b <<<"$setup" >/dev/null
+play b <<<"$visit_camp" >/dev/null
 tag_b=$(db "SELECT tag FROM player_tags WHERE player NOT LIKE 'npc_%'")
 [[ $tag_b =~ ^[A-Z0-9]{8}$ ]]
-play a <<<"$setup" >/dev/null
+play a <<<"$visit_camp" >/dev/null
 tag_a=$(db "SELECT tag FROM player_tags WHERE player NOT LIKE 'npc_%' AND tag != '$tag_b'")
 id_a=$(db "SELECT player FROM player_tags WHERE tag = '$tag_a'")
 
-play a <<<"wait 5
-$close_seven_day
-press Friends
-settle
-press Tab2
-wait 2
-press SearchInput
-type $tag_b
-press SearchButton
-wait 2
+play a <<<"$(find_by_tag "$tag_b")
 shot ${SHOTS:-$work}/friends_found_by_tag.png
 press AddFriend
 wait 2" >/dev/null
 [[ $(db "SELECT COUNT(*) FROM social_inbox WHERE kind = 'invite' AND sender NOT LIKE 'npc_%'") == 1 ]]
 
 # B's requests are listed oldest first: the two of simulated players, then A's.
-play b <<<'wait 5
-'"$close_seven_day"'
-press Friends
-settle
+play b <<<"$to_friends"'
 press Tab1
 wait 2
 shot '"${SHOTS:-$work}"'/friends_request_from_a.png
@@ -63,10 +46,7 @@ camp_b=$(db "SELECT json_extract(body, '$.camp_name') FROM documents WHERE colle
 
 # A takes B's gift, then visits B's camp from the friends list: B's own camp, with its two creatures strolling.
 id_b=$(db "SELECT player FROM player_tags WHERE tag = '$tag_b'")
-out=$(play a <<<'wait 5
-'"$close_seven_day"'
-press Friends
-settle
+out=$(play a <<<"$to_friends"'
 press Tab1
 wait 2
 shot '"${SHOTS:-$work}"'/friends_gift_from_b.png

@@ -2,19 +2,12 @@
 # not there, and the profile keeps its built-in picture.
 set -euo pipefail
 drive=$1
-source "$(dirname "$0")/../first_level.bash"
+source "$(dirname "$0")/../camp_visit.bash"
 play() { "$drive" --data-dir "$work/game" --backend "$work/backend.db"; }
 
-play <<<"$win_first_level
-put Dragon_Rock_4_Root 7 25
-put Dragon_Cosmos_3_Root 8 25
-wait 2
-save" >/dev/null
+ready_for_visit
 
-out=$(play <<<'wait 5
-'"$close_seven_day"'
-press Friends
-settle
+out=$(play <<<"$to_friends"'
 press Myself/Enter
 settle
 press UploadPhoto
