@@ -1,5 +1,6 @@
 #include "platform/DesktopSdk.h"
 #include "platform/backend/CrazyMergeFunctions.h"
+#include "support/ClockFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -44,15 +45,10 @@ private:
     std::vector<std::pair<std::string, std::string>> m_replies;
 };
 
-class CrazyMergeServer : public testing::Test {
+class CrazyMergeServer : public OnTheClock<testing::Test> {
 protected:
-    CrazyMergeServer() {
-        WallClock::SetSource([this] { return now; });
-    }
-    ~CrazyMergeServer() override { WallClock::SetSource({}); }
-
     // Tuesday of the calendar's week: its window runs from Monday to Saturday.
-    DateTime now{2026, 12, 29, 9, 0, 0, DateTimeKind::Utc};
+    CrazyMergeServer() : OnTheClock(DateTime(2026, 12, 29, 9, 0, 0, DateTimeKind::Utc)) {}
 };
 
 constexpr const char* kKey = "crazy_voriv_20261228";

@@ -1,5 +1,6 @@
 #include "platform/backend/Documents.h"
 #include "support/BackendGame.h"
+#include "support/ClockFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -8,14 +9,9 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
-class MisbehavingClient : public testing::Test {
+class MisbehavingClient : public OnTheClock<testing::Test> {
 protected:
-    MisbehavingClient() {
-        WallClock::SetSource([this] { return now; });
-    }
-    ~MisbehavingClient() override { WallClock::SetSource({}); }
-
-    DateTime now{2026, 3, 10, 9, 0, 0, DateTimeKind::Utc};
+    MisbehavingClient() : OnTheClock(DateTime(2026, 3, 10, 9, 0, 0, DateTimeKind::Utc)) {}
 };
 
 // A club that the player founds, open to anyone, with a camp named after them.

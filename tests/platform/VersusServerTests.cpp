@@ -2,6 +2,7 @@
 #include "platform/backend/PointFunctions.h"
 #include "platform/backend/VersusMatches.h"
 #include "support/BackendGame.h"
+#include "support/ClockFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -12,12 +13,9 @@ using testing::SizeIs;
 
 const DateTime kMonday{2026, 12, 28, 9, 0, 0, DateTimeKind::Utc};
 
-class VersusServer : public testing::Test {
+class VersusServer : public OnTheClock<testing::Test> {
 protected:
-    VersusServer() {
-        WallClock::SetSource([this] { return now; });
-    }
-    ~VersusServer() override { WallClock::SetSource({}); }
+    VersusServer() : OnTheClock(kMonday) {}
 
     // Switches matching on and searches until a match is paired.
     static Json Paired(BackendGame& player) {
@@ -40,8 +38,6 @@ protected:
         }
         return reply;
     }
-
-    DateTime now = kMonday;
 };
 
 TEST_F(VersusServer, ServesTheWindowOfTheCurrentCycle) {

@@ -15,6 +15,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/TermTables.h"
+#include "support/ClockFixture.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -35,13 +36,10 @@ std::string Config(const std::string& extra = "", const std::string& packages = 
            extra + R"(, "packages": )" + cards + "}";
 }
 
-class CycleGifts : public SaveTest {
+class CycleGifts : public OnTheClock<SaveTest, DateTimeOffset> {
 protected:
-    CycleGifts() {
-        WallClock::SetSource([this] { return now.UtcDateTime(); });
-        OpenStore();
-    }
-    ~CycleGifts() override { WallClock::SetSource({}); }
+    // Tuesday 6 January 2026, in the first window.
+    CycleGifts() : OnTheClock(DateTimeOffset::Parse("2026-01-06T12:00:00Z")) { OpenStore(); }
 
     // A start-up: the registry with the registry's gift, then the game's two gifts.
     void Start(const std::string& config2, const std::string& config3 = "") {
@@ -60,8 +58,6 @@ protected:
 
     Ref<Activity_CycleGift2> gift2 = Activity_CycleGift2::Instance();
     Ref<Activity_CycleGift3> gift3 = Activity_CycleGift3::Instance();
-    // Tuesday 6 January 2026, in the first window.
-    DateTimeOffset now = DateTimeOffset::Parse("2026-01-06T12:00:00Z");
 };
 
 } // namespace

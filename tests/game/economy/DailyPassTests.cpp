@@ -4,6 +4,7 @@
 #include "game/economy/purchase/Billing.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/ui/framework/UIManager.h"
+#include "support/ClockFixture.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -11,15 +12,10 @@
 namespace {
 
 // A pass whose clock the test moves. The server's time is unknown here, so the passes read the device's clock.
-class DailyPasses : public testing::Test {
+class DailyPasses : public OnTheClock<testing::Test> {
 protected:
-    DailyPasses() {
-        WallClock::SetSource([this] { return now; });
-    }
-    ~DailyPasses() override {
-        WallClock::SetSource({});
-        DailyPass::Clear();
-    }
+    DailyPasses() : OnTheClock(DateTime(2026, 12, 29, 23, 50, 0, DateTimeKind::Utc)) {}
+    ~DailyPasses() override { DailyPass::Clear(); }
 
     static Shared<PremiumCurrencyPackDefinition> Card() {
         auto card = MakeShared<PremiumCurrencyPackDefinition>("dailypass1", "310", 3.99f);
@@ -27,8 +23,6 @@ protected:
         card->SubscriptionDays = 30;
         return card;
     }
-
-    DateTime now = DateTime(2026, 12, 29, 23, 50, 0, DateTimeKind::Utc);
 };
 
 } // namespace

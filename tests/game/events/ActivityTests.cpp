@@ -4,6 +4,7 @@
 #include "game/events/activities/Activity_SignIn.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -115,13 +116,9 @@ public:
     }
 };
 
-class Activities : public SaveTest {
+class Activities : public OnTheClock<SaveTest, DateTimeOffset> {
 protected:
-    Activities() {
-        WallClock::SetSource([this] { return now.UtcDateTime(); });
-        OpenStore();
-    }
-    ~Activities() override { WallClock::SetSource({}); }
+    Activities() : OnTheClock(At("2026-03-01T12:00:00Z")) { OpenStore(); }
 
     void Start(const std::string& signInConfig) {
         sdk->Steer({"remote", "activity_sign_in", signInConfig});
@@ -137,7 +134,6 @@ protected:
     }
 
     Ref<Activity_SignIn> signIn = Activity_SignIn::Instance();
-    DateTimeOffset now = At("2026-03-01T12:00:00Z");
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/events/maps/WonderLandManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
 #include <gmock/gmock.h>
@@ -25,10 +26,10 @@ std::string Config(const std::string& recover = "3:50,10:80,5:60", const std::st
                    "big_reward": 99}}]})");
 }
 
-class CrawlTower : public SaveTest {
+class CrawlTower : public OnTheClock<SaveTest> {
 protected:
-    CrawlTower() {
-        WallClock::SetSource([this] { return now; });
+    // Wednesday 2026-01-07 09:00 UTC: inside the window of that week.
+    CrawlTower() : OnTheClock(DateTime(2026, 1, 7, 9, 0, 0, DateTimeKind::Utc)) {
         OpenStore();
         static const std::pair<const char*, RarityID> kDefinitions[] = {
             {"T_Common", RarityID::Common}, {"T_Uncommon", RarityID::Uncommon}, {"T_Rare", RarityID::Rare},
@@ -42,7 +43,6 @@ protected:
         tower.ClearReward();
     }
     ~CrawlTower() override {
-        WallClock::SetSource({});
         for (const char* name : {"T_Common", "T_Uncommon", "T_Rare", "T_Epic", "T_TimeEpic", "T_TimeCommon"})
             MatchObjectDefinition::GetMap().Remove(name);
     }
@@ -53,8 +53,6 @@ protected:
         return Lists::Select(chests, [](const Tower::Pick& pick) { return pick.second.Name; });
     }
 
-    // Wednesday 2026-01-07 09:00 UTC: inside the window of that week.
-    DateTime now{2026, 1, 7, 9, 0, 0, DateTimeKind::Utc};
     Tower tower;
 };
 

@@ -17,6 +17,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/board/Board.h"
 #include "game/world/objects/DrawnObject.h"
+#include "support/ClockFixture.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -46,16 +47,14 @@ TEST(SeasonIsland, CellsAreKeptAsPairsAndABrokenEntryIsLeftOut) {
 namespace {
 
 // The come-back gift's cycle as the HUD asks about it, day by day on the device clock.
-class ComeBack : public SaveTest {
+class ComeBack : public OnTheClock<SaveTest, DateTimeOffset> {
 protected:
     using Panel = UIPanel_ComeBack;
 
-    ComeBack() {
-        WallClock::SetSource([this] { return now.UtcDateTime(); });
+    ComeBack() : OnTheClock(DateTimeOffset::Parse("2026-12-29T10:00:00Z")) {
         OpenStore();
         Remote("retention_offer", R"({"1":"Energy_1,2","2":"Energy_2,1;broken;Wood_2,x","7":"Energy_3,1"})");
     }
-    ~ComeBack() override { WallClock::SetSource({}); }
 
     void Remote(const std::string& key, const std::string& value) {
         sdk->Steer({"remote", key, value});
@@ -77,8 +76,6 @@ protected:
                               return Concat(reward.name, ",", reward.num);
                           }));
     }
-
-    DateTimeOffset now = DateTimeOffset::Parse("2026-12-29T10:00:00Z");
 };
 
 } // namespace

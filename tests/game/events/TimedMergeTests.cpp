@@ -5,6 +5,7 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "support/ClockFixture.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -14,14 +15,12 @@ namespace {
 
 using testing::ElementsAre;
 
-class TimedMerge : public SaveTest {
+class TimedMerge : public OnTheClock<SaveTest> {
 protected:
-    TimedMerge() {
-        WallClock::SetSource([this] { return now; });
+    TimedMerge() : OnTheClock(DateTime(2026, 12, 29, 10, 0, 0, DateTimeKind::Utc)) {
         OpenStore();
         MMUtils::DeleteKey("crazymerge_data");
     }
-    ~TimedMerge() override { WallClock::SetSource({}); }
 
     // A configuration whose first window starts and ends that many days from now.
     std::string Config(double startDays, double endDays, int cycle = 7, const std::string& active = "true") const {
@@ -36,7 +35,6 @@ protected:
 
     DateTimeOffset Now(double days = 0) const { return DateTimeOffset(now).AddDays(days); }
 
-    DateTime now{2026, 12, 29, 10, 0, 0, DateTimeKind::Utc};
     CrazyVorivManager event;
 };
 

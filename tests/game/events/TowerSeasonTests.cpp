@@ -4,6 +4,7 @@
 #include "game/events/maps/UIPanel_TumlinsTowerTip.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -81,13 +82,9 @@ TEST(TowerTip, ShowsThePowerOverTheLimitUnclamped) {
 
 // The stored state is read back at start-up before the season check, so a restart neither resets the season nor
 // loses the records; a season that has passed resets them, and the backend's list resets single levels.
-class TowerStore : public SaveTest {
+class TowerStore : public OnTheClock<SaveTest, DateTimeOffset> {
 protected:
-    TowerStore() {
-        WallClock::SetSource([this] { return now.UtcDateTime(); });
-        OpenStore();
-    }
-    ~TowerStore() override { WallClock::SetSource({}); }
+    TowerStore() : OnTheClock(Utc(2026, 12, 29, 15)) { OpenStore(); }
 
     // What a restart reads: a new system over the same store.
     static std::unique_ptr<System> Restarted() {
@@ -95,8 +92,6 @@ protected:
         tower->LoadData();
         return tower;
     }
-
-    DateTimeOffset now = Utc(2026, 12, 29, 15);
 };
 
 TEST_F(TowerStore, KeepsTheCommonStateAndTheRecordsOverARestart) {

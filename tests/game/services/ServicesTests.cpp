@@ -7,27 +7,24 @@
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
 
 using testing::HasSubstr;
 
-class Services : public SaveTest {
+class Services : public OnTheClock<SaveTest> {
 protected:
-    Services() {
-        WallClock::SetSource([this] { return now; });
+    Services() : OnTheClock(DateTime(2024, 3, 15, 23, 0, 0, DateTimeKind::Utc)) {
         OpenStore();
         InnerMetrics::Init(nullptr);
     }
-    ~Services() override { WallClock::SetSource({}); }
 
     static int TimesReported(const std::string& event) {
         return Lists::Count(Text::Split(Files::Read(Application::DataFolder() / "analytics.log").value_or(""), event)) -
                1;
     }
-
-    DateTime now{2024, 3, 15, 23, 0, 0, DateTimeKind::Utc};
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/events/live/ActivitySystem.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/persistence/service/CampKeys.h"
+#include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -18,13 +19,9 @@ Json JigsawConfig(const char* end = "2026-03-08T00:00:00Z") {
                          {"rewards", Json::Object({{"4", gems}, {"8", gems}})}});
 }
 
-class Jigsaw : public SaveTest {
+class Jigsaw : public OnTheClock<SaveTest, DateTimeOffset> {
 protected:
-    Jigsaw() {
-        WallClock::SetSource([this] { return now.UtcDateTime(); });
-        OpenStore();
-    }
-    ~Jigsaw() override { WallClock::SetSource({}); }
+    Jigsaw() : OnTheClock(DateTimeOffset::Parse("2026-03-03T12:00:00Z")) { OpenStore(); }
 
     void Start(const Json& config = JigsawConfig()) {
         // The activity's clock is the SDK's, which runs on from the moment it was last told.
@@ -36,7 +33,6 @@ protected:
     }
 
     Ref<Activity_Jigsaw> jigsaw = Activity_Jigsaw::Instance();
-    DateTimeOffset now = DateTimeOffset::Parse("2026-03-03T12:00:00Z");
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "support/ClockFixture.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
 
@@ -48,19 +49,15 @@ Json WeekConfig(int steps = 3) {
                          {"progressRewardList", track}});
 }
 
-class SevenDays : public SaveTest {
+class SevenDays : public OnTheClock<SaveTest> {
 protected:
-    SevenDays() {
-        WallClock::SetSource([this] { return now; });
+    SevenDays() : OnTheClock(DateTime::SpecifyKind(DateTime::Parse("2026-03-02T10:00:00"), DateTimeKind::Utc)) {
         OpenStore();
         InnerMetrics::Init(nullptr);
         InnerMetrics::Debug_SetFirstSession(TimeStamp(DateTime::SpecifyKind(now, DateTimeKind::Utc)));
         week->ResetForRun();
     }
-    ~SevenDays() override {
-        week->ResetForRun();
-        WallClock::SetSource({});
-    }
+    ~SevenDays() override { week->ResetForRun(); }
 
     // A run of the game that reaches the camp at the current time.
     void Run(const Json& config = WeekConfig()) {
@@ -82,7 +79,6 @@ protected:
         throw Error(std::string("no task ") + id);
     }
 
-    DateTime now = DateTime::SpecifyKind(DateTime::Parse("2026-03-02T10:00:00"), DateTimeKind::Utc);
     Ref<SevenDayTaskManager> week = SevenDayTaskManager::Instance();
 };
 

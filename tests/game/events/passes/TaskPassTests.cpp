@@ -4,6 +4,7 @@
 #include "game/events/passes/Activity_TaskPass.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/persistence/service/CampKeys.h"
+#include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -41,13 +42,9 @@ Json Config() {
                         {"3", Json::Object({{"need_points", 40}, {"is_pay", true}})}})}});
 }
 
-class TaskPass : public SaveTest {
+class TaskPass : public OnTheClock<SaveTest, DateTimeOffset> {
 protected:
-    TaskPass() {
-        WallClock::SetSource([this] { return now.UtcDateTime(); });
-        OpenStore();
-    }
-    ~TaskPass() override { WallClock::SetSource({}); }
+    TaskPass() : OnTheClock(TaskPassAt("2026-03-16T12:00:00Z")) { OpenStore(); }
 
     // Starts the game's activities with this configuration of the task pass, as a new run of the game does.
     void Start(const Json& config = Config()) {
@@ -63,7 +60,6 @@ protected:
     const TaskInfo& Task(const char* id) const { return *Info()->CurrentTasks.At(id); }
 
     Ref<Activity_TaskPass> pass = Activity_TaskPass::Instance();
-    DateTimeOffset now = TaskPassAt("2026-03-16T12:00:00Z");
 };
 
 } // namespace

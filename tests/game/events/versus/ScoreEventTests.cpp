@@ -7,6 +7,7 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "platform/backend/Calendar.h"
 #include "platform/backend/PointFunctions.h"
+#include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
 #include <gmock/gmock.h>
@@ -15,14 +16,12 @@ namespace {
 
 const DateTime kScoreTuesday{2026, 12, 29, 10, 0, 0, DateTimeKind::Utc};
 
-class ScoreEvent : public SaveTest {
+class ScoreEvent : public OnTheClock<SaveTest> {
 protected:
-    ScoreEvent() {
-        WallClock::SetSource([this] { return now; });
+    ScoreEvent() : OnTheClock(kScoreTuesday) {
         OpenStore();
         TimerSystem::ParseServerUtc(Format(R"({{"result":"ok","value":"{0}"}})", now.ToUnixTimeMilliseconds()));
     }
-    ~ScoreEvent() override { WallClock::SetSource({}); }
 
     static ActivitySystem_FindTreasure& Live() { return *ActivitySystem_FindTreasure::Instance(); }
 
@@ -33,8 +32,6 @@ protected:
             "notice":"{1}","start":"{2}","end":"{3}"}}]}}])",
                       version, start.AddDays(-1).ToString("u"), start.ToString("u"), start.AddDays(5).ToString("u"));
     }
-
-    DateTime now = kScoreTuesday;
 };
 
 TEST_F(ScoreEvent, FollowsTheScheduleForwardToTheRunThatIsCurrent) {

@@ -2,6 +2,7 @@
 #include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
 #include "game/persistence/records/files/ScoreRunRecords.h"
 #include "game/persistence/service/CampKeys.h"
+#include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
 #include <gmock/gmock.h>
@@ -10,14 +11,12 @@ namespace {
 
 const DateTime kNewbieMonday{2026, 12, 28, 10, 0, 0, DateTimeKind::Utc};
 
-class NewbieScoreEvents : public SaveTest {
+class NewbieScoreEvents : public OnTheClock<SaveTest> {
 protected:
-    NewbieScoreEvents() {
-        WallClock::SetSource([this] { return now; });
+    NewbieScoreEvents() : OnTheClock(kNewbieMonday) {
         OpenStore();
         TimerSystem::ParseServerUtc(Format(R"({{"result":"ok","value":"{0}"}})", now.ToUnixTimeMilliseconds()));
     }
-    ~NewbieScoreEvents() override { WallClock::SetSource({}); }
 
     static ActivitySystem_FindTreasureCombo& Newbie() { return *ActivitySystem_FindTreasureCombo::Instance(); }
     // An event whose ten tiers are reached at 10, 20, ... points, with one merge task.
@@ -30,8 +29,6 @@ protected:
             "category":"ANY"}}],"rewards":[{1}]}})",
                       id, rows);
     }
-
-    DateTime now = kNewbieMonday;
 };
 
 TEST_F(NewbieScoreEvents, TheGateIsDecidedOnceAndClosesAWeekAfterTheEnd) {

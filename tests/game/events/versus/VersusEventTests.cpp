@@ -3,6 +3,7 @@
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
 #include <gmock/gmock.h>
@@ -14,17 +15,11 @@ using testing::Pair;
 
 const DateTime kTuesday{2026, 12, 29, 10, 0, 0, DateTimeKind::Utc};
 
-class VersusEvent : public SaveTest {
+class VersusEvent : public OnTheClock<SaveTest> {
 protected:
-    VersusEvent() {
-        WallClock::SetSource([this] { return now; });
-        OpenStore();
-    }
-    ~VersusEvent() override { WallClock::SetSource({}); }
+    VersusEvent() : OnTheClock(kTuesday) { OpenStore(); }
 
     static MatchedEventSystem& Versus() { return *ActivitySystem_Competition::Instance(); }
-
-    DateTime now = kTuesday;
 };
 
 TEST_F(VersusEvent, FollowsTheServedWindowThroughItsCycles) {
