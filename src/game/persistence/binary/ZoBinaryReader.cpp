@@ -38,43 +38,6 @@ int ZoBinaryReader::CheckCount(int count) {
     return std::max(count, 0);
 }
 
-template <class T>
-void ZoBinaryReader::ReadNumber(T& value) {
-    std::memcpy(&value, Take(sizeof value).data(), sizeof value);
-}
-
-void ZoBinaryReader::ReadInto(uint8_t& value) {
-    ReadNumber(value);
-}
-
-void ZoBinaryReader::ReadInto(int8_t& value) {
-    ReadNumber(value);
-}
-
-void ZoBinaryReader::ReadInto(int16_t& value) {
-    ReadNumber(value);
-}
-
-void ZoBinaryReader::ReadInto(uint16_t& value) {
-    ReadNumber(value);
-}
-
-void ZoBinaryReader::ReadInto(int& value) {
-    ReadNumber(value);
-}
-
-void ZoBinaryReader::ReadInto(int64_t& value) {
-    ReadNumber(value);
-}
-
-void ZoBinaryReader::ReadInto(uint64_t& value) {
-    ReadNumber(value);
-}
-
-void ZoBinaryReader::ReadInto(float& value) {
-    ReadNumber(value);
-}
-
 void ZoBinaryReader::ReadInto(bool& value) {
     value = Read<uint8_t>() != 0;
 }

@@ -46,20 +46,14 @@ public:
     void MarkFailed() { m_failed = true; }
 
 private:
-    void ReadInto(uint8_t& value);
-    void ReadInto(int8_t& value);
-    void ReadInto(int16_t& value);
-    void ReadInto(uint16_t& value);
-    void ReadInto(int& value);
-    void ReadInto(int64_t& value);
-    void ReadInto(uint64_t& value);
-    void ReadInto(float& value);
+    template <BinaryNumber T>
+    void ReadInto(T& value) {
+        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    }
     void ReadInto(bool& value);
     void ReadInto(std::string& text);
     void ReadInto(Vec2& value);
     void ReadInto(Vec3& value);
-    template <class T>
-    void ReadNumber(T& value);
     std::span<const uint8_t> Take(size_t count);
     int CheckCount(int count);
     [[noreturn]] void Fail(const std::string& reason);

@@ -1,13 +1,6 @@
 #include "game/persistence/binary/ZoBinaryWriter.h"
 
-#include <bit>
-
 static_assert(std::endian::native == std::endian::little, "Numbers are stored as they lie in memory");
-
-template <class T>
-void ZoBinaryWriter::WriteNumber(T value) {
-    Lists::AddRange(m_bytes, std::bit_cast<std::array<uint8_t, sizeof(T)>>(value));
-}
 
 template <class T>
 void ZoBinaryWriter::WriteList(const std::vector<T>& list) {
@@ -15,38 +8,6 @@ void ZoBinaryWriter::WriteList(const std::vector<T>& list) {
     Write(Lists::Count(list));
     for (const T& item : list)
         Write(item);
-}
-
-void ZoBinaryWriter::Write(uint8_t value) {
-    m_bytes.push_back(value);
-}
-
-void ZoBinaryWriter::Write(int8_t value) {
-    WriteNumber(value);
-}
-
-void ZoBinaryWriter::Write(int16_t value) {
-    WriteNumber(value);
-}
-
-void ZoBinaryWriter::Write(uint16_t value) {
-    WriteNumber(value);
-}
-
-void ZoBinaryWriter::Write(int value) {
-    WriteNumber(value);
-}
-
-void ZoBinaryWriter::Write(int64_t value) {
-    WriteNumber(value);
-}
-
-void ZoBinaryWriter::Write(uint64_t value) {
-    WriteNumber(value);
-}
-
-void ZoBinaryWriter::Write(float value) {
-    WriteNumber(value);
 }
 
 void ZoBinaryWriter::Write(bool value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+
 using SaveBytes = std::vector<uint8_t>;
 
 inline std::string BytesToText(std::span<const uint8_t> bytes) {
@@ -10,6 +12,13 @@ inline SaveBytes TextToBytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
+// The numbers that the encoding stores as they lie in memory, little-endian. A flag is a byte of its own; the list is
+// closed, so that another integer type fails to compile rather than being stored at another width.
+template <class T>
+concept BinaryNumber = std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t> || std::is_same_v<T, int16_t> ||
+                       std::is_same_v<T, uint16_t> || std::is_same_v<T, int> || std::is_same_v<T, int64_t> ||
+                       std::is_same_v<T, uint64_t> || std::is_same_v<T, float>;
+
 // Writes the binary save encoding: little-endian numbers and length-prefixed UTF-8, with no tags and no checksum.
 class ZoBinaryWriter {
 public:
@@ -17,14 +26,10 @@ public:
     // Save() then writes the bytes to that file.
     explicit ZoBinaryWriter(std::string path) : m_path(std::move(path)) {}
 
-    void Write(uint8_t value);
-    void Write(int8_t value);
-    void Write(int16_t value);
-    void Write(uint16_t value);
-    void Write(int value);
-    void Write(int64_t value);
-    void Write(uint64_t value);
-    void Write(float value);
+    template <BinaryNumber T>
+    void Write(T value) {
+        Lists::AddRange(m_bytes, std::bit_cast<std::array<uint8_t, sizeof(T)>>(value));
+    }
     void Write(bool value);
     void Write(const std::string& text);
     void Write(const char* text);
@@ -42,8 +47,6 @@ public:
     bool HasFailed() const { return m_failed; }
 
 private:
-    template <class T>
-    void WriteNumber(T value);
     template <class T>
     void WriteList(const std::vector<T>& list);
 
