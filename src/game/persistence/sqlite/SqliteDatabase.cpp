@@ -241,27 +241,37 @@ int SqliteDatabase::ReplaceRowInTable(const std::string& tableName, const Sqlite
 int SqliteDatabase::ReplaceRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& rows) {
     if (rows.size() == 1)
         return ReplaceRowInTable(tableName, rows.front());
-    return WriteInTransaction(tableName, rows, false);
+    return WriteInTransaction(tableName, rows, "replace", false,
+                              [&](const SqliteRow& row) { return ReplaceRowInTable(tableName, row) == 1; });
 }
 
 int SqliteDatabase::ReplaceTableContent(const std::string& tableName, const std::vector<SqliteRow>& rows) {
-    return WriteInTransaction(tableName, rows, true);
+    return WriteInTransaction(tableName, rows, "replace", true,
+                              [&](const SqliteRow& row) { return ReplaceRowInTable(tableName, row) == 1; });
+}
+
+int SqliteDatabase::ChangeRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& changes) {
+    return WriteInTransaction(tableName, changes, "change", false, [&](const SqliteRow& change) {
+        return change.size() == 1 ? DeleteRowInTable(tableName, change.front()) >= 0
+                                  : ReplaceRowInTable(tableName, change) == 1;
+    });
 }
 
 int SqliteDatabase::WriteInTransaction(const std::string& tableName, const std::vector<SqliteRow>& rows,
-                                       bool emptyFirst) {
+                                       const char* verb, bool emptyFirst,
+                                       const std::function<bool(const SqliteRow&)>& write) {
     if (!IsConnectionOpen())
         return FailWrite(
-            Format("[SQLITE] tried to replace rows in table {0} but database connection is closed", tableName));
+            Format("[SQLITE] tried to {0} rows in table {1} but database connection is closed", verb, tableName));
     if (rows.empty())
-        return FailWrite(Format("[SQLITE] tried to replace rows in table {0} but no data was provided", tableName));
+        return FailWrite(Format("[SQLITE] tried to {0} rows in table {1} but no data was provided", verb, tableName));
 
     bool committed = false;
     Log::Guard("[SQLITE]", [&] {
         Run("BEGIN IMMEDIATE;");
         if (emptyFirst)
             Run("DELETE FROM " + tableName + ";");
-        if (!Lists::All(rows, [&](const SqliteRow& row) { return ReplaceRowInTable(tableName, row) == 1; }))
+        if (!Lists::All(rows, write))
             return;
         Run("COMMIT;");
         committed = true;
@@ -269,29 +279,6 @@ int SqliteDatabase::WriteInTransaction(const std::string& tableName, const std::
     if (!sqlite3_get_autocommit(_connection.get()))
         Log::Guard("[SQLITE]", [&] { Run("ROLLBACK;"); });
     return committed ? Lists::Count(rows) : kFailed;
-}
-
-int SqliteDatabase::ChangeRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& changes) {
-    if (!IsConnectionOpen())
-        return FailWrite(
-            Format("[SQLITE] tried to change rows in table {0} but database connection is closed", tableName));
-    if (changes.empty())
-        return FailWrite(Format("[SQLITE] tried to change rows in table {0} but no data was provided", tableName));
-    bool committed = false;
-    Log::Guard("[SQLITE]", [&] {
-        Run("BEGIN IMMEDIATE;");
-        const bool applied = Lists::All(changes, [&](const SqliteRow& change) {
-            return change.size() == 1 ? DeleteRowInTable(tableName, change.front()) >= 0
-                                      : ReplaceRowInTable(tableName, change) == 1;
-        });
-        if (!applied)
-            return;
-        Run("COMMIT;");
-        committed = true;
-    });
-    if (!sqlite3_get_autocommit(_connection.get()))
-        Log::Guard("[SQLITE]", [&] { Run("ROLLBACK;"); });
-    return committed ? Lists::Count(changes) : kFailed;
 }
 
 int SqliteDatabase::DeleteRowInTable(const std::string& tableName, const SqliteField& index) {

@@ -102,7 +102,10 @@ public:
 
 private:
     int Run(const std::string& statement, const SqliteRow& parameters = {});
-    int WriteInTransaction(const std::string& tableName, const std::vector<SqliteRow>& rows, bool emptyFirst);
+    // Writes every row by `write` in one transaction, all or none, after emptying the table when `emptyFirst`. `verb`
+    // names the write in the refusals that are logged.
+    int WriteInTransaction(const std::string& tableName, const std::vector<SqliteRow>& rows, const char* verb,
+                           bool emptyFirst, const std::function<bool(const SqliteRow&)>& write);
     std::string MissingTableError(const std::string& tableName) const;
 
     SqliteSchema _schema;
