@@ -18,55 +18,53 @@ Ref<InLevel_UIEventHandler> LevelHandler() {
     return InLevel_UIEventHandler::Instance();
 }
 
+// A tap of the HUD that the level answers, counted as an in-game button by that name.
+void InGameTap(const char* button, void (InLevel_UIEventHandler::*open)()) {
+    const Ref<InLevel_UIEventHandler> level = LevelHandler();
+    if (!level)
+        return;
+    ZoAnalyticsHelper::SendUIEvent("InGame", button);
+    ((*level).*open)();
+}
+
+// A tap of the HUD that opens a store of the level, counted as that store's opening.
+void StoreTap(const char* store, const char* step, const std::function<void(InLevel_UIEventHandler&)>& open) {
+    const Ref<InLevel_UIEventHandler> level = LevelHandler();
+    if (!level)
+        return;
+    ZoAnalyticsHelper::SendStoreFunnelEvent(store, step, nullptr, -1, "event");
+    open(*level);
+}
+
 } // namespace
 
 void Component_UIButtonEventHandler::EggBankButton_Pressed() {
-    const Ref<InLevel_UIEventHandler> level = LevelHandler();
-    if (!level)
-        return;
-    ZoAnalyticsHelper::SendUIEvent("InGame", "EggBank");
-    level->ShowEggBank();
+    InGameTap("EggBank", &InLevel_UIEventHandler::ShowEggBank);
 }
 
 void Component_UIButtonEventHandler::DragonBookButton_Pressed() {
-    const Ref<InLevel_UIEventHandler> level = LevelHandler();
-    if (!level)
-        return;
-    ZoAnalyticsHelper::SendUIEvent("InGame", "DragonBook");
-    level->ShowDragonBook();
+    InGameTap("DragonBook", &InLevel_UIEventHandler::ShowDragonBook);
 }
 
 void Component_UIButtonEventHandler::AutoSortButton_Pressed() {
-    const Ref<InLevel_UIEventHandler> level = LevelHandler();
-    if (!level)
-        return;
-    ZoAnalyticsHelper::SendUIEvent("InGame", "AutoSort");
-    level->ShowAutoSort();
+    InGameTap("AutoSort", &InLevel_UIEventHandler::ShowAutoSort);
 }
 
 void Component_UIButtonEventHandler::GachaButton_Pressed() {
-    const Ref<InLevel_UIEventHandler> level = LevelHandler();
-    if (!level)
-        return;
-    Log::Info("Gacha button pressed");
-    ZoAnalyticsHelper::SendStoreFunnelEvent("gacha", "storeOpen", nullptr, -1, "event");
-    level->OpenGacha();
+    StoreTap("gacha", "storeOpen", [](InLevel_UIEventHandler& level) {
+        Log::Info("Gacha button pressed");
+        level.OpenGacha();
+    });
 }
 
 void Component_UIButtonEventHandler::Event_TimedOffer_Pressed() {
-    const Ref<InLevel_UIEventHandler> level = LevelHandler();
-    if (!level)
-        return;
-    ZoAnalyticsHelper::SendStoreFunnelEvent("event_offer", "storeOpen", nullptr, -1, "event");
-    level->OpenEventTimedOffer();
+    StoreTap("event_offer", "storeOpen", [](InLevel_UIEventHandler& level) { level.OpenEventTimedOffer(); });
 }
 
 void Component_UIButtonEventHandler::Land2TimedOffer_Pressed() {
-    const Ref<InLevel_UIEventHandler> level = LevelHandler();
-    if (!level)
-        return;
-    ZoAnalyticsHelper::SendStoreFunnelEvent("premium_land_2c", "premium_land_2c", nullptr, -1, "event");
-    level->ShowPremiumLand2TimedOffer(DrawnObject::TotalDragonPower > 4);
+    StoreTap("premium_land_2c", "premium_land_2c", [](InLevel_UIEventHandler& level) {
+        level.ShowPremiumLand2TimedOffer(DrawnObject::TotalDragonPower > 4);
+    });
 }
 
 void Component_UIButtonEventHandler::UberShop_Buton_Pressed() {
