@@ -99,10 +99,7 @@ BoardWindow CrazyMergeFunctions::WindowOf(const std::string& key) const {
 }
 
 std::string CrazyMergeFunctions::BoardFor(const std::string& key, const Json& parameters) const {
-    const std::optional<std::string> board = m_boards.NamedBoard(key, m_server.accounts.PlayerId(), parameters);
-    if (!board)
-        throw CrazyMergeRefusal("not on this leaderboard");
-    return *board;
+    return m_boards.RequiredBoard<CrazyMergeRefusal>(key, m_server.accounts.PlayerId(), parameters);
 }
 
 int CrazyMergeFunctions::RankOf(const std::string& board, const BoardWindow& window, DateTime now) const {

@@ -135,6 +135,18 @@ Json EventBoards::Users(const std::string& board, const BoardWindow& window, Dat
     return users;
 }
 
+Json EventBoards::ClaimReply(Json reply, const std::string& eventKey, const std::string& playerId,
+                             const BoardWindow& window, bool settled, const std::function<void()>& settle) const {
+    const std::optional<std::string> board = BoardOf(eventKey, playerId);
+    const bool claimed = !board || settled;
+    if (!claimed)
+        settle();
+    reply.Set("claimed", claimed ? 1 : 0);
+    if (board)
+        reply.Set("rank", RankOf(*board, playerId, window, window.end).value_or(-1));
+    return reply;
+}
+
 std::vector<BoardRow> EventBoards::EventRows(const std::string& eventKey, const BoardWindow& window, DateTime now,
                                              int most) const {
     // Across boards the best score comes first, and earlier boards win ties; a board's own ties go by place.

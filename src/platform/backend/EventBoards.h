@@ -35,6 +35,14 @@ public:
     // The player's board of that key when it is the one that the request's "leaderboard" names.
     std::optional<std::string> NamedBoard(const std::string& eventKey, const std::string& playerId,
                                           const Json& parameters) const;
+    // The same, refused as a `Refusal` of "not on this leaderboard" when the request names no board of the player's.
+    template <class Refusal>
+    std::string RequiredBoard(const std::string& eventKey, const std::string& playerId, const Json& parameters) const {
+        const std::optional<std::string> board = NamedBoard(eventKey, playerId, parameters);
+        if (!board)
+            throw Refusal("not on this leaderboard");
+        return *board;
+    }
     // Only the player's own row changes.
     void SetScore(const std::string& board, const std::string& playerId, int score);
     // Best first; ties keep the order in which the players took their places.
@@ -43,6 +51,12 @@ public:
                               DateTime now) const;
     // {id: {rank, uid, profile, name, score}} for the whole board.
     Json Users(const std::string& board, const BoardWindow& window, DateTime now) const;
+    // Answers in `reply` a claim of the rank reward of a key whose run `window` has ended: "claimed" is 1 for a claim
+    // already `settled` and for a player on no board of the key; otherwise `settle` marks the claim and it is 0.
+    // "rank" is the place at the end wherever there is a board: a settled claim still tells it, so that a game whose
+    // first answer was lost can pay it, as the game keeps its own mark of what it asked for and paid.
+    Json ClaimReply(Json reply, const std::string& eventKey, const std::string& playerId, const BoardWindow& window,
+                    bool settled, const std::function<void()>& settle) const;
 
     // The best `most` players of every board of that key, ranked across them. Before any board of the key exists,
     // the entrants are the population players whom the key's first board would draw.

@@ -121,29 +121,25 @@ Json PointFunctions::Init(const Json& parameters) {
 Json PointFunctions::Update(const Json& parameters) {
     const std::string key = CheckedKey(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<std::string> board = m_boards.NamedBoard(key, player, parameters);
+    const std::string board = m_boards.RequiredBoard<PointRefusal>(key, player, parameters);
     const int score = parameters["score"].AsInt(-1);
-    if (!board)
-        throw PointRefusal("not on this leaderboard");
     if (score < 0)
         throw PointRefusal("score is a whole number from 0");
     if (DateTime::UtcNow() >= WindowOf(key).end)
         throw PointRefusal("the run has ended");
-    m_boards.SetScore(*board, player, score);
+    m_boards.SetScore(board, player, score);
     Json reply = Reply::Ok();
-    reply.Set("rank", m_boards.RankOf(*board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
+    reply.Set("rank", m_boards.RankOf(board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
     return Answer(key, reply);
 }
 
 Json PointFunctions::GetRanks(const Json& parameters) {
     const std::string key = CheckedKey(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<std::string> board = m_boards.NamedBoard(key, player, parameters);
-    if (!board)
-        throw PointRefusal("not on this leaderboard");
+    const std::string board = m_boards.RequiredBoard<PointRefusal>(key, player, parameters);
     const BoardWindow window = WindowOf(key);
-    Json reply = Reply::Ok(Json::Object({{"users", m_boards.Users(*board, window, DateTime::UtcNow())}}));
-    reply.Set("rank", m_boards.RankOf(*board, player, window, DateTime::UtcNow()).value_or(-1));
+    Json reply = Reply::Ok(Json::Object({{"users", m_boards.Users(board, window, DateTime::UtcNow())}}));
+    reply.Set("rank", m_boards.RankOf(board, player, window, DateTime::UtcNow()).value_or(-1));
     reply.Set("uid", player);
     return Answer(key, reply);
 }
@@ -154,20 +150,8 @@ Json PointFunctions::ClaimRewards(const Json& parameters) {
     const std::optional<BoardWindow> run = Served(key);
     if (!run || DateTime::UtcNow() < run->end)
         throw PointRefusal("the run has not ended");
-    Json reply = Answer(key, Reply::Ok());
-    const std::optional<std::string> board = m_boards.BoardOf(key, player);
-    // A settled claim still tells the place, so that a game whose first answer was lost can pay it: the game keeps its
-    // own mark of what it asked for and paid.
-    if (!board || m_entrants.Claimed(key, player)) {
-        reply.Set("claimed", 1);
-        if (board)
-            reply.Set("rank", m_boards.RankOf(*board, player, *run, run->end).value_or(-1));
-        return reply;
-    }
-    m_entrants.Claim(key, player);
-    reply.Set("claimed", 0);
-    reply.Set("rank", m_boards.RankOf(*board, player, *run, run->end).value_or(-1));
-    return reply;
+    return m_boards.ClaimReply(Answer(key, Reply::Ok()), key, player, *run, m_entrants.Claimed(key, player),
+                               [&] { m_entrants.Claim(key, player); });
 }
 
 Json PointFunctions::UpdateProfile(const Json& parameters) {

@@ -115,32 +115,28 @@ Json RankFunctions::Init(const Json& parameters) {
 Json RankFunctions::Update(const Json& parameters) {
     const RankKey key = CheckedRankKey(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<std::string> board = m_boards.NamedBoard(key.key, player, parameters);
-    if (!board)
-        throw RankRefusal("not on this leaderboard");
+    const std::string board = m_boards.RequiredBoard<RankRefusal>(key.key, player, parameters);
     const int score = ScoreOf(m_server, parameters);
     if (DateTime::UtcNow() >= key.window.end)
         throw RankRefusal("the event has ended");
-    m_boards.SetScore(*board, player, score);
+    m_boards.SetScore(board, player, score);
     Json reply = Answer(key, Json::Object({{"result", "ok"}}));
-    reply.Set("rank", m_boards.RankOf(*board, player, key.window, DateTime::UtcNow()).value_or(-1));
+    reply.Set("rank", m_boards.RankOf(board, player, key.window, DateTime::UtcNow()).value_or(-1));
     return reply;
 }
 
 Json RankFunctions::GetRanks(const Json& parameters) {
     const RankKey key = CheckedRankKey(parameters);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::optional<std::string> board = m_boards.NamedBoard(key.key, player, parameters);
-    if (!board)
-        throw RankRefusal("not on this leaderboard");
+    const std::string board = m_boards.RequiredBoard<RankRefusal>(key.key, player, parameters);
     const DateTime now = std::min(DateTime::UtcNow(), key.window.end);
-    Json users = m_boards.Users(*board, key.window, now);
+    Json users = m_boards.Users(board, key.window, now);
     Json rewards = Json::Array();
     for (const Json& bracket : RankContent()["rewards"].Items())
         rewards.Push(bracket.AsString());
     const Json& resources = RankContent()["resources"];
     Json reply = Answer(key, Json::Object({{"result", "ok"}}));
-    reply.Set("rank", m_boards.RankOf(*board, player, key.window, now).value_or(-1));
+    reply.Set("rank", m_boards.RankOf(board, player, key.window, now).value_or(-1));
     reply.Set("resource", resources.Has(key.event) ? resources[key.event].AsString() : "");
     reply.Set("data", Json::Object({{"users", users.Dump()}}).Dump());
     reply.Set("rewards", rewards.Dump());
@@ -152,15 +148,13 @@ Json RankFunctions::ClaimRewards(const Json& parameters) {
     const std::string& player = m_server.accounts.PlayerId();
     if (DateTime::UtcNow() < key.window.end)
         throw RankRefusal("the event has not ended");
-    const std::optional<std::string> board = m_boards.NamedBoard(key.key, player, parameters);
-    if (!board)
-        throw RankRefusal("not on this leaderboard");
+    const std::string board = m_boards.RequiredBoard<RankRefusal>(key.key, player, parameters);
     // A settled claim still names what it gave, so that a game whose first answer was lost can pay it: the game keeps
     // its own mark of what it asked for and paid.
     const bool settled =
         m_server.backend.Find("SELECT 1 FROM rank_claims WHERE event_key = ? AND player = ?", {key.key, player})
             .has_value();
-    const int bracket = BracketOf(m_boards.RankOf(*board, player, key.window, key.window.end).value_or(-1));
+    const int bracket = BracketOf(m_boards.RankOf(board, player, key.window, key.window.end).value_or(-1));
     if (!settled)
         m_server.backend.Run("INSERT INTO rank_claims VALUES (?, ?)", {key.key, player});
     const Json& rewards = RankContent()["rewards"];

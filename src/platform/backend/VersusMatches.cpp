@@ -632,21 +632,11 @@ Json VersusMatches::ClaimRankRewards(const Json& parameters) {
     Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
     if (DateTime::UtcNow() < window.end)
         return Reply::Fail("event has not ended");
-    Json reply = Reply::Ok(Data(record));
-    const std::optional<std::string> board = m_boards.BoardOf(window.eventKey, record.player);
-    // A settled claim still tells the place, so that a game whose first answer was lost can pay it: the game keeps its
-    // own mark of what it asked for and paid.
-    if (!board || record.boardClaimed) {
-        reply.Set("claimed", 1);
-        if (board)
-            reply.Set("rank", m_boards.RankOf(*board, record.player, Window(window), window.end).value_or(-1));
-        return reply;
-    }
-    record.boardClaimed = true;
-    Save(record);
-    reply.Set("claimed", 0);
-    reply.Set("rank", m_boards.RankOf(*board, record.player, Window(window), window.end).value_or(-1));
-    return reply;
+    return m_boards.ClaimReply(Reply::Ok(Data(record)), window.eventKey, record.player, Window(window),
+                               record.boardClaimed, [&] {
+                                   record.boardClaimed = true;
+                                   Save(record);
+                               });
 }
 
 Json VersusMatches::UpdateProfile(const Json& parameters) {
