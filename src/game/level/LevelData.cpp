@@ -26,6 +26,21 @@ constexpr int kProgressRewardsPerRound = 3;
 constexpr float kFallbackChallengeSeconds = 600;
 constexpr std::array kGoalChains = {GoalChainID::A, GoalChainID::B, GoalChainID::C};
 
+// The counts of a level beside the fields of its saved record, pair by pair: `copy(count, field)` moves one pair, in
+// whichever direction it is written, so that loading and saving cannot come to disagree.
+template <class Level, class Record, class Copy>
+void EachStat(Level& level, Record& record, Copy copy) {
+    copy(level.TimesWon, record.m_timesWon);
+    copy(level.TimesLost, record.m_timesLost);
+    copy(level.MaxStarsAchieved, record.m_maxStarsAchieved);
+    copy(level.HighScore, record.m_highScore);
+    copy(level.BestTime, record.m_bestTime);
+    copy(level.TimesWonSinceLastReward, record.m_timesWonSinceLastReward);
+    copy(level.NumProgressRewardsCollected, record.m_numProgressRewardsCollected);
+    copy(level.TimesExitedWithoutEnd, record.m_timesExitedWithoutEnd);
+    copy(level.IsDeleteCurrentLevel, record.m_isDeleteData);
+}
+
 std::vector<std::string> ListCell(const ConfigRow& row, const std::string& column) {
     const std::string cell = row.GetString(column);
     if (cell.empty())
@@ -194,28 +209,12 @@ void LevelData::NoSaveFile_SetDefaults() {
 }
 
 void LevelData::InitWithSaveFileData(const Shared<SaveData_LevelStats>& record) {
-    TimesWon = record->m_timesWon;
-    TimesLost = record->m_timesLost;
-    MaxStarsAchieved = record->m_maxStarsAchieved;
-    HighScore = record->m_highScore;
-    BestTime = record->m_bestTime;
-    TimesWonSinceLastReward = record->m_timesWonSinceLastReward;
-    NumProgressRewardsCollected = record->m_numProgressRewardsCollected;
-    TimesExitedWithoutEnd = record->m_timesExitedWithoutEnd;
-    IsDeleteCurrentLevel = record->m_isDeleteData;
+    EachStat(*this, *record, [](auto& count, const auto& field) { count = field; });
 }
 
 Shared<SaveData_LevelStats> LevelData::GetSaveDataObject() const {
     const auto record = MakeShared<SaveData_LevelStats>();
-    record->m_timesWon = TimesWon;
-    record->m_timesLost = TimesLost;
-    record->m_maxStarsAchieved = MaxStarsAchieved;
-    record->m_highScore = HighScore;
-    record->m_bestTime = BestTime;
-    record->m_timesWonSinceLastReward = TimesWonSinceLastReward;
-    record->m_numProgressRewardsCollected = NumProgressRewardsCollected;
-    record->m_timesExitedWithoutEnd = TimesExitedWithoutEnd;
-    record->m_isDeleteData = IsDeleteCurrentLevel;
+    EachStat(*this, *record, [](const auto& count, auto& field) { field = count; });
     return record;
 }
 
