@@ -62,22 +62,19 @@ std::vector<std::string> SplitArguments(const std::string& text) {
     return arguments;
 }
 
+// None for an argument that did not parse.
+template <class T>
+std::optional<ConsoleValue> Parsed(const std::optional<T>& parsed) {
+    return parsed ? std::optional<ConsoleValue>(*parsed) : std::nullopt;
+}
+
 std::optional<ConsoleValue> ReadArgument(ConsoleParameterType type, const std::string& argument) {
     using Type = ConsoleParameterType;
     bool wrongCount = false;
     switch (type) {
-    case Type::Integer:
-        if (const std::optional<int> number = Parse::Int(argument))
-            return *number;
-        return std::nullopt;
-    case Type::Real:
-        if (const std::optional<float> number = Parse::Float(argument))
-            return *number;
-        return std::nullopt;
-    case Type::Double:
-        if (const std::optional<double> number = Parse::Double(argument))
-            return *number;
-        return std::nullopt;
+    case Type::Integer: return Parsed(Parse::Int(argument));
+    case Type::Real: return Parsed(Parse::Float(argument));
+    case Type::Double: return Parsed(Parse::Double(argument));
     case Type::Boolean:
         if (const std::optional<bool> flag = Parse::Bool(argument))
             return *flag;
