@@ -30,6 +30,10 @@ public:
     void Write(T value) {
         Lists::AddRange(m_bytes, std::bit_cast<std::array<uint8_t, sizeof(T)>>(value));
     }
+    // Any other type would otherwise be taken as a bool, or stored at a width of its own.
+    template <class T>
+        requires(!BinaryNumber<T>)
+    void Write(T value) = delete;
     void Write(bool value);
     void Write(const std::string& text);
     void Write(const char* text);
