@@ -1,8 +1,8 @@
 #include "Monkey.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/play/GameStateID.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/level/input/CameraManager.h"
 #include "game/world/board/Board.h"

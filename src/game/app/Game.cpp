@@ -5,11 +5,9 @@
 
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/loader/FatalFailurePopup.h"
-#include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/config/Consts.h"
 #include "game/core/services/AppBuildSettings.h"
 #include "game/core/services/AppLinks.h"
-#include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/devtools/ConsoleCommands.h"
@@ -27,7 +25,6 @@
 #include "game/level/LevelStates.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
-#include "game/persistence/stores/SaveUtils.h"
 #include "game/services/ads/ZoPlayer.h"
 #include "game/services/analytics/Track.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -37,7 +34,55 @@
 #include "game/world/globals/Globals.h"
 
 namespace {
-constexpr char kOpenGameKey[] = "Tumlins_OpenGame";
+// The area queries of the state of play, answered from the running game's current level.
+class LiveArea final : public PlayState::AreaSource {
+public:
+    std::string CurrentLevelID() const override {
+        const auto level = Game::ActiveLevel();
+        return level ? level->ID : "";
+    }
+    bool CurrentLevelDataExists() const override { return static_cast<bool>(Game::CurrentLevelData()); }
+    bool InAHomeArea() const override {
+        const auto level = Game::CurrentLevelData();
+        return level && level->IsAHomeArea;
+    }
+    bool InAwayLevel() const override {
+        const auto level = Game::CurrentLevelData();
+        return level && level->IsALevel();
+    }
+    bool InHomeCampArea() const override {
+        const auto level = Game::ActiveLevel();
+        return level && level->IsHomeLevel();
+    }
+    bool InAnEventArea() const override {
+        const auto level = Game::CurrentLevelData();
+        return level && level->IsEventLevel();
+    }
+    bool InAnEventArea_Type1_ResourceCollection() const override {
+        const auto level = Game::CurrentLevelData();
+        return level && level->IsEventLevel_Type1_ResourceCollection();
+    }
+    bool InAChallengeArea() const override {
+        const auto level = Game::CurrentLevelData();
+        return level && level->IsChallenge;
+    }
+    bool ShouldSaveInLevel() const override { return InAwayLevel() && !Game::ActiveLevel()->RewardsSavedToFile; }
+    bool IsLoaded() const override {
+        const auto game = Game::Instance();
+        return game && game->m_gameDataLoaded;
+    }
+    bool IsSimulationPaused() const override {
+        const auto game = Game::Instance();
+        if (!game)
+            return Game::PausedByPlayer;
+        if (!game->m_last_nextLevelID.empty())
+            return false;
+        const Shared<Level>& level = game->CurrentLevel;
+        return Game::PausedByPlayer || (level && !level->ShouldSimulateLevel());
+    }
+};
+
+const LiveArea s_liveArea;
 } // namespace
 
 Shared<Level> Game::ActiveLevel() {
@@ -46,64 +91,6 @@ Shared<Level> Game::ActiveLevel() {
 
 Shared<LevelData> Game::CurrentLevelData() {
     return s_instance && s_instance->CurrentLevel ? s_instance->CurrentLevel->Data : nullptr;
-}
-
-std::string Game::CurrentLevelID() {
-    return s_instance && s_instance->CurrentLevel ? s_instance->CurrentLevel->ID : "";
-}
-
-bool Game::CurrentLevelDataExists() {
-    return static_cast<bool>(CurrentLevelData());
-}
-
-bool Game::InAHomeArea() {
-    const auto level = CurrentLevelData();
-    return level && level->IsAHomeArea;
-}
-
-bool Game::InAwayLevel() {
-    const auto level = CurrentLevelData();
-    return level && level->IsALevel();
-}
-
-bool Game::InLevelOrHome() {
-    return CurrentLevelDataExists();
-}
-
-bool Game::InHomeCampArea() {
-    const auto level = ActiveLevel();
-    return level && level->IsHomeLevel();
-}
-
-bool Game::InAnEventArea() {
-    const auto level = CurrentLevelData();
-    return level && level->IsEventLevel();
-}
-
-bool Game::InAnEventArea_Type1_ResourceCollection() {
-    const auto level = CurrentLevelData();
-    return level && level->IsEventLevel_Type1_ResourceCollection();
-}
-
-bool Game::InAChallengeArea() {
-    const auto level = CurrentLevelData();
-    return level && level->IsChallenge;
-}
-
-bool Game::ShouldSaveInLevel() {
-    return InAwayLevel() && !ActiveLevel()->RewardsSavedToFile;
-}
-
-bool Game::IsLoaded() {
-    return s_instance && s_instance->m_gameDataLoaded;
-}
-
-bool Game::isInLoadingScene() {
-    return Scenes::ActiveName() == SceneNames::kLoading;
-}
-
-bool Game::CanMakePurchase() {
-    return !VorivTumlinsAppConfig::CHILD_MODE_ON() && !NoPurchaseModeOn;
 }
 
 bool Game::IsModalShowingInLevel() {
@@ -117,15 +104,6 @@ bool Game::IsModalShowingInLevel() {
     return !tip || tip->ID != TomeTip::kPassiveTipID;
 }
 
-bool Game::IsSimulationPaused() {
-    if (!s_instance)
-        return PausedByPlayer;
-    if (!s_instance->m_last_nextLevelID.empty())
-        return false;
-    const Shared<Level>& level = s_instance->CurrentLevel;
-    return PausedByPlayer || (level && !level->ShouldSimulateLevel());
-}
-
 bool Game::AndroidBackButtonOrESCPressed() {
     // Escape closes the console's completions while it is open.
     if (DeveloperConsole::HasKeyboard())
@@ -133,34 +111,9 @@ bool Game::AndroidBackButtonOrESCPressed() {
     return ConsoleCommands::TEST_SimulateAndroidBackButtonPress || Input::KeyUp(Key::Back);
 }
 
-bool Game::IsOpenGame() {
-    return SaveUtils::GetBool(kOpenGameKey);
-}
-
-void Game::SetIsOpenGame(bool opened) {
-    SaveUtils::SetBool(kOpenGameKey, opened);
-}
-
-bool Game::IsHideHomeDecoration() {
-    const char* key = Consts::PlayerPrefs_Setting_HideDecoration;
-    return 0 == (Preferences::HasKey(key) ? Preferences::GetInt(key)
-                                          : RemoteConfigSystem::GetRemoteConfig_Int("display_decorativie", 0));
-}
-
-void Game::SetIsHideHomeDecoration(bool hide) {
-    Preferences::SetInt(Consts::PlayerPrefs_Setting_HideDecoration, hide ? 0 : 1);
-}
-
-bool Game::IsHideWhiteHighLight() {
-    return Preferences::GetInt(Consts::PlayerPrefs_Setting_HideWhiteHighLight) == 0;
-}
-
-void Game::SetIsHideWhiteHighLight(bool hide) {
-    Preferences::SetInt(Consts::PlayerPrefs_Setting_HideWhiteHighLight, hide ? 0 : 1);
-}
-
 void Game::OnCreate() {
     s_instance = this;
+    SetAreaSource(&s_liveArea);
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();

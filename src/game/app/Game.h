@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/quest/DailyQuestManager.h"
 
 class DailyQuestManager;
@@ -18,75 +18,8 @@ class Timer_DeadTime;
 
 // The application object. It boots the services, loads every table and save, then drives the frame loop and all
 // changes of area. It is made with the loader scene and outlives every later scene.
-class Game : public Component {
+class Game : public Component, public PlayState {
 public:
-    static constexpr float k_chanceForBonusPointsOnMatch = 0.05f;
-    static constexpr float k_chanceIncreasePerChainDepth = 0.25f;
-    static constexpr float k_additionalMultiplierPerChainDepthForCreationPoints = 0.8f;
-
-    static constexpr char CLOUDFUNCTION_REWARDCODE[] = "admin-claim_cdk";
-    static constexpr char CLOUDFUNCTION_PKLevel_ACTIVELMATCH[] = "level-active_match";
-    static constexpr char CLOUDFUNCTION_PKLevel_claim_rank_rewards[] = "level-claim_rank_rewards";
-    static constexpr char CLOUDFUNCTION_PKLevel_CLAIMREWARDS[] = "level-claim_rewards";
-    static constexpr char CloudFunction_SnapMessage_Delete[] = "level-delete_message";
-    static constexpr char FRIENDRANKINGLIST_ACTIVITY[] = "level-friends_rankinglist";
-    static constexpr char CloudFunction_SnapMessage_Get[] = "level-get_message";
-    static constexpr char CLOUDFUNCTION_PKLevel_GETRANKS[] = "level-get_ranks";
-    static constexpr char GLOBALRANKINGLIST_ACTIVITY[] = "level-global_rankinglist";
-    static constexpr char CLOUDFUNCTION_PKLevel_INIT[] = "level-init";
-    static constexpr char LeagueRANKINGLIST_ACTIVITY[] = "level-league_rankinglist";
-    static constexpr char CLOUDFUNCTION_PKLevel_MATCHINFO[] = "level-match_info";
-    static constexpr char CLOUDFUNCTION_PKLevel_SKIPMATCH[] = "level-skip_match";
-    static constexpr char CLOUDFUNCTION_PKLevel_STARTMATCH[] = "level-start_match";
-    static constexpr char CLOUDFUNCTION_PKLevel_UPDATETASK[] = "level-update";
-    static constexpr char CLOUDFUNCTION_PKLevel_update_profile[] = "level-update_profile";
-    static constexpr char CLOUDFUNCTION_PK_ACTIVELMATCH[] = "pk-active_match";
-    static constexpr char CLOUDFUNCTION_PK_claim_rank_rewards[] = "pk-claim_rank_rewards";
-    static constexpr char CLOUDFUNCTION_PK_CLAIMREWARDS[] = "pk-claim_rewards";
-    static constexpr char CLOUDFUNCTION_PK_GETRANKS[] = "pk-get_ranks";
-    static constexpr char CLOUDFUNCTION_PK_INIT[] = "pk-init";
-    static constexpr char CLOUDFUNCTION_PK_MATCHINFO[] = "pk-match_info";
-    static constexpr char CLOUDFUNCTION_PK_SKIPMATCH[] = "pk-skip_match";
-    static constexpr char CLOUDFUNCTION_PK_STARTMATCH[] = "pk-start_match";
-    static constexpr char CLOUDFUNCTION_PK_UPDATETASK[] = "pk-update";
-    static constexpr char CLOUDFUNCTION_PK_update_profile[] = "pk-update_profile";
-    static constexpr char CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS[] = "point-claim_rewards";
-    static constexpr char CLOUDFUNCTION_POINTACTIVITY_GETRANKS[] = "point-get_ranks";
-    static constexpr char CLOUDFUNCTION_POINTACTIVITY_INIT[] = "point-init";
-    static constexpr char CLOUDFUNCTION_POINTACTIVITY_UPDATE[] = "point-update";
-    static constexpr char CLOUDFUNCTION_POINTACTIVITY_UPDATEPROFILE[] = "point-update_profile";
-    static constexpr char CRAZYMERGE_GLOBALRANKINGLIST[] = "crazymerge-global_rankinglist";
-    static constexpr char CRAZYMERGE_LEAGUERANKINGLIST[] = "crazymerge-league_rankinglist";
-    static constexpr char CRAZYMERGE_FRIENDRANKINGLIST[] = "crazymerge-friends_rankinglist";
-
-    static inline GameStateID GameState = GameStateID::GameLoad;
-    static inline bool IsChangingScenes = false;
-    static inline bool IsShuttingDown = false;
-    static inline double LoadHOmeSeconds = 0; // since local midnight, when the last scene change was requested
-    static inline bool PausedByPlayer = false;
-    static inline int NumModalsShowingOnWorldMap = 0;
-    static inline int NumAndroidBackButtonHandlersShowing = 0;
-
-    static inline bool TutorialOn = true;
-    static inline bool ShakeOn = true;
-    static inline bool NoPurchaseModeOn = false;
-    static inline bool TapConfirmSettingOn = false;
-    static inline bool CampAutonomyOn = true;
-    static inline bool CampVorivRequiresOverlapToInitiate = false;
-    static inline bool CampAllowChainReactions = true;
-    static inline bool PreferDragonVoriv5 = false;
-
-    static inline bool TriggeredEventEligibilityPopup = false;
-    static inline bool TriggeredEventEntryPopup = false;
-    static inline OrderedMap<std::string, Json> ABDownloadAnalytics;
-    static inline bool m_gameDataReloadLevel = false; // from the start of a reload until the next camp entry
-    static inline bool isSecondPlay = false;
-    static inline bool isHideLand_P3Decoration = false;
-    static inline int CurrentActivityType = 0; // ranking kind of the pending ranking request
-    static inline bool firstLoadToLevel = true;
-    static inline DateTimeOffset lastShowFullAdDate;
-    static inline int m_numOfTimesPlayerEnteredCamp = 0;
-
     static Ref<Game> Instance() { return s_instance; }
 
     // The versus events' requests, each built from the event's key, match and leaderboard.
@@ -155,31 +88,8 @@ public:
     // The current level and its table row; null outside an area.
     static Shared<Level> ActiveLevel();
     static Shared<LevelData> CurrentLevelData();
-    static std::string CurrentLevelID();
-    static bool CurrentLevelDataExists();
-    static bool InAHomeArea();
-    static bool InAwayLevel();
-    static bool InLevelOrHome();
-    static bool InHomeCampArea();
-    static bool InAnEventArea();
-    static bool InAnEventArea_Type1_ResourceCollection();
-    static bool InAChallengeArea();
-    static bool InWorld() { return GameState == GameStateID::WorldMap; }
-    static bool ShouldSaveInLevel();
-    static bool IsLoaded();
-    static bool isInLoadingScene();
-    static bool WorldMapV2() { return false; }
-    static bool CanMakePurchase();
     static bool IsModalShowingInLevel();
-    static bool IsSimulationPaused();
     static bool AndroidBackButtonOrESCPressed();
-
-    static bool IsOpenGame();
-    static void SetIsOpenGame(bool opened);
-    static bool IsHideHomeDecoration();
-    static void SetIsHideHomeDecoration(bool hide);
-    static bool IsHideWhiteHighLight();
-    static void SetIsHideWhiteHighLight(bool hide);
 
     void OnCreate() override;
     void Update() override;

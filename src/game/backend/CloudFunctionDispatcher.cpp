@@ -1,7 +1,7 @@
 #include "game/backend/CloudFunctionDispatcher.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
@@ -51,7 +51,7 @@ void CloudFunctionDispatcher::Route(const std::string& functionName, Action<cons
 
 void CloudFunctionDispatcher::OnRegistCloudFunction() {
     Route("date", OnServerTime);
-    Route(Game::CLOUDFUNCTION_REWARDCODE, OnRewardCode);
+    Route(PlayState::CLOUDFUNCTION_REWARDCODE, OnRewardCode);
     VersusRoutes::Register();
     Activity_GlobalRankingList::RegisterRoutes();
     ZentaSdkListener::OnCloudFunctionFailed.Add(&OnFunctionFailed);

@@ -1,7 +1,6 @@
 #include "game/backend/ServerManager.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/AccountDocuments.h"
@@ -11,6 +10,7 @@
 #include "game/backend/documents/Player_Backup.h"
 #include "game/backend/documents/ServerMessage.h"
 #include "game/core/data/DataExtensions.h"
+#include "game/core/play/GameStateID.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/events/maps/TumlinsTowerCloud.h"

@@ -1,9 +1,9 @@
 #include "game/level/LevelManager.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/core/config/Consts.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/GameStateID.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"

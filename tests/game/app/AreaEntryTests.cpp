@@ -1,6 +1,6 @@
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/app/loader/Scene_Loading.h"
+#include "game/core/play/GameStateID.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"

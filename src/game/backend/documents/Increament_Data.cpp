@@ -1,6 +1,6 @@
 #include "game/backend/documents/Increament_Data.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/MusicManager.h"
 #include "game/services/notifications/UPushNotification.h"
@@ -24,12 +24,12 @@ constexpr CloudOption kCloudOptions[] = {
     {"music", [] { return MusicManager::Instance()->IsMusicOn; },
      [](bool on) { MusicManager::Instance()->SetMusic(on); }},
     {"notify", UPushNotification::isLocalNotificationsOn, UPushNotification::SetIsLocalNotificationsOn},
-    FlagOption<&Game::TutorialOn>("tutorial"),
-    FlagOption<&Game::CampAutonomyOn>("autonomy"),
-    FlagOption<&Game::TapConfirmSettingOn>("confirm"),
-    FlagOption<&Game::NoPurchaseModeOn>("no_purchase"),
-    {"decorate", Game::IsHideHomeDecoration, Game::SetIsHideHomeDecoration},
-    {"whitehighlight", Game::IsHideWhiteHighLight, Game::SetIsHideWhiteHighLight},
+    FlagOption<&PlayState::TutorialOn>("tutorial"),
+    FlagOption<&PlayState::CampAutonomyOn>("autonomy"),
+    FlagOption<&PlayState::TapConfirmSettingOn>("confirm"),
+    FlagOption<&PlayState::NoPurchaseModeOn>("no_purchase"),
+    {"decorate", PlayState::IsHideHomeDecoration, PlayState::SetIsHideHomeDecoration},
+    {"whitehighlight", PlayState::IsHideWhiteHighLight, PlayState::SetIsHideWhiteHighLight},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "game/creatures/behaviour/Being.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
@@ -113,7 +113,7 @@ void Being::OnCreate() {
 
 void Being::DestroyDrawnObject(DeathReasonID deathReason) {
     // The item hangs under this object, so it must be put down before the object goes.
-    if (!Game::IsChangingScenes && !Game::IsShuttingDown)
+    if (!PlayState::IsChangingScenes && !PlayState::IsShuttingDown)
         TryForceDropCarriedItem(true);
     DrawnObject::DestroyDrawnObject(deathReason);
 }
@@ -236,7 +236,7 @@ void Being::Update_TravelToCell_PickingDestination() {
     const IntVector2 size = CarriedFootprintSize();
     m_metaCellToTravelTo = nullptr;
     if (!board->BoardTooFullFor(m_carryObject->Definition)) {
-        if (Game::InAHomeArea() || Globals::Chance(k_chanceOfDroppingBesideLikeObjectsInLevels))
+        if (PlayState::InAHomeArea() || Globals::Chance(k_chanceOfDroppingBesideLikeObjectsInLevels))
             m_metaCellToTravelTo = FindPlaceBesideLikeObjects(size);
         if (!m_metaCellToTravelTo)
             m_metaCellToTravelTo = board->GetNearestEmptyMetaCell(Position2D(), size.x, size.y);
@@ -352,7 +352,7 @@ void Being::PickWanderDestination(bool firstFromTheGamesNumbers) {
     for (int draw = 0; draw < k_drawsForAWalkOnOpenLand && !found; ++draw) {
         const bool games = firstFromTheGamesNumbers && draw == 0;
         const bool nearHome =
-            Game::InAHomeArea() && m_beingHomeObject &&
+            PlayState::InAHomeArea() && m_beingHomeObject &&
             (games ? Globals::Chance(k_chanceOfWanderNearHome) : Globals::DecorChance(k_chanceOfWanderNearHome));
         const auto offset = [games] {
             return games ? Globals::Random(-k_wanderNearHomeRadius, k_wanderNearHomeRadius)

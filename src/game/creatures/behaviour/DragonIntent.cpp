@@ -1,6 +1,6 @@
 #include "game/creatures/behaviour/DragonIntent.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -11,6 +11,6 @@ void DragonIntent::Set(Ref<DrawnObject> target, MonsterStateID actionType) {
 }
 
 bool DragonIntent::ItemsAvailableForIntent(MonsterStateID type) const {
-    return Game::InAHomeArea() && type == ActionType && TargetDef &&
+    return PlayState::InAHomeArea() && type == ActionType && TargetDef &&
            DrawnObject::DrawnObjectLists.ContainsKey(TargetDef);
 }

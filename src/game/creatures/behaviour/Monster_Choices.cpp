@@ -1,7 +1,7 @@
 #include "game/creatures/behaviour/Monster.h"
 
-#include "game/app/Game.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Buildings.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
@@ -37,7 +37,7 @@ std::vector<Ref<Component_MonsterHome>> HomesToGoTo() {
 void Monster::ChooseAnAutonomousAction() {
     if (TryStartFight())
         return;
-    const bool atHome = Game::InAHomeArea();
+    const bool atHome = PlayState::InAHomeArea();
     if (atHome && m_workCapacityLeft < 1) {
         if (!TrySendToSleep())
             PickFillerAction();
@@ -46,7 +46,7 @@ void Monster::ChooseAnAutonomousAction() {
     if (atHome && IsBoardTooFullOfActiveMonsters() && Globals::Chance(k_relaxChanceWhenBoardTooFullOfMonsters) &&
         TrySendToRelax())
         return;
-    const bool mayWork = Game::CampAutonomyOn || !atHome;
+    const bool mayWork = PlayState::CampAutonomyOn || !atHome;
     if (!mayWork || !(TryStartBuilding() || TryStartHarvesting()))
         PickFillerAction();
 }
@@ -94,7 +94,7 @@ bool Monster::HarvesterCapHit() {
 }
 
 bool Monster::HarvesterCapForHomeStartHit() {
-    return Game::InAHomeArea() && TotalDragonPower == k_powerOfStartingCamp && CountHarvestersAndCarriers() > 0;
+    return PlayState::InAHomeArea() && TotalDragonPower == k_powerOfStartingCamp && CountHarvestersAndCarriers() > 0;
 }
 
 bool Monster::TryStartHarvesting() {

@@ -1,7 +1,7 @@
 #include "game/creatures/behaviour/Monster.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/creatures/behaviour/Being.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
@@ -94,9 +94,9 @@ void Monster::DroppedOnPotentialActionObject(Ref<DrawnObject> target, bool showF
         return;
     }
     GameActionHandler::RegisterAction(GameActionTypeID::DropDragonOn, target);
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         ++ZoAnalyticsHelper::TrackTotalDragonCollectCountInHome;
-    else if (Game::InAnEventArea())
+    else if (PlayState::InAnEventArea())
         ++ZoAnalyticsHelper::TrackTotalDragonCollectCountInEvent;
 }
 

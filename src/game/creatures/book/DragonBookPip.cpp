@@ -1,12 +1,12 @@
 #include "game/creatures/book/DragonBookPip.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/world/objects/DrawnObject.h"
 
 bool DragonBookPip::ShouldDragonBookButtonBeVisible() {
-    return Game::InHomeCampArea() && DrawnObject::TotalDragonPower > 4;
+    return PlayState::InHomeCampArea() && DrawnObject::TotalDragonPower > 4;
 }
 
 void DragonBookPip::TryUpdateDragonBookPIP(Ref<DrawnObject> thingCreatedOrDestroyed) {

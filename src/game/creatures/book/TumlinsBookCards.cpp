@@ -1,6 +1,6 @@
 #include "game/creatures/book/TumlinsBookCards.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/book/TumlinsBook.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -167,7 +167,7 @@ void TumlinsBookItemView::ShowWayToEgg(bool isInShop) {
 
 void TumlinsBookItemView::RefreshPrice() {
     GameUi::SetPrice(buyEggBtn, shopEntry->CurrencyType, shopEntry->GetCurrentCost());
-    if (shopEntry->CurrencyType == CurrencyID::Premium && !Game::CanMakePurchase())
+    if (shopEntry->CurrencyType == CurrencyID::Premium && !PlayState::CanMakePurchase())
         buyEggBtn->Object()->GetComponentInChildren<Label>()->SetColor(Color::White());
 }
 

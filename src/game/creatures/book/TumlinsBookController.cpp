@@ -1,6 +1,6 @@
 #include "game/creatures/book/TumlinsBookController.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/book/Modal_SetDragonName.h"
@@ -106,7 +106,7 @@ void TumlinsBookController::DiableEvent() {
 
 bool TumlinsBookController::CanVoriv(const TumlinsBookItem& item) const {
     using enum TumlinsBookItem::VorivInfo;
-    return book->GetVorivInfo(item.prefab) >= (Game::PreferDragonVoriv5 ? Voriv5 : Voriv3);
+    return book->GetVorivInfo(item.prefab) >= (PlayState::PreferDragonVoriv5 ? Voriv5 : Voriv3);
 }
 
 bool TumlinsBookController::HasMerge(const std::string& breedId) const {

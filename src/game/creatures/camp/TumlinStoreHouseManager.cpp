@@ -1,8 +1,8 @@
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 
-#include "game/app/Game.h"
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/DelayInvoke.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/events/passes/BattlePassActivity.h"
@@ -149,7 +149,7 @@ void TumlinStoreHouseManager::SaveData() const {
 }
 
 bool TumlinStoreHouseManager::IsOpen() const {
-    return isInfoed && !IsHaveError && Game::InAHomeArea() && UIGlobal::GetHomeTumlinsPower() >= LimitTumlinPower;
+    return isInfoed && !IsHaveError && PlayState::InAHomeArea() && UIGlobal::GetHomeTumlinsPower() >= LimitTumlinPower;
 }
 
 bool TumlinStoreHouseManager::IsInBlackList(const std::string& eggName) {

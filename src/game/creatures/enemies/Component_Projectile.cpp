@@ -1,6 +1,6 @@
 #include "game/creatures/enemies/Component_Projectile.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioClipRef.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -50,7 +50,7 @@ void Component_Projectile::ShootAt(Ref<DrawnObject> target) {
 }
 
 void Component_Projectile::Update() {
-    if (!m_targetSet || Game::IsSimulationPaused())
+    if (!m_targetSet || PlayState::IsSimulationPaused())
         return;
     m_maxLifetime.Update(Time::Delta());
     if (!m_target || m_target->IsDying() || m_maxLifetime.Done())

@@ -1,6 +1,6 @@
 #include "game/creatures/enemies/Component_ProjectileLauncher.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/Component_Projectile.h"
 #include "game/devtools/DebugSetting.h"
@@ -47,7 +47,7 @@ void Component_ProjectileLauncher::CheckForNoTargets() {
 }
 
 void Component_ProjectileLauncher::Update() {
-    if (!m_projectileDef || !HasTargets() || Game::IsSimulationPaused())
+    if (!m_projectileDef || !HasTargets() || PlayState::IsSimulationPaused())
         return;
     switch (m_state) {
     case ProjectileLauncherStateID::Off: return Chamber();

@@ -1,6 +1,6 @@
 #include "game/creatures/enemies/EnemySpawnNexus.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/presentation/animation/ObjectAnim.h"
@@ -21,7 +21,7 @@ void EnemySpawnNexus::InitZarorodType_NoPositionChange(const std::string& enemyP
 }
 
 void EnemySpawnNexus::Update() {
-    if (m_spawned || m_enemyPrefabName.empty() || Game::IsSimulationPaused())
+    if (m_spawned || m_enemyPrefabName.empty() || PlayState::IsSimulationPaused())
         return;
     m_spawnDelay -= Time::Delta();
     if (m_spawnDelay <= 0)

@@ -1,9 +1,9 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/GameStateID.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/Timer.h"

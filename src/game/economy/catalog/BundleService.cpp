@@ -1,8 +1,8 @@
 #include "game/economy/catalog/BundleService.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/GameStatsService.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/services/ZoServices.h"
@@ -59,12 +59,12 @@ void BundleService::OnHomeStars(int stars) {
         return !bundle->ChestPrefab.empty() && stars >= bundle->HomeStars && IsSwitchedOn(*bundle) &&
                !WasOffered(*bundle);
     });
-    if (due && Game::CanMakePurchase())
+    if (due && PlayState::CanMakePurchase())
         UIManager::Instance()->TryShowTipActionWithoutUI(true, Bind(this, [this, due] { Offer(due); }));
 }
 
 void BundleService::Offer(const Shared<BundleData>& bundle) {
-    if (WasOffered(*bundle) || !Game::InAHomeArea() || !RewardDrop::BoardIsUp() ||
+    if (WasOffered(*bundle) || !PlayState::InAHomeArea() || !RewardDrop::BoardIsUp() ||
         DrawnObject::ShouldSpawnIntoLootOrb(bundle->ChestPrefab))
         return;
     // The chest reads its timer when it is created.

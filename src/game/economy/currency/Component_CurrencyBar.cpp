@@ -1,8 +1,8 @@
 #include "game/economy/currency/Component_CurrencyBar.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/presentation/animation/Tween.h"
@@ -42,7 +42,7 @@ void Component_CurrencyBar::WriteCount(int count) {
 }
 
 void Component_CurrencyBar::Update() {
-    if (Game::GameState != GameStateID::InLevel || PauseCurrentShowCount)
+    if (PlayState::GameState != GameStateID::InLevel || PauseCurrentShowCount)
         return;
     const bool infinite = m_currencyType == CurrencyID::Energy && InfiniteEnergySystem::Instance()->IsInInfiniteTime();
     SetInInfiniteEnergyTime(infinite);
@@ -54,7 +54,8 @@ void Component_CurrencyBar::Update() {
 }
 
 bool Component_CurrencyBar::Update_NumberLabel() {
-    if (Game::GameState != GameStateID::InLevel || !UpdateNumIncrementally_FromTo(m_currencyType, CurrencyAmount()))
+    if (PlayState::GameState != GameStateID::InLevel ||
+        !UpdateNumIncrementally_FromTo(m_currencyType, CurrencyAmount()))
         return false;
     if (!m_iconSprite)
         return true;

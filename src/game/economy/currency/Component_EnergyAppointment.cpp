@@ -1,7 +1,7 @@
 #include "game/economy/currency/Component_EnergyAppointment.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
@@ -16,7 +16,7 @@
 #include "game/ui/text/Toast.h"
 
 void Component_EnergyAppointment::Update() {
-    if (Game::GameState != GameStateID::InLevel)
+    if (PlayState::GameState != GameStateID::InLevel)
         return;
     if (InfiniteEnergySystem::Instance()->IsInInfiniteTime()) {
         UpdateInfiniteEnergy();
@@ -33,7 +33,7 @@ void Component_EnergyAppointment::Update() {
 }
 
 void Component_EnergyAppointment::OnApplicationPause(bool paused) {
-    if (!paused && Game::IsLoaded())
+    if (!paused && PlayState::IsLoaded())
         CashInApptAndResetIfDone();
 }
 

@@ -1,6 +1,6 @@
 #include "game/economy/currency/CurrencyStorage_FixUp.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/world/definitions/CategoryID.h"
@@ -8,7 +8,8 @@
 #include "game/world/objects/DrawnObject.h"
 
 void CurrencyStorage_FixUp::Update() {
-    if (!Game::InAHomeArea() || Game::IsSimulationPaused() || !m_secondsBetweenChecks.IsUpdateDone(Time::Delta()))
+    if (!PlayState::InAHomeArea() || PlayState::IsSimulationPaused() ||
+        !m_secondsBetweenChecks.IsUpdateDone(Time::Delta()))
         return;
     CheckStorage();
     m_secondsBetweenChecks.Reset();

@@ -1,8 +1,8 @@
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/FirestoreKV.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/core/time/ZoDate.h"
@@ -23,7 +23,7 @@ void TumlinInfinityEnergy::Init() {
 }
 
 void TumlinInfinityEnergy::OnServerTime(bool success) {
-    if (const auto hud = CommonUISystem::Instance(); hud && Game::InAHomeArea())
+    if (const auto hud = CommonUISystem::Instance(); hud && PlayState::InAHomeArea())
         hud->RefreshTumlinInfinityEnergy(success);
 }
 
@@ -78,7 +78,7 @@ void TumlinInfinityEnergy::AddInfinityTime(int seconds) {
 }
 
 void TumlinInfinityEnergy::ResetAllMonsterCapacity() {
-    if (!Game::InAHomeArea()) {
+    if (!PlayState::InAHomeArea()) {
         Log::Warning("cannot use infinity work capacity in level");
         return;
     }

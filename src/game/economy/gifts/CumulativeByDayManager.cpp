@@ -1,8 +1,8 @@
 #include "game/economy/gifts/CumulativeByDayManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -74,7 +74,7 @@ bool CumulativeByDayManager::BindEntry() {
 void CumulativeByDayManager::SetUpdate() {
     if (!IsEntryBound())
         return;
-    SetEntryShown(IsOpen() && Game::InAHomeArea());
+    SetEntryShown(IsOpen() && PlayState::InAHomeArea());
     SetEntryText(config ? OfferTime::Letters(End() - Now()) : "0");
     TryUpdatePip();
 }

@@ -1,8 +1,8 @@
 #include "game/economy/gifts/CumulativePaymentManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferTime.h"
@@ -97,7 +97,7 @@ bool CumulativePaymentManager::BindEntry() {
 void CumulativePaymentManager::SetUpdate() {
     if (!IsEntryBound())
         return;
-    SetEntryShown(IsOpen() && Game::InAHomeArea());
+    SetEntryShown(IsOpen() && PlayState::InAHomeArea());
     SetEntryText(ScriptLocalization::Get("Recharge/All_recharge/Title"));
     TryUpdatePip();
 }

@@ -1,7 +1,7 @@
 #include "game/economy/gifts/CycleGiftConfig.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/UIPanel_CycleGift.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -178,7 +178,7 @@ void CycleGiftConfig::TryAutoOpen() {
     const auto gift = Activity_CycleGift2::Instance();
     if (gift->InitState() != ActivityModuleState::Success || !gift->HasCycleGift())
         return;
-    if (!Game::InAHomeArea() || Game::InAnEventArea() || !ZoEventManager::IsEventLoaded())
+    if (!PlayState::InAHomeArea() || PlayState::InAnEventArea() || !ZoEventManager::IsEventLoaded())
         return;
     if (UIManager::Instance()->HasUIShowDataInWaitList(PanelKey))
         return;
@@ -227,7 +227,7 @@ bool CycleGiftSpecialEntry::PaySuccessEvent(const Shared<PremiumCurrencyPackDefi
 
 void CycleGiftSpecialEntry::TryAutoOpen() {
     const auto gift = Activity_CycleGift_Special::Instance();
-    if (gift->InitState() != ActivityModuleState::Success || !gift->HasCycleGift() || !Game::InAHomeArea() ||
+    if (gift->InitState() != ActivityModuleState::Success || !gift->HasCycleGift() || !PlayState::InAHomeArea() ||
         !CollectCardSystem_Tumlins::Instance()->CanShowIcon() || !ZoEventManager::IsEventLoaded())
         return;
     if (MMUtils::HasKey(SaveId_LastOpenDate) && MMUtils::GetString(SaveId_LastOpenDate) == TodayText())

@@ -1,8 +1,8 @@
 #include "game/economy/gifts/LoginRewardSystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/Snap_Message.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/hud/controller/Hud.h"
@@ -205,7 +205,7 @@ bool LoginRewardSystem::IsAnotherDay(DateTime lastShown, DateTime now) {
 bool LoginRewardSystem::NeedAutoShowPanel() const {
     if (!TimeSystem::IsGetServerSuccess() || !GuidePlayManager::IsNoPlay() || Hud::IsTutoring())
         return false;
-    if (Game::InAHomeArea() && !Hud::IsFogGoalComplete(FogGroupID::C))
+    if (PlayState::InAHomeArea() && !Hud::IsFogGoalComplete(FogGroupID::C))
         return false;
     const int64_t ticks = MMUtils::GetLong(kAutoShowKey, 0);
     return IsAnotherDay(DateTime(ticks, DateTimeKind::Utc), TimeSystem::ServerUtcNow());

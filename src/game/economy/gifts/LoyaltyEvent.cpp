@@ -1,7 +1,7 @@
 #include "game/economy/gifts/LoyaltyEvent.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -43,7 +43,7 @@ bool LoyaltyEvent::CheckIfCanReceive() const {
 void LoyaltyEvent::ShowOrHideBtn() {
     EnsureConfig();
     bool show = false;
-    if (Game::InAHomeArea() && IsOpen()) {
+    if (PlayState::InAHomeArea() && IsOpen()) {
         RefreshIfEnded();
         if (!IsEntryBound())
             BindEntry();

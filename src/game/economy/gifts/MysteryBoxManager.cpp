@@ -1,8 +1,8 @@
 #include "game/economy/gifts/MysteryBoxManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/DateTimeExtensions.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
@@ -148,7 +148,7 @@ void MysteryBoxManager::ShowOrHideBtn(bool forceHide) {
     if (!HasConfig())
         return;
     const auto main = CommonUISystem::MainPanel();
-    if (!forceHide && Game::InAHomeArea() && IsValid()) {
+    if (!forceHide && PlayState::InAHomeArea() && IsValid()) {
         CheckIfNeedRefresh();
         if (BindWidgets() && !m_button->IsActiveSelf()) {
             m_button->SetActive(true);

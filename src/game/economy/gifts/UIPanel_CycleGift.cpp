@@ -4,7 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetPanel.h"
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
@@ -276,11 +276,11 @@ void UIPanel_CycleGiftSlot::ClickBuyBtnEvent() {
     all.insert(all.end(), event.begin(), event.end());
     std::vector<RewardPackItem> thisArea, otherArea;
     int splitCode = 0;
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         thisArea = home;
         otherArea = event;
         splitCode = -2;
-    } else if (Game::InAnEventArea()) {
+    } else if (PlayState::InAnEventArea()) {
         thisArea = event;
         otherArea = home;
         splitCode = -1;

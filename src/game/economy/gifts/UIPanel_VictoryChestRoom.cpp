@@ -1,6 +1,6 @@
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/presentation/animation/Tween.h"
@@ -202,7 +202,7 @@ void Component_Kivo_VictoryChestRoom_ChestItem::ChestPressed() {
     switch (slot.GetState()) {
     case VictoryChestState::Ready:
         VictoryChestManager::DeliverChest(chestIndex);
-        if (Game::InAHomeArea())
+        if (PlayState::InAHomeArea())
             UIManager::Instance()->CloseUIPanel(kRoomTemplate);
         AudioManager::Play(AudioManager::SFX_VictoryChest_TapCollect);
         VictoryChestManager::CollectChest(chestIndex, false);

@@ -1,7 +1,7 @@
 #include "game/economy/gifts/VictoryChestManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/level/Level.h"
@@ -176,7 +176,7 @@ void VictoryChestManager::DeliverChest(int chestIndex) {
     if (!definition)
         return;
     const auto record = RewardDrop::PaidRecord(definition);
-    if (!Game::InAHomeArea()) {
+    if (!PlayState::InAHomeArea()) {
         SaveLoad::AddItemToSavedBringHomeRewards(record);
         return;
     }

@@ -1,6 +1,6 @@
 #include "game/economy/gifts/ZoDailyChestView.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/level/LevelDataManager.h"
@@ -28,7 +28,7 @@ void ShowPart(Ref<SceneObject> object, bool shown) {
 } // namespace
 
 bool ZoDailyChestView::IsAway() {
-    return Game::GameState == GameStateID::LoadingFriendCamp || Game::GameState == GameStateID::InFriendCamp;
+    return PlayState::GameState == GameStateID::LoadingFriendCamp || PlayState::GameState == GameStateID::InFriendCamp;
 }
 
 Ref<SceneObject> ZoDailyChestView::Part(const char* name) const {
@@ -41,7 +41,7 @@ void ZoDailyChestView::OnStart() {
     LeftFlameSmall = Part("DailyChest_FlameSmall");
     if (!ChestLight)
         ChestLight = Part("Rays");
-    if (IsAway() || Game::isInLoadingScene())
+    if (IsAway() || PlayState::isInLoadingScene())
         return;
     const Ref<DrawnObject> plinth = GetComponent<DrawnObject>();
     if (!plinth || plinth->IsIcon)
@@ -125,7 +125,7 @@ void ZoDailyChestView::TryMoveCameraToChest() {
 void ZoDailyChestView::UpdateProgressMeter() {
     if (!meter)
         return;
-    const bool shown = LevelDataManager::EverCompleted("Level_1_1") && Game::InAHomeArea() &&
+    const bool shown = LevelDataManager::EverCompleted("Level_1_1") && PlayState::InAHomeArea() &&
                        DrawnObject::TotalDragonPower > ZoDailyChestsManager::kPowerForChest - 1 &&
                        TimeSystem::IsGetServerSuccess();
     ShowPart(meter->ProgressBar, shown);

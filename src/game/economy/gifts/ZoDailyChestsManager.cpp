@@ -1,6 +1,6 @@
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/gifts/DailyChestDefinition.h"
@@ -17,7 +17,8 @@ DateTime ZoDailyChestsManager::TimeOfLastDailyChest() {
 }
 
 bool ZoDailyChestsManager::IsDailyChestUnlocked() {
-    return TimeSystem::IsGetServerSuccess() && Game::InAHomeArea() && DrawnObject::TotalDragonPower >= kPowerForChest &&
+    return TimeSystem::IsGetServerSuccess() && PlayState::InAHomeArea() &&
+           DrawnObject::TotalDragonPower >= kPowerForChest &&
            ZoDate::UtcNow() > TimeOfLastDailyChest() + dailyChestInterval;
 }
 
@@ -66,7 +67,7 @@ Ref<DrawnObject> ZoDailyChestsManager::SpawnChest() {
 }
 
 bool ZoDailyChestsManager::IsEnable() {
-    return !Game::isInLoadingScene();
+    return !PlayState::isInLoadingScene();
 }
 
 void ZoDailyChestsManager::OnEnterCamp(bool hasChest) {

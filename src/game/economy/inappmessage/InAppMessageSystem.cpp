@@ -1,9 +1,9 @@
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/assets/RemoteTextureSystem.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -40,7 +40,7 @@ bool TutorialRuns() {
 
 // The live event of the event area, while the server's time is known.
 Shared<ZoEventDefinition> LiveEventHere(bool needEventArea) {
-    if ((needEventArea && !Game::InAnEventArea()) || !TimeSystem::IsGetServerSuccess())
+    if ((needEventArea && !PlayState::InAnEventArea()) || !TimeSystem::IsGetServerSuccess())
         return {};
     return ZoEventManager::GetCurrentEvent();
 }
@@ -85,7 +85,8 @@ void InAppMessageSystem::DownloadBackground(bool lastTry) {
 bool InAppMessageSystem::GiveInAppMessageReward(const std::vector<GiftReward>& rewardList, float cost) {
     if (rewardList.empty())
         return false;
-    const bool giveInCurrentLevel = CurrentPackData && CurrentPackData->packArea == "event" && Game::InAnEventArea();
+    const bool giveInCurrentLevel =
+        CurrentPackData && CurrentPackData->packArea == "event" && PlayState::InAnEventArea();
     UIGlobal::GiveReward_WithTip("", rewardList, EnumEconEarnType::INAPPMESSAGE, giveInCurrentLevel, true);
     if (CurrentPackData)
         SetPackCollect(CurrentPackData->id, CurrentPackData->packType == InAppMessagePackType::Pay ? cost : 0, true);
@@ -204,7 +205,7 @@ void InAppMessageSystem::TryShowPushUI() {
                                      ShowUIType::AddFirst);
         }
     } else if (ui == "chooselevel") {
-        if (!Game::InAHomeArea())
+        if (!PlayState::InAHomeArea())
             return;
         MarkShown();
         LevelManager::ShowLevelPanel({}, false, false);
@@ -228,7 +229,7 @@ void InAppMessageSystem::TryShowPushUI() {
                                                          UIShowLayer::Normal);
         }));
     } else if (ui == "tumlinsbook" || ui == "friends") {
-        if (!Game::InAHomeArea())
+        if (!PlayState::InAHomeArea())
             return;
         MarkShown();
         manager->OpenUIPanel(ui == "friends" ? Consts::UIPanel_Friends : Consts::UIPanel_TumlinsBook,
@@ -240,7 +241,7 @@ void InAppMessageSystem::TryShowPushUI() {
         MarkShown();
         manager->AddToWaitShowList(MakeShared<UIPanelData_PushPack>(std::move(packs)), UIShowLayer::Popup);
     } else if (ui == "shop") {
-        if (!Game::InAHomeArea())
+        if (!PlayState::InAHomeArea())
             return;
         MarkShown();
         UberShopSystem::OpenUberShop();
@@ -270,8 +271,8 @@ bool InAppMessageSystem::CanShowMainPanelCountDown() const {
     if (!CurrentPackData || !CurrentPackData->HasShow())
         return false;
     if (CurrentPackData->packArea == "event")
-        return Game::InAnEventArea();
+        return PlayState::InAnEventArea();
     if (CurrentPackData->packArea == "level")
-        return Game::InAwayLevel() && !Game::InAnEventArea();
-    return Game::InAHomeArea();
+        return PlayState::InAwayLevel() && !PlayState::InAnEventArea();
+    return PlayState::InAHomeArea();
 }

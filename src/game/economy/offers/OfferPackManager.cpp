@@ -1,9 +1,9 @@
 #include "game/economy/offers/OfferPackManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/level/LevelManager.h"
@@ -103,7 +103,8 @@ std::map<std::string, std::string> OfferPackDefinition::GetConditions() const {
 void OfferPackManager::Tick(float deltaTime) {
     if (!std::exchange(started, true))
         LoadStream(MMKV_STREAM_KEYNAME);
-    if (Game::GameState != GameStateID::InLevel || !Game::IsLoaded() || !autoCheckTimer.IsUpdateDone(deltaTime))
+    if (PlayState::GameState != GameStateID::InLevel || !PlayState::IsLoaded() ||
+        !autoCheckTimer.IsUpdateDone(deltaTime))
         return;
     autoCheckTimer.Reset();
     CheckOffer();

@@ -1,9 +1,9 @@
 #include "game/economy/offers/PushPackSystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/OfferTime.h"
@@ -267,7 +267,7 @@ bool PushPackSystem::BuySuperThreeItemsSuccessCB(const Shared<PremiumCurrencyPac
 }
 
 bool PushPackSystem::CanShowSuperThreePack() {
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return false;
     InitSystem();
     const auto pack = SuperThreePack;

@@ -1,7 +1,7 @@
 #include "game/economy/offers/RemotePushPackManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -103,7 +103,7 @@ void RemotePushPackManager::LoadConfig() {
 
 // By the server's clock and before the end, where a tab goes by the device's up to and with it.
 bool RemotePushPackManager::NeedShowIcon() const {
-    if (!Game::InHomeCampArea() || RemotePushPacks.empty())
+    if (!PlayState::InHomeCampArea() || RemotePushPacks.empty())
         return false;
     const DateTime now = TimeSystem::ServerUtcNow();
     return std::ranges::any_of(RemotePushPacks, [&](const RemotePushPack& pack) {

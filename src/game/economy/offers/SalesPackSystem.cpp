@@ -1,8 +1,8 @@
 #include "game/economy/offers/SalesPackSystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/DelayInvoke.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
@@ -344,7 +344,7 @@ void SalesPackSystem::UpdatePower(int power) {
 }
 
 bool SalesPackSystem::CanShowMainPanelIcon() {
-    if (!InitSuccess || AllSalesPackList.empty() || ShowSalesPackList.empty() || !Game::InAHomeArea() ||
+    if (!InitSuccess || AllSalesPackList.empty() || ShowSalesPackList.empty() || !PlayState::InAHomeArea() ||
         !isEnoughTumlinPower)
         return false;
     if (LevelDataManager::LevelData.ContainsKey("Level_1_1"))
@@ -357,7 +357,7 @@ bool SalesPackSystem::CanShowMainPanelIcon() {
                 hud->RefreshSalesBtn();
         },
         3);
-    return Game::InAHomeArea();
+    return PlayState::InAHomeArea();
 }
 
 void SalesPackSystem::BuyPack(const std::string& salesId) {

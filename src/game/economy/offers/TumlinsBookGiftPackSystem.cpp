@@ -1,6 +1,6 @@
 #include "game/economy/offers/TumlinsBookGiftPackSystem.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -78,7 +78,7 @@ bool TumlinsBookGiftPackSystem::HasGift() const {
 
 bool TumlinsBookGiftPackSystem::CanShowPack() const {
     const auto tutor = UI_TutorManager::Instance();
-    return Game::InAHomeArea() && !(tutor && tutor->IsTutoring()) &&
+    return PlayState::InAHomeArea() && !(tutor && tutor->IsTutoring()) &&
            UIGlobal::GetHomeTumlinsPower() >= ShowPackPowerLimit;
 }
 

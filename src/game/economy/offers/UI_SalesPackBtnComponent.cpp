@@ -1,7 +1,7 @@
 #include "game/economy/offers/UI_SalesPackBtnComponent.h"
 
 #include "engine/widgets/Image.h"
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/SalesPackSystem.h"
@@ -80,7 +80,7 @@ void UI_SalesPackBtnComponent::ChickActive() {
         endTime = packData->EndDate;
     const bool inWindow = packData && (packData->CanShow || packData->isIngoreTimeDate);
     // The buttons open with the sales themselves: at the camp power of "sales_open", once the first level is won.
-    const bool shown = Game::InAHomeArea() && reached && inWindow && packDef && packDef->CanBuy() &&
+    const bool shown = PlayState::InAHomeArea() && reached && inWindow && packDef && packDef->CanBuy() &&
                        SalesPackSystem::Instance()->CanShowMainPanelIcon();
     if (Object()->IsActiveSelf() != shown)
         Object()->SetActive(shown);

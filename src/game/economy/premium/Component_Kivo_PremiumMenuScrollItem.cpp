@@ -1,6 +1,6 @@
 #include "game/economy/premium/Component_Kivo_PremiumMenuScrollItem.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -194,7 +194,7 @@ void ProductCard::Event_Pressed() {
 
 void ProductCard::ConfirmMonthlyCard() const {
     const auto area = InLevel_UIEventHandler::Instance();
-    if (!area || !Game::InLevelOrHome())
+    if (!area || !PlayState::InLevelOrHome())
         return;
     const auto kind = MonthlyKindOf(*m_packDefinition);
     ((*area).*(kind ? kind->confirm : &InLevel_UIEventHandler::ShowDailyPassConfirmation))(m_packDefinition);

@@ -1,6 +1,6 @@
 #include "game/economy/premium/PremiumShopButtons.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -13,11 +13,11 @@
 #include "game/ui/widgets/GameUi.h"
 
 void Component_Kivo_PremiumPurchaseButton::UpdateStatusForCurrentNoPurchaseMode() {
-    SetActive(m_purchaseLockIcon, !Game::CanMakePurchase());
+    SetActive(m_purchaseLockIcon, !PlayState::CanMakePurchase());
 }
 
 void Component_Kivo_PremiumPurchaseButton::Event_Tapped() {
-    if (!Game::CanMakePurchase()) {
+    if (!PlayState::CanMakePurchase()) {
         UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
             ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Title"),
             ScriptLocalization::Get("Script/Dialog_PurchaseFail_NoPurchaseMode_Body")));

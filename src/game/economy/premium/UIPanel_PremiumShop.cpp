@@ -1,6 +1,6 @@
 #include "game/economy/premium/UIPanel_PremiumShop.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/Component_Kivo_PremiumMenuScrollItem.h"
@@ -52,7 +52,7 @@ void UIPanel_PremiumShop::InitPanel() {
 }
 
 void UIPanel_PremiumShop::OnEnable() {
-    Level::isOpenPremiumShop = Game::InAwayLevel();
+    Level::isOpenPremiumShop = PlayState::InAwayLevel();
 }
 
 void UIPanel_PremiumShop::OnDisable() {

@@ -1,6 +1,6 @@
 #include "game/economy/rewards/RewardCodeSystem.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/persistence/service/CampKeys.h"
 
 #include "game/persistence/service/SaveSet.h"
@@ -56,7 +56,7 @@ void RewardCodeSystem::Ask(const std::string& code) {
     m_unansweredAskedAgain = CampKeys::GetString(kAskedKey) == asked;
     CampKeys::SetString(kAskedKey, asked);
     SaveSet::SaveNow();
-    ZentaSdk::Instance()->CloudFunction(Game::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
+    ZentaSdk::Instance()->CloudFunction(PlayState::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
 }
 
 void RewardCodeSystem::AskAgainForUnanswered() {
@@ -65,7 +65,7 @@ void RewardCodeSystem::AskAgainForUnanswered() {
         return;
     m_askingAgain = true;
     m_unansweredAskedAgain = true;
-    ZentaSdk::Instance()->CloudFunction(Game::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
+    ZentaSdk::Instance()->CloudFunction(PlayState::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
 }
 
 void RewardCodeSystem::ParseRewardCode(const std::string& result) {

@@ -1,6 +1,6 @@
 #include "game/economy/rewards/RewardDrop.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/service/SaveLoad.h"
@@ -24,7 +24,7 @@ bool BoardIsUp() {
 Ref<DrawnObject> InFreeCell(const std::string& prefabName, Vec3 near) {
     // While an area loads there is no board to drop onto: the reward waits with the area's other drops.
     if (!BoardIsUp()) {
-        if (Game::InAnEventArea())
+        if (PlayState::InAnEventArea())
             SaveLoad::AddItemToSavedRewards_InEvent(prefabName);
         else
             SaveLoad::AddItemToSavedBringHomeRewards(prefabName);
@@ -45,7 +45,7 @@ Ref<DrawnObject> InFreeCell(const std::string& prefabName) {
 void Follow(Ref<DrawnObject> object, int panelPixels) {
     const auto camera = CameraManager::Instance();
     // In a level the player's eyes are on their own work, often against the clock.
-    if (!object || !camera || !Game::InAHomeArea())
+    if (!object || !camera || !PlayState::InAHomeArea())
         return;
     // What lands in view is seen where it lands; the camera goes only after what would be missed.
     const Rect view = CameraManager::Camera()->WorldRect();

@@ -1,7 +1,7 @@
 #include "game/economy/rewards/RewardItem.h"
 
-#include "game/app/Game.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/buffs/BuffImproveManager.h"
@@ -54,7 +54,7 @@ void SaveHomeRewardList() {
             ? Shared<IBinarySerialization>(MakeShared<ClearedFile>())
             : Shared<IBinarySerialization>(RewardItem::GetHomeRewardListSaveDataObject());
     // What has left the list for the camp is on record only in the list until the camp that holds it is saved.
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         SaveSet::WithArea(ZoSaveLoad::HOME_REWARD_LIST, record.As<ClearedFile>() ? nullptr : record);
     else
         ZoSaveLoad::WriteFiles({{ZoSaveLoad::HOME_REWARD_LIST, record}});
@@ -107,7 +107,7 @@ void RewardItem::QueueForHome() const {
 }
 
 void RewardItem::ReceiveInHome() {
-    if (const std::string level = Game::CurrentLevelID(); !Level::IsHomeLevel(level))
+    if (const std::string level = PlayState::CurrentLevelID(); !Level::IsHomeLevel(level))
         DebugSetting::LogError("[ReceiveInHome Error] current level is not home!!!" + (level.empty() ? "null" : level));
     else
         RewardDrop::Follow(RewardDrop::InFreeCell(prefabName));

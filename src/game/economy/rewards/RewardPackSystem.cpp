@@ -1,6 +1,6 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/rewards/GiftReward.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/OpenCollectPackage.h"
@@ -42,9 +42,9 @@ void RewardPackSystem::GiveReward(int spiltNum, const std::vector<RewardPackItem
 }
 
 void RewardPackSystem::TryGiveRewardInCurrentScene(const std::string& tip, bool isLockCamera) {
-    if (!Game::InAHomeArea() && !Game::InAnEventArea() && !Game::InAwayLevel())
+    if (!PlayState::InAHomeArea() && !PlayState::InAnEventArea() && !PlayState::InAwayLevel())
         return;
-    const std::string levelID = Game::CurrentLevelID();
+    const std::string levelID = PlayState::CurrentLevelID();
     std::vector<RewardPackItem>& queue = TryLoadRewardDataInLevel(levelID);
     if (queue.empty())
         return;

@@ -1,6 +1,6 @@
 #include "game/economy/rewards/UIPanel_RewardCode.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 

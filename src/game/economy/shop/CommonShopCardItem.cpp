@@ -1,6 +1,6 @@
 #include "game/economy/shop/CommonShopCardItem.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
@@ -123,5 +123,6 @@ void CommonShopCardItem::TryBuy(const Shared<MatchObjectDefinition>& object, Cur
 
 void CommonShopCardItem::ReportFunnelStep(const std::string& step) const {
     if (!m_storeName.empty())
-        ZoAnalyticsHelper::SendStoreFunnelEvent(m_storeName, step, CurrentCost, Game::InWorld() ? "map" : "in_game");
+        ZoAnalyticsHelper::SendStoreFunnelEvent(m_storeName, step, CurrentCost,
+                                                PlayState::InWorld() ? "map" : "in_game");
 }

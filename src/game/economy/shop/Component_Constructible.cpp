@@ -1,6 +1,6 @@
 #include "game/economy/shop/Component_Constructible.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -102,7 +102,7 @@ void Component_Constructible::Event_SpeedUpConfirmed() {
     AudioManager::PlayAt(AudioManager::Instance()->SFX_SpeedUpBuild, m_foundation->Root());
     Currencies::Charge(CurrencyID::Premium, m_speedUpCost, EnumEconSpendType::SPEEDUP, m_foundation->Definition,
                        static_cast<int64_t>(m_foundation->GUID()));
-    Track::SpendGems(Game::CurrentLevelID(), m_speedUpCost, "Build Speed Up");
+    Track::SpendGems(PlayState::CurrentLevelID(), m_speedUpCost, "Build Speed Up");
     Track::SpendGems_SpeedUpBuild(m_speedUpCost);
 }
 

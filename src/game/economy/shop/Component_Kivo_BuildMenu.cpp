@@ -1,6 +1,6 @@
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/shop/ShopCards.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -12,7 +12,7 @@
 
 std::vector<Shared<BuildMenu_ItemDefinition>> Component_Kivo_BuildMenu::OfferedRows() {
     auto rows = MenuItemDefinitions;
-    std::erase_if(rows, [atHome = Game::InAHomeArea()](const auto& row) {
+    std::erase_if(rows, [atHome = PlayState::InAHomeArea()](const auto& row) {
         return !row->ObjectDef || !(atHome ? row->ShowInHomeMenu : row->ShowInLevelMenu);
     });
     return rows;
@@ -24,7 +24,7 @@ void Component_Kivo_BuildMenu::TriggerBuildMenu() {
     else
         UpdateAllMenuItems();
     const auto hud = CommonUISystem::MainPanel();
-    if (Game::InAHomeArea() && hud && hud->Obj_BuildButtonSpendBannerTransitioner)
+    if (PlayState::InAHomeArea() && hud && hud->Obj_BuildButtonSpendBannerTransitioner)
         hud->Obj_BuildButtonSpendBannerTransitioner->HideImmediate();
 }
 
@@ -39,7 +39,7 @@ void Component_Kivo_BuildMenu::AddAllMenuItems() {
 }
 
 void Component_Kivo_BuildMenu::RefreshBuildCountButtonAndPips() {
-    if (!Game::InLevelOrHome())
+    if (!PlayState::InLevelOrHome())
         return;
     ShopPipTally tally;
     for (const auto& row : OfferedRows())

@@ -1,7 +1,7 @@
 #include "game/economy/shop/Component_Kivo_ModalConfirmPurchase.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/currency/Currencies.h"

@@ -1,6 +1,6 @@
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -100,7 +100,7 @@ bool TimedShop::IsMysteryItemUnlocked() {
 }
 
 std::vector<TimedShop::Item> TimedShop::BuyableItems() {
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return {};
     std::vector<Item> items = smartTimedShopIds;
     if (items.size() > k_mysteryIndex && !IsMysteryItemUnlocked())

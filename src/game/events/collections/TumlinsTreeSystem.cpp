@@ -2,10 +2,10 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/app/Game.h"
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/config/ConfigService.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/collections/Effect_TumlinsTree.h"
 #include "game/events/collections/FairyTreeRewardDefinition.h"
 #include "game/events/collections/ObjectAddDefinition.h"
@@ -308,7 +308,7 @@ void TumlinsTreeSystem::CameraFollowTumlinsTree() {
 // --- Feeding ---
 
 bool TumlinsTreeSystem::CanAddScore(Ref<DrawnObject> target) const {
-    if (!Game::InAHomeArea() || !target || !target->Definition)
+    if (!PlayState::InAHomeArea() || !target || !target->Definition)
         return false;
     const Shared<ObjectAddDefinition> entry = target->Definition->AddDefinition();
     return entry && PowerEnoughToOpen() && entry->upgradeScore > 0;

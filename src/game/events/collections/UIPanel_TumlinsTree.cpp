@@ -1,7 +1,7 @@
 #include "game/events/collections/UIPanel_TumlinsTree.h"
 
 #include "engine/widgets/Slider.h"
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/events/collections/Effect_TumlinsTree.h"
 #include "game/events/collections/ObjectAddDefinition.h"
@@ -160,7 +160,7 @@ void UIPanel_TumlinsTreeInfo::Build(PanelBuilder<UIPanel_TumlinsTreeInfo>& ui) {
 void UIPanel_TumlinsTreeInfo::InitPanel() {
     PopupUIBase::InitPanel();
     SetTweenType(UITweenSpeed::Slow);
-    btn_Open->SetActive(Game::InAHomeArea());
+    btn_Open->SetActive(PlayState::InAHomeArea());
 }
 
 void UIPanel_TumlinsTreeInfo::ClickOpen() {

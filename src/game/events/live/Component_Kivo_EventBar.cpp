@@ -3,7 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
@@ -78,7 +78,7 @@ void Component_Kivo_EventBar::OnEnable() {
 }
 
 void Component_Kivo_EventBar::Update() {
-    if (!Game::InAnEventArea()) {
+    if (!PlayState::InAnEventArea()) {
         Destroy(Object());
         return;
     }

@@ -1,8 +1,8 @@
 #include "game/events/live/ZoEventManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/Event_Active.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -71,7 +71,7 @@ void ReadWindowFromCloud(const FreshmanWindowKeys& keys, DateTimeOffset& notice,
 int ZoEventManager::GetHomeTumlinsPowerByServerData() {
     if (Level_Home::server_homeTumlinsPower >= 1)
         LevelHomeTumlinsPower = std::max(LevelHomeTumlinsPower, Level_Home::server_homeTumlinsPower);
-    if (Game::InAHomeArea() && DrawnObject::TotalDragonPower >= 1)
+    if (PlayState::InAHomeArea() && DrawnObject::TotalDragonPower >= 1)
         LevelHomeTumlinsPower = std::max(LevelHomeTumlinsPower, DrawnObject::TotalDragonPower);
     if (LevelHomeTumlinsPower >= 1)
         return LevelHomeTumlinsPower;
@@ -260,7 +260,7 @@ void ZoEventManager::LoadFireStoreFreshmanTime() {
 }
 
 void ZoEventManager::OnDragonPowerChanged(int prevDragonPower, int currentDragonPower) {
-    if (Game::GameState != GameStateID::InLevel || !Game::InAHomeArea() || eventDefinition)
+    if (PlayState::GameState != GameStateID::InLevel || !PlayState::InAHomeArea() || eventDefinition)
         return;
     if (prevDragonPower < ShowIconPower && currentDragonPower >= ShowIconPower && currentDragonPower < UnlockPower) {
         if (const auto hud = CommonUISystem::Instance())

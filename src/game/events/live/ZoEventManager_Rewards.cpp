@@ -1,7 +1,7 @@
 #include "game/events/live/ZoEventManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
@@ -96,7 +96,7 @@ void ZoEventManager::PayTier(const Shared<SaveData_Event>& record, int tier, Vec
                                             ToText(tier + 1), definition);
     for (int i = 0; i < reward.num; ++i) {
         paid.push_back(definition);
-        if (Game::InAHomeArea()) {
+        if (PlayState::InAHomeArea()) {
             if (const Ref<DrawnObject> object =
                     DrawnObject::CreateAtPointAndSwoopToFreeCell(reward.name, Vec2(position.x, position.y)))
                 _requiresHighlight.push_back(object);
@@ -279,7 +279,7 @@ void ZoEventManager::OnPayAgainRewardGems(int index) {
     ZoAnalyticsHelper::SendEventRewardEvent(eventDefinition ? eventDefinition->GetEventName() : "UNDEFINED",
                                             ToText(index + 1), definition);
     for (int i = 0; i < reward.num; ++i) {
-        if (Game::InAHomeArea()) {
+        if (PlayState::InAHomeArea()) {
             if (const Ref<DrawnObject> object = DrawnObject::CreateAtPointAndSwoopToFreeCell(reward.name, Vec2()))
                 _requiresHighlight.push_back(object);
         } else {

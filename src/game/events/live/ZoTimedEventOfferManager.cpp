@@ -1,7 +1,7 @@
 #include "game/events/live/ZoTimedEventOfferManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
@@ -54,7 +54,7 @@ void ZoTimedEventOfferManager::OnPurchaseEventOffer(const Shared<ZoEventDefiniti
     const Shared<MatchObjectDefinition> dragon =
         eventDefinition ? DefinitionOrNull(eventDefinition->GetDragonId()) : offer->DragonDefinition;
     const bool canGain = static_cast<bool>(ZoEventManager::GetEventSaveDataForCurrentEvent());
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         // The tier rewards that the currency pays drop into the camp by themselves; the orb holds the offer's own.
         if (canGain)
             ZoEventManager::RecieveEventCurrency(offer->ResourceAmount, Vec3());
@@ -81,9 +81,9 @@ void ZoTimedEventOfferManager::OnPurchaseEventOffer(const Shared<ZoEventDefiniti
         if (dragon)
             SaveLoad::AddItemToSavedBringHomeRewards(dragon->PrefabName);
     }
-    if (Game::InLevelOrHome()) {
+    if (PlayState::InLevelOrHome()) {
         if (const auto hud = InLevel_UIEventHandler::Instance())
-            hud->UpdateTimedEventOfferButton(Game::InAHomeArea(), Game::InAnEventArea());
+            hud->UpdateTimedEventOfferButton(PlayState::InAHomeArea(), PlayState::InAnEventArea());
     }
     AudioManager::Play(AudioManager::SFX_BuyFromShop);
 }

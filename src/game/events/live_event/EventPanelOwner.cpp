@@ -1,6 +1,6 @@
 #include "game/events/live_event/EventPanelOwner.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/events/league_event/LeagueEventLevelController.h"
@@ -39,7 +39,7 @@ Shared<TumlinsTowerCloudConfig> TowerConfig(const std::string& eventId) {
 EventPanelOwner EventPanelOwner::Current() {
     EventPanelOwner owner;
     Shared<TumlinsTowerShowLevel> level;
-    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), level) && level) {
+    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(PlayState::CurrentLevelID(), level) && level) {
         owner.m_kind = Kind::Tower;
         owner.m_towerEventId = level->eventID;
     } else if (League()->IsInLeagueEventLevel()) {
@@ -191,7 +191,7 @@ std::vector<GiftReward> EventPanelOwner::GoalRewards() const {
 bool EventPanelOwner::GoalCounts(int& finished, int& total) const {
     switch (m_kind) {
     case Kind::Tower:
-        finished = TumlinsTowerSystem::Instance()->GetStarCount(Game::CurrentLevelID(), total);
+        finished = TumlinsTowerSystem::Instance()->GetStarCount(PlayState::CurrentLevelID(), total);
         return true;
     case Kind::League: finished = League()->eventLevelController->GetStarCount(total); return true;
     case Kind::Live: return ActivitySystem_Moon::TryGetCurrentFinishEventGoalCount(finished, total);

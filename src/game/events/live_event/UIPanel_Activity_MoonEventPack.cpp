@@ -1,6 +1,6 @@
 #include "game/events/live_event/UIPanel_Activity_MoonEventPack.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -182,7 +182,7 @@ void UIPanel_Activity_MoonEventPack::ClickBuyBtn() {
     if (!_packDefinition)
         return UIManager::Instance()->HideUI(this);
     ZoAnalyticsHelper::SendStoreFunnelIAPEvent("iap", "itemClicked", _packDefinition,
-                                               Game::InWorld() ? "map" : "in_game");
+                                               PlayState::InWorld() ? "map" : "in_game");
     Billing::TryMakePurchase(_packDefinition);
 }
 

@@ -1,6 +1,6 @@
 #include "game/events/live_event/UIPanel_Activity_MoonProgress.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -250,9 +250,9 @@ void UIPanel_Activity_MoonProgress::OnShowBegin() {
         lbl_UnLockTip->Object()->SetActive(false);
         RefreshItem_Event();
     }
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         lbl_Collect->SetText(ScriptLocalization::Get("Script/Challenge_Start_Go"));
-    else if (Game::InAnEventArea())
+    else if (PlayState::InAnEventArea())
         lbl_Collect->SetText(ScriptLocalization::Get("Script/Button_Okay"));
 }
 
@@ -446,7 +446,7 @@ void UIPanel_Activity_MoonProgress::HideTip() {
 void UIPanel_Activity_MoonProgress::ClickCollectedBtn() {
     if (IsClosing())
         return;
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return UIManager::Instance()->HideUI(this);
     if (isTumlinsTowerEvent) {
         if (showLevel)
@@ -454,7 +454,7 @@ void UIPanel_Activity_MoonProgress::ClickCollectedBtn() {
         return;
     }
     const auto event = ZoEventManager::eventDefinition;
-    if (ZoEventManager::AreEventsUnlockedForPlayer() && event && Game::CurrentLevelID() != event->GetLevelId())
+    if (ZoEventManager::AreEventsUnlockedForPlayer() && event && PlayState::CurrentLevelID() != event->GetLevelId())
         return ZoEventManager::EnterEvent();
     if (!event)
         return;
@@ -523,7 +523,7 @@ void UIPanel_Activity_MoonProgress::OnUpdateBtnClick() {
 }
 
 Routine UIPanel_Activity_MoonProgress::FollowTree() {
-    if (!Game::InAHomeArea()) {
+    if (!PlayState::InAHomeArea()) {
         const char* panel = TumlinsTreeSystem::Instance()->PowerEnoughToOpen() ? "Kivo/UIPanel_TumlinsTree"
                                                                                : "Kivo/UIPanel_TumlinsTreeInfo";
         UIManager::Instance()->OpenUIPanel(panel, UIShowLayer::PopupNear, ShowUIType::AddFirst);

@@ -1,9 +1,9 @@
 #include "game/events/maps/CrazyVorivManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/Snap_Message.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -125,7 +125,7 @@ CrazyVorivManager::CrazyVorivManager() {
 // ---- start-up
 
 void CrazyVorivManager::Info() {
-    if (!isError && isAllowOpen && isInfoed && Game::CurrentLevelID() == assetID) {
+    if (!isError && isAllowOpen && isInfoed && PlayState::CurrentLevelID() == assetID) {
         if (LevelID == Level_flower)
             Globals::CreateFromPrefabAt("map_flower", 4.66f, -1.01f, 0);
         else

@@ -1,7 +1,7 @@
 #include "game/events/maps/TumlinsTowerCloud.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Level.h"
@@ -29,7 +29,7 @@ void AddTowerLevelSave(const Json& document, int number, SyncFiles& files) {
 }
 
 bool InAnyTowerLevel() {
-    return TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID());
+    return TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(PlayState::CurrentLevelID());
 }
 
 } // namespace
@@ -165,7 +165,7 @@ void TumlinsTowerSystem::SendCloudMapData() {
         return;
     }
     Shared<TumlinsTowerShowLevel> slot;
-    if (IsInTumlinsTowerLevel(Game::CurrentLevelID(), slot))
+    if (IsInTumlinsTowerLevel(PlayState::CurrentLevelID(), slot))
         TumlinsTower_Map::SendData(slot->levelIndex);
 }
 

@@ -1,6 +1,6 @@
 #include "game/events/maps/UIPanel_WonderLand_Playing.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/CycleGiftActivity.h"
@@ -305,7 +305,8 @@ void UIPanel_WonderLand_Playing::InitPanel() {
     const Shared<LevelData> second = LevelManager::GetActiveLevelData(2);
     const Ref<Activity_CycleGift3> gift = Activity_CycleGift3::Instance();
     isOpenCycleGift = second && second->EverCompleted() && UIGlobal::GetHomeTumlinsPower() > 24 &&
-                      !CycleGiftConfig::Instance()->isReadError && (Game::InAHomeArea() || Game::InAnEventArea()) &&
+                      !CycleGiftConfig::Instance()->isReadError &&
+                      (PlayState::InAHomeArea() || PlayState::InAnEventArea()) &&
                       gift->InitState() == ActivityModuleState::Success && gift->HasCycleGift();
     if (!isOpenCycleGift)
         safeIcon->SetLocalPosition(cycleContainer->LocalPosition());

@@ -1,7 +1,7 @@
 #include "game/events/maps/WonderLandManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/DateTimeExtensions.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -713,7 +713,7 @@ void WonderLandManager::TryShowUIPanel() {
 }
 
 void WonderLandManager::RefreshPopup() {
-    if (!Game::InAHomeArea() || isHaveError || NowFloorNum <= 2 || IsWaitRecover || isShowedPopup || !IsOpen())
+    if (!PlayState::InAHomeArea() || isHaveError || NowFloorNum <= 2 || IsWaitRecover || isShowedPopup || !IsOpen())
         return;
     isShowedPopup = true;
     OpenFirstResumePopup();

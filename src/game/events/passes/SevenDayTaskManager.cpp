@@ -1,7 +1,7 @@
 #include "game/events/passes/SevenDayTaskManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
@@ -438,7 +438,7 @@ void SevenDayTaskManager::OnGameAction(GameActionTypeID actionType, Ref<DrawnObj
 
 // What the camp holds now counts in full when the week starts in this run.
 void SevenDayTaskManager::TryPreDuelTask() {
-    if (!IsOpen() || !Game::InAHomeArea())
+    if (!IsOpen() || !PlayState::InAHomeArea())
         return;
     const auto accounts = FirebaseSystem::Instance();
     const bool linked = accounts && (accounts->IsGooglePlayGamesLinked() || accounts->IsFacebookLinked());

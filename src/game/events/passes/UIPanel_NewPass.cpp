@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/Image.h"
-#include "game/app/Game.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"
@@ -334,14 +334,14 @@ void NewPassQuestSlot::SearchBtn() {
     case Match:
     case Match5Plus: GoToMatch(); break;
     case CompleteLevel:
-        if (Game::InAHomeArea())
+        if (PlayState::InAHomeArea())
             LevelManager::ShowLevelPanel();
         break;
     case CoinSpend:
     case CurrencySpend:
     case OreSpend:
     case ShopShopping:
-        if (Game::InAHomeArea())
+        if (PlayState::InAHomeArea())
             UberShopSystem::OpenUberShop();
         break;
     case VisitOthers:

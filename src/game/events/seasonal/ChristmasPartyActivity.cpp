@@ -1,7 +1,7 @@
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoUtils.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/goals/actions/GameActionHandler.h"
@@ -316,7 +316,8 @@ bool ChristmasPartyActivity::AddProgress(GameActionTypeID actionType, int amount
 }
 
 void ChristmasPartyActivity::RegistAction(GameActionTypeID actionType, Ref<DrawnObject> drawnObject) {
-    if (Game::GameState != GameStateID::InLevel || !(Game::InLevelOrHome() || Game::InAnEventArea()) || !IsOpen())
+    if (PlayState::GameState != GameStateID::InLevel || !(PlayState::InLevelOrHome() || PlayState::InAnEventArea()) ||
+        !IsOpen())
         return;
     if (actionType == GameActionTypeID::Match && Globals::RandomFloat() < outputProbability) {
         ++_Score;

@@ -1,6 +1,6 @@
 #include "game/events/seasonal/SeasonIslandSystem.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/seasonal/WorldUI_SeasonIsland_Progress.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/input/CameraManager.h"
@@ -114,7 +114,7 @@ void SeasonIslandSystem::Initialize() {
 }
 
 void SeasonIslandSystem::AddSeasonIslandFogData(const Shared<MapData>& map, FogMap& fogMap) {
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return;
     SeasonIslandGridList.clear();
     for (int x = kIslandMin; x <= kIslandMax; ++x)
@@ -143,7 +143,7 @@ Ref<WorldUI_SeasonIsland_Progress> SeasonIslandSystem::CreateWidget(IntVector2 c
 }
 
 void SeasonIslandSystem::CreateHomeSeasonIslandFogUI() {
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return;
     // The island's scenery leaves the run's random sequence as it was.
     const Random::KeptSequence kept;
@@ -168,7 +168,7 @@ void SeasonIslandSystem::ShowWaitingCells() {
 }
 
 void SeasonIslandSystem::RefreshPowerEnoughUIOpen() {
-    if (!Game::InAHomeArea() || !isInit)
+    if (!PlayState::InAHomeArea() || !isInit)
         return;
     if (isOpen) {
         if (seasonIslandUnlockSliderUI)
@@ -252,7 +252,7 @@ void SeasonIslandSystem::RefreshCurrentGoal() {
 }
 
 void SeasonIslandSystem::AddScoreAction(GameActionTypeID action, Ref<DrawnObject> target) {
-    if (!Game::InAHomeArea() || (action != GameActionTypeID::Match && action != GameActionTypeID::Match5Plus))
+    if (!PlayState::InAHomeArea() || (action != GameActionTypeID::Match && action != GameActionTypeID::Match5Plus))
         return;
     if (!target || !target->Definition || !IsSeasonal(*target->Definition))
         return;
@@ -270,7 +270,7 @@ void SeasonIslandSystem::AddScoreAction(GameActionTypeID action, Ref<DrawnObject
 }
 
 void SeasonIslandSystem::TryAddSeasonGoalScore(int score) {
-    if (!Game::InAHomeArea() || score <= 0 || !isInit || !PowerEnoughToOpen() || currentSeasonGoalID.empty())
+    if (!PlayState::InAHomeArea() || score <= 0 || !isInit || !PowerEnoughToOpen() || currentSeasonGoalID.empty())
         return;
     currentSeasonGoalFinishedCount += score;
     CampKeys::SetInt(Key_FinishCount, currentSeasonGoalFinishedCount);

@@ -1,7 +1,7 @@
 #include "game/events/seasonal/UIPanel_ChristmasParty.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
@@ -380,12 +380,12 @@ void UIPanel_ChristmasParty::GoTo(GameActionTypeID action) {
     if (IsClosing())
         return;
     ClickCloseBtnEvent();
-    if (action == CompleteLevel && Game::InAHomeArea()) {
+    if (action == CompleteLevel && PlayState::InAHomeArea()) {
         LevelManager::ShowLevelPanel();
     } else if (action == WatchAD && !FreshmanRewardSystem::Instance()->IsFreshman()) {
         TimeSystem::TryExecuteWithServerTime(OpenAdTasks);
     } else if ((action == CoinSpend || action == CurrencySpend || action == OreSpend || action == ShopShopping) &&
-               Game::InAHomeArea()) {
+               PlayState::InAHomeArea()) {
         UberShopSystem::OpenUberShop();
     } else if (action == VisitOthers || action == GiveGifts) {
         if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())

@@ -1,8 +1,8 @@
 #include "game/events/versus/ActivitySystem_FindTreasureNew.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/events/live/Event_Active.h"

@@ -1,4 +1,4 @@
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionHandler.h"
@@ -52,7 +52,7 @@ void ActivitySystem_FindTreasure::FindTreasure_CategoryBasedGoalAction(GameActio
                                                                        Ref<DrawnObject> targetObject) {
     if (!OpenPointsActivity() || !targetObject || !targetObject->Definition || !Scores())
         return;
-    if (!(Game::InAHomeArea() || Game::InAnEventArea() || Game::InAwayLevel()) ||
+    if (!(PlayState::InAHomeArea() || PlayState::InAnEventArea() || PlayState::InAwayLevel()) ||
         actionType != FindTreasureActivityData->MissionType)
         return;
     const ActivityData_FindTreasure& task = *FindTreasureActivityData;
@@ -69,7 +69,7 @@ void ActivitySystem_FindTreasure::FindTreasure_CategoryBasedGoalAction(
     GameActionTypeID actionType, const Shared<MatchObjectDefinition>& definition) {
     if (!OpenPointsActivity() || !definition || !Scores())
         return;
-    if (!(Game::InAHomeArea() || Game::InAnEventArea() || Game::InAwayLevel()) ||
+    if (!(PlayState::InAHomeArea() || PlayState::InAnEventArea() || PlayState::InAwayLevel()) ||
         actionType != FindTreasureActivityData->MissionType)
         return;
     const ActivityData_FindTreasure& task = *FindTreasureActivityData;
@@ -96,7 +96,7 @@ void ActivitySystem_FindTreasure::AddPointsOf(int value, Ref<DrawnObject> source
     if (source && levelBefore != TotalLevel && GuidePlayManager::IsNoPlay())
         return FlyToFindTreasure(source->RootPosition());
     const auto panel = CommonUISystem::MainPanel();
-    if (panel && (Game::InAHomeArea() || Game::InAnEventArea()))
+    if (panel && (PlayState::InAHomeArea() || PlayState::InAnEventArea()))
         panel->RefreshFindTreasureProgress();
 }
 

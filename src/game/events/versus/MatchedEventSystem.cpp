@@ -1,9 +1,9 @@
 #include "game/events/versus/MatchedEventSystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/EventPanelData.h"
@@ -159,7 +159,7 @@ Routine MatchedEventSystem::ActivityConfigSteps() {
     InitRemoteConfigSuccess = true;
     CloudFunction_Init([] {
         const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
-        if (!Game::InAHomeArea() || !panel)
+        if (!PlayState::InAHomeArea() || !panel)
             return;
         panel->ShowOrHideActivityCompetition(true);
         panel->ShowOrHideCompetitionShop(true);

@@ -1,4 +1,4 @@
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/versus/MatchedEventSystem.h"
@@ -166,7 +166,7 @@ void MatchedEventSystem::RefreshCloudData(bool showResultChange) {
     bool isShowMatchTaskProgress = false;
     bool showWinTimes = false;
     bool showRankUpdate = false;
-    const bool home = Game::InAHomeArea();
+    const bool home = PlayState::InAHomeArea();
     const DateTime now = TimeSystem::ServerUtcNow();
     const Competition_MatchTask& cloud = cloudMatchTask;
     const auto rewardsOfLastTier = [&]() -> const std::vector<GiftReward>* {
@@ -279,10 +279,10 @@ Routine MatchedEventSystem::ShowMatchVictoryAsync(Competition_MatchRankType last
         if (GuidePlayManager::IsNoPlay())
             MarkFinished();
     }
-    if (showWinTimes && Game::InAHomeArea())
+    if (showWinTimes && PlayState::InAHomeArea())
         UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_Competition_Upgrade>(CloudMatchWinTimes),
                                                  UIShowLayer::PopupNear);
-    if (showRankUpdate && Game::InAHomeArea())
+    if (showRankUpdate && PlayState::InAHomeArea())
         UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_Competition_Upgrade>(CloudMatchRankType),
                                                  UIShowLayer::PopupNear);
 }
@@ -357,7 +357,7 @@ void MatchedEventSystem::GetSnapMessage_Rank(const std::string& json) {
         const int place = Parse::Int(Text::Trim(json)).value_or(0);
         if (place == CurrentLeaderBoardRank || !IsSnapRankMessageNew(place))
             return;
-        if (CurrentLeaderBoardRank != -1 && CloudLeaderBoardRank != -1 && Game::InAHomeArea())
+        if (CurrentLeaderBoardRank != -1 && CloudLeaderBoardRank != -1 && PlayState::InAHomeArea())
             if (const Ref<UIPanel_MainPanel> panel = VersusMainPanel())
                 panel->ShowActivityCompetitionMatchRankChange(CurrentLeaderBoardRank, place);
         CurrentLeaderBoardRank = CloudLeaderBoardRank = place;

@@ -1,6 +1,6 @@
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -156,7 +156,7 @@ void ScoreEventBase::FlyToFindTreasure(Vec3 boardPosition) {
     const auto panel = CommonUISystem::MainPanel();
     const Ref<UI_FindTreasure_Progress> widget = panel ? panel->GetFindTreasureProgressIcon() : nullptr;
     if (!widget || !widget->Object()->IsActiveInHierarchy()) {
-        if (panel && (Game::InAHomeArea() || Game::InAnEventArea()))
+        if (panel && (PlayState::InAHomeArea() || PlayState::InAnEventArea()))
             panel->RefreshFindTreasureProgress();
         return;
     }
@@ -184,19 +184,19 @@ void ScoreEventBase::CloudFunction_Init(Action<> successCB) {
     cloudFunction_init_successCB = std::move(successCB);
     Json arguments = PointArguments();
     arguments.Set("score", CurrentPoints);
-    SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_INIT, std::move(arguments));
+    SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_INIT, std::move(arguments));
 }
 
 void ScoreEventBase::CloudFunction_Update() {
     Json arguments = PointArguments();
     arguments.Set("score", CurrentPoints);
     arguments.Set("leaderboard", leaderBoardID);
-    SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_UPDATE, std::move(arguments));
+    SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_UPDATE, std::move(arguments));
 }
 
 void ScoreEventBase::CloudFunction_Update_Profile() {
     if (OpenPointsActivity())
-        SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_UPDATEPROFILE, PointArguments());
+        SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_UPDATEPROFILE, PointArguments());
 }
 
 void ScoreEventBase::CloudFunction_GetRank(Action<> successCB) {
@@ -207,7 +207,7 @@ void ScoreEventBase::CloudFunction_GetRank(Action<> successCB) {
     cloudFunction_GetRank_successCB = std::move(successCB);
     Json arguments = PointArguments();
     arguments.Set("leaderboard", leaderBoardID);
-    SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_GETRANKS, std::move(arguments));
+    SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_GETRANKS, std::move(arguments));
 }
 
 // The leaderboard's rewards of a run are asked for once the saves hold the ask, and granted once by the run: the
@@ -219,7 +219,7 @@ void ScoreEventBase::CloudFunction_ClaimReward() {
     }
     Json arguments = PointArguments();
     arguments.Set("leaderboard", leaderBoardID);
-    SendPoint(Game::CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS, std::move(arguments));
+    SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS, std::move(arguments));
 }
 
 void ScoreEventBase::ParsePoint_Init(const Json& reply) {

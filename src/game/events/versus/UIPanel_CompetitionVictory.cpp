@@ -3,7 +3,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
@@ -136,7 +136,7 @@ void UIPanel_CompetitionVictory::InitPanel() {
 void UIPanel_CompetitionVictory::OnRefresh() {
     lbl_Continue->SetText(ScriptLocalization::Get("Script/Event_Scavenge_KeepFight"));
     lbl_Cancel->SetText(ScriptLocalization::Get("Script/Event_Scavenge_Rest"));
-    if (Game::InAwayLevel() && !Game::InAnEventArea() && ActivitySystem_PKLevel::InPKLevel())
+    if (PlayState::InAwayLevel() && !PlayState::InAnEventArea() && ActivitySystem_PKLevel::InPKLevel())
         ActivitySystem_PKLevel::NeedDeletePKLevelData = true;
     myselfItem->SetPlayerInfo(true, player_me, matchTask);
     yourItem->SetPlayerInfo(false, matchTask.matchPlayer_opponent, matchTask);

@@ -1,8 +1,8 @@
 #include "game/events/versus/VersusRoutes.h"
 
-#include "game/app/Game.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/Snap_Message.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/ActivitySystem_FindTreasureNew.h"

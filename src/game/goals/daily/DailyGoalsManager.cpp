@@ -4,8 +4,8 @@
 
 #include "game/persistence/service/CampKeys.h"
 
-#include "game/app/Game.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/rewards/RewardItem.h"
@@ -62,7 +62,7 @@ void ReportDailyActivity(const std::string& event, AnalyticsParams parameters = 
 
 void RefreshDailyTaskButton() {
     if (const auto panel = CommonUISystem::MainPanel())
-        panel->ShowOrHideDailyTask(Game::InAHomeArea());
+        panel->ShowOrHideDailyTask(PlayState::InAHomeArea());
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void DailyGoalsManager::AddProgress(GameActionTypeID actionType, int amount,
 }
 
 void DailyGoalsManager::RegistAction(GameActionTypeID actionType, Ref<DrawnObject> target) {
-    if (target && NeedsObject(actionType) && Game::InAHomeArea() && IsOpen())
+    if (target && NeedsObject(actionType) && PlayState::InAHomeArea() && IsOpen())
         AddProgress(actionType, 1, [&](DailyGoals& goal) { return Concerns(goal, target->Definition); });
 }
 
@@ -148,7 +148,7 @@ void DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID actionType) {
 
 void DailyGoalsManager::RegistAction_CompleteFarmPanel(GameActionTypeID actionType,
                                                        const std::string& rewardPrefabName) {
-    if (actionType == GameActionTypeID::CompleteFarmPanel && Game::InAHomeArea() && IsOpen())
+    if (actionType == GameActionTypeID::CompleteFarmPanel && PlayState::InAHomeArea() && IsOpen())
         AddProgress(actionType, 1, [&](DailyGoals& goal) {
             return Concerns(goal, MatchObjectDefinition::GetDefinition(rewardPrefabName));
         });

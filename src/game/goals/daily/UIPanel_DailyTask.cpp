@@ -1,8 +1,8 @@
 #include "game/goals/daily/UIPanel_DailyTask.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -156,7 +156,7 @@ void UIPanel_DailyTask::InitPanel() {
 }
 
 void UIPanel_DailyTask::OnRemove() {
-    CommonUISystem::MainPanel()->ShowOrHideDailyTask(Game::InAHomeArea());
+    CommonUISystem::MainPanel()->ShowOrHideDailyTask(PlayState::InAHomeArea());
 }
 
 void UIPanel_DailyTask::Update() {
@@ -231,11 +231,11 @@ void UIPanel_DailyTask::GoTo(GameActionTypeID action) {
     if (IsClosing())
         return;
     ClickCloseBtnEvent();
-    if (action == CompleteLevel && Game::InAHomeArea()) {
+    if (action == CompleteLevel && PlayState::InAHomeArea()) {
         LevelManager::ShowLevelPanel();
     } else if (action == WatchAD && !FreshmanRewardSystem::Instance()->IsFreshman()) {
         TimeSystem::TryExecuteWithServerTime(OpenAdTasks);
-    } else if ((action == ShopShopping || DailyGoalsManager::IsSpendActionTypeID(action)) && Game::InAHomeArea()) {
+    } else if ((action == ShopShopping || DailyGoalsManager::IsSpendActionTypeID(action)) && PlayState::InAHomeArea()) {
         UberShopSystem::OpenUberShop();
     } else if (action == VisitOthers || action == GiveGifts) {
         CommonUISystem::MainPanel()->ShowFriendBtnArrow();

@@ -1,6 +1,6 @@
 #include "game/goals/guide/Component_MainUIMask.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -104,7 +104,7 @@ void Component_MainUIMask::TouchMask() {
 
 void Component_MainUIMask::Event_TouchHomeAreaButton() {
     m_isTouchMask = true;
-    if (!Game::InHomeCampArea())
+    if (!PlayState::InHomeCampArea())
         return;
     Object()->SetActive(false);
     ZoAnalyticsHelper::SendUIEvent("InLevel", "WorldMapButton");
@@ -113,7 +113,7 @@ void Component_MainUIMask::Event_TouchHomeAreaButton() {
 
 void Component_MainUIMask::Event_TouchLevelStarCondition() {
     m_isTouchMask = true;
-    if (const auto area = InLevel_UIEventHandler::Instance(); area && Game::InAwayLevel()) {
+    if (const auto area = InLevel_UIEventHandler::Instance(); area && PlayState::InAwayLevel()) {
         Object()->SetActive(false);
         area->ShowToWinInfoPanel();
     }

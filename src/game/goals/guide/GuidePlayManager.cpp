@@ -3,7 +3,7 @@
 #include "game/persistence/service/SaveSet.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/Component_MainIconMove.h"

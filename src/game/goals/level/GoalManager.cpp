@@ -1,7 +1,7 @@
 #include "game/goals/level/GoalManager.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"

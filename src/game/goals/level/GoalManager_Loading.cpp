@@ -1,8 +1,8 @@
 #include "game/goals/level/GoalManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -117,10 +117,10 @@ void GoalManager::GoalResetForTumlinsTower(const std::string& levelID) {
 }
 
 void GoalManager::ResetCurrentGoals() {
-    if (Game::InHomeCampArea())
+    if (PlayState::InHomeCampArea())
         return;
     for (const auto& goal : AllGoals)
-        if (goal->LevelID == Game::CurrentLevelID())
+        if (goal->LevelID == PlayState::CurrentLevelID())
             goal->Reset();
 }
 

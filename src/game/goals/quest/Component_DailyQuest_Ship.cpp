@@ -1,7 +1,7 @@
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"

@@ -1,9 +1,9 @@
 #include "game/goals/quest/DailyQuestManager.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/TimerService.h"
@@ -35,7 +35,7 @@ Ref<DivoShipBattlePassManager> ShipPass() {
 }
 
 bool IsCampStrongEnough() {
-    return Game::InAHomeArea() && DrawnObject::TotalDragonPower >= DailyQuestManager::k_powerToOpen;
+    return PlayState::InAHomeArea() && DrawnObject::TotalDragonPower >= DailyQuestManager::k_powerToOpen;
 }
 
 } // namespace
@@ -51,7 +51,7 @@ DailyQuestManager::DailyQuestManager(const std::string& key, const Shared<SaveDa
 }
 
 void DailyQuestManager::OnServerTime(bool) {
-    if (Game::InAHomeArea() && Game::GameState == GameStateID::InLevel)
+    if (PlayState::InAHomeArea() && PlayState::GameState == GameStateID::InLevel)
         UpdateQuestAction();
 }
 
@@ -113,10 +113,10 @@ void DailyQuestManager::UpdateQuestAction() {
 }
 
 void DailyQuestManager::SpawnShip() {
-    if (!ShipPass()->isInfoed || !Game::InAHomeArea())
+    if (!ShipPass()->isInfoed || !PlayState::InAHomeArea())
         return;
     SpawnProgressMeter();
-    if (DivoShip || Game::isInLoadingScene() || !ShipPass()->isInfoSuccess)
+    if (DivoShip || PlayState::isInLoadingScene() || !ShipPass()->isInfoSuccess)
         return;
     const auto ship = DrawnObject::Create(PrefabDB::kPrefabName_DailyQuest_Ship);
     ship->SetRootPosition(k_DivoSpawnPoint);
@@ -130,7 +130,8 @@ Ref<DrawnObject> DailyQuestManager::GetShip() const {
 }
 
 void DailyQuestManager::SpawnProgressMeter() {
-    if (!Game::InAHomeArea() || DivoShipProgressMeter || IsCampStrongEnough() || DivoShip || Game::isInLoadingScene())
+    if (!PlayState::InAHomeArea() || DivoShipProgressMeter || IsCampStrongEnough() || DivoShip ||
+        PlayState::isInLoadingScene())
         return;
     DivoShipProgressMeter = PowerGateMeter::Create("DivoShipProgressMeterRoot", k_DivoSpawnPoint, "Divo_Ship");
     RefreshProgressMeter();

@@ -1,9 +1,9 @@
 #include "game/goals/trade/FarmPanelManager.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -118,7 +118,7 @@ void FarmPanelManager::OpenBoard() {
     isNeedCheckPower = false;
     isInfoSuccess = true;
     const auto spawner = LevelRefreshManager::Instance();
-    if (!spawner || !Game::InAHomeArea())
+    if (!spawner || !PlayState::InAHomeArea())
         return;
     spawner->SpawnBoat();
     if (!farmPanelData->isGuided)
@@ -456,7 +456,7 @@ bool FarmPanelManager::isCanHideArrow() const {
 
 void FarmPanelManager::CreateGuide_1() {
     if (farmPanelData->isUpdatedPower || UIManager::Instance()->HasUIShow() || Hud::IsTutoring() ||
-        Game::GameState != GameStateID::InLevel)
+        PlayState::GameState != GameStateID::InLevel)
         return;
     farmPanelData->isUpdatedPower = true;
     SaveData();

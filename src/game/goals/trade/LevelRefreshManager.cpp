@@ -1,8 +1,8 @@
 #include "game/goals/trade/LevelRefreshManager.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/goals/trade/FarmPanelManager.h"
@@ -74,7 +74,7 @@ void LevelRefreshManager::OnStart() {
 }
 
 Routine LevelRefreshManager::SetUpOnceLoaded() {
-    while (Game::GameState != GameStateID::InLevel)
+    while (PlayState::GameState != GameStateID::InLevel)
         co_await NextFrame();
     // A delivery that the last area took with it must not hold up the next trade.
     FarmPanelManager::Instance()->nowHitNum = FarmPanelManager::Instance()->totalHitNum = 0;
@@ -87,7 +87,7 @@ Routine LevelRefreshManager::SetUpOnceLoaded() {
 }
 
 void LevelRefreshManager::Update() {
-    if (Game::GameState != GameStateID::InLevel || !Game::InAHomeArea())
+    if (PlayState::GameState != GameStateID::InLevel || !PlayState::InAHomeArea())
         return;
     const auto board = FarmPanelManager::Instance();
     if (spawnBoat && !board->farmPanelData->isGuided && UIGlobal::GetHomeTumlinsPower() >= board->limit)
@@ -124,7 +124,7 @@ void LevelRefreshManager::Discard(Ref<SceneObject>& object) {
 void LevelRefreshManager::SpawnBoat() {
     RemoveBoat();
     const auto board = FarmPanelManager::Instance();
-    if (!BoatPoint || !Game::InAHomeArea() || !board->isInfoed || !board->isInfoSuccess || board->isNeedCheckPower)
+    if (!BoatPoint || !PlayState::InAHomeArea() || !board->isInfoed || !board->isInfoSuccess || board->isNeedCheckPower)
         return;
     spawnBoat = Launch(kBoatTemplate, BoatPoint, {}, "Event_TouchADBoat");
     boatTweenArrow = PointAt("Other/BoatArrowTween", spawnBoat, 2.6f);
@@ -141,7 +141,7 @@ void LevelRefreshManager::HideBoatArrow() {
 }
 
 void LevelRefreshManager::SpawnBoatProgressMeter() {
-    if (!Game::InAHomeArea() || Game::isInLoadingScene() || spawnBoat || BoatProgressMeter ||
+    if (!PlayState::InAHomeArea() || PlayState::isInLoadingScene() || spawnBoat || BoatProgressMeter ||
         UIGlobal::GetHomeTumlinsPower() >= FarmPanelManager::Instance()->limit)
         return;
     BoatProgressMeter =
@@ -150,7 +150,7 @@ void LevelRefreshManager::SpawnBoatProgressMeter() {
 }
 
 void LevelRefreshManager::RefreshBoatProgressMeter() {
-    if (!BoatProgressMeter || !Game::InAHomeArea())
+    if (!BoatProgressMeter || !PlayState::InAHomeArea())
         return;
     const int power = UIGlobal::GetHomeTumlinsPower();
     const int needed = FarmPanelManager::Instance()->limit;

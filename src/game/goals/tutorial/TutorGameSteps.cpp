@@ -1,6 +1,6 @@
 #include "game/goals/tutorial/TutorGameSteps.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/scene/Tools.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -130,7 +130,7 @@ void UI_TutorDoAction::RunAction() const {
     switch (action) {
     case ActionName::ChainReactionsForceOff: ForceChainReactions(false); break;
     case ActionName::ChainReactionsForceOn: ForceChainReactions(true); break;
-    case ActionName::ChainReactionsReturn: Game::CampAllowChainReactions = CampAllowChainReactionsTutor; break;
+    case ActionName::ChainReactionsReturn: PlayState::CampAllowChainReactions = CampAllowChainReactionsTutor; break;
     case ActionName::PauseAllMonster: Monster::SetPausedFromGuide(true); break;
     case ActionName::ResumeAllMonster: Monster::SetPausedFromGuide(false); break;
     case ActionName::LockWorldCamera: LockWorldCamera(); break;
@@ -159,7 +159,7 @@ void UI_TutorDoAction::RunAction() const {
 }
 
 void UI_TutorDoAction::ForceChainReactions(bool allowed) {
-    CampAllowChainReactionsTutor = std::exchange(Game::CampAllowChainReactions, allowed);
+    CampAllowChainReactionsTutor = std::exchange(PlayState::CampAllowChainReactions, allowed);
 }
 
 void UI_TutorDoAction::RunPendingTutorial(const std::string& name) {

@@ -3,9 +3,9 @@
 #include "game/persistence/service/SaveSet.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/patterns/Singleton.h"
+#include "game/core/play/GameStateID.h"
 #include "game/core/scene/Tools.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"

@@ -1,7 +1,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/level/UI_GoalContainer.h"

@@ -1,6 +1,6 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -30,7 +30,7 @@
 namespace {
 
 void OpenPremiumLand(Ref<Component_FogArea> (FogMap::*land)() const) {
-    if (!Game::InAHomeArea() || !Board::Instance() || !Board::Instance()->m_fogMap)
+    if (!PlayState::InAHomeArea() || !Board::Instance() || !Board::Instance()->m_fogMap)
         return;
     if (const auto area = ((*Board::Instance()->m_fogMap).*land)())
         area->Unfog();
@@ -45,7 +45,7 @@ void ConfirmPass(const Shared<PremiumCurrencyPackDefinition>& pass, const std::s
     };
     const auto cancel = [pass] {
         ZoAnalyticsHelper::SendUIEvent("DailyPassConfirm", "Cancel");
-        ZoAnalyticsHelper::SendStoreFunnelIAPEvent("iap", "cancel", pass, Game::InWorld() ? "map" : "in_game");
+        ZoAnalyticsHelper::SendStoreFunnelIAPEvent("iap", "cancel", pass, PlayState::InWorld() ? "map" : "in_game");
     };
     UIManager::Instance()->OpenUIPanel(MakeShared<Dialog>(pass, ScriptLocalization::Get(titleKey), body,
                                                           ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects"),
@@ -117,8 +117,8 @@ void InLevel_UIEventHandler::ShowProgressionDupeOffer(Ref<DrawnObject> glassCase
     Shared<MatchObjectDefinition> item;
     if (!glassCase || !MatchObjectDefinition::TryGetValue(itemInsideCase, item))
         return;
-    const bool forAd = Game::InAHomeArea() && item->dupeADNumber > 0;
-    if (forAd || item->GetDupeCostGems(Game::InAnEventArea()) >= 1)
+    const bool forAd = PlayState::InAHomeArea() && item->dupeADNumber > 0;
+    if (forAd || item->GetDupeCostGems(PlayState::InAnEventArea()) >= 1)
         UIManager::Instance()->OpenUIPanel(
             MakeShared<UIPanelData_ProgressionDupeOffer>(forAd, glassCase, itemInsideCase), UIShowLayer::Normal);
 }
@@ -143,6 +143,6 @@ void InLevel_UIEventHandler::RefreshUberShop() {
 }
 
 Routine InLevel_UIEventHandler::TryToStartLandOfferChecker() {
-    while (Game::InAHomeArea() && !ShopSaveManager::DidPurchasePremiumLand2)
+    while (PlayState::InAHomeArea() && !ShopSaveManager::DidPurchasePremiumLand2)
         co_await Seconds(1);
 }

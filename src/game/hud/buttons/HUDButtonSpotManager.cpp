@@ -1,6 +1,6 @@
 #include "game/hud/buttons/HUDButtonSpotManager.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimerService.h"
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/economy/gifts/DailyPass.h"
@@ -54,13 +54,13 @@ void HUDButtonSpotManager::OnStart() {
 }
 
 void HUDButtonSpotManager::OnServerTime(bool) {
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         UpdateButtonVisibility(false);
 }
 
 void HUDButtonSpotManager::UpdateButtonVisibility(bool forceHide) {
     constexpr int kPowerForFountain = 29;
-    if (DailyGemsInCampFountain && Game::InHomeCampArea()) {
+    if (DailyGemsInCampFountain && PlayState::InHomeCampArea()) {
         const bool stands = UIGlobal::GetHomeTumlinsPower() >= kPowerForFountain;
         DailyGemsInCampFountain->Object()->SetActive(stands);
         if (stands)

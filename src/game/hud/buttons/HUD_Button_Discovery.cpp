@@ -1,6 +1,6 @@
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -12,7 +12,7 @@
 
 Ref<HUD_Button_Discovery> HUD_Button_Discovery::Instance() {
     const auto panel = CommonUISystem::MainPanel();
-    return panel && Game::InLevelOrHome() ? panel->DiscoveryHudButton : nullptr;
+    return panel && PlayState::InLevelOrHome() ? panel->DiscoveryHudButton : nullptr;
 }
 
 void HUD_Button_Discovery::InitPanel() {
@@ -24,7 +24,7 @@ bool HUD_Button_Discovery::IsShowing() const {
 }
 
 bool HUD_Button_Discovery::WantsToShow() const {
-    return GuidePlayManager::IsNoPlay() && Game::InAHomeArea() && !Hud::IsPending(TutorStep::Tip_AllAsleep) &&
+    return GuidePlayManager::IsNoPlay() && PlayState::InAHomeArea() && !Hud::IsPending(TutorStep::Tip_AllAsleep) &&
            !Menu_ItemsDiscovered::NewDiscoveryList.empty();
 }
 

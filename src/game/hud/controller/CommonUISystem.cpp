@@ -1,9 +1,9 @@
 #include "game/hud/controller/CommonUISystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
@@ -63,7 +63,7 @@ void CommonUISystem::OnDisable() {
 }
 
 void CommonUISystem::OnApplicationPause(bool paused) {
-    if (paused || !Game::IsLoaded())
+    if (paused || !PlayState::IsLoaded())
         return;
     TimeSystem::TryExecuteWithServerTime({});
     RollOverDailyTasks();
@@ -75,7 +75,7 @@ void CommonUISystem::RollOverDailyTasks() {
     if (!tasks->IsStampChange() || UIManager::Instance()->ContainesUI("Kivo/UIPanel_DailyTask"))
         return;
     tasks->Reload();
-    mainPanel->ShowOrHideDailyTask(Game::InAHomeArea());
+    mainPanel->ShowOrHideDailyTask(PlayState::InAHomeArea());
 }
 
 void CommonUISystem::OnShareSuccess(const std::string& reply) {
@@ -88,7 +88,7 @@ void CommonUISystem::OnShareSuccess(const std::string& reply) {
 }
 
 void CommonUISystem::OnEventRankUpdate(int points) {
-    if (Game::InAnEventArea())
+    if (PlayState::InAnEventArea())
         mainPanel->SetEventRank_Points_InEvent(points);
 }
 
@@ -124,8 +124,8 @@ void CommonUISystem::TryShowDeepLink() {
 }
 
 void CommonUISystem::UpdateBattlePass() {
-    const bool offered = Game::InAHomeArea() && !Hud::IsPending(TutorStep::Tip_AllAsleep) && Hud::HasWonFirstLevel() &&
-                         DrawnObject::TotalDragonPower >= kPowerForBattlePass;
+    const bool offered = PlayState::InAHomeArea() && !Hud::IsPending(TutorStep::Tip_AllAsleep) &&
+                         Hud::HasWonFirstLevel() && DrawnObject::TotalDragonPower >= kPowerForBattlePass;
     if (offered)
         BattlePassSystem::Instance()->ShowOrHideSystem();
     else
@@ -145,7 +145,7 @@ void CommonUISystem::RefreshSceneItemLockIcon() {
 
     const auto tree = TumlinsTreeSystem::Instance();
     const bool treeOpen = tree->PowerEnoughToOpen();
-    SetActive(area->tumlinsTreeSlider, treeOpen && Game::InAHomeArea());
+    SetActive(area->tumlinsTreeSlider, treeOpen && PlayState::InAHomeArea());
     if (const auto lock = area->icon_TumlinsTree_Lock(); lock && lock->IsActiveSelf() == treeOpen) {
         lock->SetActive(!treeOpen);
         if (const auto effect = area->tumlinsTreeEffect())
@@ -162,7 +162,7 @@ void CommonUISystem::RefreshSceneItemLockIcon() {
 }
 
 void CommonUISystem::RefreshTumlinsBookPIP() {
-    if (!Game::InAHomeArea() || !Hud::HasWonFirstLevel())
+    if (!PlayState::InAHomeArea() || !Hud::HasWonFirstLevel())
         return;
     const int merges = DrawnObject::CountMergesForDragonBookPIP();
     mainPanel->Obj_DragonBookButton->SetActive(true);
@@ -177,7 +177,7 @@ void CommonUISystem::RefreshDailyActivityPip() {
 
 void CommonUISystem::RefreshDailyActivityPipCB() {
     mainPanel->SetLogInRewardNetworkIcon();
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return;
     const auto freshman = FreshmanRewardSystem::Instance();
     const auto login = LoginRewardSystem::Instance();
@@ -203,7 +203,7 @@ void CommonUISystem::RefreshDailyActivityPipCB() {
 void CommonUISystem::ShowOrHideEventBtn() {
     const bool hasEvent = (ZoEventManager::IsEventLoaded() || ZoEventManager::IsEventLoadedBundleFailed()) &&
                           ZoEventManager::eventDefinition;
-    const bool show = ZoEventManager::CanFreshmanEventsShowIcon() || (hasEvent && Game::InAHomeArea());
+    const bool show = ZoEventManager::CanFreshmanEventsShowIcon() || (hasEvent && PlayState::InAHomeArea());
     mainPanel->ShowOrHideEventBtn(show);
     if (show)
         mainPanel->SetEventBtnIcon();
@@ -242,7 +242,7 @@ void CommonUISystem::Refresh_ByChangeLanguage() {
 
 void CommonUISystem::ResetGoal() {
     const int stars = LevelDataManager::TotalStarsEarned();
-    mainPanel->StarTally_Obj->SetActive(Game::InAHomeArea() && stars != 0);
+    mainPanel->StarTally_Obj->SetActive(PlayState::InAHomeArea() && stars != 0);
     mainPanel->StarTally_Label->SetText(ToText(stars));
 }
 

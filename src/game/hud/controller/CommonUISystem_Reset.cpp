@@ -1,8 +1,8 @@
 #include "game/hud/controller/CommonUISystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/DelayInvoke.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
@@ -74,7 +74,7 @@ void HideLoadingCover(Ref<UIPanel_Loading> cover) {
     const Action<> hide = Bind(cover, &UIPanel_Loading::HideLoadTransition);
     if (UIManager::Instance()->returnHomeCallBack)
         DelayInvoke::DelayDo(hide, 0.3f);
-    else if (Game::InAwayLevel())
+    else if (PlayState::InAwayLevel())
         DelayInvoke::DelayDo(hide, 0.1f);
     else
         hide();
@@ -184,7 +184,7 @@ void CommonUISystem::ResetWidgets(const Shared<LevelData>& levelData) {
 
     if (home)
         ResetForHome();
-    else if (Game::InAnEventArea())
+    else if (PlayState::InAnEventArea())
         ResetForEvent();
     else
         ResetForLevel();

@@ -1,7 +1,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/scene/Tools.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -64,7 +64,7 @@ void RunOrSkipTutorial(TutorStep step, bool canRun) {
 
 bool CanTeachAtHome() {
     return GuidePlayManager::Instance()->IsGuideStep(GuidePlayManager::GUIDE_INTERRUPT) && !Hud::IsTutoring() &&
-           Game::InAHomeArea();
+           PlayState::InAHomeArea();
 }
 
 // The player has opened the second fog, so the lessons before it are behind them.
@@ -79,7 +79,7 @@ void TeachCoins() {
 }
 
 bool IsComeBackGiftDue() {
-    return Game::InAHomeArea() && GuidePlayManager::IsNoPlay() && UIPanel_ComeBack::CanShowToday();
+    return PlayState::InAHomeArea() && GuidePlayManager::IsNoPlay() && UIPanel_ComeBack::CanShowToday();
 }
 
 void IntroduceSale(Ref<UI_SalesPackBtnComponent> button) {
@@ -104,7 +104,7 @@ void IntroduceSale(Ref<UI_SalesPackBtnComponent> button) {
 
 Routine CommonUISystem::InitActivity() {
     co_await NextFrame();
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         if (const auto competition = ActivitySystem_Competition::Instance(); !competition->InitSuccess())
             competition->InitSystem();
         if (const auto versus = ActivitySystem_PKLevel::Instance(); !versus->InitSuccess()) {
@@ -130,7 +130,7 @@ Routine CommonUISystem::CheckTutor() {
     co_await Seconds(kPollSeconds);
     while (Component_Kivo_IsModal::AreAnyPopupsShowing() || TomeTipWindowComponent->IsShowing())
         co_await Seconds(2 * kPollSeconds);
-    if (Game::GameState != GameStateID::InLevel)
+    if (PlayState::GameState != GameStateID::InLevel)
         co_return;
     if (CanTeachAtHome() && RunNextHomeTutorial()) {
         while (DrawnObject::TotalDragonPower == 0)
@@ -141,7 +141,7 @@ Routine CommonUISystem::CheckTutor() {
     co_await Seconds(kPollSeconds);
     // A lesson begun above, such as the camp goals' taught again, is seen through first: the sleep tip, which leads
     // to the levels, must not be lost behind it when the Tumlins were asleep already.
-    while (Hud::IsTutoring() && Game::InAHomeArea())
+    while (Hud::IsTutoring() && PlayState::InAHomeArea())
         co_await Seconds(kPollSeconds);
     if (CanTeachAtHome() && Monster::ActiveMonsters.empty() && Hud::IsPending(TutorStep::Tip_AllAsleep) &&
         IsDone(TutorStep::Tip_EvilFog))
@@ -208,7 +208,8 @@ void CommonUISystem::CheckAndRunVorivTutor(TutorStep step) {
 }
 
 Routine CommonUISystem::CheckHomeAutoPushUI() {
-    if (Hud::IsPending(TutorStep::Tip_AllAsleep) || !Game::InAHomeArea() || Game::GameState != GameStateID::InLevel)
+    if (Hud::IsPending(TutorStep::Tip_AllAsleep) || !PlayState::InAHomeArea() ||
+        PlayState::GameState != GameStateID::InLevel)
         co_return;
     while (Hud::IsPending(TutorStep::Tip_QuestGiver) || Hud::IsTutoring())
         co_await Seconds(kPollSeconds);
@@ -230,7 +231,7 @@ Routine CommonUISystem::CheckShowComeBackGift() {
 
 Routine CommonUISystem::ReturnHomeUserLayer() {
     co_await NextFrame();
-    if (Game::InAHomeArea() && GuidePlayManager::IsNoPlay() && Hud::IsFogGoalComplete(FogGroupID::B) &&
+    if (PlayState::InAHomeArea() && GuidePlayManager::IsNoPlay() && Hud::IsFogGoalComplete(FogGroupID::B) &&
         UIGlobal::IsDateTimeToday(AdManager::LastDateTimeEnterHomeShowGiftPack()))
         co_await GiveReward();
 }
@@ -244,7 +245,7 @@ Routine CommonUISystem::GiveReward() {
 
 Routine CommonUISystem::TryShowIconAnim() {
     co_await Seconds(0.5f);
-    if (!Game::InAHomeArea() || UIGlobal::GetHomeTumlinsPower() < kPowerForSalesEntrance || Hud::IsTutoring() ||
+    if (!PlayState::InAHomeArea() || UIGlobal::GetHomeTumlinsPower() < kPowerForSalesEntrance || Hud::IsTutoring() ||
         UIManager::Instance()->HasUIShow() || !salesPackList)
         co_return;
     // Every button of the walk spends its opening of the run. The first opens its pack panel at once; the panel queue

@@ -1,6 +1,6 @@
 #include "game/hud/controller/Hud.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/events/live/ZoEventManager.h"
@@ -61,7 +61,7 @@ bool IsFogGoalComplete(FogGroupID group) {
 }
 
 bool InOrdinaryLevel() {
-    return Game::InAwayLevel() && !Game::InAnEventArea();
+    return PlayState::InAwayLevel() && !PlayState::InAnEventArea();
 }
 
 bool IsOffline() {
@@ -71,7 +71,7 @@ bool IsOffline() {
 
 Shared<TumlinsTowerShowLevel> TowerLevel() {
     Shared<TumlinsTowerShowLevel> level;
-    return TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), level) ? level : nullptr;
+    return TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(PlayState::CurrentLevelID(), level) ? level : nullptr;
 }
 
 Shared<TumlinsTowerCloudConfig> TowerConfig(const Shared<TumlinsTowerShowLevel>& level) {

@@ -2,7 +2,7 @@
 // putting those at the bottom right back in their places, showing those that an area has, and shaking the scroll lock.
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/premium/PremiumShopButtons.h"
@@ -66,7 +66,7 @@ void UIPanel_MainPanel::SetWonderLandPanel(bool active, Ref<SceneObject>) {
 }
 
 void UIPanel_MainPanel::ResetPosition_RightBottomContainer() {
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return;
     Obj_DragonBookButton->SetLocalPosition(defaultPos_RightBottomMiddle_TumlinsBook);
     btn_Home_ChooseLevel->SetLocalPosition(defaultLocalPos_ChooseLevel);
@@ -75,16 +75,16 @@ void UIPanel_MainPanel::ResetPosition_RightBottomContainer() {
 
 void UIPanel_MainPanel::ResetPosition_SettingGroup() {
     constexpr int kPowerForFriends = 60;
-    if (!Game::InLevelOrHome())
+    if (!PlayState::InLevelOrHome())
         return;
     const auto friends = ZoServices::GetFriendService();
-    friendBtn->SetActive(friends && friends->IsSocialModuleEnabled() && Game::InAHomeArea() &&
+    friendBtn->SetActive(friends && friends->IsSocialModuleEnabled() && PlayState::InAHomeArea() &&
                          Hud::HasWonFirstLevel() && UIGlobal::GetHomeTumlinsPower() >= kPowerForFriends);
 }
 
 void UIPanel_MainPanel::SetObjBarOffsetInLevel() {
-    settingBtn->SetActive(!Game::InAwayLevel());
-    ScrollLockButton->Object()->SetActive(!Game::InAwayLevel() && Hud::HasWonFirstLevel());
+    settingBtn->SetActive(!PlayState::InAwayLevel());
+    ScrollLockButton->Object()->SetActive(!PlayState::InAwayLevel() && Hud::HasWonFirstLevel());
 }
 
 void UIPanel_MainPanel::StartLockShake() {

@@ -1,8 +1,8 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/Consts.h"
 #include "game/core/data/VarnekConsts.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -213,7 +213,7 @@ void UIPanel_MainPanel::ClickEventBtn() {
         if (event->GetEventState() == ZoEventState::Finished)
             return Hud::ShowEventNotice("Script/Thanksgiving_End_of_Event_Title");
         if (event->GetEventState() == ZoEventState::Live) {
-            Game::TriggeredEventEntryPopup = true;
+            PlayState::TriggeredEventEntryPopup = true;
             return UIManager::Instance()->ShowUI(MakeShared<UIPanelData_Activity_MoonProgress>());
         }
     } else if (ZoEventManager::IsEventLoadedBundleFailed()) {

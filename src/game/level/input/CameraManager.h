@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
 #include "game/core/time/Timer.h"
 
 #include <optional>

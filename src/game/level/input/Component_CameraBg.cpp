@@ -1,6 +1,6 @@
 #include "game/level/input/Component_CameraBg.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 
 namespace {
 constexpr float kBackgroundMargin = 1.01f;
@@ -14,9 +14,9 @@ void Component_CameraBg::OnEnable() {
 }
 
 bool Component_CameraBg::BelongsToArea() const {
-    if (Game::InAnEventArea() && !isLevelBg)
-        return Game::CurrentLevelID() != "Level_Event_VorivStone";
-    return isLevelBg && Game::InAwayLevel();
+    if (PlayState::InAnEventArea() && !isLevelBg)
+        return PlayState::CurrentLevelID() != "Level_Event_VorivStone";
+    return isLevelBg && PlayState::InAwayLevel();
 }
 
 void Component_CameraBg::LateUpdate() {

@@ -1,8 +1,8 @@
 #include "game/minigame/host/VorivTwoActivity.h"
 
-#include "game/app/Game.h"
 #include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -184,7 +184,7 @@ void VorivTwoActivity::Fail() {
 void VorivTwoActivity::RefreshActivityState() {
     // The start-up asks before the camp is loaded, when a restarted camp's power is not known yet: the first tick at
     // home asks again, as a change of the power there would.
-    if (activityState == ActivityModuleState::None && !isLoading && !askedAtHome && Game::InAHomeArea()) {
+    if (activityState == ActivityModuleState::None && !isLoading && !askedAtHome && PlayState::InAHomeArea()) {
         askedAtHome = true;
         InitActivity(false);
     }

@@ -1,7 +1,7 @@
 #include "game/persistence/service/SaveDamage.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -40,7 +40,7 @@ void SaveDamage::Wait() {
 }
 
 Routine SaveDamage::TellPlayer() {
-    co_await Until([] { return Game::GameState == GameStateID::InLevel && !Game::IsChangingScenes; });
+    co_await Until([] { return PlayState::GameState == GameStateID::InLevel && !PlayState::IsChangingScenes; });
     s_noticeWaits = false;
     std::string body = ScriptLocalization::Get("Dialogs/SaveDamaged");
     if (!std::exchange(s_lost, false)) {

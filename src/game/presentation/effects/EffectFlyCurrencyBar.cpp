@@ -1,6 +1,6 @@
 #include "game/presentation/effects/EffectFlyCurrencyBar.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/ui/text/GuiManager.h"
@@ -41,7 +41,7 @@ void EffectFlyCurrencyBar::MoveEffect(Ref<SceneObject> target, RangeF velocityRa
 }
 
 void EffectFlyCurrencyBar::Update() {
-    if (!m_initialized || (!Running && Game::IsSimulationPaused()))
+    if (!m_initialized || (!Running && PlayState::IsSimulationPaused()))
         return;
     if (!m_Target)
         return Destroy(Object());

@@ -1,6 +1,6 @@
 #include "game/presentation/effects/EffectManager.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/devtools/DebugSetting.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
@@ -23,9 +23,9 @@ Ref<Component_CurrencyBar> BarShowing(const UIPanel_MainPanel& panel, CurrencyID
     case CurrencyID::Stone: return panel.Bar_Stone;
     case CurrencyID::Premium: return panel.Bar_Premium;
     case CurrencyID::Energy:
-        if (Game::InAHomeArea())
+        if (PlayState::InAHomeArea())
             return panel.ChooseLevel_Bar_Energy;
-        if (Game::InAwayLevel() && !Game::InAnEventArea() && !Game::InAChallengeArea())
+        if (PlayState::InAwayLevel() && !PlayState::InAnEventArea() && !PlayState::InAChallengeArea())
             return panel.Bar_Energy;
         return {};
     default: return {};

@@ -1,8 +1,8 @@
 #include "game/services/ads/AdManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/DataExtensions.h"
 #include "game/core/patterns/Singleton.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
@@ -220,9 +220,9 @@ void AdManager::OnHandleAdLoad(const std::string& result) {
 }
 
 bool AdManager::IsAvailable(const ADFailLoadEvent& offer) {
-    if ((offer.tag == ADTag::ADShop || offer.tag == ADTag::FlyAD_Garden) && !Game::InHomeCampArea())
+    if ((offer.tag == ADTag::ADShop || offer.tag == ADTag::FlyAD_Garden) && !PlayState::InHomeCampArea())
         return false;
-    if (offer.tag == ADTag::FlyAD_Event && Game::InAnEventArea())
+    if (offer.tag == ADTag::FlyAD_Event && PlayState::InAnEventArea())
         return false;
     return !GetPlayAdReward(offer).empty();
 }

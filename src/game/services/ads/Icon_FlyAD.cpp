@@ -1,6 +1,6 @@
 #include "game/services/ads/Icon_FlyAD.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/ui/framework/UIManager.h"
 
 REGISTER_PANEL("Kivo/Icon_FlyAD", Icon_FlyAD);
@@ -25,7 +25,7 @@ void Icon_FlyAD::Update() {
     const Ref<UIManager> ui = UIManager::Instance();
     if (!isFlying || (ui && ui->IsShowingUINow()))
         return;
-    if (!Game::InAHomeArea() && !Game::InAnEventArea())
+    if (!PlayState::InAHomeArea() && !PlayState::InAnEventArea())
         return EndFly();
     Object()->SetLocalPosition(Object()->LocalPosition() + Vec3{Time::Delta() * moveSpeed, 0, 0});
     if (Object()->LocalPosition().x > endPos.x)

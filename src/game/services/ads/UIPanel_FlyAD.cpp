@@ -1,6 +1,6 @@
 #include "game/services/ads/UIPanel_FlyAD.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
@@ -58,9 +58,9 @@ void UIPanel_FlyAD::InitFromDefinition(const Shared<ModalDialogDefinition>& defi
 }
 
 ADTag UIPanel_FlyAD::AreaTag() {
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         return ADTag::FlyAD_Garden;
-    return Game::InAnEventArea() ? ADTag::FlyAD_Event : ADTag::FlyAD_Level;
+    return PlayState::InAnEventArea() ? ADTag::FlyAD_Event : ADTag::FlyAD_Level;
 }
 
 Shared<FlyADSystem::FlyADData> UIPanel_FlyAD::AreaData() {

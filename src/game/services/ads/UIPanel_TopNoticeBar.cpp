@@ -1,6 +1,6 @@
 #include "game/services/ads/UIPanel_TopNoticeBar.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/gifts/UIPanel_DailyActivity.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/goals/trade/LevelRefreshManager.h"
@@ -121,10 +121,10 @@ void UIPanel_TopNoticeBar::OnHandlePlayAd() {
 void UIPanel_TopNoticeBar::PayFlyAD() {
     // Paid by where the player is now, whichever area the balloon flew in.
     const Ref<FlyADSystem> system = FlyADSystem::Instance();
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
         system->OnWatchGardenADCB();
-    } else if (Game::InAnEventArea()) {
+    } else if (PlayState::InAnEventArea()) {
         UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, true, true);
         system->OnWatchEventLevelADCB();
     } else {

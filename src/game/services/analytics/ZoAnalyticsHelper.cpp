@@ -1,9 +1,9 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 
-#include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/OfferPackManager.h"
@@ -54,7 +54,7 @@ void ZoAnalyticsHelper::SendBare(Name event, Fields fields) {
 
 // During start-up the figures of the common fields are not loaded yet.
 void ZoAnalyticsHelper::SendEarly(Name event, Fields fields) {
-    if (Game::IsLoaded())
+    if (PlayState::IsLoaded())
         Send(event, fields);
     else
         SendBare(event, fields);
@@ -195,10 +195,10 @@ void ZoAnalyticsHelper::OnEnterCampSetUserPropertys() {
 }
 
 void ZoAnalyticsHelper::FirebaseTrackEventUserSetting() {
-    Sdk_TrackEvent("setting1_overlap_selected", {}, !Game::CampVorivRequiresOverlapToInitiate);
-    Sdk_TrackEvent("setting2_chain_selected", {}, !Game::CampAllowChainReactions);
-    Sdk_TrackEvent("setting3_voriv5_selected", {}, !Game::PreferDragonVoriv5);
-    Sdk_TrackEvent("setting4_autowork_selected", {}, !Game::CampAutonomyOn);
+    Sdk_TrackEvent("setting1_overlap_selected", {}, !PlayState::CampVorivRequiresOverlapToInitiate);
+    Sdk_TrackEvent("setting2_chain_selected", {}, !PlayState::CampAllowChainReactions);
+    Sdk_TrackEvent("setting3_voriv5_selected", {}, !PlayState::PreferDragonVoriv5);
+    Sdk_TrackEvent("setting4_autowork_selected", {}, !PlayState::CampAutonomyOn);
 }
 
 void ZoAnalyticsHelper::SendSaveEvent(Name type) {

@@ -1,7 +1,7 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 

@@ -1,4 +1,4 @@
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -287,8 +287,8 @@ int LeagueSystem::ChestLevelOf(const LeagueWeeklyChestData& week) {
 // --- Points ---
 
 void LeagueSystem::OnChestPoints(int actionId, Ref<DrawnObject> target) {
-    if (!Game::InAHomeArea() || actionId != static_cast<int>(GameActionTypeID::Create) || !isInitSystem || !target ||
-        !target->Definition || target->Definition->DragonPower <= 0)
+    if (!PlayState::InAHomeArea() || actionId != static_cast<int>(GameActionTypeID::Create) || !isInitSystem ||
+        !target || !target->Definition || target->Definition->DragonPower <= 0)
         return;
     UpdateLeagueWeeklyChest(static_cast<int>(std::ceil(target->Definition->DragonPower / 6.0)));
 }

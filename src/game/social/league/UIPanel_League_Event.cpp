@@ -1,6 +1,6 @@
 #include "game/social/league/UIPanel_League.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
 #include "game/social/league/LeaguePanels.h"
@@ -134,7 +134,7 @@ void UIPanel_League::ClickEventLevel() {
         UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueBattlePass", UIShowLayer::Normal);
         return;
     }
-    if (Game::CurrentLevelID() != league->nowLeagueEventLevelName) {
+    if (PlayState::CurrentLevelID() != league->nowLeagueEventLevelName) {
         league->eventLevelController->EnterLeagueEventLevel();
         return;
     }

@@ -1,8 +1,8 @@
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/Snap_Message.h"
 #include "game/core/data/UExt.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PlayerUtils.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -64,7 +64,7 @@ void GrantCurrency(CurrencyID currency, int num, bool aboveCap, bool fly) {
         Currencies::Credit(currency, num, EnumEconEarnType::MAIL);
     // Flying icons wait for the board to run again and hold their bar until they land, so over the open mail box the
     // bar would keep the old count; there it counts up by itself.
-    if (fly && !Game::IsSimulationPaused())
+    if (fly && !PlayState::IsSimulationPaused())
         EffectManager::CreateMainFaceFlyingEffect(currency);
 }
 

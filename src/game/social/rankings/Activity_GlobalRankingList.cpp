@@ -1,9 +1,9 @@
 #include "game/social/rankings/Activity_GlobalRankingList.h"
 
 #include "base/Parse.h"
-#include "game/app/Game.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/core/patterns/Singleton.h"
+#include "game/core/play/PlayState.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
@@ -75,15 +75,15 @@ void Activity_GlobalRankingList::SetSuccessCallback(RankingListActivityType kind
 }
 
 void Activity_GlobalRankingList::RegisterRoutes() {
-    for (const char* name :
-         {Game::GLOBALRANKINGLIST_ACTIVITY, Game::LeagueRANKINGLIST_ACTIVITY, Game::FRIENDRANKINGLIST_ACTIVITY,
-          Game::CRAZYMERGE_GLOBALRANKINGLIST, Game::CRAZYMERGE_LEAGUERANKINGLIST, Game::CRAZYMERGE_FRIENDRANKINGLIST}) {
+    for (const char* name : {PlayState::GLOBALRANKINGLIST_ACTIVITY, PlayState::LeagueRANKINGLIST_ACTIVITY,
+                             PlayState::FRIENDRANKINGLIST_ACTIVITY, PlayState::CRAZYMERGE_GLOBALRANKINGLIST,
+                             PlayState::CRAZYMERGE_LEAGUERANKINGLIST, PlayState::CRAZYMERGE_FRIENDRANKINGLIST}) {
         const RankingListTargetType target = *TargetOfFunction(name);
         CloudFunctionDispatcher::Route(
             name,
             [target](const std::string& json) {
                 ZentaSdk::Instance()->HideProgressBar();
-                const int kind = Game::CurrentActivityType;
+                const int kind = PlayState::CurrentActivityType;
                 if (kind < 0 || kind >= kKinds)
                     return;
                 Instance().ParsePlayerData(static_cast<RankingListActivityType>(kind), target, Json::TryParse(json));

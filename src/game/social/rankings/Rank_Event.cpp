@@ -1,11 +1,11 @@
 #include "game/social/rankings/Rank_Event.h"
 
-#include "game/app/Game.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/AccountDocuments.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/live/ActivityRankData.h"
 #include "game/events/live/UI_Activity_MoonRank.h"
 #include "game/events/live/ZoEventDefinition.h"
@@ -162,7 +162,7 @@ bool Rank_Event::IsHaveEventRewardTime() const {
 // --- Joining and pushing ---
 
 void Rank_Event::Tick(float seconds) {
-    if (!Game::InAnEventArea())
+    if (!PlayState::InAnEventArea())
         return;
     updateRankScoreTimer -= seconds;
     if (updateRankScoreTimer > 0)

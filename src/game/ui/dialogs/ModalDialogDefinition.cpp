@@ -1,6 +1,6 @@
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -64,7 +64,7 @@ Definition ModalDialogDefinition::Presets::PurchaseConfirmation(
     Action<> eventPlayerConfirmed, Action<> eventCancelled, bool showAdButton, ADRewardType aDRewardType,
     const std::string& guidString) {
     // The buyer is waiting for an answer, so the notice gives the cancel.
-    if (currencyType == CurrencyID::Premium && !Game::CanMakePurchase())
+    if (currencyType == CurrencyID::Premium && !PlayState::CanMakePurchase())
         return NoPurchaseNotice()->SetCallbacks({}, std::move(eventCancelled));
     const auto record = MakeShared<ModalConfirmPurchaseDefinition>();
     record->guidString = guidString;
@@ -79,7 +79,7 @@ Definition ModalDialogDefinition::Presets::StarterPackPurchaseConfirmation(
     const std::string& headerText, const std::string& bodyText, const std::string& localizedCost, bool obscureScreen,
     const Shared<MatchObjectDefinition>& focalObject, bool showSpinningRaysForFocalObject,
     Action<> eventPlayerConfirmed, Action<> eventPlayerCancelled) {
-    if (!Game::CanMakePurchase())
+    if (!PlayState::CanMakePurchase())
         return NoPurchaseNotice();
     return MakeShared<ModalConfirmStarterPackDefinition>()
         ->SetLocalizedCost(localizedCost)

@@ -1,9 +1,9 @@
 #include "game/ui/framework/UIManager.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/app/loader/Scene_Loading.h"
 #include "game/core/patterns/Singleton.h"
+#include "game/core/play/GameStateID.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"

@@ -1,7 +1,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardItem.h"
@@ -206,7 +206,7 @@ Picture UIGlobal::GetProfileTexture(const std::string& profile) {
 }
 
 int UIGlobal::GetHomeTumlinsPower() {
-    const auto stats = Game::InAHomeArea() ? nullptr : ZoSaveLoad::LoadHomeStats(Level::LevelHomeID);
+    const auto stats = PlayState::InAHomeArea() ? nullptr : ZoSaveLoad::LoadHomeStats(Level::LevelHomeID);
     return stats ? stats->m_dragonPower : DrawnObject::TotalDragonPower;
 }
 

@@ -1,6 +1,6 @@
 #include "game/ui/helpers/UIGlobal.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/DefinitionUtils.h"
 #include "game/economy/rewards/RewardDrop.h"
@@ -120,7 +120,7 @@ void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<
             TryCreditEarned(reward.name, reward.num, earnType);
     }
 
-    if (const auto objects = Lists::Where(rewardList, IsBoardObject); giveInCurrentLevel || Game::InAHomeArea()) {
+    if (const auto objects = Lists::Where(rewardList, IsBoardObject); giveInCurrentLevel || PlayState::InAHomeArea()) {
         GiveRewardDirectly(tipName, objects);
     } else if (!objects.empty()) {
         auto pending = TryGetGiveRewardInGarden_WithTip();
@@ -152,7 +152,7 @@ void UIGlobal::GiveRewardDirectly(const std::string& tipName, const std::vector<
     orb->SetLabel(tipName);
     orb->CustomLootBundle()->IsLevelReward = true;
     Level::DropLevelLootOrb_UseForGiveReward(orb);
-    orb->SetRootPosition(Game::InAHomeArea() ? Level::Level_Home_Spring_Position : Vec2());
+    orb->SetRootPosition(PlayState::InAHomeArea() ? Level::Level_Home_Spring_Position : Vec2());
     if (!isLockCamera)
         RewardDrop::Follow(orb);
 }
@@ -176,7 +176,7 @@ std::vector<GiftRewardContainer> UIGlobal::TryGetGiveRewardInGarden_WithTip() {
 }
 
 void UIGlobal::TryGiveRewardInGarden() {
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return;
     // Each entry leaves the store as it is given, so that a failure cannot give it twice.
     for (auto pending = TryGetGiveRewardInGarden_WithTip(); !pending.empty(); StorePendingGifts(pending)) {
@@ -191,7 +191,7 @@ void UIGlobal::GiveRewardInCurrentLevel_ByNameCount(const std::string& name, int
 
 void UIGlobal::GiveRewardInGarden_ByNameCount(const std::string& name, int count, EnumEconEarnType earnType,
                                               bool showTip) {
-    GiveByNameCount(name, count, earnType, Game::InAHomeArea(), showTip);
+    GiveByNameCount(name, count, earnType, PlayState::InAHomeArea(), showTip);
 }
 
 void UIGlobal::GiveReward(const Shared<RewardItem>& rewardItem) {
@@ -204,7 +204,7 @@ void UIGlobal::GiveReward(const Shared<RewardItem>& rewardItem) {
 void UIGlobal::GiveGiftItemInHome(const Shared<Mail_Reward>& mailReward, Action<> finishCB) {
     if (!mailReward || mailReward->gift.empty())
         Log::Error("gift list is null or gift count is zero");
-    else if (Game::InAHomeArea() && MailUtils::SetReceived(mailReward))
+    else if (PlayState::InAHomeArea() && MailUtils::SetReceived(mailReward))
         finishCB();
 }
 

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/GameUi.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
@@ -68,7 +68,7 @@ void SetPrice(Ref<PriceButton> button, CurrencyID currency, int cost) {
     button->SetPrice(Format("{0:n0}", cost), CurrencyPicture(currency));
     // Missing gems can be bought on the spot, so their price stays white.
     button->SetAffordable(Currencies::CanAfford(currency, cost) ||
-                          (currency == CurrencyID::Premium && Game::CanMakePurchase()));
+                          (currency == CurrencyID::Premium && PlayState::CanMakePurchase()));
 }
 
 void SetStyle(Ref<Button> button, UIBtnType type) {

@@ -1,7 +1,7 @@
 #include "game/world/board/Board.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/play/PlayState.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/presentation/effects/ParticleManager.h"
@@ -125,7 +125,7 @@ void Board::LockInBounds() {
     constexpr float margin = k_wideBoundsMarginInCells;
     const Bounds wide = BoxAroundGrid(left - margin, bottom - margin, right + margin, top + margin);
     Vec3 wideMax = wide.Max();
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         // The camp's lower right corner is empty sky.
         constexpr float firstRowWithLand = 17;
         wideMax.x = MapGridToWorld(right + margin, bottom + firstRowWithLand).x;

@@ -1,8 +1,8 @@
 #include "game/world/board/Cell.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/persistence/records/level/SaveData_Board.h"
 #include "game/ui/text/GuiManager.h"
@@ -178,7 +178,7 @@ void Cell::TryShowPendingKeyholeEffects() {
     m_pendingPlacementParticles = Globals::CreateFromPrefabAt("ParticleRoot_KeyholePendingMatch", X(), Y());
     if (KeyObjectSilhoutte) {
         KeyObjectSilhoutte->ValidUnlockPending();
-    } else if (Game::InAnEventArea() && Game::CurrentLevelID() == "Level_Event_Wedding") {
+    } else if (PlayState::InAnEventArea() && PlayState::CurrentLevelID() == "Level_Event_Wedding") {
         IsUnlocked = true;
         TryRemovePendingKeyholeParticles();
     }

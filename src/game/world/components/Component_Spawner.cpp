@@ -1,6 +1,6 @@
 #include "game/world/components/Component_Spawner.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -15,13 +15,13 @@ void Component_Spawner::Init(Ref<DrawnObject> drawnObject) {
 
 void Component_Spawner::OnStart() {
     ResetSpawnTimer();
-    if (Game::InLevelOrHome() && m_spawnDef->ShowProgressBar && !m_drawnObject->IsIcon &&
+    if (PlayState::InLevelOrHome() && m_spawnDef->ShowProgressBar && !m_drawnObject->IsIcon &&
         !m_drawnObject->HasProgressMeter())
         m_progressMeter = m_drawnObject->AttachProgressBar("Kivo/InWorld/WorldUI_Slider_Emit");
 }
 
 void Component_Spawner::Update() {
-    if (!m_drawnObject || Game::IsSimulationPaused() || !Game::InLevelOrHome())
+    if (!m_drawnObject || PlayState::IsSimulationPaused() || !PlayState::InLevelOrHome())
         return;
     if (!m_spawnDef->HasInfiniteSpawns() && m_drawnObject->m_spawnChargesLeft <= 0)
         return SetEnabled(false);

@@ -1,6 +1,6 @@
 #include "game/world/components/Component_WindCarried.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/globals/Globals.h"
@@ -20,7 +20,7 @@ void Component_WindCarried::OnCreate() {
     const Rect strip = GuiManager::GetWorldSpaceRectOfScreenByRatio(-0.3f, 0.75f, -0.1f, 0.45f);
     const float height = Object()->LocalPosition().y + m_drawnObject->Height();
     float y = Globals::Random(strip.min.y, strip.max.y) - height;
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         const Rect land = Board::Instance()->m_bounds.ToRect();
         if (y < land.min.y)
             y = land.min.y + Globals::Random(kNearestToEdge, kFarthestFromEdge) - height;
@@ -31,7 +31,7 @@ void Component_WindCarried::OnCreate() {
 }
 
 void Component_WindCarried::Update() {
-    if (!m_drawnObject || Game::IsSimulationPaused())
+    if (!m_drawnObject || PlayState::IsSimulationPaused())
         return;
     if (m_drawnObject->Idle())
         m_drawnObject->MoveRootPositionAtSpeedInDirection(k_WindDirection, m_speed);

@@ -1,6 +1,6 @@
 #include "game/world/components/SpawnVisualizer.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/SpawnBehaviorDefinition.h"
@@ -13,7 +13,7 @@ void SpawnVisualizer::OnStart() {
     m_visualizers = GetComponentsInChildren<SpriteRenderer>();
     if (m_visualizers.empty())
         return RemoveSelf("SpawnVisualizer could not find any sprite renderers childed to it.");
-    if (!Game::InLevelOrHome())
+    if (!PlayState::InLevelOrHome())
         return RemoveSelf();
 
     const Shared<MatchObjectDefinition> definition = m_drawnObject->Definition;

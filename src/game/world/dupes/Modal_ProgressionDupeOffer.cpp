@@ -1,6 +1,6 @@
 #include "game/world/dupes/Modal_ProgressionDupeOffer.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
@@ -51,7 +51,7 @@ void Modal_ProgressionDupeOffer::InitFromDefinition(const Shared<ModalDialogDefi
 }
 
 int Modal_ProgressionDupeOffer::Cost() const {
-    return matchObjectDefinition->GetDupeCostGems(Game::InAnEventArea());
+    return matchObjectDefinition->GetDupeCostGems(PlayState::InAnEventArea());
 }
 
 void Modal_ProgressionDupeOffer::Update() {

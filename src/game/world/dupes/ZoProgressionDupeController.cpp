@@ -1,7 +1,7 @@
 #include "game/world/dupes/ZoProgressionDupeController.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
@@ -91,12 +91,12 @@ bool DupeController::ShouldDupe(Ref<DrawnObject> mainNewObject) {
 bool DupeController::ShouldDupeDefinitonTest(const Shared<MatchObjectDefinition>& definition) {
     if (!definition)
         return false;
-    const bool inEvent = Game::InAnEventArea();
-    const bool forAds = Game::InAHomeArea() && definition->dupeADNumber >= 1;
+    const bool inEvent = PlayState::InAnEventArea();
+    const bool forAds = PlayState::InAHomeArea() && definition->dupeADNumber >= 1;
     const bool canBePaid =
         forAds ? AdManager::CanShowAD_Normal()
-               : definition->GetDupeCostGems(inEvent) >= 1 && Game::CurrentLevelID() != "Level_Event_VorivStone";
-    if (!canBePaid || (Game::InAHomeArea() && EarlyGame::IsFogGoalOpen(FogGroupID::C)))
+               : definition->GetDupeCostGems(inEvent) >= 1 && PlayState::CurrentLevelID() != "Level_Event_VorivStone";
+    if (!canBePaid || (PlayState::InAHomeArea() && EarlyGame::IsFogGoalOpen(FogGroupID::C)))
         return false;
     const RemoteConfig::DupeAdLimit limits = RemoteConfig::GetDumpADLimit();
     if (Lists::Count(DrawnObject::ProgressionDupeList) >= limits.limit || !definition->HasDupeChance(inEvent))
@@ -112,7 +112,7 @@ void DupeController::CreateCase(Ref<DrawnObject> mainNewObject) {
         return;
     DrawnObject::CreateAndSwoopAndSetCustomLootBundle(GetPrefabForWidthAndHeight(original, false),
                                                       mainNewObject->DrawnCenter().XY(), original->PrefabName);
-    const int cost = original->GetDupeCostGems(Game::InAnEventArea());
+    const int cost = original->GetDupeCostGems(PlayState::InAnEventArea());
     ZoAnalyticsHelper::ia_analysis_action(cost < kGemsOfACostlyDupe ? "ia_jar_appear_low" : "ia_jar_appear_high",
                                           {{"label", ToText(cost)}, {"item", original->PrefabName}});
 }
@@ -135,8 +135,8 @@ void DupeController::OnProgressionDupeCaseCreation(Ref<DrawnObject> dupeCase) {
 void DupeController::StartTimer(Ref<DrawnObject> dupeCase) {
     const std::string id = GetDupeId(dupeCase);
     ZoServices::GetDB()->SetInt(id, kDupeCounting);
-    const int seconds = Game::InAHomeArea() ? VorivTumlinsAppConfig::PROGRESSION_HOME_DUPE_DURATION()
-                                            : VorivTumlinsAppConfig::PROGRESSION_EVENT_DUPE_DURATION();
+    const int seconds = PlayState::InAHomeArea() ? VorivTumlinsAppConfig::PROGRESSION_HOME_DUPE_DURATION()
+                                                 : VorivTumlinsAppConfig::PROGRESSION_EVENT_DUPE_DURATION();
     ZoServices::GetTimerService()->AddTimer(MakeShared<TimerData>(id, DateTime::UtcNow(), seconds), true);
 }
 

@@ -1,8 +1,8 @@
 #include "game/world/fog/Component_KeyObject.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/globals/Globals.h"
@@ -53,7 +53,7 @@ void Component_KeyObject::OnAwake() {
 }
 
 void Component_KeyObject::OnDestroy() {
-    if (keyIndicator && !Game::IsChangingScenes && !Game::IsShuttingDown)
+    if (keyIndicator && !PlayState::IsChangingScenes && !PlayState::IsShuttingDown)
         keyIndicator->GetComponent<DrawnObject>()->DestroyDrawnObject(DeathReasonID::PurposeFulfilled);
 }
 

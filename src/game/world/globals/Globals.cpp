@@ -1,8 +1,8 @@
 #include "game/world/globals/Globals.h"
 
-#include "game/app/Game.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/ZoDate.h"
@@ -171,7 +171,7 @@ void Globals::PlaySingleFireworkAt(bool scatterAroundScreen, Vec3 worldPosition)
 
 void Globals::Specific_ThrowDragonPowerFloatingText(Ref<DrawnObject> owner, int deltaToShow) {
     if (!owner || !owner->Verify() ||
-        DrawnObject::DragonPowerHeadlineStyle != DragonPowerHeadlineStyleID::OverallDelta || !Game::InAHomeArea())
+        DrawnObject::DragonPowerHeadlineStyle != DragonPowerHeadlineStyleID::OverallDelta || !PlayState::InAHomeArea())
         return;
     WaitThenDo(owner->IsABeing() ? 4 : 2, [owner, deltaToShow, lastSeenAt = owner->RootPosition()] {
         FloatingText::CreateDragonPowerUpAtLocation(owner ? owner->RootPosition() : lastSeenAt, deltaToShow);

@@ -1,8 +1,8 @@
 #include "game/world/globals/Globals.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/debug/DebugSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
@@ -333,7 +333,7 @@ Ref<DrawnObject> CreatureJustWalkedFrom(Vec2 point) {
 // aside: a press on the object's own shape under a creature whose feet are in its cell means the object. The rest of
 // the creature still takes a press.
 Ref<DrawnObject> ObjectStoodOn(Ref<DrawnObject> creature, Vec2 point, const std::vector<Ref<Collider>>& hits) {
-    const Ref<Board> board = Game::InLevelOrHome() ? Board::Instance() : nullptr;
+    const Ref<Board> board = PlayState::InLevelOrHome() ? Board::Instance() : nullptr;
     const Ref<Cell> pressed = board ? board->GetCell(point.x, point.y) : nullptr;
     const Ref<DrawnObject> occupant = pressed && !pressed->Fogged() ? pressed->Occupant() : nullptr;
     if (!occupant || occupant->Dead() || occupant->InFog())
@@ -354,7 +354,7 @@ Ref<DrawnObject> Globals::GetObjectUnderScreenPoint(float screenX, float screenY
     const Ref<Collider> hit = hits.empty() ? nullptr : hits.front();
     if (!hit) {
         const Ref<Cell> cell =
-            Game::InLevelOrHome() && Board::Instance() ? Board::Instance()->GetCell(point.x, point.y) : nullptr;
+            PlayState::InLevelOrHome() && Board::Instance() ? Board::Instance()->GetCell(point.x, point.y) : nullptr;
         const Ref<DrawnObject> occupant = cell && !cell->Fogged() ? cell->Occupant() : nullptr;
         return occupant ? occupant : CreatureJustWalkedFrom(point);
     }
@@ -454,7 +454,7 @@ Vec2 Globals::InfinityAndNaNCheck(Vec2 vec) {
 
 Vec3 Globals::WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& definition, Vec3 position) {
     const Ref<Board> board = Board::Instance();
-    if (!Game::InLevelOrHome() || !board || !definition)
+    if (!PlayState::InLevelOrHome() || !board || !definition)
         return position;
     const bool inBounds = definition->CanDropFarOutOfBounds
                               ? Bounds({}, Vec3::One() * 2 * k_sanePositionRange).Contains(position)

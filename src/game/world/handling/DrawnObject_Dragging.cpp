@@ -1,4 +1,4 @@
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -398,7 +398,7 @@ bool DrawnObject::IsStorableEgg() const {
 }
 
 bool DrawnObject::CheckForTumlinHouse() {
-    if (!Game::InAHomeArea() || !IsInState({MatchStateID::PostSwoopStillSelected, MatchStateID::SwoopingToCell}) ||
+    if (!PlayState::InAHomeArea() || !IsInState({MatchStateID::PostSwoopStillSelected, MatchStateID::SwoopingToCell}) ||
         !IsStorableEgg())
         return false;
     // The egg lags behind the finger, so the footprint that it aims for tells best where it was dropped.

@@ -1,4 +1,4 @@
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/input/InputManager.h"
@@ -79,7 +79,7 @@ bool DrawnObject::CheckForTumlinsTree() {
 }
 
 bool DrawnObject::AddScoreForTumlinsTree() {
-    if (!Game::InAHomeArea() || !CheckForTumlinsTree())
+    if (!PlayState::InAHomeArea() || !CheckForTumlinsTree())
         return false;
     TumlinsTreeSystem::Instance()->TryAddScore(this);
     return true;

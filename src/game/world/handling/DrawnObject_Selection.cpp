@@ -1,4 +1,4 @@
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/goals/tips/TipIDs.h"
@@ -57,7 +57,7 @@ void DrawnObject::Select() {
 void DrawnObject::ShowSelectionTip() {
     const std::string& tip = Definition->Selected_GameTip;
     if (tip == "Tip_TapCoin") {
-        if (Game::TutorialOn)
+        if (PlayState::TutorialOn)
             TomeTip::ShowGameTip(Definition);
         else if (UI_TutorManager::GetTutorState(TutorStep::Tip_ItemStore) && !UI_TutorManager::Instance()->IsTutoring())
             UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_ItemStore);
@@ -145,7 +145,7 @@ std::string DrawnObject::GetBlueHighlightPrefabName() const {
 }
 
 std::string DrawnObject::GetBlackHighlightPrefabName() const {
-    if (Game::InAHomeArea() && !HasTapsAvailable())
+    if (PlayState::InAHomeArea() && !HasTapsAvailable())
         TomeTip::ShowGameTip(GameTipTypeID::Tip_NonMatchingObjects);
     return GetHighlightPrefabName("Yellow", "Yellow");
 }
@@ -164,7 +164,7 @@ void DrawnObject::HighlightWhite() {
 }
 
 void DrawnObject::WhiteHighLight() {
-    if (Game::IsHideWhiteHighLight() || m_highlight || m_highlightwhite)
+    if (PlayState::IsHideWhiteHighLight() || m_highlight || m_highlightwhite)
         return;
     const Ref<CellPoolManager> pool = CellPoolManager::Instance();
     m_highlightwhite = pool ? pool->Spawn(WhiteLightName(Definition), m_root)

@@ -1,6 +1,6 @@
 #include "game/world/land/Component_BurstToTarget.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -37,7 +37,7 @@ bool Component_BurstToTarget::ReachedTarget() const {
 }
 
 void Component_BurstToTarget::Update() {
-    if (!m_initialized || !m_burstTarget || Game::IsSimulationPaused())
+    if (!m_initialized || !m_burstTarget || PlayState::IsSimulationPaused())
         return;
     // Depth only orders the drawing, so it takes no part in the steering.
     const Vec2 toTarget = m_burstTarget->Position().XY() - m_owner->Position2D();

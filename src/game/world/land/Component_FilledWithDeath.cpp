@@ -1,8 +1,8 @@
 #include "game/world/land/Component_FilledWithDeath.h"
 
 #include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/play/GameStateID.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/objects/ComponentRecords.h"

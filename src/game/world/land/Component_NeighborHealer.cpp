@@ -1,6 +1,6 @@
 #include "game/world/land/Component_NeighborHealer.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Cell.h"
@@ -40,7 +40,7 @@ void Component_NeighborHealer::NeighborWasHealed() {
 }
 
 void Component_NeighborHealer::Update() {
-    if (Game::IsSimulationPaused() || m_drawnObject->IsDying() || !m_drawnObject->m_metaCell)
+    if (PlayState::IsSimulationPaused() || m_drawnObject->IsDying() || !m_drawnObject->m_metaCell)
         return;
     if (!m_initialized) {
         Init();

@@ -1,7 +1,7 @@
 #include "game/world/loot/LootBundle.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/DataExtensions.h"
+#include "game/core/play/PlayState.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/ui/text/GuiManager.h"
@@ -121,7 +121,7 @@ int LootBundle::GetItemLevelSumOfLoot() const {
 int LootBundle::GetSellValueOfLoot() const {
     return Lists::Sum(Definitions(), [](const auto& item) {
         return item->HasCategory(CategoryID::Coins) ? Math::ToInt(item->Strength)
-                                                    : item->GetSellValue(Game::InAnEventArea());
+                                                    : item->GetSellValue(PlayState::InAnEventArea());
     });
 }
 

@@ -1,8 +1,8 @@
 #include "game/world/loot/WindLoot.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/Timer.h"
@@ -22,7 +22,7 @@ namespace {
 const RangeF s_campAllAsleepWaveTimerRange{6, 120};
 
 bool TryBookFlyingAd() {
-    if (Game::CurrentLevelID() == "Level_Event_VorivStone" || !FlyADSystem::Instance()->CanShowFlyADNow(-1))
+    if (PlayState::CurrentLevelID() == "Level_Event_VorivStone" || !FlyADSystem::Instance()->CanShowFlyADNow(-1))
         return false;
     FlyADSystem::Instance()->lastFlyDateTime = TimeSystem::ServerUtcNow();
     return true;
@@ -44,12 +44,12 @@ void WindLoot::InitForNewLevel() {
 }
 
 bool WindLoot::IsHeldBack() {
-    if (Game::IsSimulationPaused())
+    if (PlayState::IsSimulationPaused())
         return true;
     if (const Ref<GuidePlayManager> guide = GuidePlayManager::Instance();
         guide && guide->GuideStep <= GuidePlayManager::GUIDE_TOME_ESSENCE)
         return true;
-    return Game::InAHomeArea() && EarlyGame::IsFogGoalOpen(FogGroupID::C);
+    return PlayState::InAHomeArea() && EarlyGame::IsFogGoalOpen(FogGroupID::C);
 }
 
 void WindLoot::Update() {
@@ -96,7 +96,7 @@ void WindLoot::DecrementSpawnCount() {
 }
 
 void WindLoot::CheckForCampSnoozeTime() {
-    if (Game::InAHomeArea() && Monster::AllMonstersAlseep())
+    if (PlayState::InAHomeArea() && Monster::AllMonstersAlseep())
         m_waveTimer.Set(s_campAllAsleepWaveTimerRange);
 }
 
@@ -107,8 +107,8 @@ void WindLoot::AllCampMonstersAsleep() {
 }
 
 void WindLoot::CreateFlyADItem() {
-    const bool inAnArea = Game::InAHomeArea() || Game::InAnEventArea() || Game::InAwayLevel();
-    if (Game::GameState == GameStateID::InLevel && inAnArea && TryBookFlyingAd())
+    const bool inAnArea = PlayState::InAHomeArea() || PlayState::InAnEventArea() || PlayState::InAwayLevel();
+    if (PlayState::GameState == GameStateID::InLevel && inAnArea && TryBookFlyingAd())
         GiveToWind(DrawnObject::Create(flyADWindLoot));
 }
 

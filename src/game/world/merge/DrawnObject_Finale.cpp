@@ -1,6 +1,6 @@
-#include "game/app/Game.h"
 #include "game/core/data/DataExtensions.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/offers/GiftPackOpenAndPopManager.h"
 #include "game/economy/offers/SalesPackSystem.h"
@@ -52,12 +52,12 @@ void AdvanceMergeLesson() {
 int& MergeCounterFor(const Shared<MatchObjectDefinition>& inputs) {
     using Counters = ZoAnalyticsHelper;
     if (inputs->IsAMonsterDef())
-        return Game::InAHomeArea()     ? Counters::TrackTotalVorivTumlinCountInHome
-               : Game::InAnEventArea() ? Counters::TrackTotalVorivTumlinCountInEvent
-                                       : Counters::TrackTotalVorivTumlinCountInLevel;
-    return Game::InAHomeArea()     ? Counters::TrackTotalVorivItemCountInHome
-           : Game::InAnEventArea() ? Counters::TrackTotalVorivItemCountInEvent
-                                   : Counters::TrackTotalVorivItemCountInLevel;
+        return PlayState::InAHomeArea()     ? Counters::TrackTotalVorivTumlinCountInHome
+               : PlayState::InAnEventArea() ? Counters::TrackTotalVorivTumlinCountInEvent
+                                            : Counters::TrackTotalVorivTumlinCountInLevel;
+    return PlayState::InAHomeArea()     ? Counters::TrackTotalVorivItemCountInHome
+           : PlayState::InAnEventArea() ? Counters::TrackTotalVorivItemCountInEvent
+                                        : Counters::TrackTotalVorivItemCountInLevel;
 }
 
 // The object itself when it is of the sought kind, else the first such thing that it holds.
@@ -262,7 +262,7 @@ void DrawnObject::HandletDragonPowerDeltaForCurrentMatch(Ref<DrawnObject> newObj
 
 void DrawnObject::MatchCreated_UpdateDup(Ref<DrawnObject> createdObject) {
     const Ref<ZoProgressionDupeController> dupes = ZoProgressionDupeController::Instance();
-    if (dupes && (Game::InAHomeArea() || Game::InAnEventArea()))
+    if (dupes && (PlayState::InAHomeArea() || PlayState::InAnEventArea()))
         dupes->CreateCase(createdObject);
 }
 
@@ -280,7 +280,7 @@ void DrawnObject::TryChainReactionMatch() {
 }
 
 void DrawnObject::MatchCreated_HandleSpecialCelebrations() {
-    if (!Game::InLevelOrHome() || !InLevel_UIEventHandler::Instance())
+    if (!PlayState::InLevelOrHome() || !InLevel_UIEventHandler::Instance())
         return;
     if (const Shared<MatchObjectDefinition> wonder = FindInOrOn(
             this, [](const Shared<MatchObjectDefinition>& item) { return item->HasCategory(CategoryID::Wonders); })) {

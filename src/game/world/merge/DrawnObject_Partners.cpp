@@ -1,5 +1,5 @@
-#include "game/app/Game.h"
 #include "game/core/debug/DebugSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
@@ -46,7 +46,7 @@ bool DrawnObject::CanStartMerges() const {
 }
 
 bool DrawnObject::MayChain() const {
-    return ChainReactionDepth <= 0 || Game::CampAllowChainReactions;
+    return ChainReactionDepth <= 0 || PlayState::CampAllowChainReactions;
 }
 
 bool DrawnObject::TryClaimForMatch(Ref<DrawnObject> requesterToIgnore) {
@@ -92,7 +92,7 @@ bool DrawnObject::EnoughMatchPartners() const {
     if (!first || first->IsUniversalEgg())
         return false;
     const bool needsFive =
-        Game::PreferDragonVoriv5 && Game::InAHomeArea() && first->HasCategory(CategoryID::EggsandDragons);
+        PlayState::PreferDragonVoriv5 && PlayState::InAHomeArea() && first->HasCategory(CategoryID::EggsandDragons);
     return Lists::Count(m_matchPartners) >= (needsFive ? kPartnersForFive : kPartnersForThree);
 }
 
@@ -110,7 +110,7 @@ void DrawnObject::CheckForMatchPartners() {
 // Null when no merge can start from that footprint.
 Shared<MatchObjectDefinition> DrawnObject::DefinitionToSearchFor(const Shared<MetaCell>& footprint) {
     const bool needsOverlap =
-        Game::CampVorivRequiresOverlapToInitiate && Game::InAHomeArea() && ChainReactionDepth <= 0;
+        PlayState::CampVorivRequiresOverlapToInitiate && PlayState::InAHomeArea() && ChainReactionDepth <= 0;
     if (!needsOverlap && !IsUniversalEgg())
         return Definition;
 
@@ -229,7 +229,7 @@ bool DrawnObject::TryActivateMatch() {
     if (ChainReactionDepth >= 1)
         ++LevelUtils::Stats().comboCount;
     TryActivateMatch_TallyVorivOutputs_NormalLevel(Lists::Count(m_matchPartners) + 1);
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         ActivitySystem_Competition::Instance()->ActivityCompetition_GameActionRemain(GetPrefabName(),
                                                                                      m_matchObjectRemainders);
     return true;

@@ -1,7 +1,7 @@
 #include "game/world/mover/MasterObjectMover.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/TumlinsTowerServer.h"
@@ -38,7 +38,7 @@ constexpr float kSecondsHeldBeforeExchange = 1;
 int GemPriceOfCloud(FogGroupID group) {
     const std::string name(EnumName(group));
     Shared<TumlinsTowerShowLevel> towerLevel;
-    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), towerLevel)) {
+    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(PlayState::CurrentLevelID(), towerLevel)) {
         const auto config = TumlinsTowerServer::Config(towerLevel->eventID);
         return config ? config->key_gems.Get(name) : 0;
     }
@@ -68,7 +68,7 @@ void OfferToUnlockCloud(Ref<Cell> keyhole) {
 
 void MasterObjectMover::HoldForExchange() {
     const Ref<DrawnObject> object = m_activeObject;
-    if (!Game::InAHomeArea() || !GuidePlayManager::IsNoPlay() || !EarlyGame::HasWonFirstLevel() ||
+    if (!PlayState::InAHomeArea() || !GuidePlayManager::IsNoPlay() || !EarlyGame::HasWonFirstLevel() ||
         !object->RequiresCellPlacement() || !object->m_metaCell)
         return;
     accluteTouchTime += Time::Delta();
@@ -93,12 +93,12 @@ void MasterObjectMover::CheckForTouchingDeadLand() {
     if (!cell || cell->FogArea())
         return;
 
-    if (cell->Dead() && (Game::InAHomeArea() || Game::InAnEventArea() || Game::InAChallengeArea() ||
+    if (cell->Dead() && (PlayState::InAHomeArea() || PlayState::InAnEventArea() || PlayState::InAChallengeArea() ||
                          cell->DeathComponent()->IsImmune())) {
         deathCellUnderCursor = cell;
         cell->DeathComponent()->TryShowMeterFromPlayerTouch();
         DeselectActiveObject();
-    } else if (Game::InAnEventArea() && cell->IsKeyhole && cell->KeyObjectSilhoutte) {
+    } else if (PlayState::InAnEventArea() && cell->IsKeyhole && cell->KeyObjectSilhoutte) {
         OfferToUnlockCloud(cell);
     }
 }
@@ -151,7 +151,7 @@ void MasterObjectMover::RefuseInLesson(Ref<DrawnObject> obj) {
 
 bool MasterObjectMover::CanBeSelectObject(Ref<DrawnObject> obj) {
     const std::optional<MergeLesson> lesson = MergeLesson::Running();
-    if (!lesson || !Game::InAHomeArea())
+    if (!lesson || !PlayState::InAHomeArea())
         return true;
     return obj->m_metaCell && obj->Definition && UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep() &&
            lesson->Allows(obj->m_metaCell->Anchor()) && obj->Definition->PrefabName == lesson->prefab;

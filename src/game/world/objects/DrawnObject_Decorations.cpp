@@ -1,7 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
 #include "game/creatures/book/DragonBookPip.h"
 #include "game/economy/catalog/ShopSaveManager.h"
@@ -232,7 +232,7 @@ void DrawnObject::TryRemoveDeathComponents() {
         Lists::AddUnique(LivingDragonBreakables, this);
     TryAddTapArrow(false);
     if (GVUtils::IsGemLockedChest(this))
-        ZoAnalyticsHelper::SendChestEvent("get", Game::CurrentLevelID(), Definition, m_guid);
+        ZoAnalyticsHelper::SendChestEvent("get", PlayState::CurrentLevelID(), Definition, m_guid);
     OnBecomeAlive.Raise(this);
     StartRevivalTutorial();
     LeagueSystem::Instance()->eventLevelController->HealLandCell(this);
@@ -240,7 +240,7 @@ void DrawnObject::TryRemoveDeathComponents() {
 
 void DrawnObject::StartRevivalTutorial() {
     const std::optional<TutorStep> lesson = EarlyGame::TapLessonFor(GetPrefabName());
-    if (!lesson || !Game::InAHomeArea() || UI_TutorManager::Instance()->IsTutoring() ||
+    if (!lesson || !PlayState::InAHomeArea() || UI_TutorManager::Instance()->IsTutoring() ||
         !UI_TutorManager::GetTutorState(*lesson))
         return;
     // Whoever has been shown the shop knows about coins.
@@ -290,7 +290,7 @@ void DrawnObject::AnnounceCreation() {
     DragonBookPip::TryUpdateDragonBookPIP(this);
     if (wasUndiscovered && !Definition->IsFog &&
         Definition->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable)
-        ZoAnalyticsHelper::SendDiscoverEvent(Game::CurrentLevelID(), Definition, m_guid);
+        ZoAnalyticsHelper::SendDiscoverEvent(PlayState::CurrentLevelID(), Definition, m_guid);
 }
 
 void DrawnObject::TryInitTapVisualizer() {
@@ -306,21 +306,22 @@ void DrawnObject::TryGiveCreationPoints() {
     if (!CreatedByMatch || score < 1)
         return;
     const int points = score + Math::ToInt((ChainReactionDepth - 1) *
-                                           Game::k_additionalMultiplierPerChainDepthForCreationPoints * score);
-    if (Game::CurrentLevelID() != kStoneEventLevel) {
+                                           PlayState::k_additionalMultiplierPerChainDepthForCreationPoints * score);
+    if (PlayState::CurrentLevelID() != kStoneEventLevel) {
         if (!LeagueSystem::Instance()->IsInLeagueEventLevel())
             FloatingText::CreateObjectMatchedPointsText(points, FloatingTextManager::PointsAmountNames.front(), this);
         CurrentLevel()->UpdatePointsCount(points);
     }
-    if (Globals::Chance(ChainReactionDepth * Game::k_chanceIncreasePerChainDepth + Game::k_chanceForBonusPointsOnMatch))
+    if (Globals::Chance(ChainReactionDepth * PlayState::k_chanceIncreasePerChainDepth +
+                        PlayState::k_chanceForBonusPointsOnMatch))
         DropBonusPoints();
 }
 
 void DrawnObject::DropBonusPoints() {
     const Shared<LootTable> bonus = Definition->ChainBonusLootTable();
     const bool areaAllowsIt =
-        Game::InAHomeArea() ? Globals::DropBonusPoints_InHomeLevels : Globals::DropBonusPoints_InAwayLevels;
-    if (bonus && areaAllowsIt && !Game::InAnEventArea() &&
+        PlayState::InAHomeArea() ? Globals::DropBonusPoints_InHomeLevels : Globals::DropBonusPoints_InAwayLevels;
+    if (bonus && areaAllowsIt && !PlayState::InAnEventArea() &&
         LevelDataManager::TotalStarsEarned() >= Globals::DropBonusPoints_MinStars)
         CreateAtPointAndSwoopToFreeCell(bonus->DropPrefab(), DrawnObjectPosition2D());
 }

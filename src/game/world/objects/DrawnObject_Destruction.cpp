@@ -1,6 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/land/Component_LifeParticle.h"
@@ -69,7 +69,7 @@ void DrawnObject::OnDestroy() {
     if (!Definition || didDestroyComponent)
         return;
     m_onDestroyCalled = true;
-    if (Game::IsChangingScenes || Game::IsShuttingDown)
+    if (PlayState::IsChangingScenes || PlayState::IsShuttingDown)
         return;
 
     const std::vector<Ref<DrawnObject>>* ownKind = DrawnObjectLists.Find(Definition);

@@ -1,7 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
@@ -30,7 +30,7 @@ void DrawnObject::TryTrackNewDragonPower() {
         return;
     AddDragonPower(Definition->DragonPower);
     GoalManager::DragonPowerChanged();
-    if (!LoadedFromSave && Game::InAHomeArea())
+    if (!LoadedFromSave && PlayState::InAHomeArea())
         ThrowDragonPowerFloatingText();
 }
 
@@ -45,7 +45,7 @@ void DrawnObject::ReduceDragonPower() {
 void DrawnObject::AddDragonPower(int amount) {
     const int previous = TotalDragonPower;
     TotalDragonPower += amount;
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         TrackCampPowerRecord();
         AnnounceCampPower(previous);
     }
@@ -90,7 +90,8 @@ Routine DrawnObject::Co_ThrowDragonPowerFloatingText() {
 }
 
 int DrawnObject::GetCampDragonPower() {
-    const bool isCounted = Game::InAHomeArea() && Game::GameState != GameStateID::LoadingLevel && TotalDragonPower > 0;
+    const bool isCounted =
+        PlayState::InAHomeArea() && PlayState::GameState != GameStateID::LoadingLevel && TotalDragonPower > 0;
     return isCounted ? TotalDragonPower : TryGetCampDragonPower_FromSavedHomeStats();
 }
 

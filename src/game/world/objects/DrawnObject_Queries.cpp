@@ -1,6 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -91,7 +91,7 @@ bool DrawnObject::IsInASellableState(bool ignoreSellable) const {
         return false;
     const bool isStandIn =
         IsTemporary || GetPrefabName().starts_with("Temporary_Object_") || GetPrefabName().starts_with("NeedDownLoad_");
-    if (!ignoreSellable && !isStandIn && !Definition->GetIsSellable(Game::InAnEventArea()))
+    if (!ignoreSellable && !isStandIn && !Definition->GetIsSellable(PlayState::InAnEventArea()))
         return false;
     return _matchState != MatchStateID::Dying && IsInAKillableState() && m_root->IsActiveSelf();
 }
@@ -138,7 +138,8 @@ bool DrawnObject::Harvest_IsAvailable(AutonomyLevelID autonomyLevel) const {
     const bool autonomous = autonomyLevel != AutonomyLevelID::UserDirected;
     if (autonomous && Definition->HarvestRequiresDeadLand && !Board::Instance()->HasDeadCells())
         return false;
-    if (autonomous && Definition->PreventHomeAutonomyHarvest && (Game::InAHomeArea() || Game::InAnEventArea()))
+    if (autonomous && Definition->PreventHomeAutonomyHarvest &&
+        (PlayState::InAHomeArea() || PlayState::InAnEventArea()))
         return false;
     if (!HarvestSlotsAvailable(autonomyLevel) || (m_harvestTimeoutTimer && m_harvestTimeoutTimer->Going()))
         return false;

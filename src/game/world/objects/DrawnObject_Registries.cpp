@@ -1,7 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/app/Game.h"
 #include "game/core/collections/UberDictionary.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/book/TumlinsBreed.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/MatchedEventSystem.h"
@@ -14,7 +14,7 @@
 namespace {
 
 int BookMergeSize() {
-    return Game::PreferDragonVoriv5 ? 5 : 3;
+    return PlayState::PreferDragonVoriv5 ? 5 : 3;
 }
 
 template <class Key>

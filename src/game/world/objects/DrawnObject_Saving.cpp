@@ -1,6 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/EnemySpawnNexus.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
@@ -91,7 +91,7 @@ void DrawnObject::WritePlacement(SaveData_DrawnObject& data) const {
     if (RequiresCellPlacement() && m_metaCell)
         position = m_metaCell->Center;
     else if (IsLoot() && _matchState == MatchStateID::SwoopingToOffGridLocation)
-        position = Game::InAHomeArea() ? Level::Level_Home_Spring_Position : m_offGridSwoopTarget;
+        position = PlayState::InAHomeArea() ? Level::Level_Home_Spring_Position : m_offGridSwoopTarget;
     data.m_position = Vec3(position, Z());
     if (OriginalDefinition)
         data.m_position = Globals::WideLevelBoundsCheck(Definition, data.m_position);
@@ -312,7 +312,7 @@ bool DrawnObject::ShouldSaveToLevelFile() {
     // What flies to the interface has been paid out already, and would be again after a restart.
     if (IsFlyingToUI() || !ShouldSave())
         return false;
-    if (HasCategory(CategoryID::Dragons) && Game::InAHomeArea() && ObjectName().starts_with("NeedDownLoad_"))
+    if (HasCategory(CategoryID::Dragons) && PlayState::InAHomeArea() && ObjectName().starts_with("NeedDownLoad_"))
         return false;
     if (InFog())
         return false;

@@ -2,7 +2,7 @@
 
 #include "game/persistence/service/SaveSet.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/book/DragonBookPip.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -27,12 +27,12 @@
 #include "game/world/objects/ObjectEnums.h"
 
 int DrawnObject::SellValue() const {
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return 0;
     if (IsProgressionDupe() && m_customLootBundle &&
         Lists::Any(m_customLootBundle->Definitions(), [](const auto& item) { return item->dupeADNumber >= 1; }))
         return 1;
-    return m_hasDynamicSellValue ? m_dynamicSellValue : Definition->GetSellValue(Game::InAnEventArea());
+    return m_hasDynamicSellValue ? m_dynamicSellValue : Definition->GetSellValue(PlayState::InAnEventArea());
 }
 
 void DrawnObject::SetDynamicSellValue(int coinAmount) {
@@ -93,7 +93,7 @@ void DrawnObject::Event_TrySellConfirmed() {
     if (const int value = SellValue(); value > 0) {
         Currencies::Credit(CurrencyID::Emblems, value, EnumEconEarnType::SELL, this);
         if (GVUtils::IsGemLockedChest(this))
-            ZoAnalyticsHelper::SendChestEvent("sell", Game::CurrentLevelID(), Definition, m_guid);
+            ZoAnalyticsHelper::SendChestEvent("sell", PlayState::CurrentLevelID(), Definition, m_guid);
         AudioManager::PlayAt(AudioManager::SFX_SellKaching, DrawnObjectPosition());
     } else {
         AudioManager::PlayAt(AudioManager::SFX_ItemTrashed, DrawnObjectPosition());

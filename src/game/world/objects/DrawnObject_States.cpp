@@ -1,7 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
@@ -45,7 +45,7 @@ void DrawnObject::SetMatchState(MatchStateID value) {
 }
 
 void DrawnObject::Update() {
-    if (!CurrentLevel() || Game::IsSimulationPaused() || !Definition)
+    if (!CurrentLevel() || PlayState::IsSimulationPaused() || !Definition)
         return;
     UpdateState();
     if (!IsOnlyAPicture())

@@ -1,6 +1,6 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"
@@ -48,7 +48,7 @@ void AnimateEventBar(int from, int to) {
 // when there is no event.
 std::optional<Action<>> PayEventCurrency(int amount) {
     Shared<TumlinsTowerShowLevel> towerLevel;
-    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), towerLevel)) {
+    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(PlayState::CurrentLevelID(), towerLevel)) {
         TumlinsTowerSystem::Instance()->RecieveEventCurrency(towerLevel->eventID, amount, {});
         return Action<>([towerLevel] { AnimateTowerBar(towerLevel); });
     }
@@ -79,7 +79,7 @@ void Component_OnTapBehavior::ShowAmount(const std::string& text, CurrencyID cur
 void Component_OnTapBehavior::ShowCoinsFull() {
     FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_CoinsFull"), InfoTextColorID::Red, m_owner);
     const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
-    if (Game::InAHomeArea() && !hud->Obj_BuildButtonSpendBannerTransitioner->IsShowing())
+    if (PlayState::InAHomeArea() && !hud->Obj_BuildButtonSpendBannerTransitioner->IsShowing())
         hud->Obj_EggButtonSpendBannerTransitioner->Show();
     TomeTip::ShowGameTip(GameTipTypeID::Tip_CoinsFull);
 }
@@ -139,7 +139,7 @@ void Component_OnTapBehavior::CustomCall_EnergyTapped() {
 }
 
 void Component_OnTapBehavior::CustomCall_EventCurrencyTapped() {
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         return AwardSingleCoin();
     VibrateSystem::Haptic(HapticTypes::Selection);
     const int amount = WholeStrengthOf(m_owner);

@@ -1,8 +1,8 @@
 #include "game/world/taps/CustomCalls.h"
 
-#include "game/app/Game.h"
-#include "game/app/GameStateID.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
@@ -247,7 +247,7 @@ void CustomCalls::AttachProgressMeterTimer(Ref<DrawnObject> obj, const Shared<Ti
 }
 
 void CustomCalls::Created_DragonGrass_1_Root(Ref<DrawnObject>) {
-    if (Game::GameState != GameStateID::InLevel || Game::CurrentLevelID() != "Level_1_3")
+    if (PlayState::GameState != GameStateID::InLevel || PlayState::CurrentLevelID() != "Level_1_3")
         return;
     if (DrawnObject::DrawnObjectLists.ContainsKey(MatchObjectDefinition::GetDefinition("Dreamflower_4")) ||
         DrawnObject::DrawnObjectLists.ContainsKey(MatchObjectDefinition::GetDefinition("Dreamflower_3")))

@@ -1,6 +1,6 @@
 #include "game/world/tidying/VorivHelpPanelSystem.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIManager.h"
@@ -49,12 +49,12 @@ void UnblockHud() {
 // Holds the game in the state that a run needs, and gives it back however the run ends.
 class AutoMergeScope {
 public:
-    AutoMergeScope() : m_allowedChainReactions(std::exchange(Game::CampAllowChainReactions, false)) {
+    AutoMergeScope() : m_allowedChainReactions(std::exchange(PlayState::CampAllowChainReactions, false)) {
         VorivHelpPanelSystem::Instance()->IsAutoMerging = true;
     }
     AutoMergeScope(const AutoMergeScope&) = delete;
     ~AutoMergeScope() {
-        Game::CampAllowChainReactions = m_allowedChainReactions;
+        PlayState::CampAllowChainReactions = m_allowedChainReactions;
         VorivHelpPanelSystem::Instance()->IsAutoMerging = false;
         UnblockHud();
     }
@@ -113,7 +113,7 @@ VorivHelpPanelSystem::Runs VorivHelpPanelSystem::RunsOf(MapItemType type, int le
 void VorivHelpPanelSystem::ShowPiles() {
     std::vector<Ref<DrawnObject>> piled;
     int merges = 0;
-    if (Game::InAHomeArea() && !IsAutoMerging) {
+    if (PlayState::InAHomeArea() && !IsAutoMerging) {
         // Only resources pile up, so only they are grouped, as RefreshGroupMapItems groups them; the helper's own
         // groups are left to its runs, which group afresh.
         Group resources;
