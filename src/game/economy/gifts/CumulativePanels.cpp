@@ -1,5 +1,6 @@
 #include "game/economy/gifts/CumulativePanels.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/economy/gifts/CumulativeByDayManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/premium/PremiumShopSystem.h"
@@ -25,15 +26,6 @@ Ref<Item> ItemAt(Panel& panel, size_t index) {
         panel.items.push_back(UI_CumulativeItem::Create<Item>(UiNode(panel.grid, &panel), kIconSlots));
     panel.items[index]->Object()->SetActive(true);
     return panel.items[index];
-}
-
-// True once a second: a panel's countdown ticks by whole seconds.
-bool EverySecond(float& tick) {
-    tick += Time::Delta();
-    if (tick < 1)
-        return false;
-    tick -= 1;
-    return true;
 }
 
 template <class Panel>
@@ -161,7 +153,7 @@ void UIPanel_CumulativePayment::OnRefresh() {
 }
 
 void UIPanel_CumulativePayment::Update() {
-    if (EverySecond(m_tick))
+    if (WholeSecondPassed(m_tick))
         UpdateCountDown();
 }
 
@@ -216,7 +208,7 @@ void UIPanel_CumulativeByDay::OnRefresh() {
 }
 
 void UIPanel_CumulativeByDay::Update() {
-    if (EverySecond(m_tick))
+    if (WholeSecondPassed(m_tick))
         lbl_CountDown->SetText(CumulativeByDayManager::Instance()->GetCountDownTimeLabel());
 }
 

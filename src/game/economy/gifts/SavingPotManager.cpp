@@ -2,6 +2,7 @@
 
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
@@ -374,12 +375,8 @@ void UIPanel_SavingPot::RefreshValue() {
 }
 
 void UIPanel_SavingPot::Update() {
-    if (IsClosing())
+    if (IsClosing() || !WholeSecondPassed(m_tick))
         return;
-    m_tick += Time::Delta();
-    if (m_tick < 1)
-        return;
-    m_tick -= 1;
     timeLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(SavingPotManager::Instance()->GetLeftTime()));
 }
 

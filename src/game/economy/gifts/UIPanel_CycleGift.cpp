@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetPanel.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
@@ -431,10 +432,8 @@ void CycleGiftPanelBase::OnRefresh() {
 }
 
 void CycleGiftPanelBase::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     updateSpan = endDate.UtcDateTime() - TimeSystem::ServerUtcNow();
     if (updateSpan <= TimeSpan()) {
         if (!IsClosing())

@@ -1,5 +1,6 @@
 #include "game/economy/inappmessage/UIPanel_PushPack.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
@@ -80,12 +81,8 @@ void UIPanel_PushPack::OnPrice(const BillingPriceInfo& info) {
 }
 
 void UIPanel_PushPack::Update() {
-    if (!m_counting || IsClosing())
+    if (!m_counting || IsClosing() || !WholeSecondPassed(m_tick))
         return;
-    m_tick += Time::Delta();
-    if (m_tick < 1)
-        return;
-    m_tick -= 1;
     Tick();
 }
 

@@ -4,6 +4,7 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/OfferTime.h"
@@ -325,12 +326,8 @@ void UIPanel_DoublePackTip::OnRefresh() {
 }
 
 void UIPanel_DoublePackTip::Update() {
-    if (!m_counting || IsClosing())
+    if (!m_counting || IsClosing() || !WholeSecondPassed(m_tick))
         return;
-    m_tick += Time::Delta();
-    if (m_tick < 1)
-        return;
-    m_tick -= 1;
     const TimeSpan left = m_end - DateTime::UtcNow();
     if (left < TimeSpan()) {
         m_counting = false;

@@ -1,5 +1,6 @@
 #include "game/economy/offers/RemoteGiftPanels.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
@@ -83,12 +84,8 @@ void RemoteGiftPanelBase::ShowDiscounts(const std::string& discount, const std::
 }
 
 void RemoteGiftPanelBase::Update() {
-    if (!m_counting || !t_clock || IsClosing())
+    if (!m_counting || !t_clock || IsClosing() || !WholeSecondPassed(m_tick))
         return;
-    m_tick += Time::Delta();
-    if (m_tick < 1)
-        return;
-    m_tick -= 1;
     const TimeSpan left = m_end - TimerSystem::ServerUtcNow();
     t_clock->SetText(OfferTime::Letters(left));
 }

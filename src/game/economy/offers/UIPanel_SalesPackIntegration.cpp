@@ -1,5 +1,6 @@
 #include "game/economy/offers/UIPanel_SalesPackIntegration.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -334,12 +335,8 @@ void UI_SalesPackSwitchButton_Item::OnClick() {
 // --- The pages' countdown ---
 
 void SalesPackPage::Update() {
-    if (!countdownOn || !countDown)
+    if (!countdownOn || !countDown || !WholeSecondPassed(timer))
         return;
-    timer += Time::Delta();
-    if (timer < 1)
-        return;
-    timer -= 1;
     const TimeSpan left = endTime - TimeSystem::ServerDateTimeOffsetNow();
     countDown->SetText(OfferTime::Letters(left, 3));
 }

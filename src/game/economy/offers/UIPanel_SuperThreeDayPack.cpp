@@ -1,5 +1,6 @@
 #include "game/economy/offers/UIPanel_SuperThreeDayPack.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
@@ -116,12 +117,8 @@ void UIPanel_SuperThreeDayPack::RefreshBuyInfo() {
 
 void UIPanel_SuperThreeDayPack::Update() {
     const auto pack = Pack();
-    if (!pack || IsClosing())
+    if (!pack || IsClosing() || !WholeSecondPassed(m_tick))
         return;
-    m_tick += Time::Delta();
-    if (m_tick < 1)
-        return;
-    m_tick -= 1;
     const TimeSpan left = pack->GetShowEndTime() - TimeSystem::ServerUtcNow();
     if (left < TimeSpan()) {
         UIManager::Instance()->HideUI(this);

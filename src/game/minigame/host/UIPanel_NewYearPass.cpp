@@ -1,10 +1,12 @@
 #include "game/minigame/host/UIPanel_NewYearPass.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
+#include "game/minigame/host/UIPanel_NewYearPassWarming.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/ui/framework/UIManager.h"
@@ -318,16 +320,9 @@ void UIPanel_NewYearPass::Refresh() {
 }
 
 void UIPanel_NewYearPass::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer) || !CurrentMapData || !CurrentMapData->TaskData)
         return;
-    timer -= 1;
-    if (!CurrentMapData || !CurrentMapData->TaskData)
-        return;
-    const DateTimeOffset end = CurrentMapData->TaskData->endTime;
-    const DateTimeOffset now = TimerSystem::ServerUtcNow();
-    timeText->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(end - now));
-    if (end < now)
+    if (ShowTimeLeftUntil(*timeText, CurrentMapData->TaskData->endTime))
         Hide();
 }
 

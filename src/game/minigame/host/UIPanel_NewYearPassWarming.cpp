@@ -1,5 +1,6 @@
 #include "game/minigame/host/UIPanel_NewYearPassWarming.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -33,17 +34,16 @@ Routine UIPanel_NewYearPassWarming::OnShowUI() {
     co_await VguiPanelBase::OnShowUI();
 }
 
-void UIPanel_NewYearPassWarming::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
-        return;
-    timer -= 1;
-    if (!CurrentMapData || !CurrentMapData->TaskData)
-        return;
-    const DateTimeOffset start = CurrentMapData->TaskData->startTime;
+bool ShowTimeLeftUntil(Label& label, DateTimeOffset moment) {
     const DateTimeOffset now = TimerSystem::ServerUtcNow();
-    timeText->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(start - now));
-    if (start < now)
+    label.SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(moment - now));
+    return moment < now;
+}
+
+void UIPanel_NewYearPassWarming::Update() {
+    if (!WholeSecondPassed(timer) || !CurrentMapData || !CurrentMapData->TaskData)
+        return;
+    if (ShowTimeLeftUntil(*timeText, CurrentMapData->TaskData->startTime))
         Hide();
 }
 

@@ -14,6 +14,9 @@ struct UIPanelData_NewYearPassWarming : UIPanelDataBase {
     Shared<MiniGame::VorivTwo::Activity1System> CurrentMapData;
 };
 
+// Shows on `label` the time left until `moment` by the server's clock; true once the moment has passed.
+bool ShowTimeLeftUntil(Label& label, DateTimeOffset moment);
+
 // Announces the merge garden before it opens, counting down to its start; it closes itself at the start.
 class UIPanel_NewYearPassWarming : public VguiPanelBase {
 public:

@@ -1,5 +1,6 @@
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/minigame/engine/StoreItem.h"
 
 #include "game/app/Game.h"
@@ -285,10 +286,8 @@ void UIPanel_VorivTwo::Update() {
         timer2 = 0;
         Host()->SaveAllData(true);
     }
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     if (!isStopRefresh)
         txt_Energy->SetText(ToText(VorivTwoEnergy::Energy));
     const bool counting = VorivTwoEnergy::StartCountDown();

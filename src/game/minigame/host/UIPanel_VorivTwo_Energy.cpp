@@ -1,6 +1,7 @@
 #include "game/minigame/host/UIPanel_VorivTwo_Energy.h"
 
 #include "game/core/patterns/SystemMonoEvent.h"
+#include "game/core/time/SecondTick.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/minigame/engine/ExtensionTool.h"
 #include "game/minigame/engine/VorivController.h"
@@ -226,10 +227,8 @@ Routine UIPanel_VorivTwo_EnergyShop::OnShowUI() {
 }
 
 void UIPanel_VorivTwo_EnergyShop::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     RefreshLabel();
     if (ShopHost()->EnergyPackDataDue()) {
         ShopHost()->RefreshEnergyPackData(controller ? &*controller : nullptr);
