@@ -238,7 +238,9 @@ void SalesPackSystem::ReadOnePacks(const Json& packs, const Saved& saved, bool p
     }
 }
 
-void SalesPackSystem::ReadPackLists(const Json& packs, const Saved& saved) {
+template <class Data, class RewardsOf, class ItemOf>
+void SalesPackSystem::ReadItemPacks(const Json& packs, const Saved& saved, const char* prefix, RewardsOf rewardsOf,
+                                    ItemOf itemOf) {
     for (const auto& [name, member] : packs.Members()) {
         const Json pack = PackObject(member);
         std::vector<Shared<SalesPackItem>> items;
@@ -246,49 +248,42 @@ void SalesPackSystem::ReadPackLists(const Json& packs, const Saved& saved) {
         for (const Json& value : ItemList(pack["items"])) {
             ++position;
             const Json entry = PackObject(value);
-            const std::vector<RewardPackItem> rewards = GroupRewards(TextOf(entry, "items"));
+            const std::vector<RewardPackItem> rewards = rewardsOf(entry);
             if (rewards.empty())
                 continue;
-            const std::string salesId = Concat(Sales_Packlist_Prefix, name, "_", position);
-            const auto item =
-                SalesPackItem::Paid(IntOf(entry, "payID", 0), FloatOf(entry, "price", 99), TextOf(entry, "discount"),
-                                    IntOf(entry, "limit", 1), rewards, RecordFor(saved, salesId, rewards));
+            const std::string salesId = Concat(prefix, name, "_", position);
+            const auto item = itemOf(entry, rewards, RecordFor(saved, salesId, rewards));
             AddItem(salesId, item);
             items.push_back(item);
         }
         if (items.empty())
             continue;
-        AllSalesPackList.push_back(MakeShared<SalesPackData_PackList>(
-            IntOf(pack, "sort", 10), TextOf(pack, "title"), TextOf(pack, "startDate"), TextOf(pack, "endDate"),
-            IntOf(pack, "cycle", 0), std::move(items)));
+        AllSalesPackList.push_back(MakeShared<Data>(IntOf(pack, "sort", 10), TextOf(pack, "title"),
+                                                    TextOf(pack, "startDate"), TextOf(pack, "endDate"),
+                                                    IntOf(pack, "cycle", 0), std::move(items)));
     }
 }
 
+void SalesPackSystem::ReadPackLists(const Json& packs, const Saved& saved) {
+    ReadItemPacks<SalesPackData_PackList>(
+        packs, saved, Sales_Packlist_Prefix, [](const Json& entry) { return GroupRewards(TextOf(entry, "items")); },
+        [](const Json& entry, const std::vector<RewardPackItem>& rewards, const Shared<SalesPack_SaveData>& record) {
+            return SalesPackItem::Paid(IntOf(entry, "payID", 0), FloatOf(entry, "price", 99), TextOf(entry, "discount"),
+                                       IntOf(entry, "limit", 1), rewards, record);
+        });
+}
+
 void SalesPackSystem::ReadStores(const Json& packs, const Saved& saved) {
-    for (const auto& [name, member] : packs.Members()) {
-        const Json pack = PackObject(member);
-        std::vector<Shared<SalesPackItem>> items;
-        int position = 0;
-        for (const Json& value : ItemList(pack["items"])) {
-            ++position;
-            const Json entry = PackObject(value);
-            RewardPackItem reward = RewardPackItem::ToItem(TextOf(entry, "object"), true);
-            if (!reward.IsValid())
-                continue;
-            const std::vector<RewardPackItem> rewards{reward};
-            const std::string salesId = Concat(Sales_Store_Prefix, name, "_", position);
-            const auto item =
-                SalesPackItem::ForGems(IntOf(entry, "price", 99), TextOf(entry, "discount"), IntOf(entry, "limit", 1),
-                                       rewards, RecordFor(saved, salesId, rewards));
-            AddItem(salesId, item);
-            items.push_back(item);
-        }
-        if (items.empty())
-            continue;
-        AllSalesPackList.push_back(MakeShared<SalesPackData_Store>(IntOf(pack, "sort", 10), TextOf(pack, "title"),
-                                                                   TextOf(pack, "startDate"), TextOf(pack, "endDate"),
-                                                                   IntOf(pack, "cycle", 0), std::move(items)));
-    }
+    ReadItemPacks<SalesPackData_Store>(
+        packs, saved, Sales_Store_Prefix,
+        [](const Json& entry) {
+            const RewardPackItem reward = RewardPackItem::ToItem(TextOf(entry, "object"), true);
+            return reward.IsValid() ? std::vector<RewardPackItem>{reward} : std::vector<RewardPackItem>();
+        },
+        [](const Json& entry, const std::vector<RewardPackItem>& rewards, const Shared<SalesPack_SaveData>& record) {
+            return SalesPackItem::ForGems(IntOf(entry, "price", 99), TextOf(entry, "discount"),
+                                          IntOf(entry, "limit", 1), rewards, record);
+        });
 }
 
 void SalesPackSystem::SaveData() const {

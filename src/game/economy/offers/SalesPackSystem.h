@@ -67,6 +67,10 @@ private:
     void ReadOnePacks(const Json& packs, const Saved& saved, bool paid);
     void ReadPackLists(const Json& packs, const Saved& saved);
     void ReadStores(const Json& packs, const Saved& saved);
+    // Reads the packs of many items, each item's sales id numbered by its place in its pack: `rewardsOf` reads an
+    // entry's rewards, where none passes the entry over, and `itemOf` makes its item.
+    template <class Data, class RewardsOf, class ItemOf>
+    void ReadItemPacks(const Json& packs, const Saved& saved, const char* prefix, RewardsOf rewardsOf, ItemOf itemOf);
     void AddItem(const std::string& salesId, const Shared<SalesPackItem>& item,
                  OrderedMap<std::string, Shared<SalesPackItem>>* table = nullptr);
 };

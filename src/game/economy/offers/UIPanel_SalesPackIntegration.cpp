@@ -475,19 +475,12 @@ Ref<UIPanel_SuperValuePack> UIPanel_SuperValuePack::Create(const UiNode& parent)
 }
 
 void UIPanel_SuperValuePack::RefreshPanel_SuperValuePack(const Shared<SalesPackData_Base>& pack, bool resetScrollView) {
-    const auto packList = pack.As<SalesPackData_PackList>();
-    if (!packList)
-        return;
-    salesPack = packList;
-    RefreshInfo(resetScrollView);
-    endTime = pack->EndDate;
+    ShowPackOfKind(*this, salesPack, pack, resetScrollView);
 }
 
 void UIPanel_SuperValuePack::RefreshInfo(bool resetScrollView) {
     ShowWindow(*salesPack);
-    for (const auto& row : superValuePackItemGoList)
-        DestroyImmediate(row->Object());
-    superValuePackItemGoList.clear();
+    DestroyRows(superValuePackItemGoList);
     std::vector<std::pair<Shared<BillingDataBase>, BillingSystemBase::PriceCallback>> prices;
     for (const Shared<SalesPackItem>& item : salesPack->PackItems) {
         const auto row = UI_SuperValuePack_Item::Create(UiNode(m_list, this), item->SalesID());
@@ -514,19 +507,12 @@ Ref<UIPanel_ThemeStore> UIPanel_ThemeStore::Create(const UiNode& parent) {
 }
 
 void UIPanel_ThemeStore::RefreshPanel_ThemeStore(const Shared<SalesPackData_Base>& pack, bool resetScrollView) {
-    const auto store = pack.As<SalesPackData_Store>();
-    if (!store)
-        return;
-    salesPack = store;
-    RefreshInfo(resetScrollView);
-    endTime = pack->EndDate;
+    ShowPackOfKind(*this, salesPack, pack, resetScrollView);
 }
 
 void UIPanel_ThemeStore::RefreshInfo(bool resetScrollView) {
     ShowWindow(*salesPack);
-    for (const auto& cell : themeStoreItemGoList)
-        DestroyImmediate(cell->Object());
-    themeStoreItemGoList.clear();
+    DestroyRows(themeStoreItemGoList);
     for (const Shared<SalesPackItem>& item : salesPack->StoreItems) {
         const auto cell = UI_ThemeStore_Item::Create(UiNode(m_list, this), item->SalesID());
         themeStoreItemGoList.push_back(cell);

@@ -136,6 +136,24 @@ private:
 class SalesPackItemsPage : public SalesPackPage {
 protected:
     void ResetScrollView();
+    // Holds and shows the pack when it is of the page's kind, from the top of the list when asked; a pack of another
+    // kind leaves the page as it was.
+    template <class Page, class Data>
+    static void ShowPackOfKind(Page& page, Shared<Data>& held, const Shared<SalesPackData_Base>& pack,
+                               bool resetScrollView) {
+        const auto typed = pack.As<Data>();
+        if (!typed)
+            return;
+        held = typed;
+        page.RefreshInfo(resetScrollView);
+        page.endTime = pack->EndDate;
+    }
+    template <class Row>
+    static void DestroyRows(std::vector<Ref<Row>>& rows) {
+        for (const auto& row : rows)
+            DestroyImmediate(row->Object());
+        rows.clear();
+    }
 
     Ref<SceneObject> m_list;
 };
