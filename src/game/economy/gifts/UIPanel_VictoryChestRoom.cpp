@@ -53,6 +53,25 @@ UiNode BuildBars(const UiNode& parent, VictoryChestLook& look, Ref<SceneObject>&
     return bars;
 }
 
+// The buy-now button, which names its gem price, and the collect button of a chest; the chest shows one at a time.
+void BuildBuyAndCollect(const UiNode& actions, const UiHandler<>& pressed, float scale, VictoryChestLook& look,
+                        Ref<SceneObject>& buyButton, Ref<SceneObject>& openNowLabel, Ref<SceneObject>& collectButton,
+                        Ref<Label>& collectLabel) {
+    const UiNode buy = actions.PriceButton("Buy", pressed).Scale(scale);
+    const Ref<PriceButton> price = buy;
+    price->SetPrice("0", GameUi::CurrencyPicture(CurrencyID::Premium));
+    price->SetCaption(ScriptLocalization::Get("ScreenUI/ChestRoot/GetNow"));
+    UiNode(price->caption->Object()).MaxSize(kActionWord - 130);
+    buyButton = buy;
+    openNowLabel = price->caption->Object();
+    look.gemIcon = price->icon->Object();
+    look.gemLabel = price->amount;
+    const UiNode collect = actions.Button("Collect", "Script/Chest_Room_Collect", pressed).Scale(scale);
+    collect.Find("Label").MaxSize(kActionWord);
+    collectButton = collect;
+    collectLabel = collect;
+}
+
 } // namespace
 
 void VictoryChestLook::ShowChest(const VictoryChestVO& slot, float punchSeconds) {
@@ -108,22 +127,8 @@ void Component_Kivo_VictoryChestRoom_ChestItem::Build(PanelBuilder<Component_Kiv
     cant.Find("Label").MaxSize(kActionWord);
     Ref<Widget>(cant)->SetGrey(true);
     ui->cantUnlockButton = cant;
-    const UiNode buy =
-        actions.PriceButton("Buy", &Component_Kivo_VictoryChestRoom_ChestItem::ChestPressed).Scale(0.85f);
-    const Ref<PriceButton> price = buy;
-    price->SetPrice("0", GameUi::CurrencyPicture(CurrencyID::Premium));
-    price->SetCaption(ScriptLocalization::Get("ScreenUI/ChestRoot/GetNow"));
-    UiNode(price->caption->Object()).MaxSize(kActionWord - 130);
-    ui->buyButton = buy;
-    ui->openNowLabel = price->caption->Object();
-    ui->look.gemIcon = price->icon->Object();
-    ui->look.gemLabel = price->amount;
-    const UiNode collect =
-        actions.Button("Collect", "Script/Chest_Room_Collect", &Component_Kivo_VictoryChestRoom_ChestItem::ChestPressed)
-            .Scale(0.85f);
-    collect.Find("Label").MaxSize(kActionWord);
-    ui->collectButton = collect;
-    ui->collectLabel = collect;
+    BuildBuyAndCollect(actions, &Component_Kivo_VictoryChestRoom_ChestItem::ChestPressed, 0.85f, ui->look,
+                       ui->buyButton, ui->openNowLabel, ui->collectButton, ui->collectLabel);
     const auto ad = card.Row("Ad").Gap(6);
     ad.IconButton("Watch", "Icon_Ad", &Component_Kivo_VictoryChestRoom_ChestItem::ClickADBtn, 70);
     ui->adLabel = ad.Number("Hours", "-2").FontSize(30);
@@ -295,21 +300,8 @@ void Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::Build(
     Ref<SceneObject> frame;
     BuildBars(body, ui->look, frame);
     const auto actions = body.Box("Actions", 320, 100);
-    const UiNode buy =
-        actions.PriceButton("Buy", &Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::ButtonPressed);
-    const Ref<PriceButton> price = buy;
-    price->SetPrice("0", GameUi::CurrencyPicture(CurrencyID::Premium));
-    price->SetCaption(ScriptLocalization::Get("ScreenUI/ChestRoot/GetNow"));
-    UiNode(price->caption->Object()).MaxSize(kActionWord - 130);
-    ui->buyButton = buy;
-    ui->openNowLabel = price->caption->Object();
-    ui->look.gemIcon = price->icon->Object();
-    ui->look.gemLabel = price->amount;
-    const UiNode collect = actions.Button("Collect", "Script/Chest_Room_Collect",
-                                          &Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::ButtonPressed);
-    collect.Find("Label").MaxSize(kActionWord);
-    ui->collectButton = collect;
-    ui->collectLabel = collect;
+    BuildBuyAndCollect(actions, &Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::ButtonPressed, 1, ui->look,
+                       ui->buyButton, ui->openNowLabel, ui->collectButton, ui->collectLabel);
 }
 
 void Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::InitPanel() {
