@@ -78,6 +78,20 @@ std::optional<Json> CycleConfigObject(const std::string& text, ActivityModuleSta
     return config;
 }
 
+// Reads a configuration's text into its state: Success once `read` has taken the object, Closed when `read` turns it
+// down, Error when the text is no object or a member is of the wrong type.
+template <class Read>
+void ReadCycleConfig(const std::string& text, ActivityModuleState& state, Read read) {
+    const std::optional<Json> config = CycleConfigObject(text, state);
+    if (!config)
+        return;
+    try {
+        state = read(*config) ? ActivityModuleState::Success : ActivityModuleState::Closed;
+    } catch (const std::exception&) {
+        state = ActivityModuleState::Error;
+    }
+}
+
 // The dates of a schedule; false, closing the gift, without a readable start or end.
 bool ReadCycleSchedule(const Json& config, DateTimeOffset& notice, DateTimeOffset& start, DateTimeOffset& end) {
     if (!ActivityUtils::TryParseDateTimeOffset(config, "start", start) ||
@@ -122,63 +136,44 @@ std::string CycleCloudText(const Json& value) {
 // --- Configurations ---
 
 ActivityConfig_CycleGift2::ActivityConfig_CycleGift2(const std::string& text) {
-    const std::optional<Json> config = CycleConfigObject(text, LoadState);
-    if (!config)
-        return;
-    try {
-        if (!ReadCycleSchedule(*config, NoticeDate, StartDate, EndDate)) {
-            LoadState = ActivityModuleState::Closed;
-            return;
-        }
-        Cycle = CycleIntMember(*config, "cycle").value_or(0);
-        OpenLevel = CycleIntMember(*config, "open_lv").value_or(0);
-        title = CycleTextMember(*config, "title").value_or("");
-        desc = CycleTextMember(*config, "desc").value_or("");
+    ReadCycleConfig(text, LoadState, [this](const Json& config) {
+        if (!ReadCycleSchedule(config, NoticeDate, StartDate, EndDate))
+            return false;
+        Cycle = CycleIntMember(config, "cycle").value_or(0);
+        OpenLevel = CycleIntMember(config, "open_lv").value_or(0);
+        title = CycleTextMember(config, "title").value_or("");
+        desc = CycleTextMember(config, "desc").value_or("");
         GiftPacks =
-            ReadCycleCards<Cycle2Pack>(*config, [](const Json& card, int) { return ReadCycleCard<Cycle2Pack>(card); });
-        LoadState = ActivityModuleState::Success;
-    } catch (const std::exception&) {
-        LoadState = ActivityModuleState::Error;
-    }
+            ReadCycleCards<Cycle2Pack>(config, [](const Json& card, int) { return ReadCycleCard<Cycle2Pack>(card); });
+        return true;
+    });
 }
 
 ActivityConfig_CycleGift3::ActivityConfig_CycleGift3(const std::string& text) {
-    const std::optional<Json> config = CycleConfigObject(text, LoadState);
-    if (!config)
-        return;
-    try {
-        if (!ReadCycleSchedule(*config, NoticeDate, StartDate, EndDate)) {
-            LoadState = ActivityModuleState::Closed;
-            return;
-        }
-        Cycle = CycleIntMember(*config, "cycle").value_or(0);
-        title = CycleTextMember(*config, "title");
-        GiftPacks = ReadCycleCards<Cycle3Pack>(*config, [](const Json& card, int) {
+    ReadCycleConfig(text, LoadState, [this](const Json& config) {
+        if (!ReadCycleSchedule(config, NoticeDate, StartDate, EndDate))
+            return false;
+        Cycle = CycleIntMember(config, "cycle").value_or(0);
+        title = CycleTextMember(config, "title");
+        GiftPacks = ReadCycleCards<Cycle3Pack>(config, [](const Json& card, int) {
             Cycle3Pack pack;
             static_cast<Cycle2Pack&>(pack) = ReadCycleCard<Cycle2Pack>(card);
             pack.value = ReadCycleValue(card);
             return pack;
         });
-        LoadState = ActivityModuleState::Success;
-    } catch (const std::exception&) {
-        LoadState = ActivityModuleState::Error;
-    }
+        return true;
+    });
 }
 
 ActivityConfig_CycleGift::ActivityConfig_CycleGift(const std::string& text) {
-    const std::optional<Json> config = CycleConfigObject(text, LoadState);
-    if (!config)
-        return;
-    try {
-        if (const std::optional<int> seconds = CycleIntMember(*config, "duration")) {
+    ReadCycleConfig(text, LoadState, [this](const Json& config) {
+        if (const std::optional<int> seconds = CycleIntMember(config, "duration")) {
             duration = *seconds;
-            if (duration < 1) {
-                LoadState = ActivityModuleState::Closed;
-                return;
-            }
+            if (duration < 1)
+                return false;
         }
-        title = CycleTextMember(*config, "title");
-        GiftPacks = ReadCycleCards<CyclePack>(*config, [](const Json& card, int position) {
+        title = CycleTextMember(config, "title");
+        GiftPacks = ReadCycleCards<CyclePack>(config, [](const Json& card, int position) {
             CyclePack pack;
             const Cycle2Pack common = ReadCycleCard<Cycle2Pack>(card);
             pack.type = common.type;
@@ -188,10 +183,8 @@ ActivityConfig_CycleGift::ActivityConfig_CycleGift(const std::string& text) {
             pack.pack_id = CycleTextMember(card, "pack_id").value_or("cycle_pack_" + ToText(position));
             return pack;
         });
-        LoadState = ActivityModuleState::Success;
-    } catch (const std::exception&) {
-        LoadState = ActivityModuleState::Error;
-    }
+        return true;
+    });
 }
 
 // --- Stored state of the scheduled kinds ---
