@@ -667,13 +667,17 @@ void VorivController::OpenNearBox(VorivGridPos targetPos) {
             continue;
         if (VorivTwoSystem::CurrentLevelCallBack && VorivTwoSystem::CurrentLevel() < record->OpenBoxLimit)
             continue;
-        record->SetData_OpenBox(this);
-        if (!opened)
-            AudioSystem::PlayEffectClip("Break_Box");
-        opened = true;
-        if (!record->Locked)
-            Unlocked(record->PrefabName);
+        OpenBox(*record, opened);
     }
+}
+
+void VorivController::OpenBox(VorivItemData& record, bool& anyOpened) {
+    record.SetData_OpenBox(this);
+    if (!anyOpened)
+        AudioSystem::PlayEffectClip("Break_Box");
+    anyOpened = true;
+    if (!record.Locked)
+        Unlocked(record.PrefabName);
 }
 
 bool VorivController::RefreshOpenBoxLimitGrid() {
@@ -686,12 +690,7 @@ bool VorivController::RefreshOpenBoxLimitGrid() {
     for (const Shared<VorivItemData>& record : MapData->ItemDataDic.Values()) {
         if (!record->InBox || record->OpenBoxLimit < 1 || record->OpenBoxLimit > level)
             continue;
-        record->SetData_OpenBox(this);
-        if (!opened)
-            AudioSystem::PlayEffectClip("Break_Box");
-        opened = true;
-        if (!record->Locked)
-            Unlocked(record->PrefabName);
+        OpenBox(*record, opened);
     }
     return opened;
 }

@@ -129,6 +129,8 @@ private:
     void FitToCell(const Ref<VorivItem>& view) const;
     void ShowBubble(const Shared<VorivItemData>& bubble, Vec3 worldPos);
     void Unlocked(const std::string& prefabName);
+    // Opens the box around an item; the first box opened in one go plays the sound of breaking.
+    void OpenBox(VorivItemData& record, bool& anyOpened);
     void RemoveFromBoard(Shared<VorivItemData> record, bool raise);
     void Finish(Shared<VorivItemData> record);
     bool MergeResultFits(const Shared<VorivItemData>& dragItemData) const;
