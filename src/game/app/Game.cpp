@@ -6,12 +6,13 @@
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/core/config/Consts.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/services/AppBuildSettings.h"
 #include "game/core/services/AppLinks.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/devtools/ConsoleCommands.h"
-#include "game/devtools/DebugSetting.h"
+#include "game/devtools/DebugSettingHooks.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
@@ -114,6 +115,7 @@ bool Game::AndroidBackButtonOrESCPressed() {
 void Game::OnCreate() {
     s_instance = this;
     SetAreaSource(&s_liveArea);
+    DebugSettingHooks::Install();
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();

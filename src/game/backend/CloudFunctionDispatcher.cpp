@@ -1,9 +1,9 @@
 #include "game/backend/CloudFunctionDispatcher.h"
 
 #include "game/backend/ServerUtils.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/events/versus/VersusRoutes.h"
 #include "game/sdk/bridge/ZentaSdk.h"

@@ -2,7 +2,7 @@
 
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/config/Consts.h"
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/persistence/records/level/SaveData_Board.h"

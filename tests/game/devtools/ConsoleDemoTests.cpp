@@ -1,6 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Label.h"
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/devtools/demo/ConsoleDemo.h"
 #include "game/devtools/samples/ActivitySamples.h"
 

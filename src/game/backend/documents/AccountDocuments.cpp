@@ -2,8 +2,8 @@
 
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/data/DataExtensions.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/DailyPass_V2.h"

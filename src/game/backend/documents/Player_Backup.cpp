@@ -3,9 +3,9 @@
 
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/services/ZoServices.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"

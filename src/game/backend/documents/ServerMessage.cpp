@@ -4,7 +4,7 @@
 #include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/data/DataExtensions.h"
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 
 void ServerMessage::SendData(bool needNetwork, Action<bool> done) {
     if (needNetwork && !ServerManager::IsCanSend())

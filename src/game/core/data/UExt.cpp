@@ -1,13 +1,13 @@
 #include "game/core/data/UExt.h"
 
 #include "game/core/data/ConvertExtensions.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/globals/GlobalValues.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/scene/PendoExtenstions.h"
 #include "game/core/text/StringUtil.h"
 #include "game/core/time/DateTimeExtensions.h"
-#include "game/devtools/DebugSetting.h"
 
 int UExt::Int32(const Json& obj) {
     return obj.IsNull() ? -1 : ConvertExtensions::Int(obj);

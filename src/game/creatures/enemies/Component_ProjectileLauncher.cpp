@@ -1,9 +1,9 @@
 #include "game/creatures/enemies/Component_ProjectileLauncher.h"
 
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/Component_Projectile.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

@@ -1,9 +1,9 @@
 #include "game/creatures/homes/OwnedMonsterManager.h"
 
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/config/Consts.h"
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"

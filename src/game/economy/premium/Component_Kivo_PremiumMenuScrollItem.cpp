@@ -1,7 +1,7 @@
 #include "game/economy/premium/Component_Kivo_PremiumMenuScrollItem.h"
 
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"

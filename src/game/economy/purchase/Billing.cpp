@@ -1,9 +1,9 @@
 #include "game/economy/purchase/Billing.h"
 
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimerSystem.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PlayerUtils.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"

@@ -7,8 +7,8 @@
 
 #include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/sdk/bridge/ZentaSdk.h"

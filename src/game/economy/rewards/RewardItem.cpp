@@ -1,9 +1,9 @@
 #include "game/economy/rewards/RewardItem.h"
 
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/currency/CurrencyID.h"
 #include "game/economy/rewards/RewardDrop.h"

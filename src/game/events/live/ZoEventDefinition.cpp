@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/events/live/ZoGachaManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 

@@ -1,4 +1,4 @@
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ScoreEventBase.h"
 #include "game/hud/controller/CommonUISystem.h"

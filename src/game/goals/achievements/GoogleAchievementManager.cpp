@@ -1,8 +1,8 @@
 #include "game/goals/achievements/GoogleAchievementManager.h"
 
 #include "game/app/Game.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"

@@ -4,10 +4,10 @@
 
 #include "game/persistence/service/CampKeys.h"
 
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/goals/actions/GameActionHandler.h"

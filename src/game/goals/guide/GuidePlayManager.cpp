@@ -3,8 +3,8 @@
 #include "game/persistence/service/SaveSet.h"
 
 #include "game/app/Game.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/play/GameStateID.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/Component_MainIconMove.h"
 #include "game/goals/guide/Component_MainUIMask.h"

@@ -1,7 +1,7 @@
 #include "game/persistence/service/ZoFileHandler.h"
 
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"

@@ -1,7 +1,7 @@
 #include "game/persistence/service/ZoLocalSaveManager.h"
 
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"

@@ -1,8 +1,8 @@
 #include "game/persistence/stores/MMHelper.h"
 
 #include "game/core/data/UExt.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"

@@ -1,7 +1,7 @@
 #include "game/presentation/effects/EffectManager.h"
 
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyID.h"

@@ -1,5 +1,5 @@
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"

@@ -1,4 +1,4 @@
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"

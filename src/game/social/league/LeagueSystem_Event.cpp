@@ -1,6 +1,6 @@
 #include "game/app/Game.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/live/Event_Active.h"
 #include "game/level/Level.h"

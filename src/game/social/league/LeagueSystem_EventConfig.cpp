@@ -1,4 +1,4 @@
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/events/maps/LeagueEventConfig.h"
 #include "game/sdk/bridge/ZentaSdk.h"

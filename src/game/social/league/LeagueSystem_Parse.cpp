@@ -1,4 +1,4 @@
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/helpers/UIGlobal.h"
 

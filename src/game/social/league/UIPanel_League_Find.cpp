@@ -1,6 +1,6 @@
 #include "game/social/league/UIPanel_League.h"
 
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/social/league/LeaguePanels.h"

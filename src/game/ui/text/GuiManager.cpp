@@ -1,8 +1,8 @@
 #include "game/ui/text/GuiManager.h"
 
 #include "game/app/loader/GameLoader.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/level/input/CameraManager.h"
 #include "game/ui/framework/UIManager.h"
 

@@ -1,8 +1,8 @@
 #include "game/world/board/Board.h"
 
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/MatchedEventSystem.h"

@@ -2,9 +2,9 @@
 
 #include "game/app/Game.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
-#include "game/devtools/DebugSetting.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Board.h"

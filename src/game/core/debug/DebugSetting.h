@@ -6,7 +6,15 @@
 // replaces the local game with another player's cloud data.
 class DebugSetting : public Component {
 public:
+    // What the features above answer to the debug setting, registered at start-up: the event schedule's switch, and
+    // the replacement of the local game by a fetched copy. Before that, `ABEnable` is false and a copy is dropped.
+    struct Hooks {
+        bool (*eventScheduleOpen)();
+        void (*replaceLocalGame)(const std::string& reply);
+    };
+
     static Ref<DebugSetting> Instance() { return s_instance; }
+    static void SetHooks(const Hooks& hooks) { s_hooks = hooks; }
 
     static void LogError(const std::string& message);
     static void LogError(const std::exception& e, const std::string& message);
@@ -30,4 +38,5 @@ public:
 
 private:
     static inline Ref<DebugSetting> s_instance;
+    static inline Hooks s_hooks{};
 };

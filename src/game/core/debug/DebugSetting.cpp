@@ -1,13 +1,7 @@
-#include "game/devtools/DebugSetting.h"
+#include "game/core/debug/DebugSetting.h"
 
-#include "game/app/Game.h"
-#include "game/backend/ServerManager.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/core/time/TimeSystem.h"
-#include "game/events/live/Event_Active.h"
-#include "game/events/live/ZoEventManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
-#include "game/ui/text/ScriptLocalization.h"
 
 namespace {
 
@@ -22,26 +16,6 @@ std::string UserDataAddress() {
     return Concat(setting("TUMLINS_DEBUG_FUNCTIONS_URL"),
                   "mail-get_json_by_uid?firebase_uid=", Text::UrlEncode(setting("TUMLINS_DEBUG_PLAYER_UID")),
                   "&access_token=", Text::UrlEncode(setting("TUMLINS_DEBUG_ACCESS_TOKEN")));
-}
-
-// Nested objects may arrive as their JSON text.
-Json AsJsonObject(const Json& value) {
-    return value.IsString() ? Json::TryParse(value.AsString()).value_or(Json()) : value;
-}
-
-void ReplaceLocalGame(const std::string& replyText) {
-    const Json reply = AsJsonObject(replyText);
-    if (reply.Members().size() != 1)
-        return;
-    Game::ShowScreenTransition(ScriptLocalization::Script::Load_EnteringCamp());
-    Game::SetScreenTransitionProgress(0.2f);
-    // The copy starts without this device's preferences and timers; what it brings back is written after.
-    const auto forgetThisDevice = [] {
-        Preferences::DeleteAll();
-        TimeSystem::ClearAllTimer();
-    };
-    if (!ServerManager::RestoreFrom(AsJsonObject(reply.Members().front().second), forgetThisDevice))
-        Log::Error("The player's cloud data is no whole game; nothing was replaced");
 }
 
 } // namespace
@@ -59,11 +33,14 @@ void DebugSetting::LogWarning(const std::string& message) {
 }
 
 bool DebugSetting::ABEnable() {
-    return Event_Active::OPEN_EVENT_ACTIVE;
+    return s_hooks.eventScheduleOpen && s_hooks.eventScheduleOpen();
 }
 
 void DebugSetting::GetUserDataFromFirestore() {
-    GetData().Then(&ReplaceLocalGame);
+    GetData().Then([](const std::string& reply) {
+        if (s_hooks.replaceLocalGame)
+            s_hooks.replaceLocalGame(reply);
+    });
 }
 
 Promise<std::string> DebugSetting::GetData() {
