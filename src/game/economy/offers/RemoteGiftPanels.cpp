@@ -83,6 +83,17 @@ void RemoteGiftPanelBase::ShowDiscounts(const std::string& discount, const std::
     }
 }
 
+template <class Panel>
+UiNode RemoteGiftPanelBase::BuildPacksDialog(PanelBuilder<Panel>& ui, const std::string& titleTerm,
+                                             const std::string& descriptionTerm) {
+    ui->SetCycleType(UICycleType::Destory);
+    const UiNode body = ui.Dialog(titleTerm, &PopupUIBase::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(10);
+    const UiNode head = body.Row("Head").Gap(16);
+    head.Text(descriptionTerm, "Desc").FontSize(28).MaxSize(900, 90);
+    ui->t_clock = head.Countdown("TimeLeft");
+    return body;
+}
+
 void RemoteGiftPanelBase::Update() {
     if (!m_counting || !t_clock || IsClosing() || !WholeSecondPassed(m_tick))
         return;
@@ -121,12 +132,7 @@ void UIPanel_NewComerGift::ClickBuy() {
 // --- The three-for-two gift ---
 
 void UIPanel_ThreeForTwoGift::Build(PanelBuilder<UIPanel_ThreeForTwoGift>& ui) {
-    ui->SetCycleType(UICycleType::Destory);
-    const UiNode body =
-        ui.Dialog("SceneUI/ThreeForTwoGift/Title", &PopupUIBase::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(10);
-    const UiNode head = body.Row("Head").Gap(16);
-    head.Text("SceneUI/ThreeForTwoGift/Desc", "Desc").FontSize(28).MaxSize(900, 90);
-    ui->t_clock = head.Countdown("TimeLeft");
+    const UiNode body = BuildPacksDialog(ui, "SceneUI/ThreeForTwoGift/Title", "SceneUI/ThreeForTwoGift/Desc");
     const UiNode row = body.Row("Packs").Gap(16);
     const PackColumn buy1 =
         AddColumn(row, "Pack1", "SceneUI/ThreeForTwoGift/Pack1", 4, &UIPanel_ThreeForTwoGift::ClickBuy1);
@@ -202,12 +208,7 @@ void UIPanel_ThreeForTwoGift::ClickFree() {
 // --- The three-in-one gift ---
 
 void UIPanel_ThreeInOneGift::Build(PanelBuilder<UIPanel_ThreeInOneGift>& ui) {
-    ui->SetCycleType(UICycleType::Destory);
-    const UiNode body =
-        ui.Dialog("SceneUI/ThreeInOneGift/Title", &PopupUIBase::ClickCloseBtnEvent, Theme::kWideDialogWidth).Gap(10);
-    const UiNode head = body.Row("Head").Gap(16);
-    head.Text("SceneUI/ThreeInOneGift/Desc", "Desc").FontSize(28).MaxSize(900, 90);
-    ui->t_clock = head.Countdown("TimeLeft");
+    const UiNode body = BuildPacksDialog(ui, "SceneUI/ThreeInOneGift/Title", "SceneUI/ThreeInOneGift/Desc");
     const UiNode row = body.Row("Packs").Gap(16);
     const auto panel = ui.Panel();
     const auto pack = [&](int number) {

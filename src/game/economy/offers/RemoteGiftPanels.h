@@ -23,6 +23,10 @@ protected:
         Ref<Label> discount;
     };
 
+    // The wide dialog of a gift of several packs, with the gift's description beside its countdown.
+    template <class Panel>
+    static UiNode BuildPacksDialog(PanelBuilder<Panel>& ui, const std::string& titleTerm,
+                                   const std::string& descriptionTerm);
     static PackColumn AddColumn(const UiNode& parent, const std::string& name, const std::string& titleTerm, int slots,
                                 UiHandler<> buy);
     // Slot i shows reward i, with "x" and its count in its label; slots past the list are hidden.
