@@ -92,27 +92,6 @@ void ShowReward(Ref<UI_SpiritGiftBag_Item> slot, const RewardPackItem* reward) {
 }
 
 // What every item of a page of many shows below its own contents: its discount, what is left, its buttons.
-struct ItemFoot {
-    Ref<SceneObject> discountHolder, buyBtn, greyBtn;
-    Ref<Label> discountKey, discountValue, remaining;
-};
-
-// A narrow item stacks the discount's key over its value, so that longer languages keep their size.
-ItemFoot LayOutItemFoot(const UiNode& side, bool narrow, const std::function<UiNode(const UiNode&)>& buyButton) {
-    ItemFoot foot;
-    const UiNode pill = side.Pill("Discount").Gap(6);
-    foot.discountHolder = pill;
-    const UiNode lines = narrow ? pill.Column("Lines") : pill;
-    foot.discountKey = lines.Number("Key").FontSize(20).MaxSize(narrow ? 190 : 170);
-    foot.discountValue = lines.Number("Value").FontSize(narrow ? 22 : 20).MaxSize(narrow ? 190 : 60);
-    foot.remaining = side.Label("Remaining").FontSize(22);
-    foot.buyBtn = buyButton(side);
-    const UiNode grey = side.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue);
-    Ref<Button>(grey)->SetInteractable(false);
-    foot.greyBtn = grey;
-    return foot;
-}
-
 void ShowButtons(const Ref<SceneObject>& buyBtn, const Ref<SceneObject>& greyBtn, bool canBuy) {
     buyBtn->SetActive(canBuy);
     greyBtn->SetActive(!canBuy);
@@ -147,6 +126,31 @@ void UI_SpiritGiftBag_Item::ClickItem() {
     UIGlobal::ShowDrawnObjectInfoWindow(drawnObject);
 }
 
+// --- What the items of a list and a store share ---
+
+Ref<SceneObject> SalesPackItemView::LayOutFoot(const UiNode& side, bool narrow,
+                                               const std::function<UiNode(const UiNode&)>& buyButton) {
+    const UiNode pill = side.Pill("Discount").Gap(6);
+    const UiNode lines = narrow ? pill.Column("Lines") : pill;
+    discountKey = lines.Number("Key").FontSize(20).MaxSize(narrow ? 190 : 170);
+    discountValue = lines.Number("Value").FontSize(narrow ? 22 : 20).MaxSize(narrow ? 190 : 60);
+    remainingLabel = side.Label("Remaining").FontSize(22);
+    buyBtn = buyButton(side);
+    const UiNode grey = side.Button("SoldOut", "Misc/SOLDOUT", {}, ButtonStyle::Blue);
+    Ref<Button>(grey)->SetInteractable(false);
+    greyBtn = grey;
+    return pill;
+}
+
+void SalesPackItemView::SetValueInfo(const std::string& valueKey, const std::string& valueValue) {
+    discountKey->SetText(valueKey);
+    discountValue->SetText(valueValue);
+}
+
+void SalesPackItemView::SetRemainingCount(int remainingCount) {
+    remainingLabel->SetText(Remaining(remainingCount));
+}
+
 // --- A pack of a pack list ---
 
 Ref<UI_SuperValuePack_Item> UI_SuperValuePack_Item::Create(const UiNode& list, const std::string& name) {
@@ -156,19 +160,13 @@ Ref<UI_SuperValuePack_Item> UI_SuperValuePack_Item::Create(const UiNode& list, c
         *slot = UI_SpiritGiftBag_Item::Create(row, Concat("Reward", slot - &item->item1), 120);
     row.Spacer();
     const UiNode side = row.Column("Side").Width(250).Gap(8);
-    const ItemFoot foot = LayOutItemFoot(side, false, [item](const UiNode& parent) {
+    item->discountHolder = item->LayOutFoot(side, false, [item](const UiNode& parent) {
         const UiNode buy =
             parent.Button("Buy", "", Bind(item, &UI_SuperValuePack_Item::MakePurchase), ButtonStyle::Orange);
         UI_CumulativePoint::AddTo(buy);
         item->priceLabel = buy;
         return buy;
     });
-    item->discountHolder = foot.discountHolder;
-    item->discountKey = foot.discountKey;
-    item->discountValue = foot.discountValue;
-    item->remainingLabel = foot.remaining;
-    item->buyBtn = foot.buyBtn;
-    item->greyBtn = foot.greyBtn;
     return item;
 }
 
@@ -221,15 +219,6 @@ void UI_SuperValuePack_Item::SetCostLabel(const std::string& price) {
     priceLabel->SetText(price);
 }
 
-void UI_SuperValuePack_Item::SetValueInfo(const std::string& valueKey, const std::string& valueValue) {
-    discountKey->SetText(valueKey);
-    discountValue->SetText(valueValue);
-}
-
-void UI_SuperValuePack_Item::SetRemainingCount(int remainingCount) {
-    remainingLabel->SetText(Remaining(remainingCount));
-}
-
 void UI_SuperValuePack_Item::MakePurchase() {
     if (buyCB)
         buyCB();
@@ -242,17 +231,11 @@ Ref<UI_ThemeStore_Item> UI_ThemeStore_Item::Create(const UiNode& list, const std
     const auto item = cell.Add<UI_ThemeStore_Item>();
     item->nameLabel = cell.Label("Name").FontSize(24).MaxSize(210, 60);
     item->item = UI_SpiritGiftBag_Item::Create(cell, "Reward", 130);
-    const ItemFoot foot = LayOutItemFoot(cell, true, [item](const UiNode& parent) {
+    item->tipBackground = item->LayOutFoot(cell, true, [item](const UiNode& parent) {
         const UiNode buy = parent.PriceButton("Buy", Bind(item, &UI_ThemeStore_Item::MakePurchase));
         item->priceButton = buy;
         return buy;
     });
-    item->tipBackground = foot.discountHolder;
-    item->discountKey = foot.discountKey;
-    item->discountValue = foot.discountValue;
-    item->remainingLabel = foot.remaining;
-    item->buyBtn = foot.buyBtn;
-    item->greyBtn = foot.greyBtn;
     return item;
 }
 
@@ -268,15 +251,6 @@ void UI_ThemeStore_Item::SetItemInfo(const std::string& itemName, const std::str
 
 void UI_ThemeStore_Item::SetCostLabel(int price) {
     GameUi::SetPrice(priceButton, currency, price);
-}
-
-void UI_ThemeStore_Item::SetValueInfo(const std::string& valueKey, const std::string& valueValue) {
-    discountKey->SetText(valueKey);
-    discountValue->SetText(valueValue);
-}
-
-void UI_ThemeStore_Item::SetRemainingCount(int remainingCount) {
-    remainingLabel->SetText(Remaining(remainingCount));
 }
 
 void UI_ThemeStore_Item::MakePurchase() {

@@ -40,8 +40,24 @@ public:
     Ref<DrawnObject> drawnObject;
 };
 
+// What an item of a pack list or a store shows below its rewards: its discount, what is left of it, and its buy button
+// or, when none is left, the grey one in its place.
+class SalesPackItemView : public UIBase {
+public:
+    void SetValueInfo(const std::string& valueKey, const std::string& valueValue);
+    void SetRemainingCount(int remainingCount);
+
+    Ref<Label> remainingLabel, discountKey, discountValue;
+    Ref<SceneObject> buyBtn, greyBtn;
+
+protected:
+    // Lays the discount, what is left and the buttons out on the side; a narrow item stacks the discount's key over
+    // its value, so that longer languages keep their size. Returns the discount's holder.
+    Ref<SceneObject> LayOutFoot(const UiNode& side, bool narrow, const std::function<UiNode(const UiNode&)>& buyButton);
+};
+
 // One pack of a pack list: up to five rewards, its discount, what is left of it and its store price.
-class UI_SuperValuePack_Item : public UIBase {
+class UI_SuperValuePack_Item : public SalesPackItemView {
 public:
     static constexpr int kRewardSlots = 5;
 
@@ -54,34 +70,30 @@ public:
     // Rewards, what is left and the buttons of the item; the price waits for the store.
     void SetPackData(const Shared<SalesPackItem>& salesPackItem);
     void SetCostLabel(const std::string& price);
-    void SetValueInfo(const std::string& valueKey, const std::string& valueValue);
-    void SetRemainingCount(int remainingCount);
     void SuperValuePackItemBtnCB(Action<> closeCB) { buyCB = std::move(closeCB); }
     void MakePurchase();
 
     Ref<UI_SpiritGiftBag_Item> item1, item2, item3, item4, item5;
-    Ref<Label> remainingLabel, priceLabel, discountKey, discountValue;
-    Ref<SceneObject> discountHolder, buyBtn, greyBtn;
+    Ref<Label> priceLabel;
+    Ref<SceneObject> discountHolder;
     Action<> buyCB;
     Shared<SalesPackItem> salesPackItem;
 };
 
 // One item of a theme store: a single reward for gems, with its name, discount and what is left of it.
-class UI_ThemeStore_Item : public UIBase {
+class UI_ThemeStore_Item : public SalesPackItemView {
 public:
     static Ref<UI_ThemeStore_Item> Create(const UiNode& list, const std::string& name);
     // The item's icon and count, its object's name ("???" when unknown), and the currency its price is in, by the
     // currency's object.
     void SetItemInfo(const std::string& itemName, const std::string& currencyName, const std::string& showCount);
     void SetCostLabel(int price);
-    void SetValueInfo(const std::string& valueKey, const std::string& valueValue);
-    void SetRemainingCount(int remainingCount);
     void ThemeStoreItemBtnCB(Action<> closeCB_) { closeCB = std::move(closeCB_); }
     void MakePurchase();
 
     Ref<UI_SpiritGiftBag_Item> item;
-    Ref<Label> nameLabel, remainingLabel, discountKey, discountValue;
-    Ref<SceneObject> tipBackground, buyBtn, greyBtn;
+    Ref<Label> nameLabel;
+    Ref<SceneObject> tipBackground;
     Ref<PriceButton> priceButton;
     CurrencyID currency = CurrencyID::Premium;
     Action<> closeCB;
