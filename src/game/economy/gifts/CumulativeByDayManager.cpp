@@ -62,21 +62,12 @@ bool CumulativeByDayManager::IsOpen() const {
 }
 
 bool CumulativeByDayManager::BindEntry() {
-    const auto panel = CommonUISystem::MainPanel();
-    if (!panel)
-        return false;
-    m_entry = panel->activity_CumulativeByDay;
-    m_entryLabel = panel->lbl_Activity_CumulativeByDay;
-    m_entryPip = panel->activityPip_CumulativeByDay;
-    return true;
+    return BindEntryOf(&UIPanel_MainPanel::activity_CumulativeByDay, &UIPanel_MainPanel::lbl_Activity_CumulativeByDay,
+                       &UIPanel_MainPanel::activityPip_CumulativeByDay);
 }
 
-void CumulativeByDayManager::SetUpdate() {
-    if (!IsEntryBound())
-        return;
-    SetEntryShown(IsOpen() && PlayState::InAHomeArea());
-    SetEntryText(config ? OfferTime::Letters(End() - Now()) : "0");
-    TryUpdatePip();
+std::string CumulativeByDayManager::EntryText() const {
+    return config ? OfferTime::Letters(End() - Now()) : "0";
 }
 
 void CumulativeByDayManager::Reset() {

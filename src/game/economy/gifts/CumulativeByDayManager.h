@@ -44,7 +44,6 @@ public:
 
     void LoadRemoteConfig();
     bool IsOpen() const override;
-    void SetUpdate();
     void Reset() override;
     void OpenPanel() const { (void)IsOpen(); }
 
@@ -66,4 +65,5 @@ private:
     std::string EndText() const override { return config->endTime; }
     DateTime End() const override;
     bool BindEntry() override;
+    std::string EntryText() const override;
 };

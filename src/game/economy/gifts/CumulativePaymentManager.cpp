@@ -85,21 +85,13 @@ bool CumulativePaymentManager::IsOpen() const {
 }
 
 bool CumulativePaymentManager::BindEntry() {
-    const auto panel = CommonUISystem::MainPanel();
-    if (!panel)
-        return false;
-    m_entry = panel->activity_CumulativePayment;
-    m_entryLabel = panel->lbl_Activity_CumulativePayment;
-    m_entryPip = panel->activityPip_CumulativePayment;
-    return true;
+    return BindEntryOf(&UIPanel_MainPanel::activity_CumulativePayment,
+                       &UIPanel_MainPanel::lbl_Activity_CumulativePayment,
+                       &UIPanel_MainPanel::activityPip_CumulativePayment);
 }
 
-void CumulativePaymentManager::SetUpdate() {
-    if (!IsEntryBound())
-        return;
-    SetEntryShown(IsOpen() && PlayState::InAHomeArea());
-    SetEntryText(ScriptLocalization::Get("Recharge/All_recharge/Title"));
-    TryUpdatePip();
+std::string CumulativePaymentManager::EntryText() const {
+    return ScriptLocalization::Get("Recharge/All_recharge/Title");
 }
 
 void CumulativePaymentManager::SetPayNum(int amount) {

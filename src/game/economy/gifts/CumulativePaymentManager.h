@@ -34,7 +34,6 @@ public:
 
     void LoadRemoteConfig();
     bool IsOpen() const override;
-    void SetUpdate();
     // Adds to the stored total while the event is open.
     void SetPayNum(int amount);
 
@@ -68,6 +67,7 @@ private:
     std::string EndText() const override { return config->endTime; }
     DateTime End() const override;
     bool BindEntry() override;
+    std::string EntryText() const override;
     void CacheWindow() const;
 
     bool m_configRead = false;

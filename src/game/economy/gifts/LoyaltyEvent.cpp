@@ -40,6 +40,25 @@ bool LoyaltyEvent::CheckIfCanReceive() const {
     return std::ranges::any_of(Phases(), [this](const Phase& entry) { return CheckIfCanReceivePhase(entry.number); });
 }
 
+bool LoyaltyEvent::BindEntryOf(Ref<SceneObject> UIPanel_MainPanel::* entry, Ref<Label> UIPanel_MainPanel::* label,
+                               Ref<SceneObject> UIPanel_MainPanel::* pip) {
+    const auto panel = CommonUISystem::MainPanel();
+    if (!panel)
+        return false;
+    m_entry = (*panel).*entry;
+    m_entryLabel = (*panel).*label;
+    m_entryPip = (*panel).*pip;
+    return true;
+}
+
+void LoyaltyEvent::SetUpdate() {
+    if (!IsEntryBound())
+        return;
+    SetEntryShown(IsOpen() && PlayState::InAHomeArea());
+    SetEntryText(EntryText());
+    TryUpdatePip();
+}
+
 void LoyaltyEvent::ShowOrHideBtn() {
     EnsureConfig();
     bool show = false;

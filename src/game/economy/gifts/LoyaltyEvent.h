@@ -2,6 +2,8 @@
 
 #include "game/economy/rewards/GiftReward.h"
 
+class UIPanel_MainPanel;
+
 // What the two spending events share: a window of remote configuration, phases that each need so much progress (points
 // or pay days) and pay once, and an entry of the HUD with its label and pip. The claims, the progress and the end of
 // the last window live in the save set under the event's prefix; a window that ends starts the next one afresh.
@@ -19,6 +21,8 @@ public:
     bool IsEntryBound() const { return static_cast<bool>(m_entry); }
     // Shows the entry in the camp while the event is open, after starting a new window when the last one has ended.
     void ShowOrHideBtn();
+    // Shows the entry while the event is open in a home area, with its text and its pip; nothing before it is bound.
+    void SetUpdate();
     void TryUpdatePip() { SetPip(CheckIfCanReceive()); }
     // The time left of the window, in the language's units.
     std::string GetCountDownTimeLabel() const;
@@ -48,6 +52,11 @@ protected:
     virtual DateTime End() const = 0;
     // Takes the HUD's entry of this event, once. False while there is no HUD.
     virtual bool BindEntry() = 0;
+    // What the entry reads.
+    virtual std::string EntryText() const = 0;
+    // Takes the entry, its label and its pip from the main panel; false while there is none.
+    bool BindEntryOf(Ref<SceneObject> UIPanel_MainPanel::* entry, Ref<Label> UIPanel_MainPanel::* label,
+                     Ref<SceneObject> UIPanel_MainPanel::* pip);
 
     // Starts a new window once the stored end of the last one lies before now. Counting runs it first, so that what a
     // purchase counts before the HUD has looked at the window is not cleared by that look afterwards.
