@@ -31,23 +31,36 @@ void ShowObject(Ref<SceneObject> object, bool shown) {
         object->SetActive(shown);
 }
 
-// Once a second: the label shows the time left to the target, and the refresh runs once it has passed.
-bool TickCountdown(float& tick, DateTime target, const std::vector<Ref<Label>>& labels, const Action<>& refresh) {
-    tick += Time::Delta();
-    if (tick < 1)
-        return true;
-    tick = 0;
-    const TimeSpan left = target - TimeSystem::ServerUtcNow();
+} // namespace
+
+void UI_FreshmanTab::Collect() {
+    if (m_collect)
+        m_collect();
+}
+
+void UI_FreshmanTab::StartCountdown(DateTime target, const Ref<Label>& label) {
+    m_counting = true;
+    m_target = target;
+    label->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(m_target - TimeSystem::ServerUtcNow()));
+}
+
+// Once a second the labels show the time left to the target; once it has passed the count stops and the refresh runs.
+void UI_FreshmanTab::TickCountdown(const std::vector<Ref<Label>>& labels) {
+    if (!m_counting)
+        return;
+    m_tick += Time::Delta();
+    if (m_tick < 1)
+        return;
+    m_tick = 0;
+    const TimeSpan left = m_target - TimeSystem::ServerUtcNow();
     if (left < TimeSpan()) {
-        refresh();
-        return false;
+        m_refresh();
+        m_counting = false;
+        return;
     }
     for (const Ref<Label>& label : labels)
         label->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(left));
-    return true;
 }
-
-} // namespace
 
 void UI_FreshmanLogIn_Item::SetItem(bool isCollected, bool isCurrentDay, bool islock, int day,
                                     const std::string& prefabName, int num) {
@@ -87,12 +100,10 @@ void UI_FreshmanLogIn::SetLogInInfo(bool isSignInToday, int currentDayIndex, con
                                                                 : "Script/NoviceSignin_Content"));
     ShowObject(clock, isSignInToday && !weekDone);
     ShowObject(collectArea, !isSignInToday);
-    m_counting = isSignInToday && !weekDone;
+    m_counting = false;
     m_tick = 1;
-    if (m_counting) {
-        m_target = Freshman()->_lastSignInDate.Date().AddDays(1);
-        clockLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(m_target - TimeSystem::ServerUtcNow()));
-    }
+    if (isSignInToday && !weekDone)
+        StartCountdown(Freshman()->_lastSignInDate.Date().AddDays(1), clockLabel);
     for (int i = 0; i < Lists::Count(items); ++i) {
         const bool hasReward = i < Lists::Count(giftRewards) && !giftRewards[i].name.empty();
         const bool collected = i < currentDayIndex || (i == currentDayIndex && isSignInToday);
@@ -102,13 +113,7 @@ void UI_FreshmanLogIn::SetLogInInfo(bool isSignInToday, int currentDayIndex, con
 }
 
 void UI_FreshmanLogIn::Update() {
-    if (m_counting)
-        m_counting = TickCountdown(m_tick, m_target, {clockLabel}, m_refresh);
-}
-
-void UI_FreshmanLogIn::Collect() {
-    if (m_collect)
-        m_collect();
+    TickCountdown({clockLabel});
 }
 
 void UI_FreshmanReward::Build(PanelBuilder<UI_FreshmanReward>& ui) {
@@ -137,11 +142,8 @@ void UI_FreshmanReward::SetRewardInfo(bool isCollectedToday, bool canShowTomorro
         m_collect = {};
         ShowObject(button, false);
         ShowObject(refreshArea, canShowTomorrow);
-        if (canShowTomorrow) {
-            m_counting = true;
-            m_target = Freshman()->_lastCollectedInfinityEnergyDate.Date().AddDays(1);
-            refreshLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(m_target - TimeSystem::ServerUtcNow()));
-        }
+        if (canShowTomorrow)
+            StartCountdown(Freshman()->_lastCollectedInfinityEnergyDate.Date().AddDays(1), refreshLabel);
     } else {
         m_collect = std::move(clickBtnCB);
         ShowObject(button, true);
@@ -155,13 +157,7 @@ void UI_FreshmanReward::SetRewardInfo(bool isCollectedToday, bool canShowTomorro
 }
 
 void UI_FreshmanReward::Update() {
-    if (m_counting)
-        m_counting = TickCountdown(m_tick, m_target, {refreshLabel, countdownLabel}, m_refresh);
-}
-
-void UI_FreshmanReward::Collect() {
-    if (m_collect)
-        m_collect();
+    TickCountdown({refreshLabel, countdownLabel});
 }
 
 void UIPanel_Freshman::Build(PanelBuilder<UIPanel_Freshman>& ui) {

@@ -16,37 +16,48 @@ struct UI_FreshmanLogIn_Item {
     Ref<UI_LoginReward_BtnItem> view;
 };
 
+// A tab of the new player's popup: its collect button, or the time left until the next gift, after which the popup
+// is refreshed.
+class UI_FreshmanTab : public UIBase {
+public:
+    void Collect();
+
+protected:
+    // Counts down to the target on the labels, once a second from the next second on.
+    void StartCountdown(DateTime target, const Ref<Label>& label);
+    void TickCountdown(const std::vector<Ref<Label>>& labels);
+
+    Action<> m_collect;
+    Action<> m_refresh;
+    bool m_counting = false;
+    float m_tick = 1;
+
+private:
+    DateTime m_target;
+};
+
 // The week of sign-ins: the seven days and a collect button, or the time left until tomorrow's.
-class UI_FreshmanLogIn : public UIBase {
+class UI_FreshmanLogIn : public UI_FreshmanTab {
 public:
     static void Build(PanelBuilder<UI_FreshmanLogIn>& ui);
     void SetLogInInfo(bool isSignInToday, int currentDayIndex, const std::vector<GiftReward>& giftRewards,
                       Action<> clickBtnCB, Action<> refreshPanelCB);
     void Update() override;
-    void Collect();
 
     Ref<Label> titleLabel;
     Ref<Label> clockLabel;
     Ref<SceneObject> clock;
     Ref<SceneObject> collectArea;
     std::vector<UI_FreshmanLogIn_Item> items;
-
-private:
-    Action<> m_collect;
-    Action<> m_refresh;
-    DateTime m_target;
-    bool m_counting = false;
-    float m_tick = 1;
 };
 
 // The gift of energy without end, collected on two days.
-class UI_FreshmanReward : public UIBase {
+class UI_FreshmanReward : public UI_FreshmanTab {
 public:
     static void Build(PanelBuilder<UI_FreshmanReward>& ui);
     void SetRewardInfo(bool isCollectedToday, bool canShowTomorrow, const std::string& prefabName, Action<> clickBtnCB,
                        Action<> refreshCB);
     void Update() override;
-    void Collect();
 
     Ref<Label> description;
     Ref<Label> timeLabel;
@@ -55,13 +66,6 @@ public:
     Ref<SceneObject> refreshArea;
     Ref<Label> refreshLabel;
     Ref<Label> countdownLabel;
-
-private:
-    Action<> m_collect;
-    Action<> m_refresh;
-    DateTime m_target;
-    bool m_counting = false;
-    float m_tick = 1;
 };
 
 // The new player's sign-in popup, with the week's tab and the energy gift's.
