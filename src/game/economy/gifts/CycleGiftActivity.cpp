@@ -131,6 +131,28 @@ std::string CycleCloudText(const Json& value) {
     return value.IsString() ? value.AsString() : value.Dump();
 }
 
+// Reads the configuration's text into the gift's configuration and answers its state; an unread configuration is an
+// error, as one that failed.
+template <class Config>
+ActivityModuleState TakeCycleConfig(Shared<Config>& config, const std::string& text) {
+    config = MakeShared<Config>(text);
+    const ActivityModuleState state = config->LoadState;
+    return state == ActivityModuleState::None ? ActivityModuleState::Error : state;
+}
+
+// Finds the window of a scheduled gift that holds now or comes next, and starts the gift's info afresh with its dates.
+template <class Config, class Info>
+bool FindCycleWindow(DateTimeOffset now, const Config& config, DateTimeOffset& notice, DateTimeOffset& start,
+                     DateTimeOffset& end, Info& info) {
+    info = {};
+    const bool found = ActivityUtils::TryCalculateActivityDate(now, config.NoticeDate, config.StartDate, config.EndDate,
+                                                               config.Cycle, notice, start, end);
+    info.noticeDate = notice;
+    info.startDate = start;
+    info.endDate = end;
+    return found;
+}
+
 } // namespace
 
 // --- Configurations ---
@@ -270,21 +292,11 @@ bool CycleGiftActivity::LoadData() {
 // --- The registry's scheduled kind ---
 
 ActivityModuleState Activity_CycleGift2::ReadConfig(const std::string& remoteConfig) {
-    ActivityConfig = MakeShared<ActivityConfig_CycleGift2>(remoteConfig);
-    // An unread configuration is an error, as one that failed.
-    const ActivityModuleState state = ActivityConfig->LoadState;
-    return state == ActivityModuleState::None ? ActivityModuleState::Error : state;
+    return TakeCycleConfig(ActivityConfig, remoteConfig);
 }
 
 bool Activity_CycleGift2::FindWindow(DateTimeOffset now) {
-    _cycleGiftPackInfo = {};
-    const bool found = ActivityUtils::TryCalculateActivityDate(
-        now, ActivityConfig->NoticeDate, ActivityConfig->StartDate, ActivityConfig->EndDate, ActivityConfig->Cycle,
-        m_windowNotice, m_windowStart, m_windowEnd);
-    _cycleGiftPackInfo.noticeDate = m_windowNotice;
-    _cycleGiftPackInfo.startDate = m_windowStart;
-    _cycleGiftPackInfo.endDate = m_windowEnd;
-    return found;
+    return FindCycleWindow(now, *ActivityConfig, m_windowNotice, m_windowStart, m_windowEnd, _cycleGiftPackInfo);
 }
 
 void Activity_CycleGift2::BuildView() {
@@ -311,21 +323,12 @@ void Activity_CycleGift2::BuildView() {
 
 template <class ConfigT, class DataT>
 ActivityModuleState GameCycleGift<ConfigT, DataT>::ReadConfig(const std::string& remoteConfig) {
-    ActivityConfig = MakeShared<ConfigT>(remoteConfig);
-    const ActivityModuleState state = ActivityConfig->LoadState;
-    return state == ActivityModuleState::None ? ActivityModuleState::Error : state;
+    return TakeCycleConfig(ActivityConfig, remoteConfig);
 }
 
 template <class ConfigT, class DataT>
 bool GameCycleGift<ConfigT, DataT>::FindWindow(DateTimeOffset now) {
-    m_info = {};
-    const bool found = ActivityUtils::TryCalculateActivityDate(
-        now, ActivityConfig->NoticeDate, ActivityConfig->StartDate, ActivityConfig->EndDate, ActivityConfig->Cycle,
-        this->m_windowNotice, this->m_windowStart, this->m_windowEnd);
-    m_info.noticeDate = this->m_windowNotice;
-    m_info.startDate = this->m_windowStart;
-    m_info.endDate = this->m_windowEnd;
-    return found;
+    return FindCycleWindow(now, *ActivityConfig, this->m_windowNotice, this->m_windowStart, this->m_windowEnd, m_info);
 }
 
 template <class ConfigT, class DataT>
