@@ -4,25 +4,101 @@ namespace Oxa::InAppMessage {
 
 namespace {
 
-void SetText(Json& object, const char* key, const std::string& value) {
-    if (!value.empty())
-        object.Set(key, value);
+// Each stored member under its key, in the order of the stored text. The id and the version lead, apart.
+template <class Pack, class Visit>
+void VisitStored(Pack& pack, Visit&& visit) {
+    visit("catalog", pack.catalog);
+    visit("packType", pack.packType);
+    visit("costNum", pack.costNum);
+    visit("discount", pack.discount);
+    visit("payID", pack.payID);
+    visit("titleStr", pack.titleStr);
+    visit("bodyStr", pack.bodyStr);
+    visit("imageStr", pack.imageStr);
+    visit("lifeTime", pack.lifeTime);
+    visit("itemid", pack.itemid);
+    visit("uiType", pack.uiType);
+    visit("remoteConfigKey", pack.remoteConfigKey);
+    visit("rewards", pack.RewardsContainer);
+    visit("packArea", pack.packArea);
+    visit("flagType", pack.flagType);
+    visit("sort", pack.sort);
+    visit("hasShow", pack._hasShow);
+    visit("ShowEndDate", pack.ShowEndDate);
+    visit("ExtraParameter1", pack.ExtraParameter1);
+    visit("ExtraParameter2", pack.ExtraParameter2);
+    visit("actionStr", pack.actionStr);
+    visit("CR_PackageID", pack.crossPromotion_packageID);
+    visit("CG_RemoteConfig", pack.cycleGift_RemoteConfig);
+    visit("CG_RemoteConfigKey", pack.cycleGift_RemoteConfigKey);
 }
 
-void SetNumber(Json& object, const char* key, int value) {
-    if (value != 0)
-        object.Set(key, value);
-}
+// Writes a member, leaving out what holds its empty or default value; the kind is always written.
+struct StoredWriter {
+    Json& object;
 
-void ReadText(const Json& object, const char* key, std::string& field) {
-    if (object.Has(key))
-        field = object[key].ToString();
-}
+    void operator()(const char* key, const std::string& value) const {
+        if (!value.empty())
+            object.Set(key, value);
+    }
+    void operator()(const char* key, int value) const {
+        if (value != 0)
+            object.Set(key, value);
+    }
+    void operator()(const char* key, float value) const {
+        if (value != 0)
+            object.Set(key, ToText(value));
+    }
+    void operator()(const char* key, bool value) const {
+        if (value)
+            object.Set(key, true);
+    }
+    void operator()(const char* key, InAppMessagePackType value) const { object.Set(key, static_cast<int>(value)); }
+    void operator()(const char* key, const std::optional<RewardPackContainer>& value) const {
+        if (value && value->Count() > 0)
+            object.Set(key, value->ToString());
+    }
+    void operator()(const char* key, DateTimeOffset value) const {
+        if (value != DateTimeOffset::MinValue())
+            object.Set(key, value.UtcTicks());
+    }
+};
 
-void ReadInt(const Json& object, const char* key, int& field) {
-    if (object.Has(key))
-        field = Parse::Int(object[key].ToString()).value_or(field);
-}
+// Reads the members that the object holds, from their text; a number that does not read keeps what the member held.
+struct StoredReader {
+    const Json& object;
+
+    void operator()(const char* key, std::string& field) const {
+        if (object.Has(key))
+            field = object[key].ToString();
+    }
+    void operator()(const char* key, int& field) const {
+        if (object.Has(key))
+            field = Parse::Int(object[key].ToString()).value_or(field);
+    }
+    void operator()(const char* key, float& field) const {
+        if (object.Has(key))
+            field = Parse::Float(object[key].ToString()).value_or(field);
+    }
+    void operator()(const char* key, bool& field) const {
+        if (object.Has(key))
+            field = Parse::Bool(object[key].ToString()).value_or(false);
+    }
+    void operator()(const char* key, InAppMessagePackType& field) const {
+        if (object.Has(key))
+            field =
+                static_cast<InAppMessagePackType>(Parse::Int(object[key].ToString()).value_or(static_cast<int>(field)));
+    }
+    void operator()(const char* key, std::optional<RewardPackContainer>& field) const {
+        if (object.Has(key))
+            field = RewardPackContainer::ToContainer(object[key].ToString());
+    }
+    void operator()(const char* key, DateTimeOffset& field) const {
+        if (object.Has(key))
+            if (const auto ticks = Parse::Int64(object[key].ToString()))
+                field = DateTimeOffset(*ticks, TimeSpan());
+    }
+};
 
 } // namespace
 
@@ -34,34 +110,7 @@ Json InAppMessagePackData::ToJson() const {
     if (id.empty())
         return Json();
     Json object = Json::Object({{"version", version}, {"id", id}});
-    SetText(object, "catalog", catalog);
-    object.Set("packType", static_cast<int>(packType));
-    SetNumber(object, "costNum", costNum);
-    if (discount != 0)
-        object.Set("discount", ToText(discount));
-    SetText(object, "payID", payID);
-    SetText(object, "titleStr", titleStr);
-    SetText(object, "bodyStr", bodyStr);
-    SetText(object, "imageStr", imageStr);
-    SetNumber(object, "lifeTime", lifeTime);
-    SetText(object, "itemid", itemid);
-    SetText(object, "uiType", uiType);
-    SetText(object, "remoteConfigKey", remoteConfigKey);
-    if (RewardsContainer && RewardsContainer->Count() > 0)
-        object.Set("rewards", RewardsContainer->ToString());
-    SetText(object, "packArea", packArea);
-    SetText(object, "flagType", flagType);
-    SetNumber(object, "sort", sort);
-    if (_hasShow)
-        object.Set("hasShow", true);
-    if (ShowEndDate != DateTimeOffset::MinValue())
-        object.Set("ShowEndDate", ShowEndDate.UtcTicks());
-    SetText(object, "ExtraParameter1", ExtraParameter1);
-    SetText(object, "ExtraParameter2", ExtraParameter2);
-    SetText(object, "actionStr", actionStr);
-    SetText(object, "CR_PackageID", crossPromotion_packageID);
-    SetText(object, "CG_RemoteConfig", cycleGift_RemoteConfig);
-    SetText(object, "CG_RemoteConfigKey", cycleGift_RemoteConfigKey);
+    VisitStored(*this, StoredWriter{object});
     return object;
 }
 
@@ -70,37 +119,7 @@ Shared<InAppMessagePackData> InAppMessagePackData::FromJson(const Json& object) 
         return {};
     auto pack = MakeShared<InAppMessagePackData>();
     pack->id = object["id"].ToString();
-    ReadText(object, "catalog", pack->catalog);
-    if (object.Has("packType"))
-        pack->packType = static_cast<InAppMessagePackType>(
-            Parse::Int(object["packType"].ToString()).value_or(static_cast<int>(pack->packType)));
-    ReadInt(object, "costNum", pack->costNum);
-    if (object.Has("discount"))
-        pack->discount = Parse::Float(object["discount"].ToString()).value_or(pack->discount);
-    ReadText(object, "payID", pack->payID);
-    ReadText(object, "titleStr", pack->titleStr);
-    ReadText(object, "bodyStr", pack->bodyStr);
-    ReadText(object, "imageStr", pack->imageStr);
-    ReadInt(object, "lifeTime", pack->lifeTime);
-    ReadText(object, "itemid", pack->itemid);
-    ReadText(object, "uiType", pack->uiType);
-    ReadText(object, "remoteConfigKey", pack->remoteConfigKey);
-    if (object.Has("rewards"))
-        pack->RewardsContainer = RewardPackContainer::ToContainer(object["rewards"].ToString());
-    ReadText(object, "packArea", pack->packArea);
-    ReadText(object, "flagType", pack->flagType);
-    ReadInt(object, "sort", pack->sort);
-    if (object.Has("hasShow"))
-        pack->_hasShow = Parse::Bool(object["hasShow"].ToString()).value_or(false);
-    if (object.Has("ShowEndDate"))
-        if (const auto ticks = Parse::Int64(object["ShowEndDate"].ToString()))
-            pack->ShowEndDate = DateTimeOffset(*ticks, TimeSpan());
-    ReadText(object, "ExtraParameter1", pack->ExtraParameter1);
-    ReadText(object, "ExtraParameter2", pack->ExtraParameter2);
-    ReadText(object, "actionStr", pack->actionStr);
-    ReadText(object, "CR_PackageID", pack->crossPromotion_packageID);
-    ReadText(object, "CG_RemoteConfig", pack->cycleGift_RemoteConfig);
-    ReadText(object, "CG_RemoteConfigKey", pack->cycleGift_RemoteConfigKey);
+    VisitStored(*pack, StoredReader{object});
     return pack;
 }
 
