@@ -45,36 +45,10 @@ std::optional<DateTime> ParseItemDate(const std::string& text) {
 }
 
 VorivItemData::VorivItemData(Shared<VorivItemConfig> config, const Fields& fields)
-    : ItemConfig(std::move(config)),
-      PrefabName(fields.PrefabName),
-      GridPos(fields.GridPos),
-      Locked(fields.Locked),
-      InBox(fields.InBox),
-      OpenBoxLimit(fields.OpenBoxLimit),
-      InBubble(fields.InBubble),
-      bubbleDieTime(fields.bubbleDieTime),
-      chargeRemainUseTimes(fields.chargeRemainUseTimes),
-      totalChargedCount(fields.totalChargedCount),
-      ChargeFinishDate(fields.ChargeFinishDate),
-      chargeRemainUseTimes_Auto(fields.chargeRemainUseTimes_Auto),
-      totalChargedCount_Auto(fields.totalChargedCount_Auto),
-      ChargeFinishDate_Auto(fields.ChargeFinishDate_Auto),
-      boxOpenDelayStart(fields.boxOpenDelayStart),
-      boxOpenDelayEndTime(fields.boxOpenDelayEndTime),
-      spawnCount(fields.spawnCount),
-      autoSpawnCount(fields.autoSpawnCount),
-      poolSpawnCount(fields.poolSpawnCount),
-      canSwallow(fields.canSwallow),
-      swallowCount(fields.swallowCount),
+    : VorivItemFields(fields),
+      ItemConfig(std::move(config)),
       curSwallowItemDic(MakeShared<OrderedMap<std::string, int>>()),
-      swallowedItemDic(MakeShared<OrderedMap<std::string, int>>()),
-      modelSwitchStartTime(fields.modelSwitchStartTime),
-      modelSwitchChanged(fields.modelSwitchChanged),
-      boosterDieTime(fields.boosterDieTime),
-      boosterAffectEndTime(fields.boosterAffectEndTime),
-      boosterAffectLastCheckTime(fields.boosterAffectLastCheckTime),
-      firstOpenTaskBoxPond(fields.firstOpenTaskBoxPond),
-      ISReduceCD(fields.ISReduceCD) {
+      swallowedItemDic(MakeShared<OrderedMap<std::string, int>>()) {
     ResetSwallowItem();
 }
 

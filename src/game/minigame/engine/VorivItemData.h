@@ -40,39 +40,42 @@ DateTime ItemNow();
 std::string ItemDateText(DateTime time);
 std::optional<DateTime> ParseItemDate(const std::string& text);
 
+// The state of an item that a new item starts from, given whole to the item's constructor.
+struct VorivItemFields {
+    std::string PrefabName;
+    VorivGridPos GridPos;
+    bool Locked = false;
+    bool InBox = false;
+    int OpenBoxLimit = 0;
+    bool InBubble = false;
+    DateTime bubbleDieTime = LatestTime();
+    int chargeRemainUseTimes = 0;
+    int totalChargedCount = 0;
+    DateTime ChargeFinishDate = LatestTime();
+    int chargeRemainUseTimes_Auto = 0;
+    int totalChargedCount_Auto = 0;
+    DateTime ChargeFinishDate_Auto = LatestTime();
+    bool boxOpenDelayStart = false;
+    DateTime boxOpenDelayEndTime = EarliestTime();
+    int spawnCount = 0;
+    int autoSpawnCount = 0;
+    int poolSpawnCount = 0;
+    bool canSwallow = false;
+    int swallowCount = 0;
+    DateTime modelSwitchStartTime = EarliestTime();
+    bool modelSwitchChanged = false;
+    DateTime boosterDieTime = LatestTime();
+    DateTime boosterAffectEndTime = EarliestTime();
+    DateTime boosterAffectLastCheckTime = EarliestTime();
+    std::string firstOpenTaskBoxPond;
+    bool ISReduceCD = false;
+};
+
 // The live state of one item: on a cell, in the bag or in a bubble. Its owner (a board's map, the bag or the bubble
 // list) keeps it; a view links to it while one shows it.
-class VorivItemData {
+class VorivItemData : public VorivItemFields {
 public:
-    struct Fields {
-        std::string PrefabName;
-        VorivGridPos GridPos;
-        bool Locked = false;
-        bool InBox = false;
-        int OpenBoxLimit = 0;
-        bool InBubble = false;
-        DateTime bubbleDieTime = LatestTime();
-        int chargeRemainUseTimes = 0;
-        int totalChargedCount = 0;
-        DateTime ChargeFinishDate = LatestTime();
-        int chargeRemainUseTimes_Auto = 0;
-        int totalChargedCount_Auto = 0;
-        DateTime ChargeFinishDate_Auto = LatestTime();
-        bool boxOpenDelayStart = false;
-        DateTime boxOpenDelayEndTime = EarliestTime();
-        int spawnCount = 0;
-        int autoSpawnCount = 0;
-        int poolSpawnCount = 0;
-        bool canSwallow = false;
-        int swallowCount = 0;
-        DateTime modelSwitchStartTime = EarliestTime();
-        bool modelSwitchChanged = false;
-        DateTime boosterDieTime = LatestTime();
-        DateTime boosterAffectEndTime = EarliestTime();
-        DateTime boosterAffectLastCheckTime = EarliestTime();
-        std::string firstOpenTaskBoxPond;
-        bool ISReduceCD = false;
-    };
+    using Fields = VorivItemFields;
 
     // Draws the swallow tables of a new record.
     VorivItemData(Shared<VorivItemConfig> config, const Fields& fields);
@@ -87,35 +90,8 @@ public:
     Ref<VorivItem> ItemGO;
     Ref<BubbleItem> BubbleGO;
     Shared<VorivItemConfig> ItemConfig;
-    std::string PrefabName;
-    VorivGridPos GridPos;
-    bool Locked = false;
-    bool InBox = false;
-    int OpenBoxLimit = 0;
-    bool InBubble = false;
-    DateTime bubbleDieTime;
-    int chargeRemainUseTimes = 0;
-    int totalChargedCount = 0;
-    DateTime ChargeFinishDate;
-    int chargeRemainUseTimes_Auto = 0;
-    int totalChargedCount_Auto = 0;
-    DateTime ChargeFinishDate_Auto;
-    bool boxOpenDelayStart = false;
-    DateTime boxOpenDelayEndTime;
-    int spawnCount = 0;
-    int autoSpawnCount = 0;
-    int poolSpawnCount = 0;
-    bool canSwallow = false;
-    int swallowCount = 0;
     Shared<OrderedMap<std::string, int>> curSwallowItemDic;
     Shared<OrderedMap<std::string, int>> swallowedItemDic;
-    DateTime modelSwitchStartTime;
-    bool modelSwitchChanged = false;
-    DateTime boosterDieTime;
-    DateTime boosterAffectEndTime;
-    DateTime boosterAffectLastCheckTime;
-    std::string firstOpenTaskBoxPond;
-    bool ISReduceCD = false;
     double tempCdSpeedUp = 0;
 
     VorivItemCategoryType Category() const {
