@@ -1,10 +1,10 @@
 #include "game/app/Game.h"
 
-#include "game/app/assets/AssetLoaderService.h"
 #include "game/app/loader/LoadScript.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/DownloadLevelConfigManager.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/config/ConfigService.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/patterns/Promise.h"

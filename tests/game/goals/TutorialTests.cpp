@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/BouncingArrow.h"

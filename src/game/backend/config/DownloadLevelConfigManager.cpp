@@ -1,6 +1,6 @@
 #include "game/backend/config/DownloadLevelConfigManager.h"
 
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/service/ZoFileHandler.h"
 

@@ -1,7 +1,7 @@
 #include "game/core/assets/DownLoadTextureAssetSO.h"
 
-#include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/patterns/Singleton.h"
 
 DownLoadTextureAssetSO& DownLoadTextureAssetSO::Instance() {

@@ -1,10 +1,10 @@
 #include "game/core/assets/PrefabDB.h"
 
-#include "game/app/assets/AssetCatalog.h"
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetCatalog.h"
+#include "game/core/assets/AssetLoaderService.h"
+#include "game/core/globals/GlobalValues.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/UGameFileNames.h"
-#include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
 const UberDictionary<CurrencyID, std::string> PrefabDB::s_currencyHitUIParticles = [] {
@@ -44,5 +44,5 @@ Ref<SpriteRenderer> PrefabDB::GetSpriteRendererFromPrefab(const std::string& pre
 }
 
 void PrefabDB::DOG() {
-    Globals::LogVantelMessage("WOOF");
+    GlobalValues::LogVantelMessage("WOOF");
 }

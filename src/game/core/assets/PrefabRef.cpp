@@ -1,6 +1,6 @@
 #include "game/core/assets/PrefabRef.h"
 
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/assets/PrefabDB.h"
 
 const std::string& PrefabRef::Prefab() const {

@@ -1,5 +1,6 @@
 #include "game/core/globals/GlobalValues.h"
 
+#include "game/core/debug/DebugSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/ui/text/GuiManager.h"
 
@@ -95,4 +96,86 @@ std::string GlobalValues::StripPathAndFileExtension(const std::string& filepath)
 
 std::string GlobalValues::BetterEscapeURL(const std::string& url) {
     return Text::UrlEncode(url);
+}
+
+namespace {
+
+constexpr float k_defaultUIBoundsSize = 1.2f;
+
+template <class Shape>
+std::optional<Bounds> UniteBounds(const std::vector<Ref<Shape>>& shapes, std::optional<Bounds> total = {}) {
+    for (const Ref<Shape>& shape : shapes) {
+        if (total)
+            total->Encapsulate(shape->WorldBounds());
+        else
+            total = shape->WorldBounds();
+    }
+    return total;
+}
+
+} // namespace
+
+Bounds GlobalValues::GetTotalBounds(Ref<SceneObject> object) {
+    if (!object->IsActiveInHierarchy())
+        return {{}, Vec3::One()};
+    const auto total = UniteBounds(object->GetComponentsInChildren<WorldText>(),
+                                   UniteBounds(object->GetComponentsInChildren<SpriteRenderer>()));
+    if (!total)
+        GuiManager::ErrorMessage("Trying to get the bounds of something with no sprite or mesh renderers: " +
+                                 object->Name());
+    return total.value_or(Bounds());
+}
+
+Bounds GlobalValues::GetTotalColliderBounds(Ref<SceneObject> object) {
+    if (!object->IsActiveInHierarchy())
+        return {{}, Vec3::One()};
+    const auto total = UniteBounds(object->GetComponentsInChildren<Collider>());
+    if (!total)
+        GuiManager::ErrorMessage("Trying to get the collider bounds of something with no colliders: " + object->Name());
+    return total.value_or(Bounds());
+}
+
+Bounds GlobalValues::GetUITotalBounds(Ref<SceneObject> superAnchor) {
+    const Affine worldToAnchor = superAnchor->LocalToWorld().Inverse();
+    const Vec2 anchorScale{std::abs(superAnchor->LocalScale().x), std::abs(superAnchor->LocalScale().y)};
+    std::optional<Rect> total;
+    for (const Ref<SpriteRenderer>& sprite : superAnchor->GetComponentsInChildren<SpriteRenderer>()) {
+        if (!sprite->picture || !sprite->Object()->IsActiveInHierarchy())
+            continue;
+        const Rect local = (worldToAnchor * sprite->Object()->LocalToWorld()).Enclose(sprite->LocalRect());
+        const Rect scaled{local.min.Scaled(anchorScale), local.max.Scaled(anchorScale)};
+        total = total ? total->Union(scaled) : scaled;
+    }
+    return total ? Bounds::FromMinMax(total->min, total->max) : Bounds({}, Vec3::One() * k_defaultUIBoundsSize);
+}
+
+Vec3 GlobalValues::InfinityAndNaNCheck(Vec3 vec) {
+    if (std::isfinite(vec.x) && std::isfinite(vec.y) && std::isfinite(vec.z))
+        return vec;
+    GuiManager::ErrorMessage(Format("Found vector with NaN or Infinity:({0}, {1}, {2})", vec.x, vec.y, vec.z));
+    const auto finiteOrZero = [](float value) { return std::isfinite(value) ? value : 0; };
+    return {finiteOrZero(vec.x), finiteOrZero(vec.y), finiteOrZero(vec.z)};
+}
+
+Vec2 GlobalValues::InfinityAndNaNCheck(Vec2 vec) {
+    return InfinityAndNaNCheck(Vec3(vec)).XY();
+}
+
+void GlobalValues::SetVisibility(Ref<SceneObject> object, VisibilityID visibility) {
+    for (const Ref<SpriteRenderer>& sprite : object->GetComponentsInChildren<SpriteRenderer>())
+        sprite->SetEnabled(visibility == VisibilityID::Visible);
+}
+
+void GlobalValues::SetLayerOnAll(Ref<SceneObject> object, int layer) {
+    object->SetLayerRecursively(layer);
+}
+
+void GlobalValues::SetGrayOnAll(Ref<SceneObject> object, bool gray) {
+    for (const Ref<SpriteRenderer>& sprite : object->GetComponentsInChildren<SpriteRenderer>(true))
+        sprite->SetGrey(gray);
+}
+
+void GlobalValues::LogVantelMessage(const std::string& message) {
+    if (DebugSystem::PrintDebugLogMessages)
+        Log::Info(message);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+NAMED_ENUM(VisibilityID, Visible = 0, Invisible = 1);
+
 // The shared values and helpers that know nothing of the world: the random source, noise and curves, names of enum
-// members, dates, numbers and text. `Globals` offers them beside its helpers for world objects.
+// members, dates, numbers and text, and the bounds, visibility and layers of scene objects. `Globals` offers them
+// beside its helpers for world objects.
 
 class GlobalValues {
 public:
     static constexpr float k_FloatPrecision = 1e-8f;
     static constexpr float k_DegreesToRadians = 0.017453292f;
     static constexpr float k_RadiansToDegrees = 57.29578f;
+    static inline const std::string k_defaultDialogTextColorRed = "[63020B]";
 
     // Random draws.
     static float RandomFloat();
@@ -113,6 +117,20 @@ public:
     static std::string StripExtensionFromFilename(const std::string& filename);
     static std::string StripPathAndFileExtension(const std::string& filepath);
     static std::string BetterEscapeURL(const std::string& url);
+
+    // Scene objects: bounds, visibility and layers.
+    static Bounds GetTotalBounds(Ref<SceneObject> object);
+    static Bounds GetTotalColliderBounds(Ref<SceneObject> object);
+    static Bounds GetUITotalBounds(Ref<SceneObject> superAnchor);
+    static Vec3 InfinityAndNaNCheck(Vec3 vec);
+    static Vec2 InfinityAndNaNCheck(Vec2 vec);
+    static void SetVisibility(Ref<SceneObject> object, VisibilityID visibility);
+    static void SetLayerOnAll(Ref<SceneObject> object, int layer);
+    // Draws every sprite below the object grey, as the icons of locked shop rows are, or in colour again.
+    static void SetGrayOnAll(Ref<SceneObject> object, bool gray);
+
+    // Written to the log only while the developer's switch prints debug messages.
+    static void LogVantelMessage(const std::string& message);
 
 protected:
     static int RandomIndex(size_t count) { return RandomInt(0, int(count) - 1); }

@@ -1,13 +1,13 @@
 #include "game/core/services/ZoUtils.h"
 
 #include "game/core/config/Consts.h"
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/module/ModuleUtilities.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 constexpr int kLongestPlayerName = 20;
@@ -61,7 +61,7 @@ int ZoUtils::CompareAppVersions(const std::string& a, const std::string& b) {
 
 std::string ZoUtils::GenerateRandomPlayerName() {
     const std::string name =
-        ScriptLocalization::Get(k_dragonNameBaseLocKey + ToText(Globals::RandomInt(0, k_maxDragonNameIndex)));
+        ScriptLocalization::Get(k_dragonNameBaseLocKey + ToText(GlobalValues::RandomInt(0, k_maxDragonNameIndex)));
     return Text::Truncate(Text::Replace(name, "\"", "") + Digest::NewGuid().substr(0, kPlayerNameDigits),
                           kLongestPlayerName);
 }

@@ -1,6 +1,6 @@
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/DelayInvoke.h"

@@ -1,8 +1,8 @@
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 
-#include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/assets/DownLoadTextureAssetSO.h"
 #include "game/core/assets/DownloadTextureManager.h"
 #include "game/core/config/ConfigService.h"

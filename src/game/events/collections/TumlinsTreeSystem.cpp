@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/config/ConfigService.h"
 #include "game/core/play/PlayState.h"
 #include "game/events/collections/Effect_TumlinsTree.h"

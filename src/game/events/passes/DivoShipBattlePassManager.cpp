@@ -1,9 +1,9 @@
 #include "game/events/passes/DivoShipBattlePassManager.h"
 
 #include "game/app/Game.h"
-#include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardPackItem.h"

@@ -1,7 +1,7 @@
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
 
-#include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/documents/FirestoreKV.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/rewards/RewardPackItem.h"

@@ -1,6 +1,6 @@
 #include "game/goals/tutorial/UI_TutorData.h"
 
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/data/DataExtensions.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/goals/tutorial/UI_TutorAtomBaseData.h"

@@ -1,7 +1,7 @@
 #include "game/minigame/host/VorivTwoActivity.h"
 
-#include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"

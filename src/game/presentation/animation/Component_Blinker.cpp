@@ -1,7 +1,7 @@
 #include "game/presentation/animation/Component_Blinker.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/random/RangeF.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 constexpr float kBlinkSeconds = 0.2f;
@@ -9,7 +9,7 @@ constexpr float kBlinkSeconds = 0.2f;
 // One blink in five follows the last at once.
 float NextBlinkDelay() {
     constexpr std::pair<RangeF, float> k_blinkChances[] = {{{0.1f, 0.2f}, 0.3f}, {{3, 5}, 0.5f}, {{10, 12}, 0.7f}};
-    return Globals::DecorRandomElementWeighted(std::span(k_blinkChances)).DecorRandom();
+    return GlobalValues::DecorRandomElementWeighted(std::span(k_blinkChances)).DecorRandom();
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "game/presentation/animation/IdleMotion.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/scene/UberBounds.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -41,7 +41,7 @@ bool Component_BaseAnimTween::Setup() {
 }
 
 void Component_BaseAnimTween::ResetRest() {
-    m_restLeft = m_randomAnimDelayMax > 0 ? Globals::DecorRandom(m_randomAnimDelayMax) : kDefaultRestSeconds;
+    m_restLeft = m_randomAnimDelayMax > 0 ? GlobalValues::DecorRandom(m_randomAnimDelayMax) : kDefaultRestSeconds;
 }
 
 bool Component_BaseAnimTween::IsAnimated() {
@@ -81,7 +81,7 @@ void Component_BaseAnimTween::StepJitter() {
     if (!m_jitterReady || (m_jitterLeft -= Time::Delta()) > 0)
         return;
     Tween::ShakePosition(m_owner->m_localPositionAnimTarget, kIdleJitter, m_jitterAmount.x, m_jitterAmount.y);
-    m_jitterLeft = Globals::DecorRandom(m_jitterDelayRange.x, m_jitterDelayRange.y);
+    m_jitterLeft = GlobalValues::DecorRandom(m_jitterDelayRange.x, m_jitterDelayRange.y);
 }
 
 void Component_BaseAnimTween::StartAnim() {
@@ -97,7 +97,7 @@ void Component_BaseAnimTween::StartAnim() {
         Tween::RotateTo(m_owner, kIdleTurn, m_animTimeRot, m_TweenRot, m_RotLoop, TurnEase());
     m_jitterReady = m_jitterAmount != Vec2();
     if (m_jitterReady)
-        m_jitterLeft = Globals::DecorRandom(m_jitterDelayRange.x, m_jitterDelayRange.y);
+        m_jitterLeft = GlobalValues::DecorRandom(m_jitterDelayRange.x, m_jitterDelayRange.y);
     ResetRest();
     m_startAnim = true;
 }
@@ -132,7 +132,7 @@ void Component_GameObjBaseAnimTween::OnStart() {
 }
 
 void Component_GameObjBaseAnimTween::ResetRest() {
-    m_restLeft = m_randomAnimDelayMax > 0 ? Globals::DecorRandom(m_randomAnimDelayMax) : 0;
+    m_restLeft = m_randomAnimDelayMax > 0 ? GlobalValues::DecorRandom(m_randomAnimDelayMax) : 0;
 }
 
 void Component_GameObjBaseAnimTween::Update() {

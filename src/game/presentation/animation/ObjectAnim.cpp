@@ -1,10 +1,10 @@
 #include "game/presentation/animation/ObjectAnim.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/board/GroundLook.h"
-#include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 
@@ -21,8 +21,8 @@ constexpr int kBackingOrder = -3;
 void Jolt(Ref<DrawnObject> target, const std::string& name, float maxX, LoopType loop = LoopType::None) {
     if (!target)
         return;
-    const float x = Globals::DecorRandom(maxX);
-    const float y = Globals::DecorRandom(0.2f);
+    const float x = GlobalValues::DecorRandom(maxX);
+    const float y = GlobalValues::DecorRandom(0.2f);
     Tween::PunchPosition(target->m_localPositionAnimTarget, name, 0.3f, x, y, loop);
 }
 
@@ -175,7 +175,7 @@ void ObjectAnim::PlayBeingFiredProjectile(Ref<DrawnObject> being, Ref<DrawnObjec
     if (!being || !firedAt || IsMoving(being, kRecoil))
         return;
     const Vec2 away = (being->DrawnObjectPosition2D() - firedAt->DrawnObjectPosition2D()).Normalized();
-    const Vec2 recoil = away * Globals::DecorRandom(0.2f, 0.4f);
+    const Vec2 recoil = away * GlobalValues::DecorRandom(0.2f, 0.4f);
     Tween::PunchPosition(being->m_localPositionAnimTarget, kRecoil, 1.5f, recoil.x, recoil.y);
 }
 

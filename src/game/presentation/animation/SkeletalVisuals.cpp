@@ -1,6 +1,6 @@
 #include "game/presentation/animation/SkeletalVisuals.h"
 
-#include "game/world/globals/Globals.h"
+#include "game/core/globals/GlobalValues.h"
 
 namespace {
 constexpr const char* kDefaultSkin = "default";
@@ -72,7 +72,7 @@ void TavrelAnimationPlay::SetBabyList(const std::vector<Ref<ClipAnimator>>& skel
 }
 
 TavrelAnimationPlay::AnimationPlay TavrelAnimationPlay::GetRandomBabyAnimationState() {
-    return Globals::DecorRandomElement(animationStateList);
+    return GlobalValues::DecorRandomElement(animationStateList);
 }
 
 void TavrelAnimationPlay::OnPlayUpdate() {

@@ -1,7 +1,7 @@
 #include "game/presentation/audio/AudioBundle.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/globals/Globals.h"
 
 std::map<std::string, AudioBundle>& AudioBundle::Bundles() {
     static std::map<std::string, AudioBundle> s_bundles;
@@ -23,7 +23,7 @@ AudioClip AudioBundle::GetClip(const AudioClipList& clips, BundlePlayTypeID bund
         int& next = Bundles()[clips.Name()].m_nextIndexForSequentialPlay;
         return clips[std::exchange(next, (next + 1) % clips.Count())];
     }
-    case BundlePlayTypeID::Random: return clips[Globals::DecorRandomInt(0, clips.Count() - 1)];
+    case BundlePlayTypeID::Random: return clips[GlobalValues::DecorRandomInt(0, clips.Count() - 1)];
     case BundlePlayTypeID::BasedOnItemLevel: return clips[(std::max(itemLevel, 1) - 1) % clips.Count()];
     }
     GuiManager::ErrorMessage("Unimplemented BundlePlayTypeID in AudioBundle.GetClip(): " + EnumName(bundlePlayType));

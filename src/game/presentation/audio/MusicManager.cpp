@@ -1,11 +1,11 @@
 #include "game/presentation/audio/MusicManager.h"
 
 #include "game/app/Game.h"
+#include "game/core/globals/GlobalValues.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/level/LevelData.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/globals/Globals.h"
 
 Ref<Component_PlayingAudio> MusicManager::AudioPlayer() {
     return Instance() ? Instance()->m_audioPlayer : Ref<Component_PlayingAudio>();
@@ -33,12 +33,12 @@ void MusicManager::StartTrack() {
     };
     if (Game::InAHomeArea() && !MUSIC_Home.empty()) {
         // The camp is silent while its creatures sleep.
-        const int index = Globals::DecorRandomInt(0, Lists::Count(MUSIC_Home) - 1);
+        const int index = GlobalValues::DecorRandomInt(0, Lists::Count(MUSIC_Home) - 1);
         request(MUSIC_Home[index], Monster::ActiveMonsters.empty() ? 0 : VOLUME_Home.at(index));
     } else if (Game::InAwayLevel() && !MUSIC_Level.empty()) {
         int index = Game::CurrentLevelData()->MusicTrackIndex;
         if (index >= Lists::Count(MUSIC_Level))
-            index = Globals::DecorRandomInt(0, Lists::Count(MUSIC_Level) - 1);
+            index = GlobalValues::DecorRandomInt(0, Lists::Count(MUSIC_Level) - 1);
         if (index >= 0)
             request(MUSIC_Level[index], VOLUME_Level.at(index));
     } else {

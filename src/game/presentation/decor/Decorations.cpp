@@ -1,6 +1,6 @@
 #include "game/presentation/decor/Decorations.h"
 
-#include "game/world/globals/Globals.h"
+#include "game/core/globals/GlobalValues.h"
 
 void Ocean::FixedUpdate() {
     if (const auto water = GetComponent<Renderer>())
@@ -56,5 +56,5 @@ void ChristmasHat::OnStart() {
 void Component_RandomizedSprite::OnCreate() {
     std::erase(sprites, Picture());
     if (spriteRenderer && !sprites.empty())
-        spriteRenderer->picture = Globals::DecorRandomElement(sprites);
+        spriteRenderer->picture = GlobalValues::DecorRandomElement(sprites);
 }

@@ -1,7 +1,7 @@
 #include "game/presentation/decor/SnowGlobe.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/random/RangeF.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 constexpr float kFlakeVelocityCap = 2;
@@ -14,7 +14,7 @@ constexpr float kGlobeMoveThreshold = 0.02f;
 constexpr size_t kGlobeHistorySize = 3;
 
 Vec2 RandomWithin(float bound) {
-    return {Globals::DecorRandom(-bound, bound), Globals::DecorRandom(-bound, bound)};
+    return {GlobalValues::DecorRandom(-bound, bound), GlobalValues::DecorRandom(-bound, bound)};
 }
 } // namespace
 
@@ -46,7 +46,7 @@ void SnowGlobeSnowParticle::Move(float globeRadius, bool wasShaken) {
 
 void SnowGlobeSnowParticle::Bounce() {
     m_velocity = (m_turn - m_velocity * kFlakeRebound.DecorRandom()) * Time::Delta();
-    if (Globals::DecorChance(0.97f))
+    if (GlobalValues::DecorChance(0.97f))
         PickTurn();
 }
 

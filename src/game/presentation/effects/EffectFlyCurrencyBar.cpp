@@ -1,10 +1,10 @@
 #include "game/presentation/effects/EffectFlyCurrencyBar.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 constexpr RangeF k_burstVelocityComponentRange{1, 3};
@@ -35,7 +35,7 @@ void EffectFlyCurrencyBar::MoveEffect(Ref<SceneObject> target, RangeF velocityRa
     m_accel = accel;
     m_maxSpeed = maxSpeed;
     m_initialized = true;
-    m_delayLeft = Globals::DecorRandom(0.25f, 1);
+    m_delayLeft = GlobalValues::DecorRandom(0.25f, 1);
     vectScale = k_burstScaleComponentRange.DecorRandom();
     Object()->SetLocalScale({0, 0, 1});
 }

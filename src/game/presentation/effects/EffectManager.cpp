@@ -1,6 +1,7 @@
 #include "game/presentation/effects/EffectManager.h"
 
 #include "game/core/debug/DebugSetting.h"
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
@@ -8,7 +9,6 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/presentation/effects/EffectFlyCurrencyBar.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 
@@ -67,8 +67,8 @@ void EffectManager::CreateMainFaceFlyingEffect(Ref<Component_CurrencyBar> bar, i
         image->picture = bar->m_iconSprite->picture;
         image->SetColor(bar->m_iconSprite->GetColor());
         image->SetSize(bar->m_iconSprite->Size() * kIconScale);
-        const int x = Globals::DecorRandomInt(-3, 3) * kScatterStep;
-        const int y = Globals::DecorRandomInt(-2, 2) * kScatterStep;
+        const int x = GlobalValues::DecorRandomInt(-3, 3) * kScatterStep;
+        const int y = GlobalValues::DecorRandomInt(-2, 2) * kScatterStep;
         image->Object()->SetName("flying_icon_" + ToText(i));
         image->Object()->SetLocalPosition(Vec3(x, y));
         icons[i]->MoveEffect(bar);

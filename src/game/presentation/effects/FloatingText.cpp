@@ -68,8 +68,8 @@ Vec3 GetPositionForText(Ref<DrawnObject> object, Ref<SceneObject> text, TextAppe
             "Found null text mesh object in TextObjectToggler in FloatingText::GetPositionForText()");
         return Vec3::One();
     }
-    const Bounds around = Globals::GetTotalBounds(object->m_root);
-    const Vec3 reach = around.extents + Globals::GetTotalBounds(text).extents;
+    const Bounds around = GlobalValues::GetTotalBounds(object->m_root);
+    const Vec3 reach = around.extents + GlobalValues::GetTotalBounds(text).extents;
     Vec3 position = object->RootPosition();
     if (location == TextAppearLocationID::Left || location == TextAppearLocationID::Right)
         position.x = around.center.x + (location == TextAppearLocationID::Left ? -reach.x : reach.x);
@@ -175,9 +175,9 @@ Ref<FloatingText> FloatingText::CreateChainText(const std::string& textLocKey, i
 }
 
 Ref<FloatingText> FloatingText::CreateCelebrationText(Vec3 position) {
-    const int style = Globals::DecorRandomInt(0, Lists::Count(FloatingTextManager::ChainTextNames) - 1);
+    const int style = GlobalValues::DecorRandomInt(0, Lists::Count(FloatingTextManager::ChainTextNames) - 1);
     return CreateChainText(
-        K_CELEBRATION_TEXT_KEYS[Globals::DecorRandomInt(0, Lists::Count(K_CELEBRATION_TEXT_KEYS) - 1)], style,
+        K_CELEBRATION_TEXT_KEYS[GlobalValues::DecorRandomInt(0, Lists::Count(K_CELEBRATION_TEXT_KEYS) - 1)], style,
         position);
 }
 
@@ -222,12 +222,12 @@ Ref<FloatingText> FloatingText::CreateObjectMatchedPointsText(int points, const 
         return {};
     const float scale = k_pointsScale * ScaleForPoints(points);
     return Create("+" + ToText(points), TextTypeID::Text, prefabName, overObject->PositionTopCenter(),
-                  {Globals::DecorRandom(0.5f, scale / 2), scale / 2, 6, scale});
+                  {GlobalValues::DecorRandom(0.5f, scale / 2), scale / 2, 6, scale});
 }
 
 Ref<FloatingText> FloatingText::CreateDeathHealedPointsText(int points, const std::string& prefabName, Vec3 position) {
     return Create("+" + ToText(points), TextTypeID::Text, prefabName, position,
-                  {Globals::DecorRandom(0.5f, 1), 0.5f, 6, 1});
+                  {GlobalValues::DecorRandom(0.5f, 1), 0.5f, 6, 1});
 }
 
 Ref<FloatingText> FloatingText::CreateInfoText(const std::string& text, InfoTextColorID color,
@@ -257,7 +257,7 @@ Ref<FloatingText> FloatingText::CreateInfoText(const std::string& text, InfoText
     object->SetPosition(GetPositionForText(showOver, toggler->GetActiveTextGameObject(), location));
     if (parentToObject)
         object->SetParent(showOver->IsABeing() ? showOver->m_root : showOver->m_localPositionAnimTarget);
-    return Launch(object, {moveY ? Globals::DecorRandom(0.5f, 1) : 0.2f, moveX ? 0.5f : 0, rotate ? 6.f : 0, 1});
+    return Launch(object, {moveY ? GlobalValues::DecorRandom(0.5f, 1) : 0.2f, moveX ? 0.5f : 0, rotate ? 6.f : 0, 1});
 }
 
 void FloatingText::MuteFor(float seconds) {
@@ -275,11 +275,11 @@ std::vector<Rect> FloatingText::RisingOverTheBoard() {
 void FloatingText::Init(float riseYDistance, float randomXMovement, float rotationRandomDegrees, float growToScale) {
     m_lifetime = k_secondsToLive;
     Object()->SetLocalRotation(Object()->LocalRotation() +
-                               Globals::DecorRandom(-rotationRandomDegrees, rotationRandomDegrees));
+                               GlobalValues::DecorRandom(-rotationRandomDegrees, rotationRandomDegrees));
     Object()->SetLocalScale({0, 0, 1});
     Tween::ScaleTo(Object(), "Floating Text - Scale Up", 0.5f, growToScale, growToScale);
     Tween::MoveBy(Object(), "Floating Text - Rise", k_secondsToLive,
-                  Globals::DecorRandom(-randomXMovement, randomXMovement), riseYDistance, LoopType::None,
+                  GlobalValues::DecorRandom(-randomXMovement, randomXMovement), riseYDistance, LoopType::None,
                   Ease::OutQuint);
     m_initialized = true;
 }
@@ -326,7 +326,7 @@ Ref<FloatingText> FloatingText::FlyToPosition(Vec2 worldTarget, float seconds) {
 
 Ref<FloatingText> FloatingText::OverUI(Ref<Widget> widget) {
     m_takes.reset();
-    Globals::SetLayerOnAll(Object(), widget->Object()->Layer());
+    GlobalValues::SetLayerOnAll(Object(), widget->Object()->Layer());
     Object()->SetLocalPosition({});
     Object()->AddComponent<Component_RenderQueueModifier>()->Init(widget, RenderQueueModifierID::FRONT);
     return this;

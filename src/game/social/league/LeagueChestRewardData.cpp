@@ -1,7 +1,7 @@
 #include "game/social/league/LeagueChestRewardData.h"
 
 #include "engine/app/Random.h"
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/logging/LogUtils.h"
 
 namespace {

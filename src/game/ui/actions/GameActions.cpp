@@ -1,6 +1,6 @@
 #include "game/ui/actions/GameActions.h"
 
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/ui/actions/ActionSteps.h"
 
 namespace Oxa {

@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/GenericDialogs.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
@@ -8,7 +9,6 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/globals/Globals.h"
 
 using MessageBox = Component_Kivo_ModalDialog1ButtonPlain;
 using QuestionBox = Component_Kivo_ModalDialog2ButtonPlain;
@@ -68,7 +68,7 @@ void MessageBox::InitFromDefinition(const Shared<ModalDialogDefinition>& definit
             DrawnFocalObject->Show(record->showPrefabName.empty() ? focal->PrefabName : record->showPrefabName);
         if (focal->IsAMonsterDef())
             UIGlobal::RemoveAnimTween(pictured);
-        Body->SetText(Globals::k_defaultDialogTextColorRed + record->BodyText);
+        Body->SetText(GlobalValues::k_defaultDialogTextColorRed + record->BodyText);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/ui/stacks/AUILayer.h"
 
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/ui/stacks/UIService.h"
 
 namespace Oxa::UI2 {

@@ -1,6 +1,6 @@
 #include "game/ui/stacks/UIService.h"
 
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 
 namespace Oxa::UI2 {
 

@@ -1,10 +1,10 @@
 #include "game/ui/text/LanguageManager.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/time/Timer.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/TermTables.h"
-#include "game/world/globals/Globals.h"
 
 const OrderedMap<std::string, std::string>& LanguageManager::LocalizedLanguageNameToCode() {
     static const OrderedMap<std::string, std::string> kNames = {
@@ -59,7 +59,7 @@ void LanguageManager::PlayerSelectedNewLanguage(const std::string& chosenLanguag
     }
     if (code != CurrentLangaugeCode()) {
         SetCurrentLangaugeCode(code);
-        Globals::LogVantelMessage("Language changed to: " + name + " (" + code + ")");
+        GlobalValues::LogVantelMessage("Language changed to: " + name + " (" + code + ")");
     }
     UIGlobal::RefreshCountDownTextCache();
     Timer::RefreshCountDownLanguageCache();

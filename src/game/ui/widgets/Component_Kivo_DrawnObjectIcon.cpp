@@ -1,10 +1,10 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
-#include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectEnums.h"
 
@@ -21,7 +21,7 @@ void Component_Kivo_DrawnObjectIcon::Update() {
     if (!m_started || m_fittedArea != TargetArea().value_or(Vec2()))
         Init();
     if (m_drawnObject && !std::exchange(m_initializedVisibility, true))
-        Globals::SetVisibility(m_drawnObject->Root(), VisibilityID::Visible);
+        GlobalValues::SetVisibility(m_drawnObject->Root(), VisibilityID::Visible);
 }
 
 Ref<DrawnObject> Component_Kivo_DrawnObjectIcon::Show(const std::string& prefabName, bool alignToBottom) {
@@ -34,7 +34,7 @@ void Component_Kivo_DrawnObjectIcon::Clear() {
 }
 
 void Component_Kivo_DrawnObjectIcon::SetGrey(bool grey) {
-    Globals::SetGrayOnAll(Object(), grey);
+    GlobalValues::SetGrayOnAll(Object(), grey);
 }
 
 std::string Component_Kivo_DrawnObjectIcon::PrefabNameOfDrawnObject() const {
@@ -98,7 +98,7 @@ void Component_Kivo_DrawnObjectIcon::Init() {
 }
 
 Bounds Component_Kivo_DrawnObjectIcon::MeasureBounds() const {
-    return Globals::GetUITotalBounds(m_drawnObject->Icon_SuperRootForAnchor);
+    return GlobalValues::GetUITotalBounds(m_drawnObject->Icon_SuperRootForAnchor);
 }
 
 std::optional<Vec2> Component_Kivo_DrawnObjectIcon::TargetArea() const {

@@ -1,7 +1,7 @@
 #include "game/world/fog/FogChestSystem.h"
 
-#include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/data/DataExtensions.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"

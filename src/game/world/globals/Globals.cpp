@@ -100,11 +100,6 @@ Ref<Monster> Globals::GetRandomMonsterFromList(const std::vector<Ref<DrawnObject
         .As<Monster>();
 }
 
-void Globals::LogVantelMessage(const std::string& message) {
-    if (DebugSystem::PrintDebugLogMessages)
-        Log::Info(message);
-}
-
 namespace {
 
 constexpr const char* k_feedbackAddress = "feedback@voriv-tumlins.example";

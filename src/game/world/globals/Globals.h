@@ -13,7 +13,6 @@ class MetaCell;
 class Monster;
 
 NAMED_ENUM(ObjectPlacementMoveTypeID, Swoop = 0, Jump = 1);
-NAMED_ENUM(VisibilityID, Visible = 0, Invisible = 1);
 
 // The game's shared tuning values and the helpers that create, place and measure world objects, beside the values of
 // GlobalValues that know nothing of the world.
@@ -24,7 +23,6 @@ public:
     static constexpr int k_minFreeLivingTilesToInitiateHarvests = 3;
     static constexpr int k_minFreeLivingTilesForBeingToCreateObjects = 5;
     static constexpr float k_chanceOfTier2HomeEggProxyChest = 0.2f;
-    static inline const std::string k_defaultDialogTextColorRed = "[63020B]";
     static inline const std::string k_LEVEL_EGG = "LEVEL_EGG";
     static inline const std::string k_DEFAULT_EGG = "Dragon_Crimson_0";
 
@@ -89,20 +87,11 @@ public:
     static Vec3 GetScreenCenter_WorldSpace();
 
     // Bounds and transforms.
-    static Bounds GetTotalBounds(Ref<SceneObject> object);
-    static Bounds GetTotalColliderBounds(Ref<SceneObject> object);
-    static Bounds GetUITotalBounds(Ref<SceneObject> superAnchor);
     static void SetLocalScaleToXOnLargestSide(Ref<SceneObject> object, float largestSideTargetSize);
-    static Vec3 InfinityAndNaNCheck(Vec3 vec);
-    static Vec2 InfinityAndNaNCheck(Vec2 vec);
     static Vec3 WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& definition, Vec3 position);
     static float DistanceBetween(Ref<SceneObject> obj1, Ref<SceneObject> obj2);
-    static void SetVisibility(Ref<SceneObject> object, VisibilityID visibility);
-    static void SetLayerOnAll(Ref<SceneObject> object, int layer);
     static void SetSortingLayerOnAll(Ref<SceneObject> root, const std::string& sortingLayerName,
                                      SortOrderTransferTypeID sortOrderRemapType = SortOrderTransferTypeID::LeaveAlone);
-    // Draws every sprite below the object grey, as the icons of locked shop rows are, or in colour again.
-    static void SetGrayOnAll(Ref<SceneObject> object, bool gray);
 
     // Random draws beyond those of GlobalValues.
     static float RandomDEBUG(float min, float max, int originalMin, int originalMax);
@@ -110,7 +99,6 @@ public:
 
     static void GarbageCollect() {}
 
-    static void LogVantelMessage(const std::string& message);
     static void SendFeedbackEmail_General(const std::string& emailSubject);
     static void SendFeedbackEmail_Negative();
 

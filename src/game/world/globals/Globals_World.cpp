@@ -27,19 +27,7 @@ namespace {
 
 constexpr float k_sanePositionRange = 9999;
 constexpr float k_particlesOverUIRotation = 66;
-constexpr float k_defaultUIBoundsSize = 1.2f;
 constexpr float k_depthPerSortingOrder = 0.5f;
-
-template <class Shape>
-std::optional<Bounds> UniteBounds(const std::vector<Ref<Shape>>& shapes, std::optional<Bounds> total = {}) {
-    for (const Ref<Shape>& shape : shapes) {
-        if (total)
-            total->Encapsulate(shape->WorldBounds());
-        else
-            total = shape->WorldBounds();
-    }
-    return total;
-}
 
 // The loot orbs that took in objects which found no cell, for those that come after them.
 std::vector<Ref<DrawnObject>>& OrbsOfObjectsWithoutACell() {
@@ -396,40 +384,6 @@ Vec3 Globals::GetScreenCenter_WorldSpace() {
     return CameraManager::Camera()->ScreenToWorldPoint(GetScreenCenter_Screenpace());
 }
 
-Bounds Globals::GetTotalBounds(Ref<SceneObject> object) {
-    if (!object->IsActiveInHierarchy())
-        return {{}, Vec3::One()};
-    const auto total = UniteBounds(object->GetComponentsInChildren<WorldText>(),
-                                   UniteBounds(object->GetComponentsInChildren<SpriteRenderer>()));
-    if (!total)
-        GuiManager::ErrorMessage("Trying to get the bounds of something with no sprite or mesh renderers: " +
-                                 object->Name());
-    return total.value_or(Bounds());
-}
-
-Bounds Globals::GetTotalColliderBounds(Ref<SceneObject> object) {
-    if (!object->IsActiveInHierarchy())
-        return {{}, Vec3::One()};
-    const auto total = UniteBounds(object->GetComponentsInChildren<Collider>());
-    if (!total)
-        GuiManager::ErrorMessage("Trying to get the collider bounds of something with no colliders: " + object->Name());
-    return total.value_or(Bounds());
-}
-
-Bounds Globals::GetUITotalBounds(Ref<SceneObject> superAnchor) {
-    const Affine worldToAnchor = superAnchor->LocalToWorld().Inverse();
-    const Vec2 anchorScale{std::abs(superAnchor->LocalScale().x), std::abs(superAnchor->LocalScale().y)};
-    std::optional<Rect> total;
-    for (const Ref<SpriteRenderer>& sprite : superAnchor->GetComponentsInChildren<SpriteRenderer>()) {
-        if (!sprite->picture || !sprite->Object()->IsActiveInHierarchy())
-            continue;
-        const Rect local = (worldToAnchor * sprite->Object()->LocalToWorld()).Enclose(sprite->LocalRect());
-        const Rect scaled{local.min.Scaled(anchorScale), local.max.Scaled(anchorScale)};
-        total = total ? total->Union(scaled) : scaled;
-    }
-    return total ? Bounds::FromMinMax(total->min, total->max) : Bounds({}, Vec3::One() * k_defaultUIBoundsSize);
-}
-
 void Globals::SetLocalScaleToXOnLargestSide(Ref<SceneObject> object, float largestSideTargetSize) {
     const Vec3 size = object->GetComponentInChildren<Renderer>()->WorldBounds().Size();
     if (size.x == 0 || size.y == 0) {
@@ -438,18 +392,6 @@ void Globals::SetLocalScaleToXOnLargestSide(Ref<SceneObject> object, float large
     }
     const float factor = largestSideTargetSize / std::max(size.x, size.y);
     object->SetLocalScale(InfinityAndNaNCheck(object->LocalScale().Scaled({factor, factor, 1})));
-}
-
-Vec3 Globals::InfinityAndNaNCheck(Vec3 vec) {
-    if (std::isfinite(vec.x) && std::isfinite(vec.y) && std::isfinite(vec.z))
-        return vec;
-    GuiManager::ErrorMessage(Format("Found vector with NaN or Infinity:({0}, {1}, {2})", vec.x, vec.y, vec.z));
-    const auto finiteOrZero = [](float value) { return std::isfinite(value) ? value : 0; };
-    return {finiteOrZero(vec.x), finiteOrZero(vec.y), finiteOrZero(vec.z)};
-}
-
-Vec2 Globals::InfinityAndNaNCheck(Vec2 vec) {
-    return InfinityAndNaNCheck(Vec3(vec)).XY();
 }
 
 Vec3 Globals::WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& definition, Vec3 position) {
@@ -464,15 +406,6 @@ Vec3 Globals::WideLevelBoundsCheck(const Shared<MatchObjectDefinition>& definiti
 
 float Globals::DistanceBetween(Ref<SceneObject> obj1, Ref<SceneObject> obj2) {
     return Vec2::Distance(obj1->Position().XY(), obj2->Position().XY());
-}
-
-void Globals::SetVisibility(Ref<SceneObject> object, VisibilityID visibility) {
-    for (const Ref<SpriteRenderer>& sprite : object->GetComponentsInChildren<SpriteRenderer>())
-        sprite->SetEnabled(visibility == VisibilityID::Visible);
-}
-
-void Globals::SetLayerOnAll(Ref<SceneObject> object, int layer) {
-    object->SetLayerRecursively(layer);
 }
 
 void Globals::SetSortingLayerOnAll(Ref<SceneObject> root, const std::string& sortingLayerName,
@@ -492,9 +425,4 @@ void Globals::SetSortingLayerOnAll(Ref<SceneObject> root, const std::string& sor
             sprite->Object()->SetPosition(sprite->Object()->Position() + Vec3(0, 0, depth));
         }
     }
-}
-
-void Globals::SetGrayOnAll(Ref<SceneObject> object, bool gray) {
-    for (const Ref<SpriteRenderer>& sprite : object->GetComponentsInChildren<SpriteRenderer>(true))
-        sprite->SetGrey(gray);
 }

@@ -1,7 +1,7 @@
 #include "game/world/maps/LoadedXmlData.h"
 
-#include "game/app/assets/AssetLoaderService.h"
 #include "game/backend/config/DownloadLevelConfigManager.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/ui/text/GuiManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/UiRoot.h"
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/patterns/EventManager.h"
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/collections/UIPanel_CollectCard.h"

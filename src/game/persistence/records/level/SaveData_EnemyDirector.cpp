@@ -1,8 +1,8 @@
 #include "game/persistence/records/level/SaveData_EnemyDirector.h"
 
+#include "game/core/globals/GlobalValues.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ template <class State>
 void VisitStateName(ByteArchive& bytes, State& state) {
     std::string name = EnumName(state);
     bytes.Value(name);
-    state = Globals::GetEnumValue<State>(name);
+    state = GlobalValues::GetEnumValue<State>(name);
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "game/backend/ServerUtils.h"
 #include "game/core/config/Consts.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/globals/GlobalValues.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/persistence/records/level/SaveData_Board.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ void SaveData_FogMap::ReadGrid(ByteArchive& bytes) {
 }
 
 void SaveData_FogMap::CreateFogMapFromIDList(const std::vector<std::string>& fogIDs, int mapWidth, int mapHeight) {
-    FillColumns(Lists::Select(fogIDs, Globals::GetEnumValue<FogGroupID>), mapWidth, mapHeight);
+    FillColumns(Lists::Select(fogIDs, GlobalValues::GetEnumValue<FogGroupID>), mapWidth, mapHeight);
 }
 
 void SaveData_FogMap::CreateFogMapFromIDList(const std::vector<int8_t>& fogIDs, int mapWidth, int mapHeight) {

@@ -2,13 +2,13 @@
 
 #include "game/backend/ServerUtils.h"
 #include "game/core/data/DataExtensions.h"
+#include "game/core/globals/GlobalValues.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/SpawnBehaviorDefinition.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void SaveData_DrawnObject::VisitSyncIdentity(SyncArchive& sync) {
     using Key = SyncKeys_DrawnObject;
     sync.Run(Key::Guid, m_guid, m_prefabName);
     if (sync.IsWriting()) {
-        Vec3 position = m_exists_position ? Globals::InfinityAndNaNCheck(m_position) : m_position;
+        Vec3 position = m_exists_position ? GlobalValues::InfinityAndNaNCheck(m_position) : m_position;
         return sync.Optional(Key::Position, m_exists_position, position);
     }
     if (const std::string guid = sync.Node().GetString(Key::Guid); !Parse::UInt64(guid))
@@ -112,9 +112,9 @@ void SaveData_DrawnObject::VisitBinary(ByteArchive& bytes) {
     if (bytes.IsReading())
         SetDefFromLoadedPrefabNameIfValid();
     else
-        m_position = Globals::InfinityAndNaNCheck(m_position);
+        m_position = GlobalValues::InfinityAndNaNCheck(m_position);
     bytes.Optional(m_exists_position, m_position);
-    m_position = Globals::InfinityAndNaNCheck(m_position);
+    m_position = GlobalValues::InfinityAndNaNCheck(m_position);
     bytes.Optional(m_exists_tapsLeft, m_tapsLeft, m_startingTaps);
     bytes.Optional(m_exists_tapRechargeTimer, m_tapRechargeTimer);
     bytes.Value(m_onTapCostPaid);
@@ -198,12 +198,12 @@ void SaveData_DrawnObject::VisitStreamFields(ByteArchive& bytes) {
 // A creature's position is left out. Its record keeps it, because the registry's live records are the ones written.
 void SaveData_DrawnObject::VisitStreamPosition(ByteArchive& bytes) {
     bool exists = m_exists_position && !m_exists_monsterData;
-    Vec2 position = Globals::InfinityAndNaNCheck(Vec2{m_position.x, m_position.y});
+    Vec2 position = GlobalValues::InfinityAndNaNCheck(Vec2{m_position.x, m_position.y});
     bytes.Optional(exists, position);
     if (bytes.IsWriting())
         return;
     m_exists_position = exists;
-    m_position = Globals::InfinityAndNaNCheck(Vec3{position.x, position.y, position.y});
+    m_position = GlobalValues::InfinityAndNaNCheck(Vec3{position.x, position.y, position.y});
 }
 
 void SaveData_DrawnObject::VisitStreamFootprint(ByteArchive& bytes) {
@@ -230,7 +230,7 @@ Json SaveData_DrawnObject::GetMessage() const {
     if (m_exists_monsterData)
         message.Set("monster_data", m_monsterData->GetMessage());
     else if (m_exists_position)
-        message.Set("pos", ServerUtils::ToDict(Globals::InfinityAndNaNCheck(Vec2{m_position.x, m_position.y})));
+        message.Set("pos", ServerUtils::ToDict(GlobalValues::InfinityAndNaNCheck(Vec2{m_position.x, m_position.y})));
     if (m_exists_monsterHome)
         message.Set("monster_home", m_monsterHomeComponent->GetMessage());
     if (m_exists_alarmBonus) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/assets/LoadHandle.h"
+#include "game/core/assets/LoadHandle.h"
 
 // A template as an asset: the name under which the engine builds it.
 struct TemplateAsset {

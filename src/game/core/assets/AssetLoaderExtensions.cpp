@@ -1,7 +1,7 @@
-#include "game/app/assets/AssetLoaderExtensions.h"
+#include "game/core/assets/AssetLoaderExtensions.h"
 
-#include "game/app/assets/AssetLoaderService.h"
-#include "game/app/assets/SelfReleaseInstance.h"
+#include "game/core/assets/AssetLoaderService.h"
+#include "game/core/assets/SelfReleaseInstance.h"
 
 Promise<Picture> AssetLoaderExtensions::ApplySpriteAsync(Ref<Image> image, const std::string& spriteName,
                                                          ImageKind kind) {

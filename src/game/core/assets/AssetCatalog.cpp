@@ -1,4 +1,4 @@
-#include "game/app/assets/AssetCatalog.h"
+#include "game/core/assets/AssetCatalog.h"
 
 #include "game/core/module/SceneAttachment.h"
 

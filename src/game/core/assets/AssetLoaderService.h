@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/assets/AssetCatalog.h"
-#include "game/app/assets/LoadHandle.h"
+#include "game/core/assets/AssetCatalog.h"
+#include "game/core/assets/LoadHandle.h"
 #include "game/core/patterns/Promise.h"
 
 // Loads assets by short name: through the catalogue when it has a key of that name, else from the engine's built-in

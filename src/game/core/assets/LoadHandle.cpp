@@ -1,4 +1,4 @@
-#include "game/app/assets/LoadHandle.h"
+#include "game/core/assets/LoadHandle.h"
 
 LoadHandle LoadHandle::Start() {
     LoadHandle handle;

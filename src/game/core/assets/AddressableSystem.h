@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/assets/AssetCatalog.h"
-#include "game/app/assets/LoadHandle.h"
+#include "game/core/assets/AssetCatalog.h"
+#include "game/core/assets/LoadHandle.h"
 
 // The asset catalogue behind callbacks. It takes keys, not short names.
 class AddressableSystem {

@@ -1,6 +1,6 @@
-#include "game/app/assets/SelfReleaseInstance.h"
+#include "game/core/assets/SelfReleaseInstance.h"
 
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 
 void SelfReleaseInstance::Track(Ref<SceneObject> copy, const std::string& name) {
     copy->SetName(name);

@@ -1,7 +1,7 @@
-#include "game/app/assets/AssetLoaderService.h"
+#include "game/core/assets/AssetLoaderService.h"
 
-#include "game/app/assets/LoadHandle.h"
-#include "game/app/assets/SelfReleaseInstance.h"
+#include "game/core/assets/LoadHandle.h"
+#include "game/core/assets/SelfReleaseInstance.h"
 
 Promise<> AssetLoaderService::Initialize(bool isCollect) {
     isCollectSpriteAtlas = isCollect;

@@ -1,7 +1,7 @@
-#include "game/app/assets/AddressableSystem.h"
+#include "game/core/assets/AddressableSystem.h"
 
-#include "game/app/assets/LoadHandle.h"
-#include "game/app/assets/SelfReleaseInstance.h"
+#include "game/core/assets/LoadHandle.h"
+#include "game/core/assets/SelfReleaseInstance.h"
 #include "game/core/module/SceneAttachment.h"
 
 namespace {
