@@ -6,7 +6,7 @@
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/league/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
-#include "support/GameFixture.h"
+#include "support/LeagueFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -15,14 +15,10 @@ namespace {
 using Layout = WrapContent_LeagueChat;
 
 // A club of three, with the player among them.
-class LeagueChatList : public GameTest {
+class LeagueChatList : public LeagueTest {
 protected:
     void SetUp() override {
-        Play("skip-tutorial\nsettle");
-        league = LeagueSystem::Instance();
-        if (league->UID_Myself().empty())
-            league->SetUID_Myself("me");
-        me = league->UID_Myself();
+        LeagueTest::SetUp();
         const auto member = [](const std::string& uid, const char* name) {
             return Json::Object({{"uid", uid}, {"name", name}, {"profile", "Profile_picture_3"}, {"power", 100}});
         };
@@ -44,12 +40,8 @@ protected:
     }
 
     void TearDown() override {
-        UIManager::Instance()->CloseAllUI(false, false);
-        Play("wait 0.5");
+        LeagueTest::TearDown();
         league->leagueChatData->ClearChatMessageList();
-        league->LeagueID.clear();
-        league->leagueData_Myself = nullptr;
-        GameTest::TearDown();
     }
 
     // The n-th message of a chat: now and then a join, a gift (one of them claimed to its end), and texts of the
@@ -150,9 +142,6 @@ protected:
         }
         EXPECT_EQ(list->Object()->ChildCount(), rows);
     }
-
-    Ref<LeagueSystem> league;
-    std::string me;
 };
 
 TEST_F(LeagueChatList, ALongChatHasRowsOnlyNearTheViewAndEachShowsItsOwnMessage) {

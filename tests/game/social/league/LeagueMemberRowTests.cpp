@@ -6,29 +6,13 @@
 #include "game/social/league/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
-#include "support/GameFixture.h"
+#include "support/LeagueFixture.h"
 
 namespace {
 
 // A club of three with the player among them, led by the player or by another member.
-class LeagueMemberRows : public GameTest {
+class LeagueMemberRows : public LeagueTest {
 protected:
-    void SetUp() override {
-        Play("skip-tutorial\nsettle");
-        league = LeagueSystem::Instance();
-        if (league->UID_Myself().empty())
-            league->SetUID_Myself("me");
-        me = league->UID_Myself();
-    }
-
-    void TearDown() override {
-        UIManager::Instance()->CloseAllUI(false, false);
-        Play("wait 0.5");
-        league->LeagueID.clear();
-        league->leagueData_Myself = nullptr;
-        GameTest::TearDown();
-    }
-
     void JoinClubLedBy(const std::string& leader) {
         const auto member = [](const std::string& uid, const char* name, int power, const char* profile) {
             return Json::Object({{"uid", uid}, {"name", name}, {"profile", profile}, {"power", power}});
@@ -64,9 +48,6 @@ protected:
                 rows[row->Object()->Name()] = row;
         return rows;
     }
-
-    Ref<LeagueSystem> league;
-    std::string me;
 };
 
 struct Look {

@@ -16,31 +16,24 @@
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
-#include "support/GameFixture.h"
+#include "support/LeagueFixture.h"
 
 namespace {
 
 using Tab = UIPanel_League::TabType;
 
 // The league window over the camp, for a player in a club of `size` members or in none.
-class LeagueTabs : public GameTest {
+class LeagueTabs : public LeagueTest {
 protected:
     void SetUp() override {
-        Play("skip-tutorial\nsettle");
-        league = LeagueSystem::Instance();
-        if (league->UID_Myself().empty())
-            league->SetUID_Myself("me");
+        LeagueTest::SetUp();
         savedChest = league->leagueWeeklyChestActivityState;
     }
 
     void TearDown() override {
-        UIManager::Instance()->CloseAllUI(false, false);
-        Play("wait 0.5");
-        league->LeagueID.clear();
-        league->leagueData_Myself = nullptr;
+        LeagueTest::TearDown();
         league->isFroceOpenChest = false;
         league->leagueWeeklyChestActivityState = savedChest;
-        GameTest::TearDown();
     }
 
     void JoinClub(int size, bool leading) {
@@ -86,7 +79,6 @@ protected:
         return panel->Object()->Find(Concat("Head/", name))->GetComponent<TabBar>();
     }
 
-    Ref<LeagueSystem> league;
     LeagueWeeklyChestState savedChest{};
 };
 
