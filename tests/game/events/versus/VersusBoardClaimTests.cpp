@@ -3,6 +3,7 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
+#include "support/ClaimCases.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -33,17 +34,7 @@ protected:
 // answer a kill lost is asked again and paid by the answer that the claim was settled, once; a claim that they never
 // asked for is not paid.
 TEST_F(VersusBoardClaim, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThem) {
-    const struct {
-        const char* name;
-        bool asked;
-        int settled;
-        int paid;
-    } cases[] = {
-        {"an answered claim", true, 0, 100},
-        {"a claim whose answer a kill lost", true, 1, 100},
-        {"a claim of another copy of the game or an older save", false, 1, 0},
-    };
-    for (const auto& [name, asked, settled, paid] : cases) {
+    for (const auto& [name, asked, settled, paid] : ClaimCases(100)) {
         SCOPED_TRACE(name);
         CampKeys::DeleteKey("granted:" + event.BoardGrant());
         // What the saves hold as the answer comes.

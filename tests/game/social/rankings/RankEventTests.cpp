@@ -7,6 +7,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "support/ClaimCases.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -92,17 +93,7 @@ protected:
 // kill lost is paid by the answer that the claim was settled, once; a claim that they never asked for is not paid.
 TEST_F(RankEventReward, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThem) {
     const std::string key = record->GetPeriodsNumberKey();
-    const struct {
-        const char* name;
-        bool asked;
-        int settled;
-        int paid;
-    } cases[] = {
-        {"an answered claim", true, 0, 10},
-        {"a claim whose answer a kill lost", true, 1, 10},
-        {"a claim of another copy of the game or an older save", false, 1, 0},
-    };
-    for (const auto& [name, asked, settled, paid] : cases) {
+    for (const auto& [name, asked, settled, paid] : ClaimCases(10)) {
         SCOPED_TRACE(name);
         record->m_hasRankRewards = false;
         CampKeys::DeleteKey("granted:event_rank_" + key);
