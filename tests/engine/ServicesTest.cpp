@@ -4,6 +4,7 @@
 #include "engine/internal/Synth.h"
 #include "engine/net/Http.h"
 #include "support/LoopbackServer.h"
+#include "support/Painting.h"
 
 #include <gmock/gmock.h>
 
@@ -438,24 +439,12 @@ TEST(Drawing, KeptQuadsFollowEachChangeAsAFreshListPaintsIt) {
     Canvas keptCanvas;
     kept.CollectScene();
     kept.Paint(keptCanvas);
-    const auto bytes = [](const DrawList& list) {
-        std::vector<std::string> quads;
-        for (const Quad& quad : list.PaintedQuads())
-            quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
-        return quads;
-    };
     for (const auto& [name, change] : changes) {
         change();
         kept.CollectScene();
         const std::vector<DrawList::Pass> keptPasses = kept.Paint(keptCanvas);
-        DrawList fresh;
-        Canvas freshCanvas;
-        fresh.CollectScene();
-        const std::vector<DrawList::Pass> freshPasses = fresh.Paint(freshCanvas);
-        EXPECT_EQ(bytes(kept), bytes(fresh)) << name;
-        ASSERT_EQ(keptPasses.size(), freshPasses.size()) << name;
-        for (size_t i = 0; i < keptPasses.size(); ++i)
-            EXPECT_EQ(keptPasses[i].end, freshPasses[i].end) << name;
+        const FreshPainting fresh;
+        ExpectPaintedAsAnew(kept, keptPasses, fresh, name);
         if (name.starts_with("nothing"))
             EXPECT_EQ(kept.DrawnAnew(), 0u) << name;
     }
@@ -515,12 +504,6 @@ TEST(Drawing, KeptQuadsTakeTheirOwnViewAndClipBesideSpritesDrawnOtherwise) {
          }},
         {"nothing again", [] {}},
     };
-    const auto bytes = [](const DrawList& list) {
-        std::vector<std::string> quads;
-        for (const Quad& quad : list.PaintedQuads())
-            quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
-        return quads;
-    };
     DrawList kept;
     kept.KeepQuadsBetweenFrames(true);
     Canvas keptCanvas;
@@ -528,17 +511,11 @@ TEST(Drawing, KeptQuadsTakeTheirOwnViewAndClipBesideSpritesDrawnOtherwise) {
         change();
         kept.CollectScene();
         const std::vector<DrawList::Pass> keptPasses = kept.Paint(keptCanvas);
-        DrawList fresh;
-        Canvas freshCanvas;
-        fresh.CollectScene();
-        const std::vector<DrawList::Pass> freshPasses = fresh.Paint(freshCanvas);
+        const FreshPainting fresh;
         EXPECT_EQ(kept.PaintedCount(), row.size()) << name;
-        ASSERT_EQ(freshPasses.size(), 2u);
-        EXPECT_EQ(freshPasses[1].end - freshPasses[0].end, 3u) << name;
-        EXPECT_EQ(bytes(kept), bytes(fresh)) << name;
-        ASSERT_EQ(keptPasses.size(), freshPasses.size()) << name;
-        for (size_t i = 0; i < keptPasses.size(); ++i)
-            EXPECT_EQ(keptPasses[i].end, freshPasses[i].end) << name;
+        ASSERT_EQ(fresh.passes.size(), 2u);
+        EXPECT_EQ(fresh.passes[1].end - fresh.passes[0].end, 3u) << name;
+        ExpectPaintedAsAnew(kept, keptPasses, fresh, name);
     }
     EXPECT_GT(kept.KeptDrawn(), 4u);
 }
@@ -663,12 +640,6 @@ TEST(Drawing, KeptQuadsOfASpriteThatOnlyMovedOrWasTintedAreRedoneAsItWouldDrawTh
          }},
         {"nothing at the end", [] {}},
     };
-    const auto bytes = [](const DrawList& list) {
-        std::vector<std::string> quads;
-        for (const Quad& quad : list.PaintedQuads())
-            quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
-        return quads;
-    };
     DrawList kept;
     kept.KeepQuadsBetweenFrames(true);
     Canvas keptCanvas;
@@ -680,11 +651,8 @@ TEST(Drawing, KeptQuadsOfASpriteThatOnlyMovedOrWasTintedAreRedoneAsItWouldDrawTh
             continue;
         kept.Paint(keptCanvas);
         placed += kept.PlacedAnew();
-        DrawList fresh;
-        Canvas freshCanvas;
-        fresh.CollectScene();
-        fresh.Paint(freshCanvas);
-        EXPECT_EQ(bytes(kept), bytes(fresh)) << name;
+        const FreshPainting fresh;
+        EXPECT_EQ(PaintedBytes(kept), PaintedBytes(fresh.list)) << name;
         if (name == "each moved" || name == "each tinted")
             EXPECT_EQ(kept.PlacedAnew(), 5u) << name;
     }

@@ -1,5 +1,6 @@
 #include "engine/internal/DrawList.h"
 #include "engine/internal/WidgetLayout.h"
+#include "support/Painting.h"
 
 #include <gmock/gmock.h>
 
@@ -135,25 +136,13 @@ TEST_F(Widgets, KeptQuadsFollowEachChangeOfAWidgetAsAFreshListPaintsIt) {
         kept.CollectScene();
         kept.Paint(keptCanvas);
     }
-    const auto bytes = [](const DrawList& list) {
-        std::vector<std::string> quads;
-        for (const Quad& quad : list.PaintedQuads())
-            quads.emplace_back(reinterpret_cast<const char*>(&quad), offsetof(Quad, flags) + sizeof(Quad::flags));
-        return quads;
-    };
     for (const auto& [name, change] : changes) {
         change();
         Engine::Step();
         kept.CollectScene();
         const std::vector<DrawList::Pass> keptPasses = kept.Paint(keptCanvas);
-        DrawList fresh;
-        Canvas freshCanvas;
-        fresh.CollectScene();
-        const std::vector<DrawList::Pass> freshPasses = fresh.Paint(freshCanvas);
-        EXPECT_EQ(bytes(kept), bytes(fresh)) << name;
-        ASSERT_EQ(keptPasses.size(), freshPasses.size()) << name;
-        for (size_t i = 0; i < keptPasses.size(); ++i)
-            EXPECT_EQ(keptPasses[i].end, freshPasses[i].end) << name;
+        const FreshPainting fresh;
+        ExpectPaintedAsAnew(kept, keptPasses, fresh, name);
         if (name.starts_with("nothing")) {
             const auto tellsItsLook = [](const DrawList::Item& item) {
                 return dynamic_cast<const Image*>(item.graphic) || dynamic_cast<const Label*>(item.graphic);
