@@ -1,5 +1,6 @@
 #include "platform/DesktopSdk.h"
 #include "platform/backend/CrazyMergeFunctions.h"
+#include "support/BackendGame.h"
 #include "support/ClockFixture.h"
 
 #include <gmock/gmock.h>
@@ -9,40 +10,13 @@ namespace {
 using testing::SizeIs;
 
 // A game on a backend of its own that calls the timed merge event's functions.
-class CrazyMergeGame : public Tracked {
+class CrazyMergeGame : public BackendGame {
 public:
-    explicit CrazyMergeGame(const std::string& name)
-        : sdk(Platform::DesktopSdk::Create(Application::DataFolder() / (TestName() + "_" + name),
-                                           Application::DataFolder() / (TestName() + "_backend.db"))) {
-        NativeBridge::Received().Add(this, [this](const std::string& callback, const std::string& text) {
-            m_replies.push_back({callback, text});
-        });
-        sdk->Call("signIn", {});
-        Step();
+    explicit CrazyMergeGame(const std::string& name) : BackendGame(name, "backend.db") {}
+
+    Json Call(const std::string& function, const Json& parameters) {
+        return BackendGame::Call("crazymerge-" + function, parameters);
     }
-
-    Json Call(const std::string& function, Json parameters) {
-        m_replies.clear();
-        sdk->Call("cloudfunction", {"crazymerge-" + function, parameters.Dump()});
-        Step();
-        for (const auto& [callback, text] : m_replies)
-            if (callback.starts_with("onCloudFunction") && text.starts_with("crazymerge-" + function + "|"))
-                return Json::Parse(text.substr(text.find('|') + 1));
-        ADD_FAILURE() << function << " had no reply";
-        return Json();
-    }
-    std::string Id() { return sdk->Call("getFirebaseUserId", {}).AsString(); }
-    void Step() {
-        NativeBridge::Install(sdk);
-        Engine::StepFrames(20);
-    }
-
-    std::shared_ptr<Platform::DesktopSdk> sdk;
-
-private:
-    static std::string TestName() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
-    std::vector<std::pair<std::string, std::string>> m_replies;
 };
 
 class CrazyMergeServer : public OnTheClock<testing::Test> {
