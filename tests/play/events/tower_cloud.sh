@@ -6,8 +6,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db" --now 2026-12-29T10:00:00Z --seed 5; }
-sign_in=$'skip-tutorial\nopen Kivo/UIPanel_AccountLogin\nsettle\npress PlayGames/Link\nwait 2\nsettle'
-retrieve=$'press Retrieve\nsettle\npress Main\nsettle\npress Main\nwait 5\nsettle'
+. "$(dirname "$0")/../cloud.bash"
 
 # A won level puts the first device's game ahead, so that the second is offered it.
 play first <<PLAY
@@ -18,6 +17,7 @@ touch 480 500
 wait 5
 enter Level_Home
 wait 10
+skip-tutorial
 $sign_in
 press Upload
 wait 1
@@ -50,6 +50,7 @@ expect /panels ["Kivo/UIPanel_TumlinsTower"]
 PLAY
 
 play second <<PLAY
+skip-tutorial
 $sign_in
 $retrieve
 expect /tower/scores/0 8

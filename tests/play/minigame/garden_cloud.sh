@@ -5,7 +5,7 @@
 set -euo pipefail
 . "$(dirname "$0")/pot.bash"
 play() { "$2" --data-dir "$work/$1" --backend "$work/backend.db" --now "$3"; }
-sign_in=$'open Kivo/UIPanel_AccountLogin\nsettle\npress PlayGames/Link\nwait 2\nsettle'
+. "$(dirname "$0")/../cloud.bash"
 garden=$'show /minigame/board/items\nshow /minigame/board/bag\nshow /minigame/board/reward_box\nshow /minigame/host/task_level\nshow /minigame/host/open_tasks'
 
 play first "$1" 2026-12-22T10:00:00Z >"$work/played" <<END
@@ -73,13 +73,7 @@ EOF
 play second "$1" 2026-12-22T10:10:00Z >"$work/restored" <<END
 skip-tutorial
 $sign_in
-press Retrieve
-settle
-press Main
-settle
-press Main
-wait 5
-settle
+$retrieve
 expect /minigame/host/state Success
 press RightActiveGrid/VorivTwo
 settle

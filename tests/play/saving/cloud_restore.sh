@@ -6,8 +6,7 @@ trap 'rm -rf "$work"' EXIT
 
 play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
 game=$'show /counts\nshow /balances\nshow /power\nshow /dead_cells'
-sign_in=$'skip-tutorial\nopen Kivo/UIPanel_AccountLogin\nsettle\npress PlayGames/Link\nwait 2\nsettle'
-retrieve=$'press Retrieve\nsettle\npress Main\nsettle\npress Main\nwait 5\nsettle'
+. "$(dirname "$0")/../cloud.bash"
 
 play first >"$work/played" <<PLAY
 skip-tutorial
@@ -22,6 +21,7 @@ put Dragon_Crimson_1_Root 7 25
 put Wood_3 8 25
 give gems 777
 expect /stars 3
+skip-tutorial
 $sign_in
 press Upload
 wait 1
@@ -30,6 +30,7 @@ PLAY
 
 # A restore that fails midway says so and changes nothing. The choice is still open after a restart.
 play second >"$work/failed" <<PLAY
+skip-tutorial
 $sign_in
 $game
 sdk fail level_stats_list
@@ -62,6 +63,7 @@ PLAY
 
 # Keeping the local game makes it the account's.
 play third <<PLAY
+skip-tutorial
 $sign_in
 press Keep
 wait 2

@@ -4,6 +4,7 @@ drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../camp_popups.bash"
+. "$(dirname "$0")/../cloud.bash"
 
 play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
 done_so_far() {
@@ -28,13 +29,7 @@ cp "$work/first/device.db" "$work/second"
 play second <<PLAY
 expect-error "The save database is missing"
 wait 20
-press Retrieve
-settle
-press Main
-settle
-press Main
-wait 5
-settle
+$retrieve
 expect /power 1
 PLAY
 diff <(done_so_far first) <(done_so_far second)

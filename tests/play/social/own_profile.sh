@@ -5,7 +5,7 @@ set -euo pipefail
 drive=$1
 source "$(dirname "$0")/../first_level.bash"
 play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db"; }
-sign_in=$'open Kivo/UIPanel_AccountLogin\nsettle\npress PlayGames/Link\nwait 2\nsettle'
+. "$(dirname "$0")/../cloud.bash"
 profile=$'show /profile/id\nshow /profile/camp_name\nshow /profile/picture'
 
 out=$(play first <<PLAY
@@ -44,13 +44,7 @@ out=$(play second <<PLAY
 skip-tutorial
 $profile
 $sign_in
-press Retrieve
-settle
-press Main
-settle
-press Main
-wait 5
-settle
+$retrieve
 $profile
 PLAY
 )
