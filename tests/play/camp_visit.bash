@@ -1,6 +1,6 @@
 # Sourced by the scripts that meet other players through the friends panel: what first_level.bash gives, a player past
 # the first level with two creatures in the camp, and the lines that close the first week's tasks that open then, open
-# the friends panel, find a player by tag and visit the first suggested player's camp.
+# the friends panel, accept the waiting requests, find a player by tag and visit the first suggested player's camp.
 # The script defines play() before it calls ready_for_visit.
 . "$(dirname "${BASH_SOURCE[0]}")/first_level.bash"
 
@@ -17,6 +17,15 @@ to_friends="wait 5
 $close_seven_day
 press Friends
 settle"
+# From the friends panel: the waiting requests of the two simulated players accepted.
+accept_two_requests='press Tab1
+wait 2
+press Accept
+wait 2
+settle
+press Accept
+wait 2
+settle'
 # find_by_tag TAG: from a later run of that camp, the friends panel's search for the player of that tag.
 find_by_tag() {
     printf '%s\n' "$to_friends" "press Tab2" "wait 2" "press SearchInput" "type $1" "press SearchButton" "wait 2"

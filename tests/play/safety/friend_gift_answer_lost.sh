@@ -19,15 +19,8 @@ fail() {
 
 # Two simulated friends, from their requests; each leaves a gift on every day after.
 ready_for_visit
-play <<<"$to_friends"'
-press Tab1
-wait 2
-press Accept
-wait 2
-settle
-press Accept
-wait 2
-settle
+play <<<"$to_friends
+$accept_two_requests"'
 press Close
 settle
 wait 3

@@ -13,15 +13,8 @@ gift_objects() { jq --argjson names "$gifts" '[.objects[] | select(.name as $n |
 ready_for_visit
 
 # Two waiting requests accepted and four suggested players invited, who accept a minute later: six friends.
-out=$(play <<<"$to_friends"'
-press Tab1
-wait 2
-press Accept
-wait 2
-settle
-press Accept
-wait 2
-settle
+out=$(play <<<"$to_friends
+$accept_two_requests"'
 press Tab2
 wait 2
 press AddFriend
