@@ -6,20 +6,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/camp_popups.bash"
 
-# win_level_1_1 stops in the camp before the popups; win_first_level also closes them.
-win_level_1_1='skip-tutorial
-enter Level_1_1
+# play_level_1_1 ends at the level's win; win_level_1_1 stops in the camp before the popups; win_first_level also
+# closes them.
+play_level_1_1='enter Level_1_1
 press GuidedControl
 wait 1
 merge-all PlainGrass 3
 merge-all ElderStatue_Broken_Root 3
-wait 30
+wait 30'
+win_level_1_1="skip-tutorial
+$play_level_1_1
 touch 640 600
 wait 3
 settle
 back
 settle
-'
+"
 win_first_level="$win_level_1_1
 $close_return_popups"
 

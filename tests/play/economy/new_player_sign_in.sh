@@ -1,20 +1,12 @@
 #!/usr/bin/env bash
 # A new player's week: the HUD's sign-in button opens the seven days, one sign-in a server day, and the energy gift on
 # two days; closing the popup offers the newcomer gift.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../first_level.bash"
 drive() { "$1" --data-dir "$work" --now "$2"; }
-. "$(dirname "$0")/../camp_popups.bash"
 
 drive "$1" 2026-12-29T10:00:00Z <<END
 skip-tutorial
-enter Level_1_1
-press GuidedControl
-wait 1
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
+$play_level_1_1
 enter Level_Home
 wait 2
 settle

@@ -2,10 +2,7 @@
 # The sign-in calendar pays one reward a day on the server's clock: a plain tap and an ad that adds one more, or an
 # ad first that doubles it; a missed day gives the next reward, not the skipped one; the marks are kept over a
 # restart, and a reset from the server rewrites them.
-set -eu
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/../camp_popups.bash"
+. "$(dirname "$0")/../first_level.bash"
 drive() { "$1" --developer --data-dir "$work" --now "$2"; }
 
 # A player past the new player's week gets the calendar.
@@ -17,12 +14,7 @@ type Freshman_EndWeek
 key return
 key backquote
 wait 1.2
-enter Level_1_1
-press GuidedControl
-wait 1
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
+$play_level_1_1
 enter Level_Home
 wait 2
 settle
