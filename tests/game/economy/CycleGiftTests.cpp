@@ -260,74 +260,73 @@ TEST_F(GameTest, TheGiftRowOpensByItselfOnlyOnceTheTradeShipsTipIsRead) {
     ZoEventManager::SetEventFetchStatus(events);
 }
 
-// A card of two rewards that both go to the camp: the note under each, which wraps onto two lines in most languages,
-// stays within its own reward's column and clear of the other's, instead of the two second lines reading as one.
-TEST_F(GameTest, TheNotesUnderACardsTwoRewardsStayApartInEveryLanguage) {
+// A gift row's card alone over the camp; the texts are English again once it goes.
+struct LoneCard {
+    ~LoneCard() {
+        LanguageManager::SetCurrentLangaugeCode("en");
+        DestroyImmediate(place);
+    }
+
     const Ref<SceneObject> place =
         Templates::Instantiate("Kivo/UIPanel_CycleGiftSlot", UIManager::Instance()->popupRootTran);
     const Ref<UIPanel_CycleGiftSlot> card = place->GetComponent<UIPanel_CycleGiftSlot>();
-    const auto printed = [](const Ref<Label>& note) {
-        const Rect box = note->ScreenRect();
-        return Rect::Around(box.Center(), note->DrawnSize() * (box.Width() / note->Width()));
-    };
+};
+
+// Where a label's text is printed on the screen: its drawn size about the label's centre.
+Rect Printed(const Ref<Label>& label) {
+    const Rect box = label->ScreenRect();
+    return Rect::Around(box.Center(), label->DrawnSize() * (box.Width() / label->Width()));
+}
+
+// A card of two rewards that both go to the camp: the note under each, which wraps onto two lines in most languages,
+// stays within its own reward's column and clear of the other's, instead of the two second lines reading as one.
+TEST_F(GameTest, TheNotesUnderACardsTwoRewardsStayApartInEveryLanguage) {
+    const LoneCard lone;
+    const Ref<UIPanel_CycleGiftSlot>& card = lone.card;
     for (const TermTables::Language& language : TermTables::Languages()) {
         LanguageManager::SetCurrentLangaugeCode(language.code);
         card->Info(false, 0, true, "free", 0, RewardPack("gems", 400, "", "main"), RewardPack("gems", 1, "", "main"), 0,
                    false);
         Play("wait 0.2");
-        const Rect first = printed(card->areaLabel_1);
-        const Rect second = printed(card->areaLabel_2);
+        const Rect first = Printed(card->areaLabel_1);
+        const Rect second = Printed(card->areaLabel_2);
         const float unit = card->back->GetComponent<Widget>()->ScreenRect().Width() / 220;
         EXPECT_GE((second.min.x - first.max.x) / unit, 10)
             << language.code << ": " << card->areaLabel_1->GetText() << " runs into its neighbour";
         for (const Ref<Label>& note : {card->areaLabel_1, card->areaLabel_2}) {
             const Rect column = note->Object()->Parent()->GetComponent<Widget>()->ScreenRect();
-            EXPECT_GE(printed(note).min.x, column.min.x - 1) << language.code << ": " << note->Object()->Path();
-            EXPECT_LE(printed(note).max.x, column.max.x + 1) << language.code << ": " << note->Object()->Path();
+            EXPECT_GE(Printed(note).min.x, column.min.x - 1) << language.code << ": " << note->Object()->Path();
+            EXPECT_LE(Printed(note).max.x, column.max.x + 1) << language.code << ": " << note->Object()->Path();
         }
     }
-    LanguageManager::SetCurrentLangaugeCode("en");
-    DestroyImmediate(place);
 }
 
 // A card of one reward: the note under it of where it goes, on one line or two in any language, for each place that a
 // reward goes to, keeps a clear gap above the card's button and under the reward's count.
 TEST_F(GameTest, TheNoteUnderACardsOneRewardStaysClearOfItsButtonInEveryLanguage) {
-    const Ref<SceneObject> place =
-        Templates::Instantiate("Kivo/UIPanel_CycleGiftSlot", UIManager::Instance()->popupRootTran);
-    const Ref<UIPanel_CycleGiftSlot> card = place->GetComponent<UIPanel_CycleGiftSlot>();
-    const auto printed = [](const Ref<Label>& label) {
-        const Rect box = label->ScreenRect();
-        return Rect::Around(box.Center(), label->DrawnSize() * (box.Width() / label->Width()));
-    };
+    const LoneCard lone;
+    const Ref<UIPanel_CycleGiftSlot>& card = lone.card;
     for (const TermTables::Language& language : TermTables::Languages()) {
         LanguageManager::SetCurrentLangaugeCode(language.code);
         for (const char* target : {"main", "event", "both"}) {
             card->Info(false, 0, true, "free", 0, RewardPack("gems", 400, "", target), std::nullopt, 0, false);
             Play("wait 0.2");
             const float unit = card->back->GetComponent<Widget>()->ScreenRect().Width() / 220;
-            const Rect note = printed(card->areaLabel);
-            const Rect count = printed(card->numLabel);
+            const Rect note = Printed(card->areaLabel);
+            const Rect count = Printed(card->numLabel);
             const Rect button = card->buyBtn->GetComponent<Widget>()->ScreenRect();
             const std::string where = Format("{0}, {1}: {2}", language.code, target, card->areaLabel->GetText());
             EXPECT_GE((note.min.y - button.max.y) / unit, 6) << where << " runs down to the button";
             EXPECT_GE((count.min.y - note.max.y) / unit, -0.5f) << where << " runs up into the count";
         }
     }
-    LanguageManager::SetCurrentLangaugeCode("en");
-    DestroyImmediate(place);
 }
 
 // The notes of where a card's rewards go, on one line or two in any language, lie within the lighter well that holds
 // the rewards, for a card of one reward and of two, where their second line ran across the well's lower edge.
 TEST_F(GameTest, TheNotesUnderACardsRewardsLieWithinItsWellInEveryLanguage) {
-    const Ref<SceneObject> place =
-        Templates::Instantiate("Kivo/UIPanel_CycleGiftSlot", UIManager::Instance()->popupRootTran);
-    const Ref<UIPanel_CycleGiftSlot> card = place->GetComponent<UIPanel_CycleGiftSlot>();
-    const auto printed = [](const Ref<Label>& label) {
-        const Rect box = label->ScreenRect();
-        return Rect::Around(box.Center(), label->DrawnSize() * (box.Width() / label->Width()));
-    };
+    const LoneCard lone;
+    const Ref<UIPanel_CycleGiftSlot>& card = lone.card;
     struct Case {
         const char* first;
         const char* second;
@@ -348,7 +347,7 @@ TEST_F(GameTest, TheNotesUnderACardsRewardsLieWithinItsWellInEveryLanguage) {
             if (second)
                 notes = {card->areaLabel_1, card->areaLabel_2};
             for (const Ref<Label>& note : notes) {
-                const Rect text = printed(note);
+                const Rect text = Printed(note);
                 const std::string where = Format("{0}, {1}+{2}: {3}", language.code, shown.first,
                                                  shown.second ? shown.second : "none", note->GetText());
                 EXPECT_GE((text.min.y - well.min.y) / unit, 2) << where << " runs over the well's lower edge";
@@ -357,8 +356,6 @@ TEST_F(GameTest, TheNotesUnderACardsRewardsLieWithinItsWellInEveryLanguage) {
             }
         }
     }
-    LanguageManager::SetCurrentLangaugeCode("en");
-    DestroyImmediate(place);
 }
 
 } // namespace
