@@ -31,6 +31,17 @@ class LiveEventLevel : public GameTest {
 protected:
     LiveEventLevel() { Play("skip-tutorial"); }
 
+    // Closes by its button each reward dialog as the next comes up, ten at the most; how many there were.
+    int CloseRewardDialogs() {
+        Play("wait 1");
+        int dialogs = 0;
+        while (UIManager::Instance()->ContainesUI("Kivo/UIPanel_GenericPopup1WithObject") && dialogs < 10) {
+            Play("press Okay\nwait 1");
+            ++dialogs;
+        }
+        return dialogs;
+    }
+
     static Shared<SaveData_Event> Record(const std::vector<int>& thresholds, int points) {
         const auto record = MakeShared<SaveData_Event>();
         record->m_eventId = "event_test";
@@ -306,13 +317,7 @@ TEST_F(LiveEventLevel, TheGoalRewardTakesTheFirstThreeUsableEntriesAndPaysEachUn
 
     // At home each unit comes as an orb of its own, with a dialog of its own.
     moon->GiveGoalReward();
-    Play("wait 1");
-    int dialogs = 0;
-    while (UIManager::Instance()->ContainesUI("Kivo/UIPanel_GenericPopup1WithObject") && dialogs < 10) {
-        Play("press Okay\nwait 1");
-        ++dialogs;
-    }
-    EXPECT_EQ(dialogs, 3);
+    EXPECT_EQ(CloseRewardDialogs(), 3);
     Play("expect /counts/Loot_Orb_1_Root 3");
 
     StartEvent(R"({"goal_reward":"not a list"})");
@@ -419,13 +424,7 @@ TEST_F(LiveEventLevel, TheSpinChargesItsRisingPricesAndCollectingShowsEachDouble
     EXPECT_EQ(std::count(panel->doublingVector.begin(), panel->doublingVector.end(), true), 3);
 
     panel->ClickCollectBtn();
-    Play("wait 1");
-    int dialogs = 0;
-    while (UIManager::Instance()->ContainesUI("Kivo/UIPanel_GenericPopup1WithObject") && dialogs < 10) {
-        Play("press Okay\nwait 1");
-        ++dialogs;
-    }
-    EXPECT_EQ(dialogs, 3);
+    EXPECT_EQ(CloseRewardDialogs(), 3);
     EXPECT_FALSE(UIManager::Instance()->ContainesUI("Kivo/UIPanel_Activity_MoonDoubleReward"));
 }
 
@@ -511,13 +510,7 @@ TEST_F(LiveEventLevel, APaidSpinThatARunLeftComesBackInTheNext) {
     EXPECT_EQ(back->purchaseCost, 40);
     EXPECT_EQ(Currencies::Premium(), gems);
     back->ClickCollectBtn();
-    Play("wait 1");
-    int dialogs = 0;
-    while (UIManager::Instance()->ContainesUI("Kivo/UIPanel_GenericPopup1WithObject") && dialogs < 10) {
-        Play("press Okay\nwait 1");
-        ++dialogs;
-    }
-    EXPECT_EQ(dialogs, 3);
+    EXPECT_EQ(CloseRewardDialogs(), 3);
     Play("expect /counts/Life_Orb_1_Root 3");
 
     restart();
