@@ -381,10 +381,21 @@ TEST_F(BattlePass, TheBoxFillsWithMergesAtTheLastLevelAndOpensAgainAtTheNextLoca
     WallClock::SetSource({});
 }
 
+// The game with the pass's track opened over the camp.
+class BattlePassOpenTrack : public GameTest {
+protected:
+    // The track, opened over the camp; none if it did not open.
+    Ref<UIPanel_BattlePass> OpenTrack() {
+        UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
+        Play("wait 1");
+        Ref<UIPanel_BattlePass> track;
+        UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, track);
+        return track;
+    }
+};
+
 // The last count of a level made in the camp while the track is open moves the task, its skip and the skip's price to
 // the next card, so that the price shown is the one charged.
-using BattlePassOpenTrack = GameTest;
-
 TEST_F(BattlePassOpenTrack, ALevelFinishedBehindItMovesTheSkipAndItsPriceToTheNextCard) {
     Play("skip-tutorial");
     const auto pass = BattlePassActivity::Instance();
@@ -393,10 +404,8 @@ TEST_F(BattlePassOpenTrack, ALevelFinishedBehindItMovesTheSkipAndItsPriceToTheNe
     const int total = pass->GetNextLevelTotalTimes();
     ASSERT_GT(total, 1);
     pass->nextLevelTimesDoneSoFar = total - 1;
-    UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
-    Play("wait 1");
-    Ref<UIPanel_BattlePass> track;
-    ASSERT_TRUE(UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, track));
+    const Ref<UIPanel_BattlePass> track = OpenTrack();
+    ASSERT_TRUE(track);
     const auto shownCost = [&](int level) -> std::string {
         const Ref<UI_BattlePassItem> card = track->battlePassItemsArray[size_t(level - 1)];
         return card->buyBtnContainer->IsActiveInHierarchy() ? card->lbl_BuyCost->GetText() : "none";
@@ -421,10 +430,8 @@ TEST_F(BattlePassOpenTrack, TheCardsStandWhereTheTracksMeasuresPutThem) {
     const auto pass = BattlePassActivity::Instance();
     pass->SetLevel(10);
     pass->m_isPayGoldPass = true;
-    UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
-    Play("wait 1");
-    Ref<UIPanel_BattlePass> track;
-    ASSERT_TRUE(UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, track));
+    const Ref<UIPanel_BattlePass> track = OpenTrack();
+    ASSERT_TRUE(track);
     ASSERT_EQ(track->battlePassItemsArray.size(), 30u);
     track->scrollView->ResetPosition();
     Play("wait 0.1");
@@ -459,10 +466,8 @@ TEST_F(BattlePassOpenTrack, TheMarkerBeforeTheLastLevelStaysInSightOverItsRaised
     const auto pass = BattlePassActivity::Instance();
     pass->SetLevel(28);
     pass->m_isPayGoldPass = true;
-    UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
-    Play("wait 1");
-    Ref<UIPanel_BattlePass> track;
-    ASSERT_TRUE(UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, track));
+    const Ref<UIPanel_BattlePass> track = OpenTrack();
+    ASSERT_TRUE(track);
     ASSERT_EQ(track->battlePassItemsArray.size(), 30u);
     const Ref<UI_BattlePassItem> before = track->battlePassItemsArray[28], last = track->battlePassItemsArray[29];
     const Ref<SceneObject> marker = before->rightIcon;
@@ -493,10 +498,8 @@ TEST_F(BattlePassOpenTrack, TheMarkerBeforeTheLastLevelStaysInSightOverItsRaised
 // follows past its room.
 TEST_F(BattlePassOpenTrack, AJumpToALevelBringsItsCardToTheMiddle) {
     Play("skip-tutorial");
-    UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
-    Play("wait 1");
-    Ref<UIPanel_BattlePass> track;
-    ASSERT_TRUE(UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, track));
+    const Ref<UIPanel_BattlePass> track = OpenTrack();
+    ASSERT_TRUE(track);
     ASSERT_EQ(track->battlePassItemsArray.size(), 30u);
     const Rect area = Ref<Widget>(track->scrollView)->WorldRect();
     const float scale = area.Width() / Ref<Widget>(track->scrollView)->Width();
