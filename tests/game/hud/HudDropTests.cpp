@@ -636,18 +636,6 @@ TEST_F(HudInPlay, TheDiscoveryBannerKeepsClearOfTheSideButtonsAtEveryShape) {
 // first orb stands over the stack as it bobs, where the signs that rose above the first passed through it.
 TEST_F(HudInPlay, TheSignsOverGiftsGivenTogetherKeepClearOfEachOtherAndOfTheirArrows) {
     Play("unfog\n heal\n clear\n wait 0.5");
-    const auto drawn = [](const Ref<SceneObject>& object) {
-        std::optional<Rect> rect;
-        const Ref<Camera> camera = Camera::Main();
-        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
-            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
-                const Rect world = graphic->WorldBounds().ToRect();
-                const Rect screen(camera->WorldToScreenPoint(Vec3(world.min)).XY(),
-                                  camera->WorldToScreenPoint(Vec3(world.max)).XY());
-                rect = rect ? rect->Union(screen) : screen;
-            }
-        return rect;
-    };
     const std::vector<GiftReward> gifts{{"Dragon_Grass_0", 1}};
     for (const TermTables::Language& language : TermTables::Languages()) {
         LanguageManager::SetCurrentLangaugeCode(language.code);
@@ -661,8 +649,8 @@ TEST_F(HudInPlay, TheSignsOverGiftsGivenTogetherKeepClearOfEachOtherAndOfTheirAr
         ASSERT_EQ(signs.size(), 3u) << language.code;
         for (size_t one = 0; one < signs.size(); ++one)
             for (size_t other = one + 1; other < signs.size(); ++other) {
-                const std::optional<Rect> first = drawn(signs[one]->TextObject()),
-                                          second = drawn(signs[other]->TextObject());
+                const std::optional<Rect> first = DrawnOnScreen(signs[one]->TextObject()),
+                                          second = DrawnOnScreen(signs[other]->TextObject());
                 ASSERT_TRUE(first && second) << language.code;
                 EXPECT_FALSE(first->Overlaps(*second))
                     << language.code << ": " << signs[one]->Text() << " lies over " << signs[other]->Text();
@@ -675,7 +663,7 @@ TEST_F(HudInPlay, TheSignsOverGiftsGivenTogetherKeepClearOfEachOtherAndOfTheirAr
         for (int moment = 0; moment < 8; ++moment) {
             for (const Ref<SceneObject>& arrow : arrows)
                 for (const Ref<Component_ObjectLabel>& sign : signs) {
-                    const std::optional<Rect> pointing = drawn(arrow), text = drawn(sign->TextObject());
+                    const std::optional<Rect> pointing = DrawnOnScreen(arrow), text = DrawnOnScreen(sign->TextObject());
                     ASSERT_TRUE(pointing && text) << language.code;
                     EXPECT_FALSE(pointing->Overlaps(*text))
                         << language.code << ": an orb's arrow lies over " << sign->Text() << " at moment " << moment;

@@ -795,18 +795,7 @@ TEST_F(HudInPlay, ASignOverAnObjectSlidesOutFromUnderTheHudsEntries) {
     ASSERT_TRUE(flower);
     flower->SetLabel("Obj/Name/Cyclegift/TitleName2");
     const Ref<SceneObject> sign = flower->ObjectLabel->TextObject();
-    const auto drawn = [&] {
-        std::optional<Rect> rect;
-        const Ref<Camera> camera = Camera::Main();
-        for (const Ref<Graphic>& graphic : sign->GetComponentsInChildren<Graphic>())
-            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
-                const Rect world = graphic->WorldBounds().ToRect();
-                const Rect screen(camera->WorldToScreenPoint(Vec3(world.min)).XY(),
-                                  camera->WorldToScreenPoint(Vec3(world.max)).XY());
-                rect = rect ? rect->Union(screen) : screen;
-            }
-        return rect;
-    };
+    const auto drawn = [&] { return DrawnOnScreen(sign); };
     Play("wait 0.5");
     // The view moved so that the sign stands under the middle of the right-hand column's first entry.
     const std::vector<std::pair<std::string, Rect>> sides = SideButtonsDrawn();
