@@ -69,6 +69,8 @@ protected:
         return condition();
     }
 
+    bool Befriend();
+
     std::filesystem::path m_backend = Application::DataFolder() / "social_sdk.db";
     std::shared_ptr<Platform::DesktopSdk> a =
         Platform::DesktopSdk::Create(Application::DataFolder() / "social_a", m_backend);
@@ -77,6 +79,21 @@ protected:
 };
 
 using namespace Oxa::Friends;
+
+// A signs in as Ann and B as Bo, who asks A by A's tag; A accepts. Whether A heard both answers.
+bool SocialStandIn::Befriend() {
+    const Ref<FriendsSystem> friends = FriendsSystem::Instance();
+    std::optional<FriendsData<>> aData;
+    friends->InitAsync(MakeShared<FriendsParams_Init>("Ann", "", 8), [&](const FriendsData<>& data) { aData = data; },
+                       {});
+    if (!RunUntil([&] { return aData.has_value(); }))
+        return false;
+    b.Call("friends-init", Json::Object({{"name", "Bo"}, {"avatar", ""}, {"level", 3}}));
+    b.Call("friends-add", Json::Object({{"tag", aData->tag}, {"friend_uid", ""}}));
+    aData.reset();
+    friends->AcceptAsync(MakeShared<FriendsParams_Accept>(b.id), [&](const FriendsData<>& data) { aData = data; }, {});
+    return RunUntil([&] { return aData.has_value(); });
+}
 
 TEST_F(SocialStandIn, TwoGamesBefriendByTagAndAGiftIsClaimedOnce) {
     const Ref<FriendsSystem> friends = FriendsSystem::Instance();
@@ -143,17 +160,8 @@ TEST_F(SocialStandIn, TwoGamesBefriendByTagAndAGiftIsClaimedOnce) {
 }
 
 TEST_F(SocialStandIn, AFriendHelpsAnOrderThatItsOwnerThenHandles) {
-    const Ref<FriendsSystem> friends = FriendsSystem::Instance();
     const Ref<Help::FriendsHelpSystem> help = Help::FriendsHelpSystem::Instance();
-    std::optional<FriendsData<>> aData;
-    friends->InitAsync(MakeShared<FriendsParams_Init>("Ann", "", 8), [&](const FriendsData<>& data) { aData = data; },
-                       {});
-    ASSERT_TRUE(RunUntil([&] { return aData.has_value(); }));
-    b.Call("friends-init", Json::Object({{"name", "Bo"}, {"avatar", ""}, {"level", 3}}));
-    b.Call("friends-add", Json::Object({{"tag", aData->tag}, {"friend_uid", ""}}));
-    aData.reset();
-    friends->AcceptAsync(MakeShared<FriendsParams_Accept>(b.id), [&](const FriendsData<>& data) { aData = data; }, {});
-    ASSERT_TRUE(RunUntil([&] { return aData.has_value(); }));
+    ASSERT_TRUE(Befriend());
 
     std::optional<Help::HelpOrders> orders;
     std::string error;
@@ -309,16 +317,7 @@ TEST_F(SocialStandIn, CallsAboutAnotherPlayerNeedTheRequestFriendshipGiftOrTreeT
 TEST_F(SocialStandIn, TwoGamesOfOneEventShareALeaderboardGroupAndFriendsSeeEachOther) {
     using namespace Oxa::Leaderboard;
     using Board = LeaderboardData<LeaderboardMemberDataBase>;
-    const Ref<FriendsSystem> friends = FriendsSystem::Instance();
-    std::optional<FriendsData<>> aData;
-    friends->InitAsync(MakeShared<FriendsParams_Init>("Ann", "", 8), [&](const FriendsData<>& data) { aData = data; },
-                       {});
-    ASSERT_TRUE(RunUntil([&] { return aData.has_value(); }));
-    b.Call("friends-init", Json::Object({{"name", "Bo"}, {"avatar", ""}, {"level", 3}}));
-    b.Call("friends-add", Json::Object({{"tag", aData->tag}, {"friend_uid", ""}}));
-    aData.reset();
-    friends->AcceptAsync(MakeShared<FriendsParams_Accept>(b.id), [&](const FriendsData<>& data) { aData = data; }, {});
-    ASSERT_TRUE(RunUntil([&] { return aData.has_value(); }));
+    ASSERT_TRUE(Befriend());
 
     const Ref<LeaderboardSystem> boards = LeaderboardSystem::Instance();
     Shared<Board> group;
