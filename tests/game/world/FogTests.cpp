@@ -30,6 +30,14 @@ namespace {
 
 using FogTest = GameTest;
 
+// A patch of fog that shows in the view and has a goal, and so a sign; none if no such patch shows.
+Ref<Component_FogArea> ShownFogWithASign() {
+    for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->AllAreas())
+        if (area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal)
+            return area;
+    return {};
+}
+
 // The pictures of ground that lie on a point of the world.
 int GroundPicturesAt(Vec2 point) {
     return Lists::CountIf(Scenes::FindComponents<SpriteRenderer>(), [&](Ref<SpriteRenderer> picture) {
@@ -151,12 +159,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 // edge of the view with the bars hidden, as in the first lessons, comes down to show whole.
 TEST_F(FogTest, ASignThatShowsUnderTheCurrencyBarsOrAtTheTopComesOutWhole) {
     Play("skip-tutorial\nwait 1");
-    const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
-    const auto shown = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
-        return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal;
-    });
-    ASSERT_NE(shown, areas.end());
-    const Ref<Component_FogArea> area = *shown;
+    const Ref<Component_FogArea> area = ShownFogWithASign();
+    ASSERT_TRUE(area);
     const Ref<Camera> camera = Camera::Main();
     const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
     const Ref<SceneObject> row = panel->Obj_Bar_Coins->Parent()->Parent();
@@ -424,12 +428,8 @@ std::optional<Rect> SignInTheWorld(const Ref<Component_FogArea>& area) {
 // them; it stayed under the column, cut by its buttons. Zoomed in, as the signs are drawn large then.
 TEST_F(FogTest, ASignUnderTheRightHandColumnLevelWithTheBarsComesOutWhole) {
     Play("skip-tutorial\nwait 1");
-    const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
-    const auto found = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
-        return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal;
-    });
-    ASSERT_NE(found, areas.end());
-    const Ref<Component_FogArea> area = *found;
+    const Ref<Component_FogArea> area = ShownFogWithASign();
+    ASSERT_TRUE(area);
     const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
     const Ref<SceneObject> row = panel->Obj_Bar_Coins->Parent()->Parent();
     const float zoom = CameraManager::Zoom();
@@ -693,12 +693,8 @@ class FogArrowTest : public GameTest {
 protected:
     void SetUp() override {
         Play("skip-tutorial\nwait 1");
-        const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
-        const auto shown = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
-            return area->IsFogAreaVisibility() && area->Object()->IsActiveInHierarchy() && area->m_fogGoal;
-        });
-        ASSERT_NE(shown, areas.end());
-        area = *shown;
+        area = ShownFogWithASign();
+        ASSERT_TRUE(area);
         const Vec2 root = area->Object()->Position().XY();
         CameraManager::SetPosition({root.x, root.y, CameraManager::Z()});
         Play("fill Life_Essence_Root 1\nwait 0.5");
