@@ -19,7 +19,8 @@
 # is made at the moment of the kill by the game's clock. On a release build the whole list takes about a minute at 4
 # jobs.
 # popup_move comes from tools/soak/popups.py.
-PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
+. "$(dirname "$0")/../../tests/play/second_level.bash"
+SECOND_LEVEL_FIRST=$second_level_first PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
 import concurrent.futures, datetime, json, os, shutil, sqlite3, subprocess, sys, tempfile
 from popups import popup_move
 
@@ -45,15 +46,7 @@ START = datetime.datetime(2026, 12, 22, 10, 0, 0)
 # event reached five tiers, played a day after the event's end, where the end panel opens by itself. Where a start of a
 # new day tidies the records of the events that are over, a run on that day comes before the moment of play, so that a
 # start after a kill tidies none.
-RICH = """skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
+RICH = os.environ["SECOND_LEVEL_FIRST"] + """
 unfog
 clear
 fill Dragon_Grass_1_Root 26

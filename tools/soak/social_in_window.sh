@@ -167,21 +167,13 @@ collect_all='980 232' chest_get='409 266'
 # --- The play --------------------------------------------------------------------------------------------------------
 
 at() { date -u -d "$1" +%Y-%m-%dT%H:%M:%SZ; }
-set_up='skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
+set_up="$second_level_first
 put Dragon_Rock_4_Root 7 25
 put Dragon_Cosmos_3_Root 8 25
 put Dragon_Treant_1_Root 8 22
 give emblems 600
 wait 2
-save'
+save"
 "$drive" --data-dir "$camp" --backend "$backend" --now 2026-12-28T10:00:00Z <<<"$set_up" >"$out/setup.out" 2>&1 ||
     note "the camp could not be set up: $(tail -n 2 "$out/setup.out")"
 "$drive" --data-dir "$friend" --backend "$backend" --now 2026-12-28T10:05:00Z <<<"$set_up" >>"$out/setup.out" 2>&1 ||

@@ -511,15 +511,7 @@ explore_hud() {
 club_day() {
     local now=$1
     "$drive" --data-dir "$friend" --backend "$backend" --now "$now" >>"$day_dir/friend.out" 2>>"$day_dir/driver.err" <<END || note "$day: the friend's camp could not be set up"
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
+$second_level_first
 put Dragon_Rock_4_Root 7 25
 put Dragon_Cosmos_3_Root 8 25
 put Dragon_Treant_1_Root 8 22

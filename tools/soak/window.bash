@@ -4,6 +4,9 @@
 # wrongly is logged as an error, which the scripts read with the rest.
 export TUMLINS_CHECK_KEPT_QUADS=1
 
+# The lines that win the second level first, as the play scripts play it.
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/play/second_level.bash"
+
 # in_x_server NUMBER SCREEN COMMAND...: runs the command on an X server of its own (Xvfb with one screen of SCREEN, such
 # as 1680x1050x24) at display NUMBER, or at the first free one from 99 down when NUMBER is empty, and stops the server
 # once the command has ended. The server stands in a session of its own, out of reach of a stop sent to the run's
@@ -63,16 +66,8 @@ PYTHON
 # A camp of a few days, past its lessons and the first levels, its land open and rich enough to buy what the HUD
 # offers: set_up_rich_camp DRIVER DATA_DIR BACKEND NOW LOG
 set_up_rich_camp() {
-    "$1" --data-dir "$2" --backend "$3" --now "$4" >"$5" 2>&1 <<'END'
-skip-tutorial
-enter Level_1_2
-press ToWinPanel/Card
-merge-all Dreamflower_1 3
-merge-all PlainGrass 3
-merge-all ElderStatue_Broken_Root 3
-wait 30
-settle
-enter Level_Home
+    "$1" --data-dir "$2" --backend "$3" --now "$4" >"$5" 2>&1 <<END
+$second_level_first
 unfog
 fill Dragon_Grass_3_Root 12
 give gems 3000
