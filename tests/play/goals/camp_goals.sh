@@ -2,17 +2,10 @@
 set -eu
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
+. "$(dirname "$0")/goal_camp.bash"
 
-"$1" --data-dir "$folder" > "$folder/counts" <<'SCRIPT'
-skip-tutorial
-fill Dragon_Grass_2_Root 1
-fill Dragon_Grass_1_Root 2
-wait 3
-unfog
-clear
-skip-tutorial
-wait 4
-clear
+"$1" --data-dir "$folder" > "$folder/counts" <<SCRIPT
+$goal_camp
 # The fog's land has completed "Heal 5 tiles".
 expect /stars 1
 put Dreamflower_1 7 24

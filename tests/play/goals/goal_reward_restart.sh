@@ -3,19 +3,12 @@
 set -eu
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
+. "$(dirname "$0")/goal_camp.bash"
 # The fallen stars and the purple stars that may take their place, in the counts that a run printed.
 stars() { grep -o '"\(Fallen_Star_0\|Purple_Star_1\)": *[0-9]*' "$1" | awk -F: '{n += $2} END {print n + 0}'; }
 
-"$1" --data-dir "$folder" > "$folder/closed" <<'SCRIPT'
-skip-tutorial
-fill Dragon_Grass_2_Root 1
-fill Dragon_Grass_1_Root 2
-wait 3
-unfog
-clear
-skip-tutorial
-wait 4
-clear
+"$1" --data-dir "$folder" > "$folder/closed" <<SCRIPT
+$goal_camp
 put Dreamflower_1 7 24
 put Dreamflower_1 8 24
 put Dreamflower_1 9 22
