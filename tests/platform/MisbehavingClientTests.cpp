@@ -28,6 +28,13 @@ std::string FoundClub(BackendGame& founder, const std::string& name) {
     return created["data"]["league"]["league_id"].AsString();
 }
 
+// A camp of 100 Tumlin Power named after the member joins the club; the server's result.
+std::string JoinClub(BackendGame& member, const std::string& name, const std::string& club) {
+    member.Ask("setFirestore",
+               {"play_baseinfo", Json::Object({{"camp_name", name + " Camp"}, {"camp_power", 100}}).Dump()});
+    return member.Call("club-join", Json::Object({{"league_id", club}}))["result"].AsString();
+}
+
 // The messages of a club's chat as a listener is given them now.
 std::vector<Json> ChatOf(BackendGame& listener, const std::string& clubId) {
     std::vector<Json> messages;
@@ -282,8 +289,7 @@ TEST_F(MisbehavingClient, AClubsChatTakesOnlyTheGamesOwnMessagesUnderTheSendersO
     BackendGame cy("cy");
     const std::string club = FoundClub(ann, "Ann");
     ASSERT_FALSE(club.empty());
-    bo.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Bo Camp","camp_power":100})"});
-    ASSERT_EQ(bo.Call("club-join", Json::Object({{"league_id", club}}))["result"].AsString(), "ok");
+    ASSERT_EQ(JoinClub(bo, "Bo", club), "ok");
     const std::string annId = ann.Id();
     const std::string boId = bo.Id();
     const std::string path = "chats/" + club;
@@ -356,8 +362,7 @@ TEST_F(MisbehavingClient, AClubsChatTakesAMembersTextsHalfASecondApart) {
     BackendGame bo("bo");
     const std::string club = FoundClub(ann, "Ann");
     ASSERT_FALSE(club.empty());
-    bo.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Bo Camp","camp_power":100})"});
-    ASSERT_EQ(bo.Call("club-join", Json::Object({{"league_id", club}}))["result"].AsString(), "ok");
+    ASSERT_EQ(JoinClub(bo, "Bo", club), "ok");
     const DateTime start = now;
     struct Step {
         int afterMs;
@@ -423,8 +428,7 @@ TEST_F(MisbehavingClient, AClubsWeekAndEventTakePointsOnlyWhileTheyRunAndPayOnce
     BackendGame bo("bo");
     const std::string club = FoundClub(ann, "Ann");
     ASSERT_FALSE(club.empty());
-    bo.Ask("setFirestore", {"play_baseinfo", R"({"camp_name":"Bo Camp","camp_power":100})"});
-    ASSERT_EQ(bo.Call("club-join", Json::Object({{"league_id", club}}))["result"].AsString(), "ok");
+    ASSERT_EQ(JoinClub(bo, "Bo", club), "ok");
 
     // The week of 8 January runs to the 15th; the event that starts on the 8th runs to noon on the 14th.
     const auto chest = [&](const char* week, int point) {
