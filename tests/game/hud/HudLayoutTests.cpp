@@ -26,6 +26,17 @@ std::vector<std::pair<Ref<Graphic>, Rect>> DrawnParts(Ref<SceneObject> entry) {
     return parts;
 }
 
+// Shows all the entries of the live events' row and of the right grid, or none of the row's, and lays the grid out.
+void ShowEntries(const Ref<UIPanel_MainPanel>& panel, const std::vector<Ref<SceneObject>>& row,
+                 const std::vector<Ref<SceneObject>>& grid, bool full) {
+    for (const Ref<SceneObject>& entry : row)
+        entry->SetActive(full);
+    if (full)
+        for (const Ref<SceneObject>& entry : grid)
+            entry->SetActive(true);
+    panel->RefreshRightPipGrid();
+}
+
 // What the frame draws of the pictures and texts of the HUD's side buttons, each with the path of its object, in screen
 // pixels from the bottom left: only what stands on the screen.
 std::vector<std::pair<std::string, Rect>> SideButtonsDrawn() {
@@ -277,12 +288,7 @@ TEST_F(HudInPlay, TheSpendBannerKeepsClearOfTheEntriesAtEveryShape) {
             Screen::SetSize(width, height);
             Play("wait 0.5");
             // Set after the HUD's one-second refresh, which keeps only the entries of what runs.
-            for (const Ref<SceneObject>& entry : row)
-                entry->SetActive(full);
-            if (full)
-                for (const Ref<SceneObject>& entry : grid)
-                    entry->SetActive(true);
-            panel->RefreshRightPipGrid();
+            ShowEntries(panel, row, grid, full);
             panel->Obj_EggButtonSpendBannerTransitioner->Show();
             session.StepFrames(3);
             const std::string where = Format("{0}x{1}, {2}: ", width, height, full ? "all entries" : "no live entries");
@@ -338,12 +344,7 @@ TEST_F(HudInPlay, TheAreaRibbonKeepsClearOfTheEntriesAndTheSpendBannerAtEverySha
             for (const auto& [width, height] : {std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
                 Screen::SetSize(width, height);
                 Play("wait 0.5");
-                for (const Ref<SceneObject>& entry : row)
-                    entry->SetActive(full);
-                if (full)
-                    for (const Ref<SceneObject>& entry : grid)
-                        entry->SetActive(true);
-                panel->RefreshRightPipGrid();
+                ShowEntries(panel, row, grid, full);
                 panel->Obj_EggButtonSpendBannerTransitioner->Show();
                 InLevel_UIEventHandler::Instance()->ShowBanner(name);
                 Play("wait 0.3");
