@@ -53,6 +53,7 @@
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 #include "support/GameFixture.h"
+#include "support/OnScreen.h"
 
 // The whole game past its camp lessons, as the HUD's tests play it.
 class HudInPlay : public GameTest {
@@ -60,20 +61,6 @@ protected:
     HudInPlay() { Play("skip-tutorial"); }
 
     static Ref<UIPanel_MainPanel> Panel() { return CommonUISystem::MainPanel(); }
-
-    // Where the main camera draws what shows of an object on the screen; none when nothing of it shows.
-    static std::optional<Rect> DrawnOnScreen(const Ref<SceneObject>& object) {
-        std::optional<Rect> rect;
-        const Ref<Camera> camera = Camera::Main();
-        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
-            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
-                const Rect world = graphic->WorldBounds().ToRect();
-                const Rect screen(camera->WorldToScreenPoint(Vec3(world.min)).XY(),
-                                  camera->WorldToScreenPoint(Vec3(world.max)).XY());
-                rect = rect ? rect->Union(screen) : screen;
-            }
-        return rect;
-    }
 
     // Whether each level, seen from its start camera on a screen of that size, shows its board clear of the goal
     // column. Each size needs a game of its own: a level entered once keeps its camera.

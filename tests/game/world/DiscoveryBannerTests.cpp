@@ -42,6 +42,7 @@
 #include "game/world/tidying/Organize_PropsManager.h"
 #include "game/world/tidying/VorivHelpPanelSystem.h"
 #include "support/GameFixture.h"
+#include "support/OnScreen.h"
 
 namespace {
 
@@ -65,16 +66,7 @@ protected:
 TEST_F(DiscoveryBanners, TheDiscoveryBannerStandsClearOfWhatWasJustMade) {
     const Shared<MatchObjectDefinition> tumlin = MatchObjectDefinition::GetDefinition("Dragon_Grass_1_Root");
     ASSERT_TRUE(tumlin);
-    const auto drawn = [](Ref<SceneObject> object, Ref<::Camera> camera) {
-        std::optional<Rect> rect;
-        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
-            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
-                const Rect world = graphic->WorldBounds().ToRect();
-                const Rect part(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
-                rect = rect ? rect->Union(part) : part;
-            }
-        return rect;
-    };
+    const auto drawn = [](Ref<SceneObject> object, Ref<::Camera> camera) { return DrawnOnScreen(object, camera); };
     for (const auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1680, 720}}) {
         SCOPED_TRACE(Concat(width, "x", height));
         Screen::SetSize(width, height);
@@ -157,17 +149,7 @@ TEST_F(DiscoveryBanners, InATimedRoundTheBannerStandsClearOfThePiecesOfWhatTheRo
 // the banner waits until the interface is back, and then keeps clear of what the lesson lit, the coin that its note
 // speaks of, as well as of what was discovered.
 TEST_F(DiscoveryBanners, TheDiscoveryBannerWaitsForTheInterfaceAndStandsClearOfWhatALessonLit) {
-    const auto drawn = [](Ref<SceneObject> object) {
-        const Ref<::Camera> camera = CameraManager::Camera();
-        std::optional<Rect> rect;
-        for (const Ref<Graphic>& graphic : object->GetComponentsInChildren<Graphic>())
-            if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
-                const Rect world = graphic->WorldBounds().ToRect();
-                const Rect part(camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY());
-                rect = rect ? rect->Union(part) : part;
-            }
-        return rect;
-    };
+    const auto drawn = [](Ref<SceneObject> object) { return DrawnOnScreen(object, CameraManager::Camera()); };
     Play("unfog\n heal\n clear\n put Magic_Coin_1_Root 6 28\n put Dreamflower_2 9 24\n wait 1");
     LetTheBannersPass();
     const Ref<DrawnObject> coin = At(6, 28);
