@@ -67,10 +67,7 @@ press Gift' 2>&1 || true)
 
 # The next day: six gifts wait, and collect-all drops six gift objects into the camp.
 out=$(play <<<'away 86400
-wait 5
-'"$close_seven_day"'
-press Friends
-settle
+'"$to_friends"'
 press Tab1
 wait 2
 shot '"${SHOTS:-$work}"'/friends_six_gifts.png

@@ -38,10 +38,7 @@ show /panels')
 
 # The next day each simulated friend has left a gift; collect-all takes both.
 out=$(play <<<'away 86400
-wait 5
-'"$close_seven_day"'
-press Friends
-settle
+'"$to_friends"'
 press Tab1
 wait 2
 shot '"${SHOTS:-$work}"'/friends_gifts.png
