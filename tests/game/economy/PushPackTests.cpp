@@ -6,6 +6,7 @@
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemotePushPackManager.h"
 #include "game/economy/offers/RemoteValue3DayPackData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/service/CampKeys.h"
@@ -161,4 +162,34 @@ TEST_F(ThreeDayPack, TheSpendingRewardsEndWithinFourWeeks) {
         EXPECT_GT(ServerUtils::ToServerUTCTime(end), now) << end;
         EXPECT_LE(ServerUtils::ToServerUTCTime(end), now.AddDays(28)) << end;
     }
+}
+
+// A double-reward tip is due while a window of its list holds now, which becomes the window its panel counts down to,
+// and once a day: asking marks the day for the plain tip, while the Christmas tip stays due until its panel marks it.
+TEST_F(ThreeDayPack, TheDoubleRewardTipsAreDueInTheirWindowAndOnlyThePlainOneMarksTheDayWhenAsked) {
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    Play("skip-tutorial\n wait 1");
+    const auto system = PushPackSystem::Instance();
+    system->InitSystem();
+    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
+    DoubleRewardPackData window;
+    window.startDate = now.AddHours(-1);
+    window.endDate = now.AddHours(1);
+    DoubleRewardPackData past = window;
+    past.startDate = now.AddHours(-3);
+    past.endDate = now.AddHours(-2);
+    system->DoubleRewardPackList = {past, window};
+    system->DoubleRewardPackXmasList = {past};
+    system->GetRemoteConfigSuccess_DoubleRewardPack = system->GetRemoteConfigSuccess_DoubleRewardPackXmas = true;
+    // The camp's start may have shown the plain tip already.
+    CampKeys::DeleteKey(PushPackSystem::SaveKey_ShowDoublePackReward);
+    EXPECT_FALSE(system->CanShowDoublePackRewardXmas());
+    EXPECT_TRUE(system->CanShowDoublePackReward());
+    EXPECT_EQ(DoubleRewardPackData::currentEndDate, window.endDate);
+    EXPECT_FALSE(system->CanShowDoublePackReward());
+    system->DoubleRewardPackXmasList = {window};
+    EXPECT_TRUE(system->CanShowDoublePackRewardXmas());
+    EXPECT_TRUE(system->CanShowDoublePackRewardXmas());
+    system->GetRemoteConfigSuccess_DoubleRewardPackXmas = false;
+    EXPECT_FALSE(system->CanShowDoublePackRewardXmas());
 }

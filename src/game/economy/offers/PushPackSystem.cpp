@@ -211,35 +211,36 @@ bool PushPackSystem::TipGatesOpen() const {
     return GuidePlayManager::IsNoPlay() && Hud::HasWonFirstLevel() && !(tutor && tutor->IsTutoring());
 }
 
-bool PushPackSystem::CanShowDoublePackReward() {
+std::optional<DateTimeOffset> PushPackSystem::DoublePackTipDue(const bool& loaded,
+                                                               const std::vector<DoubleRewardPackData>& windows,
+                                                               const char* shownKey) {
     InitSystem();
-    if (!GetRemoteConfigSuccess_DoubleRewardPack || !TipGatesOpen())
-        return false;
+    if (!loaded || !TipGatesOpen())
+        return std::nullopt;
     const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
-    const auto window = std::ranges::find_if(DoubleRewardPackList, [&](const auto& w) { return w.IsCurrent(now); });
-    if (window == DoubleRewardPackList.end())
-        return false;
+    const auto window = std::ranges::find_if(windows, [&](const auto& w) { return w.IsCurrent(now); });
+    if (window == windows.end())
+        return std::nullopt;
     DoubleRewardPackData::currentStartDate = window->startDate;
     DoubleRewardPackData::currentEndDate = window->endDate;
-    if (CampKeys::HasKey(SaveKey_ShowDoublePackReward, CampKeys::From::KeyValueStore) &&
-        StampIsToday(CampKeys::GetLong(SaveKey_ShowDoublePackReward, 0, CampKeys::From::KeyValueStore)))
-        return false;
-    CampKeys::SetLong(SaveKey_ShowDoublePackReward, now.UtcTicks());
-    return true;
+    if (CampKeys::HasKey(shownKey, CampKeys::From::KeyValueStore) &&
+        StampIsToday(CampKeys::GetLong(shownKey, 0, CampKeys::From::KeyValueStore)))
+        return std::nullopt;
+    return now;
+}
+
+bool PushPackSystem::CanShowDoublePackReward() {
+    const std::optional<DateTimeOffset> now =
+        DoublePackTipDue(GetRemoteConfigSuccess_DoubleRewardPack, DoubleRewardPackList, SaveKey_ShowDoublePackReward);
+    if (now)
+        CampKeys::SetLong(SaveKey_ShowDoublePackReward, now->UtcTicks());
+    return now.has_value();
 }
 
 bool PushPackSystem::CanShowDoublePackRewardXmas() {
-    InitSystem();
-    if (!GetRemoteConfigSuccess_DoubleRewardPackXmas || !TipGatesOpen())
-        return false;
-    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
-    const auto window = std::ranges::find_if(DoubleRewardPackXmasList, [&](const auto& w) { return w.IsCurrent(now); });
-    if (window == DoubleRewardPackXmasList.end())
-        return false;
-    DoubleRewardPackData::currentStartDate = window->startDate;
-    DoubleRewardPackData::currentEndDate = window->endDate;
-    return !(CampKeys::HasKey(SaveKey_ShowDoublePackRewardXmas, CampKeys::From::KeyValueStore) &&
-             StampIsToday(CampKeys::GetLong(SaveKey_ShowDoublePackRewardXmas, 0, CampKeys::From::KeyValueStore)));
+    return DoublePackTipDue(GetRemoteConfigSuccess_DoubleRewardPackXmas, DoubleRewardPackXmasList,
+                            SaveKey_ShowDoublePackRewardXmas)
+        .has_value();
 }
 
 bool PushPackSystem::BuySuperThreeItemsSuccessCB(const Shared<PremiumCurrencyPackDefinition>& def) {

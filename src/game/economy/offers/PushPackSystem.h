@@ -79,6 +79,10 @@ public:
 
 private:
     bool TipGatesOpen() const;
+    // The moment of the look when a double-reward window of the list holds now, which becomes the current one, and
+    // its tip has not been shown today by the stamp under `shownKey`; `loaded` is read once the system is set up.
+    std::optional<DateTimeOffset> DoublePackTipDue(const bool& loaded, const std::vector<DoubleRewardPackData>& windows,
+                                                   const char* shownKey);
 };
 
 // Tells the player that listed shop packs give double for a while; a second template serves the Christmas windows.
