@@ -3,6 +3,7 @@
 #include "game/core/time/DateTimeExtensions.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/UI_PushPack_CardItem.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardItem.h"
@@ -289,13 +290,8 @@ void UIPanel_MysteryBoxTicketShop::Update() {
     if (m_tick < 1)
         return;
     m_tick = 0;
-    const TimeSpan left = m_end - ZoDate::UtcNow();
-    if (left < TimeSpan()) {
-        m_counting = false;
-        UIManager::Instance()->HideUI(this);
-        return;
-    }
-    countdownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(left));
+    if (const auto left = OfferTime::LeftOrHide(this, m_end, ZoDate::UtcNow(), m_counting))
+        countdownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(*left));
 }
 
 void UI_MysteryBox_DrawCard::Build(PanelBuilder<UI_MysteryBox_DrawCard>& ui) {

@@ -4,6 +4,7 @@
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
+#include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/UI_PushPack_CardItem.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/ui/framework/UIManager.h"
@@ -87,11 +88,6 @@ void UIPanel_PushPack::Update() {
 }
 
 void UIPanel_PushPack::Tick() {
-    const TimeSpan left = m_end - ZoDate::UtcNow();
-    if (left < TimeSpan()) {
-        m_counting = false;
-        UIManager::Instance()->HideUI(this);
-        return;
-    }
-    countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(left));
+    if (const auto left = OfferTime::LeftOrHide(this, m_end, ZoDate::UtcNow(), m_counting))
+        countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(*left));
 }

@@ -329,13 +329,8 @@ void UIPanel_DoublePackTip::OnRefresh() {
 void UIPanel_DoublePackTip::Update() {
     if (!m_counting || IsClosing() || !WholeSecondPassed(m_tick))
         return;
-    const TimeSpan left = m_end - DateTime::UtcNow();
-    if (left < TimeSpan()) {
-        m_counting = false;
-        UIManager::Instance()->HideUI(this);
-        return;
-    }
-    countDown->SetText(OfferTime::Letters(left));
+    if (const auto left = OfferTime::LeftOrHide(this, m_end, DateTime::UtcNow(), m_counting))
+        countDown->SetText(OfferTime::Letters(*left));
 }
 
 void UIPanel_DoublePackTip::ClickPlay() {
