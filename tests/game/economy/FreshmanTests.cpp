@@ -169,3 +169,22 @@ TEST_F(Freshman, TheLastDaysGiftTakenTellsTheWeeksEndWithoutAClockToTomorrow) {
         Play("back\n wait 1");
     }
 }
+
+// Signed in today, the week's tab counts down to tomorrow; once tomorrow has come the popup is shown afresh, which
+// offers the next day's sign-in in place of the clock.
+TEST_F(Freshman, TheClockToTomorrowGivesWayToTheNextSignInOnceTomorrowComes) {
+    freshman->_signInDays = 2;
+    freshman->_lastSignInDate = TimeSystem::ServerUtcNow().AddDays(-1);
+    freshman->SignInNow();
+    Play("wait 1\n back\n wait 1\n open Kivo/UIPanel_Freshman\n wait 1");
+    const Ref<UI_FreshmanLogIn> page = Scenes::FindComponent<UI_FreshmanLogIn>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->clock->IsActiveSelf());
+    ASSERT_FALSE(page->collectArea->IsActiveSelf());
+    const DateTime now = TimeSystem::ServerUtcNow();
+    const int toTomorrow = static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds());
+    Play(Concat("away ", toTomorrow + 5, "\n wait 2"));
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->clock->IsActiveSelf());
+    EXPECT_TRUE(page->collectArea->IsActiveSelf());
+}
