@@ -8,6 +8,7 @@
 #include "game/persistence/stores/PersistencyService.h"
 #include "game/persistence/stores/PlayerKeys.h"
 #include "game/persistence/stores/PlayerPrefsAdapter.h"
+#include "game/persistence/stores/SaveUtils.h"
 #include "game/persistence/stores/ZoJson.h"
 #include "support/SaveFixture.h"
 
@@ -108,4 +109,68 @@ TEST_F(KeyValues, ABalanceMirrorCutOffAtAnyStepNeverBringsBackTheOldBalances) {
         const std::array taken{saved->m_emblems, saved->m_stone, saved->m_premium, saved->m_energy};
         EXPECT_EQ(taken, (std::array{11, 21, 31, 41})) << "steps done: " << done;
     }
+}
+
+namespace {
+
+// A view that notes which of its typed writes the generic write took.
+class NotingView : public Oxa::SaveData::SaveDB {
+public:
+    NotingView() : SaveDB("noted") {}
+
+    void SetInt(const std::string& key, int value) override {
+        Note("int", [&] { SaveDB::SetInt(key, value); });
+    }
+    void SetLong(const std::string& key, int64_t value) override {
+        Note("long", [&] { SaveDB::SetLong(key, value); });
+    }
+    void SetFloat(const std::string& key, float value) override {
+        Note("float", [&] { SaveDB::SetFloat(key, value); });
+    }
+    void SetString(const std::string& key, const std::string& value) override {
+        Note("text", [&] { SaveDB::SetString(key, value); });
+    }
+
+    std::string taken;
+
+private:
+    void Note(const char* kind, const std::function<void()>& write) {
+        taken = kind;
+        write();
+    }
+};
+
+} // namespace
+
+TEST_F(KeyValues, TheGenericWriteAndReadTakeTheKindOfTheValuesType) {
+    NotingView view;
+    const auto written = [&](const auto& value) {
+        view.taken = "none";
+        view.SetValue("key", value);
+        return view.taken;
+    };
+    EXPECT_EQ(written(true), "none"); // the flag's write is not the view's to change
+    EXPECT_EQ(written(uint16_t{7}), "int");
+    EXPECT_EQ(written(uint32_t{7}), "int");
+    EXPECT_EQ(written(uint64_t{1} << 40), "long");
+    EXPECT_EQ(written(2.5f), "float");
+    EXPECT_EQ(written(std::string("word")), "text");
+    EXPECT_EQ(written(2.5), "text");
+    EXPECT_EQ(view.GetValue<std::string>("key"), "2.5");
+
+    view.SetValue("long", int64_t{1} << 40);
+    EXPECT_EQ(view.GetValue<int64_t>("long"), int64_t{1} << 40);
+    EXPECT_EQ(view.GetValue<int16_t>("missing", 3), 3);
+    EXPECT_EQ(view.GetValue<float>("missing", 1.5f), 1.5f);
+
+    MMUtils::SetValue("big", uint64_t{1} << 40);
+    MMUtils::SetValue("flag", true);
+    MMUtils::SetValue("share", 0.25f);
+    MMUtils::SetValue("name", "camp");
+    EXPECT_EQ(MMUtils::GetLong("big"), int64_t{1} << 40);
+    EXPECT_EQ(MMUtils::GetValue<uint64_t>("big"), uint64_t{1} << 40);
+    EXPECT_TRUE(MMUtils::GetValue<bool>("flag"));
+    EXPECT_EQ(MMUtils::GetValue<float>("share"), 0.25f);
+    EXPECT_EQ(MMUtils::GetValue<std::string>("name"), "camp");
+    EXPECT_EQ(MMUtils::GetValue<int>("missing"), 0);
 }

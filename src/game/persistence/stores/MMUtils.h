@@ -2,6 +2,41 @@
 
 class IMMKVByteStream;
 
+// The generic write and read of the store and of its views, by the value's type: the flag, whole-number (32 bits or
+// fewer), long, float or text operation of `store`, which is `MMUtils` or a view with the same operations. Any other
+// type is kept as its text.
+namespace StoreKinds {
+
+template <class T, class Store>
+void Write(Store& store, const std::string& key, const T& value) {
+    if constexpr (std::is_same_v<T, bool>)
+        store.SetBool(key, value);
+    else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int))
+        store.SetInt(key, static_cast<int>(value));
+    else if constexpr (std::is_integral_v<T>)
+        store.SetLong(key, static_cast<int64_t>(value));
+    else if constexpr (std::is_same_v<T, float>)
+        store.SetFloat(key, value);
+    else
+        store.SetString(key, ToText(value));
+}
+
+template <class T, class Store>
+T Read(Store& store, const std::string& key, const T& defaultValue) {
+    if constexpr (std::is_same_v<T, bool>)
+        return store.GetBool(key, defaultValue);
+    else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int))
+        return static_cast<T>(store.GetInt(key, static_cast<int>(defaultValue)));
+    else if constexpr (std::is_integral_v<T>)
+        return static_cast<T>(store.GetLong(key, static_cast<int64_t>(defaultValue)));
+    else if constexpr (std::is_same_v<T, float>)
+        return store.GetFloat(key, defaultValue);
+    else
+        return store.GetString(key, defaultValue);
+}
+
+} // namespace StoreKinds
+
 // Typed access to the native key/value store, which holds all small state that needs no save record. A read with
 // `compatible` first moves a value of that key out of the engine's preferences. Names ending in "2" address a
 // collection.
@@ -38,33 +73,18 @@ public:
     static void SetString2(const std::string& collection, const std::string& key, const std::string& value);
     static void SetFloat2(const std::string& collection, const std::string& key, float value);
 
+    // By the value's type, as `StoreKinds` dispatches it; a type that is neither a number nor text does not compile.
     template <class T>
     static void SetValue(const std::string& key, const T& value) {
-        if constexpr (std::is_same_v<T, bool>)
-            SetBool(key, value);
-        else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int))
-            SetInt(key, static_cast<int>(value));
-        else if constexpr (std::is_integral_v<T>)
-            SetLong(key, static_cast<int64_t>(value));
-        else if constexpr (std::is_same_v<T, float>)
-            SetFloat(key, value);
-        else if constexpr (std::is_convertible_v<T, std::string>)
-            SetString(key, value);
-        else
-            static_assert(sizeof(T) == 0, "The store has no kind for this type");
+        static_assert(std::is_integral_v<T> || std::is_same_v<T, float> || std::is_convertible_v<T, std::string>,
+                      "The store has no kind for this type");
+        MMUtils store;
+        StoreKinds::Write(store, key, value);
     }
     template <class T>
     static T GetValue(const std::string& key) {
-        if constexpr (std::is_same_v<T, bool>)
-            return GetBool(key);
-        else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int))
-            return static_cast<T>(GetInt(key));
-        else if constexpr (std::is_integral_v<T>)
-            return static_cast<T>(GetLong(key));
-        else if constexpr (std::is_same_v<T, float>)
-            return GetFloat(key);
-        else
-            return GetString(key);
+        MMUtils store;
+        return StoreKinds::Read(store, key, T{});
     }
 
     // The Base64 text of a record's stream form; empty for a null record or when writing fails.

@@ -34,29 +34,11 @@ public:
 
     template <class T>
     void SetValue(const std::string& key, const T& value) {
-        if constexpr (std::is_same_v<T, bool>)
-            SetBool(key, value);
-        else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int))
-            SetInt(key, static_cast<int>(value));
-        else if constexpr (std::is_integral_v<T>)
-            SetLong(key, static_cast<int64_t>(value));
-        else if constexpr (std::is_same_v<T, float>)
-            SetFloat(key, value);
-        else
-            SetString(key, ToText(value));
+        StoreKinds::Write(*this, key, value);
     }
     template <class T>
     T GetValue(const std::string& key, const T& defaultValue = {}) {
-        if constexpr (std::is_same_v<T, bool>)
-            return GetBool(key, defaultValue);
-        else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int))
-            return static_cast<T>(GetInt(key, static_cast<int>(defaultValue)));
-        else if constexpr (std::is_integral_v<T>)
-            return static_cast<T>(GetLong(key, static_cast<int64_t>(defaultValue)));
-        else if constexpr (std::is_same_v<T, float>)
-            return GetFloat(key, defaultValue);
-        else
-            return GetString(key, defaultValue);
+        return StoreKinds::Read(*this, key, defaultValue);
     }
 
     bool Exists(const std::string& key);
