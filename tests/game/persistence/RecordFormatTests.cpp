@@ -218,6 +218,16 @@ TEST_F(RecordFormats, PrimitivesAreLittleEndianWithSevenBitLengths) {
                                                                       "c80178");
 }
 
+// A number is written at the width of its type, so a type outside the writer's list does not compile, where it would
+// be taken as a flag of one byte.
+enum UnlistedKind { kUnlisted };
+template <class T>
+constexpr bool kBinaryWritable = requires(ZoBinaryWriter& writer, T value) { writer.Write(value); };
+static_assert(kBinaryWritable<uint8_t> && kBinaryWritable<int16_t> && kBinaryWritable<int> &&
+              kBinaryWritable<uint64_t> && kBinaryWritable<float> && kBinaryWritable<bool>);
+static_assert(!kBinaryWritable<char> && !kBinaryWritable<double> && !kBinaryWritable<unsigned> &&
+              !kBinaryWritable<UnlistedKind>);
+
 TEST_F(RecordFormats, EveryFormMatchesItsHandWrittenLayout) {
     for (const FormatCase& test : CurrentFormats()) {
         SCOPED_TRACE(test.name);
