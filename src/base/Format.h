@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace FormatDetail {
@@ -17,11 +18,17 @@ std::string Integer(int64_t value, std::string_view format);
 std::string Unsigned(uint64_t value, std::string_view format);
 std::string Single(float value, std::string_view format);
 std::string Double(double value, std::string_view format);
+
+template <class T>
+constexpr bool kIsVariant = false;
+template <class... Kinds>
+constexpr bool kIsVariant<std::variant<Kinds...>> = true;
 } // namespace FormatDetail
 
 // A value as "en" text. Numbers take the formats N, F, D, X, P, G and R with an optional precision, or a pattern
 // such as "0.0#" or "#,##0"; dates take their own. Booleans are "True" and "False", named enums their name, an
-// empty optional nothing, and any other type answers through its `ToString()`.
+// empty optional nothing, a variant the text of what it holds (nothing for `std::monostate`), and any other type
+// answers through its `ToString()`.
 template <class T>
 std::string ToText(const T& value, std::string_view format = {}) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -53,6 +60,10 @@ std::string ToText(const T& value, std::string_view format = {}) {
         return value.has_value() ? ToText(*value, format) : std::string();
     } else if constexpr (requires { value.what(); }) {
         return value.what();
+    } else if constexpr (std::is_same_v<T, std::monostate>) {
+        return std::string();
+    } else if constexpr (FormatDetail::kIsVariant<T>) {
+        return std::visit([&](const auto& held) { return ToText(held, format); }, value);
     } else {
         return value ? value->ToString() : std::string();
     }

@@ -41,6 +41,9 @@ TEST(Format, PrintsNumbersInEnglishForms) {
         {ToText(1500, "#,##0.0K"), "1,500.0K"},
         {ToText(INT64_MIN, "N0"), "-9,223,372,036,854,775,808"},
         {Format("{{{1,3}}}{0}", true, 5), "{  5}True"},
+        {ToText(std::variant<std::monostate, int, std::string>()), ""},
+        {ToText(std::variant<std::monostate, double, bool>(0.5), "P0"), "50%"},
+        {ToText(std::variant<std::monostate, double, bool>(true)), "True"},
     };
     for (const auto& [printed, expected] : cases)
         EXPECT_EQ(printed, expected);

@@ -104,14 +104,7 @@ SqliteFieldType SqliteField::GetFieldTypeFromNativeType(const std::string& nativ
 }
 
 std::string SqliteField::GetStringValue() const {
-    return std::visit(
-        []<class T>(const T& held) {
-            if constexpr (std::is_same_v<T, std::monostate>)
-                return std::string();
-            else
-                return ToText(held);
-        },
-        value);
+    return ToText(value);
 }
 
 SqliteTable::SqliteTable(std::string tableName, std::string primaryKeyName, SqliteFieldType primaryKeyType)
