@@ -85,3 +85,14 @@ void ForEachGraphicBelow(const SceneObject& object, const Visit& visit) {
         if (child->IsActiveSelf())
             ForEachGraphicBelow(*child, visit);
 }
+
+// Widens `bounds` by the world rectangle of each graphic below `object` that is drawn: active, enabled and not wholly
+// transparent. The union is the same in whatever order the graphics come.
+inline void WidenByDrawn(const SceneObject& object, std::optional<Rect>& bounds) {
+    ForEachGraphicBelow(object, [&](const Graphic& graphic) {
+        if (!graphic.IsActiveAndEnabled() || !(graphic.Alpha() > 0))
+            return;
+        const Rect drawn = graphic.WorldBounds().ToRect();
+        bounds = bounds ? bounds->Union(drawn) : drawn;
+    });
+}

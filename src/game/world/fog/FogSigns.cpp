@@ -9,13 +9,8 @@
 namespace {
 
 void AddSignPartDrawn(Ref<SceneObject> part, std::optional<Rect>& drawn) {
-    if (!part || !part->IsActiveInHierarchy())
-        return;
-    for (const Ref<Graphic>& graphic : part->GetComponentsInChildren<Graphic>())
-        if (graphic->IsActiveAndEnabled() && graphic->Alpha() > 0) {
-            const Rect world = graphic->WorldBounds().ToRect();
-            drawn = drawn ? drawn->Union(world) : world;
-        }
+    if (part && part->IsActiveInHierarchy())
+        WidenByDrawn(*part, drawn);
 }
 
 } // namespace
