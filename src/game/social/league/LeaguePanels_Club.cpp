@@ -12,9 +12,10 @@
 #include "game/ui/text/Toast.h"
 
 using LeaguePanelParts::Avatar;
-using LeaguePanelParts::kMyselfRow;
+using LeaguePanelParts::BuildRowBacks;
 using LeaguePanelParts::kRowWidth;
 using LeaguePanelParts::RefreshLeaguePanel;
+using LeaguePanelParts::ShowNameAndLastOnline;
 
 namespace {
 
@@ -35,13 +36,7 @@ UI_LeagueMember_Item::Places UI_LeagueMember_Item::PlacesOf(bool mine, bool lead
 
 void UI_LeagueMember_Item::Build(PanelBuilder<UI_LeagueMember_Item>& ui) {
     const UiNode row = ui.Size(kRowWidth, 110).FillWidth().OnClick(&UI_LeagueMember_Item::OnBtnItemClicked, false);
-    // The player's own row on a light green card, the others' on the plain one.
-    const UiNode normal = row.Image("NormalContainer", "Theme_Card").Fill().Anchor(Side::Center);
-    normal.Get<Image>()->stretch = true;
-    ui->normalContainer = normal;
-    const UiNode mine = row.Image("MyselfContainer", "Theme_Card").Fill().Anchor(Side::Center).Tint(kMyselfRow);
-    mine.Get<Image>()->stretch = true;
-    ui->myselfContainer = mine;
+    BuildRowBacks(row, ui->normalContainer, ui->myselfContainer);
     const UiNode content = row.Row("Content").Fill().Anchor(Side::Center).Gap(20).Padding(20, 8);
     ui->lbl_LeagueLevel = content.Number("Place").Width(70);
     ui->texture_Avatar = content.Image("Avatar", "Profile_picture_1", 80);
@@ -82,15 +77,8 @@ void UI_LeagueMember_Item::SetMemberItemInfo(const Shared<LeagueMemberData>& dat
         yourContainer->SetLocalPosition({*places.yourX - kMemberNamesMiddle, kLineY});
     // The leader's mark stands just before the name; the name and the last time online run to the box's end.
     leaderIcon->SetLocalPosition({places.nameX - kLeaderIconSize / 2 - 5 - kMemberNamesMiddle, kLineY});
-    const float width = kMemberNamesRight - places.nameX - 10;
-    lbl_MemberName->Object()->SetLocalPosition({places.nameX - kMemberNamesMiddle, kLineY});
-    lbl_MemberName->SetWidth(width);
-    lbl_OnlineState->Object()->SetLocalPosition({places.nameX - kMemberNamesMiddle, -kLineY});
-    lbl_OnlineState->SetWidth(width);
-    lbl_MemberName->SetText(data->name);
-    lbl_MemberName->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
-    lbl_OnlineState->SetText(UIGlobal::GetDateTimeOffsetStringAgo(data->lastOnlineTime));
-    lbl_OnlineState->SetColor(mine ? Color::Bytes(86, 171, 86) : Color::Bytes(173, 75, 42));
+    ShowNameAndLastOnline(lbl_MemberName, lbl_OnlineState, *data, mine, places.nameX - kMemberNamesMiddle, kLineY,
+                          kMemberNamesRight - places.nameX - 10);
     lbl_LeagueLevel->SetText(std::to_string(data->numIndex + 1));
     texture_Avatar->picture = Avatar(data->profile);
     lbl_Star->SetText(std::to_string(data->star));

@@ -3,12 +3,12 @@
 #include "game/events/league_event/LeagueEventWidgets.h"
 #include "game/social/league/LeaguePanelParts.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 
 using LeaguePanelParts::Avatar;
-using LeaguePanelParts::kMyselfRow;
+using LeaguePanelParts::BuildRowBacks;
 using LeaguePanelParts::kRowWidth;
+using LeaguePanelParts::ShowNameAndLastOnline;
 
 namespace {
 
@@ -31,12 +31,7 @@ UI_LeagueEvent_Item::Places UI_LeagueEvent_Item::PlacesOf(bool mine, bool leader
 
 void UI_LeagueEvent_Item::Build(PanelBuilder<UI_LeagueEvent_Item>& ui) {
     const UiNode row = ui.Size(kRowWidth, 110).FillWidth().OnClick(&UI_LeagueRankedMemberRow::OnBtnItemClicked);
-    const UiNode normal = row.Image("NormalContainer", "Theme_Card").Fill().Anchor(Side::Center);
-    normal.Get<Image>()->stretch = true;
-    ui->normalContainer = normal;
-    const UiNode mine = row.Image("MyselfContainer", "Theme_Card").Fill().Anchor(Side::Center).Tint(kMyselfRow);
-    mine.Get<Image>()->stretch = true;
-    ui->myselfContainer = mine;
+    BuildRowBacks(row, ui->normalContainer, ui->myselfContainer);
     const UiNode content = row.Row("Content").Fill().Anchor(Side::Center).Gap(18).Padding(20, 8);
     // The first three places wear their medals; the others a plate with the number.
     const UiNode place = content.Box("Place", 64, 64);
@@ -107,21 +102,14 @@ void UI_LeagueEvent_Item::SetEventItemInfo(const LeagueEventMemberData& data, in
     memberNameLabel->Object()->SetActive(!mine);
     leaderIcon->SetActive(leader);
     const Places places = PlacesOf(mine, leader);
-    const Ref<Label> name = mine ? myNameLabel : memberNameLabel;
-    const float width = kEventNamesRight - places.nameX - 10;
-    name->Object()->SetLocalPosition({places.nameX - kEventNamesMiddle, kNameY});
-    name->SetWidth(width);
     if (places.myselfItemX)
         myselfItem->SetLocalPosition({*places.myselfItemX - kEventNamesMiddle, kMyselfItemY});
     // The leader's mark stands just before the name; the last time online runs below the name.
     leaderIcon->SetLocalPosition({places.nameX - kEventLeaderIconSize / 2 - 1 - kEventNamesMiddle, kNameY});
-    outlineStateLabel->Object()->SetLocalPosition({places.nameX - kEventNamesMiddle, -kNameY});
-    outlineStateLabel->SetWidth(width);
-    myNameLabel->SetText(member->name);
-    memberNameLabel->SetText(member->name);
-    name->SetColor(mine ? Color::Bytes(57, 149, 58) : Color::Bytes(151, 57, 6));
-    outlineStateLabel->SetText(UIGlobal::GetDateTimeOffsetStringAgo(member->lastOnlineTime));
-    outlineStateLabel->SetColor(mine ? Color::Bytes(86, 171, 86) : Color::Bytes(173, 75, 42));
+    // The hidden name carries the text too.
+    (mine ? memberNameLabel : myNameLabel)->SetText(member->name);
+    ShowNameAndLastOnline(mine ? myNameLabel : memberNameLabel, outlineStateLabel, *member, mine,
+                          places.nameX - kEventNamesMiddle, kNameY, kEventNamesRight - places.nameX - 10);
     texture_Avatar->picture = Avatar(member->profile);
     eventScoreShow = LeagueEventWidgets::GroupedScore(data.eventScore);
     scoreLabel->SetText(eventScoreShow);
