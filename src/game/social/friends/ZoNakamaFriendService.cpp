@@ -35,6 +35,22 @@ std::string NewUserId() {
     return id;
 }
 
+// The fields that the player's profile and its saved record hold in the same form, paired for a copy either way; the
+// camp name, the guild's id and the achievements differ in form and are copied apart.
+void PairProfileFields(ZoUserModel::Player& user, SaveData_UserModalPlayer& record, auto copy) {
+    copy(user.ProfilePicUrl, record.ProfilePicUrl);
+    copy(user.Name, record.Name);
+    copy(user.Tag, record.Tag);
+    copy(user.DragonPower, record.DragonPower);
+    copy(user.DragonsDiscovered, record.DragonsDiscovered);
+    copy(user.Score, record.Score);
+    copy(user.StarCount, record.StarCount);
+    copy(user.BestLevelId, record.BestLevelId);
+    copy(user.StudioUserId, record.HalvexId);
+    copy(user.Disabled, record.Disabled);
+    copy(user.GuildRole, record.GuildRole);
+}
+
 void FillDefaultProfile(ZoUserModel::Player& user) {
     user.ProfilePicUrl = Consts::playerDefaultAvator();
     user.Name = "---";
@@ -200,19 +216,9 @@ Shared<ZoUserModel::Player> ZoNakamaFriendService::GetUserModalPlayerSaveData(co
         user->GuildId = "";
         return user;
     }
-    user->ProfilePicUrl = record->ProfilePicUrl;
-    user->Name = record->Name;
+    PairProfileFields(*user, *record, [](auto& to, const auto& from) { to = from; });
     user->SetCampName(record->CampName);
-    user->Tag = record->Tag;
-    user->DragonPower = record->DragonPower;
-    user->DragonsDiscovered = record->DragonsDiscovered;
-    user->Score = record->Score;
-    user->StarCount = record->StarCount;
-    user->BestLevelId = record->BestLevelId;
-    user->StudioUserId = record->HalvexId;
-    user->Disabled = record->Disabled;
     user->GuildId = record->GuildId;
-    user->GuildRole = record->GuildRole;
     const int count = AchievementCount();
     if (Lists::Count(record->m_googleAchieveMonsterNumber) == count)
         user->GoogleAchieveMonsterNumber = record->m_googleAchieveMonsterNumber;
@@ -226,19 +232,9 @@ ZoNakamaFriendService::GetSaveDataUserModalPlayer(const Shared<ZoUserModel::Play
     if (!user)
         return nullptr;
     auto record = MakeShared<SaveData_UserModalPlayer>();
-    record->ProfilePicUrl = user->ProfilePicUrl;
-    record->Name = user->Name;
+    PairProfileFields(*user, *record, [](const auto& from, auto& to) { to = from; });
     record->CampName = user->CampName();
-    record->Tag = user->Tag;
-    record->DragonPower = user->DragonPower;
-    record->DragonsDiscovered = user->DragonsDiscovered;
-    record->Score = user->Score;
-    record->StarCount = user->StarCount;
-    record->BestLevelId = user->BestLevelId;
-    record->HalvexId = user->StudioUserId;
-    record->Disabled = user->Disabled;
     record->GuildId = user->GuildId.value_or("");
-    record->GuildRole = user->GuildRole;
     record->m_googleAchieveMonsterNumber = user->GoogleAchieveMonsterNumber;
     return record;
 }

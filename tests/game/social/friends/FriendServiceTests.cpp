@@ -2,6 +2,7 @@
 #include "game/social/friends/ZoNakamaFriendService.h"
 
 #include "engine/app/Random.h"
+#include "support/GameFixture.h"
 
 #include <set>
 
@@ -72,6 +73,41 @@ TEST(FriendService, AStartBuildsTheUserFromAReadablePlayerCacheElseANewDefaultOn
     Preferences::SetString(ZoNakamaFriendService::kPlayerCacheKey, cached->ToJson().Dump());
     EXPECT_NE(ZoNakamaFriendService::LocalTestUser()->Id, "");
     Preferences::DeleteKey(ZoNakamaFriendService::kPlayerCacheKey);
+}
+
+using FriendServiceSave = GameTest;
+
+TEST_F(FriendServiceSave, AProfileKeepsEveryFieldThroughItsSaveFile) {
+    auto user = MakeShared<ZoUserModel::Player>();
+    user->Id = "u-41";
+    user->ProfilePicUrl = "Profile_picture_3";
+    user->Name = "Fern";
+    user->SetCampName("Moss Hollow");
+    user->Tag = "ABCDEFGHIJ";
+    user->DragonPower = 11;
+    user->DragonsDiscovered = 12;
+    user->Score = 13;
+    user->StarCount = 14;
+    user->BestLevelId = "L_7";
+    user->StudioUserId = "h-9";
+    user->Disabled = true;
+    user->GuildId = "g-2";
+    user->GuildRole = 3;
+    ZoNakamaFriendService::SaveUserModalPlayer(user);
+
+    const auto back = ZoNakamaFriendService::GetUserModalPlayerSaveData("u-41");
+    EXPECT_EQ(back->Id, "u-41");
+    EXPECT_EQ(back->ProfilePicUrl, "Profile_picture_3");
+    EXPECT_EQ(back->Name, "Fern");
+    EXPECT_EQ(back->CampName(), "Moss Hollow");
+    EXPECT_EQ(back->Tag, "ABCDEFGHIJ");
+    EXPECT_EQ(std::tuple(back->DragonPower, back->DragonsDiscovered, back->Score, back->StarCount),
+              std::tuple(11, 12, 13, 14));
+    EXPECT_EQ(back->BestLevelId, "L_7");
+    EXPECT_EQ(back->StudioUserId, "h-9");
+    EXPECT_TRUE(back->Disabled);
+    EXPECT_EQ(back->GuildId, "g-2");
+    EXPECT_EQ(back->GuildRole, 3);
 }
 
 TEST(FriendsSystem, GiftDrawsAndShareProgressFollowTheirTables) {
