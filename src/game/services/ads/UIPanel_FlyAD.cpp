@@ -35,12 +35,8 @@ void UIPanel_FlyAD::Build(PanelBuilder<UIPanel_FlyAD>& ui) {
     ui->label_Desc = body.Text("Script/RV_Float_Body", "Desc");
     auto grid = body.Row("Rewards").Gap(24);
     ui->uiGrid = grid;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        auto item = grid.Slot("Item" + ToText(slot + 1), 180);
-        ui->itemsArray.push_back(item);
-        ui->drawnObjetIconArry.push_back(GameUi::Icon(item, "Icon", 140));
-        ui->countLabel.push_back(item.Number("Count").FontSize(34).Anchor(Side::BottomRight, 12, 8));
-    }
+    ui->rewardSlots.Build(grid, kSlots,
+                          {.slot = 180, .icon = 140, .countSize = 34, .countRight = 12, .countBottom = 8});
     ui->label_CountDown = body.Small("", "CountDown");
     auto watch =
         body.Button("Watch", "Script/RV_Watch", &UIPanel_FlyAD::OnWatchAdBtnClick, ButtonStyle::Blue).MinSize(380, 0);
@@ -115,7 +111,7 @@ void UIPanel_FlyAD::OnRefresh() {
     label_Desc->SetText(ScriptLocalization::Get("Script/RV_Float_Body"));
     currentReward.clear();
     if (!flyADData) {
-        for (const Ref<SceneObject>& item : itemsArray)
+        for (const Ref<SceneObject>& item : rewardSlots.itemsArray)
             item->SetActive(false);
         return;
     }
@@ -136,15 +132,10 @@ void UIPanel_FlyAD::OnRefresh() {
     }
     if (const FlyADData::Rewards* rewards = RewardAt(*flyADData, rewardIndex))
         currentReward = *rewards;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const bool shown = slot < Lists::Count(currentReward);
-        itemsArray[slot]->SetActive(shown);
-        if (!shown)
-            continue;
-        const Shared<RewardItem>& item = currentReward[slot];
-        drawnObjetIconArry[slot]->Show(UIGlobal::GetGiftRewardShowPrefabName(ChangeName(item->PrefabName())));
-        countLabel[slot]->SetText(ShownCount(item->Num()));
-    }
+    rewardSlots.Show(currentReward, [](const RewardItem& item) {
+        return AdRewardSlots::Shown{UIGlobal::GetGiftRewardShowPrefabName(ChangeName(item.PrefabName())),
+                                    ShownCount(item.Num())};
+    });
 }
 
 void UIPanel_FlyAD::OnEnable() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/services/ads/AdManager.h"
+#include "game/services/ads/AdRewardSlots.h"
 #include "game/services/ads/FlyADSystem.h"
 #include "game/ui/framework/PopupUIBase.h"
 
-class Component_Kivo_DrawnObjectIcon;
 class DrawnObject;
 
 // Shows what a balloon ad pays, and plays the ad for it.
@@ -42,9 +42,7 @@ private:
     void Close();
 
     Ref<SceneObject> uiGrid;
-    std::vector<Ref<SceneObject>> itemsArray;
-    std::vector<Ref<Component_Kivo_DrawnObjectIcon>> drawnObjetIconArry;
-    std::vector<Ref<Label>> countLabel;
+    AdRewardSlots rewardSlots;
     Ref<Label> label_CountDown;
     Ref<Label> label_Title;
     Ref<Label> label_Desc;

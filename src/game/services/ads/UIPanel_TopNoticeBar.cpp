@@ -53,12 +53,8 @@ void UIPanel_TopNoticeBar::Build(PanelBuilder<UIPanel_TopNoticeBar>& ui) {
     auto row = bar.Row("Offer").Gap(24);
     auto grid = row.Row("Rewards").Gap(16);
     ui->uiGrid = grid;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        auto item = grid.Slot("Item" + ToText(slot + 1), 140);
-        ui->itemsArray.push_back(item);
-        ui->drawnObjetIconArry.push_back(GameUi::Icon(item, "Icon", 110));
-        ui->countLabel.push_back(item.Number("Count").FontSize(30).Anchor(Side::BottomRight, 10, 6));
-    }
+    ui->rewardSlots.Build(grid, kSlots,
+                          {.slot = 140, .icon = 110, .countSize = 30, .countRight = 10, .countBottom = 6});
     ui->label_CountDown = row.Small("", "CountDown").Hidden();
     const UiNode watch =
         row.Button("Watch", "Script/RV_Watch", &UIPanel_TopNoticeBar::OnBtnEventClicked, ButtonStyle::Blue)
@@ -83,20 +79,12 @@ void UIPanel_TopNoticeBar::OnRefresh() {
     label_content->SetText(ScriptLocalization::Get("Script/RV_Float_Body"));
     currentReward = AdManager::GetPlayAdReward(data->adFailEvent);
     const bool shop = data->adFailEvent.tag == ADTag::ADShop;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const bool shown = slot < Lists::Count(currentReward);
-        itemsArray[slot]->SetActive(shown);
-        if (!shown)
-            continue;
-        const Shared<RewardItem>& item = currentReward[slot];
-        if (shop) {
-            drawnObjetIconArry[slot]->Show(UIGlobal::GetGiftRewardShowPrefabName(item->PrefabName()));
-            countLabel[slot]->SetText(UIGlobal::GetGiftRewardShowCount(item->PrefabName(), item->Num()));
-        } else {
-            drawnObjetIconArry[slot]->Show(item->PrefabName());
-            countLabel[slot]->SetText(item->Num() >= 2 ? Format("x{0}", item->Num()) : "");
-        }
-    }
+    rewardSlots.Show(currentReward, [shop](const RewardItem& item) {
+        if (shop)
+            return AdRewardSlots::Shown{UIGlobal::GetGiftRewardShowPrefabName(item.PrefabName()),
+                                        UIGlobal::GetGiftRewardShowCount(item.PrefabName(), item.Num())};
+        return AdRewardSlots::Shown{item.PrefabName(), item.Num() >= 2 ? Format("x{0}", item.Num()) : ""};
+    });
 }
 
 void UIPanel_TopNoticeBar::OnBtnEventClicked() {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/services/ads/AdManager.h"
+#include "game/services/ads/AdRewardSlots.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
-
-class Component_Kivo_DrawnObjectIcon;
 
 // Opens the bar with an offer that found no ad.
 class UIPanelData_TopNoticeBar : public ModalDialogDefinition {
@@ -40,9 +39,7 @@ private:
     void CloseBar();
 
     Ref<SceneObject> uiGrid;
-    std::vector<Ref<SceneObject>> itemsArray;
-    std::vector<Ref<Component_Kivo_DrawnObjectIcon>> drawnObjetIconArry;
-    std::vector<Ref<Label>> countLabel;
+    AdRewardSlots rewardSlots;
     Ref<Label> label_CountDown;
     Ref<Label> label_tip;
     Ref<Label> label_content;
