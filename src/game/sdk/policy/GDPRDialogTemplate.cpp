@@ -43,21 +43,64 @@ Ref<Button> SheetCloseButton(const DialogSheet& sheet) {
     return sheet.object.CloseButton({}).Anchor(Side::TopRight, 18, 18);
 }
 
-// The two deleting dialogs' row of Cancel and Yes, and their close button.
-template <class Dialog>
-void AddCancelYesAndClose(const DialogSheet& sheet, Dialog& dialog) {
-    const UiNode buttons = sheet.body.Row("Buttons").Gap(40);
-    dialog.cancelButton = buttons.Button("Cancel", "", {}, ButtonStyle::Blue).MinSize(300, kButtonHeight);
-    dialog.yesButton = buttons.Button("Yes", "", {}, ButtonStyle::Red).MinSize(300, kButtonHeight);
-    dialog.closeButton = SheetCloseButton(sheet);
+// A button of a row of two, or alone under a paragraph; the dialog connects its click.
+Ref<Button> SheetButton(const UiNode& parent, const std::string& name, ButtonStyle style, float width = 300) {
+    return parent.Button(name, "", {}, style).MinSize(width, kButtonHeight);
 }
 
 Ref<Button> WideButton(const UiNode& parent, const std::string& name, ButtonStyle style) {
-    return parent.Button(name, "", {}, style).MinSize(kWideButton, kButtonHeight);
+    return SheetButton(parent, name, style, kWideButton);
 }
 
-Ref<Label> ErrorLine(const UiNode& parent) {
-    return parent.Small("", "ErrorMessage").Tint(kErrorInk).Hidden();
+// The name of a dialog's paragraph: the dialog's name with `part` in place of "Dialog".
+std::string PartName(const std::string& dialog, const std::string& part) {
+    return dialog.substr(0, dialog.size() - std::string_view("Dialog").size()) + part;
+}
+
+// A sheet of a title, a paragraph and an OK button, as the dialogs are that only tell.
+template <class Dialog>
+UiNode AddOkSheet(const UiNode& dialogs, const std::string& name, float width, Ref<Label> Dialog::* title,
+                  Ref<Label> Dialog::* body) {
+    const DialogSheet sheet = MakeSheet(dialogs, name, width);
+    Dialog& dialog = *sheet.object.Add<Dialog>();
+    dialog.*title = sheet.title;
+    dialog.*body = RichText(sheet.body, PartName(name, "Body"));
+    dialog.okButton = SheetButton(sheet.body, "Ok", ButtonStyle::Green);
+    return sheet.object;
+}
+
+// A sheet of the two deleting dialogs: a title, the question and what it means, a row of Cancel and Yes, and the
+// close button. The second paragraph is written at `confirmationSize` where one is given.
+template <class Dialog>
+UiNode AddDeleteSheet(const UiNode& dialogs, const std::string& name, Ref<Label> Dialog::* title,
+                      Ref<Label> Dialog::* body, Ref<Label> Dialog::* confirmationBody,
+                      std::optional<float> confirmationSize = std::nullopt) {
+    const DialogSheet sheet = MakeSheet(dialogs, name, kSheetWidth);
+    Dialog& dialog = *sheet.object.Add<Dialog>();
+    dialog.*title = sheet.title;
+    dialog.*body = RichText(sheet.body, PartName(name, "Body"));
+    const UiNode confirmation = RichText(sheet.body, PartName(name, "ConfirmationBody"));
+    if (confirmationSize)
+        confirmation.FontSize(*confirmationSize);
+    dialog.*confirmationBody = confirmation;
+    const UiNode buttons = sheet.body.Row("Buttons").Gap(40);
+    dialog.cancelButton = SheetButton(buttons, "Cancel", ButtonStyle::Blue);
+    dialog.yesButton = SheetButton(buttons, "Yes", ButtonStyle::Red);
+    dialog.closeButton = SheetCloseButton(sheet);
+    return sheet.object;
+}
+
+// A text field under its heading, with the error line under it that the dialog shows for a wrong entry.
+struct EntryField {
+    Ref<Label> title;
+    Ref<TextInput> input;
+    Ref<Label> error;
+};
+
+EntryField MakeEntryField(const UiNode& body, const std::string& name, float width) {
+    const UiNode field = body.Column(name + "Field").Gap(8);
+    return {field.Heading("", name + "Title"), field.TextInput(name + "Input", "", width),
+            field.Small("", "ErrorMessage").Tint(kErrorInk).Hidden()};
 }
 
 Ref<Image> Logo(const UiNode& parent) {
@@ -99,11 +142,11 @@ void GDPRDialogController::Build(PanelBuilder<GDPRDialogController>& ui) {
                                    .Anchor(Side::Left, SwitchButton::kUncheckedX, 0);
         dialog->consentChangeStatusButton = toggle;
         const UiNode allowDeny = sheet.body.Row("FooterAllowDeny").Gap(40);
-        dialog->denyButton = allowDeny.Button("Deny", "", {}, ButtonStyle::Blue).MinSize(300, kButtonHeight);
-        dialog->acceptButton = allowDeny.Button("Accept", "", {}, ButtonStyle::Green).MinSize(300, kButtonHeight);
+        dialog->denyButton = SheetButton(allowDeny, "Deny", ButtonStyle::Blue);
+        dialog->acceptButton = SheetButton(allowDeny, "Accept", ButtonStyle::Green);
         dialog->footerAllowDeny = allowDeny;
         const UiNode ok = sheet.body.Row("FooterOk");
-        dialog->okButton = ok.Button("Ok", "", {}, ButtonStyle::Green).MinSize(300, kButtonHeight);
+        dialog->okButton = SheetButton(ok, "Ok", ButtonStyle::Green);
         dialog->footerOk = ok;
         ui->consentDialog = sheet.object;
     }
@@ -130,13 +173,13 @@ void GDPRDialogController::Build(PanelBuilder<GDPRDialogController>& ui) {
         const Ref<ShowMyDataDialog> dialog = sheet.object.Add<ShowMyDataDialog>();
         dialog->showMyDataTitle = sheet.title;
         dialog->showMyDataBody = RichText(sheet.body, "ShowMyDataBody");
-        const UiNode field = sheet.body.Column("EmailField").Gap(8);
-        dialog->emailTitle = field.Heading("", "EmailTitle");
-        dialog->emailInputField = field.TextInput("EmailInput", "", 640);
-        dialog->errorMessage = ErrorLine(field);
+        const EntryField email = MakeEntryField(sheet.body, "Email", 640);
+        dialog->emailTitle = email.title;
+        dialog->emailInputField = email.input;
+        dialog->errorMessage = email.error;
         const UiNode buttons = sheet.body.Row("Buttons").Gap(40);
-        dialog->enterCodeButton = buttons.Button("EnterCode", "", {}, ButtonStyle::Blue).MinSize(300, kButtonHeight);
-        dialog->submitButton = buttons.Button("Submit", "", {}, ButtonStyle::Green).MinSize(300, kButtonHeight);
+        dialog->enterCodeButton = SheetButton(buttons, "EnterCode", ButtonStyle::Blue);
+        dialog->submitButton = SheetButton(buttons, "Submit", ButtonStyle::Green);
         dialog->closeButton = SheetCloseButton(sheet);
         ui->showMyDataDialog = sheet.object;
     }
@@ -145,61 +188,30 @@ void GDPRDialogController::Build(PanelBuilder<GDPRDialogController>& ui) {
         const Ref<ConfirmationDialog> dialog = sheet.object.Add<ConfirmationDialog>();
         dialog->confirmationTitle = sheet.title;
         dialog->confirmationBody = RichText(sheet.body, "ConfirmationBody").FontSize(Theme::kSmallText);
-        const UiNode field = sheet.body.Column("CodeField").Gap(8);
-        dialog->codeTitle = field.Heading("", "CodeTitle");
-        dialog->codeInputField = field.TextInput("CodeInput", "", 420);
-        dialog->errorMessage = ErrorLine(field);
+        const EntryField code = MakeEntryField(sheet.body, "Code", 420);
+        dialog->codeTitle = code.title;
+        dialog->codeInputField = code.input;
+        dialog->errorMessage = code.error;
         const UiNode buttons = sheet.body.Row("Buttons").Gap(40);
-        dialog->requestNewCodeButton =
-            buttons.Button("RequestNewCode", "", {}, ButtonStyle::Blue).MinSize(360, kButtonHeight);
-        dialog->submitButton = buttons.Button("Submit", "", {}, ButtonStyle::Green).MinSize(300, kButtonHeight);
+        dialog->requestNewCodeButton = SheetButton(buttons, "RequestNewCode", ButtonStyle::Blue, 360);
+        dialog->submitButton = SheetButton(buttons, "Submit", ButtonStyle::Green);
         dialog->closeButton = SheetCloseButton(sheet);
         ui->confirmationDialog = sheet.object;
     }
-    {
-        const DialogSheet sheet = MakeSheet(dialogs, "SuccessDialog", kNarrowSheetWidth);
-        const Ref<SuccessDialog> dialog = sheet.object.Add<SuccessDialog>();
-        dialog->successTitle = sheet.title;
-        dialog->successBody = RichText(sheet.body, "SuccessBody");
-        dialog->okButton = sheet.body.Button("Ok", "", {}, ButtonStyle::Green).MinSize(300, kButtonHeight);
-        ui->successDialog = sheet.object;
-    }
-    {
-        const DialogSheet sheet = MakeSheet(dialogs, "DeleteMyDataDialog", kSheetWidth);
-        const Ref<DeleteMyDataDialog> dialog = sheet.object.Add<DeleteMyDataDialog>();
-        dialog->deleteMyDataTitle = sheet.title;
-        dialog->deleteMyDataBody = RichText(sheet.body, "DeleteMyDataBody");
-        dialog->deleteMyDataConfirmationBody = RichText(sheet.body, "DeleteMyDataConfirmationBody");
-        AddCancelYesAndClose(sheet, *dialog);
-        ui->deleteMyDataDialog = sheet.object;
-    }
-    {
-        const DialogSheet sheet = MakeSheet(dialogs, "DeleteMyDataConfirmationDialog", kSheetWidth);
-        const Ref<DeleteMyDataConfirmationDialog> dialog = sheet.object.Add<DeleteMyDataConfirmationDialog>();
-        dialog->deleteMyDataConfirmationTitle = sheet.title;
-        dialog->deleteMyDataConfirmationBody = RichText(sheet.body, "DeleteMyDataConfirmationBody");
-        dialog->deleteMyDataConfirmationConfirmationBody =
-            RichText(sheet.body, "DeleteMyDataConfirmationConfirmationBody").FontSize(Theme::kHeadingText);
-        AddCancelYesAndClose(sheet, *dialog);
-        ui->deleteMyDataConfirmationDialog = sheet.object;
-    }
-    {
-        // Its title is a sentence, which needs the ribbon of the wide sheet to read at the size of the others.
-        const DialogSheet sheet = MakeSheet(dialogs, "DeletedDataDialog", kSheetWidth);
-        const Ref<DeletedDataDialog> dialog = sheet.object.Add<DeletedDataDialog>();
-        dialog->deletedDataTitle = sheet.title;
-        dialog->deletedDataBody = RichText(sheet.body, "DeletedDataBody");
-        dialog->okButton = sheet.body.Button("Ok", "", {}, ButtonStyle::Green).MinSize(300, kButtonHeight);
-        ui->deletedDataDialog = sheet.object;
-    }
-    {
-        const DialogSheet sheet = MakeSheet(dialogs, "ErrorDialog", kNarrowSheetWidth);
-        const Ref<ErrorDialog> dialog = sheet.object.Add<ErrorDialog>();
-        dialog->errorTitle = sheet.title;
-        dialog->errorBody = RichText(sheet.body, "ErrorBody");
-        dialog->okButton = sheet.body.Button("Ok", "", {}, ButtonStyle::Green).MinSize(300, kButtonHeight);
-        ui->errorDialog = sheet.object;
-    }
+    ui->successDialog = AddOkSheet(dialogs, "SuccessDialog", kNarrowSheetWidth, &SuccessDialog::successTitle,
+                                   &SuccessDialog::successBody);
+    ui->deleteMyDataDialog =
+        AddDeleteSheet(dialogs, "DeleteMyDataDialog", &DeleteMyDataDialog::deleteMyDataTitle,
+                       &DeleteMyDataDialog::deleteMyDataBody, &DeleteMyDataDialog::deleteMyDataConfirmationBody);
+    ui->deleteMyDataConfirmationDialog = AddDeleteSheet(
+        dialogs, "DeleteMyDataConfirmationDialog", &DeleteMyDataConfirmationDialog::deleteMyDataConfirmationTitle,
+        &DeleteMyDataConfirmationDialog::deleteMyDataConfirmationBody,
+        &DeleteMyDataConfirmationDialog::deleteMyDataConfirmationConfirmationBody, Theme::kHeadingText);
+    // Its title is a sentence, which needs the ribbon of the wide sheet to read at the size of the others.
+    ui->deletedDataDialog = AddOkSheet(dialogs, "DeletedDataDialog", kSheetWidth, &DeletedDataDialog::deletedDataTitle,
+                                       &DeletedDataDialog::deletedDataBody);
+    ui->errorDialog =
+        AddOkSheet(dialogs, "ErrorDialog", kNarrowSheetWidth, &ErrorDialog::errorTitle, &ErrorDialog::errorBody);
 
     const UiNode loading = root.Layer("LoadingIndicator").Hidden();
     loading.Image("Shade", Picture::Solid()).Fill().Tint(Theme::kShade).BlockPointer();
