@@ -377,17 +377,7 @@ void DrennicUI_ResumePromotion::OnEnable() {
         if (_tweenRectTran) {
             Tweens::Stop(_tweenRectTran->Object());
             SetAnchoredY(-TARGET_ANCHORPOS_Y);
-            const Ref<DrennicUI_ResumePromotion> self = this;
-            Tweens::Value(_tweenRectTran->Object(), -TARGET_ANCHORPOS_Y, TARGET_ANCHORPOS_Y, 0.3f,
-                          [self](float y) {
-                              if (self)
-                                  self->SetAnchoredY(y);
-                          })
-                .SetEase(Ease::OutQuad)
-                .OnComplete([self] {
-                    if (self)
-                        self->m_showing = false;
-                });
+            Slide(-TARGET_ANCHORPOS_Y, TARGET_ANCHORPOS_Y, 0.3f, &DrennicUI_ResumePromotion::EndShowing);
         }
         btn_Bg->SetOnClick([self = Ref<DrennicUI_ResumePromotion>(this)] {
             if (self && self->TakesShadeTap())
@@ -412,6 +402,21 @@ void DrennicUI_ResumePromotion::OnEnable() {
     }
 }
 
+void DrennicUI_ResumePromotion::Slide(float fromY, float toY, float seconds,
+                                      void (DrennicUI_ResumePromotion::*done)()) {
+    const Ref<DrennicUI_ResumePromotion> self = this;
+    Tweens::Value(_tweenRectTran->Object(), fromY, toY, seconds,
+                  [self](float y) {
+                      if (self)
+                          self->SetAnchoredY(y);
+                  })
+        .SetEase(Ease::OutQuad)
+        .OnComplete([self, done] {
+            if (self)
+                ((*self).*done)();
+        });
+}
+
 void DrennicUI_ResumePromotion::Close() {
     if (std::exchange(m_hiding, true))
         return;
@@ -423,17 +428,7 @@ void DrennicUI_ResumePromotion::Close() {
         if (!_tweenRectTran)
             return CloseNow();
         Tweens::Stop(_tweenRectTran->Object());
-        const Ref<DrennicUI_ResumePromotion> self = this;
-        Tweens::Value(_tweenRectTran->Object(), AnchoredY(), -TARGET_ANCHORPOS_Y, 0.25f,
-                      [self](float y) {
-                          if (self)
-                              self->SetAnchoredY(y);
-                      })
-            .SetEase(Ease::OutQuad)
-            .OnComplete([self] {
-                if (self)
-                    self->CloseNow();
-            });
+        Slide(AnchoredY(), -TARGET_ANCHORPOS_Y, 0.25f, &DrennicUI_ResumePromotion::CloseNow);
     } catch (const std::exception& failure) {
         Log::Warning("[CrossPromotion] The resume panel failed to close: " + std::string(failure.what()));
         CloseNow();

@@ -179,6 +179,9 @@ public:
 private:
     void SetAnchoredY(float y);
     float AnchoredY() const;
+    // Moves the sheet from one height to another, then runs `done` on it if the panel still stands.
+    void Slide(float fromY, float toY, float seconds, void (DrennicUI_ResumePromotion::*done)());
+    void EndShowing() { m_showing = false; }
     void CloseNow();
 
     float m_fitScale = 1;
