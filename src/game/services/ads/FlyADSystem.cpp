@@ -41,6 +41,20 @@ bool IsToday(DateTime date, DateTime now) {
     return date.Date() == now.Date();
 }
 
+// A finished watch: on the day of `last` the watched count rises by one; on a new day it starts again at 1 and the
+// other count of the area, where one is given, at 0. `last` becomes the current server time.
+void CountWatch(DateTime& last, int& watched, int* other = nullptr) {
+    const DateTime now = TimeSystem::ServerUtcNow();
+    if (IsToday(last, now)) {
+        ++watched;
+    } else {
+        watched = 1;
+        if (other)
+            *other = 0;
+    }
+    last = now;
+}
+
 } // namespace
 
 Shared<FlyADSystem::FlyADData> FlyADSystem::FlyADData::Parse(const std::string& text, bool hasGems) {
@@ -125,48 +139,26 @@ bool FlyADSystem::CanShowFlyADNow(int levelIndex) {
 
 void FlyADSystem::OnWatchGardenADCB() {
     LoadFlyADData_Garden();
-    const DateTime now = TimeSystem::ServerUtcNow();
-    TodayWatchCountInGarden = IsToday(LastRefreshDateTimeInGarden, now) ? TodayWatchCountInGarden + 1 : 1;
-    LastRefreshDateTimeInGarden = now;
+    // A new day keeps the garden's gem count.
+    CountWatch(LastRefreshDateTimeInGarden, TodayWatchCountInGarden);
     SaveFlyADData_Garden();
 }
 
 void FlyADSystem::OnWatchGardenGemADCB() {
     LoadFlyADData_Garden();
-    const DateTime now = TimeSystem::ServerUtcNow();
-    if (IsToday(LastRefreshDateTimeInGarden, now)) {
-        ++TodayWatchGemCountInGarden;
-    } else {
-        TodayWatchCountInGarden = 0;
-        TodayWatchGemCountInGarden = 1;
-    }
-    LastRefreshDateTimeInGarden = now;
+    CountWatch(LastRefreshDateTimeInGarden, TodayWatchGemCountInGarden, &TodayWatchCountInGarden);
     SaveFlyADData_Garden();
 }
 
 void FlyADSystem::OnWatchEventLevelADCB() {
     LoadFlyADData_Event();
-    const DateTime now = TimeSystem::ServerUtcNow();
-    if (IsToday(LastRefreshDateTimeInEvent, now)) {
-        ++TodayWatchCountInEvent;
-    } else {
-        TodayWatchCountInEvent = 1;
-        TodayWatchGemCountInEvent = 0;
-    }
-    LastRefreshDateTimeInEvent = now;
+    CountWatch(LastRefreshDateTimeInEvent, TodayWatchCountInEvent, &TodayWatchGemCountInEvent);
     SaveFlyADData_Event();
 }
 
 void FlyADSystem::OnWatchEventLevelGemADCB() {
     LoadFlyADData_Event();
-    const DateTime now = TimeSystem::ServerUtcNow();
-    if (IsToday(LastRefreshDateTimeInEvent, now)) {
-        ++TodayWatchGemCountInEvent;
-    } else {
-        TodayWatchCountInEvent = 0;
-        TodayWatchGemCountInEvent = 1;
-    }
-    LastRefreshDateTimeInEvent = now;
+    CountWatch(LastRefreshDateTimeInEvent, TodayWatchGemCountInEvent, &TodayWatchCountInEvent);
     SaveFlyADData_Event();
 }
 
@@ -176,11 +168,9 @@ void FlyADSystem::OnWatchNormalLevelADCB() {
         return;
     if (levelIndex != CurrentDataLevelIndex)
         LoadFlyADData_NormalLevel(levelIndex);
-    const DateTime now = TimeSystem::ServerUtcNow();
-    TodayWatchCount_InCurrentNormalLevel =
-        IsToday(LastRefreshDateTime_InCurrentNormalLevel, now) ? TodayWatchCount_InCurrentNormalLevel + 1 : 1;
-    LastRefreshDateTime_InCurrentNormalLevel = now;
-    SaveFlyADData_NormalLevel(levelIndex, TodayWatchCount_InCurrentNormalLevel, now);
+    CountWatch(LastRefreshDateTime_InCurrentNormalLevel, TodayWatchCount_InCurrentNormalLevel);
+    SaveFlyADData_NormalLevel(levelIndex, TodayWatchCount_InCurrentNormalLevel,
+                              LastRefreshDateTime_InCurrentNormalLevel);
 }
 
 void FlyADSystem::LoadFlyADData_Garden() {
