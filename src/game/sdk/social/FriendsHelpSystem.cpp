@@ -96,16 +96,11 @@ void FriendsHelpSystem::Handle(const std::string& json, bool (*parse)(const Json
 template <class Record, class Result>
 void FriendsHelpSystem::Send(const char* function, const Shared<Record>& record, bool (*parse)(const Json&, Result&),
                              Action<const Result&> completed, FriendsErrorCallback error) {
-    if (!record)
+    const std::optional<Json> parameters = Social::RecordParameters(function, record);
+    if (!parameters)
         return;
-    Json parameters;
-    try {
-        parameters = record->ToJson();
-    } catch (const std::exception& exception) {
-        return Log::Exception(exception, function);
-    }
     Social::SendCloudFunction(
-        function, parameters,
+        function, *parameters,
         [parse, completed, error](const std::string& json) { Handle(json, parse, completed, error); }, error);
 }
 

@@ -349,15 +349,8 @@ private:
     template <class FD, class FP, class Record>
     void SendRecord(const char* function, const Shared<Record>& record, FriendsDataCallback<FD> completed,
                     FriendsErrorCallback error) {
-        if (!record)
-            return;
-        Json parameters;
-        try {
-            parameters = record->ToJson();
-        } catch (const std::exception& exception) {
-            return Log::Exception(exception, function);
-        }
-        Send<FD, FP>(function, parameters, completed, error);
+        if (const std::optional<Json> parameters = Social::RecordParameters(function, record))
+            Send<FD, FP>(function, *parameters, completed, error);
     }
     void RegisterListeners();
 };

@@ -14,6 +14,19 @@ bool TryParseMessageJson(const std::string& json, std::string& message);
 // Failures while sending are swallowed; the call then answers nothing.
 void SendCloudFunction(const std::string& function, const Json& parameters, ReplyCallback completed,
                        ReplyCallback error);
+// A record's parameters for a call: none for a missing record, and none, with the failure logged under the call's
+// name, for one that does not write.
+template <class Record>
+std::optional<Json> RecordParameters(const char* function, const Shared<Record>& record) {
+    if (!record)
+        return std::nullopt;
+    try {
+        return record->ToJson();
+    } catch (const std::exception& exception) {
+        Log::Exception(exception, function);
+        return std::nullopt;
+    }
+}
 
 namespace Fields {
 // Missing or null gives the empty text; a number or boolean gives its text; an object or array throws.

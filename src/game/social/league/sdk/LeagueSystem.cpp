@@ -70,13 +70,8 @@ void LeagueSystem::Send(const char* function, const Json& parameters, ReplyHandl
 
 void LeagueSystem::SendRecord(const char* function, const Shared<CloudFuncParams>& record, ReplyHandler reply,
                               ErrorCallback failure) {
-    Json parameters;
-    try {
-        parameters = record->ToJson();
-    } catch (const std::exception& exception) {
-        return Log::Exception(exception, function);
-    }
-    Send(function, parameters, reply, failure);
+    if (const std::optional<Json> parameters = Social::RecordParameters(function, record))
+        Send(function, *parameters, reply, failure);
 }
 
 void LeagueSystem::SendText(const char* function, const std::string& json, ErrorCallback success,
