@@ -487,20 +487,25 @@ void Guarded(const char* tag, Body body) {
 
 } // namespace
 
-void LeagueSystem::ParseCloudFunc_Init(const Json& reply) {
-    Guarded("Init", [&] {
+template <class Read>
+void LeagueSystem::OnReplyData(const Json& reply, const char* tag, Read read) {
+    Guarded(tag, [&] {
         Json data;
-        if (!ReadEnvelope(reply, "Init", data))
-            return;
-        ParseMyData(data["my_data"]);
-        ReadLeagueInto(data);
-        InitListenChat();
-        InitLeagueWeeklyChest();
-        if (HasLeague())
-            RequestLeagueEventConfig();
-        if (cloudFuncSuccessCB_Init)
-            cloudFuncSuccessCB_Init();
+        if (ReadEnvelope(reply, tag, data))
+            read(data);
     });
+}
+
+void LeagueSystem::ReadLeagueReply(const Json& reply, const char* tag, const Callback& done) {
+    OnReplyData(reply, tag, [&](const Json& data) {
+        ReadLeagueInto(data);
+        if (done)
+            done();
+    });
+}
+
+void LeagueSystem::ParseCloudFunc_Init(const Json& reply) {
+    OnReplyData(reply, "Init", [&](const Json& data) { StartLeague(data, cloudFuncSuccessCB_Init); });
 }
 
 namespace {
@@ -518,9 +523,8 @@ std::vector<Shared<LeagueData>> ReadLeagueList(const Json& leagues) {
 } // namespace
 
 void LeagueSystem::ParseCloudFunc_Search(const Json& reply) {
-    Guarded("Search", [&] {
-        Json data;
-        if (!ReadEnvelope(reply, "Search", data) || !data.Has("leauges"))
+    OnReplyData(reply, "Search", [&](const Json& data) {
+        if (!data.Has("leauges"))
             return;
         leagueDataList_Search = ReadLeagueList(data["leauges"]);
         if (cloudFuncSuccessCB_Search)
@@ -529,9 +533,8 @@ void LeagueSystem::ParseCloudFunc_Search(const Json& reply) {
 }
 
 void LeagueSystem::ParseCloudFunc_RecommendList(const Json& reply) {
-    Guarded("RecommendList", [&] {
-        Json data;
-        if (!ReadEnvelope(reply, "RecommendList", data) || !data.Has("leauges"))
+    OnReplyData(reply, "RecommendList", [&](const Json& data) {
+        if (!data.Has("leauges"))
             return;
         leagueDataList_Recommond = ReadLeagueList(data["leauges"]);
         std::stable_sort(leagueDataList_Recommond.begin(), leagueDataList_Recommond.end(),
@@ -545,16 +548,17 @@ void LeagueSystem::ParseCloudFunc_RecommendList(const Json& reply) {
     });
 }
 
-void LeagueSystem::AfterJoined(const Json& data, Callback& callback) {
+void LeagueSystem::StartLeague(const Json& data, const Callback& done, bool freshChat) {
     ParseMyData(data["my_data"]);
     ReadLeagueInto(data);
-    leagueChatData = MakeShared<LeagueChatData>();
+    if (freshChat)
+        leagueChatData = MakeShared<LeagueChatData>();
     InitListenChat();
     InitLeagueWeeklyChest();
     if (HasLeague())
         RequestLeagueEventConfig();
-    if (callback)
-        callback();
+    if (done)
+        done();
 }
 
 void LeagueSystem::ParseCloudFunc_Create(const Json& reply) {
@@ -566,23 +570,16 @@ void LeagueSystem::ParseCloudFunc_Create(const Json& reply) {
         }
         Json data;
         if (ReadEnvelope(reply, "Create", data))
-            AfterJoined(data, cloudFuncSuccessCB_Create);
+            StartLeague(data, cloudFuncSuccessCB_Create, true);
     });
 }
 
 void LeagueSystem::ParseCloudFunc_Join(const Json& reply) {
-    Guarded("Join", [&] {
-        Json data;
-        if (ReadEnvelope(reply, "Join", data))
-            AfterJoined(data, cloudFuncSuccessCB_Join);
-    });
+    OnReplyData(reply, "Join", [&](const Json& data) { StartLeague(data, cloudFuncSuccessCB_Join, true); });
 }
 
 void LeagueSystem::ParseCloudFunc_Leave(const Json& reply) {
-    Guarded("Leave", [&] {
-        Json data;
-        if (!ReadEnvelope(reply, "Leave", data))
-            return;
+    OnReplyData(reply, "Leave", [&](const Json& data) {
         if (data.Has("my_data") && ParseMyData(data["my_data"]))
             leagueData_Myself = nullptr;
         leagueChatData = MakeShared<LeagueChatData>();
@@ -594,53 +591,26 @@ void LeagueSystem::ParseCloudFunc_Leave(const Json& reply) {
 }
 
 void LeagueSystem::ParseCloudFunc_RemoveMember(const Json& reply) {
-    Guarded("RemoveMember", [&] {
-        Json data;
-        if (!ReadEnvelope(reply, "RemoveMember", data))
-            return;
-        ReadLeagueInto(data);
-        if (cloudFuncSuccessCB_RemoveMember)
-            cloudFuncSuccessCB_RemoveMember();
-    });
+    ReadLeagueReply(reply, "RemoveMember", cloudFuncSuccessCB_RemoveMember);
 }
 
 void LeagueSystem::ParseCloudFunc_ChangeLeagueInfo(const Json& reply) {
-    Guarded("ChangeLeagueInfo", [&] {
-        Json data;
-        if (!ReadEnvelope(reply, "ChangeLeagueInfo", data))
-            return;
-        ReadLeagueInto(data);
-        if (cloudFuncSuccessCB_ChangeLeagueInfo)
-            cloudFuncSuccessCB_ChangeLeagueInfo();
-    });
+    ReadLeagueReply(reply, "ChangeLeagueInfo", cloudFuncSuccessCB_ChangeLeagueInfo);
 }
 
 void LeagueSystem::ParseCloudFunc_ChangeLeader(const Json& reply) {
-    Guarded("ChangeLeader", [&] {
-        Json data;
-        if (!ReadEnvelope(reply, "ChangeLeader", data))
-            return;
-        ReadLeagueInto(data);
-        if (cloudFuncSuccessCB_ChangeLeader)
-            cloudFuncSuccessCB_ChangeLeader();
-    });
+    ReadLeagueReply(reply, "ChangeLeader", cloudFuncSuccessCB_ChangeLeader);
 }
 
 void LeagueSystem::ParseCloudFunc_Change_myself_info(const Json& reply) {
-    Guarded("ParseCloudFunc_Change_myself_info", [&] {
-        Json data;
-        if (!ReadEnvelope(reply, "ParseCloudFunc_Change_myself_info", data))
-            return;
+    OnReplyData(reply, "ParseCloudFunc_Change_myself_info", [&](const Json& data) {
         ParseMyData(data["my_data"]);
         ReadLeagueInto(data);
     });
 }
 
 void LeagueSystem::ParseCloudFunc_GetMyLeague(const Json& reply) {
-    Guarded("GetMyLeague", [&] {
-        Json data;
-        if (!ReadEnvelope(reply, "GetMyLeague", data))
-            return;
+    OnReplyData(reply, "GetMyLeague", [&](const Json& data) {
         ParseMyData(data["my_data"]);
         Shared<LeagueData> league;
         if (data.Has("league") && !ParseOneLeagueData(data["league"], league))

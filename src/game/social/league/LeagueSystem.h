@@ -304,11 +304,19 @@ public:
 private:
     // Reads the envelope: false, after logging under the tag, unless it is "ok" (or has no result) with data.
     static bool ReadEnvelope(const Json& reply, const char* tag, Json& data);
+    // Reads a reply's data under the call's tag and hands it to `read`; what the reading throws is logged under the
+    // tag.
+    template <class Read>
+    static void OnReplyData(const Json& reply, const char* tag, Read read);
     void ReadLeagueInto(const Json& data);
+    // A reply that brings only the league: it is read, then `done` runs.
+    void ReadLeagueReply(const Json& reply, const char* tag, const Callback& done);
     Ref<UIPanel_League> TopLeaguePanel() const;
     void OnChestPoints(int actionId, Ref<DrawnObject> target);
     void OnLeagueRefreshed(const Shared<LeagueData>& league);
-    void AfterJoined(const Json& data, Callback& callback);
+    // The player and the league of a reply, then the league's chat, chest and event; a club just joined or made starts
+    // with a chat of its own.
+    void StartLeague(const Json& data, const Callback& done, bool freshChat = false);
     void SendWeeklyChestTotal();
     void ArmChestRefreshTimer();
     void RunPending(const Callback& success, const Callback& fail, bool ok);
