@@ -6,6 +6,7 @@
 #include "game/events/live/ZoEventManager.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/widgets/GameUi.h"
 
 void UIPanel_FriendPanel::Build() {
     if (campNameLabel)
@@ -17,15 +18,9 @@ void UIPanel_FriendPanel::Build() {
     const UiNode texts = card.Column("Texts").Align(Side::Left).Gap(8);
     campNameLabel = texts.Heading("", "CampName");
     const UiNode numbers = texts.Row("Numbers").Gap(12);
-    const UiNode stars = numbers.Pill("Stars");
-    stars.Image("StarIcon", "Icon_Star", 44);
-    starLabel = stars.Number("Amount");
-    const UiNode power = numbers.Pill("Power");
-    power.Image("PowerIcon", "Icon_Power", 44);
-    powerLabel = power.Number("Amount");
-    const UiNode score = numbers.Pill("Score");
-    score.Image("ScoreIcon", "Icon_Points", 44);
-    scoreLabel = score.Number("Amount");
+    starLabel = GameUi::IconAmount(numbers, "Stars", "StarIcon", "Icon_Star");
+    powerLabel = GameUi::IconAmount(numbers, "Power", "PowerIcon", "Icon_Power");
+    scoreLabel = GameUi::IconAmount(numbers, "Score", "ScoreIcon", "Icon_Points");
     const UiNode actions = texts.Row("Actions").Gap(12).Hidden();
     inviteButton = actions.Button("Invite", "Dialogs/Friend_Invite_Button");
     inviteSent = actions.Image("InviteSent", "Icon_Check", 56).Hidden();

@@ -94,12 +94,8 @@ void UI_Friends_Item::Build(PanelBuilder<UI_Friends_Item>& ui) {
     ui->spacer = line.Spacer();
     const UiNode numbers = line.Row("PowerAndStars").Gap(20);
     ui->powerAndStars = numbers;
-    const UiNode stars = numbers.Pill("Stars");
-    stars.Image("StarIcon", "Icon_Star", 44);
-    ui->starLabel = stars.Number("Amount");
-    const UiNode power = numbers.Pill("Power");
-    power.Image("PowerIcon", "Icon_Power", 44);
-    ui->powerLabel = power.Number("Amount");
+    ui->starLabel = GameUi::IconAmount(numbers, "Stars", "StarIcon", "Icon_Star");
+    ui->powerLabel = GameUi::IconAmount(numbers, "Power", "PowerIcon", "Icon_Power");
 
     const UiNode friendActions = line.Row("FriendAction").Gap(20);
     ui->friendAction_Container = friendActions;

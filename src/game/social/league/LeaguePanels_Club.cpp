@@ -10,6 +10,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/ui/widgets/GameUi.h"
 
 using LeaguePanelParts::Avatar;
 using LeaguePanelParts::BuildRowBacks;
@@ -48,12 +49,8 @@ void UI_LeagueMember_Item::Build(PanelBuilder<UI_LeagueMember_Item>& ui) {
     ui->lbl_MemberName = names.Label("lbl_MemberName").Pivot(Side::Left).AlignText(TextAlign::Left).OneLine();
     ui->lbl_OnlineState = names.Small("", "lbl_OnlineState").Pivot(Side::Left).AlignText(TextAlign::Left).OneLine();
     content.Spacer();
-    const UiNode stars = content.Pill("Stars");
-    stars.Image("StarIcon", "Icon_Star", 44);
-    ui->lbl_Star = stars.Number("Amount");
-    const UiNode power = content.Pill("Power");
-    power.Image("PowerIcon", "Icon_Power", 44);
-    ui->lbl_MemberPower = power.Number("Amount");
+    ui->lbl_Star = GameUi::IconAmount(content, "Stars", "StarIcon", "Icon_Star");
+    ui->lbl_MemberPower = GameUi::IconAmount(content, "Power", "PowerIcon", "Icon_Power");
     ui->btn_Info = content.Button("Info", "Dialogs/Clan_Row_View", &UI_LeagueMember_Item::OnBtnItemClicked);
 }
 

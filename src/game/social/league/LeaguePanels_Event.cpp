@@ -4,6 +4,7 @@
 #include "game/social/league/LeaguePanelParts.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
 
 using LeaguePanelParts::Avatar;
 using LeaguePanelParts::BuildRowBacks;
@@ -52,9 +53,7 @@ void UI_LeagueEvent_Item::Build(PanelBuilder<UI_LeagueEvent_Item>& ui) {
     ui->myNameLabel = names.Label("MyName").Pivot(Side::Left).AlignText(TextAlign::Left).OneLine();
     ui->outlineStateLabel = names.Small("", "OutlineState").Pivot(Side::Left).AlignText(TextAlign::Left).OneLine();
     content.Spacer();
-    const UiNode coins = content.Pill("Coins");
-    coins.Image("CoinIcon", "Event_Moonstone", 44);
-    ui->getMagicCoinCountLabel = coins.Number("Amount");
+    ui->getMagicCoinCountLabel = GameUi::IconAmount(content, "Coins", "CoinIcon", "Event_Moonstone");
     ui->scoreLabel = content.Number("Score").Width(200);
 }
 

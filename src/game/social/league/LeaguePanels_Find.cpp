@@ -8,6 +8,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
 
 using LeaguePanelParts::kRowWidth;
 using LeaguePanelParts::OpenLeaguePanel;
@@ -22,9 +23,7 @@ void UI_LeagueSearch_Item::Build(PanelBuilder<UI_LeagueSearch_Item>& ui) {
     ui->lbl_leagueName = names.Heading("", "Name").Width(520).AlignText(TextAlign::Left).OneLine();
     ui->lbl_memberCount = names.Small("", "Facts");
     row.Spacer();
-    const UiNode power = row.Pill("Power");
-    power.Image("PowerIcon", "Icon_Power", 48);
-    ui->lbl_powerCount = power.Number("Amount");
+    ui->lbl_powerCount = GameUi::IconAmount(row, "Power", "PowerIcon", "Icon_Power", 48);
     ui->searchItemBtn = row.Button("View", "Dialogs/Clan_Row_View", &UI_LeagueSearch_Item::ClickItemBtn);
 }
 
@@ -127,12 +126,8 @@ void UIPanel_LeagueInfo::Build(PanelBuilder<UIPanel_LeagueInfo>& ui) {
     const UiNode names = head.Column("Names").Align(Side::Left).Gap(8);
     ui->lbl_LeagueName = names.Heading("", "LeagueName");
     const UiNode totals = names.Row("Totals").Gap(16);
-    const UiNode power = totals.Pill("Power");
-    power.Image("PowerIcon", "Icon_Power", 44);
-    ui->lbl_LeaguePower = power.Number("Amount");
-    const UiNode stars = totals.Pill("Stars");
-    stars.Image("StarIcon", "Icon_Star", 44);
-    ui->lbl_LeagueStar = stars.Number("Amount");
+    ui->lbl_LeaguePower = GameUi::IconAmount(totals, "Power", "PowerIcon", "Icon_Power");
+    ui->lbl_LeagueStar = GameUi::IconAmount(totals, "Stars", "StarIcon", "Icon_Star");
     ui->lbl_LeagueMemberCount = totals.Label("MemberCount");
     const UiNode facts = body.Column("Facts").Gap(6);
     const auto fact = [&](const char* name, const char* caption, Ref<Label>& tip, Ref<Label>& value) {

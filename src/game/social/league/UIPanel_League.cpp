@@ -100,12 +100,8 @@ void UIPanel_League::Build(PanelBuilder<UIPanel_League>& ui) {
     const UiNode totals = names.Row("Totals").Gap(14);
     ui->m_count = totals.Small("", "MemberCount");
     // The club's power and stars, for a member.
-    const UiNode power = totals.Pill("Power");
-    power.Image("PowerIcon", "Icon_Power", 32);
-    ui->m_power = power.Number("Amount").FontSize(26);
-    const UiNode stars = totals.Pill("Stars");
-    stars.Image("StarIcon", "Icon_Star", 32);
-    ui->m_stars = stars.Number("Amount").FontSize(26);
+    ui->m_power = GameUi::IconAmount(totals, "Power", "PowerIcon", "Icon_Power", 32).FontSize(26);
+    ui->m_stars = GameUi::IconAmount(totals, "Stars", "StarIcon", "Icon_Star", 32).FontSize(26);
     head.Spacer();
     // Each bar's tabs in order; the club search's tab has no action of its own.
     for (int bar = 0; bar < kMemberBarCount; ++bar) {

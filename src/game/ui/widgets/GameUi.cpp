@@ -24,6 +24,13 @@ UiNode Rays(const UiNode& parent, float size) {
     return rays;
 }
 
+UiNode IconAmount(const UiNode& parent, const std::string& name, const std::string& iconName, Picture icon,
+                  float iconSize) {
+    const UiNode pill = parent.Pill(name);
+    pill.Image(iconName, std::move(icon), iconSize);
+    return pill.Number("Amount");
+}
+
 UiNode IconWithRays(const UiNode& parent, const std::string& name, float size) {
     const UiNode stage = parent.Box(name + "Stage", size, size);
     Rays(stage, size * 1.35f);

@@ -17,6 +17,9 @@ UiNode Icon(const UiNode& parent, const std::string& name, float size = 150);
 UiNode Rays(const UiNode& parent, float size);
 // An icon over slowly turning rays.
 UiNode IconWithRays(const UiNode& parent, const std::string& name, float size = 240);
+// A pill of an icon and the number after it, such as a player's stars or power. The node is the number, "Amount".
+UiNode IconAmount(const UiNode& parent, const std::string& name, const std::string& iconName, Picture icon,
+                  float iconSize = 44);
 // A slot with a reward's picture and count, which a tap explains.
 Ref<UI_GiftReward_Item> RewardSlot(const UiNode& parent, const std::string& name = "Reward", float size = 150);
 // An on/off switch that flips itself before `flipped` runs. The node converts to its ToggleButton.
