@@ -555,6 +555,29 @@ void UIPanel_Friends::RefreshFriendsUIItemList(bool forceResetPos) {
 
 // --- Messages ---
 
+namespace {
+
+// What a gift or a friend request in the message list does when accepted or, after the question, declined.
+struct MessageAnswers {
+    void (FriendsSystem::*accept)(const std::string&, FriendsSystem::Callback, FriendsSystem::Callback);
+    void (FriendsSystem::*decline)(const std::string&, FriendsSystem::Callback, FriendsSystem::Callback);
+    const char* titleTerm;
+    const char* bodyTerm;
+    const char* buttonTerm;
+};
+
+const MessageAnswers& AnswersTo(FriendsMessageType type) {
+    static const MessageAnswers gift{&FriendsSystem::AcceptGiftAndRefresh, &FriendsSystem::DeclineGiftAndRefresh,
+                                     "Dialogs/Friend_Gift_Left_Popup_Title", "Dialogs/Friend_Gift_Left_Popup_Desc",
+                                     "Dialogs/Friend_Delete_Message"};
+    static const MessageAnswers request{&FriendsSystem::AcceptFriendAndRefresh, &FriendsSystem::DeclineFriendAndRefresh,
+                                        "Dialogs/Friend_Message_Tab_Title", "Dialogs/Friend_Request_Sent",
+                                        "Dialogs/Friend_Request_Decline"};
+    return type == FriendsMessageType::Gift ? gift : request;
+}
+
+} // namespace
+
 void UIPanel_Friends::RefreshMessageUIItemList() {
     const auto friends = FriendsSystem::Instance();
     message_Label_NoneMessage->SetActive(friends->messageList.empty());
@@ -567,25 +590,16 @@ void UIPanel_Friends::RefreshMessageUIItemList() {
                   const FriendsData_Message& message = FriendsSystem::Instance()->messageList[index];
                   row->SetMessageItem(message);
                   const std::string uid = message.UID;
-                  if (message.MessageType == FriendsMessageType::Gift) {
-                      row->message_acceptCB = [uid, rebuilt] {
-                          FriendsSystem::Instance()->AcceptGiftAndRefresh(uid, rebuilt);
-                      };
-                      row->message_declineCB = [uid, rebuilt] {
-                          Confirm("Dialogs/Friend_Gift_Left_Popup_Title", "Dialogs/Friend_Gift_Left_Popup_Desc",
-                                  "Dialogs/Friend_Delete_Message",
-                                  [uid, rebuilt] { FriendsSystem::Instance()->DeclineGiftAndRefresh(uid, rebuilt); });
-                      };
-                  } else {
-                      row->message_acceptCB = [uid, rebuilt] {
-                          FriendsSystem::Instance()->AcceptFriendAndRefresh(uid, rebuilt);
-                      };
-                      row->message_declineCB = [uid, rebuilt] {
-                          Confirm("Dialogs/Friend_Message_Tab_Title", "Dialogs/Friend_Request_Sent",
-                                  "Dialogs/Friend_Request_Decline",
-                                  [uid, rebuilt] { FriendsSystem::Instance()->DeclineFriendAndRefresh(uid, rebuilt); });
-                      };
-                  }
+                  const MessageAnswers& answers = AnswersTo(message.MessageType);
+                  row->message_acceptCB = [uid, rebuilt, &answers] {
+                      std::invoke(answers.accept, *FriendsSystem::Instance(), uid, rebuilt, FriendsSystem::Callback());
+                  };
+                  row->message_declineCB = [uid, rebuilt, &answers] {
+                      Confirm(answers.titleTerm, answers.bodyTerm, answers.buttonTerm, [uid, rebuilt, &answers] {
+                          std::invoke(answers.decline, *FriendsSystem::Instance(), uid, rebuilt,
+                                      FriendsSystem::Callback());
+                      });
+                  };
               });
     const int gifts = static_cast<int>(std::ranges::count_if(
         friends->messageList, [](const FriendsData_Message& m) { return m.MessageType == FriendsMessageType::Gift; }));
