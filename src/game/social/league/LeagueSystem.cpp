@@ -445,6 +445,23 @@ void LeagueSystem::OnLeagueRefreshed(const Shared<LeagueData>& league) {
 
 // --- Replies ---
 
+Json LeagueSystem::Nested(const Json& value) {
+    if (value.IsString())
+        return Json::TryParse(value.AsString()).value_or(Json());
+    return value;
+}
+
+std::optional<Json> LeagueSystem::StartReplyData(const Json& reply, bool& changedLeague) {
+    const std::string result = reply["result"].AsString();
+    if (result != "ok" && result != "change_league")
+        return std::nullopt;
+    changedLeague = result == "change_league";
+    Json data = Nested(reply["data"]);
+    if (!data.IsObject())
+        return std::nullopt;
+    return data;
+}
+
 bool LeagueSystem::ReadEnvelope(const Json& reply, const char* tag, Json& data) {
     if (!reply.IsObject() || reply.Size() == 0)
         return false;
@@ -455,7 +472,7 @@ bool LeagueSystem::ReadEnvelope(const Json& reply, const char* tag, Json& data) 
     if (!reply.Has("data"))
         return false;
     const Json& raw = reply["data"];
-    data = raw.IsString() ? Json::TryParse(raw.AsString()).value_or(Json()) : raw;
+    data = Nested(raw);
     if (!data.IsObject()) {
         DebugSetting::LogError(Format("[League][{0}]data is null!", tag));
         return false;
@@ -622,7 +639,7 @@ void LeagueSystem::ParseCloudFunc_GetMyLeague(const Json& reply) {
 
 bool LeagueSystem::ParseMyData(const Json& given) {
     try {
-        const Json myData = given.IsString() ? Json::TryParse(given.AsString()).value_or(Json()) : given;
+        const Json myData = Nested(given);
         if (!myData.IsObject() || myData.Size() == 0)
             return false;
         SetUID_Myself(myData["uid"].AsString());
@@ -639,7 +656,7 @@ bool LeagueSystem::ParseMyData(const Json& given) {
                 return;
             target = {};
             const Json& raw = myData[key];
-            const Json map = raw.IsString() ? Json::TryParse(raw.AsString()).value_or(Json()) : raw;
+            const Json map = Nested(raw);
             for (const auto& [club, value] : map.Members()) {
                 DateTimeOffset end;
                 if (UIGlobal::TryParseTimeStampToDateTimeOffest(value.AsString(), end))

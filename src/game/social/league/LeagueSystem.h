@@ -304,6 +304,11 @@ public:
 private:
     // Reads the envelope: false, after logging under the tag, unless it is "ok" (or has no result) with data.
     static bool ReadEnvelope(const Json& reply, const char* tag, Json& data);
+    // A value of a reply, or the JSON that a text value holds; a text that does not parse gives null.
+    static Json Nested(const Json& value);
+    // The data of a reply that starts the club's event or chest: the result is "ok" or "change_league", as
+    // `changedLeague` then tells, and the data, nested or not, an object. None for anything else.
+    static std::optional<Json> StartReplyData(const Json& reply, bool& changedLeague);
     // Reads a reply's data under the call's tag and hands it to `read`; what the reading throws is logged under the
     // tag.
     template <class Read>

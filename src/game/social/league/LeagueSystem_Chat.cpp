@@ -175,7 +175,7 @@ void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
         if (!reply.Has("data"))
             return;
         const Json& raw = reply["data"];
-        const Json data = raw.IsString() ? Json::TryParse(raw.AsString()).value_or(Json()) : raw;
+        const Json data = Nested(raw);
         Shared<LeagueChatMessageBase> message;
         if (!ParseOneLeagueChatMessage(data, message)) {
             DebugSetting::LogError("[League][ClaimReward]data is null!");

@@ -21,12 +21,6 @@ namespace {
 const TimeSpan kEventSendSpacing = TimeSpan::FromMinutes(1);
 constexpr const char* kHomeLevel = "Level_Home";
 
-Json EventReplyNested(const Json& value) {
-    if (value.IsString())
-        return Json::TryParse(value.AsString()).value_or(Json());
-    return value;
-}
-
 void LeaveEventLevelForHome() {
     if (Game::CurrentLevelID() != kHomeLevel)
         Game::Instance()->LoadLevel(kHomeLevel);
@@ -317,25 +311,22 @@ void LeagueSystem::ParseCloudFunction_EventInit(const Json& reply) {
         RunPending(cloudFuncSuccessCB_EventInit_success, cloudFuncSuccessCB_EventInit_fail, false);
     };
     try {
-        const std::string result = reply["result"].AsString();
-        if (result != "ok" && result != "change_league")
+        const std::optional<Json> start = StartReplyData(reply, isChangeLeagueInCurrentEvent);
+        if (!start)
             return failed();
-        isChangeLeagueInCurrentEvent = result == "change_league";
-        const Json data = EventReplyNested(reply["data"]);
-        if (!data.IsObject())
-            return failed();
+        const Json& data = *start;
         for (const auto& [key, value] : data.Members()) {
-            if (!value.IsNull() && !EventReplyNested(value).IsObject())
+            if (!value.IsNull() && !Nested(value).IsObject())
                 return failed();
         }
         if (data.Has("current") && !data["current"].IsNull()) {
-            const Json current = EventReplyNested(data["current"]);
+            const Json current = Nested(data["current"]);
             if (!currentEventData)
                 currentEventData = MakeShared<LeagueActivityData>();
             if (current.Has("user") && current.Has("event")) {
                 const DateTimeOffset end = leagueActivityTimeInfo ? leagueActivityTimeInfo->EndDate : DateTimeOffset();
-                currentEventData->InitLeagueActivityData(EventReplyNested(current["user"]).Dump(),
-                                                         EventReplyNested(current["event"]).Dump(), UID_Myself(), end);
+                currentEventData->InitLeagueActivityData(Nested(current["user"]).Dump(),
+                                                         Nested(current["event"]).Dump(), UID_Myself(), end);
                 if (currentEventData->BelongToLeagueID != LeagueID) {
                     isChangeLeagueInCurrentEvent = true;
                     RefreshLeagueEventState();
@@ -346,11 +337,11 @@ void LeagueSystem::ParseCloudFunction_EventInit(const Json& reply) {
             currentEventData = nullptr;
         }
         if (data.Has("last") && !data["last"].IsNull()) {
-            const Json last = EventReplyNested(data["last"]);
+            const Json last = Nested(data["last"]);
             if (!lastEventData)
                 lastEventData = MakeShared<LeagueActivityData>();
             if (last.Has("user"))
-                lastEventData->InitLeagueActivityCollectData(EventReplyNested(last["user"]).Dump());
+                lastEventData->InitLeagueActivityCollectData(Nested(last["user"]).Dump());
         } else {
             lastEventData = nullptr;
         }
@@ -363,7 +354,7 @@ void LeagueSystem::ParseCloudFunction_EventInit(const Json& reply) {
 
 void LeagueSystem::ParseCloudFunction_EventUpdatePoint(const Json& reply) {
     bool ok = reply["result"].AsString() == "ok";
-    const Json data = EventReplyNested(reply["data"]);
+    const Json data = Nested(reply["data"]);
     if (ok && data.IsObject()) {
         for (const auto& [key, value] : data.Members())
             ok = ok && Parse::Int(value.AsString()).has_value();
@@ -380,8 +371,7 @@ void LeagueSystem::ParseCloudFunction_EventMemberRefresh(const Json& reply) {
     using State = LeagueActivityState;
     const bool shows = leagueActivityState == State::CannotEnter_ChangeLeague ||
                        leagueActivityState == State::InProgress || leagueActivityState == State::InClose;
-    if (shows && currentEventData &&
-        currentEventData->UpdateLeaguActivityMemberstData(EventReplyNested(reply["data"]).Dump()))
+    if (shows && currentEventData && currentEventData->UpdateLeaguActivityMemberstData(Nested(reply["data"]).Dump()))
         RunPending(cloudFuncSuccessCB_EventMemberRefresh_success, cloudFuncSuccessCB_EventMemberRefresh_fail, true);
 }
 
@@ -393,11 +383,11 @@ void LeagueSystem::ParseCloudFunction_EventCollect(const Json& reply) {
         RefreshLeagueEventState();
         return RunPending(cloudFuncSuccessCB_EventCollect_success, cloudFuncSuccessCB_EventCollect_fail, false);
     }
-    const Json data = EventReplyNested(reply["data"]);
+    const Json data = Nested(reply["data"]);
     lastEventData = MakeShared<LeagueActivityData>();
     if (!data.Has("user"))
         return;
-    if (lastEventData->InitLeagueActivityCollectData(EventReplyNested(data["user"]).Dump())) {
+    if (lastEventData->InitLeagueActivityCollectData(Nested(data["user"]).Dump())) {
         lastEventData->SetEventConfig(leagueEventConfig);
         RefreshLeagueEventState();
         RunPending(cloudFuncSuccessCB_EventCollect_success, cloudFuncSuccessCB_EventCollect_fail, true);

@@ -17,12 +17,6 @@ constexpr const char* kChestDateKey = "LeagueChestDateMessage";
 constexpr const char* kChestPipKey = "LeagueChestPipMessage";
 const TimeSpan kChestSendSpacing = TimeSpan::FromMinutes(1);
 
-Json ChestNested(const Json& value) {
-    if (value.IsString())
-        return Json::TryParse(value.AsString()).value_or(Json());
-    return value;
-}
-
 void RefreshOpenChestTab() {
     Ref<PopupUIBase> panel;
     if (const auto ui = UIManager::Instance(); ui && ui->TryGetUI(LeagueSystem::PanelKey, panel)) {
@@ -157,19 +151,16 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestInit(const Json& reply) {
         RunPending(cloudFuncSuccessCB_WeeklyChestInit_success, cloudFuncSuccessCB_WeeklyChestInit_fail, false);
     };
     try {
-        const std::string result = reply["result"].AsString();
-        if (result != "ok" && result != "change_league")
+        const std::optional<Json> start = StartReplyData(reply, isChangeLeagueInCurrentWeeklyChest);
+        if (!start)
             return failed();
-        isChangeLeagueInCurrentWeeklyChest = result == "change_league";
-        const Json data = ChestNested(reply["data"]);
-        if (!data.IsObject())
-            return failed();
+        const Json& data = *start;
         chestLevelConfig.clear();
-        for (const Json& level : ChestNested(data["chest_lv"]).Items())
+        for (const Json& level : Nested(data["chest_lv"]).Items())
             chestLevelConfig.push_back(level.AsInt());
         chestRewardConfig = RewardPackItem::StringToList(data["chest_reward"].AsString());
         const std::string me = UID_Myself();
-        const std::string last = data["last_week"].IsNull() ? "" : ChestNested(data["last_week"]).Dump();
+        const std::string last = data["last_week"].IsNull() ? "" : Nested(data["last_week"]).Dump();
         if (!last.empty() && last != "{}") {
             if (!lastWeeklyChestData)
                 lastWeeklyChestData = MakeShared<LeagueWeeklyChestData>();
@@ -178,7 +169,7 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestInit(const Json& reply) {
         } else {
             lastWeeklyChestData = nullptr;
         }
-        const std::string current = data["current_week"].IsNull() ? "" : ChestNested(data["current_week"]).Dump();
+        const std::string current = data["current_week"].IsNull() ? "" : Nested(data["current_week"]).Dump();
         if (!current.empty() && current != "{}") {
             if (!currentWeeklyChestData)
                 currentWeeklyChestData = MakeShared<LeagueWeeklyChestData>();
@@ -202,18 +193,18 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestInit(const Json& reply) {
 
 void LeagueSystem::ParseCloudFunc_WeeklyChestUpdate(const Json& reply) {
     const bool ok = reply["result"].AsString() == "ok" && reply.Has("data") && currentWeeklyChestData &&
-                    currentWeeklyChestData->UpdateLeagueWeeklyChestMemberstData(ChestNested(reply["data"]).Dump());
+                    currentWeeklyChestData->UpdateLeagueWeeklyChestMemberstData(Nested(reply["data"]).Dump());
     RunPending(cloudFuncSuccessCB_WeeklyChestUpdate_success, cloudFuncSuccessCB_WeeklyChestUpdate_fail, ok);
 }
 
 void LeagueSystem::ParseCloudFunc_WeeklyChestRefresh(const Json& reply) {
     const bool ok = reply["result"].AsString() == "ok" && reply.Has("data") && currentWeeklyChestData &&
-                    currentWeeklyChestData->UpdateLeagueWeeklyChestMemberstData(ChestNested(reply["data"]).Dump());
+                    currentWeeklyChestData->UpdateLeagueWeeklyChestMemberstData(Nested(reply["data"]).Dump());
     RunPending(cloudFuncSuccessCB_WeeklyChestRefresh_success, cloudFuncSuccessCB_WeeklyChestRefresh_fail, ok);
 }
 
 void LeagueSystem::ParseCloudFunc_WeeklyChestCollect(const Json& reply) {
-    const Json data = ChestNested(reply["data"]);
+    const Json data = Nested(reply["data"]);
     const bool ok = reply["result"].AsString() == "ok" && data.IsObject() &&
                     Text::ToLower(data["chest_collected"].AsString()) == "true";
     if (ok) {
