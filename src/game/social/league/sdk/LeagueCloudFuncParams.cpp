@@ -14,22 +14,21 @@ Json With(Json json, std::initializer_list<Json::Member> members) {
 
 } // namespace
 
-Json InitCloudFuncParams::ToJson() const {
+Json InitCloudFuncParams::PlayerJson(bool omitEmptyAvatar) const {
     Json json = CloudFuncParams::ToJson();
     Fields::PutText(json, "name", playerName, false);
-    Fields::PutText(json, "avatar", playerAvatar, true);
+    Fields::PutText(json, "avatar", playerAvatar, omitEmptyAvatar);
     json.Set("score", score);
     Fields::PutMsDate(json, "bp", battlePassEndDate, true);
     return json;
 }
 
+Json InitCloudFuncParams::ToJson() const {
+    return PlayerJson(true);
+}
+
 Json UpdateCloudFuncParams::ToJson() const {
-    Json json = CloudFuncParams::ToJson();
-    Fields::PutText(json, "name", playerName, false);
-    Fields::PutText(json, "avatar", playerAvatar, false);
-    json.Set("score", score);
-    Fields::PutMsDate(json, "bp", battlePassEndDate, true);
-    return json;
+    return PlayerJson(false);
 }
 
 Json SearchCloudFuncParams::ToJson() const {

@@ -22,6 +22,10 @@ struct InitCloudFuncParams : CloudFuncParams {
     std::optional<std::string> playerAvatar;
     int score = 0;
     DateTimeOffset battlePassEndDate;
+
+protected:
+    // The fields under their keys; an empty avatar is left out when `omitEmptyAvatar`.
+    Json PlayerJson(bool omitEmptyAvatar) const;
 };
 
 // The same fields, but the avatar is always sent, as null when there is none.
