@@ -31,17 +31,21 @@ std::string LeagueData::ConvertLanguageCodeToDisplayText(const std::string& code
     return LanguageManager::TryGetLanguageFullName_ByCode(code, name) ? name : "";
 }
 
+bool RanksAbove(const LeagueMemberData& a, const LeagueMemberData& b) {
+    if (a.power != b.power)
+        return a.power > b.power;
+    if (a.star != b.star)
+        return a.star > b.star;
+    return a.uid > b.uid;
+}
+
 void LeagueData::RecalucateMemberNumIndex() {
     if (!membersList || membersList->empty())
         return;
     std::stable_sort(membersList->begin(), membersList->end(), [](const auto& a, const auto& b) {
         if (!a || !b)
             return static_cast<bool>(a) && !b;
-        if (a->power != b->power)
-            return a->power > b->power;
-        if (a->star != b->star)
-            return a->star > b->star;
-        return a->uid > b->uid;
+        return RanksAbove(*a, *b);
     });
     for (int index = 0; index < Lists::Count(*membersList); ++index) {
         if (const auto& member = (*membersList)[index])

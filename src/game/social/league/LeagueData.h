@@ -15,6 +15,9 @@ struct LeagueMemberData {
     DateTimeOffset lastOnlineTime;
 };
 
+// The club's rank order of members: more power first, then more stars, then the larger uid.
+bool RanksAbove(const LeagueMemberData& a, const LeagueMemberData& b);
+
 NAMED_ENUM(LeagueType, Noraml = 0, Easy = 1, Hard = 2)
 NAMED_ENUM(LeagueLanguageType, None = 0, en = 1, es = 2, de = 3, nl = 4, fr = 5, it = 6, pt_BR = 7, ru = 8, tr = 9,
            zh_CN = 10, zh_TW = 11, ja = 12, ko = 13)

@@ -157,11 +157,7 @@ std::vector<LeagueChestMemberData> UIPanel_League::ChestRanking(const LeagueWeek
     std::stable_sort(rows.begin(), rows.end(), [](const LeagueChestMemberData& a, const LeagueChestMemberData& b) {
         if (a.chestPoint != b.chestPoint)
             return a.chestPoint > b.chestPoint;
-        if (a.leagueMemberData->power != b.leagueMemberData->power)
-            return a.leagueMemberData->power > b.leagueMemberData->power;
-        if (a.leagueMemberData->star != b.leagueMemberData->star)
-            return a.leagueMemberData->star > b.leagueMemberData->star;
-        return a.leagueMemberData->uid > b.leagueMemberData->uid;
+        return RanksAbove(*a.leagueMemberData, *b.leagueMemberData);
     });
     return rows;
 }

@@ -106,11 +106,7 @@ void UIPanel_League::RefreshInLeagueEventPanel() {
             return a.eventScore > b.eventScore;
         if (a.magicCoinCount != b.magicCoinCount)
             return a.magicCoinCount > b.magicCoinCount;
-        if (a.leagueMemberData->power != b.leagueMemberData->power)
-            return a.leagueMemberData->power > b.leagueMemberData->power;
-        if (a.leagueMemberData->star != b.leagueMemberData->star)
-            return a.leagueMemberData->star > b.leagueMemberData->star;
-        return a.leagueMemberData->uid > b.leagueMemberData->uid;
+        return RanksAbove(*a.leagueMemberData, *b.leagueMemberData);
     });
     DrawRows(ui_LeagueEvent_ItemList, inLeague_Event_Grid, eventTempList,
              [](const Ref<UI_LeagueEvent_Item>& row, const LeagueEventMemberData& entry, int index) {
