@@ -1,5 +1,6 @@
 #include "game/services/ads/UIPanel_ADShop.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -116,10 +117,8 @@ void UI_ADShop_Item::SetCountDown() {
 void UI_ADShop_Item::Update() {
     if (!startCountDown)
         return;
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     const TimeSpan left = endDateTime - TimeSystem::ServerUtcNow();
     if (left < TimeSpan::Zero()) {
         btnLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(TimeSpan::Zero()));

@@ -1,5 +1,6 @@
 #include "game/services/ads/UI_ChestRoom_Item_AD.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -222,10 +223,8 @@ void UI_ChestRoom_Item_AD::StopCountDown() {
 void UI_ChestRoom_Item_AD::Update() {
     if (!startCountDown)
         return;
-    countDownTimer += Time::Delta();
-    if (countDownTimer < 1)
+    if (!WholeSecondPassed(countDownTimer))
         return;
-    countDownTimer -= 1;
     const TimeSpan left = endDateTime - TimeSystem::ServerUtcNow();
     const Ref<Label> label = isRefreshCountDown ? refreshBtnLabel : countLabel;
     if (left >= TimeSpan::Zero()) {

@@ -5,6 +5,7 @@
 #include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/config/Consts.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -711,10 +712,8 @@ void UIPanel_Friends::OnShareSucessCB() {
 }
 
 void UIPanel_Friends::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     UpdateCountdowns();
 }
 

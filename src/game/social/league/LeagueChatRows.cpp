@@ -1,5 +1,6 @@
 #include "game/social/league/LeagueChatRows.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeaguePanels.h"
@@ -248,10 +249,8 @@ void UI_LeagueChat_Reward::OnBtnClaimClicked() {
 }
 
 void UI_LeagueChat_Reward::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     if (!messageData || !IsClaimable(*messageData))
         return;
     // Another member's claim may have filled the gift meanwhile.
