@@ -6,15 +6,19 @@
 #include "game/core/data/DataExtensions.h"
 #include "game/core/debug/DebugSetting.h"
 
+Json ServerMessage::DocumentToSend(const char* tag) {
+    try {
+        return LocalDataToJson();
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(Concat(tag, e));
+        return {};
+    }
+}
+
 void ServerMessage::SendData(bool needNetwork, Action<bool> done) {
     if (needNetwork && !ServerManager::IsCanSend())
         return done(false);
-    Json document;
-    try {
-        document = LocalDataToJson();
-    } catch (const std::exception& e) {
-        DebugSetting::LogError(Concat("[SendData] error", e));
-    }
+    const Json document = DocumentToSend("[SendData] error");
     if (document.IsNull())
         return done(false);
     FirebaseSystem::Instance()->SetFirestoreAsync(
@@ -24,12 +28,7 @@ void ServerMessage::SendData(bool needNetwork, Action<bool> done) {
 void ServerMessage::SendAfterSave() {
     if (!ServerManager::IsCanSend())
         return;
-    Json document;
-    try {
-        document = LocalDataToJson();
-    } catch (const std::exception& e) {
-        DebugSetting::LogError(Concat("[SendAfterSave] error", e));
-    }
+    const Json document = DocumentToSend("[SendAfterSave] error");
     if (document.IsNull())
         return;
     FirebaseSystem::Instance()->SetFirestoreAfterSave(GetMessageName(), document.Dump());

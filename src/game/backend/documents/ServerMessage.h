@@ -45,6 +45,9 @@ protected:
     Json m_cloudData; // As last read.
 
 private:
+    // What LocalDataToJson makes; null, with the failure logged under `tag`, when making it throws.
+    Json DocumentToSend(const char* tag);
+
     static inline bool s_isFireStoreRegisted = false;
 };
 
