@@ -212,6 +212,8 @@ private:
     void RefreshMinPower();
     // Takes the typed name and description into the working copy.
     void KeepTypedInput();
+    // Changes one choice of the form: the typed texts are kept first, so that the redrawn form does not lose them.
+    void ChangeEditData(const std::function<void(LeagueData&)>& change);
     // Checks the form; a failure shows in the top tip.
     bool CheckInputIsValid();
     static bool IsEditingMyLeague();

@@ -370,32 +370,26 @@ void UIPanel_League::SaveFlag() {
         SwitchTopTab(TabType::InLeague_EditInfo, false);
 }
 
-void UIPanel_League::NextType() {
+void UIPanel_League::ChangeEditData(const std::function<void(LeagueData&)>& change) {
     KeepTypedInput();
-    const Shared<LeagueData> data = EditData();
-    data->leagueType = GetNextLeagueType(data->leagueType);
+    change(*EditData());
     RefreshEditInfoPanel();
+}
+
+void UIPanel_League::NextType() {
+    ChangeEditData([](LeagueData& data) { data.leagueType = GetNextLeagueType(data.leagueType); });
 }
 
 void UIPanel_League::NextCreateLanguage() {
-    KeepTypedInput();
-    const Shared<LeagueData> data = EditData();
-    data->leagueLanguageType = GetNextLeaguageCode(data->leagueLanguageType);
-    RefreshEditInfoPanel();
+    ChangeEditData([](LeagueData& data) { data.leagueLanguageType = GetNextLeaguageCode(data.leagueLanguageType); });
 }
 
 void UIPanel_League::NextMinPower() {
-    KeepTypedInput();
-    const Shared<LeagueData> data = EditData();
-    data->minPowerLimitType = NextMinPowerLimit(data->minPowerLimitType);
-    RefreshEditInfoPanel();
+    ChangeEditData([](LeagueData& data) { data.minPowerLimitType = NextMinPowerLimit(data.minPowerLimitType); });
 }
 
 void UIPanel_League::ToggleVisibility() {
-    KeepTypedInput();
-    const Shared<LeagueData> data = EditData();
-    data->visibility = !data->visibility;
-    RefreshEditInfoPanel();
+    ChangeEditData([](LeagueData& data) { data.visibility = !data.visibility; });
 }
 
 bool UIPanel_League::CheckInputIsValid() {
