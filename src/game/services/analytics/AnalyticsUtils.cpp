@@ -1,6 +1,7 @@
 #include "game/services/analytics/AnalyticsUtils.h"
 
 #include "BuildSettings.h"
+#include "game/core/text/VariantText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace Oxa::Analytics {
@@ -18,17 +19,6 @@ void Quietly(Call call) {
 
 std::string WithoutCommas(const std::string& text) {
     return Text::Replace(text, ',', '-');
-}
-
-std::string TypedValueText(const AnalyticsUtils::TypedValue& value) {
-    return std::visit(
-        []<class T>(const T& held) {
-            if constexpr (std::is_same_v<T, std::monostate>)
-                return std::string();
-            else
-                return ToText(held);
-        },
-        value);
 }
 
 } // namespace
@@ -55,7 +45,7 @@ void AnalyticsUtils::TrackEventWithTypes(Name eventName, const TypedParams& para
     for (const auto& [key, value] : parameters) {
         if (std::holds_alternative<std::monostate>(value))
             return;
-        texts.Set(key, TypedValueText(value));
+        texts.Set(key, VariantText(value));
     }
     TrackEvent(eventName, texts);
 }
@@ -75,8 +65,8 @@ std::string AnalyticsUtils::ConvertKeyValueDataV2(const TypedParams& parameters)
     std::vector<std::string> entries;
     for (const auto& [key, value] : parameters) {
         if (!key.empty() && !std::holds_alternative<std::monostate>(value))
-            entries.push_back(Concat(WithoutCommas(key), ",", kTypeLetters[value.index()], ",",
-                                     WithoutCommas(TypedValueText(value))));
+            entries.push_back(
+                Concat(WithoutCommas(key), ",", kTypeLetters[value.index()], ",", WithoutCommas(VariantText(value))));
     }
     return Text::Join(",", entries);
 }
