@@ -117,21 +117,27 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
     CampKeys::SetLong(kStampKey, CampKeys::GetLong(kStampKey) + 1);
 
     SaveFiles files = ZoSaveLoad::GetEssentialSaveObjects();
-    files.Set(CampKeys::FILE, CampKeys::GetSaveDataObject());
+    // A record that `given` holds stands for the fresh one, which is not built: a level's record is the largest part
+    // of a save's time on this thread.
+    const auto fresh = [&](const std::string& fileId, const auto& build) {
+        if (!given.ContainsKey(fileId))
+            files.Set(fileId, build());
+    };
+    fresh(CampKeys::FILE, CampKeys::GetSaveDataObject);
     for (const auto& [fileId, producer] : state.added) {
         if (producer)
-            files.Set(fileId, producer());
+            fresh(fileId, producer);
     }
     // A level that is won or lost is done with, and leaves the disk with the save that counts its end.
     if (const Shared<Level> finished = FinishedLevel()) {
         const std::string levelFile = PlayedFileName(*finished);
         files.Set(levelFile, MakeShared<ClearedFile>());
-        files.Set(ZoSaveLoad::GetLevelStatsFileName(levelFile), finished->Data->GetSaveDataObject());
+        fresh(ZoSaveLoad::GetLevelStatsFileName(levelFile), [&] { return finished->Data->GetSaveDataObject(); });
     }
     if (level) {
         const std::string levelFile = PlayedFileName(*level);
-        files.Set(levelFile, level->GetSaveDataObject());
-        files.Set(ZoSaveLoad::GetLevelStatsFileName(levelFile), level->Data->GetSaveDataObject());
+        fresh(levelFile, [&] { return level->GetSaveDataObject(); });
+        fresh(ZoSaveLoad::GetLevelStatsFileName(levelFile), [&] { return level->Data->GetSaveDataObject(); });
         if (level->Data->IsAHomeArea)
             files.Set(ZoSaveLoad::HOME_STATS, level->GetHomeStatsSaveDataObject());
     }

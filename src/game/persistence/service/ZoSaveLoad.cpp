@@ -38,13 +38,31 @@ SyncText TextOf(const Shared<ISyncObject>& record) {
     return {std::move(filledTrees), text.TakeJson()};
 }
 
+bool IsWrittenBehind(const Shared<IBinarySerialization>& record) {
+    const auto level = record.As<SaveData_Level>();
+    return level && level->m_isSnapshot;
+}
+
 bool WriteToSyncStore(const SaveFiles& files, bool toDisk) {
+    // The texts written behind play are begun first, so that they are written while this thread writes the others.
+    std::vector<std::optional<SyncText>> texts(files.size());
+    for (const bool behind : {true, false}) {
+        size_t index = 0;
+        for (const auto& [fileId, record] : files) {
+            const Shared<ISyncObject> syncRecord = record.As<ISyncObject>();
+            if (syncRecord && !record.As<ClearedFile>() && IsWrittenBehind(record) == behind)
+                texts[index].emplace(TextOf(syncRecord));
+            ++index;
+        }
+    }
     ZoSyncAction action(SyncType::Asynchronous);
+    size_t index = 0;
     for (const auto& [fileId, record] : files) {
         if (record.As<ClearedFile>())
             action.Add(SyncAction_ClearFile(fileId));
-        else if (const Shared<ISyncObject> syncRecord = record.As<ISyncObject>())
-            action.Add(SyncAction_ReplaceFile(fileId, TextOf(syncRecord)));
+        else if (std::optional<SyncText>& text = texts[index])
+            action.Add(SyncAction_ReplaceFile(fileId, std::move(*text)));
+        ++index;
     }
     return action.Payload().empty() || ApplyAndFlush(std::move(action), toDisk);
 }
