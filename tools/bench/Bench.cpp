@@ -187,8 +187,12 @@ struct StoreRow {
     std::string stored;
 };
 
-// Every row that one save of the set writes to the save store, read back from the store's file once it is on disk.
+// Every row that one save of the set writes to the save store, read back from the store's file once it is on disk. The
+// save is one of a camp saved just before, as each of the saves measured but the first is: a file that did not change
+// since is not written.
 std::vector<StoreRow> RowsOfASave() {
+    Game::Instance()->SaveCurrentSceneAndPlayerData();
+    ZoSaveLoad::WaitForDisk();
     {
         const std::scoped_lock hold(Writes().lock);
         Writes().written.clear();

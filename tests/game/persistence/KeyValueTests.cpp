@@ -97,12 +97,13 @@ TEST_F(KeyValues, AValueKeptAsJsonComesBackAndBadTextGivesNullWithOneError) {
 TEST_F(KeyValues, ABalanceMirrorCutOffAtAnyStepNeverBringsBackTheOldBalances) {
     const MMHelper::BalanceMirror older{10, 20, 30, 40};
     const MMHelper::BalanceMirror newer{11, 21, 31, 41};
-    const std::vector<Action<>> steps = MMHelper::BalanceMirrorSteps(newer, 8);
-    for (size_t done = 0; done <= steps.size(); ++done) {
-        MMHelper::WriteBalanceMirror(older, 7);
+    for (size_t done = 0; done <= MMHelper::BalanceMirrorSteps(newer, 1).size(); ++done) {
+        const int64_t next = CampKeys::Stamp() + 1;
+        const std::vector<Action<>> steps = MMHelper::BalanceMirrorSteps(newer, next);
+        MMHelper::WriteBalanceMirror(older, next - 1);
         for (size_t i = 0; i < done; ++i)
             steps[i]();
-        CampKeys::SetLong("saveSetStamp", 8);
+        CampKeys::NextStamp();
         const auto saved = MakeShared<SaveData_PlayerData>();
         std::tie(saved->m_emblems, saved->m_stone, saved->m_premium, saved->m_energy) = std::tuple(11, 21, 31, 41);
         MMHelper::VerifiyInitFromData(saved);

@@ -32,6 +32,8 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/sqlite/UEncryptionUtil.h"
+#include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -245,6 +247,70 @@ TEST_F(SavingInPlay, WhatACreatureCarriesIsSaved) {
     ASSERT_EQ(state()["creatures"]["doing"]["DropItem"].AsInt(), 1);
     SaveSet::SaveNow();
     EXPECT_EQ(onDisk("Life_Essence_Root"), before + 1);
+}
+
+// The small values of the camp are written in the saves of the set that change them; a save that changes none leaves
+// their row as it is. Whatever the store holds after such a save, a start reads as the values stood, and a value
+// changed after it reaches the disk with the next save.
+TEST_F(SavingInPlay, TheCampKeysAreWrittenWhenTheyChangeAndAStartFindsThemWhole) {
+    const auto stored = [] {
+        sqlite3* connection = nullptr;
+        sqlite3_open(SqliteUtilities::GetPathToDatabaseFile("md_db").c_str(), &connection);
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(connection,
+                           Format("SELECT rowid, {0} FROM {1} WHERE {2} = ?", ZoSyncManagerSQLite::DB_DATA_FIELD,
+                                  ZoSyncManagerSQLite::DB_TABLE_NAME, ZoSyncManagerSQLite::DB_PRIMARY_KEY)
+                               .c_str(),
+                           -1, &read, nullptr);
+        sqlite3_bind_text(read, 1, CampKeys::FILE, -1, SQLITE_STATIC);
+        std::pair<int64_t, std::string> row;
+        if (sqlite3_step(read) == SQLITE_ROW)
+            row = {sqlite3_column_int64(read, 0),
+                   UEncryptionUtil::Decrypt(reinterpret_cast<const char*>(sqlite3_column_text(read, 1)))};
+        sqlite3_finalize(read);
+        sqlite3_close(connection);
+        return row;
+    };
+    const auto live = [] { return CampKeys::GetSaveDataObject().As<ISyncObject>()->Export().WriteToJson(); };
+    // As a start reads the saves.
+    const auto restart = [] {
+        bool loaded = false;
+        ZoSyncManager::Instance()->LoadGameState([&](bool result) { loaded = result; });
+        ASSERT_TRUE(loaded);
+        CampKeys::Reload();
+    };
+
+    CampKeys::SetString("saved_key", "first");
+    ASSERT_TRUE(SaveSet::SaveNow());
+    const auto [firstRow, firstText] = stored();
+    ASSERT_THAT(firstText, testing::HasSubstr(R"("saved_key":"first")"));
+    const int64_t stamp = SaveSet::Stamp();
+    CampKeys::SetString("saved_key", "first");
+    ASSERT_TRUE(SaveSet::SaveNow());
+    EXPECT_EQ(stored().first, firstRow) << "a save that changed no value wrote them";
+    EXPECT_EQ(SaveSet::Stamp(), stamp + 1);
+
+    const std::string before = live();
+    restart();
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(CampKeys::FILE).WriteToJson(), before);
+    EXPECT_EQ(CampKeys::GetString("saved_key"), "first");
+    EXPECT_EQ(SaveSet::Stamp(), stamp + 1);
+    // A start writes them anew with its first save, whatever the store held.
+    ASSERT_TRUE(SaveSet::SaveNow());
+    EXPECT_NE(stored().first, firstRow);
+
+    ASSERT_TRUE(SaveSet::SaveNow());
+    for (const char* key : {"saved_key", "new_key"}) {
+        CampKeys::SetString(key, "second");
+        ASSERT_TRUE(SaveSet::SaveNow());
+        EXPECT_THAT(stored().second, testing::HasSubstr(Format(R"("{0}":"second")", key)));
+    }
+    CampKeys::DeleteKey("new_key");
+    ASSERT_TRUE(SaveSet::SaveNow());
+    EXPECT_THAT(stored().second, testing::HasSubstr(R"("new_key":null)"));
+    const std::string after = live();
+    restart();
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(CampKeys::FILE).WriteToJson(), after);
 }
 
 // The next start trusts the balance mirror only when it names the save of the set that is on disk.

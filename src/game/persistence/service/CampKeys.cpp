@@ -6,11 +6,17 @@
 
 namespace {
 
+// The key of the stamp in its file, and in "_campKeys" of an older version, which kept it there.
+constexpr const char* kStampKey = "saveSetStamp";
+
 // Each value as its text; a key that was deleted holds null, so that it is not read from its old store again. Until
 // the saves are loaded, the values are only those that were set.
 struct CampValues {
     ZoSyncObject values;
     bool loaded = false;
+    // Whether the values differ from the store's row. A start, a reload and a replacement of the saves write it anew.
+    bool changed = true;
+    int64_t stamp = 0;
 };
 
 CampValues& Values() {
@@ -52,9 +58,23 @@ std::optional<std::string> Find(const std::string& key, CampKeys::From from, Kin
         return values.TryGetString(key);
     std::optional<std::string> old = OldValue(key, from, kind);
     // Before the saves are read, the set may yet hold the key.
-    if (old && Values().loaded)
+    if (old && Values().loaded) {
         values.SetValue(key, *old);
+        Values().changed = true;
+    }
     return old;
+}
+
+// Setting a key to the text it holds changes nothing, and asks for no write of the file.
+void Store(const std::string& key, std::optional<std::string> text) {
+    CampValues& campValues = Values();
+    if (campValues.values.ContainsKey(key) && campValues.values.TryGetString(key) == text)
+        return;
+    if (text)
+        campValues.values.SetValue(key, *text);
+    else
+        campValues.values.SetValue(key, nullptr);
+    campValues.changed = true;
 }
 
 } // namespace
@@ -91,28 +111,49 @@ std::string CampKeys::GetString(const std::string& key, const std::string& fallb
 }
 
 void CampKeys::SetInt(const std::string& key, int value) {
-    Values().values.SetValue(key, ToText(value));
+    Store(key, ToText(value));
 }
 
 void CampKeys::SetLong(const std::string& key, int64_t value) {
-    Values().values.SetValue(key, ToText(value));
+    Store(key, ToText(value));
 }
 
 void CampKeys::SetBool(const std::string& key, bool value) {
-    Values().values.SetValue(key, value ? "1" : "0");
+    Store(key, value ? "1" : "0");
 }
 
 void CampKeys::SetString(const std::string& key, const std::string& value) {
-    Values().values.SetValue(key, value);
+    Store(key, value);
 }
 
 void CampKeys::DeleteKey(const std::string& key) {
-    Values().values.SetValue(key, nullptr);
+    Store(key, std::nullopt);
 }
 
 Shared<IBinarySerialization> CampKeys::GetSaveDataObject() {
     auto record = MakeShared<SaveData_CampKeys>();
     record->Import(Values().values);
+    Values().changed = false;
+    return record;
+}
+
+bool CampKeys::HasChanges() {
+    return Values().changed;
+}
+
+void CampKeys::NoteUnsaved() {
+    Values().changed = true;
+}
+
+int64_t CampKeys::Stamp() {
+    return Values().stamp;
+}
+
+Shared<IBinarySerialization> CampKeys::NextStamp() {
+    ZoSyncObject stamp;
+    stamp.SetValue(kStampKey, ToText(++Values().stamp));
+    auto record = MakeShared<SaveData_CampKeys>();
+    record->Import(stamp);
     return record;
 }
 
@@ -130,7 +171,13 @@ void CampKeys::Reload() {
                 loaded.SetValue(key, nullptr);
         }
     }
-    campValues = {std::move(loaded), true};
+    // A save of an older version kept the stamp among the values.
+    const ZoSyncObject stampFile = ZoSaveLoad::GetFileTree(STAMP_FILE);
+    const ZoSyncObject& stampHolder = stampFile.ContainsKey(kStampKey) ? stampFile : loaded;
+    int64_t stamp = stampHolder.ContainsKey(kStampKey) ? stampHolder.GetLong(kStampKey) : 0;
+    if (!campValues.loaded && !stampHolder.ContainsKey(kStampKey))
+        stamp = campValues.stamp;
+    campValues = {std::move(loaded), true, true, stamp};
     OnReload.Raise();
 }
 
@@ -138,4 +185,5 @@ void CampKeys::Forget() {
     // Before the saves are first read, what is set is all there is, and the next reload keeps it.
     if (Values().loaded)
         Values() = {};
+    Values().changed = true;
 }

@@ -8,6 +8,9 @@
 class CampKeys {
 public:
     static constexpr const char* FILE = "_campKeys";
+    // The number of the last save of the set, which changes with every save and so has a file of its own: "_campKeys"
+    // is written only in a save that changes it.
+    static constexpr const char* STAMP_FILE = "_saveStamp";
 
     // Where a key lived before it moved into the set. A key that the set has never held, nor deleted, is read from
     // there once and kept in the set from then on.
@@ -24,8 +27,18 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
 
-    // The record of the live values.
+    // The record of the live values, for a save of the set. From then on they count as saved, until one changes.
     static Shared<IBinarySerialization> GetSaveDataObject();
+    // Whether a value changed since the last record was taken, or since the values were read or replaced: the store's
+    // row is then not what the set holds, and the next save of the set writes the file.
+    static bool HasChanges();
+    // The record that a save took did not reach the store: the next save writes the file again.
+    static void NoteUnsaved();
+
+    // The number of the last save of the set; 0 before any.
+    static int64_t Stamp();
+    // Counts a save of the set and gives the record of its number.
+    static Shared<IBinarySerialization> NextStamp();
     // Takes the values from the saves, when the player record is loaded. Of the values set before, while the game
     // started, those of keys that the saves do not hold are kept.
     static void Reload();

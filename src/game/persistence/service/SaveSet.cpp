@@ -21,7 +21,6 @@ constexpr std::array kHeldFiles{ZoSaveLoad::DRAGON_BOOK, ZoSaveLoad::BRING_HOME,
 constexpr std::array kEssentialFiles{ZoSaveLoad::MONSTERS,        ZoSaveLoad::PLAYER,  ZoSaveLoad::TUTORIAL,
                                      ZoSaveLoad::OBJECT_STATES,   ZoSaveLoad::METRICS, ZoSaveLoad::SETTINGS,
                                      ZoSaveLoad::PURCHASE_HISTORY};
-constexpr const char* kStampKey = "saveSetStamp";
 constexpr const char* kGrantPrefix = "granted:";
 
 struct AreaRecord {
@@ -89,7 +88,7 @@ std::vector<std::string> SaveSet::AddedFiles() {
 
 bool SaveSet::Contains(const std::string& fileId) {
     if (Lists::Contains(kEssentialFiles, fileId) || Lists::Contains(kHeldFiles, fileId) || fileId == CampKeys::FILE ||
-        fileId == ZoSaveLoad::HOME_STATS || State().added.ContainsKey(fileId))
+        fileId == CampKeys::STAMP_FILE || fileId == ZoSaveLoad::HOME_STATS || State().added.ContainsKey(fileId))
         return true;
     const Shared<Level> level = PlayedLevel() ? PlayedLevel() : FinishedLevel();
     if (!level)
@@ -114,16 +113,18 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
         OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
     OnBuilding.Raise();
     SetState& state = State();
-    CampKeys::SetLong(kStampKey, CampKeys::GetLong(kStampKey) + 1);
 
     SaveFiles files = ZoSaveLoad::GetEssentialSaveObjects();
+    files.Set(CampKeys::STAMP_FILE, CampKeys::NextStamp());
     // A record that `given` holds stands for the fresh one, which is not built: a level's record is the largest part
     // of a save's time on this thread.
     const auto fresh = [&](const std::string& fileId, const auto& build) {
         if (!given.ContainsKey(fileId))
             files.Set(fileId, build());
     };
-    fresh(CampKeys::FILE, CampKeys::GetSaveDataObject);
+    // The store holds the values as they stand unless one changed: the file is then left as it is there.
+    if (CampKeys::HasChanges())
+        fresh(CampKeys::FILE, CampKeys::GetSaveDataObject);
     for (const auto& [fileId, producer] : state.added) {
         if (producer)
             fresh(fileId, producer);
@@ -272,5 +273,5 @@ bool SaveSet::WasGranted(const std::string& grantId) {
 }
 
 int64_t SaveSet::Stamp() {
-    return CampKeys::GetLong(kStampKey);
+    return CampKeys::Stamp();
 }

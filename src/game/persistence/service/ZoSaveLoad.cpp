@@ -97,6 +97,8 @@ namespace {
 // Writes files that are complete as they stand: the whole set, or files that are no member of it.
 bool WriteComplete(const SaveFiles& files, bool wholeSet, bool toDisk) {
     const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files, toDisk) : WriteToLegacyFiles(files);
+    if (!written && files.ContainsKey(CampKeys::FILE))
+        CampKeys::NoteUnsaved();
     std::vector<Action<>> afterDisk;
     if (written && wholeSet) {
         SaveSet::NoteSaved(files);

@@ -75,6 +75,7 @@ constexpr std::pair<const char*, RecordMaker> kDataTypes[] = {
     {ZoSaveLoad::Activity_BabyTask_Chapter, NewRecord<CarriedRecord>},
     {ZoSaveLoad::Activity_DailyChestTask, NewRecord<CarriedRecord>},
     {CampKeys::FILE, NewRecord<SaveData_CampKeys>},
+    {CampKeys::STAMP_FILE, NewRecord<SaveData_CampKeys>},
 };
 
 // The level-versus event keeps its own copies of a level's files.

@@ -21,6 +21,7 @@ std::vector<std::string> SavedGameFileIds() {
     ids.push_back(ZoSaveLoad::GetLevelStatsFileName(ZoSaveLoad::CAMP));
     // The rest of the save set travels with the camp it belongs to.
     ids.push_back(CampKeys::FILE);
+    ids.push_back(CampKeys::STAMP_FILE);
     for (const std::string& fileId : SaveSet::AddedFiles())
         Lists::AddUnique(ids, fileId);
     for (const auto& [levelId, level] : LevelDataManager::LevelData) {
