@@ -1,8 +1,5 @@
 # The first premium land lies at negative coordinates: it can be bought, played on, and is there after a restart.
-set -eu
-. "$(dirname "$0")/../camp_popups.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../first_level.bash"
 
 "$1" --data-dir "$work" <<END
 skip-tutorial

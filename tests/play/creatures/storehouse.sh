@@ -1,8 +1,5 @@
 # Eggs go into the storehouse, stay there over a restart, and come out again.
-set -eu
-. "$(dirname "$0")/../camp_popups.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../first_level.bash"
 
 "$1" --data-dir "$work" <<END
 skip-tutorial

@@ -1,10 +1,7 @@
 # A merge of five Tumlins from the creature book, in a camp of more than 12 Tumlin Power, offers three of the next
 # tier for an hour. The HUD keeps the offer over a restart until it is bought, and a second merge in that hour offers
 # nothing more.
-set -eu
-. "$(dirname "$0")/../camp_popups.bash"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../first_level.bash"
 
 "$1" --data-dir "$work" <<END
 skip-tutorial
