@@ -2,12 +2,12 @@
 
 #include "game/app/Game.h"
 #include "game/core/config/Consts.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/UserLayer.h"

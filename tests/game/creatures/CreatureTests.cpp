@@ -1,3 +1,4 @@
+#include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/creatures/behaviour/Shouts.h"
@@ -24,7 +25,6 @@
 #include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 #include "support/GameFixture.h"
 
 namespace {

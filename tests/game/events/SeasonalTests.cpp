@@ -1,6 +1,6 @@
+#include "game/core/data/GiftReward.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"

@@ -1,4 +1,4 @@
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"

@@ -4,13 +4,13 @@
 #include "game/app/Game.h"
 #include "game/app/GameEntry.h"
 #include "game/app/loader/FatalFailurePopup.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/GameStateID.h"
 #include "game/level/Level.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/Toast.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 #include <thread>
 

@@ -3,10 +3,11 @@
 #include "base/Format.h"
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/gifts/ZoDailyChestView.h"
 #include "game/economy/offers/RemotePushPackManager.h"
@@ -29,7 +30,6 @@
 #include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "game/core/assets/AssetCatalog.h"
 #include "game/core/assets/AssetLoaderService.h"
+#include "game/core/data/UGameFileNames.h"
 #include "game/core/globals/GlobalValues.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/definitions/UGameFileNames.h"
 #include "game/world/objects/DrawnObject.h"
 
 const UberDictionary<CurrencyID, std::string> PrefabDB::s_currencyHitUIParticles = [] {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 
 // Turns template names into the names that the asset loader holds, places copies, and lists the fixed names.
 class PrefabDB {

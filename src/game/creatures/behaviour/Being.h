@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/data/IntVector2.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/time/Timer.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 class BeingDefinition;
 class Cell;

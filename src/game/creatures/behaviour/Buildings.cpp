@@ -1,9 +1,9 @@
 #include "game/creatures/behaviour/Buildings.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 bool Buildings::BuildingAvailableForWork() {
     return Lists::Any(DrawnObject::Buildables, [](Ref<DrawnObject> site) { return site && site->Build_IsAvailable(); });

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/Being.h"
@@ -25,7 +26,6 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/Being.h"
 #include "game/creatures/behaviour/DragonIntent.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
-#include "game/world/objects/ObjectEnums.h"
 
 class Component_ProgressMeter;
 class DrawnObject;

@@ -1,5 +1,6 @@
 #include "game/creatures/behaviour/Monster.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Buildings.h"
@@ -13,7 +14,6 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

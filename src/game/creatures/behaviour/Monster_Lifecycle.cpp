@@ -2,6 +2,7 @@
 #include "game/persistence/service/SaveSet.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Being.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/creatures/behaviour/Shouts.h"
@@ -19,7 +20,6 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

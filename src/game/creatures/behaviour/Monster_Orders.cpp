@@ -1,6 +1,7 @@
 #include "game/creatures/behaviour/Monster.h"
 
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/creatures/behaviour/Being.h"
@@ -15,7 +16,6 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/creatures/book/TumlinsBookCards.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/book/TumlinsBook.h"
 #include "game/economy/catalog/CatalogItem.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"

@@ -1,5 +1,7 @@
 #include "game/creatures/book/TumlinsBookController.h"
 
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/time/DelayInvoke.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -7,7 +9,6 @@
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/TumlinsBookGiftPackSystem.h"
 #include "game/events/passes/SevenDayTaskManager.h"
@@ -29,7 +30,6 @@
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 // Merging from the book, and buying eggs there.
 namespace {

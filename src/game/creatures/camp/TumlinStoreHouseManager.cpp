@@ -1,10 +1,11 @@
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 
 #include "game/core/assets/AssetLoaderService.h"
+#include "game/core/data/GiftReward.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/DelayInvoke.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/input/CameraManager.h"
@@ -23,7 +24,6 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

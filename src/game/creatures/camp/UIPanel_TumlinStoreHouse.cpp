@@ -1,8 +1,8 @@
 #include "game/creatures/camp/UIPanel_TumlinStoreHouse.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/PopupUIBase.h"

@@ -1,5 +1,6 @@
 #include "game/creatures/enemies/Component_Projectile.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioClipRef.h"
@@ -9,7 +10,6 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_BurstToTarget.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 REGISTER_COMPONENT(Component_Projectile);
 

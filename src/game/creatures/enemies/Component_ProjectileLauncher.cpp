@@ -1,5 +1,6 @@
 #include "game/creatures/enemies/Component_ProjectileLauncher.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
@@ -9,7 +10,6 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 REGISTER_COMPONENT(Component_ProjectileLauncher);
 

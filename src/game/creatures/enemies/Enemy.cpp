@@ -1,6 +1,7 @@
 #include "game/creatures/enemies/Enemy.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/Being.h"
@@ -16,7 +17,6 @@
 #include "game/world/board/Cell.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

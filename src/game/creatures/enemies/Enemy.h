@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/Being.h"
-#include "game/world/objects/ObjectEnums.h"
 
 class DrawnObject;
 class EnemyDefinition;

@@ -1,10 +1,10 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"

@@ -1,5 +1,6 @@
 #include "game/creatures/homes/OwnedMonsterManager.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -17,7 +18,6 @@
 #include "game/world/board/Board.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 void OwnedMonsterManager::Init(const Shared<SaveData_OwnedMonsters>& data) {
     _loadedMonstersData = data ? data : MakeShared<SaveData_OwnedMonsters>();

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/economy/premium/TimedOfferPanels.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -10,7 +11,6 @@
 #include "game/world/components/Component_AlarmBonus.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/economy/catalog/BundleItem.h"
 
+#include "game/core/data/GiftReward.h"
 #include "game/economy/rewards/DefinitionUtils.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/ui/helpers/UIGlobal.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 
 NAMED_ENUM(BundleItemType, IN_GAME_ITEM = 0, COIN = 1, STONE = 2, GEM = 3, MONSTER = 4);
 NAMED_ENUM(RewardTargetType, Garden = 0, Level = 1, Event = 2, GardenAndEvent = 3);

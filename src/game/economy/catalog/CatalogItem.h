@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/data/ConfigRow.h"
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/world/definitions/CategoryID.h"
 
 class MatchObjectDefinition;

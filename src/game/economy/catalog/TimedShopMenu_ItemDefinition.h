@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/random/RangeI.h"
-#include "game/economy/currency/CurrencyID.h"
 
 class ConfigRow;
 class MatchObjectDefinition;

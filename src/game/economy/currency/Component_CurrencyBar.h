@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 
 // The HUD bar of one currency. Its number counts toward the balance, with a sparkle and a sound at each step.
 class Component_CurrencyBar : public Component {

@@ -1,9 +1,9 @@
 #include "game/economy/currency/Component_EnergyAppointment.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/presentation/effects/FloatingText.h"

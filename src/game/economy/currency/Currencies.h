@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/services/analytics/EconomyReasons.h"
 
 class DrawnObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 // Shows the energy balance and the time to the next point, and offers a refill or an ad.

@@ -1,8 +1,8 @@
 #include "game/economy/currency/CurrencyPickups.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"

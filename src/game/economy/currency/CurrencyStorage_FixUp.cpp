@@ -1,8 +1,8 @@
 #include "game/economy/currency/CurrencyStorage_FixUp.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/time/Timer.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/world/definitions/CategoryID.h"
 
 // Now and then raises the coin and stone caps to what the camp's storage buildings give.

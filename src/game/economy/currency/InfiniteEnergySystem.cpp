@@ -1,9 +1,9 @@
 #include "game/economy/currency/InfiniteEnergySystem.h"
 
 #include "game/backend/documents/FirestoreKV.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 // One phase of either spending event: what it asks, what it pays, and a claim button while it can be claimed.

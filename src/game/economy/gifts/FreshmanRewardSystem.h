@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/rewards/GiftReward.h"
 
 // A new player's week of sign-ins in place of the sign-in calendar: seven rewards of "starter_sign_in", one a server
 // day, and on two days a gift of energy without end. Its marks are kept under "FM_*" in the save set, with what each

@@ -1,5 +1,6 @@
 #include "game/economy/gifts/UIPanel_Freshman.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
@@ -14,7 +15,6 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 REGISTER_PANEL(UIPanel_Freshman::TemplateKey, UIPanel_Freshman);
 REGISTER_PANEL("Kivo/UI_FreshmanLogIn", UI_FreshmanLogIn);

@@ -1,8 +1,8 @@
 #include "game/economy/gifts/UIPanel_VictoryChestRoom.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/ads/AdManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/rewards/GiftReward.h"
 
 // One pack of the remote value "newbie_step_pack": bought once, it unlocks one reward a day.
 struct NewbieStepPackInfo {

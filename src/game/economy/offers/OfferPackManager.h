@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/Timer.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/persistence/records/SaveRecord.h"
 
 class PremiumCurrencyPackDefinition;

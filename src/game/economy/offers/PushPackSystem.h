@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/offers/RemoteValue3DayPackData.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class PremiumCurrencyPackDefinition;

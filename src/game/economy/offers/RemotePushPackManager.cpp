@@ -1,11 +1,11 @@
 #include "game/economy/offers/RemotePushPackManager.h"
 
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/data/GiftReward.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPanelDataBase.h"

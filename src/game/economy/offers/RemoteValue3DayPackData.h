@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/persistence/records/SaveRecord.h"
 
 class PremiumCurrencyPackDefinition;

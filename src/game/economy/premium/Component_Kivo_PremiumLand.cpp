@@ -2,6 +2,7 @@
 
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/config/Consts.h"
+#include "game/core/data/GiftReward.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/PurchaseTallies.h"
@@ -9,7 +10,6 @@
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"

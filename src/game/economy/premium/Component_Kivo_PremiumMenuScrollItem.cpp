@@ -1,5 +1,6 @@
 #include "game/economy/premium/Component_Kivo_PremiumMenuScrollItem.h"
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/BundleItem.h"
@@ -15,7 +16,6 @@
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"

@@ -1,11 +1,11 @@
 #include "game/economy/premium/PremiumShopSystem.h"
 
 #include "game/core/config/Consts.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/premium/UIPanel_PremiumShop.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"

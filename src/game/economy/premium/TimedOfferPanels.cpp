@@ -1,5 +1,6 @@
 #include "game/economy/premium/TimedOfferPanels.h"
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
@@ -9,7 +10,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"

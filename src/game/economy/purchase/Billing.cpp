@@ -1,6 +1,7 @@
 #include "game/economy/purchase/Billing.h"
 
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/data/GiftReward.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimerSystem.h"
@@ -9,7 +10,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/BillingDataBase.h"
 #include "game/economy/purchase/PurchaseDelivery.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"

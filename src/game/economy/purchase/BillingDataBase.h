@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/rewards/RewardPack.h"
+#include "game/core/data/RewardPack.h"
 
 // Only a NormalGive product is delivered when no purchase of it is waiting; the others are held for the next buy.
 NAMED_ENUM(BillingRewardGiveType, NormalGive = 0, CallBackGive = 1, ConsumeGive = 2);

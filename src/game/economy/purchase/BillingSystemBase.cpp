@@ -1,8 +1,8 @@
 #include "game/economy/purchase/BillingSystemBase.h"
 
+#include "game/core/data/RewardPack.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/patterns/Listener.h"
-#include "game/economy/rewards/RewardPack.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/sdk/bridge/SdkEnums.h"

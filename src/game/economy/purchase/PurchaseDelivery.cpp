@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/backend/documents/AccountDocuments.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
@@ -10,7 +11,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/CumulativeByDayManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/CycleGiftConfig.h"

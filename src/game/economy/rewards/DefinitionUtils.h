@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/data/EnumText.h"
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 
 class RewardItem;
 

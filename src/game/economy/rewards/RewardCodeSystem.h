@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/RewardPack.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/rewards/RewardPack.h"
 
 // Grants the gifts of a redemption code, or says why the backend refused it.
 class RewardCodeSystem : public SingletonClass<RewardCodeSystem> {

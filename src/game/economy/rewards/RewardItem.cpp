@@ -1,11 +1,11 @@
 #include "game/economy/rewards/RewardItem.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/buffs/BuffImproveManager.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardRecords.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"

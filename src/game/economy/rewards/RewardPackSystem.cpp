@@ -1,7 +1,7 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/play/PlayState.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/OpenCollectPackage.h"
 #include "game/events/passes/Activity_Jigsaw.h"

@@ -1,10 +1,10 @@
 #include "game/economy/shop/CommonShopCardItem.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/level/LevelDataManager.h"
 #include "game/presentation/audio/AudioManager.h"

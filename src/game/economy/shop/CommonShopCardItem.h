@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 
 class CatalogItem;
 class Component_Kivo_DrawnObjectIcon;

@@ -1,9 +1,9 @@
 #include "game/economy/shop/Component_Constructible.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/presentation/animation/Tween.h"

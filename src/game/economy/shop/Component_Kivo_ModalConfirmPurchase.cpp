@@ -1,11 +1,11 @@
 #include "game/economy/shop/Component_Kivo_ModalConfirmPurchase.h"
 
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_LootInfoButton.h"
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/persistence/service/CampKeys.h"

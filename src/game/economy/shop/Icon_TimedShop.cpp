@@ -1,9 +1,9 @@
 #include "game/economy/shop/Icon_TimedShop.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/economy/shop/UberShopSystem.h"

@@ -2,9 +2,9 @@
 
 #include "game/persistence/service/SaveSet.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 
 // One row of an event leaderboard, as the server sends it.
 struct Activity_Rank_PlayerData {

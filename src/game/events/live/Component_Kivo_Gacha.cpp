@@ -1,6 +1,6 @@
 #include "game/events/live/Component_Kivo_Gacha.h"
 
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
 #include "game/ui/framework/UIManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/GiftReward.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/currency/CurrencyID.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/events/live_event/PackRemoteConfigPriceInfo.h"
 
 class PremiumCurrencyPackDefinition;

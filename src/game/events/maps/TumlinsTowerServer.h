@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/backend/documents/ServerMessage.h"
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 #include "game/events/live_event/PackRemoteConfigPriceInfo.h"
 
 class PremiumCurrencyPackDefinition;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/RewardPack.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/rewards/RewardPack.h"
 #include "game/events/passes/CycledActivity.h"
 
 // One star of a task: the task's total progress that reaches it, and the points its claim adds.

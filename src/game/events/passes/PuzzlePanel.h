@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/rewards/RewardPack.h"
+#include "game/core/data/RewardPack.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
 

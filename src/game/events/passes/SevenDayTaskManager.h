@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/world/definitions/CategoryID.h"
 

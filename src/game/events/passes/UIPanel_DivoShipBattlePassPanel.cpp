@@ -2,9 +2,9 @@
 
 #include "engine/theme/PriceButton.h"
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"

@@ -1,11 +1,11 @@
 #include "game/events/seasonal/UIPanel_Returned.h"
 
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/GiftReward.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/purchase/Billing.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/events/seasonal/UIPanel_ChristmasParty.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"

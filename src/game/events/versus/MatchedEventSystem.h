@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 #include "game/events/live/ActivityRankData.h"
 
 class UIPanel_MainPanel;

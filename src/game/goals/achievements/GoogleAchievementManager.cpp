@@ -1,6 +1,7 @@
 #include "game/goals/achievements/GoogleAchievementManager.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/UGameFileNames.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/actions/GameActionHandler.h"
@@ -9,7 +10,6 @@
 #include "game/level/LevelManager.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
-#include "game/world/definitions/UGameFileNames.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {

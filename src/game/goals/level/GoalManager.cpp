@@ -1,6 +1,7 @@
 #include "game/goals/level/GoalManager.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/GameStateID.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/SevenDayTaskManager.h"
@@ -27,7 +28,6 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

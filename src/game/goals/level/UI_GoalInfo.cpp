@@ -1,8 +1,8 @@
 #include "game/goals/level/UI_GoalInfo.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"

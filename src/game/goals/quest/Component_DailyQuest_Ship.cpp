@@ -1,6 +1,7 @@
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/GameStateID.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -14,7 +15,6 @@
 #include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

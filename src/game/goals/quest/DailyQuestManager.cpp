@@ -2,6 +2,7 @@
 
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
@@ -9,7 +10,6 @@
 #include "game/core/time/TimerService.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"

@@ -1,8 +1,8 @@
 #include "game/goals/trade/Cargo.h"
 
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/globals/Globals.h"

@@ -1,9 +1,9 @@
 #include "game/goals/trade/FarmPanel_CardSlot.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/FarmPanelManager.h"

@@ -1,7 +1,7 @@
 #include "game/goals/trade/UIPanel_FarmPanel.h"
 
+#include "game/core/data/GiftReward.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class Component_Kivo_DrawnObjectIcon;

@@ -1,7 +1,7 @@
 #include "game/hud/panel/HudParts.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/widgets/GameUi.h"
 

@@ -3,8 +3,8 @@
 #include "game/economy/gifts/DailyPassPopups.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/gifts/CycleGiftActivity.h"
 #include "game/economy/gifts/CycleGiftConfig.h"

@@ -1,8 +1,8 @@
 #include "game/level/challenge/ChallengeLevelController.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/goals/tips/TipIDs.h"

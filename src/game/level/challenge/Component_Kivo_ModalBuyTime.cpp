@@ -1,6 +1,6 @@
 #include "game/level/challenge/Component_Kivo_ModalBuyTime.h"
 
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"

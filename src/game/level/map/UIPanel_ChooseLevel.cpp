@@ -2,8 +2,8 @@
 
 #include "game/app/Game.h"
 #include "game/app/loader/ScreenFitting.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/premium/PremiumShopButtons.h"
 #include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/ProgressPass.h"

@@ -1,8 +1,8 @@
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tutorial/TutorStep.h"

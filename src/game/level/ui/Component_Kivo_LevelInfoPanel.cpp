@@ -1,9 +1,9 @@
 #include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/time/Timer.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/TutorStep.h"

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/data/UGameFileNames.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/creatures/book/SaveData_TumlinsBook.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
@@ -38,7 +39,6 @@
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/world/definitions/UGameFileNames.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/presentation/audio/AudioManager.h"
 
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/presentation/audio/Component_PlayingAudio.h"
 #include "game/presentation/audio/MusicManager.h"
 #include "game/presentation/audio/SoundName.h"

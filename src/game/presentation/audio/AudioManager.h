@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/SoundCatalogue.h"
 #include "game/presentation/audio/SoundName.h"

@@ -1,7 +1,7 @@
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 // Renderers below a widget are drawn in that widget's place already. Any other object is adopted by it.
 void Component_RenderQueueModifier::Init(Ref<Widget> widgetToSortRelativeTo, RenderQueueModifierID renderModifier) {

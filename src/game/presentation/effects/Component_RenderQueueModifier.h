@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/objects/ObjectEnums.h"
+#include "game/core/data/ObjectEnums.h"
 
 // Keeps the renderers of a world object drawn just in front of or just behind a widget.
 class Component_RenderQueueModifier : public Component {

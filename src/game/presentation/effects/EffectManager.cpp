@@ -1,11 +1,11 @@
 #include "game/presentation/effects/EffectManager.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/globals/GlobalValues.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/presentation/effects/EffectFlyCurrencyBar.h"

@@ -1,7 +1,8 @@
 #include "game/presentation/effects/FloatingText.h"
 
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/debug/DebugSystem.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -13,7 +14,6 @@
 #include "game/world/fog/FogSigns.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/presentation/effects/FloatingTextManager.h"
 
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
 

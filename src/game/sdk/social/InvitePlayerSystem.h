@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/RewardPack.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/rewards/RewardPack.h"
 #include "game/sdk/social/SocialReplies.h"
 
 // The SDK's invite module: the client of the backend's "invite-" functions. Every reply carries the player's whole

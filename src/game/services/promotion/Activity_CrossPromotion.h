@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/RewardPack.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/rewards/RewardPack.h"
 #include "game/events/live/ActivityBase.h"
 
 namespace Oxa {

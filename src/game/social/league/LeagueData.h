@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 
 // One member of a club; also the speaker of a chat message and the leader of a club.
 struct LeagueMemberData {

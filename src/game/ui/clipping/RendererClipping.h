@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/objects/ObjectEnums.h"
+#include "game/core/data/ObjectEnums.h"
 
 // Whatever stands under a widget is already drawn in its place and clipped by the scroll views above it. These
 // components cover the rest: renderers outside that tree, or clipped to some other shape.

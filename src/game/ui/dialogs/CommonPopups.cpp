@@ -1,6 +1,6 @@
 #include "game/ui/dialogs/CommonPopups.h"
 
-#include "game/economy/rewards/GiftReward.h"
+#include "game/core/data/GiftReward.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPoolManager.h"

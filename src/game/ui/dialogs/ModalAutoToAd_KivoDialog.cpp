@@ -1,7 +1,7 @@
 #include "game/ui/dialogs/ModalAutoToAd_KivoDialog.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/EconomyReasons.h"

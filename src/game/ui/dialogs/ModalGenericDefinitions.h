@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/services/ads/AdManager.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"

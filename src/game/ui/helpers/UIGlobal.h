@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/GiftReward.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/economy/currency/CurrencyID.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIEnums.h"

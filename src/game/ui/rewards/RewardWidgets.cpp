@@ -1,12 +1,12 @@
 #include "game/ui/rewards/RewardWidgets.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/social/mail/MailUtils.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 void UI_GiftReward_Item::SetRewardItem(const std::string& name, int num, bool) {
     const std::string key = UIGlobal::GetGiftRewardShowPrefabName(name);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/GiftReward.h"
 #include "game/economy/catalog/BundleItem.h"
-#include "game/economy/rewards/GiftReward.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 

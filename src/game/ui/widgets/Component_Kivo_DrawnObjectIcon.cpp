@@ -1,12 +1,12 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/globals/GlobalValues.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 void Component_Kivo_DrawnObjectIcon::OnEnable() {
     if (m_started)

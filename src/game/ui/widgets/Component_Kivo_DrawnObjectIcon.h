@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/objects/ObjectEnums.h"
+#include "game/core/data/ObjectEnums.h"
 
 class DrawnObject;
 

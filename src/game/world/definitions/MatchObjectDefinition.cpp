@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/data/UGameFileNames.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/catalog/PlayerUtils.h"
@@ -14,7 +15,6 @@
 #include "game/world/board/Board.h"
 #include "game/world/definitions/ProjectileDefinition.h"
 #include "game/world/definitions/Sheets.h"
-#include "game/world/definitions/UGameFileNames.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootTable.h"

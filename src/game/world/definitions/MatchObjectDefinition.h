@@ -1,15 +1,15 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/random/RangeI.h"
 #include "game/creatures/enemies/Enemy.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/presentation/audio/AudioClipRef.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/definitions/Rarity.h"
-#include "game/world/objects/ObjectEnums.h"
 
 class ConfigRow;
 class DiscoveryChain;

@@ -2,11 +2,11 @@
 
 #include "game/core/assets/PrefabRef.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/presentation/audio/AudioClipRef.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/LanguageManager.h"

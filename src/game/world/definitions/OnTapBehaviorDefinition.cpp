@@ -2,7 +2,7 @@
 
 #include "game/core/assets/PrefabRef.h"
 #include "game/core/data/ConfigRow.h"
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"

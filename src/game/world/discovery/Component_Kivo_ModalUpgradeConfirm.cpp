@@ -1,6 +1,6 @@
 #include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
 
-#include "game/economy/currency/CurrencyID.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"

@@ -1,7 +1,7 @@
 #include "game/world/discovery/DirectUpgradeObject.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"

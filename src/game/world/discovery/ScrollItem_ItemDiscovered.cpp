@@ -1,10 +1,10 @@
 #include "game/world/discovery/ScrollItem_ItemDiscovered.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/level/Level.h"

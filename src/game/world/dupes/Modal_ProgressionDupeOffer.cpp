@@ -1,11 +1,11 @@
 #include "game/world/dupes/Modal_ProgressionDupeOffer.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"

@@ -1,5 +1,6 @@
 #include "game/world/fog/CloudDungeon.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -11,7 +12,6 @@
 #include "game/world/maps/TiledTileset.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 bool CloudDungeon::FitsKeyhole(Ref<DrawnObject> possibleKey, const Cell& keyholeCell) {
     return possibleKey && possibleKey->Definition && keyholeCell.KeyObjectDefinition &&

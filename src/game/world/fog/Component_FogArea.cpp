@@ -1,6 +1,7 @@
 #include "game/world/fog/Component_FogArea.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/catalog/ShopSaveManager.h"
@@ -34,7 +35,6 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "game/world/fog/Component_KeyObject.h"
 
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -8,7 +9,6 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/land/WorldNote.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 void Component_KeyIndicator::MakeDead() {
     spriteRenderer->SetColor(deadColor);

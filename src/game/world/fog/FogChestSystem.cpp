@@ -2,11 +2,12 @@
 
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/assets/AssetLoaderService.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/data/DataExtensions.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/persistence/service/CampKeys.h"
@@ -18,7 +19,6 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/world/fog/FogGroupID.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"

@@ -1,5 +1,7 @@
 #include "game/world/globals/Globals.h"
 
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
@@ -8,7 +10,6 @@
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/CameraManager.h"
@@ -19,7 +20,6 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 void Globals::Init() {
     try {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/globals/GlobalValues.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/currency/CurrencyID.h"
-#include "game/world/objects/ObjectEnums.h"
 
 class DrawnObject;
 class LootTable;

@@ -1,3 +1,4 @@
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/presentation/animation/ObjectAnim.h"
@@ -18,7 +19,6 @@
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

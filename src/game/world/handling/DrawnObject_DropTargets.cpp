@@ -1,3 +1,4 @@
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
@@ -8,7 +9,6 @@
 #include "game/world/board/Cell.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 Ref<DrawnObject> DrawnObject::GetDropTarget(bool getDrawnTouchObject) {
     const Ref<DrawnObject> underFinger =

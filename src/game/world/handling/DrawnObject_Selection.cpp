@@ -1,3 +1,4 @@
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
@@ -17,7 +18,6 @@
 #include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 #include "game/world/pools/CellPoolManager.h"
 #include "game/world/templates/ObjectMarkers.h"
 

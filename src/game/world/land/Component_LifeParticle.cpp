@@ -1,6 +1,7 @@
 #include "game/world/land/Component_LifeParticle.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/tutorial/TutorStep.h"
@@ -19,7 +20,6 @@
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 REGISTER_COMPONENT(Component_LifeParticle);
 

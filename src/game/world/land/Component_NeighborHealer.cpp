@@ -1,5 +1,6 @@
 #include "game/world/land/Component_NeighborHealer.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
@@ -7,7 +8,6 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 REGISTER_COMPONENT(Component_NeighborHealer);
 

@@ -1,4 +1,5 @@
 #include "game/core/data/DataExtensions.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -29,7 +30,6 @@
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

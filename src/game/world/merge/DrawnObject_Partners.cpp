@@ -1,3 +1,4 @@
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -16,7 +17,6 @@
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

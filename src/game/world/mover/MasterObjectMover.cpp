@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/events/collections/Effect_TumlinsTree.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
@@ -20,7 +21,6 @@
 #include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

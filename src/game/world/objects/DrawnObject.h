@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/pools/IPoolCacheObject.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/Timer.h"
 #include "game/world/definitions/CategoryID.h"
-#include "game/world/objects/ObjectEnums.h"
 
 class Being;
 class Cell;

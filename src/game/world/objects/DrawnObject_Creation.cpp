@@ -1,6 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/CameraManager.h"
@@ -22,7 +23,6 @@
 #include "game/world/loot/LootOrb.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 #include "game/world/pools/UPoolCache.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
 #include "game/creatures/book/DragonBookPip.h"
@@ -38,7 +39,6 @@
 #include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/EarlyGame.h"
-#include "game/world/objects/ObjectEnums.h"
 #include "game/world/objects/TapArrowBehindLessons.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/land/Component_LifeParticle.h"
 #include "game/world/merge/ChainMatchInfo.h"
-#include "game/world/objects/ObjectEnums.h"
 #include "game/world/pools/UPoolCache.h"
 
 void DrawnObject::DestroyDrawnObject_Immediate(DeathReasonID deathReason) {

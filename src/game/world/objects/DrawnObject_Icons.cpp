@@ -1,5 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
@@ -7,7 +8,6 @@
 #include "game/world/components/TapsLeft_Visualizer.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/objects/ObjectEnums.h"
 
 Ref<DrawnObject> DrawnObject::CreateAsIcon(const std::string& prefabName, const IconOptions& options) {
     const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(prefabName);

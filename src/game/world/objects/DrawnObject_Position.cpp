@@ -1,10 +1,10 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

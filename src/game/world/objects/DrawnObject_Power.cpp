@@ -1,5 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
@@ -19,7 +20,6 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/world/objects/ObjectEnums.h"
 
 bool DrawnObject::ShouldCountDragonPower() const {
     return !IsIcon && Definition && Definition->HasDragonPower();

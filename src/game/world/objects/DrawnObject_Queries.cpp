@@ -1,5 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/tutorial/TutorStep.h"
@@ -10,7 +11,6 @@
 #include "game/world/fog/Component_KeyObject.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/objects/EarlyGame.h"
-#include "game/world/objects/ObjectEnums.h"
 
 bool DrawnObject::IsInState(std::initializer_list<MatchStateID> states) const {
     return Lists::Contains(states, _matchState);

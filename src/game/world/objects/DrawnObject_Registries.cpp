@@ -1,6 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
 #include "game/core/collections/UberDictionary.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/book/TumlinsBreed.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
@@ -9,7 +10,6 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/merge/ChainMatchInfo.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/EnemySpawnNexus.h"
@@ -26,7 +27,6 @@
 #include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

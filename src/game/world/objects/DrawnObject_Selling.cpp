@@ -2,10 +2,11 @@
 
 #include "game/persistence/service/SaveSet.h"
 
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/book/DragonBookPip.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
@@ -24,7 +25,6 @@
 #include "game/world/definitions/GVUtils.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
-#include "game/world/objects/ObjectEnums.h"
 
 int DrawnObject::SellValue() const {
     if (!PlayState::InAHomeArea())

@@ -1,6 +1,7 @@
 #include "game/world/objects/DrawnObject.h"
 
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
@@ -16,7 +17,6 @@
 #include "game/world/loot/LootTable.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
@@ -16,7 +17,6 @@
 #include "game/world/loot/LootTable.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/MetaCell.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/OpenCollectPackage.h"
@@ -26,7 +27,6 @@
 #include "game/world/loot/LootOrb.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 Component_OnTapBehavior::TapFunction Component_OnTapBehavior::FindTapFunction(const std::string& name) {
 #define TAP(function) {#function, &Component_OnTapBehavior::function}

@@ -1,5 +1,7 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerData.h"
@@ -9,7 +11,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/offers/GeneralPackPanel.h"
@@ -32,7 +33,6 @@
 #include "game/world/fog/FogChestSystem.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 #include "game/world/taps/CustomCalls.h"
 #include "game/world/tidying/LimitVorivCardManager.h"
 

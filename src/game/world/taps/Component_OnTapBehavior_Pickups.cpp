@@ -1,9 +1,10 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 
+#include "game/core/data/CurrencyID.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/currency/CurrencyPickups.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/events/live/ZoEventDefinition.h"
@@ -24,7 +25,6 @@
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/creatures/camp/RozodaveMonument.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
@@ -36,7 +37,6 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 #include "game/world/taps/CustomCalls.h"
 
 void Component_OnTapBehavior::CustomCall_NeighborHealerActivate() {

@@ -1,5 +1,6 @@
 #include "game/world/taps/CustomCalls.h"
 
+#include "game/core/data/CurrencyID.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
@@ -13,7 +14,6 @@
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
-#include "game/world/objects/ObjectEnums.h"
 
 class DrawnObject;
 class TimerData;

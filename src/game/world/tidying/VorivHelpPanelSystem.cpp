@@ -1,5 +1,6 @@
 #include "game/world/tidying/VorivHelpPanelSystem.h"
 
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -8,7 +9,6 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/objects/ObjectEnums.h"
 #include "game/world/tidying/Organize_PropsManager.h"
 
 namespace {

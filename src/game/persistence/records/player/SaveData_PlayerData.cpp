@@ -1,6 +1,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 
 #include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
@@ -9,7 +10,6 @@
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyID.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/events/live/ZoEventManager.h"

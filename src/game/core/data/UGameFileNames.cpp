@@ -1,4 +1,4 @@
-#include "game/world/definitions/UGameFileNames.h"
+#include "game/core/data/UGameFileNames.h"
 
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/config/ConfigService.h"

@@ -1,4 +1,4 @@
-#include "game/economy/rewards/RewardPack.h"
+#include "game/core/data/RewardPack.h"
 
 RewardPack RewardPack::ToReward(const std::string& rewardStr) {
     auto parts = Text::Split(rewardStr, ',');
