@@ -332,6 +332,16 @@ bool WindowOpen(const RemoteManagerBase& gift, int openLv) {
 
 } // namespace
 
+void PoppingRemoteGift::OpenGift(bool isWait) {
+    haspop = true;
+    Open(m_panelKey, isWait);
+}
+
+void PoppingRemoteGift::TryPopUpGift() {
+    if (!haspop && ChickOpen())
+        OpenGift(true);
+}
+
 bool ThreeForTwoGiftManager::ChickOpen() {
     if (!TakeInfo(RemoteGiftConst::Key_ThreeForTwoGift))
         return false;
@@ -394,16 +404,6 @@ void ThreeForTwoGiftManager::Save() const {
 
 void ThreeForTwoGiftManager::SetRewardData(const std::string& text) {
     ReadRewardLists(text, {{"buy", &rewardList_buy}, {"buy2", &rewardList_buy2}, {"free", &rewardList_free}});
-}
-
-void ThreeForTwoGiftManager::OpenGift(bool isWait) {
-    haspop = true;
-    Open(PanelKey, isWait);
-}
-
-void ThreeForTwoGiftManager::TryPopUpGift() {
-    if (!haspop && ChickOpen())
-        OpenGift(true);
 }
 
 void ThreeForTwoGiftManager::TryBuyGift(int index, Action<> callback) {
@@ -485,16 +485,6 @@ void ThreeInOneGiftManager::Save() const {
 
 void ThreeInOneGiftManager::SetRewardData(const std::string& text) {
     ReadRewardLists(text, {{"buy1", &rewardList_buy1}, {"buy2", &rewardList_buy2}, {"buy3", &rewardList_buy3}});
-}
-
-void ThreeInOneGiftManager::OpenGift(bool isWait) {
-    haspop = true;
-    Open(PanelKey, isWait);
-}
-
-void ThreeInOneGiftManager::TryPopUpGift() {
-    if (!haspop && ChickOpen())
-        OpenGift(true);
 }
 
 void ThreeInOneGiftManager::TryBuyGift(int index, Action<> callback) {

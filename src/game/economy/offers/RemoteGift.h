@@ -78,6 +78,22 @@ protected:
     int m_hasbought = 0;
 };
 
+// A remote gift of several packs that offers itself once a run: the first look that finds it open opens its panel.
+class PoppingRemoteGift : public RemoteManagerBase {
+public:
+    virtual bool ChickOpen() = 0;
+    void OpenGift(bool isWait);
+    void TryPopUpGift();
+
+    bool haspop = false;
+
+protected:
+    explicit PoppingRemoteGift(const char* panelKey) : m_panelKey(panelKey) {}
+
+private:
+    const char* m_panelKey;
+};
+
 // The gift sold to a new player: without a remote value, the built-in pack.
 class NewComerGiftManager : public RemoteManagerBase, public SingletonClass<NewComerGiftManager> {
 public:
@@ -103,16 +119,15 @@ public:
 };
 
 // Two paid packs in a repeating window; once both are bought a third, free pack can be claimed.
-class ThreeForTwoGiftManager : public RemoteManagerBase, public SingletonClass<ThreeForTwoGiftManager> {
+class ThreeForTwoGiftManager : public PoppingRemoteGift, public SingletonClass<ThreeForTwoGiftManager> {
 public:
     static constexpr const char* PanelKey = "Kivo/UIPanel_ThreeForTwoGift";
 
-    bool ChickOpen();
+    ThreeForTwoGiftManager() : PoppingRemoteGift(PanelKey) {}
+    bool ChickOpen() override;
     void Load();
     void Save() const;
     void SetRewardData(const std::string& text) override;
-    void OpenGift(bool isWait);
-    void TryPopUpGift();
     void TryBuyGift(int index, Action<> callback);
     // Runs when the store reports the purchase delivered.
     void OnBought(int index);
@@ -121,24 +136,21 @@ public:
     std::vector<GiftReward> rewardList_buy, rewardList_buy2, rewardList_free;
     bool IsClaimed_buy = true, IsClaimed_buy2 = true, IsClaimed_free = true;
     Shared<PremiumCurrencyPackDefinition> packDefinition2;
-    bool haspop = false;
 };
 
 // Three paid packs in a repeating window, one by one or all at once.
-class ThreeInOneGiftManager : public RemoteManagerBase, public SingletonClass<ThreeInOneGiftManager> {
+class ThreeInOneGiftManager : public PoppingRemoteGift, public SingletonClass<ThreeInOneGiftManager> {
 public:
     static constexpr const char* PanelKey = "Kivo/UIPanel_ThreeInOneGift";
 
-    bool ChickOpen();
+    ThreeInOneGiftManager() : PoppingRemoteGift(PanelKey) {}
+    bool ChickOpen() override;
     void Load();
     void Save() const;
     void SetRewardData(const std::string& text) override;
-    void OpenGift(bool isWait);
-    void TryPopUpGift();
     void TryBuyGift(int index, Action<> callback);
 
     std::vector<GiftReward> rewardList_buy1, rewardList_buy2, rewardList_buy3;
     // The products of packs 1 to 3; `packDefinition` is the three together.
     Shared<PremiumCurrencyPackDefinition> packDefinition1, packDefinition2, packDefinition3;
-    bool haspop = false;
 };
