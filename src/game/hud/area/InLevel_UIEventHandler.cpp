@@ -39,15 +39,23 @@
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
+#include "game/level/input/CameraManager.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/ui/text/Localization_TextObjectToggler.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
+#include "game/world/board/Cell.h"
+#include "game/world/dupes/ZoProgressionDupeController.h"
+#include "game/world/fog/Component_FogArea.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/tidying/Organize_PropsManager.h"
 
 namespace {
 
@@ -73,6 +81,57 @@ std::string EventLevelType() {
 
 Ref<SceneObject> InLevel_UIEventHandler::UIRootTF() {
     return Instance() ? GuiManager::UIRoot() : nullptr;
+}
+
+void InLevel_UIEventHandler::OnCreate() {
+    HearTheRules();
+}
+
+void InLevel_UIEventHandler::HearTheRules() {
+    DrawnObject::OnDropTargetShown.Add(this, &InLevel_UIEventHandler::ShowDropTargetInfo);
+    DrawnObject::OnDropTargetHidden.Add(this, &InLevel_UIEventHandler::HideDropTargetInfo);
+    Cell::OnAllLandHealed.Add(this, &InLevel_UIEventHandler::ShowAllLandHealed);
+    MasterObjectMover::OnDraggingTreeFood.Add(this, &InLevel_UIEventHandler::HighlightTheTree);
+    Organize_PropsManager::OnInfo.Add(this, &InLevel_UIEventHandler::HideOrganize_PropsLand);
+    ZoProgressionDupeController::OnOfferAsked.Add(this, &InLevel_UIEventHandler::ShowProgressionDupeOffer);
+    Component_FogArea::OnGoalInfoAsked.Add(this, &InLevel_UIEventHandler::TryShowFogGoalInfoPanel);
+    Component_FogArea::OnPremiumLandInfoAsked.Add(this, &InLevel_UIEventHandler::TryShowPremiumLandFogGoalInfoPanel);
+    DrawnObject::OnCelebrated.Add(this, &InLevel_UIEventHandler::ShowVictoryAnimation);
+    DrawnObject::OnMomentFramed.Add(this, &InLevel_UIEventHandler::FrameTheMoment);
+    // The answer looks the area up as it is asked, so that it outlives it.
+    MasterObjectMover::IsAShopShowing = [] {
+        const Ref<InLevel_UIEventHandler> area = Instance();
+        return area && area->IsAnyShopShowing();
+    };
+}
+
+void InLevel_UIEventHandler::ShowDropTargetInfo(Ref<DrawnObject> target, const std::string& text) {
+    DropTargetInfo->SetPosition(target->PositionTopCenter());
+    DropTargetInfo->SetActive(true);
+    DropTargetText->SetText(text);
+}
+
+void InLevel_UIEventHandler::HideDropTargetInfo() {
+    SetActive(DropTargetInfo, false);
+}
+
+void InLevel_UIEventHandler::ShowAllLandHealed() {
+    ShowBanner(ScriptLocalization::Get("Script/Banner_AllLandHealed"));
+}
+
+void InLevel_UIEventHandler::HighlightTheTree() {
+    if (const Ref<Effect_TumlinsTree> tree = tumlinsTreeEffect())
+        tree->SetHighlightLoop(true);
+}
+
+void InLevel_UIEventHandler::HideOrganize_PropsLand() {
+    SetActive(HomeAreaOrganize_PropsLand(), false);
+}
+
+// The bars frame the view where the player holds it, and the camera stays.
+void InLevel_UIEventHandler::FrameTheMoment(float transitionSeconds, float holdSeconds) {
+    ZoCinematicController->TryStartCinematic(CameraManager::Position(), {}, false, transitionSeconds, 0);
+    ZoCinematicController->EndCinematic(holdSeconds);
 }
 
 void InLevel_UIEventHandler::OnStart() {

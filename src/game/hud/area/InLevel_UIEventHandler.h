@@ -24,6 +24,7 @@ class InLevel_UIEventHandler : public Singleton<InLevel_UIEventHandler> {
 public:
     static Ref<SceneObject> UIRootTF();
 
+    void OnCreate() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
@@ -173,6 +174,14 @@ public:
     Ref<HomeDecorations> homeDecorations;
 
 private:
+    // The area's HUD hears what the rules below it raise, and answers what they ask of it.
+    void HearTheRules();
+    void ShowDropTargetInfo(Ref<DrawnObject> target, const std::string& text);
+    void HideDropTargetInfo();
+    void ShowAllLandHealed();
+    void HighlightTheTree();
+    void HideOrganize_PropsLand();
+    void FrameTheMoment(float transitionSeconds, float holdSeconds);
     void SetUpArea();
     void ShowAreaBanner(const Shared<LevelData>& data);
     void StartLevelClock(const Shared<LevelData>& data);

@@ -39,17 +39,80 @@
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/rankings/Rank_Event.h"
+#include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/world/fog/UI_CloudKey_Tip.h"
+#include "game/world/globals/Globals.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/TapArrowBehindLessons.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
 #include "game/world/tidying/LimitVorivCardManager.h"
+#include "game/world/tidying/Organize_PropsManager.h"
 
 namespace {
 constexpr int kPowerForBattlePass = 35;
+}
+
+void CommonUISystem::OnCreate() {
+    s_instance = this;
+    HearTheRules();
+}
+
+void CommonUISystem::HearTheRules() {
+    DrawnObject::OnSelectedWithInfo.Add(this, &CommonUISystem::ShowObjectInfo);
+    DrawnObject::OnDeselected.Add(this, &CommonUISystem::HideObjectInfo);
+    DrawnObject::OnCampPowerAnnounced.Add(this, &CommonUISystem::RefreshSceneItemLockIcon);
+    DrawnObject::OnDragonBookEarned.Add(this, &CommonUISystem::ShowDragonBookButton);
+    Component_OnTapBehavior::OnTapPlayed.Add(this, &CommonUISystem::RefreshTumlinsBookPIP);
+    Organize_PropsManager::OnAmountShown.Add(this, &CommonUISystem::SetOrganize_PropsLabelValue);
+    Globals::OnAutoSorting.Add(this, &CommonUISystem::ShowAutoSorting);
+    Component_OnTapBehavior::OnCloudKeyTipAsked.Add(this, &CommonUISystem::ShowCloudKeyTip);
+    // The answers look the HUD up as they are asked, so that they outlive it.
+    DrawnObject::SellButtonInWorld = []() -> std::optional<Vec3> {
+        const Ref<UIPanel_MainPanel> panel = MainPanel();
+        if (!panel)
+            return std::nullopt;
+        return GuiManager::GetWorldPositionOfGUI(panel->ObjectInfoBar->SellBtn);
+    };
+    DrawnObject::IsPartOfTheInfoBar = [](Ref<SceneObject> widget) {
+        const Ref<UIPanel_MainPanel> panel = MainPanel();
+        return panel && panel->ObjectInfoBar && widget->IsChildOf(panel->ObjectInfoBar->Object());
+    };
+    TapArrowBehindLessons::IsEndScreenShaded = [] {
+        const Ref<CommonUISystem> hud = Instance();
+        const Ref<SceneObject> shade = hud && hud->uiPanel_LevelComplete ? hud->uiPanel_LevelComplete->bg : nullptr;
+        return shade && shade->IsActiveInHierarchy();
+    };
+}
+
+void CommonUISystem::ShowObjectInfo(Ref<DrawnObject> object) {
+    if (mainPanel)
+        mainPanel->ObjectInfoBar->ShowFor(object);
+}
+
+void CommonUISystem::HideObjectInfo(Ref<DrawnObject> object) {
+    if (mainPanel)
+        mainPanel->ObjectInfoBar->ObjectDeselected(object);
+}
+
+void CommonUISystem::ShowDragonBookButton() {
+    mainPanel->Obj_DragonBookButton->SetActive(true);
+    RefreshTumlinsBookPIP();
+}
+
+void CommonUISystem::ShowAutoSorting(bool sorting) {
+    if (mainPanel)
+        SetActive(mainPanel->BlockObj_Icon_Anim, sorting);
+}
+
+void CommonUISystem::ShowCloudKeyTip(const std::string& keyName) {
+    ui_CloudKeyTip->ShowUI(keyName);
 }
 
 void CommonUISystem::OnStart() {

@@ -3,6 +3,7 @@
 #include "game/goals/tutorial/TutorStep.h"
 
 class Component_Kivo_BringHomeMenu;
+class DrawnObject;
 class LevelData;
 class MatchedEventSystem;
 class UIPanelDataBase;
@@ -27,7 +28,7 @@ public:
     // The HUD panel, or none while there is no HUD.
     static Ref<UIPanel_MainPanel> MainPanel() { return s_instance ? s_instance->mainPanel : Ref<UIPanel_MainPanel>(); }
 
-    void OnCreate() override { s_instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void Update() override;
     void OnDisable() override;
@@ -102,6 +103,13 @@ public:
     int SecondTicks() const { return secondTicks; }
 
 private:
+    // The HUD hears what the rules below it raise, and answers what they ask of it.
+    void HearTheRules();
+    void ShowObjectInfo(Ref<DrawnObject> object);
+    void HideObjectInfo(Ref<DrawnObject> object);
+    void ShowDragonBookButton();
+    void ShowAutoSorting(bool sorting);
+    void ShowCloudKeyTip(const std::string& keyName);
     void OnShareSuccess(const std::string& reply);
     void OnEventRankUpdate(int points);
 

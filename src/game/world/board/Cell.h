@@ -22,6 +22,9 @@ public:
     using VisitedCells = std::set<int>;
 
     static constexpr float k_deadingMeterTimout = 3.0f;
+
+    // Raised when the last dead cell of a level in play is healed.
+    static inline Event<> OnAllLandHealed;
     static inline float k_pointMultiplierForHealingDeadTileByPullingObjectFromIt = 0;
 
     void Initialize(Ref<Board> board, int xIndex, int yIndex);

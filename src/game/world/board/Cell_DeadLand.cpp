@@ -5,14 +5,12 @@
 #include "game/events/passes/NewPassManager.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/GoalManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/LevelStates.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/ParticleManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/fog/CloudDungeon.h"
@@ -162,8 +160,7 @@ void Cell::AnnounceIfAllLandHealed() {
     GoalManager::AllLandHealed();
     if (m_board->m_ownerLevel->State() != LevelStateID::Playing)
         return;
-    if (const auto hud = InLevel_UIEventHandler::Instance())
-        hud->ShowBanner(ScriptLocalization::Get("Script/Banner_AllLandHealed"));
+    OnAllLandHealed.Raise();
     AudioManager::Play(AudioManager::SFX_AllLandHealed);
 }
 

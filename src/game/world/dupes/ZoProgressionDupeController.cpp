@@ -8,7 +8,6 @@
 #include "game/core/time/TimerService.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/catalog/ShopSaveManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/presentation/animation/Component_AutoKillTimer.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -195,7 +194,7 @@ void DupeController::CreateDupeIcon(Ref<DrawnObject> dupeCase) {
 void DupeController::CustomCall_ProgressionDupeDialogOpen(Ref<DrawnObject> dupeCase) {
     const Shared<TimerData> timer = TimerOfCase(dupeCase);
     if (!IsCasePaidFor(dupeCase) && timer && timer->Status != EnumTimerStatus::EXPIRED)
-        InLevel_UIEventHandler::Instance()->ShowProgressionDupeOffer(dupeCase, GetLoot(dupeCase));
+        OnOfferAsked.Raise(dupeCase, GetLoot(dupeCase));
 }
 
 void DupeController::ReplaceWithPaidCase(Ref<DrawnObject> dupeCase, const Shared<MatchObjectDefinition>& copy) {

@@ -20,6 +20,9 @@ public:
 // After a merge, sometimes offers a duplicate of the new object in a glass case that lasts for a limited time.
 class ZoProgressionDupeController : public Singleton<ZoProgressionDupeController> {
 public:
+    // Raised with a case whose offer is to show, and the name of what lies in it.
+    static inline Event<Ref<DrawnObject>, std::string> OnOfferAsked;
+
     static bool ShouldDupe(Ref<DrawnObject> mainNewObject);
     static bool ShouldDupeDefinitonTest(const Shared<MatchObjectDefinition>& definition);
     // Names the case's timer and its purchase record.

@@ -281,7 +281,7 @@ void Component_FogArea::Tapped() {
     else if (IsGoalComplete())
         OpenByTap();
     else
-        InLevel_UIEventHandler::Instance()->TryShowFogGoalInfoPanel(this);
+        OnGoalInfoAsked.Raise(this);
 }
 
 void Component_FogArea::TappedPremium() {
@@ -289,8 +289,7 @@ void Component_FogArea::TappedPremium() {
     if (IsGoalComplete() && ShopSaveManager::PremiumLandFlag(land))
         Unfog();
     else
-        InLevel_UIEventHandler::Instance()->TryShowPremiumLandFogGoalInfoPanel(
-            IsGoalComplete(), land == 1 ? "premium_land" : "premium_land_" + ToText(land));
+        OnPremiumLandInfoAsked.Raise(IsGoalComplete(), land == 1 ? "premium_land" : "premium_land_" + ToText(land));
 }
 
 void Component_FogArea::OpenByTap() {

@@ -50,6 +50,10 @@ public:
     void HightScaleState();
     void CancelHightScale();
     void Tapped();
+    // Raised by a tap on an area whose goal is still to reach: the area of an ordinary goal, or, for land that is
+    // bought, whether its goal is reached and the land's offer.
+    static inline Event<Ref<Component_FogArea>> OnGoalInfoAsked;
+    static inline Event<bool, std::string> OnPremiumLandInfoAsked;
     void Unfog();
     void DEBUG_UnfogInstantly();
     // Whether an opened area of the board is still clearing its fog, tile by tile.

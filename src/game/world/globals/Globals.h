@@ -77,6 +77,8 @@ public:
                                                                   bool shakeCameraVerticalImpact = false);
     static void HandleCurrencyRemainderCreation(Vec2 startLocation, const std::string& remainderPrefab, int remainder);
     static Routine DrawnObjectAutoSort();
+    // Raised as the auto sort begins and ends.
+    static inline Event<bool> OnAutoSorting;
 
     // Picking.
     static Ref<DrawnObject> GetObjectUnderScreenPoint(float screenX, float screenY);

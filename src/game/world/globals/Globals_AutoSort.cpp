@@ -2,8 +2,6 @@
 
 #include "game/core/time/DelayInvoke.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/CategoryID.h"
@@ -99,8 +97,7 @@ void SortBoard() {
 void SetSortingInProgress(bool sorting) {
     DrawnObject::autoSorting = sorting;
     Monster::PausedByGuide = sorting;
-    if (const auto hud = CommonUISystem::MainPanel())
-        SetActive(hud->BlockObj_Icon_Anim, sorting);
+    Globals::OnAutoSorting.Raise(sorting);
 }
 
 } // namespace

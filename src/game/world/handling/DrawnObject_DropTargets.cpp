@@ -1,9 +1,7 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/input/InputManager.h"
-#include "game/ui/text/Localization_TextObjectToggler.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -55,18 +53,12 @@ void DrawnObject::ShowDropTargetHighlight(Ref<DrawnObject> dropTarget, const std
     s_dropTargetHighlight->SetPosition(dropTarget->RootPosition());
     s_dropTargetMostRecentTarget = dropTarget;
 
-    const Ref<InLevel_UIEventHandler> hud = InLevel_UIEventHandler::Instance();
-    if (!hud)
-        return;
-    hud->DropTargetInfo->SetPosition(dropTarget->PositionTopCenter());
-    hud->DropTargetInfo->SetActive(true);
-    hud->DropTargetText->SetText(infoText);
+    OnDropTargetShown.Raise(dropTarget, infoText);
 }
 
 void DrawnObject::HideDropTargetHighlightAndInfo() {
     SetActive(s_dropTargetHighlight, false);
-    if (const Ref<InLevel_UIEventHandler> hud = InLevel_UIEventHandler::Instance())
-        SetActive(hud->DropTargetInfo, false);
+    OnDropTargetHidden.Raise();
 }
 
 void DrawnObject::ShowDeadDropAutoTapTargetFeedback() {

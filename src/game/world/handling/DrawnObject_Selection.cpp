@@ -6,8 +6,6 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -15,7 +13,6 @@
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/pools/CellPoolManager.h"
@@ -46,8 +43,7 @@ void DrawnObject::Select() {
     AudioManager::PlayAt(AudioManager::SFX_SelectObject1, RootPosition());
     if (!Definition->HideInfoAndHighlight) {
         HighlightGreen();
-        if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())
-            hud->ObjectInfoBar->ShowFor(this);
+        OnSelectedWithInfo.Raise(this);
     }
     ShowSelectionTip();
     if (m_homeComponent)
@@ -72,8 +68,7 @@ void DrawnObject::Deselect() {
     m_selected = false;
     RemoveHighlight();
     RemoveHighlightWhite(false);
-    if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())
-        hud->ObjectInfoBar->ObjectDeselected(this);
+    OnDeselected.Raise(this);
     // Whatever has taken the object over meanwhile, a merge or a thief, keeps it.
     if (IsFlyingToUI() || !CanDieFromTimeoutRightNow())
         return;

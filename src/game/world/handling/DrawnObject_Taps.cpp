@@ -7,7 +7,6 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/services/analytics/AdjustEvents.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/Track.h"
@@ -112,8 +111,7 @@ Routine DrawnObject::CheckDragonBookTutor() {
     co_await Seconds(0.1f);
     if (UI_TutorManager::Instance()->IsTutoring())
         co_return;
-    CommonUISystem::MainPanel()->Obj_DragonBookButton->SetActive(true);
-    CommonUISystem::Instance()->RefreshTumlinsBookPIP();
+    OnDragonBookEarned.Raise();
     if (Tools::GetDefAvailableObject(UI_TutorManager::kFirstEggPrefab, true, true).size() >= kEggsWorthALesson)
         UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_DragonBook);
     else

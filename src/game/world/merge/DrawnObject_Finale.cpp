@@ -9,11 +9,8 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/goals/level/ZoCinematicController.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/level/input/CameraManager.h"
 #include "game/presentation/audio/VibrateSystem.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -280,7 +277,7 @@ void DrawnObject::TryChainReactionMatch() {
 }
 
 void DrawnObject::MatchCreated_HandleSpecialCelebrations() {
-    if (!PlayState::InLevelOrHome() || !InLevel_UIEventHandler::Instance())
+    if (!PlayState::InLevelOrHome() || OnCelebrated.IsEmpty())
         return;
     if (const Shared<MatchObjectDefinition> wonder = FindInOrOn(
             this, [](const Shared<MatchObjectDefinition>& item) { return item->HasCategory(CategoryID::Wonders); })) {
@@ -304,9 +301,7 @@ void DrawnObject::MatchCreated_CelebrateSpecialObject(const Shared<MatchObjectDe
     if (addLabelWithItemName)
         SetLabel(definitionOfCelbratedObject->Name());
     // The player made it where they were looking: the bars frame it, and the camera stays as the player left it.
-    const Ref<ZoCinematicController> cinematic = InLevel_UIEventHandler::Instance()->ZoCinematicController;
-    cinematic->TryStartCinematic(CameraManager::Position(), {}, false, 1, 0);
-    cinematic->EndCinematic(1.5f);
+    OnMomentFramed.Raise(1, 1.5f);
     StartRoutine(Celebrate(victoryTextKey));
 }
 
@@ -316,7 +311,7 @@ Routine DrawnObject::Celebrate(std::string victoryText) {
     co_await Seconds(2.5f);
     if (IsDying())
         co_return;
-    InLevel_UIEventHandler::Instance()->ShowVictoryAnimation(victoryText);
+    OnCelebrated.Raise(victoryText);
     for (int cheer = 0; cheer < kCheers; ++cheer) {
         co_await Seconds(cheer == 0 ? 2.5f : 1.5f);
         if (IsDying())

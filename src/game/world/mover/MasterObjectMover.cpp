@@ -4,13 +4,9 @@
 #include "game/core/data/IntVector2.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/events/collections/Effect_TumlinsTree.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
@@ -18,7 +14,6 @@
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 
@@ -41,9 +36,8 @@ Vec2 WorldPointAt(Vec2 screenPoint) {
 // The bar that tells of the selected object slides in over the lower-left cells as the object is taken up: they were
 // in view as the drag began, and the object goes to the cell where it is let go over the bar.
 bool OverTheInfoBar() {
-    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
     const Ref<SceneObject> touched = InputManager::Kivo_TouchedObject();
-    return panel && panel->ObjectInfoBar && touched && touched->IsChildOf(panel->ObjectInfoBar->Object());
+    return touched && DrawnObject::IsPartOfTheInfoBar && DrawnObject::IsPartOfTheInfoBar(touched);
 }
 
 // The camp's scenery that answers a tap is selected like a board item, but has no kind of its own: it is neither
@@ -117,8 +111,7 @@ bool MasterObjectMover::IsInputBlocked() {
     const bool dragging = State == ObjectMovementStateID::ObjectDragging && m_activeObject;
     if ((InputManager::Kivo_HasPriority() && !dragging) || Game::Instance()->IsSceneLoadPending())
         return true;
-    const Ref<InLevel_UIEventHandler> hud = InLevel_UIEventHandler::Instance();
-    if (Game::InLevelOrHome() && ((hud && hud->IsAnyShopShowing()) || Game::IsModalShowingInLevel())) {
+    if (Game::InLevelOrHome() && ((IsAShopShowing && IsAShopShowing()) || Game::IsModalShowingInLevel())) {
         m_ignoringInputUntilMouseUp |= PointerIsDown();
         return true;
     }
@@ -414,10 +407,8 @@ void MasterObjectMover::LateUpdate_ObjectDragging() {
     const Vec2 step = dragPoint - object->Position2D();
     object->SetRootPosition(dragPoint);
     object->OnDrag(step.x, step.y);
-    if (Game::InHomeCampArea() && TumlinsTreeSystem::Instance()->CanAddScore(object)) {
-        if (const Ref<Effect_TumlinsTree> tree = InLevel_UIEventHandler::Instance()->tumlinsTreeEffect())
-            tree->SetHighlightLoop(true);
-    }
+    if (Game::InHomeCampArea() && TumlinsTreeSystem::Instance()->CanAddScore(object))
+        OnDraggingTreeFood.Raise();
 }
 
 void MasterObjectMover::DragOverCells(Vec2 dragPoint, bool overHud) {

@@ -26,6 +26,11 @@ public:
     static bool MainActionResidesInsideSelectionArea();
     static bool MainActionDownInsideSelectionArea();
 
+    // Whether one of the shops is open over the board, as the area's HUD answers while it stands.
+    static inline std::function<bool()> IsAShopShowing;
+    // Raised on each step of a drag in the camp of an object that the tree would take.
+    static inline Event<> OnDraggingTreeFood;
+
     void LateUpdate_Custom();
     void TrySelectObject(Ref<DrawnObject> target);
     void DeselectActiveObject(bool calledFromDrawnObjectDeselect = false);

@@ -511,6 +511,22 @@ public:
     static inline DrawnObjectHandler OnBecomeAlive;
     static inline DrawnObjectHandler OnObjectSpawn;
     static inline DrawnObjectHandler OnObjectDestroy;
+    // What the HUD shows of the board: the info bar of the selected object, the note over a drop target, the camp's
+    // power and the book's button.
+    static inline DrawnObjectHandler OnSelectedWithInfo;
+    static inline DrawnObjectHandler OnDeselected;
+    static inline Event<Ref<DrawnObject>, std::string> OnDropTargetShown;
+    static inline Event<> OnDropTargetHidden;
+    static inline Event<> OnCampPowerAnnounced;
+    static inline Event<> OnDragonBookEarned;
+    // A special make is celebrated with this text; while none hears it, nothing is celebrated.
+    static inline Event<std::string> OnCelebrated;
+    // Frames the view where it stands for a moment: the seconds of the way in, then of the hold.
+    static inline Event<float, float> OnMomentFramed;
+    // What the HUD answers while it stands: where its sell button is in the world, and whether a widget is part of the
+    // info bar.
+    static inline std::function<std::optional<Vec3>()> SellButtonInWorld;
+    static inline std::function<bool(Ref<SceneObject>)> IsPartOfTheInfoBar;
 
     // Scene structure and attached components
     Ref<SceneObject> m_root;

@@ -11,7 +11,6 @@
 #include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/trade/FarmPanelManager.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -69,8 +68,7 @@ void DrawnObject::TrackCampPowerRecord() {
 
 void DrawnObject::AnnounceCampPower(int previous) {
     GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Power(previous);
-    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
-        hud->RefreshSceneItemLockIcon();
+    OnCampPowerAnnounced.Raise();
     FarmPanelManager::Instance()->UpdatePower(TotalDragonPower);
     SalesPackSystem::Instance()->UpdatePower(TotalDragonPower);
     WonderLandManager::Instance()->UpdatePower(TotalDragonPower);

@@ -12,19 +12,15 @@
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
-#include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/GVUtils.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
 
 int DrawnObject::SellValue() const {
     if (!PlayState::InAHomeArea())
@@ -69,11 +65,10 @@ void DrawnObject::TrySell(bool disableConfirm, bool ignoreSellable) {
 // A double tap on an object that lies under the sell button would otherwise select it and sell it.
 bool DrawnObject::MayHaveBeenSoldByMistake() const {
     constexpr float kNearSellButton = 1.25f;
-    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
-    if (!hud || _selectObjectTimer.SecondsLeft() < -1)
+    const std::optional<Vec3> button = SellButtonInWorld ? SellButtonInWorld() : std::nullopt;
+    if (!button || _selectObjectTimer.SecondsLeft() < -1)
         return false;
-    return Vec2::Distance(GuiManager::GetWorldPositionOfGUI(hud->ObjectInfoBar->SellBtn).XY(), Position2D()) <
-           kNearSellButton;
+    return Vec2::Distance(button->XY(), Position2D()) < kNearSellButton;
 }
 
 void DrawnObject::AskToSell(const std::string& body, const std::string& secondPrefabName) {

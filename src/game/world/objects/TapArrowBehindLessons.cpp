@@ -2,8 +2,6 @@
 
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/ui/dialogs/UIPanel_LevelComplete.h"
 
 namespace {
 
@@ -69,9 +67,7 @@ void TapArrowBehindLessons::RefreshAll() {
 bool TapArrowBehindLessons::HeldBack() {
     if (ALessonPoints())
         return true;
-    const Ref<CommonUISystem> hud = CommonUISystem::Instance();
-    const Ref<SceneObject> shade = hud && hud->uiPanel_LevelComplete ? hud->uiPanel_LevelComplete->bg : nullptr;
-    return shade && shade->IsActiveInHierarchy();
+    return IsEndScreenShaded && IsEndScreenShaded();
 }
 
 bool TapArrowBehindLessons::ALessonPoints() {

@@ -19,6 +19,8 @@ public:
     static bool ALessonPoints();
     // Whether a lesson points or the level's end screen stands over the board.
     static bool HeldBack();
+    // Whether the level's end screen shows its shade, as the HUD answers while it stands.
+    static inline std::function<bool()> IsEndScreenShaded;
 
 private:
     // Refreshes every running arrow as the lessons' state changes.

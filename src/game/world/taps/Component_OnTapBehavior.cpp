@@ -8,7 +8,6 @@
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/VibrateSystem.h"
@@ -122,8 +121,7 @@ bool Component_OnTapBehavior::TryOpenLeagueChest() {
 }
 
 void Component_OnTapBehavior::PlayTapEffects() {
-    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
-        hud->RefreshTumlinsBookPIP();
+    OnTapPlayed.Raise();
     AudioManager::PlayAt(m_owner->OnTapAudioOverride ? m_owner->OnTapAudioOverride : m_behavior->AudioClip(),
                          m_owner->RootPosition());
     if (const std::string particles = m_behavior->OnTapParticles(); !particles.empty())

@@ -22,6 +22,11 @@ public:
 
     void Tap();
 
+    // Raised as a tap plays its sound and particles.
+    static inline Event<> OnTapPlayed;
+    // Raised with the key that opens a tapped area of the cloud dungeon.
+    static inline Event<std::string> OnCloudKeyTipAsked;
+
 private:
     void DropLoot_UseLootOrbs();
     void DropLoot_NotInOrbs();

@@ -15,7 +15,6 @@
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/offers/GeneralPackPanel.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/services/ads/FlyADSystem.h"
 #include "game/services/ads/UIPanelData_FlyAD.h"
@@ -113,12 +112,12 @@ void Component_OnTapBehavior::OpenDialogForTimedBundleOrStarterPack(const std::s
         CreditCurrenciesOf(*bundle);
         EmptyIntoOrbs();
     } else if (bundleId == kStarterBundle) {
-        InLevel_UIEventHandler::Instance()->ShowTimedBundle(bundle);
+        UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_TimedBundle>(bundle));
         ReportStarterPackStep("itemClicked");
         ReportStarterPackStep("storeOpen");
         ZoAnalyticsHelper::SendTimedBundleEvent("starter_pack", "click", "starter_pack", 0);
     } else if (timer && timer->Status != EnumTimerStatus::EXPIRED) {
-        InLevel_UIEventHandler::Instance()->ShowTimedBundle(bundle);
+        UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_TimedBundle>(bundle));
         ZoAnalyticsHelper::SendTimedBundleEvent("timed_bundle", "click", bundleId, timer->RemainingTime);
     } else {
         CustomCalls::FillFromBundle(m_owner, "starter_pack_expired_bundle");

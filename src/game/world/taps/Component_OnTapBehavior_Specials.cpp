@@ -9,13 +9,9 @@
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/seasonal/WorldUI_SeasonIsland_Progress.h"
-#include "game/goals/level/ZoCinematicController.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/level/input/CameraManager.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/Flasher.h"
@@ -95,7 +91,7 @@ void Component_OnTapBehavior::CustomCall_FogAreaTapped_CloudDungeon() {
     if (const Ref<Component_FogArea> area = Component_FogArea::Of(m_owner)) {
         const Ref<Cell> keyhole = CloudDungeon::FindKeyholeCellForFogId(area->m_fogGroup);
         if (keyhole && keyhole->KeyObjectDefinition)
-            CommonUISystem::Instance()->ui_CloudKeyTip->ShowUI(keyhole->KeyObjectDefinition->PrefabName);
+            OnCloudKeyTipAsked.Raise(keyhole->KeyObjectDefinition->PrefabName);
     }
     MasterObjectMover::Instance()->DeselectActiveObject();
 }
@@ -138,9 +134,7 @@ void Component_OnTapBehavior::CustomCall_MysteryEggTapped() {
     Tween::ShakeCamera_VerticalImpact();
     AudioManager::Play(AudioManager::SFX_LevelComplete_5);
     // The egg lies under the finger that tapped it, and the view stays where the player holds it.
-    const Ref<ZoCinematicController> cinematic = InLevel_UIEventHandler::Instance()->ZoCinematicController;
-    cinematic->TryStartCinematic(CameraManager::Position(), {}, false, kTransitionSeconds, 0);
-    cinematic->EndCinematic(kCloseUpSeconds);
+    DrawnObject::OnMomentFramed.Raise(kTransitionSeconds, kCloseUpSeconds);
     Globals::WaitThenDo(kTransitionSeconds, [] { Globals::PlayFireworks(2); });
     Tween::ShakeCamera_VerticalImpact();
 }

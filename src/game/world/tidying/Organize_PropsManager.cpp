@@ -3,8 +3,6 @@
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/DailyPass_V2.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 
@@ -16,10 +14,7 @@ bool Organize_PropsManager::IsMergePassActive() {
 void Organize_PropsManager::Info() {
     if (isInfoed)
         return;
-    if (const Ref<InLevel_UIEventHandler> area = InLevel_UIEventHandler::Instance())
-        SetActive(area->HomeAreaOrganize_PropsLand(), false);
-    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
-        hud->CreateOrganize_Props();
+    OnInfo.Raise();
     LoadData();
     isInfoed = true;
 }
@@ -66,6 +61,5 @@ void Organize_PropsManager::StartGuide_2() {
 }
 
 void Organize_PropsManager::ShowAmount() const {
-    if (const Ref<CommonUISystem> hud = CommonUISystem::Instance())
-        hud->SetOrganize_PropsLabelValue(nowAmount);
+    OnAmountShown.Raise(nowAmount);
 }

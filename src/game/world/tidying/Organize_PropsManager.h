@@ -22,6 +22,10 @@ public:
     void StartGuide_1() {}
     void StartGuide_2();
 
+    // The camp's land of the props goes out of sight as the count is first read; the HUD shows the count.
+    static inline Event<> OnInfo;
+    static inline Event<int> OnAmountShown;
+
     int nowAmount = 0;
     bool isGuided = false;
     bool isInfoed = false;
