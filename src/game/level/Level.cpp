@@ -1,4 +1,5 @@
 #include "game/level/Level.h"
+#include "game/world/mover/MasterObjectMover.h"
 
 #include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
@@ -22,13 +23,8 @@
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
@@ -89,14 +85,11 @@ bool ShopHoldsTheLevel() {
     const auto challenge = ChallengeLevelController::Instance();
     if (challenge && challenge->ShopTutorialState != ChallengeLevelController::TutorialState::Disabled)
         return true;
-    const auto hud = InLevel_UIEventHandler::Instance();
-    return hud && hud->IsAnyShopShowing();
+    return MasterObjectMover::IsAShopShowing();
 }
 
 bool TipHoldsTheLevel() {
-    const auto hud = CommonUISystem::Instance();
-    const Ref<UIPanel_TomeTipDialog> window = hud ? hud->TomeTipWindowComponent : nullptr;
-    return window && window->IsShowing() && window->Object()->IsActiveSelf();
+    return Level::IsTipWindowShowing && Level::IsTipWindowShowing();
 }
 
 void ReportRewardsAppear(const std::vector<Shared<SaveData_DrawnObject>>& objects) {
@@ -244,8 +237,7 @@ void Level::LoadComplete_StartPlaying() {
     Currencies::UpdateShopBanners();
     GoalManager::RefreshActiveGoals();
     GoalManager::DropOwedRewards(*this);
-    if (const auto panel = CommonUISystem::MainPanel(); panel && panel->ScrollLockButton)
-        panel->ScrollLockButton->Init_LevelLoaded();
+    OnStartedPlaying.Raise();
     ZoAnalyticsHelper::Level_Start(Data->LevelIndex, ID);
 }
 
@@ -275,8 +267,7 @@ void Level::StartMusic() {
 }
 
 void Level::TomeTipFinishedShowing() {
-    if (const auto hud = InLevel_UIEventHandler::Instance())
-        hud->OnTomeTipFinish();
+    OnStartTipFinished.Raise();
     StartMusic();
     if (const auto music = MusicManager::Instance())
         music->UnPause();
@@ -369,10 +360,7 @@ void Level::BeginVictory() {
     LevelComplete = true;
     ReportVictory();
     ChallengeLevelController::Instance()->Deactivate();
-    if (const auto hud = CommonUISystem::Instance()) {
-        hud->HideMainPanel_ForNoLevelWinUI();
-        SetActive(hud->mainPanel->ToWinGoalStar_GlowRays, true);
-    }
+    OnVictoryBegun.Raise();
     if (const auto music = MusicManager::AudioPlayer())
         music->FadeOut(kVictoryMusicFade);
 

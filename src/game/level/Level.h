@@ -14,6 +14,7 @@ class Component_Kivo_IsModal;
 class DrawnObject;
 class Goal;
 class LevelData;
+class UIPanel_LevelComplete;
 class LootTable;
 class Monster;
 class SaveData_DrawnObject;
@@ -38,6 +39,20 @@ public:
     static inline Shared<Timer> TimeUntilCanReplayDiscoverySound;
     static inline Shared<MapData> mapDataHome;    // parsed once a run
     static inline bool isOpenPremiumShop = false; // holds the victory sequence
+
+    // What the HUD shows of a level hears of it through these: the level set up and playing, its start tip gone, the
+    // victory begun, the win banner up, the star tally begun, and the tally done, when the menu of what to bring home
+    // comes.
+    static inline Event<> OnStartedPlaying;
+    static inline Event<> OnStartTipFinished;
+    static inline Event<> OnVictoryBegun;
+    static inline Event<> OnWinBannerShown;
+    static inline Event<> OnStarTallyBegun;
+    static inline Event<> OnTallyDone;
+    static inline Event<> OnDefeatShown;
+    // What the HUD answers while it stands: whether the tip window stands open, and the screen of a won level.
+    static inline std::function<bool()> IsTipWindowShowing;
+    static inline std::function<Ref<UIPanel_LevelComplete>()> WinScreen;
 
     // Null when the level could not be built; LastLoadError then says why.
     static Shared<Level> Load(const std::string& levelName);

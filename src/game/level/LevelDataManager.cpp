@@ -9,7 +9,6 @@
 #include "game/core/services/ZoServices.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/LevelData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -163,8 +162,7 @@ void LevelDataManager::TallyStars(bool afterReload) {
             ServerManager::UploadProgressSoon();
     }
     Currencies::UpdateShopPips();
-    if (const auto hud = InLevel_UIEventHandler::Instance())
-        hud->ForceUpdateHomeStarTally(false);
+    OnStarsCounted.Raise();
 }
 
 void LevelDataManager::HandleFirestoreLevelStatListLostData() {

@@ -17,6 +17,9 @@ struct LevelPageData {
 // the player's star totals.
 class LevelDataManager {
 public:
+    // Raised once the stars earned are counted anew: the HUD's tally shows them.
+    static inline Event<> OnStarsCounted;
+
     static constexpr int k_minPickAndChooseRewardsAllowed = 2;
     static constexpr int k_maxPickAndChooseRewardsAllowed = 10;
 
@@ -48,6 +51,7 @@ public:
 
     static Shared<::LevelData> Find(const std::string& levelID); // null when unknown
     static bool EverCompleted(const std::string& levelID);
+    static bool HasWonFirstLevel() { return EverCompleted("Level_1_1"); }
     static int TotalStarsEarned() { return TotalLevelStarsEarned + TotalHomeStarsEarned; }
     static int TotalStarsPossible() { return TotalLevelStarsPossible + TotalHomeStarsPossible; }
     // The level stars that the map counts up to: the goals of the numbered levels and the stages of the challenges,

@@ -16,7 +16,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
-#include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/level/map/ModalChooseLevelDefinition.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/ads/AdManager.h"

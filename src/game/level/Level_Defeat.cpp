@@ -8,16 +8,13 @@
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelManager.h"
-#include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/level/map/ModalChooseLevelDefinition.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/MusicManager.h"
 #include "game/services/analytics/LevelUtils.h"
-#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
@@ -33,10 +30,7 @@ constexpr int kFewestOnslaughtEnemies = 2;
 constexpr int kMostOnslaughtEnemies = 12;
 
 void ShowDefeatHeadline() {
-    const Ref<SceneObject> headline = CommonUISystem::MainPanel()->Headline_Defeat;
-    headline->SetActive(true);
-    if (const auto transition = headline->GetComponent<Component_Kivo_UITransition>())
-        transition->Show();
+    Level::OnDefeatShown.Raise();
     AudioManager::Play(AudioManager::SFX_Defeated_BannerAppears);
 }
 } // namespace

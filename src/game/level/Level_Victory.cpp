@@ -15,14 +15,10 @@
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/level/Goal.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/input/InputManager.h"
-#include "game/level/ui/Component_ToWinPanel.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioBundle.h"
@@ -63,7 +59,7 @@ constexpr int kFramesPerScoreTick = 20;
 constexpr int kUncountedFirstWinIndex = 4;
 
 Ref<UIPanel_LevelComplete> WinScreen() {
-    return CommonUISystem::Instance()->uiPanel_LevelComplete;
+    return Level::WinScreen ? Level::WinScreen() : nullptr;
 }
 
 template <class T>
@@ -253,12 +249,11 @@ void Level::ShowWinBanner() {
     m_completedState = LevelCompleteStateID::PauseBeforeLevelStatsScreen;
 
     const auto screen = WinScreen();
-    CommonUISystem::Instance()->isInLevelCompletedPanel = true;
+    OnWinBannerShown.Raise();
     Tween::ShakeCamera(1);
     ShowWithTransition(screen->Headline_LevelCompleteBanner);
     ShowWithTransition(screen->bg);
     SetActive(screen->tapToContinue, false);
-    CommonUISystem::MainPanel()->SetPremiumBtnDepth(true);
     Data->PlayLevelCompleteSound();
     Globals::CreateUIParticles(PrefabDB::kPrefabName_Particles_LevelCompleteHeadline,
                                screen->Headline_LevelCompleteBanner);
@@ -298,8 +293,7 @@ void Level::BeginStarTally() {
         caption->SetText(goal->Text());
         caption->SetColor(goal->Complete() ? Color::Hex(0x8BE06A) : Color::White());
     }
-    SetActive(CommonUISystem::MainPanel()->ToWinGoalStar, false);
-    CommonUISystem::MainPanel()->ToWinPanel->Hide();
+    OnStarTallyBegun.Raise();
 }
 
 void Level::Update_Complete_Stars() {
@@ -433,7 +427,7 @@ void Level::Update_Complete_Points_WaitForContinueTap() {
     HideWithTransition(WinScreen()->Win_AllScoreContainer);
     WinScreen()->Win_Star_Container->SetActive(false);
     WinScreen()->tapToContinue->SetActive(false);
-    InLevel_UIEventHandler::Instance()->SetUpBringHomeMenuState();
+    OnTallyDone.Raise();
 }
 
 Shared<ChallengeLevelData> Level::ChallengeStageInPlay() const {

@@ -6,7 +6,6 @@
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -127,8 +126,8 @@ void Component_Kivo_VictoryChestsEntryButton::ShowChestHUD(bool shouldShowInLeve
     button->Object()->SetActive(true);
     CommonUISystem::MainPanel()->SetVictoryChestDepth(showFront);
     isButtonActive = !shouldShowInLevel;
-    if (Game::InAHomeArea() && button->CheckActiveState() && Hud::IsPending(TutorStep::Tip_UnlockChest) &&
-        !Hud::IsTutoring())
+    if (Game::InAHomeArea() && button->CheckActiveState() &&
+        UI_TutorManager::GetTutorState(TutorStep::Tip_UnlockChest) && !UI_TutorManager::AnyTutoring())
         UIManager::Instance()->TryShowTipActionWithoutUI(false, &Component_Kivo_VictoryChestsEntryButton::RunTip);
 }
 
@@ -136,7 +135,7 @@ void Component_Kivo_VictoryChestsEntryButton::RunTip() {
     // The tip points at the entry, so it waits until no panel covers the camp; by then it may have been taught.
     const auto button = Current();
     if (!button || !button->Object()->IsActiveInHierarchy() || !Game::InAHomeArea() ||
-        !Hud::IsPending(TutorStep::Tip_UnlockChest) || Hud::IsTutoring())
+        !UI_TutorManager::GetTutorState(TutorStep::Tip_UnlockChest) || UI_TutorManager::AnyTutoring())
         return;
     Game::Instance()->isTutoringUnlockChest = true;
     UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_UnlockChest);

@@ -8,7 +8,6 @@
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/hud/controller/Hud.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -233,5 +232,5 @@ void CycleGiftSpecialEntry::TryAutoOpen() {
     if (MMUtils::HasKey(SaveId_LastOpenDate) && MMUtils::GetString(SaveId_LastOpenDate) == TodayText())
         return;
     MMUtils::SetString(SaveId_LastOpenDate, TodayText());
-    UIManager::Instance()->AddToWaitShowList(Hud::Panel(PanelKey, UIShowLayer::Popup));
+    UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>(PanelKey, UIShowLayer::Popup));
 }

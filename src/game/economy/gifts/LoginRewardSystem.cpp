@@ -5,7 +5,8 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/hud/controller/Hud.h"
+#include "game/goals/level/GoalManager.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -203,9 +204,9 @@ bool LoginRewardSystem::IsAnotherDay(DateTime lastShown, DateTime now) {
 }
 
 bool LoginRewardSystem::NeedAutoShowPanel() const {
-    if (!TimeSystem::IsGetServerSuccess() || !GuidePlayManager::IsNoPlay() || Hud::IsTutoring())
+    if (!TimeSystem::IsGetServerSuccess() || !GuidePlayManager::IsNoPlay() || UI_TutorManager::AnyTutoring())
         return false;
-    if (PlayState::InAHomeArea() && !Hud::IsFogGoalComplete(FogGroupID::C))
+    if (PlayState::InAHomeArea() && !GoalManager::IsFogGoalComplete(FogGroupID::C))
         return false;
     const int64_t ticks = MMUtils::GetLong(kAutoShowKey, 0);
     return IsAnotherDay(DateTime(ticks, DateTimeKind::Utc), TimeSystem::ServerUtcNow());

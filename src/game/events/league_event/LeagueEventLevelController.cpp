@@ -9,7 +9,6 @@
 #include "game/events/league_event/LeagueEventWidgets.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -27,6 +26,7 @@
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
@@ -230,7 +230,8 @@ void LeagueEventLevelController::InfoAfterEnterLevel() {
     SetWishWell(league->leagueEventSaveData->isOpenLeagueBattlePass);
     RefreshKivo_EventBar();
     if (league->leagueEventSaveData->isOpenLeagueBattlePass)
-        Hud::Queue("Kivo/UIPanel_LeagueBattlePass", UIShowLayer::Normal);
+        UIManager::Instance()->AddToWaitShowList(
+            MakeShared<UIPanelDataBase>("Kivo/UIPanel_LeagueBattlePass", UIShowLayer::Normal));
     if (isNeedOpenWishEndPanel) {
         WishTimeOver();
         league->SaveData_Event();
@@ -567,7 +568,8 @@ void LeagueEventLevelController::WishTimeOver() {
     endedWishPointCount = record.LeagueEvent_wishPointCount;
     wishPointCount = 0;
     record.LeagueEvent_wishPointCount = 0;
-    Hud::Queue("Kivo/UIPanel_LeagueEvent_WishTimeup", UIShowLayer::Popup);
+    UIManager::Instance()->AddToWaitShowList(
+        MakeShared<UIPanelDataBase>("Kivo/UIPanel_LeagueEvent_WishTimeup", UIShowLayer::Popup));
 }
 
 void LeagueEventLevelController::SetHighLight(bool isOn, bool destory) {

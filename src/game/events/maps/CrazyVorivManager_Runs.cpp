@@ -3,10 +3,11 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/Hud.h"
 #include "game/level/Level.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/services/notifications/UPushNotification.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/maps/MapData.h"
@@ -180,7 +181,7 @@ void CrazyVorivManager::OverCreate() {
     isStart = false;
     if (const auto handler = InLevel_UIEventHandler::Instance())
         handler->StopCrazyCreating();
-    Hud::Queue(kEndPanel, UIShowLayer::Popup);
+    UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>(kEndPanel, UIShowLayer::Popup));
     if (running && crazyVorivEventData.totalEventPoint >= firstPoint) {
         if (leaderBoardID.empty())
             CloudFunction_Init({});

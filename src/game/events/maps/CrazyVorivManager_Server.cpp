@@ -2,11 +2,12 @@
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ScoreEventBase.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 
@@ -172,7 +173,9 @@ void CrazyVorivManager::ParseRemoteConfig_LeaderBoardReward(const std::string& j
 
 void CrazyVorivManager::GiveRankingListReward(int rank) {
     isNeedRankPanel = true;
-    Tweens::DelayedCall(1.f, [] { Hud::Queue(kPassPanel, UIShowLayer::Normal); });
+    Tweens::DelayedCall(1.f, [] {
+        UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>(kPassPanel, UIShowLayer::Normal));
+    });
     const int bracket = ActivityRank::BracketOf(rank);
     // A list too short for the place grants nothing, whatever the place; the claim is settled all the same.
     if (bracket >= Lists::Count(leaderBoardRewardList))

@@ -12,7 +12,6 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/controller/Hud.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -443,7 +442,7 @@ void WonderLandManager::StartPlay(bool isContinue) {
         IsWaitRecover = false;
         isHaveContinued = false;
     }
-    UIManager::Instance()->ShowUI(Hud::Panel(kPlayPanel, UIShowLayer::Popup));
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(kPlayPanel, UIShowLayer::Popup));
     if (!isContinue)
         SaveData();
 }
@@ -704,7 +703,7 @@ void WonderLandManager::TryShowUIPanel() {
     const std::string shown = SaveUtils::GetString(SaveKey_UIPanelShow);
     if (!shown.empty() && DateTimeExtensions::ToServerUTCTime(shown).Date() == TimeSystem::ServerUtcNow().Date())
         return;
-    const auto record = Hud::Panel(kEntryPanel, UIShowLayer::Popup);
+    const auto record = MakeShared<UIPanelDataBase>(kEntryPanel, UIShowLayer::Popup);
     if (UIManager::Instance()->HasUIShow())
         UIManager::Instance()->AddToWaitShowList(record);
     else
@@ -725,7 +724,7 @@ void WonderLandManager::OpenFirstResumePopup() {
             ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"),
             ScriptLocalization::Get("Fairyland/Entrance/Tips8"), UIBtnType::Green,
             ScriptLocalization::Get("UI/Btn/Continue"), UIBtnType::Red, ScriptLocalization::Get("Script/Button_Cancel"),
-            [] { UIManager::Instance()->ShowUI(Hud::Panel(kPlayPanel, UIShowLayer::Popup)); },
+            [] { UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(kPlayPanel, UIShowLayer::Popup)); },
             [] { WonderLandManager::Instance()->OpenGiveUpPopup(); }, Action<>(), true),
         UIShowLayer::Popup);
 }

@@ -15,9 +15,9 @@
 #include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
 #include "game/goals/quest/DailyQuest.h"
 #include "game/goals/quest/DailyQuestManager.h"
-#include "game/hud/controller/Hud.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPanelDataBase.h"
 #include "game/world/objects/DrawnObject.h"
@@ -484,7 +484,9 @@ void DivoShipBattlePassManager::OnExchangeColdDown() {
 
 void DivoShipBattlePassManager::OnCycleOver() {
     if (const auto panel = OpenPanel()) {
-        Hud::ShowNotice("Dialogs/Settings_OpenTipsButton", "OnlineRewards/Activity_Update");
+        UIManager::Instance()->OpenUIPanel(
+            UIPanelData_CommonPopupSmall::Notice("Dialogs/Settings_OpenTipsButton", "OnlineRewards/Activity_Update"),
+            UIShowLayer::PopupFront);
         isClosePanelByRefresh = true;
         UIManager::Instance()->HideUI(Ref<Oxa::UI::UIBase>(panel));
     }

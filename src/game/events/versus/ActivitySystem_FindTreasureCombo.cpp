@@ -12,8 +12,8 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -74,7 +74,7 @@ ActivitySaveData_Sub ActivitySaveData_Sub::FromJson(const Json& json) {
 
 void ActivitySystem_FindTreasureCombo::TrySetCanOpenActivity() {
     if (!CampKeys::HasKey(kCanOpen, kComboOldStore)) {
-        CanOpenActivity = !Hud::HasWon(kFirstLevel);
+        CanOpenActivity = !LevelDataManager::EverCompleted(kFirstLevel);
         CampKeys::SetBool(kCanOpen, CanOpenActivity);
         return;
     }
@@ -104,7 +104,7 @@ void ActivitySystem_FindTreasureCombo::InitSystem_Point() {
     if (configs.empty())
         return Event_Active::Instance()->RequestTreause(true, "");
     InitOpenDateSuccess = InOpenData = true;
-    if (CanOpenActivity && Hud::HasWon(kFirstLevel)) {
+    if (CanOpenActivity && LevelDataManager::EverCompleted(kFirstLevel)) {
         if (CampKeys::HasKey("FTCN_StartDate", kComboOldStore)) {
             LoadData();
         } else {
@@ -203,7 +203,7 @@ void ActivitySystem_FindTreasureCombo::RefreshActivity_ByDateTime() {
 }
 
 void ActivitySystem_FindTreasureCombo::RestartActivity() {
-    if (!isNewPlayer || !Hud::HasWon(kFirstLevel))
+    if (!isNewPlayer || !LevelDataManager::EverCompleted(kFirstLevel))
         return;
     IsActivityStart = true;
     const ScoreEventOpenDate& window = Event_Active::CurrentScoreEventOpenDate;

@@ -10,7 +10,6 @@
 #include "game/events/live/EventPanelData.h"
 #include "game/events/versus/ScoreEventBase.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/persistence/service/CampKeys.h"
@@ -20,6 +19,7 @@
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -34,7 +34,7 @@ bool AllClaimed(const std::vector<bool>& claims) {
 }
 
 void OfferFindTreasurePack(const Shared<PremiumCurrencyPackDefinition>& pack) {
-    const auto record = Hud::Panel("Kivo/GeneralPackPanel", UIShowLayer::Popup);
+    const auto record = MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Popup);
     record->ShowStartCallBack = [pack](Ref<Oxa::UI::UIBase> shown) {
         shown.As<GeneralPackPanel>()->SetDefinition(GeneralPackPanelType::GeneralPack_findTreasure,
                                                     ScriptLocalization::Get("SceneUI/PremiumShop/PackCardTitle"), "",

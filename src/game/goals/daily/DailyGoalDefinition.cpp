@@ -8,7 +8,7 @@
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/tutorial/TutorStep.h"
-#include "game/hud/controller/Hud.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/SaveUtils.h"
@@ -49,7 +49,7 @@ bool IsReachable(const Shared<DailyGoalDefinition>& goal) {
         const Json pass =
             Json::TryParse(CampKeys::GetString(DivoShipBattlePassManager::SaveID, "", CampKeys::From::KeyValueStore))
                 .value_or(Json());
-        return !Hud::IsPending(TutorStep::Tip_QuestGiver) &&
+        return !UI_TutorManager::GetTutorState(TutorStep::Tip_QuestGiver) &&
                IntOf(pass["unLockCount"]) < DivoShipBattlePassManager::k_exchangesPerSeason;
     }
     return true;

@@ -13,9 +13,10 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/LevelDataManager.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -68,7 +69,7 @@ void RefreshDailyTaskButton() {
 } // namespace
 
 bool DailyGoalsManager::IsOpen() {
-    return Hud::HasWonFirstLevel() && !Hud::IsPending(TutorStep::Tip_DailyTask) &&
+    return LevelDataManager::HasWonFirstLevel() && !UI_TutorManager::GetTutorState(TutorStep::Tip_DailyTask) &&
            UIGlobal::GetHomeTumlinsPower() >= kPowerForDailyGoals;
 }
 

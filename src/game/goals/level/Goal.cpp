@@ -8,9 +8,6 @@
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/level/PurpleStarManager.h"
 #include "game/goals/level/UI_GoalContainer.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/persistence/records/level/SaveData_Level.h"
@@ -155,12 +152,11 @@ void Goal::TryComplete_StarGoal() {
     const int slot = UIIndex();
     if (!GoalManager::VerifyGoalIndex(slot))
         return;
-    const auto slots = CommonUISystem::MainPanel()->GoalContainer;
+    const Ref<UI_GoalContainer> slots = GoalManager::HudSlots();
     slots->GoalStarNewLabels[slot]->SetActive(false);
     slots->iconLabels[slot]->SetText(Format("{0} / {1}", std::min(TimesDoneSoFar, TimesToComplete), TimesToComplete));
     if (TimesDoneSoFar < TimesToComplete)
-        return InLevel_UIEventHandler::Instance()->GoalProgressedButNotComplete(
-            slot, GoalType != GameActionTypeID::Score, SharedFromThis());
+        return OnProgressed.Raise(slot, GoalType != GameActionTypeID::Score, SharedFromThis());
     m_completed = true;
     CompleteGoalInUI(1.5f);
     NoteStarEarned();
@@ -180,7 +176,7 @@ void Goal::Skip() {
 
 void Goal::CompleteGoalInUI(float delay) {
     if (const int slot = UIIndex(); GoalManager::VerifyGoalIndex(slot))
-        InLevel_UIEventHandler::Instance()->CompleteGoal(slot, SharedFromThis(), delay);
+        OnCompletedInSlot.Raise(slot, SharedFromThis(), delay);
 }
 
 void Goal::Debug_TryCompleteGoalInUI() {

@@ -12,6 +12,11 @@ NAMED_ENUM(GoalChainID, NONE = -1, A = 0, B = 1, C = 2)
 // One objective of one level: a star goal shown in a HUD slot, or a fog goal that guards a fog area.
 class Goal : public EnableShared<Goal> {
 public:
+    // What the area's HUD shows of a star goal in its slot: progress (with its feedback or without), and completion
+    // after a delay in seconds.
+    static inline Event<int, bool, Shared<Goal>> OnProgressed;
+    static inline Event<int, Shared<Goal>, float> OnCompletedInSlot;
+
     // Fills in a goal text's "{NAME}", "{PLURAL}", "{Lvl}", "{#}" and "{DNW}".
     static std::string DoSubstitutions(const std::string& prefabName, std::string text, int count);
 

@@ -15,10 +15,8 @@
 #include "game/goals/level/UI_GoalInfo.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/controller/Hud.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelStates.h"
@@ -63,7 +61,10 @@ bool FollowsPower(GameActionTypeID type) {
 }
 
 Ref<UI_GoalContainer> Slots() {
-    return CommonUISystem::MainPanel()->GoalContainer;
+    const Ref<UI_GoalContainer> slots = GoalManager::HudSlots ? GoalManager::HudSlots() : nullptr;
+    if (!slots)
+        throw Error("The goals have no slots on the HUD");
+    return slots;
 }
 
 } // namespace
@@ -83,6 +84,10 @@ std::vector<Shared<Goal>> GoalManager::StarGoals() {
 std::vector<Shared<Goal>> GoalManager::FogGoals() {
     const auto level = Game::CurrentLevelData();
     return level ? level->FogGoals.Values() : std::vector<Shared<Goal>>();
+}
+
+bool GoalManager::IsFogGoalComplete(FogGroupID group) {
+    return Lists::Any(FogGoals(), [&](const auto& goal) { return goal->FogGroup == group && goal->Complete(); });
 }
 
 bool GoalManager::ProgressAllowed() {
@@ -263,13 +268,13 @@ void GoalManager::CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& o
 }
 
 void GoalManager::HideTomeTip() {
-    const auto hud = CommonUISystem::Instance();
-    if (hud && hud->TomeTipWindowComponent && hud->TomeTipWindowComponent->IsShowing())
-        hud->TomeTipWindowComponent->Hide();
+    const Ref<UIPanel_TomeTipDialog> window = TomeTip::HudWindow ? TomeTip::HudWindow() : nullptr;
+    if (window && window->IsShowing())
+        window->Hide();
 }
 
 bool GoalManager::AreSlotsShown() {
-    return CommonUISystem::MainPanel() &&
+    return HudSlots && HudSlots() &&
            (Slots()->GoalButtons_Empty[0]->IsActiveSelf() || Slots()->GoalButtons_Full[0]->IsActiveSelf());
 }
 
@@ -286,7 +291,7 @@ bool GoalManager::VerifyGoalIndex(int goalIndex) {
 void GoalManager::SetLevelGoalsTextAndState(const std::vector<Shared<Goal>>& goals,
                                             const std::string& levelIDRequestedBy) {
     const bool inCamp = Level::IsHomeLevel(levelIDRequestedBy);
-    const bool unlocked = !inCamp || Hud::IsFogGoalComplete(FogGroupID::C);
+    const bool unlocked = !inCamp || IsFogGoalComplete(FogGroupID::C);
     const int shown = unlocked ? std::min(Lists::Count(goals), UI_GoalContainer::k_slotCount) : 0;
     for (int slot = 0; slot < UI_GoalContainer::k_slotCount; ++slot) {
         if (slot < shown)

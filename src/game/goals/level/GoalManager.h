@@ -1,15 +1,20 @@
 #pragma once
 
 #include "game/goals/actions/GameActionTypeID.h"
+#include "game/world/fog/FogGroupID.h"
 
 class DrawnObject;
 class Goal;
 class Level;
+class UI_GoalContainer;
 
 // Loads the level goals, turns game actions into progress on those of the current level, keeps their HUD slots up
 // to date and tells the game when a level is won.
 class GoalManager {
 public:
+    // The goals' slots on the HUD, as the HUD answers while it stands.
+    static inline std::function<Ref<UI_GoalContainer>()> HudSlots;
+
     static constexpr int k_NONE = -1;
 
     static void Init();
@@ -27,6 +32,8 @@ public:
     // Copies of the current level's goals; empty without a level.
     static std::vector<Shared<Goal>> StarGoals();
     static std::vector<Shared<Goal>> FogGoals();
+    // Whether the current level's goal for that fog is done.
+    static bool IsFogGoalComplete(FogGroupID group);
 
     static bool ProgressAllowed();
     static void DisableGoalProgression();

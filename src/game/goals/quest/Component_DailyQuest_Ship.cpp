@@ -9,7 +9,6 @@
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/Hud.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/board/Board.h"
 #include "game/world/meters/ClearOfTheHud.h"
@@ -97,7 +96,8 @@ void Component_DailyQuest_Ship::CreatePopup() {
 // held by a lesson that cannot end.
 void Component_DailyQuest_Ship::ShowGuide() {
     if (GuidePlayManager::IsNoPlay() && Game::InAHomeArea() && Game::GameState == GameStateID::InLevel &&
-        ShipQuests()->GetShip() && ShipQuests()->CanOpenEvent() && Hud::IsPending(TutorStep::Tip_QuestGiver))
+        ShipQuests()->GetShip() && ShipQuests()->CanOpenEvent() &&
+        UI_TutorManager::GetTutorState(TutorStep::Tip_QuestGiver))
         UI_TutorManager::Instance()->CheckQuestGiverTutor();
 }
 

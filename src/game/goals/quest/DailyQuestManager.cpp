@@ -7,6 +7,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
+#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/currency/Currencies.h"
@@ -15,7 +16,6 @@
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/PowerGateMeter.h"
-#include "game/hud/controller/Hud.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -32,6 +32,12 @@ constexpr int kDefaultRequestCount = 2;
 
 Ref<DivoShipBattlePassManager> ShipPass() {
     return DivoShipBattlePassManager::Instance();
+}
+
+// The ship waits while the server has not confirmed the time.
+bool IsOffline() {
+    const auto timers = ZoServices::GetTimerService();
+    return !timers || timers->isDirty();
 }
 
 bool IsCampStrongEnough() {
@@ -94,8 +100,8 @@ void DailyQuestManager::OnEnterCamp(bool) {
 }
 
 void DailyQuestManager::UpdateQuestAction() {
-    SetActive(DivoShip, !Hud::IsOffline());
-    if (Hud::IsOffline())
+    SetActive(DivoShip, !IsOffline());
+    if (IsOffline())
         return;
     if (!ShipPass()->isInfoed)
         ShipPass()->Info();

@@ -7,7 +7,6 @@
 #include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -22,8 +21,7 @@
 
 namespace {
 Ref<UIPanel_TomeTipDialog> TipWindow() {
-    const auto hud = CommonUISystem::Instance();
-    return hud ? hud->TomeTipWindowComponent : nullptr;
+    return TomeTip::HudWindow ? TomeTip::HudWindow() : nullptr;
 }
 
 std::string LocalizedOrEmpty(const std::string& key) {

@@ -7,6 +7,7 @@ class Component_TomeTipObj;
 class ConfigRow;
 class MatchObjectDefinition;
 class SaveData_Tutorial;
+class UIPanel_TomeTipDialog;
 
 // One page of a tip.
 struct TomeTipStep {
@@ -27,6 +28,9 @@ struct TomeTipStep {
 // all tips and decide when one may show.
 class TomeTip : public EnableShared<TomeTip> {
 public:
+    // The HUD's window of the tips, as the HUD answers while it stands.
+    static inline std::function<Ref<UIPanel_TomeTipDialog>()> HudWindow;
+
     static constexpr char k_DataResourceFileName[] = "Dialogs";
     // This tip stands beside an open panel and takes no taps of its own.
     static constexpr char kPassiveTipID[] = "Tip_TumlinHouse_2";

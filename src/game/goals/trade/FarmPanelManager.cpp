@@ -12,10 +12,11 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/LevelRefreshManager.h"
 #include "game/goals/trade/UIPanel_FarmPanel.h"
-#include "game/hud/controller/Hud.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -239,7 +240,9 @@ void FarmPanelManager::SetEndTimer() {
 void FarmPanelManager::OnWindowEnd() {
     if (const auto panel = UIPanel_FarmPanel::FindOpen()) {
         panel->ClickCloseBtnEvent();
-        Hud::ShowNotice("Dialogs/Settings_OpenTipsButton", "OnlineRewards/Activity_Update");
+        UIManager::Instance()->OpenUIPanel(
+            UIPanelData_CommonPopupSmall::Notice("Dialogs/Settings_OpenTipsButton", "OnlineRewards/Activity_Update"),
+            UIShowLayer::PopupFront);
     }
     ResetData();
     SaveData();
@@ -455,7 +458,7 @@ bool FarmPanelManager::isCanHideArrow() const {
 }
 
 void FarmPanelManager::CreateGuide_1() {
-    if (farmPanelData->isUpdatedPower || UIManager::Instance()->HasUIShow() || Hud::IsTutoring() ||
+    if (farmPanelData->isUpdatedPower || UIManager::Instance()->HasUIShow() || UI_TutorManager::AnyTutoring() ||
         PlayState::GameState != GameStateID::InLevel)
         return;
     farmPanelData->isUpdatedPower = true;

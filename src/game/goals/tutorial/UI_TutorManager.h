@@ -56,6 +56,8 @@ public:
     static Ref<UI_TutorManager> CreateWithPanels(Ref<SceneObject> uiRoot);
 
     static bool GetTutorState(TutorStep step); // true while pending
+    // Whether a lesson runs now.
+    static bool AnyTutoring() { return Instance() && Instance()->IsTutoring(); }
     static void UpdateTutorState(TutorStep step, bool state);
     static void UpdateTutorState(const std::string& name, bool state);
 

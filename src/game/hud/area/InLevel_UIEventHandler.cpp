@@ -29,6 +29,7 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/level/Goal.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/hud/buttons/HUDButtonSpotManager.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -36,6 +37,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
@@ -98,8 +100,14 @@ void InLevel_UIEventHandler::HearTheRules() {
     Component_FogArea::OnPremiumLandInfoAsked.Add(this, &InLevel_UIEventHandler::TryShowPremiumLandFogGoalInfoPanel);
     DrawnObject::OnCelebrated.Add(this, &InLevel_UIEventHandler::ShowVictoryAnimation);
     DrawnObject::OnMomentFramed.Add(this, &InLevel_UIEventHandler::FrameTheMoment);
+    Level::OnStartTipFinished.Add(this, &InLevel_UIEventHandler::OnTomeTipFinish);
+    Level::OnTallyDone.Add(this, &InLevel_UIEventHandler::SetUpBringHomeMenuState);
+    ChallengeLevelController::OnMoreTimeOffered.Add(this, &InLevel_UIEventHandler::ShowBuyTimePopup);
+    LevelDataManager::OnStarsCounted.Add(this, &InLevel_UIEventHandler::ShowStarsCounted);
+    Goal::OnProgressed.Add(this, &InLevel_UIEventHandler::GoalProgressedButNotComplete);
+    Goal::OnCompletedInSlot.Add(this, &InLevel_UIEventHandler::CompleteGoal);
     // The answer looks the area up as it is asked, so that it outlives it.
-    MasterObjectMover::IsAShopShowing = [] {
+    MasterObjectMover::s_shopShowing = [] {
         const Ref<InLevel_UIEventHandler> area = Instance();
         return area && area->IsAnyShopShowing();
     };

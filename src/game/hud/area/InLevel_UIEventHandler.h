@@ -182,6 +182,7 @@ private:
     void HighlightTheTree();
     void HideOrganize_PropsLand();
     void FrameTheMoment(float transitionSeconds, float holdSeconds);
+    void ShowStarsCounted() { TryUpdateHomeStarTally(false); }
     void SetUpArea();
     void ShowAreaBanner(const Shared<LevelData>& data);
     void StartLevelClock(const Shared<LevelData>& data);

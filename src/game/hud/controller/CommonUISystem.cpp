@@ -6,6 +6,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
@@ -25,12 +26,22 @@
 #include "game/events/passes/BattlePassSystem.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/level/GoalManager.h"
+#include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/tips/TomeTip.h"
+#include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
 #include "game/hud/buttons/HudButtons.h"
 #include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/challenge/ChallengeLevelController.h"
+#include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/input/CameraManager.h"
+#include "game/level/ui/Component_ToWinPanel.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/ads/ADShopSystem.h"
@@ -39,6 +50,7 @@
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/rankings/Rank_Event.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -46,6 +58,7 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/UI_CloudKey_Tip.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
@@ -54,10 +67,38 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 #include "game/world/tidying/LimitVorivCardManager.h"
 #include "game/world/tidying/Organize_PropsManager.h"
+#include "game/world/tidying/VorivHelpPanelSystem.h"
 
 namespace {
 constexpr int kPowerForBattlePass = 35;
-}
+
+// Where the pickups fly to, and the banners that offer to spend a full store: those of the main panel.
+class MainPanelTargets final : public Component_OnTapBehavior::HudTargets {
+public:
+    Ref<SceneObject> BarIcon(CurrencyID currency) const override {
+        const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+        switch (currency) {
+        case CurrencyID::Stone: return panel->Bar_Stone->m_iconSprite->Object();
+        case CurrencyID::Premium: return panel->Bar_Premium->m_iconSprite->Object();
+        case CurrencyID::Energy: return panel->Bar_Energy->m_iconSprite->Object();
+        default: return panel->Bar_Coins->m_iconSprite->Object();
+        }
+    }
+    Ref<SceneObject> Portrait() const override { return CommonUISystem::MainPanel()->kivo_profile; }
+    bool SpendBannerShows(CurrencyID full) const override { return SpendBanner(full)->IsShowing(); }
+    void ShowSpendBanner(CurrencyID full) const override { SpendBanner(full)->Show(); }
+
+private:
+    static Ref<Component_Kivo_UITransition> SpendBanner(CurrencyID full) {
+        const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+        return full == CurrencyID::Stone ? panel->Obj_BuildButtonSpendBannerTransitioner
+                                         : panel->Obj_EggButtonSpendBannerTransitioner;
+    }
+};
+
+const MainPanelTargets kMainPanelTargets;
+[[maybe_unused]] const bool kTargetsGiven = (Component_OnTapBehavior::HudTargets::Give(kMainPanelTargets), true);
+} // namespace
 
 void CommonUISystem::OnCreate() {
     s_instance = this;
@@ -73,6 +114,19 @@ void CommonUISystem::HearTheRules() {
     Organize_PropsManager::OnAmountShown.Add(this, &CommonUISystem::SetOrganize_PropsLabelValue);
     Globals::OnAutoSorting.Add(this, &CommonUISystem::ShowAutoSorting);
     Component_OnTapBehavior::OnCloudKeyTipAsked.Add(this, &CommonUISystem::ShowCloudKeyTip);
+    Level::OnStartedPlaying.Add(this, &CommonUISystem::StartLevelHud);
+    Level::OnVictoryBegun.Add(this, &CommonUISystem::ShowVictoryBegun);
+    Level::OnWinBannerShown.Add(this, &CommonUISystem::ShowWinBanner);
+    Level::OnStarTallyBegun.Add(this, &CommonUISystem::ShowStarTallyBegun);
+    Level::OnDefeatShown.Add(this, &CommonUISystem::ShowDefeatHeadline);
+    ChallengeLevelController::OnClockShown.Add(this, &CommonUISystem::ShowLevelClock);
+    ChallengeLevelController::OnClockTicked.Add(this, &CommonUISystem::ShowLevelClockTime);
+    ChallengeLevelController::OnTimeUp.Add(this, &CommonUISystem::ShowTimeUp);
+    ChallengeLevelController::OnTimeUpBannerDone.Add(this, &CommonUISystem::EndTimeUpBanner);
+    CameraManager::OnPulledWhileLocked.Add(this, &CommonUISystem::ShakeCameraLock);
+    VorivHelpPanelSystem::OnAutoMergeEnded.Add(this, &CommonUISystem::UnblockAfterAutoMerge);
+    VorivHelpPanelSystem::OnPilesShown.Add(this, &CommonUISystem::ShowPileMerges);
+    Component_FogArea::OnMergeLessonsEnded.Add(this, &CommonUISystem::ShowAfterMergeLessons);
     // The answers look the HUD up as they are asked, so that they outlive it.
     DrawnObject::SellButtonInWorld = []() -> std::optional<Vec3> {
         const Ref<UIPanel_MainPanel> panel = MainPanel();
@@ -83,6 +137,23 @@ void CommonUISystem::HearTheRules() {
     DrawnObject::IsPartOfTheInfoBar = [](Ref<SceneObject> widget) {
         const Ref<UIPanel_MainPanel> panel = MainPanel();
         return panel && panel->ObjectInfoBar && widget->IsChildOf(panel->ObjectInfoBar->Object());
+    };
+    Level::IsTipWindowShowing = [] {
+        const Ref<CommonUISystem> hud = Instance();
+        const Ref<UIPanel_TomeTipDialog> window = hud ? hud->TomeTipWindowComponent : nullptr;
+        return window && window->IsShowing() && window->Object()->IsActiveSelf();
+    };
+    TomeTip::HudWindow = [] {
+        const Ref<CommonUISystem> hud = Instance();
+        return hud ? hud->TomeTipWindowComponent : nullptr;
+    };
+    GoalManager::HudSlots = []() -> Ref<UI_GoalContainer> {
+        const Ref<UIPanel_MainPanel> panel = MainPanel();
+        return panel ? panel->GoalContainer : nullptr;
+    };
+    Level::WinScreen = [] {
+        const Ref<CommonUISystem> hud = Instance();
+        return hud ? hud->uiPanel_LevelComplete : nullptr;
     };
     TapArrowBehindLessons::IsEndScreenShaded = [] {
         const Ref<CommonUISystem> hud = Instance();
@@ -113,6 +184,86 @@ void CommonUISystem::ShowAutoSorting(bool sorting) {
 
 void CommonUISystem::ShowCloudKeyTip(const std::string& keyName) {
     ui_CloudKeyTip->ShowUI(keyName);
+}
+
+void CommonUISystem::StartLevelHud() {
+    if (mainPanel && mainPanel->ScrollLockButton)
+        mainPanel->ScrollLockButton->Init_LevelLoaded();
+}
+
+void CommonUISystem::ShowVictoryBegun() {
+    HideMainPanel_ForNoLevelWinUI();
+    SetActive(mainPanel->ToWinGoalStar_GlowRays, true);
+}
+
+void CommonUISystem::ShowWinBanner() {
+    isInLevelCompletedPanel = true;
+    mainPanel->SetPremiumBtnDepth(true);
+}
+
+void CommonUISystem::ShowStarTallyBegun() {
+    SetActive(mainPanel->ToWinGoalStar, false);
+    mainPanel->ToWinPanel->Hide();
+}
+
+void CommonUISystem::ShowDefeatHeadline() {
+    const Ref<SceneObject> headline = mainPanel->Headline_Defeat;
+    headline->SetActive(true);
+    if (const auto transition = headline->GetComponent<Component_Kivo_UITransition>())
+        transition->Show();
+}
+
+void CommonUISystem::ShowLevelClock(bool shown) {
+    SetActive(mainPanel->LevelTimer, shown);
+}
+
+void CommonUISystem::ShowLevelClockTime(float secondsLeft, float secondsInAll, bool standsStill) {
+    mainPanel->LevelTimer->SetTimerValue(secondsLeft, secondsInAll, standsStill);
+}
+
+void CommonUISystem::ShowTimeUp() {
+    const Ref<SceneObject> banner = mainPanel->TimeUpBanner;
+    banner->SetActive(true);
+    if (const auto transition = banner->GetComponent<Component_Kivo_UITransition>())
+        transition->Show();
+}
+
+// With more time on sale the banner goes as it came, and the offer follows it.
+void CommonUISystem::EndTimeUpBanner(bool moreTimeOnSale) {
+    const Ref<SceneObject> banner = mainPanel->TimeUpBanner;
+    const auto transition = banner->GetComponent<Component_Kivo_UITransition>();
+    if (moreTimeOnSale && transition)
+        transition->Hide();
+    else
+        banner->SetActive(false);
+}
+
+void CommonUISystem::ShakeCameraLock(bool shaking) {
+    if (!mainPanel)
+        return;
+    if (shaking)
+        mainPanel->StartLockShake();
+    else
+        mainPanel->StopLockShake();
+}
+
+void CommonUISystem::UnblockAfterAutoMerge() {
+    if (mainPanel)
+        mainPanel->SetBlockObj(false);
+}
+
+void CommonUISystem::ShowPileMerges(int merges) {
+    if (!mainPanel || !mainPanel->AutoSortPip)
+        return;
+    mainPanel->Label_AutoSortPipCount->SetText(ToText(merges));
+    mainPanel->AutoSortPip->SetActive(merges > 0);
+}
+
+void CommonUISystem::ShowAfterMergeLessons() {
+    if (!mainPanel)
+        return;
+    SetActive(mainPanel->settingBtn, true);
+    SetActive(mainPanel->kivo_profile, true);
 }
 
 void CommonUISystem::OnStart() {

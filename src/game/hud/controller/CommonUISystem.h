@@ -110,6 +110,19 @@ private:
     void ShowDragonBookButton();
     void ShowAutoSorting(bool sorting);
     void ShowCloudKeyTip(const std::string& keyName);
+    void StartLevelHud();
+    void ShowVictoryBegun();
+    void ShowWinBanner();
+    void ShowStarTallyBegun();
+    void ShowDefeatHeadline();
+    void ShowLevelClock(bool shown);
+    void ShowLevelClockTime(float secondsLeft, float secondsInAll, bool standsStill);
+    void ShowTimeUp();
+    void EndTimeUpBanner(bool moreTimeOnSale);
+    void ShakeCameraLock(bool shaking);
+    void UnblockAfterAutoMerge();
+    void ShowPileMerges(int merges);
+    void ShowAfterMergeLessons();
     void OnShareSuccess(const std::string& reply);
     void OnEventRankUpdate(int points);
 

@@ -30,7 +30,7 @@ bool IsPending(TutorStep step) {
 }
 
 bool IsTutoring() {
-    return UI_TutorManager::Instance() && UI_TutorManager::Instance()->IsTutoring();
+    return UI_TutorManager::AnyTutoring();
 }
 
 bool IsShowingSomething() {
@@ -52,12 +52,11 @@ bool HasWon(int levelIndex) {
 }
 
 bool HasWonFirstLevel() {
-    return HasWon("Level_1_1");
+    return LevelDataManager::HasWonFirstLevel();
 }
 
 bool IsFogGoalComplete(FogGroupID group) {
-    return Lists::Any(GoalManager::FogGoals(),
-                      [&](const auto& goal) { return goal->FogGroup == group && goal->Complete(); });
+    return GoalManager::IsFogGoalComplete(group);
 }
 
 bool InOrdinaryLevel() {
@@ -106,10 +105,8 @@ void ShowOrQueue(const std::string& key, UIShowLayer layer) {
 }
 
 void ShowNotice(const std::string& titleKey, const std::string& bodyKey) {
-    const auto notice =
-        MakeShared<UIPanelData_CommonPopupSmall>(ScriptLocalization::Get(titleKey), ScriptLocalization::Get(bodyKey),
-                                                 UIBtnType::Green, ScriptLocalization::Get("UI/Btn/OK"));
-    UIManager::Instance()->OpenUIPanel(notice, UIShowLayer::PopupFront);
+    UIManager::Instance()->OpenUIPanel(UIPanelData_CommonPopupSmall::Notice(titleKey, bodyKey),
+                                       UIShowLayer::PopupFront);
 }
 
 void ShowEventNotice(const std::string& bodyKey, UIShowLayer layer, Action<> closed) {

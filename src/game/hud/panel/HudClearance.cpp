@@ -4,9 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/TopBars.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/world/meters/HudCover.h"
 
 #include <span>
 
@@ -291,3 +293,41 @@ Vec2 ClearOfTheHud(const Rect& drawn, float margin) {
 }
 
 } // namespace HudClearance
+
+namespace {
+
+// What the world asks of the HUD's cover, answered by the main panel.
+class MainPanelCover final : public HudCover {
+public:
+    Ref<SceneObject> Panel() const override {
+        const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+        return panel ? panel->Object() : nullptr;
+    }
+    bool AreaStands() const override { return InLevel_UIEventHandler::Exists(); }
+    const std::vector<Rect>& SideButtons() const override { return HudClearance::SideButtonsOnScreen(); }
+    const std::vector<Rect>& TopBars() const override { return TopBars::OnScreen(); }
+    bool MeetsSideButtons(const Rect& drawn, float margin) const override {
+        return HudClearance::MeetsSideButtons(drawn, margin);
+    }
+    bool Meets(const Rect& drawn, const std::vector<Rect>& covering, float margin) const override {
+        return HudClearance::Meets(drawn, covering, margin);
+    }
+    std::vector<Rect> Grown(const std::vector<Rect>& rects, float margin) const override {
+        return HudClearance::Grown(rects, margin);
+    }
+    std::optional<Vec2> ShortestWayPast(const Rect& drawn, const std::vector<Rect>& blockers, float margin,
+                                        const std::vector<Rect>& bars) const override {
+        return HudClearance::ShortestWayPast(drawn, blockers, margin, bars);
+    }
+    float SlideDownToClear(const Rect& drawn, float margin) const override {
+        return TopBars::SlideDownToClear(drawn, margin);
+    }
+    Vec2 ClearOfTheHud(const Rect& drawn, float margin) const override {
+        return HudClearance::ClearOfTheHud(drawn, margin);
+    }
+};
+
+const MainPanelCover kMainPanelCover;
+[[maybe_unused]] const bool kCoverGiven = (HudCover::Give(kMainPanelCover), true);
+
+} // namespace

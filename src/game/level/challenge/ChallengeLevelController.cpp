@@ -7,24 +7,20 @@
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelStates.h"
-#include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/MusicManager.h"
 #include "game/services/analytics/EconomyReasons.h"
-#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/mover/MasterObjectMover.h"
 
 namespace {
 constexpr float kShopHintTimeFraction = 0.3f;
@@ -55,7 +51,7 @@ void ChallengeLevelController::Init(float totalTime, bool crazyVoriv) {
     isCrazyVoriv = crazyVoriv;
     if (timeLeftInSeconds < 0)
         timeLeftInSeconds = totalTime;
-    SetActive(CommonUISystem::MainPanel()->LevelTimer, true);
+    OnClockShown.Raise(true);
     StartTimer();
 }
 
@@ -73,7 +69,7 @@ void ChallengeLevelController::SetPaused(bool isPaused) {
 }
 
 void ChallengeLevelController::Deactivate() {
-    SetActive(CommonUISystem::MainPanel()->LevelTimer, false);
+    OnClockShown.Raise(false);
     SetAsDisabled();
 }
 
@@ -86,14 +82,12 @@ void ChallengeLevelController::Update() {
     const bool lessonShowing = ShopTutorialState != TutorialState::Disabled;
     if (levelState == LevelState::Running && IsLevelPlaying() && !lessonShowing)
         RunClock();
-    CommonUISystem::MainPanel()->LevelTimer->SetTimerValue(timeLeftInSeconds, totalTimeInSeconds,
-                                                           levelState == LevelState::Paused || lessonShowing);
+    OnClockTicked.Raise(timeLeftInSeconds, totalTimeInSeconds, levelState == LevelState::Paused || lessonShowing);
 
     // A hint that was dismissed without opening the shop must not leave the level standing still.
     const bool hintWasDismissed =
         ShopTutorialState == TutorialState::ShowShopButton && !UIManager::Instance()->HasUIShow();
-    if (hintWasDismissed ||
-        (ShopTutorialState == TutorialState::ShopIsOpen && !InLevel_UIEventHandler::Instance()->IsAnyShopShowing())) {
+    if (hintWasDismissed || (ShopTutorialState == TutorialState::ShopIsOpen && !MasterObjectMover::IsAShopShowing())) {
         ShopTutorialState = TutorialState::Disabled;
         Component_Kivo_ShopMenu::ClearGrid();
         if (const Action<> then = std::exchange(afterShopHint, {}))
@@ -150,23 +144,16 @@ void ChallengeLevelController::UpdateShopTutorial() {
 }
 
 Routine ChallengeLevelController::TimeUp() {
-    const Ref<SceneObject> banner = CommonUISystem::MainPanel()->TimeUpBanner;
-    const auto transition = banner->GetComponent<Component_Kivo_UITransition>();
-    banner->SetActive(true);
-    if (transition)
-        transition->Show();
+    OnTimeUp.Raise();
     AudioManager::Play(AudioManager::SFX_Challenge_OutOfTime);
     if (const auto music = MusicManager::AudioPlayer())
         music->FadeOut(kChallengeMusicFadeSeconds);
     co_await Seconds(1);
 
     const bool sellsTime = Game::InAChallengeArea() && IsLevelPlaying();
-    if (sellsTime && transition)
-        transition->Hide();
-    else
-        banner->SetActive(false);
+    OnTimeUpBannerDone.Raise(sellsTime);
     if (sellsTime)
-        InLevel_UIEventHandler::Instance()->ShowBuyTimePopup();
+        OnMoreTimeOffered.Raise();
 }
 
 int ChallengeLevelController::GetTimeBoostCost() const {

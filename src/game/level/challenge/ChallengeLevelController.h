@@ -12,6 +12,14 @@ public:
     enum class TutorialState { ShowingGameTip, ShowShopButton, ShopIsOpen, Disabled };
 
     static constexpr int kFirstBoostCost = 50;
+
+    // What the HUD shows of the clock hears of it through these: the clock shown or put away, its time each frame
+    // (left, total, and whether it stands still), the time up, and the banner of that gone, when more time is offered.
+    static inline Event<bool> OnClockShown;
+    static inline Event<float, float, bool> OnClockTicked;
+    static inline Event<> OnTimeUp;
+    static inline Event<bool> OnTimeUpBannerDone;
+    static inline Event<> OnMoreTimeOffered;
     static inline bool hasReceivedFreeTimeBoost = false;
 
     static void OnLoad(const SaveData_PlayerData& playerData);

@@ -3,8 +3,6 @@
 #include "game/app/Game.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/Component_ShakeWatcher.h"
 #include "game/level/input/InputManager.h"
@@ -321,26 +319,23 @@ bool CameraManager::CheckForDrag() {
 }
 
 void CameraManager::Update_PreDragBuffer() {
-    const auto hud = CommonUISystem::MainPanel();
     // The lock shakes while a finger pulls at a locked camera, and stops when it lifts.
     if (!InputManager::IsDown(KeyInputID::MainAction)) {
         State = CameraStateID::Idle;
-        if (hud)
-            hud->StopLockShake();
+        OnPulledWhileLocked.Raise(false);
         return;
     }
 
     const float pixels = Vec2::Distance(m_initialDragTapLocation_Screen, InputManager::MouseFingerPosition());
     const bool dragged = InputManager::ScreenToInches(pixels) >= k_dragScreenThresholdInches;
     if (isLocked) {
-        if (dragged && hud)
-            hud->StartLockShake();
+        if (dragged)
+            OnPulledWhileLocked.Raise(true);
         return;
     }
     if (dragged)
         State = CameraStateID::Drag;
-    if (hud)
-        hud->StopLockShake();
+    OnPulledWhileLocked.Raise(false);
 }
 
 void CameraManager::Update_Drag() {

@@ -16,6 +16,9 @@ NAMED_ENUM(CameraStateID, Idle = 0, PreDragBuffer = 1, Drag = 2, DragResidual = 
 // and the area's bounds. Class-level queries speak of the current scene's camera.
 class CameraManager : public Component {
 public:
+    // Raised as a finger pulls at a locked camera, and as it stops: the HUD's lock shakes meanwhile.
+    static inline Event<bool> OnPulledWhileLocked;
+
     static constexpr float k_zoomNarrowest_InLevel = 1.0f;
     static constexpr float k_zoomWidest_InLevel = 12.0f;
     static constexpr float k_zoomWidest_InPuzzleEvent = 4.72f;

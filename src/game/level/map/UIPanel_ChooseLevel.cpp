@@ -45,16 +45,6 @@ bool IsLastLevelWon() {
 
 REGISTER_PANEL(kLevelMapTemplate, UIPanel_ChooseLevel);
 
-ModalChooseLevelDefinition::ModalChooseLevelDefinition(bool showAssignLevel, std::string showLevelID,
-                                                       bool isNeedPlayChooseLevelBtnTween, bool isShowUseTween,
-                                                       bool isHideUseTween)
-    : ModalDialogDefinition(kLevelMapTemplate),
-      showAssignLevel(showAssignLevel),
-      showLevelID(std::move(showLevelID)),
-      isNeedPlayChooseLevelBtnTween(isNeedPlayChooseLevelBtnTween),
-      isShowUseTween(isShowUseTween),
-      isHideUseTween(isHideUseTween) {}
-
 void UIPanel_ChooseLevel::Build(PanelBuilder<UIPanel_ChooseLevel>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     ui.Mask();

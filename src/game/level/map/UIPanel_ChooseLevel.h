@@ -1,23 +1,11 @@
 #pragma once
 
-#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/level/map/ModalChooseLevelDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class ChooseLevelPageContainer;
 class LevelData;
 class UIWrapContent_ChooseLevelPage;
-
-class ModalChooseLevelDefinition : public ModalDialogDefinition {
-public:
-    ModalChooseLevelDefinition(bool showAssignLevel, std::string showLevelID, bool isNeedPlayChooseLevelBtnTween,
-                               bool isShowUseTween = true, bool isHideUseTween = true);
-
-    bool showAssignLevel; // scroll to showLevelID
-    std::string showLevelID;
-    bool isNeedPlayChooseLevelBtnTween; // play the progress made in the last level
-    bool isShowUseTween;
-    bool isHideUseTween;
-};
 
 // The level map: a winding trail of level buttons on pages that scroll upward. After a win it plays the progress made.
 class UIPanel_ChooseLevel : public PopupUIBase {

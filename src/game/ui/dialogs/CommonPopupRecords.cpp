@@ -41,6 +41,12 @@ UIPanelData_CommonPopupSmall::UIPanelData_CommonPopupSmall(std::string title, st
     isDeleteCancel = true;
 }
 
+Shared<UIPanelData_CommonPopupSmall> UIPanelData_CommonPopupSmall::Notice(const std::string& titleKey,
+                                                                          const std::string& bodyKey) {
+    return MakeShared<UIPanelData_CommonPopupSmall>(ScriptLocalization::Get(titleKey), ScriptLocalization::Get(bodyKey),
+                                                    UIBtnType::Green, ScriptLocalization::Get("UI/Btn/OK"));
+}
+
 UIPanelData_CommonPopupSmallWithScrollView::UIPanelData_CommonPopupSmallWithScrollView(
     std::string title, std::string body, UIBtnType btnType, std::string btnText, Action<> onOK, Action<> onCancel,
     UIShowLayer layer, std::vector<GiftReward> list, bool manualClose, bool showCurrency, CurrencyID currency)

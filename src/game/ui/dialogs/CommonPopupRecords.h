@@ -31,6 +31,8 @@ public:
                                  CurrencyID currency = CurrencyID::NONE);
     // The notice of a blocked account, which cannot be closed.
     UIPanelData_CommonPopupSmall(std::string title, std::string body);
+    // A message of those texts with one green button.
+    static Shared<UIPanelData_CommonPopupSmall> Notice(const std::string& titleKey, const std::string& bodyKey);
 
     std::string titleStr, bodyStr;
     UIBtnType uiBtnType;

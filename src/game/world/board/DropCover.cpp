@@ -1,11 +1,10 @@
 #include "game/world/board/DropCover.h"
 
 #include "engine/app/Application.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/fog/FogSigns.h"
+#include "game/world/meters/HudCover.h"
 #include "game/world/objects/MetaCell.h"
 
 namespace {
@@ -50,10 +49,10 @@ DropCover DropCover::Now() {
     DropCover cover;
     cover.m_signs = FogSignsDrawn();
     cover.m_screen = Rect{{}, Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()))};
-    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
-    if (!hud || !hud->Object()->IsActiveInHierarchy())
+    const Ref<SceneObject> hud = HudCover::Get().Panel();
+    if (!hud || !hud->IsActiveInHierarchy())
         return cover;
-    AddCovering(hud->Object(), 1, cover.m_hud);
+    AddCovering(hud, 1, cover.m_hud);
     return cover;
 }
 

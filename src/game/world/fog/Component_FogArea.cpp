@@ -12,11 +12,6 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/HudClearance.h"
-#include "game/hud/panel/TopBars.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -34,6 +29,7 @@
 #include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/meters/HudCover.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -360,10 +356,7 @@ void Component_FogArea::EndMergeLessons() {
     for (const TutorStep step : {TutorStep::SD_TapBall, TutorStep::SD_VorivStep1, TutorStep::SD_VorivStep2,
                                  TutorStep::Tome_Essence, TutorStep::Tome_DeadLand, TutorStep::SD_VorivStep3})
         UI_TutorManager::UpdateTutorState(step, false);
-    if (const auto hud = CommonUISystem::MainPanel()) {
-        SetActive(hud->settingBtn, true);
-        SetActive(hud->kivo_profile, true);
-    }
+    OnMergeLessonsEnded.Raise();
 }
 
 void Component_FogArea::Unfog() {
@@ -449,7 +442,7 @@ const std::unordered_map<const Component_FogArea*, Vec2>& Component_FogArea::Sig
     slides.clear();
     const Ref<Camera> camera = Camera::Main();
     const Ref<Board> board = Board::Instance();
-    if (!camera || camera->orthographicSize <= 0 || !CommonUISystem::MainPanel() || !board || !board->m_fogMap)
+    if (!camera || camera->orthographicSize <= 0 || !HudCover::Get().Panel() || !board || !board->m_fogMap)
         return slides;
     const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
 
@@ -476,12 +469,13 @@ const std::unordered_map<const Component_FogArea*, Vec2>& Component_FogArea::Sig
         return a->rest.max.y != b->rest.max.y ? a->rest.max.y > b->rest.max.y : a->rest.min.x < b->rest.min.x;
     });
     for (Placing* sign : slid) {
-        if (HudClearance::Meets(sign->At(), taken, k_signSideMargin)) {
-            std::vector<Rect> blockers = HudClearance::Grown(taken, k_signSideMargin);
-            for (const Rect& part : HudClearance::Grown(HudClearance::SideButtonsOnScreen(), k_signSideMargin))
+        if (HudCover::Get().Meets(sign->At(), taken, k_signSideMargin)) {
+            std::vector<Rect> blockers = HudCover::Get().Grown(taken, k_signSideMargin);
+            for (const Rect& part : HudCover::Get().Grown(HudCover::Get().SideButtons(), k_signSideMargin))
                 blockers.push_back(part);
-            if (const std::optional<Vec2> way = HudClearance::ShortestWayPast(
-                    sign->At(), blockers, k_signSideMargin, HudClearance::Grown(TopBars::OnScreen(), k_signSideMargin)))
+            if (const std::optional<Vec2> way =
+                    HudCover::Get().ShortestWayPast(sign->At(), blockers, k_signSideMargin,
+                                                    HudCover::Get().Grown(HudCover::Get().TopBars(), k_signSideMargin)))
                 sign->shift += *way;
         }
         taken.push_back(sign->At());
@@ -505,7 +499,7 @@ std::optional<Rect> Component_FogArea::SignAtRest(Ref<Camera> camera, float pixe
 
 // The slide, in pixels, of a sign that drew at `rest` on its own: down from under the bars, then sideways as below.
 Vec2 Component_FogArea::OwnSlide(const Rect& rest) {
-    const Vec2 down(0, -TopBars::SlideDownToClear(rest, k_signSideMargin));
+    const Vec2 down(0, -HudCover::Get().SlideDownToClear(rest, k_signSideMargin));
     return down + SideSlide(Rect(rest.min + down, rest.max + down));
 }
 
@@ -521,12 +515,12 @@ Vec2 Component_FogArea::SideSlide(const Rect& sign) {
     const float height = static_cast<float>(Screen::Height());
     if (sign.max.x <= 0 || sign.min.x >= width || sign.max.y <= 0 || sign.min.y >= height)
         return {};
-    const std::vector<Rect>& buttons = HudClearance::SideButtonsOnScreen();
+    const std::vector<Rect>& buttons = HudCover::Get().SideButtons();
     const auto wayPast = [&](const Rect& at) -> std::optional<Vec2> {
-        if (!HudClearance::Meets(at, buttons, k_signSideMargin))
+        if (!HudCover::Get().Meets(at, buttons, k_signSideMargin))
             return std::nullopt;
-        return HudClearance::ShortestWayPast(at, HudClearance::Grown(buttons, k_signSideMargin), k_signSideMargin,
-                                             HudClearance::Grown(TopBars::OnScreen(), k_signSideMargin));
+        return HudCover::Get().ShortestWayPast(at, HudCover::Get().Grown(buttons, k_signSideMargin), k_signSideMargin,
+                                               HudCover::Get().Grown(HudCover::Get().TopBars(), k_signSideMargin));
     };
     if (const std::optional<Vec2> way = wayPast(sign))
         return *way;

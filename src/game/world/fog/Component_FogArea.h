@@ -54,6 +54,8 @@ public:
     // bought, whether its goal is reached and the land's offer.
     static inline Event<Ref<Component_FogArea>> OnGoalInfoAsked;
     static inline Event<bool, std::string> OnPremiumLandInfoAsked;
+    // Raised as the first fog's opening ends the merge lessons, when the HUD's settings and portrait come back.
+    static inline Event<> OnMergeLessonsEnded;
     void Unfog();
     void DEBUG_UnfogInstantly();
     // Whether an opened area of the board is still clearing its fog, tile by tile.

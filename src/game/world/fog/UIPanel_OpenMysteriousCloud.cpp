@@ -8,15 +8,6 @@
 
 REGISTER_PANEL("Kivo/UIPanel_OpenMysteriousCloud", UIPanel_OpenMysteriousCloud);
 
-UIPanelData_OpenMysteriousCloud::UIPanelData_OpenMysteriousCloud(bool canUseDiamondUnlock, int cost, Action<> callback,
-                                                                 std::string title, std::string content)
-    : ModalDialogDefinition("Kivo/UIPanel_OpenMysteriousCloud"),
-      canUseDiamondUnlock(canUseDiamondUnlock),
-      cost(cost),
-      openMysteriousCloudCB(std::move(callback)),
-      title(std::move(title)),
-      content(std::move(content)) {}
-
 void UIPanel_OpenMysteriousCloud::Build(PanelBuilder<UIPanel_OpenMysteriousCloud>& ui) {
     const auto body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent);
     ui->lbl_Title = ui.Find("Title");

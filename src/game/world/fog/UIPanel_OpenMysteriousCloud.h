@@ -1,19 +1,7 @@
 #pragma once
 
-#include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
-
-class UIPanelData_OpenMysteriousCloud : public ModalDialogDefinition {
-public:
-    UIPanelData_OpenMysteriousCloud(bool canUseDiamondUnlock, int cost, Action<> callback, std::string title,
-                                    std::string content);
-
-    bool canUseDiamondUnlock = false;
-    int cost = 0;
-    Action<> openMysteriousCloudCB;
-    std::string title;
-    std::string content;
-};
+#include "game/world/fog/UIPanelData_OpenMysteriousCloud.h"
 
 // Offers to lift a keyed fog for gems in place of its key.
 class UIPanel_OpenMysteriousCloud : public PopupUIBase {

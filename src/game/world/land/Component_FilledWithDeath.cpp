@@ -3,7 +3,6 @@
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/play/GameStateID.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/presentation/effects/FloatingText.h"
@@ -21,6 +20,7 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/land/WorldNote.h"
 #include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/meters/HudCover.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -272,7 +272,7 @@ void Component_FilledWithDeath::TryShowMeter() {
         m_immuneText = CreateImmuneText("Kivo/InWorld/WorldUI_ImmuneLand", 0);
         return;
     }
-    if (!InLevel_UIEventHandler::Instance())
+    if (!HudCover::Get().AreaStands())
         return;
     m_meter = Object()->AddComponent<Component_ProgressMeter>();
     m_meter->Init(Object(), "Kivo/InWorld/WorldUI_Slider_HealLand", k_healMeterHeight, true);

@@ -1,9 +1,7 @@
 #include "game/world/meters/ClearOfTheHud.h"
 
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/HudClearance.h"
-#include "game/hud/panel/TopBars.h"
 #include "game/world/fog/FogSigns.h"
+#include "game/world/meters/HudCover.h"
 #include "game/world/templates/PartMotion.h"
 
 namespace {
@@ -61,8 +59,8 @@ const HudChanges& HudChangesThisFrame(bool* found = nullptr) {
         return changes;
     if (found)
         *found = true;
-    const std::vector<Rect>& bars = TopBars::OnScreen();
-    const std::vector<Rect>& sides = HudClearance::SideButtonsOnScreen();
+    const std::vector<Rect>& bars = HudCover::Get().TopBars();
+    const std::vector<Rect>& sides = HudCover::Get().SideButtons();
     const std::vector<Rect>& signs = SignsThisFrame();
     const bool whole = Screen::Size() != changes.screen || bars != changes.lastBars;
     if (!whole && sides == changes.lastSides && signs == changes.lastSigns)
@@ -107,7 +105,7 @@ void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
         resting.met =
             viewChanged || hudWhole ||
             (hudChanged &&
-             (HudClearance::Meets(resting.pointing, changes.sides, kHudClearance) ||
+             (HudCover::Get().Meets(resting.pointing, changes.sides, kHudClearance) ||
               std::ranges::any_of(changes.signs, [&](const Rect& sign) { return sign.Overlaps(resting.inTheWorld); })));
         if (resting.met)
             resting.arrow->Wake();
@@ -294,7 +292,7 @@ std::optional<Rect> ClearOfTheHud::Reach() {
 
 void ClearOfTheHud::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || camera->orthographicSize <= 0 || !CommonUISystem::MainPanel())
+    if (!camera || camera->orthographicSize <= 0 || !HudCover::Get().Panel())
         return;
     // The first arrow of the frame finds the HUD's changes, and with them which resting arrows must look again.
     bool found = false;
@@ -318,7 +316,7 @@ void ClearOfTheHud::LateUpdate() {
         const HudChanges& changes = HudChangesThisFrame();
         if (m_settled->hud == changes.count ||
             (m_settled->hud + 1 == changes.count && changes.whole != changes.count &&
-             !HudClearance::Meets(m_settled->pointing, changes.sides, kHudClearance) &&
+             !HudCover::Get().Meets(m_settled->pointing, changes.sides, kHudClearance) &&
              std::ranges::none_of(changes.signs,
                                   [&](const Rect& sign) { return sign.Overlaps(m_settled->inTheWorld); }))) {
             m_settled->hud = changes.count;
@@ -364,9 +362,9 @@ void ClearOfTheHud::LateUpdate() {
     float down = 0;
     std::optional<Rect> inTheWorld;
     if (m_way == Way::Slide) {
-        slide = HudClearance::ClearOfTheHud(atRest, kHudClearance) / pixelsPerUnit;
+        slide = HudCover::Get().ClearOfTheHud(atRest, kHudClearance) / pixelsPerUnit;
     } else {
-        down = TopBars::SlideDownToClear(atRest, kHudClearance);
+        down = HudCover::Get().SlideDownToClear(atRest, kHudClearance);
         // Nor does it stand on a fog's sign, which it would hide a part of.
         const Vec2 lowered(0, -down / pixelsPerUnit);
         inTheWorld = Rect(rest.XY() + reach->min + lowered, rest.XY() + reach->max + lowered);
@@ -398,7 +396,7 @@ Rect ClearOfTheHud::Pointing(const Rect& atRest, float down) {
 }
 
 bool ClearOfTheHud::ArrowHides(const Rect& atRest, float down, const Rect& inTheWorld) {
-    return down > atRest.Height() || HudClearance::MeetsSideButtons(Pointing(atRest, down), kHudClearance) ||
+    return down > atRest.Height() || HudCover::Get().MeetsSideButtons(Pointing(atRest, down), kHudClearance) ||
            std::ranges::any_of(SignsThisFrame(), [&](const Rect& sign) { return sign.Overlaps(inTheWorld); });
 }
 

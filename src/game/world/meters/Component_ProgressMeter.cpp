@@ -1,8 +1,8 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 
 #include "game/core/assets/PrefabDB.h"
-#include "game/hud/panel/HudClearance.h"
 #include "game/world/board/Board.h"
+#include "game/world/meters/HudCover.h"
 #include "game/world/meters/MeterParts.h"
 #include "game/world/meters/ProgressMeter_TimeDown.h"
 
@@ -119,7 +119,7 @@ Vec2 Component_ProgressMeter::SlideClearOfTheHud(Vec3 target) const {
     for (const Companion& companion : m_alongWith)
         if (companion.object && companion.object->IsActiveInHierarchy())
             AddDrawnOnScreen(*companion.object, camera, -m_slide * pixelsPerUnit, drawn);
-    return drawn ? HudClearance::ClearOfTheHud(*drawn, kClearanceOfTheHud) / pixelsPerUnit : Vec2();
+    return drawn ? HudCover::Get().ClearOfTheHud(*drawn, kClearanceOfTheHud) / pixelsPerUnit : Vec2();
 }
 
 bool Component_ProgressMeter::Verify() {

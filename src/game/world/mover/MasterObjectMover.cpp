@@ -111,7 +111,7 @@ bool MasterObjectMover::IsInputBlocked() {
     const bool dragging = State == ObjectMovementStateID::ObjectDragging && m_activeObject;
     if ((InputManager::Kivo_HasPriority() && !dragging) || Game::Instance()->IsSceneLoadPending())
         return true;
-    if (Game::InLevelOrHome() && ((IsAShopShowing && IsAShopShowing()) || Game::IsModalShowingInLevel())) {
+    if (Game::InLevelOrHome() && (IsAShopShowing() || Game::IsModalShowingInLevel())) {
         m_ignoringInputUntilMouseUp |= PointerIsDown();
         return true;
     }

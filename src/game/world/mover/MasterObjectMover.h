@@ -27,7 +27,8 @@ public:
     static bool MainActionDownInsideSelectionArea();
 
     // Whether one of the shops is open over the board, as the area's HUD answers while it stands.
-    static inline std::function<bool()> IsAShopShowing;
+    static bool IsAShopShowing() { return s_shopShowing && s_shopShowing(); }
+    static inline std::function<bool()> s_shopShowing;
     // Raised on each step of a drag in the camp of an object that the tree would take.
     static inline Event<> OnDraggingTreeFood;
 

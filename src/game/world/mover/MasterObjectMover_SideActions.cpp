@@ -25,7 +25,7 @@
 #include "game/world/fog/Component_KeyObject.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
-#include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
+#include "game/world/fog/UIPanelData_OpenMysteriousCloud.h"
 #include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"

@@ -283,3 +283,17 @@ void Component_OnTapBehavior::Drop_Loot_CustomLootOnly() {
     }
     m_owner->DestroyDrawnObject();
 }
+
+namespace {
+const Component_OnTapBehavior::HudTargets* s_hudTargets = nullptr;
+}
+
+const Component_OnTapBehavior::HudTargets& Component_OnTapBehavior::HudTargets::Get() {
+    if (!s_hudTargets)
+        throw Error("The HUD has given no targets for pickups");
+    return *s_hudTargets;
+}
+
+void Component_OnTapBehavior::HudTargets::Give(const HudTargets& targets) {
+    s_hudTargets = &targets;
+}

@@ -27,6 +27,22 @@ public:
     // Raised with the key that opens a tapped area of the cloud dungeon.
     static inline Event<std::string> OnCloudKeyTipAsked;
 
+    // Where a pickup flies to on the HUD, and the banners there that offer to spend a store that is full. The HUD
+    // gives it as the program starts.
+    class HudTargets {
+    public:
+        virtual ~HudTargets() = default;
+        static const HudTargets& Get();
+        static void Give(const HudTargets& targets);
+
+        // The icon of the currency's bar; the player's portrait takes the points.
+        virtual Ref<SceneObject> BarIcon(CurrencyID currency) const = 0;
+        virtual Ref<SceneObject> Portrait() const = 0;
+        // The banner that offers to spend the coins (on eggs) or the stone (on buildings) when their store is full.
+        virtual bool SpendBannerShows(CurrencyID full) const = 0;
+        virtual void ShowSpendBanner(CurrencyID full) const = 0;
+    };
+
 private:
     void DropLoot_UseLootOrbs();
     void DropLoot_NotInOrbs();

@@ -3,7 +3,6 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
-#include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyPickups.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
@@ -13,8 +12,6 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/presentation/audio/VibrateSystem.h"
 #include "game/presentation/effects/Flasher.h"
@@ -22,7 +19,6 @@
 #include "game/presentation/effects/FloatingTextManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -78,9 +74,9 @@ void Component_OnTapBehavior::ShowAmount(const std::string& text, CurrencyID cur
 
 void Component_OnTapBehavior::ShowCoinsFull() {
     FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_CoinsFull"), InfoTextColorID::Red, m_owner);
-    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
-    if (PlayState::InAHomeArea() && !hud->Obj_BuildButtonSpendBannerTransitioner->IsShowing())
-        hud->Obj_EggButtonSpendBannerTransitioner->Show();
+    const HudTargets& hud = HudTargets::Get();
+    if (PlayState::InAHomeArea() && !hud.SpendBannerShows(CurrencyID::Stone))
+        hud.ShowSpendBanner(CurrencyID::Emblems);
     TomeTip::ShowGameTip(GameTipTypeID::Tip_CoinsFull);
 }
 
@@ -89,7 +85,7 @@ void Component_OnTapBehavior::CustomCall_EmblemTapped() {
         return ShowCoinsFull();
     VibrateSystem::Haptic(HapticTypes::Selection);
     GetComponent<Component_MagicEmblem>()->Event_EmblemHitUI();
-    FlyTo(CommonUISystem::MainPanel()->Bar_Coins->m_iconSprite->Object());
+    FlyTo(HudTargets::Get().BarIcon(CurrencyID::Emblems));
     ShowAmount(Concat("+$", WholeStrengthOf(m_owner)), CurrencyID::Emblems);
 }
 
@@ -97,22 +93,22 @@ void Component_OnTapBehavior::AwardSingleCoin() {
     if (Currencies::IsFull(CurrencyID::Emblems))
         return ShowCoinsFull();
     Currencies::Credit(CurrencyID::Emblems, 1, EnumEconEarnType::COLLECT);
-    FlyTo(CommonUISystem::MainPanel()->Bar_Coins->m_iconSprite->Object());
+    FlyTo(HudTargets::Get().BarIcon(CurrencyID::Emblems));
     ShowAmount("+$1", CurrencyID::Emblems);
 }
 
 void Component_OnTapBehavior::CustomCall_StoneTapped() {
-    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
+    const HudTargets& hud = HudTargets::Get();
     if (!Currencies::IsFull(CurrencyID::Stone)) {
         VibrateSystem::Haptic(HapticTypes::Selection);
         GetComponent<Component_Stone>()->Event_StoneHitUI();
-        FlyTo(hud->Bar_Stone->m_iconSprite->Object());
+        FlyTo(hud.BarIcon(CurrencyID::Stone));
         ShowAmount(Concat("+", WholeStrengthOf(m_owner)), CurrencyID::Stone);
         TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneCollected, m_owner->Definition);
-    } else if (!hud->Obj_EggButtonSpendBannerTransitioner->IsShowing()) {
+    } else if (!hud.SpendBannerShows(CurrencyID::Emblems)) {
         FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_StoneFull"), InfoTextColorID::Red,
                                      m_owner);
-        hud->Obj_BuildButtonSpendBannerTransitioner->Show();
+        hud.ShowSpendBanner(CurrencyID::Stone);
         TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneFull);
     }
 }
@@ -120,13 +116,13 @@ void Component_OnTapBehavior::CustomCall_StoneTapped() {
 void Component_OnTapBehavior::CustomCall_PremiumTapped() {
     VibrateSystem::Haptic(HapticTypes::Selection);
     GetComponent<Component_PremiumCurrency>()->Event_PremiumCurrencyHitUI();
-    FlyTo(CommonUISystem::MainPanel()->Bar_Premium->m_iconSprite->Object());
+    FlyTo(HudTargets::Get().BarIcon(CurrencyID::Premium));
     ShowAmount(Concat("+", WholeStrengthOf(m_owner), "!"), CurrencyID::Premium);
 }
 
 void Component_OnTapBehavior::CustomCall_PointsTapped() {
     GetComponent<Component_PointsObject>()->Event_PointsHitUI();
-    FlyTo(CommonUISystem::MainPanel()->kivo_profile);
+    FlyTo(HudTargets::Get().Portrait());
     FloatingText::CreateBonusPointsText(Concat("+", m_owner->Strength()), WholeStrengthOf(m_owner),
                                         FloatingTextManager::PointsAmountNames.front(), m_owner->RootPosition(),
                                         m_owner->Definition->ItemLevel);
@@ -134,7 +130,7 @@ void Component_OnTapBehavior::CustomCall_PointsTapped() {
 
 void Component_OnTapBehavior::CustomCall_EnergyTapped() {
     GetComponent<Component_Energy>()->Event_EnergyHitUI();
-    FlyTo(CommonUISystem::MainPanel()->Bar_Energy->m_iconSprite->Object());
+    FlyTo(HudTargets::Get().BarIcon(CurrencyID::Energy));
     ShowAmount(Concat("+", m_owner->Strength()), CurrencyID::Energy);
 }
 

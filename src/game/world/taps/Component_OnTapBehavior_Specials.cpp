@@ -29,7 +29,6 @@
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
-#include "game/world/fog/UI_CloudKey_Tip.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"

@@ -2,8 +2,6 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -41,11 +39,6 @@ bool IsFreeToMerge(Ref<DrawnObject> object) {
            object->IsInASelectableState(true);
 }
 
-void UnblockHud() {
-    if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())
-        hud->SetBlockObj(false);
-}
-
 // Holds the game in the state that a run needs, and gives it back however the run ends.
 class AutoMergeScope {
 public:
@@ -56,7 +49,7 @@ public:
     ~AutoMergeScope() {
         PlayState::CampAllowChainReactions = m_allowedChainReactions;
         VorivHelpPanelSystem::Instance()->IsAutoMerging = false;
-        UnblockHud();
+        VorivHelpPanelSystem::OnAutoMergeEnded.Raise();
     }
 
 private:
@@ -149,10 +142,7 @@ void VorivHelpPanelSystem::ShowPiles() {
     for (const Ref<DrawnObject>& object : piled)
         object->FlashAsPartOfAPile(true);
     m_flashingPiles = std::move(piled);
-    if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel(); hud && hud->AutoSortPip) {
-        hud->Label_AutoSortPipCount->SetText(ToText(merges));
-        hud->AutoSortPip->SetActive(merges > 0);
-    }
+    OnPilesShown.Raise(merges);
 }
 
 void VorivHelpPanelSystem::RefreshVorivDic() {

@@ -13,6 +13,10 @@ public:
     // Splits each list into runs of one template, and keeps the runs of at least leastAmount objects.
     static Runs GroupList(const Runs& lists, int leastAmount);
 
+    // Raised as an auto merge ends, however it ends, and with the count of merges that the piles on show hold.
+    static inline Event<> OnAutoMergeEnded;
+    static inline Event<int> OnPilesShown;
+
     bool isHaveVoriv5To2() const;
     bool isHaveVoriv3To1() const;
     void RefreshVorivDic();

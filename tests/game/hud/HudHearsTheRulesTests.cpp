@@ -1,10 +1,14 @@
 #include "HudInPlay.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/level/Level.h"
+#include "game/level/LevelStates.h"
+#include "game/level/challenge/ChallengeLevelController.h"
+#include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/world/objects/TapArrowBehindLessons.h"
 
-// The board knows nothing of the HUD: the HUD hears what the board raises, and answers what it asks. These hold that
-// what the player sees of the board's news still shows.
+// The board and the levels know nothing of the HUD: the HUD hears what they raise, and answers what they ask. These
+// hold that what the player sees of their news still shows.
 namespace {
 
 Ref<Component_FogArea> AnOrdinaryFogAreaStillToReach() {
@@ -72,6 +76,51 @@ TEST_F(HudInPlay, TheLevelsEndScreenHoldsBackTheTapArrows) {
     shade->SetActive(shadeWasOn);
     screen->Object()->SetActive(screenWasOn);
     EXPECT_TRUE(heldBack);
+}
+
+// A challenge's clock runs on the HUD, its end brings the banner and then the offer of more time, and it goes with the
+// level's end.
+TEST_F(HudInPlay, AChallengesClockRunsOnTheHud) {
+    Play("enter Level_1_4_Challenge\n wait 1\n press Start\n wait 4.5");
+    const Ref<ChallengeLevelController> clock = ChallengeLevelController::Instance();
+    const Ref<SceneObject> shown = Panel()->LevelTimer->Object();
+    ASSERT_TRUE(shown->IsActiveInHierarchy());
+    const auto text = [&] {
+        std::string texts;
+        for (const Ref<Label>& label : shown->GetComponentsInChildren<Label>())
+            texts += label->GetText() + "|";
+        return texts;
+    };
+    const std::string before = text();
+    Play("wait 2");
+    EXPECT_NE(text(), before);
+
+    clock->timeLeftInSeconds = 0.1f;
+    Play("wait 0.5");
+    EXPECT_TRUE(Panel()->TimeUpBanner->IsActiveSelf());
+    Play("wait 2\n expect /panels/0 Kivo/UIPanel_BuyMoreTime");
+
+    clock->Deactivate();
+    EXPECT_FALSE(shown->IsActiveSelf());
+}
+
+// A won level's screen takes the HUD's goal star away, and the tally's end brings the menu of what to take home.
+TEST_F(HudInPlay, AWonLevelsScreenStandsInThePlaceOfTheHud) {
+    LevelDataManager::Find("Level_2_3")->TimesWon = 1;
+    Play("enter Level_2_3\n heal\n clear\n put ElderStatue_Broken_Root 2 2\n put ElderStatue_Broken_Root 3 2\n"
+         "put ElderStatue_Broken_Root 2 3\n drag 2 3 3 2");
+    for (int second = 0; Game::ActiveLevel()->PointsTallyState() != PointsTallyStateID::WaitForContinueTap; ++second) {
+        ASSERT_LT(second, 60);
+        Play("wait 1");
+    }
+    EXPECT_TRUE(CommonUISystem::Instance()->isInLevelCompletedPanel);
+    EXPECT_FALSE(Panel()->ToWinGoalStar->IsActiveSelf());
+    EXPECT_TRUE(Panel()->ToWinGoalStar_GlowRays->IsActiveSelf());
+    const Ref<SceneObject> banner = CommonUISystem::Instance()->uiPanel_LevelComplete->Headline_LevelCompleteBanner;
+    ASSERT_TRUE(banner->IsActiveSelf());
+    Play("wait 2\n touch 640 600\n wait 1");
+    EXPECT_EQ(Game::ActiveLevel()->CompletedState(), LevelCompleteStateID::BringHomeMenu);
+    EXPECT_FALSE(banner->IsActiveSelf());
 }
 
 } // namespace
