@@ -1,4 +1,5 @@
 #include "HudInPlay.h"
+#include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
@@ -121,6 +122,35 @@ TEST_F(HudInPlay, AWonLevelsScreenStandsInThePlaceOfTheHud) {
     Play("wait 2\n touch 640 600\n wait 1");
     EXPECT_EQ(Game::ActiveLevel()->CompletedState(), LevelCompleteStateID::BringHomeMenu);
     EXPECT_FALSE(banner->IsActiveSelf());
+}
+
+// The store that is full offers to spend it: the coins on eggs and the stone on buildings, one banner at a time.
+TEST_F(HudInPlay, AFullStoreOffersToSpendIt) {
+    const Ref<Component_Kivo_UITransition> eggs = Panel()->Obj_EggButtonSpendBannerTransitioner;
+    const Ref<Component_Kivo_UITransition> buildings = Panel()->Obj_BuildButtonSpendBannerTransitioner;
+    ASSERT_FALSE(eggs->IsActive());
+    ASSERT_FALSE(buildings->IsActive());
+    Currencies::SetEmblems(Currencies::GetCurrencyCaps(CurrencyID::Emblems));
+    Currencies::SetStone(Currencies::GetCurrencyCaps(CurrencyID::Stone));
+    Currencies::UpdateShopBanners();
+    EXPECT_TRUE(eggs->IsActive());
+    EXPECT_FALSE(buildings->IsActive());
+
+    eggs->HideImmediate();
+    Play("wait 1");
+    Currencies::SetEmblems(0);
+    Currencies::UpdateShopBanners();
+    EXPECT_TRUE(buildings->IsActive());
+}
+
+TEST_F(HudInPlay, TheTreesBarInTheCampShowsItsProgress) {
+    const Ref<TumlinsTreeSystem> tree = TumlinsTreeSystem::Instance();
+    const Ref<InLevel_UIEventHandler> area = InLevel_UIEventHandler::Instance();
+    area->lbl_TumlinsTree_Progress->SetText("");
+    tree->RefreshSliderProgress();
+    EXPECT_EQ(area->lbl_TumlinsTree_Progress->GetText(),
+              Format("{0}/{1}", tree->TotalScore - tree->LastTierScore(), tree->InTierScore()));
+    EXPECT_EQ(area->lbl_TumlinsTree_Tier->GetText(), ToText(tree->CurrentTier));
 }
 
 } // namespace

@@ -6,11 +6,10 @@
 #include "game/creatures/behaviour/Being.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/creatures/behaviour/Shouts.h"
+#include "game/creatures/book/DragonBookPip.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/records/objects/CreatureRecords.h"
 #include "game/presentation/audio/MusicManager.h"
 #include "game/presentation/effects/WorldGameObjectFlyToUI.h"
@@ -110,10 +109,9 @@ Routine Monster::Co_ShowGreeting() {
 }
 
 void Monster::TryFlyToBookButton() {
-    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
-    if (!hud || !Game::InAHomeArea() || UIManager::Instance()->HasUIShow() || !GuidePlayManager::IsNoPlay())
+    const Ref<SceneObject> button = DragonBookPip::BookButton ? DragonBookPip::BookButton() : nullptr;
+    if (!button || !Game::InAHomeArea() || UIManager::Instance()->HasUIShow() || !GuidePlayManager::IsNoPlay())
         return;
-    const Ref<SceneObject> button = hud->Obj_DragonBookButton;
     const auto spark = button->IsActiveInHierarchy()
                            ? Globals::CreateParticlesOverUI("Particle_FlyToUI", button->GetComponent<Widget>())
                            : nullptr;
@@ -122,9 +120,11 @@ void Monster::TryFlyToBookButton() {
     spark->SetPosition(
         GuiManager::UICamera()->ScreenToWorldPoint(GuiManager::GetScreenPositionOfWorld(RootPosition())).XY());
     spark->AddComponent<WorldGameObjectFlyToUI>()->SetFlyToUI(
-        button, Bind(hud, [hud] {
-            if (GuidePlayManager::IsNoPlay())
-                Tweens::ShakePosition(hud->dragonTweenRoot, Vec3::One() * 0.01f, 1, Space::World);
+        button, Bind(button, [] {
+            const Ref<SceneObject> shaker =
+                DragonBookPip::BookButtonShaker ? DragonBookPip::BookButtonShaker() : nullptr;
+            if (shaker && GuidePlayManager::IsNoPlay())
+                Tweens::ShakePosition(shaker, Vec3::One() * 0.01f, 1, Space::World);
         }));
 }
 

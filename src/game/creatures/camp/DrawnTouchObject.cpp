@@ -8,7 +8,6 @@
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/buttons/HUDButtonSpotManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
@@ -95,8 +94,7 @@ void DrawnTouchObject::ClickLeagueTree() {
 }
 
 void DrawnTouchObject::ClickTumlinsTree() {
-    if (const auto area = InLevel_UIEventHandler::Instance(); area && area->tumlinsTree_Arrow())
-        area->tumlinsTree_Arrow()->SetActive(false);
+    OnTreeTapped.Raise();
     if (TumlinsTreeSystem::Instance()->PowerEnoughToOpen())
         Open("Kivo/UIPanel_TumlinsTree");
     else

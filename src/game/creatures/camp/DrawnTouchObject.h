@@ -5,6 +5,9 @@
 // A piece of camp scenery that is no board item but answers a tap by opening its feature.
 class DrawnTouchObject : public DrawnObject {
 public:
+    // Raised by a tap on the camp's tree, when the area's arrow to it goes.
+    static inline Event<> OnTreeTapped;
+
     static void Event_TouchMonthlyGems();
     static void Event_TouchADBoat();
     static void Event_TouchADBottle();

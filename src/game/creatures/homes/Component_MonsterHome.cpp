@@ -19,8 +19,6 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/persistence/records/ValueRecords.h"
@@ -60,10 +58,7 @@ bool LevelHasLoaded() {
 }
 
 void AnnounceThatAllSleep() {
-    if (const auto hud = CommonUISystem::MainPanel()) {
-        hud->Headline_DragonsAsleep_Transitioner->Show();
-        hud->Headline_DragonsAsleep_WorldMapArrowReminder->Show();
-    }
+    Component_MonsterHome::OnAllAsleep.Raise();
     if (const auto music = MusicManager::AudioPlayer())
         music->FadeOut(k_musicFadeSeconds, 0, true);
     if (const auto windLoot = Game::CurrentLevelData()->WindLootData)

@@ -14,6 +14,9 @@ NAMED_ENUM(HomeEnterReasonID, Sleep = 0, Relax = 1);
 // board is crowded.
 class Component_MonsterHome : public Component {
 public:
+    // Raised as every creature of the camp has gone to sleep, when the HUD's headline and its arrow to the map show.
+    static inline Event<> OnAllAsleep;
+
     static constexpr int k_BONUS_WORK_CAPACITY_WHEN_PAYING_TO_WAKE = 100;
     static constexpr int k_BONUS_WORK_CAPACITY_CAP_PER_DRAGON = 15;
     static constexpr int k_NEW_PLAYER_BONUS_OVERALL_WORK_CAPACITY = 35;

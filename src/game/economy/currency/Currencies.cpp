@@ -18,8 +18,6 @@
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -351,17 +349,9 @@ void Currencies::UpdateShopPips() {
 }
 
 void Currencies::UpdateShopBanners() {
-    const auto hud = CommonUISystem::MainPanel();
-    if (!IsAreaInPlay() || !Game::InAHomeArea() || !hud)
+    if (!IsAreaInPlay() || !Game::InAHomeArea())
         return;
-    const auto eggBanner = hud->Obj_EggButtonSpendBannerTransitioner;
-    const auto buildBanner = hud->Obj_BuildButtonSpendBannerTransitioner;
-    if (IsFull(CurrencyID::Emblems)) {
-        if (!buildBanner->IsActive())
-            eggBanner->Show();
-    } else if (IsFull(CurrencyID::Stone) && !eggBanner->IsActive()) {
-        buildBanner->Show();
-    }
+    OnStoresLookedAt.Raise(IsFull(CurrencyID::Emblems), IsFull(CurrencyID::Stone));
 }
 
 Shared<MatchObjectDefinition>

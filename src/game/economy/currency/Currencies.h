@@ -12,6 +12,10 @@ class PremiumCurrencyPackDefinition;
 // The player's balances and their caps. Every credit and charge of the game goes through here.
 class Currencies {
 public:
+    // Raised while a home area is in play as the stores are looked at, with whether the coins and the stone are full:
+    // the HUD offers to spend what is full.
+    static inline Event<bool, bool> OnStoresLookedAt;
+
     static void Init();
     static void SetNewGameData();
 

@@ -3,13 +3,12 @@
 #include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
 
 REGISTER_COMPONENT(Component_MagicEmblem);
 REGISTER_COMPONENT(Component_Stone);
@@ -30,10 +29,10 @@ void CollectWithOverflow(const Component& pickup, CurrencyID currency, const std
     if (remainder <= 0)
         return;
     Log::Guard("currency overflow", [&] {
-        const auto bar = currency == CurrencyID::Emblems ? CommonUISystem::MainPanel()->Bar_Coins
-                                                         : CommonUISystem::MainPanel()->Bar_Stone;
-        Globals::HandleCurrencyRemainderCreation(GuiManager::GetWorldPositionOfGUI(bar->m_iconSprite->Object()).XY(),
-                                                 overflowPrefab, remainder);
+        const Ref<SceneObject> bar = Component_OnTapBehavior::HudTargets::Get().BarIcon(
+            currency == CurrencyID::Emblems ? CurrencyID::Emblems : CurrencyID::Stone);
+        Globals::HandleCurrencyRemainderCreation(GuiManager::GetWorldPositionOfGUI(bar).XY(), overflowPrefab,
+                                                 remainder);
     });
 }
 

@@ -10,7 +10,6 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -23,8 +22,8 @@ void TumlinInfinityEnergy::Init() {
 }
 
 void TumlinInfinityEnergy::OnServerTime(bool success) {
-    if (const auto hud = CommonUISystem::Instance(); hud && PlayState::InAHomeArea())
-        hud->RefreshTumlinInfinityEnergy(success);
+    if (PlayState::InAHomeArea())
+        OnServerTimeAsked.Raise(success);
 }
 
 void TumlinInfinityEnergy::Load() {

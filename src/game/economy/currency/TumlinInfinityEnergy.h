@@ -5,6 +5,10 @@
 // A window of time in which the creatures work without tiring.
 class TumlinInfinityEnergy : public SingletonClass<TumlinInfinityEnergy> {
 public:
+    // Raised in a home area once the server's time is asked, with whether it answered: the HUD's entry of the energy
+    // without end shows or hides by it.
+    static inline Event<bool> OnServerTimeAsked;
+
     void Init();
     void Load();
     void Save();

@@ -7,7 +7,6 @@
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/rewards/DefinitionUtils.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/presentation/audio/SoundCatalogue.h"
@@ -154,6 +153,5 @@ void FreshmanRewardSystem::Store(const char* daysKey, int days, const char* date
 }
 
 void FreshmanRewardSystem::RefreshHudPip() {
-    if (const auto hud = CommonUISystem::Instance())
-        hud->RefreshDailyActivityPip();
+    OnPipChanged.Raise();
 }

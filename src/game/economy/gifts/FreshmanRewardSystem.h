@@ -8,6 +8,9 @@
 // day gave, and copied to the cloud collection "freshman" once saved.
 class FreshmanRewardSystem : public SingletonClass<FreshmanRewardSystem> {
 public:
+    // Raised as the sign-in days change what the HUD's pip of the daily activities shows.
+    static inline Event<> OnPipChanged;
+
     static constexpr int kSignInDays = 7;
     static constexpr int kEnergyDays = 2;
     static constexpr const char* infinityEnergyRewardPrefabName = "Tumlin_Energy_0";

@@ -14,8 +14,6 @@
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
@@ -326,16 +324,14 @@ void SalesPackSystem::UpdateRefreshShowList() {
 void SalesPackSystem::RefreshUIPanel(bool resetCurrentTab) const {
     if (Ref<UIPanel_SalesPackIntegration> panel; UIManager::Instance()->TryGetUI(PanelKey, panel))
         panel->ResetAllInfo(resetCurrentTab);
-    if (const auto hud = CommonUISystem::MainPanel())
-        hud->RefreshSalesBtn();
+    OnChanged.Raise();
 }
 
 void SalesPackSystem::UpdatePower(int power) {
     if (!InitSuccess || isEnoughTumlinPower || power < powerLimit)
         return;
     isEnoughTumlinPower = true;
-    if (const auto hud = CommonUISystem::MainPanel())
-        hud->RefreshSalesBtn();
+    OnChanged.Raise();
 }
 
 bool SalesPackSystem::CanShowMainPanelIcon() {
@@ -346,12 +342,7 @@ bool SalesPackSystem::CanShowMainPanelIcon() {
         return LevelDataManager::EverCompleted("Level_1_1");
     if (std::exchange(isDelayedCall, true))
         return false;
-    DelayInvoke::DelayDo(
-        [] {
-            if (const auto hud = CommonUISystem::MainPanel())
-                hud->RefreshSalesBtn();
-        },
-        3);
+    DelayInvoke::DelayDo([] { OnChanged.Raise(); }, 3);
     return PlayState::InAHomeArea();
 }
 
@@ -391,8 +382,7 @@ void SalesPackSystem::OnBuySuccessCB(const std::string& salesId) {
         offers->PaySuccessProgressive(salesId.substr(std::string_view(Sales_Increment_Prefix).size()));
     if (Ref<UIPanel_SalesPackIntegration> panel; UIManager::Instance()->TryGetUI(PanelKey, panel))
         panel->RefreshInfoIncrement();
-    if (const auto hud = CommonUISystem::MainPanel())
-        hud->RefreshSalesBtn();
+    OnChanged.Raise();
 }
 
 Shared<SalesPackItem> SalesPackSystem::TryGetIncrementPack() const {

@@ -6,6 +6,9 @@
 // The remotely configured sales: which are on view now, what their items have sold in this cycle, and buying them.
 class SalesPackSystem : public SingletonClass<SalesPackSystem> {
 public:
+    // Raised as what the sales offer changes, when the HUD's button of the sales shows it.
+    static inline Event<> OnChanged;
+
     static constexpr const char* RemoteConfig_Sales_IsOpen = "sales_open";
     static constexpr const char* RemoteConfig_Sales_Increment = "sales_pack_increment";
     static constexpr const char* RemoteConfig_Sales_Monthcard = "sales_pack_monthcard";

@@ -5,7 +5,6 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardPackItem.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/InnerMetrics.h"
 
@@ -217,11 +216,7 @@ void UserLayer::OnPaySuccess(const Shared<PremiumCurrencyPackDefinition>& payDef
     if (!payDef || !IsUserPackName(payDef->SaveID))
         return;
     OnPayUserPackSuccess(payDef->SaveID);
-    try {
-        if (const auto hud = CommonUISystem::Instance())
-            hud->UpdatePerSixtySecond_UserLayerTimer();
-    } catch (const std::exception&) {
-    }
+    OnPackPaid.Raise();
 }
 
 void UserLayer::OnPayUserPackSuccess(const std::string& userPackName) {

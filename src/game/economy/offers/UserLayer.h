@@ -48,6 +48,9 @@ struct UserLayerPackShowData {
 // segment.
 class UserLayer : public SingletonClass<UserLayer> {
 public:
+    // Raised as a pack of the player's layer is paid for, when the HUD's timers of the packs count again.
+    static inline Event<> OnPackPaid;
+
     static constexpr const char* SuperPayPlayer_HomePack = "homepack_";
     static constexpr const char* SuperPayPlayer_HomePackV2 = "homepack_new_";
     static constexpr const char* SuperPayPlayer_HomePackV2_Fallback = "homepack_new";

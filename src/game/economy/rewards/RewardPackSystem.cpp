@@ -6,8 +6,6 @@
 #include "game/events/collections/OpenCollectPackage.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/NewPassManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -97,8 +95,8 @@ std::vector<RewardPackItem> RewardPackSystem::GiveRewardDirectly(const std::stri
         case RewardNameType::Puzzle_pieces:
             if (!Activity_Jigsaw::Instance()->TryAddJigsawCount(item.Num))
                 refused.push_back(item);
-            else if (const auto hud = CommonUISystem::MainPanel())
-                hud->UpdatePuzzlePip();
+            else
+                OnJigsawPiecesAdded.Raise();
             break;
         case RewardNameType::CollectCardPackage:
             UIManager::Instance()->OpenUIPanel(MakeShared<OpenCollectPackage>(item.Name, item.Num),

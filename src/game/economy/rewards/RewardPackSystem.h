@@ -8,6 +8,9 @@
 // comes out, in one loot orb, when the player is in that level.
 class RewardPackSystem : public SingletonClass<RewardPackSystem> {
 public:
+    // Raised as a reward adds pieces to the jigsaw, when the HUD's pip of the puzzle counts them.
+    static inline Event<> OnJigsawPiecesAdded;
+
     void GiveReward(const std::vector<RewardPackItem>& rewards, bool showRewardsPanel = true,
                     ShowUIType showUIType = ShowUIType::AddFirst, const std::string& tip = "",
                     bool isLockCamera = false, Action<> callback = {}, bool isSortingLayerPanel = false);

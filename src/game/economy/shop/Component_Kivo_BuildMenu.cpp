@@ -3,8 +3,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/shop/ShopCards.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/economy/shop/UberShopSystem.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
@@ -23,9 +22,7 @@ void Component_Kivo_BuildMenu::TriggerBuildMenu() {
         AddAllMenuItems();
     else
         UpdateAllMenuItems();
-    const auto hud = CommonUISystem::MainPanel();
-    if (PlayState::InAHomeArea() && hud && hud->Obj_BuildButtonSpendBannerTransitioner)
-        hud->Obj_BuildButtonSpendBannerTransitioner->HideImmediate();
+    OnShown.Raise();
 }
 
 void Component_Kivo_BuildMenu::AddAllMenuItems() {
@@ -47,7 +44,7 @@ void Component_Kivo_BuildMenu::RefreshBuildCountButtonAndPips() {
     IsBuildShopActive = tally.visible > 0;
     BuildShopCanAffordCount = tally.affordable;
     BuildShopReadyToUnlockCount = tally.ready;
-    CommonUISystem::Instance()->RefreshUberShop();
+    UberShopSystem::OnCountsChanged.Raise();
 }
 
 void Component_Kivo_BuildMenu::ShowNoBuilders() {

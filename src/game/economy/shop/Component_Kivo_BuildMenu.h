@@ -7,6 +7,9 @@ class BuildMenu_ItemDefinition;
 // The build tab of the shop: its cards and its badge counts.
 class Component_Kivo_BuildMenu {
 public:
+    // Raised as the menu is filled to show, when the HUD's banner that offers buildings goes.
+    static inline Event<> OnShown;
+
     static void BuildMenuButtonPressed() { TriggerBuildMenu(); }
     static void TriggerBuildMenu();
     static void AddAllMenuItems();

@@ -5,11 +5,10 @@
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/shop/CommonShopCardItem.h"
 #include "game/economy/shop/ShopCards.h"
+#include "game/economy/shop/UberShopSystem.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
@@ -100,11 +99,8 @@ void ShopMenu::TriggerShopMenu(ShopButtonID filter) {
 }
 
 void ShopMenu::TriggerShopMenu_Finalize(ShopButtonID filter) {
-    if (const auto hud = CommonUISystem::MainPanel(); hud && filter == ShopButtonID::EggShop) {
-        const auto buildBanner = hud->Obj_BuildButtonSpendBannerTransitioner;
-        if (hud->Obj_EggButtonSpendBannerTransitioner && !(buildBanner && buildBanner->IsShowing()))
-            hud->Obj_EggButtonSpendBannerTransitioner->Show();
-    }
+    if (filter == ShopButtonID::EggShop)
+        OnEggShopShown.Raise();
     const auto challenge = ChallengeLevelController::Instance();
     if (challenge && challenge->ShopTutorialState == ShopHint::ShowShopButton)
         challenge->ShopTutorialState = ShopHint::ShopIsOpen;
@@ -149,5 +145,5 @@ void ShopMenu::RefreshShopCountButtonAndPips() {
     IsEggShopActive = eggs.visible > 0;
     EggShopCanAffordCount = eggs.affordable;
     EggShopReadyToUnlockCount = eggs.ready;
-    CommonUISystem::Instance()->RefreshUberShop();
+    UberShopSystem::OnCountsChanged.Raise();
 }

@@ -9,6 +9,9 @@ NAMED_ENUM(ShopButtonID, NONE = 0, ChestShop = 1, EggShop = 2);
 // The egg and chest tabs of the shop: which rows the current place offers, their cards and their badge counts.
 class Component_Kivo_ShopMenu {
 public:
+    // Raised as the egg shop is shown, when the HUD's banner that offers eggs comes.
+    static inline Event<> OnEggShopShown;
+
     using Rows = std::vector<Shared<ShopMenu_ItemDefinition>>;
 
     static Rows GetCandidateShopItemDefinitions(ShopButtonID filter);

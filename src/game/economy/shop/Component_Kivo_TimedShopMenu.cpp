@@ -8,8 +8,7 @@
 #include "game/economy/shop/Icon_TimedShop.h"
 #include "game/economy/shop/ShopCards.h"
 #include "game/economy/shop/ShopPurchase.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/economy/shop/UberShopSystem.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -113,9 +112,8 @@ void TimedShop::RefreshCountButtonAndPips() {
     TimedShopCanAffordCount = static_cast<int>(std::ranges::count_if(BuyableItems(), [](const Item& item) {
         return item->Remaining() > 0 && Currencies::CanAfford(item->CurrencyType, item->GetCurrentCost());
     }));
-    CommonUISystem::Instance()->RefreshUberShop();
-    if (const auto hud = CommonUISystem::MainPanel(); hud && hud->icon_TimedShop)
-        hud->icon_TimedShop->RefreshAllItems();
+    UberShopSystem::OnCountsChanged.Raise();
+    OnItemsCounted.Raise();
 }
 
 void TimedShop::RefreshAllMenuItems() {

@@ -9,6 +9,9 @@ class TimedShopMenu_ItemDefinition;
 // once those are sold out.
 class Component_Kivo_TimedShopMenu {
 public:
+    // Raised as the items that can be bought are counted anew, when the HUD's icon of the timed shop shows them.
+    static inline Event<> OnItemsCounted;
+
     using Item = Shared<TimedShopMenu_ItemDefinition>;
     static constexpr size_t k_mysteryIndex = 3;
 

@@ -3,6 +3,9 @@
 // Opens the tabbed shop and remembers its tab between openings.
 class UberShopSystem {
 public:
+    // Raised as one of the shops has counted what it offers anew, when the HUD's shop button and the shop show it.
+    static inline Event<> OnCountsChanged;
+
     static void OpenUberShop();
     // Refreshes the tab badges of the open panel.
     static void RefreshUberShop();

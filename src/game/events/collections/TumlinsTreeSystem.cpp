@@ -10,7 +10,6 @@
 #include "game/events/collections/FairyTreeRewardDefinition.h"
 #include "game/events/collections/ObjectAddDefinition.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -20,6 +19,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
+#include "game/world/meters/HudCover.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -285,22 +285,18 @@ bool TumlinsTreeSystem::CheckTier() {
 
 void TumlinsTreeSystem::RefreshSliderProgress() {
     EnsureLoaded();
-    const Ref<InLevel_UIEventHandler> hud = InLevel_UIEventHandler::Instance();
-    if (!hud)
-        return;
     const int inTier = TotalScore - LastTierScore();
     const int needed = InTierScore();
     // A tier that needs nothing shows an empty bar rather than a division by nothing.
     const float fill = needed > 0 ? float(inTier) / float(needed) : 0;
-    hud->SetTumlinsTreeProgress(fill, Format("{0}/{1}", inTier, needed), CurrentTier);
+    OnProgressShown.Raise(fill, Format("{0}/{1}", inTier, needed), CurrentTier);
 }
 
 void TumlinsTreeSystem::CameraFollowTumlinsTree() {
     const Ref<CameraManager> camera = CameraManager::Instance();
-    const Ref<InLevel_UIEventHandler> hud = InLevel_UIEventHandler::Instance();
-    if (!camera || !hud)
+    if (!camera || !HudCover::Get().AreaStands())
         return;
-    if (const Ref<DrawnObject> tree = hud->tumlinsTreeDrawnObject())
+    if (const Ref<DrawnObject> tree = TreeInCamp ? TreeInCamp() : nullptr)
         camera->SetFollowTarget(tree, true);
     camera->SetCameraCenterOffset(0, 0, 0, 0);
 }
@@ -330,8 +326,7 @@ bool TumlinsTreeSystem::TryAddScore(Ref<DrawnObject> target) {
 
 void TumlinsTreeSystem::FlyIntoTree(Ref<DrawnObject> target, int score, bool tierRose) {
     const TweenHandle sequence = Tweens::Sequence();
-    const Ref<InLevel_UIEventHandler> hud = InLevel_UIEventHandler::Instance();
-    const Ref<Effect_TumlinsTree> tree = hud ? hud->tumlinsTreeEffect() : nullptr;
+    const Ref<Effect_TumlinsTree> tree = TreeEffectInCamp ? TreeEffectInCamp() : nullptr;
     const Ref<SceneObject> root = target->Root();
     if (tree && root) {
         const Vec3 pos1 = target->RootPosition();

@@ -4,12 +4,19 @@
 #include "game/core/patterns/Singleton.h"
 
 class DrawnObject;
+class Effect_TumlinsTree;
 class SaveData_Event;
 
 // The great tree of the camp. From a creature power of 450 it takes listed objects, each worth a score; the score fills
 // its tiers, and its tier upgrades the rewards of every live event's track.
 class TumlinsTreeSystem : public SingletonClass<TumlinsTreeSystem> {
 public:
+    // The tree of the camp's scenery and its effect, as the area answers while it stands; none elsewhere.
+    static inline std::function<Ref<DrawnObject>()> TreeInCamp;
+    static inline std::function<Ref<Effect_TumlinsTree>()> TreeEffectInCamp;
+    // Raised with the bar's fill, its text and the tier as the tree's progress is to show.
+    static inline Event<float, std::string, int> OnProgressShown;
+
     static constexpr int OpenLimitPower = 450;
     static constexpr int kMaxTier = 15;
     static constexpr const char* SaveKey_CurrentTier = "SK_Tree_CurrentTier";

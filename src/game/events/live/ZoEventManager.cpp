@@ -11,8 +11,6 @@
 #include "game/economy/gifts/CycleGiftSpecialEntry.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/Event_Active.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/persistence/records/level/SaveData_Level.h"
@@ -36,10 +34,7 @@ void SavePlayerData() {
 }
 
 void RefreshEventButton() {
-    if (const auto hud = CommonUISystem::Instance())
-        hud->ShowOrHideEventBtn();
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->SetEventBtnIcon();
+    ZoEventManager::OnButtonChanged.Raise();
 }
 
 } // namespace

@@ -16,6 +16,11 @@ NAMED_ENUM(EventFetchStatus, NotInitialized = 0, InProgress = 1, Success = 2, Er
 // events that open for a new player.
 class ZoEventManager : public SingletonClass<ZoEventManager> {
 public:
+    // Raised as what the HUD's button of the event shows changes: whether it shows, and its picture.
+    static inline Event<> OnButtonChanged;
+    // Raised as the camp's power first comes near the event, when the HUD's button of it may show.
+    static inline Event<> OnEventButtonDue;
+
     static constexpr int EVENT_AGAIN_GEMS_AD_REDUCE = 12;
     static constexpr const char* kNewbieEvent = "event_newbie";
     static constexpr const char* kNewbieEvent2 = "event_newbie2";

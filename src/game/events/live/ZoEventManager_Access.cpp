@@ -5,7 +5,6 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/Event_Active.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/persistence/records/level/StatsRecords.h"
@@ -263,8 +262,7 @@ void ZoEventManager::OnDragonPowerChanged(int prevDragonPower, int currentDragon
     if (PlayState::GameState != GameStateID::InLevel || !PlayState::InAHomeArea() || eventDefinition)
         return;
     if (prevDragonPower < ShowIconPower && currentDragonPower >= ShowIconPower && currentDragonPower < UnlockPower) {
-        if (const auto hud = CommonUISystem::Instance())
-            hud->ShowOrHideEventBtn();
+        OnEventButtonDue.Raise();
     }
     if (!TimeSystem::IsGetServerSuccess())
         return;

@@ -5,8 +5,6 @@
 #include "game/core/services/ZoUtils.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/goals/actions/GameActionHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -353,18 +351,17 @@ std::string ChristmasPartyActivity::ScoreItemName() const {
 }
 
 void ChristmasPartyActivity::FlyScoreParticle(const Ref<DrawnObject>& drawnObject) const {
-    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
-    if (!hud || !hud->ChristmasPartyBtn || !hud->ChristmasPartyBtn->IsActiveInHierarchy())
+    const Ref<SceneObject> button = HudButton ? HudButton() : nullptr;
+    if (!button || !button->IsActiveInHierarchy())
         return;
-    const Ref<SceneObject> particle =
-        Globals::CreateParticlesOverUI(ScoreItemName(), hud->ChristmasPartyBtn->GetComponent<Widget>());
+    const Ref<SceneObject> particle = Globals::CreateParticlesOverUI(ScoreItemName(), button->GetComponent<Widget>());
     if (!particle)
         return;
     particle->SetLocalScale(Vec3::One() * kParticleScale);
     const Vec2 p1 = GuiManager::UICamera()
                         ->ScreenToWorldPoint(GuiManager::GetScreenPositionOfWorld(drawnObject->RootPosition()))
                         .XY();
-    const Vec2 p3 = hud->ChristmasPartyBtn->Position().XY();
+    const Vec2 p3 = button->Position().XY();
     const Vec2 p2 = p1 + Vec2((p3.x - p1.x) * 0.5f, (p3.y - p1.y) * 0.9f);
     const float seconds = kParticleSecondsPerUnit * Vec2::Distance(p1, p3);
     particle->SetPosition(p1);

@@ -14,6 +14,9 @@ NAMED_ENUM(ChristmasPartyOpenState, None = 0, Opening = 1, Closed = 2, Error = 3
 // "ChristmasParty_" keys. The look (Christmas, new year, family day) follows the event id.
 class ChristmasPartyActivity : public SingletonClass<ChristmasPartyActivity> {
 public:
+    // The HUD's button of the party, which the scores fly to, as the HUD answers while it stands.
+    static inline std::function<Ref<SceneObject>()> HudButton;
+
     using OpenState = ChristmasPartyOpenState;
 
     // One goal as configured.

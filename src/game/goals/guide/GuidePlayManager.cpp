@@ -9,8 +9,6 @@
 #include "game/goals/guide/Component_MainIconMove.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/world/objects/DrawnObject.h"
@@ -173,7 +171,7 @@ bool GuidePlayManager::TimerRunsOut() {
 }
 
 bool GuidePlayManager::ForceControl(Ref<SceneObject> control, float seconds, const std::vector<Vec2>& fingerHole) {
-    const Ref<SceneObject> holder = CommonUISystem::MainPanel()->GuideYinyingTF;
+    const Ref<SceneObject> holder = PartOfTheHud ? PartOfTheHud(HudPart::MaskHolder) : nullptr;
     const auto mask = holder ? holder->GetComponentInChildren<Component_MainUIMask>(true) : nullptr;
     if (!mask || !control)
         return false;

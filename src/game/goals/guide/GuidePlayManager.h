@@ -10,6 +10,14 @@ class DrawnObject;
 // first three levels, and holds a camp sequence.
 class GuidePlayManager : public Component {
 public:
+    // The parts of the HUD that the guide holds the player to, and the camp's scenery that it counts from.
+    enum class HudPart { MaskHolder, LevelsButton, LevelsButtonArrow, GoalStar, CampScenery };
+    // As the HUD answers while it stands; none without it.
+    static inline std::function<Ref<SceneObject>(HudPart)> PartOfTheHud;
+    // Raised for the HUD: a headline to show, by its text key, and the info bar's buttons shielded or bared.
+    static inline Event<std::string> OnHeadlineAsked;
+    static inline Event<bool> OnInfoBarShielded;
+
     static constexpr int GUIDE_GAME_START = 0;
     static constexpr int GUIDE_START_PLAYANIMATION = 1;
     static constexpr int GUIDE_TOMTIP_WELCOMECAMP = 2;

@@ -6,11 +6,7 @@
 #include "game/goals/guide/Component_FingelGuide.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -23,9 +19,12 @@ constexpr char kFingelKey[] = "fingelComponent";
 const Component_FingelGuide::Hole kEggHole = {
     {-5.7957497, 17.37665}, {-5.2757492, 16.74665}, {-2.8457494, 17.27665}, {-3.3557496, 17.926649}};
 
+Ref<SceneObject> HudPartOrNone(GuidePlayManager::HudPart part) {
+    return GuidePlayManager::PartOfTheHud ? GuidePlayManager::PartOfTheHud(part) : nullptr;
+}
+
 Vec2 FromCampScenery(Vec2 offset) {
-    const auto area = InLevel_UIEventHandler::Instance();
-    const Ref<SceneObject> scenery = area ? area->HomeAreaDecoration() : nullptr;
+    const Ref<SceneObject> scenery = HudPartOrNone(GuidePlayManager::HudPart::CampScenery);
     return (scenery ? scenery->Position().XY() : Vec2()) + offset;
 }
 
@@ -42,9 +41,6 @@ void RaiseAboveMask(Ref<DrawnObject> object) {
     object->SetSortLayer(SortingLayers::IndexOf("Screen UI"));
 }
 
-Ref<Component_ObjectInfoBar> GuidedInfoBar() {
-    return CommonUISystem::MainPanel()->ObjectInfoBar;
-}
 } // namespace
 
 void GuidePlayManager::PlayWelcome() {
@@ -108,7 +104,7 @@ void GuidePlayManager::PlayEggFinger() {
         if (EggsAreGone() || !IsObject(kFingelKey)) {
             DestroyObject(kFingelKey);
             FinishStep();
-            GuidedInfoBar()->GuidePlayUnShieldButton();
+            OnInfoBarShielded.Raise(false);
         }
         return;
     }
@@ -116,7 +112,7 @@ void GuidePlayManager::PlayEggFinger() {
 }
 
 void GuidePlayManager::ShowEggFinger() {
-    GuidedInfoBar()->GuidePlayShieldButton();
+    OnInfoBarShielded.Raise(true);
     GetObjectSafe<Component_FingelGuide>(kFingelKey, Component_FingelGuide::kTemplateKey,
                                          Component_FingelGuide::kGuidePosition)
         ->StartPlay(GuideStep, GuideSubStep, kEggHole, Ref<DrawnObject>());
@@ -126,7 +122,7 @@ void GuidePlayManager::ShowEggFinger() {
         AddObject(Concat("egg", count++), egg);
     }
     AddValue("eggCount", count);
-    CommonUISystem::Instance()->CreateOrRefreshTipHeadLine("Script/Tips1");
+    OnHeadlineAsked.Raise("Script/Tips1");
 }
 
 bool GuidePlayManager::EggsAreGone() const {
@@ -146,7 +142,7 @@ void GuidePlayManager::PlayEssence() {
         }
         ShowGuideTip("Tome_Essence");
         actionTimer.Set(1);
-        CommonUISystem::Instance()->CreateOrRefreshTipHeadLine("Script/Tips2");
+        OnHeadlineAsked.Raise("Script/Tips2");
         break;
     case 1:
         if (!TimerRunsOut())
@@ -157,7 +153,7 @@ void GuidePlayManager::PlayEssence() {
         if (!GetValue("DoubleTap") && IsObject(kFingelKey) && IsObject("flower"))
             return;
         DestroyObject(kFingelKey);
-        GuidedInfoBar()->GuidePlayUnShieldButton();
+        OnInfoBarShielded.Raise(false);
         break;
     default:
         ReleaseFlowerAndCreature();
@@ -168,7 +164,7 @@ void GuidePlayManager::PlayEssence() {
 }
 
 void GuidePlayManager::PointAtFlower() {
-    GuidedInfoBar()->GuidePlayShieldButton();
+    OnInfoBarShielded.Raise(true);
     const auto flowers = Tools::GetDefAvailableObject("Dreamflower_2", true, true);
     if (flowers.empty())
         return;
@@ -193,15 +189,14 @@ void GuidePlayManager::ReleaseFlowerAndCreature() {
 
 void GuidePlayManager::PlayEnterLevel() {
     constexpr float kForcedSeconds = 5;
-    const auto panel = CommonUISystem::MainPanel();
     if (GuideSubStep == 0) {
-        CommonUISystem::Instance()->CreateOrRefreshTipHeadLine("Script/Tips3");
-        if (!ForceControl(panel->btn_Home_ChooseLevel, kForcedSeconds))
+        OnHeadlineAsked.Raise("Script/Tips3");
+        if (!ForceControl(HudPartOrNone(HudPart::LevelsButton), kForcedSeconds))
             return;
-        SetActive(panel->WorldBtn_Arrow_Orange_Bouncing, false);
+        SetActive(HudPartOrNone(HudPart::LevelsButtonArrow), false);
         FinishSubStep();
     } else if (MaskIsDone()) {
-        SetActive(panel->WorldBtn_Arrow_Orange_Bouncing, true);
+        SetActive(HudPartOrNone(HudPart::LevelsButtonArrow), true);
         FinishStep();
     }
 }

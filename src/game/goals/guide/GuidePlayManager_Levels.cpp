@@ -4,8 +4,6 @@
 #include "game/goals/guide/Component_FingerMove.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
@@ -22,7 +20,7 @@ constexpr float kGoalMaskSeconds = 12;
 constexpr char kGoalBanner[] = "Script/Tips_MermaidStatue";
 
 void ShowBanner(const char* key) {
-    CommonUISystem::Instance()->CreateOrRefreshTipHeadLine(key);
+    GuidePlayManager::OnHeadlineAsked.Raise(key);
 }
 
 // A square 120 UI units wide around the goal panel.
@@ -42,7 +40,7 @@ bool AnyOnBoard(const std::string& prefabName) {
 
 void GuidePlayManager::PlayFirstLevel() {
     if (GuideSubStep == 0) {
-        if (ForceControl(CommonUISystem::MainPanel()->ToWinGoalStar, kGoalMaskSeconds, GoalPanelHole()))
+        if (ForceControl(PartOfTheHud ? PartOfTheHud(HudPart::GoalStar) : nullptr, kGoalMaskSeconds, GoalPanelHole()))
             FinishSubStep();
     } else if (GuideSubStep == 1) {
         if (MaskIsDone())

@@ -14,6 +14,7 @@
 #include "game/core/time/TimerService.h"
 #include "game/creatures/book/DragonBookPip.h"
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
+#include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/creatures/camp/HomeDecorations.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/economy/catalog/PlayerUtils.h"
@@ -43,6 +44,7 @@
 #include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
 #include "game/level/input/CameraManager.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
+#include "game/social/friends/ZoCamp.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
@@ -106,6 +108,17 @@ void InLevel_UIEventHandler::HearTheRules() {
     LevelDataManager::OnStarsCounted.Add(this, &InLevel_UIEventHandler::ShowStarsCounted);
     Goal::OnProgressed.Add(this, &InLevel_UIEventHandler::GoalProgressedButNotComplete);
     Goal::OnCompletedInSlot.Add(this, &InLevel_UIEventHandler::CompleteGoal);
+    TumlinsTreeSystem::OnProgressShown.Add(this, &InLevel_UIEventHandler::SetTumlinsTreeProgress);
+    DrawnTouchObject::OnTreeTapped.Add(this, &InLevel_UIEventHandler::HideTreeArrow);
+    ZoCamp::OnVisitBegun.Add(this, &InLevel_UIEventHandler::InitFriendCamp);
+    TumlinsTreeSystem::TreeInCamp = []() -> Ref<DrawnObject> {
+        const Ref<InLevel_UIEventHandler> area = Instance();
+        return area ? area->tumlinsTreeDrawnObject() : nullptr;
+    };
+    TumlinsTreeSystem::TreeEffectInCamp = []() -> Ref<Effect_TumlinsTree> {
+        const Ref<InLevel_UIEventHandler> area = Instance();
+        return area ? area->tumlinsTreeEffect() : nullptr;
+    };
     // The answer looks the area up as it is asked, so that it outlives it.
     MasterObjectMover::s_shopShowing = [] {
         const Ref<InLevel_UIEventHandler> area = Instance();

@@ -183,6 +183,7 @@ private:
     void HideOrganize_PropsLand();
     void FrameTheMoment(float transitionSeconds, float holdSeconds);
     void ShowStarsCounted() { TryUpdateHomeStarTally(false); }
+    void HideTreeArrow() { SetActive(tumlinsTree_Arrow(), false); }
     void SetUpArea();
     void ShowAreaBanner(const Shared<LevelData>& data);
     void StartLevelClock(const Shared<LevelData>& data);

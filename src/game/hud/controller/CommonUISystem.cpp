@@ -6,7 +6,10 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/creatures/book/DragonBookPip.h"
+#include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
@@ -15,7 +18,13 @@
 #include "game/economy/offers/GiftPackOpenAndPopManager.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/offers/UI_SalesPackBtnComponent.h"
+#include "game/economy/offers/UserLayer.h"
+#include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/shop/Component_Kivo_BuildMenu.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/economy/shop/Component_Kivo_UberShop.h"
+#include "game/economy/shop/Icon_TimedShop.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/events/collections/Effect_TumlinsTree.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
@@ -24,8 +33,10 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassSystem.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/goals/tips/TomeTip.h"
@@ -47,6 +58,7 @@
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/friends/FriendsSystem.h"
+#include "game/social/friends/ZoCamp.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/rankings/Rank_Event.h"
@@ -127,6 +139,53 @@ void CommonUISystem::HearTheRules() {
     VorivHelpPanelSystem::OnAutoMergeEnded.Add(this, &CommonUISystem::UnblockAfterAutoMerge);
     VorivHelpPanelSystem::OnPilesShown.Add(this, &CommonUISystem::ShowPileMerges);
     Component_FogArea::OnMergeLessonsEnded.Add(this, &CommonUISystem::ShowAfterMergeLessons);
+    SalesPackSystem::OnChanged.Add(this, &CommonUISystem::RefreshSalesButton);
+    FreshmanRewardSystem::OnPipChanged.Add(this, &CommonUISystem::RefreshDailyActivityPip);
+    UserLayer::OnPackPaid.Add(this, &CommonUISystem::UpdatePerSixtySecond_UserLayerTimer);
+    RewardPackSystem::OnJigsawPiecesAdded.Add(this, &CommonUISystem::RefreshPuzzlePip);
+    TumlinInfinityEnergy::OnServerTimeAsked.Add(this, &CommonUISystem::RefreshTumlinInfinityEnergy);
+    Currencies::OnStoresLookedAt.Add(this, &CommonUISystem::OfferToSpendFullStores);
+    GuidePlayManager::OnHeadlineAsked.Add(this, &CommonUISystem::CreateOrRefreshTipHeadLine);
+    GuidePlayManager::OnInfoBarShielded.Add(this, &CommonUISystem::ShieldInfoBarButtons);
+    DragonBookPip::OnPipCounted.Add(this, &CommonUISystem::ShowBookPip);
+    ZoCamp::OnHostShown.Add(this, &CommonUISystem::ResetMainPanel_ForFriendsCamp);
+    ZoEventManager::OnButtonChanged.Add(this, &CommonUISystem::RefreshEventButton);
+    ZoEventManager::OnEventButtonDue.Add(this, &CommonUISystem::ShowOrHideEventBtn);
+    UberShopSystem::OnCountsChanged.Add(this, &CommonUISystem::RefreshUberShop);
+    Component_Kivo_BuildMenu::OnShown.Add(this, &CommonUISystem::HideBuildBanner);
+    Component_Kivo_ShopMenu::OnEggShopShown.Add(this, &CommonUISystem::OfferEggsAsTheShopOpens);
+    Component_Kivo_TimedShopMenu::OnItemsCounted.Add(this, &CommonUISystem::RefreshTimedShopIcon);
+    ZoNakamaFriendService::OnOwnPictureChanged.Add(this, &CommonUISystem::SetProFilePicUrl);
+    Component_MonsterHome::OnAllAsleep.Add(this, &CommonUISystem::ShowAllAsleep);
+    ChristmasPartyActivity::HudButton = []() -> Ref<SceneObject> {
+        const Ref<UIPanel_MainPanel> panel = MainPanel();
+        return panel ? panel->ChristmasPartyBtn : nullptr;
+    };
+    DragonBookPip::BookButton = []() -> Ref<SceneObject> {
+        const Ref<UIPanel_MainPanel> panel = MainPanel();
+        return panel ? panel->Obj_DragonBookButton : nullptr;
+    };
+    DragonBookPip::BookButtonShaker = []() -> Ref<SceneObject> {
+        const Ref<UIPanel_MainPanel> panel = MainPanel();
+        return panel ? panel->dragonTweenRoot : nullptr;
+    };
+    GuidePlayManager::PartOfTheHud = [](GuidePlayManager::HudPart part) -> Ref<SceneObject> {
+        using enum GuidePlayManager::HudPart;
+        if (part == CampScenery) {
+            const Ref<InLevel_UIEventHandler> area = InLevel_UIEventHandler::Instance();
+            return area ? area->HomeAreaDecoration() : nullptr;
+        }
+        const Ref<UIPanel_MainPanel> panel = MainPanel();
+        if (!panel)
+            return nullptr;
+        switch (part) {
+        case MaskHolder: return panel->GuideYinyingTF;
+        case LevelsButton: return panel->btn_Home_ChooseLevel;
+        case LevelsButtonArrow: return panel->WorldBtn_Arrow_Orange_Bouncing;
+        case GoalStar: return panel->ToWinGoalStar;
+        default: return nullptr;
+        }
+    };
     // The answers look the HUD up as they are asked, so that they outlive it.
     DrawnObject::SellButtonInWorld = []() -> std::optional<Vec3> {
         const Ref<UIPanel_MainPanel> panel = MainPanel();
@@ -264,6 +323,76 @@ void CommonUISystem::ShowAfterMergeLessons() {
         return;
     SetActive(mainPanel->settingBtn, true);
     SetActive(mainPanel->kivo_profile, true);
+}
+
+void CommonUISystem::RefreshSalesButton() {
+    if (mainPanel)
+        mainPanel->RefreshSalesBtn();
+}
+
+void CommonUISystem::RefreshPuzzlePip() {
+    if (mainPanel)
+        mainPanel->UpdatePuzzlePip();
+}
+
+// The banner of the store that is full, unless the other's already stands.
+void CommonUISystem::OfferToSpendFullStores(bool coinsFull, bool stoneFull) {
+    if (!mainPanel)
+        return;
+    const auto eggBanner = mainPanel->Obj_EggButtonSpendBannerTransitioner;
+    const auto buildBanner = mainPanel->Obj_BuildButtonSpendBannerTransitioner;
+    if (coinsFull) {
+        if (!buildBanner->IsActive())
+            eggBanner->Show();
+    } else if (stoneFull && !eggBanner->IsActive()) {
+        buildBanner->Show();
+    }
+}
+
+void CommonUISystem::ShieldInfoBarButtons(bool shielded) {
+    if (shielded)
+        mainPanel->ObjectInfoBar->GuidePlayShieldButton();
+    else
+        mainPanel->ObjectInfoBar->GuidePlayUnShieldButton();
+}
+
+void CommonUISystem::ShowBookPip(int merges) {
+    if (!mainPanel)
+        return;
+    mainPanel->Label_DragonBook_PipCount->SetText(ToText(merges));
+    mainPanel->DragonBook_Pip->SetActive(merges > 0);
+}
+
+void CommonUISystem::ShowAllAsleep() {
+    if (!mainPanel)
+        return;
+    mainPanel->Headline_DragonsAsleep_Transitioner->Show();
+    mainPanel->Headline_DragonsAsleep_WorldMapArrowReminder->Show();
+}
+
+void CommonUISystem::RefreshEventButton() {
+    ShowOrHideEventBtn();
+    if (mainPanel)
+        mainPanel->SetEventBtnIcon();
+}
+
+void CommonUISystem::HideBuildBanner() {
+    if (PlayState::InAHomeArea() && mainPanel && mainPanel->Obj_BuildButtonSpendBannerTransitioner)
+        mainPanel->Obj_BuildButtonSpendBannerTransitioner->HideImmediate();
+}
+
+// The banner that offers eggs comes with the egg shop, unless the one that offers buildings stands.
+void CommonUISystem::OfferEggsAsTheShopOpens() {
+    if (!mainPanel)
+        return;
+    const auto buildBanner = mainPanel->Obj_BuildButtonSpendBannerTransitioner;
+    if (mainPanel->Obj_EggButtonSpendBannerTransitioner && !(buildBanner && buildBanner->IsShowing()))
+        mainPanel->Obj_EggButtonSpendBannerTransitioner->Show();
+}
+
+void CommonUISystem::RefreshTimedShopIcon() {
+    if (mainPanel && mainPanel->icon_TimedShop)
+        mainPanel->icon_TimedShop->RefreshAllItems();
 }
 
 void CommonUISystem::OnStart() {

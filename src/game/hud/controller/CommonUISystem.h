@@ -123,6 +123,16 @@ private:
     void UnblockAfterAutoMerge();
     void ShowPileMerges(int merges);
     void ShowAfterMergeLessons();
+    void RefreshSalesButton();
+    void RefreshPuzzlePip();
+    void OfferToSpendFullStores(bool coinsFull, bool stoneFull);
+    void ShieldInfoBarButtons(bool shielded);
+    void ShowBookPip(int merges);
+    void ShowAllAsleep();
+    void RefreshEventButton();
+    void HideBuildBanner();
+    void OfferEggsAsTheShopOpens();
+    void RefreshTimedShopIcon();
     void OnShareSuccess(const std::string& reply);
     void OnEventRankUpdate(int points);
 

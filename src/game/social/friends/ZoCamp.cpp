@@ -7,8 +7,6 @@
 #include "game/core/config/Consts.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/level/Goal.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -335,10 +333,8 @@ void ZoCamp::LoadCamp(const Shared<ZoUserModel>& visited, const Shared<ZoFriendC
     friendCampData = campData;
     if (const auto camera = CameraManager::Instance())
         camera->isInFriendArea = true;
-    if (const auto area = InLevel_UIEventHandler::Instance())
-        area->InitFriendCamp();
-    CommonUISystem::Instance()->ResetMainPanel_ForFriendsCamp(user->CampName(), user->ProfilePicUrl, user->StarCount,
-                                                              user->DragonPower, user->Score);
+    OnVisitBegun.Raise();
+    OnHostShown.Raise(user->CampName(), user->ProfilePicUrl, user->StarCount, user->DragonPower, user->Score);
     BuildGround();
     BuildObjects();
     BuildCreatures();

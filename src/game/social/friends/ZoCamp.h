@@ -91,6 +91,11 @@ struct DragonCatalog {
 // twenty creatures that stroll about.
 class ZoCamp : public Singleton<ZoCamp> {
 public:
+    // Raised as a friend's camp loads: first for the area to dress as a visit, then for the HUD, with the host's camp
+    // name, picture, stars, power and score.
+    static inline Event<> OnVisitBegun;
+    static inline Event<std::string, std::string, int, int, int> OnHostShown;
+
     static constexpr int kMostCreaturesShown = 20;
     static constexpr int kCreaturesShownInOrder = 40;
 

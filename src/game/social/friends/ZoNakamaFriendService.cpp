@@ -6,7 +6,6 @@
 #include "game/core/time/ZoDate.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sync/ZoSyncManager.h"
@@ -267,8 +266,7 @@ void ZoNakamaFriendService::SetProfileInfo(const std::string& i_campName, const 
             i_errorCallback();
         return;
     }
-    if (const auto hud = CommonUISystem::Instance())
-        hud->SetProFilePicUrl(i_profilePicUrl);
+    OnOwnPictureChanged.Raise(i_profilePicUrl);
     _myUser->SetCampName(i_campName);
     _myUser->ProfilePicUrl = i_profilePicUrl;
     SaveLocal();

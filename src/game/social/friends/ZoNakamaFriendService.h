@@ -146,6 +146,9 @@ private:
 // game-server friend backend are present but do nothing, as this game has none.
 class ZoNakamaFriendService : public ISocialModuleFriendService {
 public:
+    // Raised with the picture that the player's own profile takes on.
+    static inline Event<std::string> OnOwnPictureChanged;
+
     static constexpr const char* kPlayerCacheKey = "__player_cache";
     static constexpr const char* kFriendsCacheKey = "__friends_cache";
     static constexpr const char* kFriendsCacheTimestampKey = "__friends_cache_timestamp";
