@@ -1,10 +1,15 @@
 #include "HudInPlay.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/passes/LevelPassManager.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/social/friends/FriendsSystem.h"
+#include "game/social/mail/MailUtils.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/world/objects/TapArrowBehindLessons.h"
 
@@ -151,6 +156,28 @@ TEST_F(HudInPlay, TheTreesBarInTheCampShowsItsProgress) {
     EXPECT_EQ(area->lbl_TumlinsTree_Progress->GetText(),
               Format("{0}/{1}", tree->TotalScore - tree->LastTierScore(), tree->InTierScore()));
     EXPECT_EQ(area->lbl_TumlinsTree_Tier->GetText(), ToText(tree->CurrentTier));
+}
+
+// Each pip of the HUD shows as the rule that owns its count says.
+TEST_F(HudInPlay, ThePipsOfTheHudShowWhatTheirRulesRaise) {
+    const struct {
+        const char* pip;
+        std::function<void()> raise;
+        std::function<Ref<SceneObject>()> shown;
+    } pips[] = {
+        {"mail", [] { E_mailSystem::OnUnreadCounted.Raise(true); }, [] { return Panel()->settingPip; }},
+        {"friends", [] { FriendsSystem::OnFreshMessage.Raise(); }, [] { return Panel()->friendBtnPip; }},
+        {"level pass", [] { LevelPassManager::OnPipSet.Raise(true); }, [] { return Panel()->LevelPassIconPip; }},
+        {"power pass", [] { TumlinPowerPassManager::OnPipSet.Raise(true); },
+         [] { return Panel()->TumlinPowerPassIconPip; }},
+        {"new pass", [] { NewPassManager::OnClaimDue.Raise(); }, [] { return Panel()->NewPassIconPip; }},
+    };
+    for (const auto& pip : pips) {
+        SCOPED_TRACE(pip.pip);
+        pip.shown()->SetActive(false);
+        pip.raise();
+        EXPECT_TRUE(pip.shown()->IsActiveSelf());
+    }
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "game/events/passes/LevelPassManager.h"
 
 #include "game/core/config/Consts.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
@@ -29,8 +27,7 @@ bool LevelPassManager::IsUnlocked() const {
 }
 
 void LevelPassManager::SetPip(bool on) const {
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->SetLevelPassPip(on);
+    OnPipSet.Raise(on);
 }
 
 void LevelPassManager::ReceiveGift(bool isFree, int index) {

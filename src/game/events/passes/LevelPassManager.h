@@ -6,6 +6,9 @@
 // The level pass: rows reached as the player gets past numbered levels.
 class LevelPassManager : public ProgressPass, public SingletonClass<LevelPassManager> {
 public:
+    // Raised with whether the HUD's pip of the pass shows.
+    static inline Event<bool> OnPipSet;
+
     using LevelPassReward = Row;
     static constexpr const char* RemoteKey = "levelpass_reward";
 

@@ -5,8 +5,6 @@
 #include "game/core/config/Consts.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/goals/actions/GameActionHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -222,8 +220,7 @@ void NewPassManager::AddToTasks(GameActionTypeID actionId, int amount) {
         isAddedTaskCpunt = true;
     }
     if (isAddedTaskCpunt && (info->HasTaskCanClaim() || info->HasPassCanClaim())) {
-        if (const auto panel = CommonUISystem::MainPanel())
-            panel->SetNewPassPip(true);
+        OnClaimDue.Raise();
     }
 }
 

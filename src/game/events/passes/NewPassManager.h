@@ -14,6 +14,9 @@ class PremiumCurrencyPackDefinition;
 // play the change.
 class NewPassManager : public SingletonClass<NewPassManager> {
 public:
+    // Raised as a task of the pass comes to be claimed, when the HUD's pip of the pass shows.
+    static inline Event<> OnClaimDue;
+
     static constexpr int kFallbackPayID = 53;
     static constexpr const char* SaveID_PremiumPackDef = "newpass";
     static constexpr const char* SaveID_PremiumFreePackDef = "freenewpass";

@@ -2,8 +2,6 @@
 
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/config/Consts.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"
@@ -42,8 +40,7 @@ bool TumlinPowerPassManager::IsUnlocked() const {
 }
 
 void TumlinPowerPassManager::SetPip(bool on) const {
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->SetTumlinPowerPassPip(on);
+    OnPipSet.Raise(on);
 }
 
 // The first configuration also ends at the first load more than three days after all its free rows were claimed,

@@ -7,6 +7,9 @@
 // that is done, a second one for good.
 class TumlinPowerPassManager : public ProgressPass, public SingletonClass<TumlinPowerPassManager> {
 public:
+    // Raised with whether the HUD's pip of the pass shows.
+    static inline Event<bool> OnPipSet;
+
     using TumlinPowerPassReward = Row;
     static constexpr const char* RemoteKey = "tumlin_power_pass_reward";
     static constexpr const char* RemoteKeyV2 = "tumlin_power_pass_reward_v2";

@@ -14,8 +14,6 @@
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
@@ -62,8 +60,7 @@ void ReportDailyActivity(const std::string& event, AnalyticsParams parameters = 
 }
 
 void RefreshDailyTaskButton() {
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->ShowOrHideDailyTask(PlayState::InAHomeArea());
+    DailyGoalsManager::OnButtonChanged.Raise();
 }
 
 } // namespace

@@ -13,6 +13,9 @@ class ZoBinaryWriter;
 // Keeps the day's goals and the five-step reward circle, counts actions towards them and pays them out.
 class DailyGoalsManager : public Singleton<DailyGoalsManager>, public IMMKVByteStream {
 public:
+    // Raised as the day's tasks change what the HUD's button of them shows.
+    static inline Event<> OnButtonChanged;
+
     static constexpr const char* MMKV_STREAM_KEYNAME = "mk_dailytask";
 
     static bool IsOpen();

@@ -8,8 +8,6 @@
 #include "game/goals/tutorial/TutorHint.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/ui/framework/UIManager.h"
@@ -136,8 +134,7 @@ void UI_TutorDoAction::RunAction() const {
     case ActionName::LockWorldCamera: LockWorldCamera(); break;
     case ActionName::RestoreWorldCamera:
         RestoreWorldCamera();
-        if (const auto panel = CommonUISystem::MainPanel())
-            panel->StopLockShake();
+        OnCameraRestored.Raise();
         break;
     case ActionName::SwitchTabViewToCrimson:
         if (const auto book = UIManager::Instance()->GetUIByPrefabName("KIVO/UIPanel_TumlinsBook"))

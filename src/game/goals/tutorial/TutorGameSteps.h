@@ -49,6 +49,9 @@ private:
 // Runs a named action of the game.
 class UI_TutorDoAction : public UI_TutorHintedStep {
 public:
+    // Raised as a lesson gives the camera back, when the HUD's lock stops shaking.
+    static inline Event<> OnCameraRestored;
+
     enum class ActionName {
         test,
         ChainReactionsForceOff,

@@ -15,8 +15,6 @@
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/UI_TutorAtomBaseData.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -231,7 +229,7 @@ void UI_TutorManager::EndCurrentTutor() {
     if (name == EnumName(TutorStep::Tip_HomeLevelGoal)) {
         GoalManager::HealLandCell();
     } else if (name == EnumName(TutorStep::Tip_UnlockChest)) {
-        CommonUISystem::MainPanel()->victoryChestsInventory->Object()->SetActive(true);
+        OnChestLessonDone.Raise();
         Game::Instance()->isTutoringUnlockChest = false;
     }
 }

@@ -19,6 +19,9 @@ public:
 // highlights.
 class UI_TutorManager : public Component {
 public:
+    // Raised as the lesson of the chests ends, when the HUD's chests show.
+    static inline Event<> OnChestLessonDone;
+
     static constexpr char kCoinPrefab[] = "Magic_Coin_1_Root";
     static constexpr char kLifeOrbPrefab[] = "Life_Orb_1_Root";
     static constexpr char kVorivStep1Prefab[] = "PlainGrass";

@@ -11,6 +11,7 @@
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
+#include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
@@ -33,6 +34,9 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassSystem.h"
+#include "game/events/passes/LevelPassManager.h"
+#include "game/events/passes/NewPassManager.h"
+#include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/daily/DailyGoalsManager.h"
@@ -41,7 +45,9 @@
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/TutorStep.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
 #include "game/hud/buttons/HudButtons.h"
@@ -61,6 +67,7 @@
 #include "game/social/friends/ZoCamp.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/mail/MailUtils.h"
 #include "game/social/rankings/Rank_Event.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
@@ -155,6 +162,14 @@ void CommonUISystem::HearTheRules() {
     Component_Kivo_BuildMenu::OnShown.Add(this, &CommonUISystem::HideBuildBanner);
     Component_Kivo_ShopMenu::OnEggShopShown.Add(this, &CommonUISystem::OfferEggsAsTheShopOpens);
     Component_Kivo_TimedShopMenu::OnItemsCounted.Add(this, &CommonUISystem::RefreshTimedShopIcon);
+    DailyGoalsManager::OnButtonChanged.Add(this, &CommonUISystem::RefreshDailyTaskButton);
+    UI_TutorDoAction::OnCameraRestored.Add(this, &CommonUISystem::StopCameraLockShake);
+    UI_TutorManager::OnChestLessonDone.Add(this, &CommonUISystem::ShowChestsAfterTheirLesson);
+    FriendsSystem::OnFreshMessage.Add(this, &CommonUISystem::ShowFriendPip);
+    E_mailSystem::OnUnreadCounted.Add(this, &CommonUISystem::ShowMailPip);
+    LevelPassManager::OnPipSet.Add(this, &CommonUISystem::ShowLevelPassPip);
+    TumlinPowerPassManager::OnPipSet.Add(this, &CommonUISystem::ShowPowerPassPip);
+    NewPassManager::OnClaimDue.Add(this, &CommonUISystem::ShowNewPassPip);
     ZoNakamaFriendService::OnOwnPictureChanged.Add(this, &CommonUISystem::SetProFilePicUrl);
     Component_MonsterHome::OnAllAsleep.Add(this, &CommonUISystem::ShowAllAsleep);
     ChristmasPartyActivity::HudButton = []() -> Ref<SceneObject> {
@@ -393,6 +408,45 @@ void CommonUISystem::OfferEggsAsTheShopOpens() {
 void CommonUISystem::RefreshTimedShopIcon() {
     if (mainPanel && mainPanel->icon_TimedShop)
         mainPanel->icon_TimedShop->RefreshAllItems();
+}
+
+void CommonUISystem::RefreshDailyTaskButton() {
+    if (mainPanel)
+        mainPanel->ShowOrHideDailyTask(PlayState::InAHomeArea());
+}
+
+void CommonUISystem::StopCameraLockShake() {
+    if (mainPanel)
+        mainPanel->StopLockShake();
+}
+
+void CommonUISystem::ShowChestsAfterTheirLesson() {
+    mainPanel->victoryChestsInventory->Object()->SetActive(true);
+}
+
+void CommonUISystem::ShowFriendPip() {
+    if (mainPanel)
+        mainPanel->ShowOrHideFriendPip(true);
+}
+
+void CommonUISystem::ShowMailPip(bool unread) {
+    if (mainPanel)
+        mainPanel->SetE_mailPip(unread);
+}
+
+void CommonUISystem::ShowLevelPassPip(bool on) {
+    if (mainPanel)
+        mainPanel->SetLevelPassPip(on);
+}
+
+void CommonUISystem::ShowPowerPassPip(bool on) {
+    if (mainPanel)
+        mainPanel->SetTumlinPowerPassPip(on);
+}
+
+void CommonUISystem::ShowNewPassPip() {
+    if (mainPanel)
+        mainPanel->SetNewPassPip(true);
 }
 
 void CommonUISystem::OnStart() {

@@ -133,6 +133,14 @@ private:
     void HideBuildBanner();
     void OfferEggsAsTheShopOpens();
     void RefreshTimedShopIcon();
+    void RefreshDailyTaskButton();
+    void StopCameraLockShake();
+    void ShowChestsAfterTheirLesson();
+    void ShowFriendPip();
+    void ShowMailPip(bool unread);
+    void ShowLevelPassPip(bool on);
+    void ShowPowerPassPip(bool on);
+    void ShowNewPassPip();
     void OnShareSuccess(const std::string& reply);
     void OnEventRankUpdate(int points);
 

@@ -14,8 +14,6 @@
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/goals/daily/DailyGoalsManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -503,8 +501,7 @@ void FriendsSystem::ProgressSnapMessage(DateTime time) {
     if (!isFreshFriendMessage(time))
         return;
     SetShowFriendMessageTip(time);
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->ShowOrHideFriendPip(true);
+    OnFreshMessage.Raise();
 }
 
 void FriendsSystem::ShareToFriend() {

@@ -44,6 +44,9 @@ struct FriendsData_Message : FriendsDataCore {
 // again under the same id, as taken.
 class FriendsSystem : public SingletonClass<FriendsSystem> {
 public:
+    // Raised as a fresh message of a friend comes, when the HUD's pip of the friends shows.
+    static inline Event<> OnFreshMessage;
+
     static constexpr int MaxGiveGiftCountOneDay = 5;
     static constexpr const char* ShareID_Friend = "shareTofriend";
     static constexpr const char* ShareID_Reward = "Dragon_Friend_0";

@@ -14,8 +14,6 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/BattlePassActivity.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/minigame/engine/Activity1System.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivMapConfig.h"
@@ -370,8 +368,7 @@ void E_mailSystem::FinishLoadingEmailCB() {
         return uIPanel_E_MailPanel->FinishLoadingEmailCB();
     const auto mails = MailUtils::GetEmails();
     const bool unread = std::ranges::any_of(mails, [](const auto& mail) { return !mail->is_read; });
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->SetE_mailPip(unread);
+    E_mailSystem::OnUnreadCounted.Raise(unread);
 }
 
 void E_mailSystem::ReceiveMainCB(const Shared<Mail_Reward>& mail) {

@@ -89,6 +89,9 @@ public:
 // Links the mail documents to the mail panel and to the HUD's mail pip.
 class E_mailSystem : public SingletonClass<E_mailSystem> {
 public:
+    // Raised with whether any mail is unread, for the HUD's pip of the mail.
+    static inline Event<bool> OnUnreadCounted;
+
     static constexpr const char* kMailMarkKey = "MM_Mail_Message";
 
     E_mailSystem();

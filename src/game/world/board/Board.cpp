@@ -9,6 +9,7 @@
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -87,6 +88,13 @@ Ref<SceneObject> Board::InWorldUIRoot() {
         board->m_InWorldUIRoot->AddComponent<WidgetPanel>();
     }
     return board->m_InWorldUIRoot;
+}
+
+Ref<SceneObject> Board::ShowNoteAt(const std::string& templateKey, Vec2 position) {
+    const Ref<SceneObject> note = Templates::Instantiate(templateKey, InWorldUIRoot());
+    note->SetLocalScale(Component_ProgressMeter::k_KivotoWorldProgressMeterScale);
+    note->SetPosition(position);
+    return note;
 }
 
 float Board::CenterX() const {

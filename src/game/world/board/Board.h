@@ -51,6 +51,8 @@ public:
     static bool LoadedFromSave();
     static Vec3 CentralParticleLocator();
     static Ref<SceneObject> InWorldUIRoot();
+    // Opens a note of the world, a line or a bubble, from its template, to stand at that place over the board.
+    static Ref<SceneObject> ShowNoteAt(const std::string& templateKey, Vec2 position);
     float CenterX() const;
     float CenterY() const;
     bool HasDeadCells() const { return !DeadCells.empty(); }

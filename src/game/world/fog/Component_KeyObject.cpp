@@ -5,9 +5,9 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/world/board/Board.h"
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/land/WorldNote.h"
 #include "game/world/objects/DrawnObject.h"
 
 void Component_KeyIndicator::MakeDead() {
@@ -29,7 +29,7 @@ void Component_KeyIndicator::ValidUnlockPending_Ended() {
 }
 
 void Component_KeyIndicator::ShowInfoPopup() {
-    WorldNote::ShowAt("Kivo/InWorld/WorldUI_KeyObject_Popup", Object()->Position().XY());
+    Board::ShowNoteAt("Kivo/InWorld/WorldUI_KeyObject_Popup", Object()->Position().XY());
 }
 
 void Component_KeyObject::OnAwake() {

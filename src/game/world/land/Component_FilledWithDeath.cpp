@@ -18,7 +18,6 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/land/WorldNote.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/meters/HudCover.h"
 #include "game/world/objects/DrawnObject.h"
@@ -295,7 +294,7 @@ void Component_FilledWithDeath::TryDestroyMeter() {
 }
 
 Ref<SceneObject> Component_FilledWithDeath::CreateImmuneText(const std::string& templateKey, float extraHeight) const {
-    return WorldNote::ShowAt(templateKey,
+    return Board::ShowNoteAt(templateKey,
                              {Object()->Position().x, Globals::GetTotalBounds(Object()).Max().y + extraHeight});
 }
 

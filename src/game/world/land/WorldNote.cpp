@@ -1,18 +1,8 @@
 #include "game/world/land/WorldNote.h"
 
-#include "game/world/board/Board.h"
-#include "game/world/meters/Component_ProgressMeter.h"
-
 REGISTER_PANEL("Kivo/InWorld/WorldUI_ImmuneLand", WorldNote, &WorldNote::BuildImmuneLine);
 REGISTER_PANEL("Kivo/InWorld/WorldUI_ImmuneLand_Popup", WorldNote, &WorldNote::BuildImmuneBubble);
 REGISTER_PANEL("Kivo/InWorld/WorldUI_KeyObject_Popup", WorldNote, &WorldNote::BuildKeyBubble);
-
-Ref<SceneObject> WorldNote::ShowAt(const std::string& templateKey, Vec2 position) {
-    const Ref<SceneObject> note = Templates::Instantiate(templateKey, Board::InWorldUIRoot());
-    note->SetLocalScale(Component_ProgressMeter::k_KivotoWorldProgressMeterScale);
-    note->SetPosition(position);
-    return note;
-}
 
 void WorldNote::BuildImmuneLine(PanelBuilder<WorldNote>& ui) {
     ui.FitContent().Pivot(Side::Bottom).Number("Text").Term("Script/ImmuneLand").FontSize(Theme::kHeadingText);

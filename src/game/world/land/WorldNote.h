@@ -3,7 +3,6 @@
 // A line or a speech bubble that stands in the world, such as the explanation of immune land or of a keyhole.
 class WorldNote : public Component {
 public:
-    static Ref<SceneObject> ShowAt(const std::string& templateKey, Vec2 position);
     static void BuildImmuneLine(PanelBuilder<WorldNote>& ui);
     static void BuildImmuneBubble(PanelBuilder<WorldNote>& ui) { BuildBubble(ui, "Script/ImmuneLand_Popup"); }
     static void BuildKeyBubble(PanelBuilder<WorldNote>& ui) { BuildBubble(ui, "Script/KeyObject_Popup"); }
