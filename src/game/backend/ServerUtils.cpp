@@ -2,6 +2,8 @@
 
 #include "game/core/time/DateTimeExtensions.h"
 
+#include <array>
+
 namespace {
 
 void SetOrRemove(Json& message, const std::string& key, const Json& value, bool present) {
@@ -61,10 +63,31 @@ float ServerUtils::ToFloat(const std::string& text) {
     return text.empty() ? 0 : Parse::FloatOrThrow(text);
 }
 
+// The HUD reads the same few configured dates every second, so the last dates read are kept by their text and the
+// device's zone, which a date of local time depends on. A text that does not read is reported at every read.
 DateTime ServerUtils::ToServerUTCTime(const std::string& text) {
-    if (!text.empty() && !DateTime::TryParse(text))
+    struct Read {
+        std::string text;
+        TimeSpan zone;
+        DateTime date;
+    };
+    constexpr size_t kKept = 16;
+    thread_local std::array<Read, kKept> kept;
+    thread_local size_t next = 0;
+    if (text.empty())
+        return DateTimeExtensions::ToServerUTCTime(text);
+    const TimeSpan zone = WallClock::ZoneOffset();
+    for (const Read& read : kept)
+        if (read.zone == zone && read.text == text)
+            return read.date;
+    if (!DateTime::TryParse(text)) {
         Log::Error("ToServerUTCTime error! value:" + text);
-    return DateTimeExtensions::ToServerUTCTime(text);
+        return DateTimeExtensions::ToServerUTCTime(text);
+    }
+    const DateTime date = DateTimeExtensions::ToServerUTCTime(text);
+    kept[next] = {text, zone, date};
+    next = (next + 1) % kKept;
+    return date;
 }
 
 Json ServerUtils::Nested(const Json& member) {

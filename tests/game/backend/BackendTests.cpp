@@ -180,6 +180,27 @@ TEST(ServerTimes, AreUtcWhateverTheDevicesZone) {
     EXPECT_EQ(ServerUtils::ToServerUTCTime("soon"), DateTime::MinValue());
 }
 
+// Dates are read every second from the same texts: each text keeps its own date however many others are read between
+// two reads of it, whatever the device's zone, and a text that does not read is reported at every read.
+TEST(ServerTimes, KeepTheirDateAcrossReadsAndReportEachBadRead) {
+    int errors = 0;
+    const auto sink = Log::AddSink(
+        [&errors](Log::Severity severity, const std::string&) { errors += severity == Log::Severity::Error; });
+    for (int round = 0; round < 3; ++round) {
+        WallClock::SetZoneOffset(TimeSpan::FromHours(round == 1 ? -5 : 9));
+        for (int day = 1; day <= 28; ++day) {
+            const std::string text = "2024-02-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 10:00:00";
+            EXPECT_EQ(ServerUtils::ToServerUTCTime(text), DateTime(2024, 2, day, 10)) << text;
+            EXPECT_EQ(ServerUtils::ToServerUTCTime("2024-03-15T10:00:00+02:00"), DateTime(2024, 3, 15, 8));
+        }
+        for (int read = 0; read < 2; ++read)
+            EXPECT_EQ(ServerUtils::ToServerUTCTime("soon"), DateTime::MinValue());
+    }
+    Log::RemoveSink(sink);
+    WallClock::SetZoneOffset(TimeSpan::Zero());
+    EXPECT_EQ(errors, 6);
+}
+
 // A game whose power falls after it has sent its summary to the cloud takes that summary for its own also once it has
 // started again, where it offered its own upload as another device's save at every start and sent nothing more; a
 // summary that it did not send, of the same stars and power, is still another's.
