@@ -206,12 +206,7 @@ void ActivitySystem_FindTreasure::RefreshHudEntry() const {
 
 void ActivitySystem_FindTreasure::RestartActivity() {
     IsActivityStart = true;
-    const ScoreEventOpenDate& window = Event_Active::CurrentScoreEventOpenDate;
-    activityWarmUpDateTime = window.noticeDate;
-    activityStartDateTime = window.startDate;
-    activityEndDateTime = window.endDate;
-    activityShowResultEndDateTime = window.endDate.AddDays(1);
-    currentEventNameID = Event_Active::CurrentScoreEvent ? Event_Active::CurrentScoreEvent->eventID : "";
+    TakeScheduledRun();
     // The flag is set for a weak camp and never cleared.
     if (UIGlobal::GetHomeTumlinsPower() <= kNewbiePower)
         isNewbie = true;
@@ -228,14 +223,8 @@ void ActivitySystem_FindTreasure::LoadData() {
 }
 
 void ActivitySystem_FindTreasure::SaveAll() {
-    Save_IsActivityStart();
+    SaveRun();
     Save_IsNewbie();
-    Save_Date();
-    Save_BuyGoldPass();
-    Save_CurrentPoints();
-    Save_FreeCollected();
-    Save_GoldPassCollected();
-    Save_EventName();
 }
 
 void ActivitySystem_FindTreasure::Save_IsNewbie() {

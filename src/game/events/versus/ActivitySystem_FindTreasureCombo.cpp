@@ -197,34 +197,17 @@ ActivitySystem_FindTreasureCombo::GetActivityData(const std::string& eventName) 
     return nullptr;
 }
 
-void ActivitySystem_FindTreasureCombo::RefreshActivity_ByDateTime() {
-    activityState = ScoreEventBase::PhaseAt(TimeSystem::ServerUtcNow(), activityWarmUpDateTime, activityStartDateTime,
-                                            activityEndDateTime, activityShowResultEndDateTime);
-}
-
 void ActivitySystem_FindTreasureCombo::RestartActivity() {
     if (!isNewPlayer || !LevelDataManager::EverCompleted(kFirstLevel))
         return;
     IsActivityStart = true;
-    const ScoreEventOpenDate& window = Event_Active::CurrentScoreEventOpenDate;
-    activityWarmUpDateTime = window.noticeDate;
-    activityStartDateTime = window.startDate;
-    activityEndDateTime = window.endDate;
-    activityShowResultEndDateTime = window.endDate.AddDays(1);
-    currentEventNameID = Event_Active::CurrentScoreEvent ? Event_Active::CurrentScoreEvent->eventID : "";
+    TakeScheduledRun();
     CurrentPoints = CurrentLevel = 0;
     playerOpenActivityDateTime = DateTime::MinValue();
     SaveAll();
     isClaimedLeaderBoard = false;
     leaderBoardID.clear();
     MMUtils::DeleteKey(ScoreEventBase::kRewardWordKey);
-}
-
-void ActivitySystem_FindTreasureCombo::ResetActivityToInit() {
-    InitSystem = InitOpenDateSuccess = InitEventConfigSuccess = InOpenData = false;
-    CurrentLeaderBoardRank = -1;
-    UID.clear();
-    leaderBoardID.clear();
 }
 
 void ActivitySystem_FindTreasureCombo::RefreshSystemData() {

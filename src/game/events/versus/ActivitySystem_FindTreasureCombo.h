@@ -29,7 +29,7 @@ struct ActivitySaveData_Sub {
 // The score events of a new player's first seven days: several a day, each with a ten-tier track, a gold pass bought
 // per event and a record kept for the day. Only players who had not won the first camp level when the gate was
 // first decided get them. Nothing supplies the day lists: the start-up only asks for the schedule.
-class ActivitySystem_FindTreasureCombo : public SingletonClass<ActivitySystem_FindTreasureCombo> {
+class ActivitySystem_FindTreasureCombo : public SingletonClass<ActivitySystem_FindTreasureCombo>, public ScoreEventRun {
 public:
     static constexpr int GoldPassCost = 150;
     static constexpr int kDays = 7;
@@ -45,9 +45,7 @@ public:
     int CurrentDayIndex() const;
     const std::vector<std::string>* CurrentDayConfigNames() const;
     const ActivityData_FindTreasureCombo* GetActivityData(const std::string& eventName) const;
-    void RefreshActivity_ByDateTime();
     void RestartActivity();
-    void ResetActivityToInit();
     void RefreshSystemData();
     bool NeedGetActivityFromEventConfig_ByServerTime() const { return configs.empty(); }
     std::string eventRankKey() const;
@@ -78,27 +76,12 @@ public:
     void FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> target);
 
     std::vector<ActivityData_FindTreasureCombo> ActivityDatas;
-    int CurrentLevel = 0;
-    bool InitSystem = false;
-    bool InitOpenDateSuccess = false;
-    bool InitEventConfigSuccess = false;
-    bool InOpenData = false;
     bool CanOpenActivity = false;
     bool isNewPlayer = false;
     std::vector<std::vector<std::string>> configs;
-    ActivityState activityState = ActivityState::NoOpen;
-    int CurrentLeaderBoardRank = -1;
-    std::string UID, leaderBoardID;
-    bool isClaimedLeaderBoard = false;
-    bool IsActivityStart = false;
-    std::string currentEventNameID;
     DateTime playerOpenActivityDateTime{2021, 4, 12, 0, 0, 0, DateTimeKind::Utc};
-    DateTime activityWarmUpDateTime, activityStartDateTime, activityEndDateTime, activityShowResultEndDateTime;
     // A place for each event of the day; empty places are not yet taken.
     std::optional<std::vector<std::optional<ActivitySaveData_Sub>>> SaveDatas;
-    int CurrentPoints = 0;
-    int lastUpdateScore = 0;
-    DateTime lastUpdateTime;
 
 private:
     // The event and its record; none for an event that the day does not have.

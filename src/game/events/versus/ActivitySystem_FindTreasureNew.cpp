@@ -185,12 +185,7 @@ void ActivitySystem_FindTreasureNew::ParseEventConfig_ScoreEvent_ExtraRank(const
 
 void ActivitySystem_FindTreasureNew::RestartActivity() {
     IsActivityStart = true;
-    const ScoreEventOpenDate& window = Event_Active::CurrentScoreEventOpenDate;
-    activityWarmUpDateTime = window.noticeDate;
-    activityStartDateTime = window.startDate;
-    activityEndDateTime = window.endDate;
-    activityShowResultEndDateTime = window.endDate.AddDays(1);
-    currentEventNameID = Event_Active::CurrentScoreEvent ? Event_Active::CurrentScoreEvent->eventID : "";
+    TakeScheduledRun();
     ClearTrackForNewRun();
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/events/live/Event_Active.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -97,7 +98,7 @@ bool ScoreEventBase::OpenPointsActivity() const {
            activityState != ActivityState::NoOpen;
 }
 
-ActivityState ScoreEventBase::PhaseAt(DateTime now, DateTime warmUp, DateTime start, DateTime end, DateTime resultEnd) {
+ActivityState ScoreEventRun::PhaseAt(DateTime now, DateTime warmUp, DateTime start, DateTime end, DateTime resultEnd) {
     if (warmUp <= now && now < start)
         return ActivityState::WarmUp;
     if (start <= now && now < end)
@@ -107,7 +108,7 @@ ActivityState ScoreEventBase::PhaseAt(DateTime now, DateTime warmUp, DateTime st
     return ActivityState::NoOpen;
 }
 
-void ScoreEventBase::RefreshActivity_ByDateTime() {
+void ScoreEventRun::RefreshActivity_ByDateTime() {
     activityState = PhaseAt(TimeSystem::ServerUtcNow(), activityWarmUpDateTime, activityStartDateTime,
                             activityEndDateTime, activityShowResultEndDateTime);
 }
@@ -116,11 +117,20 @@ bool ScoreEventBase::NeedGetActivityFromEventConfig_ByServerTime() const {
     return currentEventNameID.empty() || TimeSystem::ServerUtcNow() > activityShowResultEndDateTime;
 }
 
-void ScoreEventBase::ResetActivityToInit() {
+void ScoreEventRun::ResetActivityToInit() {
     InitSystem = InitOpenDateSuccess = InitEventConfigSuccess = InOpenData = false;
     CurrentLeaderBoardRank = -1;
     UID.clear();
     leaderBoardID.clear();
+}
+
+void ScoreEventRun::TakeScheduledRun() {
+    const ScoreEventOpenDate& window = Event_Active::CurrentScoreEventOpenDate;
+    activityWarmUpDateTime = window.noticeDate;
+    activityStartDateTime = window.startDate;
+    activityEndDateTime = window.endDate;
+    activityShowResultEndDateTime = window.endDate.AddDays(1);
+    currentEventNameID = Event_Active::CurrentScoreEvent ? Event_Active::CurrentScoreEvent->eventID : "";
 }
 
 // ---- the key/value store
@@ -143,6 +153,11 @@ void ScoreEventBase::LoadData() {
 }
 
 void ScoreEventBase::SaveAll() {
+    SaveRun();
+    SaveSet::Request();
+}
+
+void ScoreEventBase::SaveRun() {
     Save_IsActivityStart();
     Save_Date();
     Save_BuyGoldPass();
@@ -150,7 +165,6 @@ void ScoreEventBase::SaveAll() {
     Save_FreeCollected();
     Save_GoldPassCollected();
     Save_EventName();
-    SaveSet::Request();
 }
 
 void ScoreEventBase::ClearTrackForNewRun() {

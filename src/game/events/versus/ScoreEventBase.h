@@ -4,11 +4,36 @@
 #include "game/events/versus/ActivityData_FindTreasure.h"
 #include "game/events/versus/MatchedEventSystem.h"
 
+// The run of a score event as the weekly and the new player's events both keep it: whether its schedule and
+// configuration arrived, its four dates and the phase they give, the player's place on its board and the points.
+struct ScoreEventRun {
+    // The phase of a run at `now`.
+    static ActivityState PhaseAt(DateTime now, DateTime warmUp, DateTime start, DateTime end, DateTime resultEnd);
+    void RefreshActivity_ByDateTime();
+    void ResetActivityToInit();
+    // Takes the dates and the event of the scheduled score event; its result day is the day after its end.
+    void TakeScheduledRun();
+
+    // The schedule, the event's own configuration and the run's dates arrived.
+    bool InitSystem = false, InitOpenDateSuccess = false, InitEventConfigSuccess = false, InOpenData = false;
+    ActivityState activityState = ActivityState::NoOpen;
+    int CurrentLeaderBoardRank = -1;
+    std::string UID, leaderBoardID;
+    bool isClaimedLeaderBoard = false;
+    bool IsActivityStart = false;
+    std::string currentEventNameID;
+    DateTime activityWarmUpDateTime, activityStartDateTime, activityEndDateTime, activityShowResultEndDateTime;
+    int CurrentPoints = 0, CurrentLevel = 0;
+    // The points last sent to the board, and when.
+    int lastUpdateScore = 0;
+    DateTime lastUpdateTime;
+};
+
 // What the score events share: a run with a warm-up, its days and a result day; the points, the gold pass and the
 // claims of a ten-tier track with a free and a gold row, kept in the key/value store under the event's prefix; the
 // vault's free first pack; the server's leaderboard of the run; and the server's reset of a run. Each event decides
 // what its track follows, what its gold pass costs and where its configuration comes from.
-class ScoreEventBase {
+class ScoreEventBase : public ScoreEventRun {
 public:
     static constexpr int Restrict_EnterRankPoints = 10;
     static constexpr int TotalLevel = 10;
@@ -19,15 +44,13 @@ public:
     // ---- readiness and phase
     bool InitSuccess() const;
     virtual bool OpenPointsActivity() const;
-    void RefreshActivity_ByDateTime();
     bool NeedGetActivityFromEventConfig_ByServerTime() const;
-    void ResetActivityToInit();
-    // The phase of a run at `now`.
-    static ActivityState PhaseAt(DateTime now, DateTime warmUp, DateTime start, DateTime end, DateTime resultEnd);
 
     // ---- the key/value store
     virtual void LoadData();
     virtual void SaveAll();
+    // Writes the run and its track to the store without asking for a save.
+    void SaveRun();
     // A new run's empty track: no points, no claims, no gold pass, no board; saved.
     void ClearTrackForNewRun();
     void Save_IsActivityStart();
@@ -106,34 +129,15 @@ public:
     // ---- the run's reward word, shared by the score events
     std::string GetChangedReward();
 
-    bool InitSystem = false;
-    bool InitOpenDateSuccess = false;
-    bool InitEventConfigSuccess = false;
     bool InitRemoteConfigSuccess = false;
-    bool InOpenData = false;
-    ActivityState activityState = ActivityState::NoOpen;
-    int CurrentLeaderBoardRank = -1;
-    std::string UID;
-    bool isClaimedLeaderBoard = false;
     std::vector<Activity_Rank_PlayerData> rankingListDataList;
-    std::string leaderBoardID;
     std::vector<Activity_Rank_Reward> leaderBoardRewardList;
-    bool IsActivityStart = false;
-    std::string currentEventNameID;
-    DateTime activityWarmUpDateTime;
-    DateTime activityStartDateTime;
-    DateTime activityEndDateTime;
-    DateTime activityShowResultEndDateTime;
-    int CurrentPoints = 0;
-    int CurrentLevel = 0;
     bool BuyGoldPass = false;
     std::vector<bool> FreeCollectedArray = std::vector<bool>(TotalLevel);
     std::vector<bool> GoldPassCollectedArray = std::vector<bool>(TotalLevel);
     std::string rewardChangeName;
     bool loadNextCollectFreeDateTimeData = false;
     DateTimeOffset nextCollectFreeDateTime;
-    int lastUpdateScore = 0;
-    DateTime lastUpdateTime;
     Action<> cloudFunction_init_successCB;
     Action<> cloudFunction_GetRank_successCB;
 
