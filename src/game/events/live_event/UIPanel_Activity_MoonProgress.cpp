@@ -511,11 +511,7 @@ void UIPanel_Activity_MoonProgress::BuyTowerPass() {
 }
 
 void UIPanel_Activity_MoonProgress::ClickShowGoldPassInfoBtn() {
-    UIManager::Instance()->OpenUIPanel(
-        MakeShared<UIPanelData_BuyFindTreasureGoldPass>(ScriptLocalization::Get("Script/Event_GoldenTicket_Title"),
-                                                        ScriptLocalization::Get("Script/Event_GoldenTicket_Body"),
-                                                        false, true, false, "600"),
-        UIShowLayer::PopupFront, ShowUIType::AddFirst);
+    UIPanelData_BuyFindTreasureGoldPass::OpenInfo("600");
 }
 
 void UIPanel_Activity_MoonProgress::OnUpdateBtnClick() {

@@ -1,6 +1,7 @@
 #include "game/events/live_event/UIPanel_BuyFindTreasureGoldPass.h"
 
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/GameUi.h"
 
 REGISTER_PANEL("Kivo/UIPanel_BuyFindTreasureGoldPass", UIPanel_BuyFindTreasureGoldPass);
@@ -33,6 +34,32 @@ UIPanelData_BuyFindTreasureGoldPass::UIPanelData_BuyFindTreasureGoldPass(std::st
       costStr(std::move(cost)),
       buyCB(std::move(buy)),
       quitCB(std::move(quit)) {}
+
+namespace {
+
+void OpenGoldPassDialog(Shared<UIPanelData_BuyFindTreasureGoldPass> dialog) {
+    UIManager::Instance()->OpenUIPanel(std::move(dialog), UIShowLayer::PopupFront, ShowUIType::AddFirst);
+}
+
+} // namespace
+
+void UIPanelData_BuyFindTreasureGoldPass::OpenOffer(std::string cost, Action<> buy) {
+    OpenGoldPassDialog(
+        MakeShared<UIPanelData_BuyFindTreasureGoldPass>(ScriptLocalization::Get("Script/Event_GoldenTicket_Title"),
+                                                        ScriptLocalization::Get("Script/Event_GoldenTicket_Body"), true,
+                                                        false, false, std::move(cost), std::move(buy)));
+}
+
+void UIPanelData_BuyFindTreasureGoldPass::OpenInfo(std::string cost) {
+    OpenGoldPassDialog(MakeShared<UIPanelData_BuyFindTreasureGoldPass>(
+        ScriptLocalization::Get("Script/Event_GoldenTicket_Title"),
+        ScriptLocalization::Get("Script/Event_GoldenTicket_Body"), false, true, false, std::move(cost)));
+}
+
+void UIPanelData_BuyFindTreasureGoldPass::OpenTask(std::string title, std::string body, std::string cost) {
+    OpenGoldPassDialog(MakeShared<UIPanelData_BuyFindTreasureGoldPass>(std::move(title), std::move(body), false, false,
+                                                                       true, std::move(cost)));
+}
 
 void UIPanel_BuyFindTreasureGoldPass::Build(PanelBuilder<UIPanel_BuyFindTreasureGoldPass>& ui) {
     const UiNode body = ui.TitledDialog(&UIPanel_BuyFindTreasureGoldPass::ClickCloseBtn, 820);

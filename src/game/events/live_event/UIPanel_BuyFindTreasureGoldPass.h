@@ -9,6 +9,13 @@ public:
     UIPanelData_BuyFindTreasureGoldPass(std::string title, std::string body, bool buyMode, bool infoMode, bool taskMode,
                                         std::string cost, Action<> buy = {}, Action<> quit = {});
 
+    // The dialog in front of its opener: the gold pass offered at `cost`, where buying is whatever `buy` does.
+    static void OpenOffer(std::string cost, Action<> buy);
+    // The gold pass explained; `cost` stands on the hidden buy button.
+    static void OpenInfo(std::string cost);
+    // An event's task: its localized name and tip.
+    static void OpenTask(std::string title, std::string body, std::string cost);
+
     std::string titleStr;
     std::string bodyStr;
     bool isShowGoldPassCost = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/versus/UIPanel_FindTreasure.h"
 #include "game/ui/widgets/GameUi.h"
 
 // The gold pass's card on a score event's points tab: its title with the pass's rules, the button that buys it with
@@ -20,4 +21,18 @@ void BuildGoldPassCard(PanelBuilder<View>& ui, const UiNode& parent) {
     ui->buyCostLabel = price.Number("buyCostLabel").FontSize(Theme::kBodyText);
     ui->alreadybuyLabel = pass.Label("alreadybuyLabel").Term("Script/Event_GoldenTicket_Bought").FontSize(30).Hidden();
     ui->showMissionLabel = pass.Button("showMission", "", &View::ClickShowMission, ButtonStyle::Blue).Scale(0.8f);
+}
+
+// The ten tiers of a score event's points tab in a sliding row under the bar that shows how far the points reach.
+template <class View>
+void BuildTierTrack(PanelBuilder<View>& ui, const UiNode& parent, int tiers) {
+    ui->itemsSlider = parent.ProgressBar("itemsSlider", 1120, 24);
+    ui->itemsSlider->label->Object()->SetActive(false);
+    const UiNode track = parent.ScrollRow("scrollView", 440).Gap(10);
+    ui->scrollView = track;
+    for (int i = 0; i < tiers; ++i) {
+        const auto item = AddPart<UI_FindTreasure_Item>(track, Concat("Tier", i + 1));
+        item->tierLabel->SetText(ToText(i + 1));
+        ui->ui_FindTreasure_Items.push_back(item);
+    }
 }

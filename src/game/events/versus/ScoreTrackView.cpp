@@ -61,21 +61,32 @@ void UI_ScoreTrackView::Build(PanelBuilder<UI_ScoreTrackView>& ui) {
     ui->bottomPanel = tasks;
     ui->taskGrid = tasks.ScrollColumn("taskScrollView", 200).Gap(0);
 
-    ui->itemsSlider = column.ProgressBar("itemsSlider", 1120, 24);
-    ui->itemsSlider->label->Object()->SetActive(false);
-    const UiNode track = column.ScrollRow("scrollView", 440).Gap(10);
-    ui->scrollView = track;
-    for (int i = 0; i < ScoreEventBase::TotalLevel; ++i) {
-        const auto item = AddPart<UI_FindTreasure_Item>(track, Concat("Tier", i + 1));
-        item->tierLabel->SetText(ToText(i + 1));
-        ui->ui_FindTreasure_Items.push_back(item);
-    }
+    BuildTierTrack(ui, column, ScoreEventBase::TotalLevel);
 }
 
-void UI_ScoreTrackView::SetItem(Ref<SceneObject> countDown, Ref<Label> countDownText, Ref<SceneObject> endActivity) {
+void ScorePointsTab::TakeCountdown(Ref<SceneObject> countDown, Ref<Label> countDownText, Ref<SceneObject> endActivity) {
     countDownContainer = countDown;
     countDownLabel = countDownText;
     endActivityContainer = endActivity;
+}
+
+void ScorePointsTab::CountDown(const std::function<bool()>& usable) {
+    timer += Time::Delta();
+    if (timer < 1 || !usable())
+        return;
+    timer -= 1;
+    timespan = endDateTime - TimeSystem::ServerUtcNow();
+    if (countDownLabel)
+        countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(timespan));
+    const bool over = timespan < TimeSpan::Zero();
+    if (countDownContainer && countDownContainer->IsActiveSelf() == over)
+        countDownContainer->SetActive(!over);
+    if (endActivityContainer && endActivityContainer->IsActiveSelf() != over)
+        endActivityContainer->SetActive(over);
+}
+
+void UI_ScoreTrackView::SetItem(Ref<SceneObject> countDown, Ref<Label> countDownText, Ref<SceneObject> endActivity) {
+    TakeCountdown(countDown, countDownText, endActivity);
     if (!source || !source->Rows())
         return;
     SetMiddleInfo();
@@ -147,20 +158,8 @@ void UI_ScoreTrackView::SetCountDownTimer() {
 }
 
 void UI_ScoreTrackView::Update() {
-    if (!isCountDown || !source)
-        return;
-    timer += Time::Delta();
-    if (timer < 1 || !source->Usable())
-        return;
-    timer -= 1;
-    timespan = endDateTime - TimeSystem::ServerUtcNow();
-    if (countDownLabel)
-        countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(timespan));
-    const bool over = timespan < TimeSpan::Zero();
-    if (countDownContainer && countDownContainer->IsActiveSelf() == over)
-        countDownContainer->SetActive(!over);
-    if (endActivityContainer && endActivityContainer->IsActiveSelf() != over)
-        endActivityContainer->SetActive(over);
+    if (isCountDown && source)
+        CountDown([this] { return source->Usable(); });
 }
 
 void UI_ScoreTrackView::InitTasks() {
@@ -207,30 +206,19 @@ void UI_ScoreTrackView::ClickBuyGoldPassBtn() {
         return;
     const Ref<UI_ScoreTrackView> self = this;
     const Shared<ScoreTrackSource> events = source;
-    UIManager::Instance()->OpenUIPanel(
-        MakeShared<UIPanelData_BuyFindTreasureGoldPass>(ScriptLocalization::Get("Script/Event_GoldenTicket_Title"),
-                                                        ScriptLocalization::Get("Script/Event_GoldenTicket_Body"), true,
-                                                        false, false, ToText(source->PassCost()),
-                                                        [self, events] {
-                                                            if (events->BuyPass() && self)
-                                                                self->SetMiddleInfo();
-                                                        }),
-        UIShowLayer::PopupFront, ShowUIType::AddFirst);
+    UIPanelData_BuyFindTreasureGoldPass::OpenOffer(ToText(source->PassCost()), [self, events] {
+        if (events->BuyPass() && self)
+            self->SetMiddleInfo();
+    });
 }
 
 void UI_ScoreTrackView::ClickShowGoldPassInfoBtn() {
-    UIManager::Instance()->OpenUIPanel(
-        MakeShared<UIPanelData_BuyFindTreasureGoldPass>(ScriptLocalization::Get("Script/Event_GoldenTicket_Title"),
-                                                        ScriptLocalization::Get("Script/Event_GoldenTicket_Body"),
-                                                        false, true, false, source ? ToText(source->PassCost()) : ""),
-        UIShowLayer::PopupFront, ShowUIType::AddFirst);
+    UIPanelData_BuyFindTreasureGoldPass::OpenInfo(source ? ToText(source->PassCost()) : "");
 }
 
 void UI_ScoreTrackView::ClickShowMission() {
     if (!source)
         return;
-    UIManager::Instance()->OpenUIPanel(
-        MakeShared<UIPanelData_BuyFindTreasureGoldPass>(Localized(source->NameTerm()), Localized(source->TipTerm()),
-                                                        false, false, true, ToText(source->PassCost())),
-        UIShowLayer::PopupFront, ShowUIType::AddFirst);
+    UIPanelData_BuyFindTreasureGoldPass::OpenTask(Localized(source->NameTerm()), Localized(source->TipTerm()),
+                                                  ToText(source->PassCost()));
 }

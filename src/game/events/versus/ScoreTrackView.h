@@ -31,6 +31,34 @@ public:
     virtual bool Usable() = 0;
 };
 
+// What the points tabs of the score events share: the parts of the gold pass's card, the event's task line and the
+// ten tiers, and the time left of the event. The panel hands the tab its count, the count's text and the sign that the
+// event has ended; once a second, while the event may be used, the tab shows the time left, or the end sign once the
+// time has run out.
+class ScorePointsTab : public UIBase {
+public:
+    void OnEnable() override { timer = 1; }
+    void TakeCountdown(Ref<SceneObject> countDown, Ref<Label> countDownText, Ref<SceneObject> endActivity);
+
+    std::vector<Ref<UI_FindTreasure_Item>> ui_FindTreasure_Items;
+    Ref<ScrollView> scrollView;
+    Ref<Slider> itemsSlider;
+    Ref<SceneObject> buyBtnCollider, alreadybuyLabel, buyCostContaienr;
+    Ref<Label> buyCostLabel, goldPassLabel, showMissionLabel;
+    Ref<Component_Kivo_DrawnObjectIcon> bottomDrawnObjectIcon;
+    Ref<Label> bottomTipLabel;
+    Ref<SceneObject> countDownContainer, endActivityContainer;
+    Ref<Label> countDownLabel;
+    bool isCountDown = false;
+    float timer = 1;
+    TimeSpan timespan;
+    DateTime endDateTime;
+
+protected:
+    // A frame of the count; `usable` is asked only once a second has gone by.
+    void CountDown(const std::function<bool()>& usable);
+};
+
 // One task of the list: what it asks and the points it is worth.
 class UI_FTN_TaskItem : public UIBase {
 public:
@@ -43,13 +71,12 @@ public:
 };
 
 // A points tab: the gold pass, the event's card, its tip, the sliding list of tasks, the ten tiers and the time left.
-class UI_ScoreTrackView : public UIBase {
+class UI_ScoreTrackView : public ScorePointsTab {
 public:
     static constexpr float kTasksUp = -52;
     static constexpr float kTasksDown = -612;
 
     static void Build(PanelBuilder<UI_ScoreTrackView>& ui);
-    void OnEnable() override { timer = 1; }
     void Update() override;
 
     void SetItem(Ref<SceneObject> countDown, Ref<Label> countDownText, Ref<SceneObject> endActivity);
@@ -65,20 +92,7 @@ public:
 
     Shared<ScoreTrackSource> source;
     Ref<UI_FindTreasure_Progress> findTreasure_Progress;
-    std::vector<Ref<UI_FindTreasure_Item>> ui_FindTreasure_Items;
-    Ref<ScrollView> scrollView;
-    Ref<Slider> itemsSlider;
-    Ref<SceneObject> buyBtnCollider, alreadybuyLabel, buyCostContaienr;
-    Ref<Label> buyCostLabel, goldPassLabel, showMissionLabel;
-    Ref<Component_Kivo_DrawnObjectIcon> bottomDrawnObjectIcon;
-    Ref<Label> bottomTipLabel;
     Ref<SceneObject> bottomPanel, taskGrid;
     std::vector<Ref<UI_FTN_TaskItem>> taskItems;
-    Ref<SceneObject> countDownContainer, endActivityContainer;
-    Ref<Label> countDownLabel;
-    bool isCountDown = false;
-    float timer = 1;
-    TimeSpan timespan;
-    DateTime endDateTime;
     bool taskSHowState = false;
 };

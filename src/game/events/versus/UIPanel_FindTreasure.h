@@ -2,6 +2,7 @@
 
 #include "game/events/live/ActivityRankData.h"
 #include "game/events/versus/ScoreEventBase.h"
+#include "game/events/versus/ScoreTrackView.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
 
@@ -60,10 +61,9 @@ private:
 };
 
 // The points tab: the gold pass, the task card with its score board, the ten tiers and the time left.
-class UI_FindTreasure : public UIBase {
+class UI_FindTreasure : public ScorePointsTab {
 public:
     static void Build(PanelBuilder<UI_FindTreasure>& ui);
-    void OnEnable() override { timer = 1; }
     void Update() override;
 
     void SetItem(Ref<SceneObject> countDown, Ref<Label> countDownText, Ref<SceneObject> endActivity);
@@ -80,24 +80,11 @@ public:
 
     Ref<UI_FindTreasure_Progress> findTreasure_Progress, findTreasure_Progress_temp;
     Ref<SceneObject> arrowLeft, arrowRight;
-    std::vector<Ref<UI_FindTreasure_Item>> ui_FindTreasure_Items;
-    Ref<ScrollView> scrollView;
-    Ref<Slider> itemsSlider;
-    Ref<SceneObject> buyBtnCollider, alreadybuyLabel, buyCostContaienr;
-    Ref<Label> buyCostLabel, goldPassLabel, showMissionLabel;
-    Ref<Component_Kivo_DrawnObjectIcon> bottomDrawnObjectIcon;
-    Ref<Label> bottomTipLabel;
     Ref<SceneObject> ScoreBoardRoot;
     Ref<Label> lbl_sliderLevel, lbl_sliderValue;
     Ref<SceneObject> grid;
-    Ref<SceneObject> countDownContainer, endActivityContainer;
-    Ref<Label> countDownLabel;
 
     int currentViewLevelIndex = 0;
-    bool isCountDown = false;
-    float timer = 1;
-    TimeSpan timespan;
-    DateTime endDateTime;
     Vec3 IconAnimLeftStartPosition{-760, 0, 0};
     Vec3 IconAnimCenterStopPosition{0, 0, 0};
     Vec3 IconAnimRightStartPosition{760, 0, 0};

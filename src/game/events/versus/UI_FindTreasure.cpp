@@ -218,15 +218,7 @@ void UI_FindTreasure::Build(PanelBuilder<UI_FindTreasure>& ui) {
     ui->lbl_sliderLevel = heads.Label("lbl_sliderLevel").FontSize(26).Width(160).AlignText(TextAlign::Center);
     ui->grid = board.Column("grid").Gap(0);
 
-    ui->itemsSlider = column.ProgressBar("itemsSlider", 1120, 24);
-    ui->itemsSlider->label->Object()->SetActive(false);
-    const UiNode track = column.ScrollRow("scrollView", 440).Gap(10);
-    ui->scrollView = track;
-    for (int i = 0; i < ScoreEventBase::TotalLevel; ++i) {
-        const auto item = AddPart<UI_FindTreasure_Item>(track, Concat("Tier", i + 1));
-        item->tierLabel->SetText(ToText(i + 1));
-        ui->ui_FindTreasure_Items.push_back(item);
-    }
+    BuildTierTrack(ui, column, ScoreEventBase::TotalLevel);
 }
 
 float UI_FindTreasure::TrackScrollAt(int level) {
@@ -238,9 +230,7 @@ float UI_FindTreasure::TrackScrollAt(int level) {
 }
 
 void UI_FindTreasure::SetItem(Ref<SceneObject> countDown, Ref<Label> countDownText, Ref<SceneObject> endActivity) {
-    countDownContainer = countDown;
-    countDownLabel = countDownText;
-    endActivityContainer = endActivity;
+    TakeCountdown(countDown, countDownText, endActivity);
     const auto event = ActivitySystem_FindTreasure::Instance();
     if (!event->FindTreasureActivityData)
         return;
@@ -318,20 +308,8 @@ void UI_FindTreasure::SetCountDownTimer() {
 }
 
 void UI_FindTreasure::Update() {
-    if (!isCountDown)
-        return;
-    timer += Time::Delta();
-    if (timer < 1 || !ActivitySystem_FindTreasure::Instance()->OpenPointsActivity())
-        return;
-    timer -= 1;
-    timespan = endDateTime - TimeSystem::ServerUtcNow();
-    if (countDownLabel)
-        countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(timespan));
-    const bool over = timespan < TimeSpan::Zero();
-    if (countDownContainer && countDownContainer->IsActiveSelf() == over)
-        countDownContainer->SetActive(!over);
-    if (endActivityContainer && endActivityContainer->IsActiveSelf() != over)
-        endActivityContainer->SetActive(over);
+    if (isCountDown)
+        CountDown([] { return ActivitySystem_FindTreasure::Instance()->OpenPointsActivity(); });
 }
 
 void UI_FindTreasure::RefreshArrows() {
@@ -459,32 +437,21 @@ void UI_FindTreasure::ClickBuyGoldPassBtn() {
     if (event->BuyGoldPass)
         return;
     const Ref<UI_FindTreasure> self = this;
-    UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_BuyFindTreasureGoldPass>(
-                                           ScriptLocalization::Get("Script/Event_GoldenTicket_Title"),
-                                           ScriptLocalization::Get("Script/Event_GoldenTicket_Body"), true, false,
-                                           false, ToText(event->GoldPassCost()),
-                                           [self] {
-                                               if (ActivitySystem_FindTreasure::Instance()->TryBuyGoldPass() && self)
-                                                   self->SetMiddleInfo();
-                                           }),
-                                       UIShowLayer::PopupFront, ShowUIType::AddFirst);
+    UIPanelData_BuyFindTreasureGoldPass::OpenOffer(ToText(event->GoldPassCost()), [self] {
+        if (ActivitySystem_FindTreasure::Instance()->TryBuyGoldPass() && self)
+            self->SetMiddleInfo();
+    });
 }
 
 void UI_FindTreasure::ClickShowGoldPassInfoBtn() {
-    UIManager::Instance()->OpenUIPanel(
-        MakeShared<UIPanelData_BuyFindTreasureGoldPass>(ScriptLocalization::Get("Script/Event_GoldenTicket_Title"),
-                                                        ScriptLocalization::Get("Script/Event_GoldenTicket_Body"),
-                                                        false, true, false, ""),
-        UIShowLayer::PopupFront, ShowUIType::AddFirst);
+    UIPanelData_BuyFindTreasureGoldPass::OpenInfo("");
 }
 
 void UI_FindTreasure::ClickShowMission() {
     const auto data = ActivitySystem_FindTreasure::Instance()->FindTreasureActivityData;
     if (!data)
         return;
-    UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_BuyFindTreasureGoldPass>(
-                                           data->NameKey.empty() ? "" : ScriptLocalization::Get(data->NameKey),
-                                           data->TipLocKey.empty() ? "" : ScriptLocalization::Get(data->TipLocKey),
-                                           false, false, true, ""),
-                                       UIShowLayer::PopupFront, ShowUIType::AddFirst);
+    UIPanelData_BuyFindTreasureGoldPass::OpenTask(
+        data->NameKey.empty() ? "" : ScriptLocalization::Get(data->NameKey),
+        data->TipLocKey.empty() ? "" : ScriptLocalization::Get(data->TipLocKey), "");
 }
