@@ -29,6 +29,18 @@ std::optional<GiftReward> VersusReward(const Json& text) {
     return GiftReward{parts[0], Parse::Int(Text::Trim(parts[1])).value_or(0)};
 }
 
+// Hands a table's text to `read` when it is a JSON list; what `read` throws is logged under the parser's name.
+template <class Read>
+void ReadList(const std::string& logPrefix, const char* parser, const std::string& text, Read read) {
+    try {
+        const std::optional<Json> list = Json::TryParse(text);
+        if (list && list->IsArray())
+            read(*list);
+    } catch (const std::exception& e) {
+        Log::Error(Concat(logPrefix, "[", parser, "] parse error:", e.what()));
+    }
+}
+
 } // namespace
 
 bool Competition_MatchTask::HasEqualLists() const {
@@ -195,12 +207,9 @@ bool MatchedEventSystem::TablesLoaded() const {
 
 void MatchedEventSystem::ParseRemoteConfig_MatchReward(const std::string& jsonStr) {
     matchRewardDict.clear();
-    try {
-        const std::optional<Json> tiers = Json::TryParse(jsonStr);
-        if (!tiers || !tiers->IsArray())
-            return;
-        for (int tier = 1; tier <= kTiersWithOwnRewards && tier <= tiers->Size(); ++tier) {
-            const Json& element = (*tiers)[tier - 1];
+    ReadList(Family().logPrefix, "ParseRemoteConfig_MatchReward", jsonStr, [&](const Json& tiers) {
+        for (int tier = 1; tier <= kTiersWithOwnRewards && tier <= tiers.Size(); ++tier) {
+            const Json& element = tiers[tier - 1];
             if (element.IsNull())
                 continue;
             std::vector<GiftReward> rewards;
@@ -212,19 +221,14 @@ void MatchedEventSystem::ParseRemoteConfig_MatchReward(const std::string& jsonSt
         if (const auto king = matchRewardDict.find(kTiersWithOwnRewards); king != matchRewardDict.end())
             for (int tier = kTiersWithOwnRewards + 1; tier <= kHighestTier; ++tier)
                 matchRewardDict[tier] = king->second;
-    } catch (const std::exception& e) {
-        Log::Error(Concat(Family().logPrefix, "[ParseRemoteConfig_MatchReward] parse error:", e.what()));
-    }
+    });
 }
 
 void MatchedEventSystem::ParseRemoteConfig_MatchRankReward(const std::string& rankRewards) {
     matchRankRewardDict.clear();
-    try {
-        const std::optional<Json> tiers = Json::TryParse(rankRewards);
-        if (!tiers || !tiers->IsArray())
-            return;
-        for (int tier = 1; tier <= kTiersWithOwnRewards && tier <= tiers->Size(); ++tier) {
-            const Json& element = (*tiers)[tier - 1];
+    ReadList(Family().logPrefix, "ParseRemoteConfig_MatchRankReward", rankRewards, [&](const Json& tiers) {
+        for (int tier = 1; tier <= kTiersWithOwnRewards && tier <= tiers.Size(); ++tier) {
+            const Json& element = tiers[tier - 1];
             if (element.IsNull())
                 continue;
             Competition_MatchRankReward row{ClampTier(tier), Parse::Int(element["win_streak"].ToString()).value_or(0)};
@@ -244,61 +248,44 @@ void MatchedEventSystem::ParseRemoteConfig_MatchRankReward(const std::string& ra
             throw Error("the highest tier has no rewards");
         for (int tier = kTiersWithOwnRewards + 1; tier <= kHighestTier; ++tier)
             matchRankRewardDict[tier] = {ClampTier(tier), king->second.totalWinTimes, king->second.giftRewards};
-    } catch (const std::exception& e) {
-        Log::Error(Concat(Family().logPrefix, "[ParseRemoteConfig_MatchRankReward] parse error:", e.what()));
-    }
+    });
 }
 
 void MatchedEventSystem::ParseRemoteConfig_SkipMatch(const std::string& costJson) {
     SkipTaskCostList.clear();
-    try {
-        const std::optional<Json> costs = Json::TryParse(costJson);
-        if (!costs || !costs->IsArray())
-            return;
+    ReadList(Family().logPrefix, "ParseRemoteConfig_SkipMatch", costJson, [&](const Json& costs) {
         std::vector<int> list;
-        for (const Json& cost : costs->Items()) {
+        for (const Json& cost : costs.Items()) {
             if (!cost.IsInteger())
                 throw Error("a skip price is not a whole number");
             list.push_back(cost.AsInt());
         }
         SkipTaskCostList = list;
-    } catch (const std::exception& e) {
-        Log::Error(Concat(Family().logPrefix, "[ParseRemoteConfig_SkipMatch] parse error:", e.what()));
-    }
+    });
 }
 
 void MatchedEventSystem::ParseRemoteConfig_Shop(const std::string& json) {
     shopList.clear();
-    try {
-        const std::optional<Json> items = Json::TryParse(json);
-        if (!items || !items->IsArray())
-            return;
-        for (const Json& item : items->Items()) {
+    ReadList(Family().logPrefix, "ParseRemoteConfig_Shop", json, [&](const Json& items) {
+        for (const Json& item : items.Items()) {
             const std::vector<std::string> parts = Text::Split(item.ToString(), ',');
             if (parts.size() != 3 || parts[1].empty())
                 continue;
             shopList.push_back({{parts[1], Parse::Int(parts[2]).value_or(0)}, Parse::Int(parts[0]).value_or(0)});
         }
-    } catch (const std::exception& e) {
-        Log::Error(Concat(Family().logPrefix, "[ParseRemoteConfig_Shop] parse error:", e.what()));
-    }
+    });
 }
 
 void MatchedEventSystem::ParseRemoteConfig_LeaderBoardReward(const std::string& rewardsStr) {
     leaderBoardRewardList.clear();
-    try {
-        const std::optional<Json> brackets = Json::TryParse(rewardsStr);
-        if (!brackets || !brackets->IsArray())
-            return;
-        for (const Json& bracket : brackets->Items()) {
+    ReadList(Family().logPrefix, "ParseRemoteConfig_LeaderBoardReward", rewardsStr, [&](const Json& brackets) {
+        for (const Json& bracket : brackets.Items()) {
             Activity_Rank_Reward row{Lists::Count(leaderBoardRewardList) + 1};
             for (const Json& text : bracket.Items())
                 row.giftRewardList.push_back(VersusReward(text).value_or(GiftReward{}));
             leaderBoardRewardList.push_back(row);
         }
-    } catch (const std::exception& e) {
-        Log::Error(Concat(Family().logPrefix, "[ParseRemoteConfig_LeaderBoardReward] parse error:", e.what()));
-    }
+    });
 }
 
 // ---- tiers and rewards ----
