@@ -274,68 +274,57 @@ bool SevenDayTaskManager::Matches(const SevenDayTaskData& task, const MatchObjec
     return target.HasCategory(task.targetCategory);
 }
 
+void SevenDayTaskManager::CountOnTasks(GameActionTypeID actionType,
+                                       const std::function<bool(SevenDayTaskData&)>& count) {
+    const int today = Task_GetContinueDay();
+    bool any = false;
+    for (SevenDayTaskData& task : m_tasks)
+        if (TakesPart(task, actionType, today) && count(task))
+            any = true;
+    if (any)
+        AutoSave();
+}
+
 void SevenDayTaskManager::SatisfyAction(GameActionTypeID actionType, int count, bool isTotal) {
     if (actionType == GameActionTypeID::None || count <= 0)
         return;
-    const int today = Task_GetContinueDay();
-    bool any = false;
-    for (SevenDayTaskData& task : m_tasks) {
-        if (!TakesPart(task, actionType, today))
-            continue;
-        any = true;
+    CountOnTasks(actionType, [&](SevenDayTaskData& task) {
         const int next = isTotal ? count : task.TimesDoneSoFar + count;
         task.TimesDoneSoFar = task.TimesDoneSoFar >= task.timesToComplete
                                   ? task.timesToComplete
                                   : std::clamp(next, task.TimesDoneSoFar, task.timesToComplete);
-    }
-    if (any)
-        AutoSave();
+        return true;
+    });
 }
 
 void SevenDayTaskManager::SatisfyAction(GameActionTypeID actionType, const Shared<MatchObjectDefinition>& target) {
     if (actionType == GameActionTypeID::None || !target)
         return;
-    const int today = Task_GetContinueDay();
-    bool any = false;
-    for (SevenDayTaskData& task : m_tasks) {
-        if (!TakesPart(task, actionType, today))
-            continue;
-        any = true;
+    CountOnTasks(actionType, [&](SevenDayTaskData& task) {
         if (Matches(task, *target))
             task.TimesDoneSoFar = std::min(task.TimesDoneSoFar + 1, task.timesToComplete);
-    }
-    if (any)
-        AutoSave();
+        return true;
+    });
 }
 
 void SevenDayTaskManager::SatisfyAction(GameActionTypeID actionType) {
     if (actionType == GameActionTypeID::None)
         return;
-    const int today = Task_GetContinueDay();
-    bool any = false;
-    for (SevenDayTaskData& task : m_tasks) {
-        if (!TakesPart(task, actionType, today))
-            continue;
-        any = true;
+    CountOnTasks(actionType, [](SevenDayTaskData& task) {
         task.TimesDoneSoFar = std::min(task.TimesDoneSoFar + 1, task.timesToComplete);
-    }
-    if (any)
-        AutoSave();
+        return true;
+    });
 }
 
 void SevenDayTaskManager::SatisfyActionLevelComplete(GameActionTypeID actionType, const std::string& levelId) {
     if (actionType != GameActionTypeID::LevelComplete)
         return;
-    const int today = Task_GetContinueDay();
-    bool any = false;
-    for (SevenDayTaskData& task : m_tasks) {
-        if (!TakesPart(task, actionType, today) || task.levelId != levelId)
-            continue;
-        any = true;
+    CountOnTasks(actionType, [&](SevenDayTaskData& task) {
+        if (task.levelId != levelId)
+            return false;
         task.TimesDoneSoFar = std::clamp(1, task.TimesDoneSoFar, std::max(task.TimesDoneSoFar, task.timesToComplete));
-    }
-    if (any)
-        AutoSave();
+        return true;
+    });
 }
 
 // --- Hooks ---

@@ -144,6 +144,9 @@ public:
 
 private:
     bool TakesPart(const SevenDayTaskData& task, GameActionTypeID actionType, int today) const;
+    // Hands each task that takes part in the action today to `count`, which counts the action on it and says whether
+    // the task is one of the action's; the record is saved when any was.
+    void CountOnTasks(GameActionTypeID actionType, const std::function<bool(SevenDayTaskData&)>& count);
     static bool Matches(const SevenDayTaskData& task, const MatchObjectDefinition& target);
     void LoadConfig();
     void LoadPackageConfig();
