@@ -53,78 +53,58 @@ Ref<LeagueSystem> EventLeague() {
     return LeagueSystem::Instance();
 }
 
-// Every number of a range, "Name_1" … "Name_n", in order.
-void AddRange(std::vector<std::string>& names, const std::string& stem, int first, int last) {
-    for (int number = first; number <= last; ++number)
-        names.push_back(Concat(stem, number));
+// The objects shown for each wish target, by chain name, in order; "Stem{1..3}" stands for Stem1, Stem2 and Stem3.
+constexpr std::pair<const char*, const char*> kWishRows[] = {
+    {"Gloom Trees", "DevilFruitBush_{1..3} DevilFruitBush_Seeds DevilFruitBush_{4..9}"},
+    {"Wood", "Wood_{1..3}"},
+    {"Salon_Magiccoin", "Salon_Magiccoin{1..4}"},
+    {"Salon_Bottle", "Salon_Bottle{1..3}"},
+    {"Fruit Trees", "FruitBush_{1..3} FruitBush_Seeds FruitBush_{4..9} FruitBush_Seeds"},
+    {"Shadow Trees", "Shadow_Tree_{1..9} Shadow_Tree_Leaf"},
+    {"Bushes", "Bush_{1..4}"},
+    {"Stone Bricks", "Ore_{1..8}"},
+    {"Grass", "Grass_{1..7}"},
+    {"Life Flowers", "FairyFlower_{1..16}"},
+    {"Magic Mushrooms", "GhostMushroom_{1..9} GhostMushroom_Caps"},
+    {"Dragon Trees", "AncientTree_{1..3} AncientTree_Seeds AncientTree_{4..9}"},
+    {"Magic Currency", "Coin_{1..8}"},
+    {"Hills", "Hill_{1..8} Element_Hills_1623"},
+    {"Category_Fruit_Root",
+     "Fruits_Blueberry Fruits_Strawberry Fruits_Mango Fruits_DragonFruit Fruits_Grape Fruits_Pear Fruits_Pineapple"},
+    {"Salon_Shelter", "Salon_Shelter{1..4}"},
+    {"Prism Flowers", "FairyTree_{1..8} FairyTree_Seeds"},
+    {"Life Orbs", "MagicOrb_{1..8} MagicOrb_0"},
+    {"Salon_Panda", "Salon_PandaEgg Salon_Panda1 Salon_Panda2"},
+    {"Water", "Water_{1..7}"},
+    {"Autumn Trees", "Autumn_Tree_{1..9} Autumn_Tree_Leaf"},
+    {"Mushrooms", "Mushroom_{1..8} Mushroom_+ Mushroom_10 Mushroom_Caps"},
+    {"Living Stones", "MineralBoulder_{1..9}"},
+};
+
+// The names of a row of the wish table, its ranges spelt out.
+std::vector<std::string> WishRowNames(std::string_view row) {
+    std::vector<std::string> names;
+    for (const std::string& word : Text::Split(row, ' ', Text::RemoveEmpty)) {
+        const size_t open = word.find('{');
+        const size_t dots = word.find("..", open);
+        if (open == std::string::npos || dots == std::string::npos || word.back() != '}') {
+            names.push_back(word);
+            continue;
+        }
+        const std::string stem = word.substr(0, open);
+        const int first = Parse::Int(word.substr(open + 1, dots - open - 1)).value();
+        const int last = Parse::Int(word.substr(dots + 2, word.size() - dots - 3)).value();
+        for (int number = first; number <= last; ++number)
+            names.push_back(Concat(stem, number));
+    }
+    return names;
 }
 
 const OrderedMap<std::string, std::vector<std::string>>& WishTable() {
     static const OrderedMap<std::string, std::vector<std::string>> table = [] {
         OrderedMap<std::string, std::vector<std::string>> rows;
-        std::vector<std::string> names;
-        const auto put = [&](const char* chain) { rows.Set(chain, std::exchange(names, {})); };
-        AddRange(names, "DevilFruitBush_", 1, 3);
-        names.push_back("DevilFruitBush_Seeds");
-        AddRange(names, "DevilFruitBush_", 4, 9);
-        put("Gloom Trees");
-        AddRange(names, "Wood_", 1, 3);
-        put("Wood");
-        AddRange(names, "Salon_Magiccoin", 1, 4);
-        put("Salon_Magiccoin");
-        AddRange(names, "Salon_Bottle", 1, 3);
-        put("Salon_Bottle");
-        AddRange(names, "FruitBush_", 1, 3);
-        names.push_back("FruitBush_Seeds");
-        AddRange(names, "FruitBush_", 4, 9);
-        names.push_back("FruitBush_Seeds");
-        put("Fruit Trees");
-        AddRange(names, "Shadow_Tree_", 1, 9);
-        names.push_back("Shadow_Tree_Leaf");
-        put("Shadow Trees");
-        AddRange(names, "Bush_", 1, 4);
-        put("Bushes");
-        AddRange(names, "Ore_", 1, 8);
-        put("Stone Bricks");
-        AddRange(names, "Grass_", 1, 7);
-        put("Grass");
-        AddRange(names, "FairyFlower_", 1, 16);
-        put("Life Flowers");
-        AddRange(names, "GhostMushroom_", 1, 9);
-        names.push_back("GhostMushroom_Caps");
-        put("Magic Mushrooms");
-        AddRange(names, "AncientTree_", 1, 3);
-        names.push_back("AncientTree_Seeds");
-        AddRange(names, "AncientTree_", 4, 9);
-        put("Dragon Trees");
-        AddRange(names, "Coin_", 1, 8);
-        put("Magic Currency");
-        AddRange(names, "Hill_", 1, 8);
-        names.push_back("Element_Hills_1623");
-        put("Hills");
-        names = {"Fruits_Blueberry", "Fruits_Strawberry", "Fruits_Mango",    "Fruits_DragonFruit",
-                 "Fruits_Grape",     "Fruits_Pear",       "Fruits_Pineapple"};
-        put("Category_Fruit_Root");
-        AddRange(names, "Salon_Shelter", 1, 4);
-        put("Salon_Shelter");
-        AddRange(names, "FairyTree_", 1, 8);
-        names.push_back("FairyTree_Seeds");
-        put("Prism Flowers");
-        AddRange(names, "MagicOrb_", 1, 8);
-        names.push_back("MagicOrb_0");
-        put("Life Orbs");
-        names = {"Salon_PandaEgg", "Salon_Panda1", "Salon_Panda2"};
-        put("Salon_Panda");
-        AddRange(names, "Water_", 1, 7);
-        put("Water");
-        AddRange(names, "Autumn_Tree_", 1, 9);
-        names.push_back("Autumn_Tree_Leaf");
-        put("Autumn Trees");
-        AddRange(names, "Mushroom_", 1, 8);
-        names.insert(names.end(), {"Mushroom_+", "Mushroom_10", "Mushroom_Caps"});
-        put("Mushrooms");
-        AddRange(names, "MineralBoulder_", 1, 9);
-        put("Living Stones");
+        for (const auto& [chain, row] : kWishRows)
+            rows.Set(chain, WishRowNames(row));
         return rows;
     }();
     return table;

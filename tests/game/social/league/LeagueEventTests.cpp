@@ -141,6 +141,25 @@ TEST(LeagueEventRules, PointsAndWishMultipliersFollowTheObjectLevel) {
     }
 }
 
+TEST(LeagueEventRules, TheWishTableSpellsOutItsRangesInOrder) {
+    const auto row = [](const char* chain) {
+        const std::vector<std::string>* names = LeagueEventLevelController::WishTableRow(chain);
+        return names ? *names : std::vector<std::string>{"<none>"};
+    };
+    EXPECT_THAT(row("Fruit Trees"), ElementsAre("FruitBush_1", "FruitBush_2", "FruitBush_3", "FruitBush_Seeds",
+                                                "FruitBush_4", "FruitBush_5", "FruitBush_6", "FruitBush_7",
+                                                "FruitBush_8", "FruitBush_9", "FruitBush_Seeds"));
+    EXPECT_THAT(row("Mushrooms"),
+                ElementsAre("Mushroom_1", "Mushroom_2", "Mushroom_3", "Mushroom_4", "Mushroom_5", "Mushroom_6",
+                            "Mushroom_7", "Mushroom_8", "Mushroom_+", "Mushroom_10", "Mushroom_Caps"));
+    EXPECT_THAT(row("Salon_Panda"), ElementsAre("Salon_PandaEgg", "Salon_Panda1", "Salon_Panda2"));
+    const std::vector<std::string> flowers = row("Life Flowers");
+    ASSERT_EQ(flowers.size(), 16u);
+    EXPECT_EQ(flowers.front(), "FairyFlower_1");
+    EXPECT_EQ(flowers.back(), "FairyFlower_16");
+    EXPECT_EQ(LeagueEventLevelController::WishTableRow("Any"), nullptr);
+}
+
 TEST(LeagueEventRules, TheCoinDrawsAgainOverAllButTheLastAfterAny) {
     // The draw gives the highest index it may.
     const auto highest = [](int below) { return below - 1; };
