@@ -510,6 +510,11 @@ void CollectCardSystem::AskForCard(const std::string& cardName) {
 
 // --- Small operations ---
 
+std::string CollectCardSystem::NameOrKey(const std::string& key) const {
+    std::string text = GetNameByKey ? GetNameByKey(key) : "";
+    return text.empty() ? key : text;
+}
+
 std::string CollectCardSystem::GetFormatTime(int64_t totalSecond) const {
     const auto text = [this](const char* key, int64_t value) {
         const std::string format = GetNameByKey ? GetNameByKey(key) : std::string("{0}");

@@ -104,6 +104,8 @@ public:
 
     // The time text of a number of seconds, in the two largest units that apply.
     std::string GetFormatTime(int64_t totalSecond) const;
+    // The host's text of a key, or the key itself when the host has none for it.
+    std::string NameOrKey(const std::string& key) const;
     void SetOnlyShowDontHaveCard(bool flag);
     void AddScore(int add);
 

@@ -26,13 +26,6 @@ CollectCardSystem& Model() {
     return CollectCardSystem::Instance();
 }
 
-// The text of a key, or the key itself when the model has no text for it.
-std::string NameOf(const std::string& key) {
-    const CollectCardSystem& model = Model();
-    std::string text = model.GetNameByKey ? model.GetNameByKey(key) : "";
-    return text.empty() ? key : text;
-}
-
 std::vector<Ref<SceneObject>> AlbumStars(const UiNode& parent, const std::string& name, const char* picture) {
     const UiNode row = parent.Row(name).Gap(1);
     std::vector<Ref<SceneObject>> stars;
@@ -41,16 +34,34 @@ std::vector<Ref<SceneObject>> AlbumStars(const UiNode& parent, const std::string
     return stars;
 }
 
-void ShowAlbumStars(const std::vector<Ref<SceneObject>>& stars, int rarity) {
-    for (int k = 0; k < int(stars.size()); ++k)
-        stars[k]->SetActive(k < rarity);
-}
-
 Ref<Oxa::TimerSystem> Timers() {
     return Oxa::TimerSystem::Instance();
 }
 
 } // namespace
+
+void ShowCardStars(const std::vector<Ref<SceneObject>>& stars, int rarity) {
+    for (int k = 0; k < int(stars.size()); ++k)
+        stars[k]->SetActive(k < rarity);
+}
+
+void CardFaceParts::ShowFace(const CollectCardDefinition& card, const int* copies) const {
+    const Ref<SceneObject> badge = t_ExcessiveCardNum->Object()->Parent();
+    activeBg->SetActive(copies != nullptr);
+    inactiveBg->SetActive(copies == nullptr);
+    if (copies) {
+        activeBg_Gold->SetActive(card.isGold);
+        activeBg_Commom->SetActive(!card.isGold);
+        badge->SetActive(*copies > 1);
+        t_ExcessiveCardNum->SetText(Concat("+", *copies - 1));
+        ShowCardStars(activeStars, card.rarity);
+    } else {
+        inactiveBg_Gold->SetActive(card.isGold);
+        inactiveBg_Commom->SetActive(!card.isGold);
+        badge->SetActive(false);
+        ShowCardStars(card.isGold ? InActiveStars_Gold : InActiveStars_Common, card.rarity);
+    }
+}
 
 REGISTER_PANEL("Vgui/CollectCard/Item_CardGroup", Item_CardGroup);
 REGISTER_PANEL("Vgui/CollectCard/UIPanel_CardGroup", UIPanel_CardGroup);
@@ -127,7 +138,7 @@ void Item_CardGroup::RefreshCardGroup() {
     if (!groupData)
         return;
     const CollectCardSystem& model = Model();
-    t_GroupName->SetText(NameOf(groupData->key_GroupName));
+    t_GroupName->SetText(Model().NameOrKey(groupData->key_GroupName));
     int owned = 0;
     for (const auto& [name, count] : model.saveCardDic) {
         const auto* card = model.totalCardDic.Find(name);
@@ -139,7 +150,7 @@ void Item_CardGroup::RefreshCardGroup() {
     t_CollectProgress->SetText(Concat(owned, "/", total));
     slider_CollectProgress->Object()->SetActive(owned < total);
     t_Complete->Object()->Parent()->SetActive(owned >= total);
-    t_Complete->SetText(NameOf("Obj/CollectCards/Completed"));
+    t_Complete->SetText(Model().NameOrKey("Obj/CollectCards/Completed"));
 }
 
 void Item_CardGroup::RefreshRedPoint() {
@@ -188,12 +199,12 @@ void UIPanel_CardGroup::InitPanel() {
 
 void UIPanel_CardGroup::RefreshPanel() {
     CollectCardSystem& model = Model();
-    t_RewardDesc->SetText(NameOf("Obj/CollectCards/AlbumReward"));
+    t_RewardDesc->SetText(Model().NameOrKey("Obj/CollectCards/AlbumReward"));
     const int total = model.GetCurSeasonCommonCardDic().Count();
     const int owned = model.saveCardDic.Count();
     slider_Progress->SetValue(total > 0 ? float(owned) / float(total) : 0);
     t_Progress->SetText(Concat(owned, "/", total));
-    t_Complete->SetText(NameOf("Obj/CollectCards/AlbumCompleted"));
+    t_Complete->SetText(Model().NameOrKey("Obj/CollectCards/AlbumCompleted"));
     t_Complete->Object()->SetActive(owned >= total);
     inProgressRoot->SetActive(owned < total);
     for (const auto& [key, tile] : groupItemList)
@@ -272,28 +283,12 @@ void Item_CollectCard::InitCard(const Shared<CollectCardDefinition>& card) {
 void Item_CollectCard::RefreshCard(const Action<>& cardActiveCB) {
     if (!cardData)
         return;
-    const CollectCardSystem& model = Model();
-    t_New->SetText(NameOf("Obj/CollectCards/New"));
-    const Ref<SceneObject> badge = t_ExcessiveCardNum->Object()->Parent();
-    if (const int* count = model.saveCardDic.Find(cardData->cardName)) {
-        activeBg->SetActive(true);
-        inactiveBg->SetActive(false);
-        activeBg_Gold->SetActive(cardData->isGold);
-        activeBg_Commom->SetActive(!cardData->isGold);
-        if (cardActiveCB)
-            cardActiveCB();
-        badge->SetActive(*count > 1);
-        t_ExcessiveCardNum->SetText(Concat("+", *count - 1));
-        ShowAlbumStars(activeStars, cardData->rarity);
-    } else {
-        activeBg->SetActive(false);
-        inactiveBg->SetActive(true);
-        inactiveBg_Gold->SetActive(cardData->isGold);
-        inactiveBg_Commom->SetActive(!cardData->isGold);
-        badge->SetActive(false);
-        ShowAlbumStars(cardData->isGold ? InActiveStars_Gold : InActiveStars_Common, cardData->rarity);
-    }
-    t_CardName->SetText(NameOf(cardData->key_Name));
+    t_New->SetText(Model().NameOrKey("Obj/CollectCards/New"));
+    const int* copies = Model().saveCardDic.Find(cardData->cardName);
+    ShowFace(*cardData, copies);
+    if (copies && cardActiveCB)
+        cardActiveCB();
+    t_CardName->SetText(Model().NameOrKey(cardData->key_Name));
 }
 
 void Item_CollectCard::RefreshIsNew() {
@@ -344,7 +339,7 @@ void UI_CollectCardPage::InitPage(const Shared<CardGroupData>& group,
     assetKey = CardModuleArt::Load(this, t_GroupHead,
                                    model.GetSpriteNameWithAtlas ? model.GetSpriteNameWithAtlas(group->groupName) : "");
     if (t_GroupName)
-        t_GroupName->SetText(NameOf(group->key_GroupName));
+        t_GroupName->SetText(Model().NameOrKey(group->key_GroupName));
     if (const Ref<Widget> grid = itemGroup->GetComponent<Widget>())
         grid->flow.columns = ::UIPanel_CollectCard::CardColumns(int(cards.size()));
     for (const Shared<CollectCardDefinition>& card : cards) {
@@ -361,15 +356,15 @@ void UI_CollectCardPage::RefreshPage() {
         item->RefreshCard([&owned] { ++owned; });
     const int cards = int(itemList.size());
     t_CompleteGroup->Object()->SetActive(owned >= cards);
-    t_CompleteGroup->SetText(NameOf("Obj/CollectCards/SetCompleted"));
+    t_CompleteGroup->SetText(Model().NameOrKey("Obj/CollectCards/SetCompleted"));
     notCompleteRoot->SetActive(owned < cards);
     if (owned < cards) {
-        t_RewardDesc->SetText(NameOf("Obj/CollectCards/SetReward"));
+        t_RewardDesc->SetText(Model().NameOrKey("Obj/CollectCards/SetReward"));
         slider_Progress->SetValue(cards > 0 ? float(owned) / float(cards) : 0);
         t_Progress->SetText(Concat(owned, "/", cards));
     }
     if (cardGroupData)
-        t_SuperStory->SetText(NameOf(cardGroupData->key_GroupName));
+        t_SuperStory->SetText(Model().NameOrKey(cardGroupData->key_GroupName));
     RefreshCardIsNew();
 }
 

@@ -29,6 +29,20 @@ struct CardRewardSlots {
     bool Fill(const std::string& rewardKey, const std::vector<Ref<SceneObject>>* tips = nullptr) const;
 };
 
+// Lights the first `rarity` stars of a row.
+void ShowCardStars(const std::vector<Ref<SceneObject>>& stars, int rarity);
+
+// The two faces of a card, as an album page and the card's tip show it: the owned face with its stars and, on a badge,
+// the count of its spare copies; the locked face with the grey stars of its kind. Each face is gold or common.
+struct CardFaceParts {
+    // The owned face when `copies` (the count held) is given, else the locked face.
+    void ShowFace(const CollectCardDefinition& card, const int* copies) const;
+
+    Ref<SceneObject> inactiveBg, inactiveBg_Commom, inactiveBg_Gold, activeBg, activeBg_Commom, activeBg_Gold;
+    std::vector<Ref<SceneObject>> activeStars, InActiveStars_Common, InActiveStars_Gold;
+    Ref<Label> t_ExcessiveCardNum;
+};
+
 // A tile of the group list: the group's picture, name and progress, and a red point for new cards.
 class Item_CardGroup : public Component {
 public:
@@ -78,7 +92,7 @@ public:
 };
 
 // A card of an album page: owned with its picture, stars and spare copies, or locked.
-class Item_CollectCard : public Component {
+class Item_CollectCard : public Component, public CardFaceParts {
 public:
     static constexpr int kStars = 5;
     static constexpr float kWidth = 180;
@@ -91,10 +105,8 @@ public:
     void OnDestroy() override;
 
     Ref<Button> btn_ShowInfo;
-    Ref<SceneObject> inactiveBg, inactiveBg_Commom, inactiveBg_Gold, activeBg, activeBg_Commom, activeBg_Gold;
     Ref<Image> img_Card;
-    std::vector<Ref<SceneObject>> activeStars, InActiveStars_Common, InActiveStars_Gold;
-    Ref<Label> t_CardName, t_New, t_ExcessiveCardNum;
+    Ref<Label> t_CardName, t_New;
     Ref<SceneObject> newCardTag;
     Shared<CollectCardDefinition> cardData;
     std::string assetKey;

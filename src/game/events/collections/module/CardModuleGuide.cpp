@@ -25,12 +25,6 @@ const std::vector<std::vector<const char*>>& GuideArt() {
     return art;
 }
 
-std::string GuideText(const std::string& key) {
-    const CollectCardSystem& model = CollectCardSystem::Instance();
-    std::string text = model.GetNameByKey ? model.GetNameByKey(key) : "";
-    return text.empty() ? key : text;
-}
-
 } // namespace
 
 REGISTER_PANEL("Vgui/CollectCard/UIPanel_CollectCardGuide", UIPanel_CollectCardGuide);
@@ -152,7 +146,7 @@ void UIPanel_CollectCardGuide::RefreshPanel() {
     const auto& keys = TipKeys();
     for (int page = 0; page < int(tipLabels.size()); ++page)
         for (int label = 0; label < int(tipLabels[page].size()); ++label)
-            tipLabels[page][label]->SetText(GuideText(keys[page][label]));
+            tipLabels[page][label]->SetText(CollectCardSystem::Instance().NameOrKey(keys[page][label]));
 }
 
 void UIPanel_CollectCardGuide::TweenPage(int index) {

@@ -16,12 +16,6 @@ CollectCardSystem& JokerModel() {
     return CollectCardSystem::Instance();
 }
 
-std::string JokerText(const std::string& key) {
-    const CollectCardSystem& model = JokerModel();
-    std::string text = model.GetNameByKey ? model.GetNameByKey(key) : "";
-    return text.empty() ? key : text;
-}
-
 // The whole seconds until the oldest usable joker expires; none while no joker is held.
 std::optional<int64_t> JokerSecondsLeft() {
     const DateTimeOffset expiry = JokerModel().GetRecentJokeyCardLeftTime();
@@ -43,11 +37,6 @@ std::vector<Ref<SceneObject>> ChooseStars(const UiNode& parent, const char* pict
     for (int k = 0; k < 5; ++k)
         stars.push_back(row.Image(Concat("Star", k + 1), picture, kChooseStar));
     return stars;
-}
-
-void ShowChooseStars(const std::vector<Ref<SceneObject>>& stars, int rarity) {
-    for (int k = 0; k < int(stars.size()); ++k)
-        stars[k]->SetActive(k < rarity);
 }
 
 } // namespace
@@ -84,9 +73,9 @@ void UIPanel_GetjokerCard::InitPanel() {
 }
 
 void UIPanel_GetjokerCard::RefreshPanel(const std::string& jokerName, Action<> closeCB) {
-    t_Fantastic->SetText(JokerText("Obj/CollectCards/JokerTip5"));
-    t_GetNew->SetText(JokerText("Obj/CollectCards/NewCard"));
-    t_TapToClaim->SetText(JokerText("Obj/CollectCards/JokerTip6"));
+    t_Fantastic->SetText(JokerModel().NameOrKey("Obj/CollectCards/JokerTip5"));
+    t_GetNew->SetText(JokerModel().NameOrKey("Obj/CollectCards/NewCard"));
+    t_TapToClaim->SetText(JokerModel().NameOrKey("Obj/CollectCards/JokerTip6"));
     cardName = jokerName;
     closePanelCB = std::move(closeCB);
     const bool golden = JokerModel().IsGoldJokeyCard(jokerName);
@@ -121,8 +110,8 @@ void UIPanel_ChooseNow::InitPanel() {
 }
 
 void UIPanel_ChooseNow::RefreshPanel(const std::string& jokerName) {
-    t_Desc->SetText(JokerText("Obj/CollectCards/JokerTip3"));
-    t_ChooseNow->SetText(JokerText("Obj/CollectCards/JokerTip4"));
+    t_Desc->SetText(JokerModel().NameOrKey("Obj/CollectCards/JokerTip3"));
+    t_ChooseNow->SetText(JokerModel().NameOrKey("Obj/CollectCards/JokerTip4"));
     jokeyCardName = jokerName;
     UpdateEverySecond();
     const bool golden = JokerModel().IsGoldJokeyCard(jokerName);
@@ -132,7 +121,7 @@ void UIPanel_ChooseNow::RefreshPanel(const std::string& jokerName) {
 
 void UIPanel_ChooseNow::UpdateEverySecond() {
     if (const std::optional<int64_t> left = JokerSecondsLeft())
-        t_LeftTime->SetText(JokerText("Obj/CollectCards/JokerTip2") + JokerModel().GetFormatTime(*left));
+        t_LeftTime->SetText(JokerModel().NameOrKey("Obj/CollectCards/JokerTip2") + JokerModel().GetFormatTime(*left));
 }
 
 void UIPanel_ChooseNow::AddTimeEvent() {
@@ -201,7 +190,7 @@ void Item_ChooseCard::RefreshCard(bool isGold, const std::string& name, bool lac
         InActiveRoot->SetActive(false);
         goldBg_Active->SetActive(card.isGold);
         commonBg_Active->SetActive(!card.isGold);
-        ShowChooseStars(activeStars, card.rarity);
+        ShowCardStars(activeStars, card.rarity);
         badge->SetActive(*count > 1);
         t_ExcessiveNum->SetText(ToText(*count - 1));
     } else {
@@ -211,14 +200,14 @@ void Item_ChooseCard::RefreshCard(bool isGold, const std::string& name, bool lac
         commonBg_InActive->SetActive(!card.isGold);
         inActiveStars_Gold[0]->Parent()->Parent()->SetActive(card.isGold);
         inActiveStars_Common[0]->Parent()->Parent()->SetActive(!card.isGold);
-        ShowChooseStars(card.isGold ? inActiveStars_Gold : inActiveStars_Common, card.rarity);
+        ShowCardStars(card.isGold ? inActiveStars_Gold : inActiveStars_Common, card.rarity);
         badge->SetActive(false);
     }
-    t_CardName->SetText(JokerText(card.key_Name));
+    t_CardName->SetText(JokerModel().NameOrKey(card.key_Name));
     onlyLackOne->SetActive(lackOnlyOne);
     t_IsNew->Object()->Parent()->SetActive(!count);
-    t_IsNew->SetText(JokerText("Obj/CollectCards/New"));
-    t_LackOne->SetText(JokerText("Obj/CollectCards/SetCompleted1"));
+    t_IsNew->SetText(JokerModel().NameOrKey("Obj/CollectCards/New"));
+    t_LackOne->SetText(JokerModel().NameOrKey("Obj/CollectCards/SetCompleted1"));
     m_heldKey = CardModuleArt::Load(this, img_Card, name);
 }
 
@@ -256,14 +245,14 @@ void UI_ChooseCardGroup::InitPage(const Shared<CardGroupData>& group) {
 
 void UI_ChooseCardGroup::RefreshPage(const std::string& groupName, bool isGoldJokey) {
     CardModuleArt::Release(assetKey);
-    t_SetPrize->SetText(JokerText("Obj/CollectCards/SetPrize"));
+    t_SetPrize->SetText(JokerModel().NameOrKey("Obj/CollectCards/SetPrize"));
     const CollectCardSystem& model = JokerModel();
     assetKey = CardModuleArt::Load(this, img_HeadIcon,
                                    model.GetSpriteNameWithAtlas ? model.GetSpriteNameWithAtlas(groupName) : groupName);
     const int cards = int(cardDic.size());
     t_OwnCardsThisGroup->SetText(Concat(cards - lackCardsThisGroup, "/", cards));
     if (const Shared<CardGroupData>* group = model.cardGroupDic.Find(groupName))
-        t_GroupName->SetText(JokerText((*group)->key_GroupName));
+        t_GroupName->SetText(JokerModel().NameOrKey((*group)->key_GroupName));
     RewardParents.Fill(groupName);
     RefreshItems(isGoldJokey);
 }
@@ -326,7 +315,7 @@ void UIPanel_JokerCardChoose::InitPanel() {
 }
 
 void UIPanel_JokerCardChoose::RefreshPanel(const std::string& jokerName) {
-    t_OnlyShowLack->SetText(JokerText("Obj/CollectCards/JokerTip1"));
+    t_OnlyShowLack->SetText(JokerModel().NameOrKey("Obj/CollectCards/JokerTip1"));
     const CollectCardSystem& model = JokerModel();
     if (jokerName.empty() || !model.HasJokeyCard()) {
         HideSelf();
@@ -338,7 +327,7 @@ void UIPanel_JokerCardChoose::RefreshPanel(const std::string& jokerName) {
     goldCard->SetActive(golden);
     commomCard->SetActive(!golden);
     t_ChooseYouWant->SetText(
-        JokerText(golden ? "Obj/CollectCards/GoldenJokerCard" : "Obj/CollectCards/CommonJokerCard"));
+        JokerModel().NameOrKey(golden ? "Obj/CollectCards/GoldenJokerCard" : "Obj/CollectCards/CommonJokerCard"));
     for (const auto& [key, block] : pagesDic)
         block->RefreshPage(key, golden);
     RefreshLeftTime();
@@ -386,9 +375,9 @@ void UIPanel_FixChoose::RefreshDefault() {
 }
 
 void UIPanel_FixChoose::RefreshPanel(bool isGold, const std::string& name, bool lackOne) {
-    t_CardYouWant->SetText(JokerText("Obj/CollectCards/JokerTip7"));
-    t_Confim->SetText(JokerText("Obj/CollectCards/Confirm"));
-    t_Cancel->SetText(JokerText("Obj/CollectCards/Cancel"));
+    t_CardYouWant->SetText(JokerModel().NameOrKey("Obj/CollectCards/JokerTip7"));
+    t_Confim->SetText(JokerModel().NameOrKey("Obj/CollectCards/Confirm"));
+    t_Cancel->SetText(JokerModel().NameOrKey("Obj/CollectCards/Cancel"));
     isGoldJokey = isGold;
     cardName = name;
     lackOnlyOne = lackOne;

@@ -19,12 +19,6 @@ CollectCardSystem& PackModel() {
     return CollectCardSystem::Instance();
 }
 
-std::string PackText(const std::string& key) {
-    const CollectCardSystem& model = PackModel();
-    std::string text = model.GetNameByKey ? model.GetNameByKey(key) : "";
-    return text.empty() ? key : text;
-}
-
 } // namespace
 
 REGISTER_PANEL("Vgui/CollectCard/Item_OpenPackageCard", Item_OpenPackageCard);
@@ -96,15 +90,14 @@ void Item_OpenPackageCard::RefreshCard(const std::string& cardName) {
     const CollectCardDefinition& card = **found;
     CardModuleArt::Release(assetKey);
     assetKey = CardModuleArt::Load(this, img_Card, cardName);
-    for (int k = 0; k < int(activeStars.size()); ++k)
-        activeStars[k]->SetActive(k < card.rarity);
+    ShowCardStars(activeStars, card.rarity);
     const int* count = model.saveCardDic.Find(cardName);
     if (count) {
         activeBg_Gold->SetActive(card.isGold);
         activeBg_Commom->SetActive(!card.isGold);
     }
-    t_CardName->SetText(PackText(card.key_Name));
-    t_IsNew->SetText(PackText("Obj/CollectCards/New"));
+    t_CardName->SetText(PackModel().NameOrKey(card.key_Name));
+    t_IsNew->SetText(PackModel().NameOrKey("Obj/CollectCards/New"));
     t_IsNew->Object()->Parent()->SetActive(count && *count == 1);
 }
 
@@ -139,9 +132,9 @@ void UIPanel_OpenCardPakage::InitPanel() {
 }
 
 void UIPanel_OpenCardPakage::RefreshPanel(const std::string& packageName, Action<> openAction) {
-    t_CardPack->SetText(PackText("Obj/CollectCards/CardPack"));
-    t_TapToOpen->SetText(PackText("Obj/CollectCards/NewCard/Open"));
-    t_TapToClaim->SetText(PackText("Obj/CollectCards/NewCard/Collect"));
+    t_CardPack->SetText(PackModel().NameOrKey("Obj/CollectCards/CardPack"));
+    t_TapToOpen->SetText(PackModel().NameOrKey("Obj/CollectCards/NewCard/Open"));
+    t_TapToClaim->SetText(PackModel().NameOrKey("Obj/CollectCards/NewCard/Collect"));
     cardPackageName = packageName;
     openPackAction = std::move(openAction);
     btn_TapToOpen->Object()->SetActive(true);

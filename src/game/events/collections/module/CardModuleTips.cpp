@@ -14,23 +14,12 @@ CollectCardSystem& TipModel() {
     return CollectCardSystem::Instance();
 }
 
-std::string TipText(const std::string& key) {
-    const CollectCardSystem& model = TipModel();
-    std::string text = model.GetNameByKey ? model.GetNameByKey(key) : "";
-    return text.empty() ? key : text;
-}
-
 std::vector<Ref<SceneObject>> TipStars(const UiNode& parent, const char* picture) {
     const UiNode row = parent.Row("Stars").Gap(2).At(0, -UIPanel_CardTip::kHeight / 2 + 52);
     std::vector<Ref<SceneObject>> stars;
     for (int k = 0; k < 5; ++k)
         stars.push_back(row.Image(Concat("Star", k + 1), picture, kTipStar));
     return stars;
-}
-
-void ShowTipStars(const std::vector<Ref<SceneObject>>& stars, int rarity) {
-    for (int k = 0; k < int(stars.size()); ++k)
-        stars[k]->SetActive(k < rarity);
 }
 
 std::string GroupSprite(const std::string& groupName) {
@@ -116,11 +105,11 @@ void UIPanel_CardTip::RefreshDefault() {
 
 void UIPanel_CardTip::RefreshCard(const std::string& cardName) {
     CollectCardSystem& model = TipModel();
-    t_AskForDesc->SetText(TipText("Obj/CollectCards/LessCard"));
-    t_Send->SetText(TipText("Obj/CollectCards/TeamSend"));
-    t_NotSend->SetText(TipText("Obj/CollectCards/TeamSend"));
-    t_AskFor->SetText(TipText("Obj/CollectCards/TeamRequest"));
-    t_NotAskFor->SetText(TipText("Obj/CollectCards/TeamRequest"));
+    t_AskForDesc->SetText(TipModel().NameOrKey("Obj/CollectCards/LessCard"));
+    t_Send->SetText(TipModel().NameOrKey("Obj/CollectCards/TeamSend"));
+    t_NotSend->SetText(TipModel().NameOrKey("Obj/CollectCards/TeamSend"));
+    t_AskFor->SetText(TipModel().NameOrKey("Obj/CollectCards/TeamRequest"));
+    t_NotAskFor->SetText(TipModel().NameOrKey("Obj/CollectCards/TeamRequest"));
     const Shared<CollectCardDefinition>* found = model.totalCardDic.Find(cardName);
     if (!found) {
         cardData = nullptr;
@@ -129,37 +118,25 @@ void UIPanel_CardTip::RefreshCard(const std::string& cardName) {
     cardData = *found;
     CardModuleArt::Release(assetKey);
     assetKey = CardModuleArt::Load(this, img_Card, cardName);
-    const Ref<SceneObject> badge = t_ExcessiveCardNum->Object()->Parent();
-    if (const int* count = model.saveCardDic.Find(cardName)) {
-        activeBg->SetActive(true);
-        inactiveBg->SetActive(false);
-        activeBg_Gold->SetActive(cardData->isGold);
-        activeBg_Commom->SetActive(!cardData->isGold);
-        badge->SetActive(*count > 1);
-        t_ExcessiveCardNum->SetText(Concat("+", *count - 1));
+    const int* copies = model.saveCardDic.Find(cardName);
+    ShowFace(*cardData, copies);
+    if (copies) {
         ExcessiveRoot->SetActive(true);
         lackRoot->SetActive(false);
         const bool canSend = model.CanSend(cardName);
         btn_Send->Object()->SetActive(canSend);
         btn_NotSend->Object()->SetActive(!canSend);
-        t_HasSendCountToday->SetText(
-            Concat(TipText("Obj/CollectCards/TeamSend/Times"), ": ", model.HasSendCountToday(), "/", kDailySends));
-        ShowTipStars(activeStars, cardData->rarity);
+        t_HasSendCountToday->SetText(Concat(TipModel().NameOrKey("Obj/CollectCards/TeamSend/Times"), ": ",
+                                            model.HasSendCountToday(), "/", kDailySends));
     } else {
-        activeBg->SetActive(false);
-        inactiveBg->SetActive(true);
-        inactiveBg_Gold->SetActive(cardData->isGold);
-        inactiveBg_Commom->SetActive(!cardData->isGold);
-        badge->SetActive(false);
         ExcessiveRoot->SetActive(false);
         lackRoot->SetActive(true);
         const bool canAsk = model.CanRequest(cardName);
         Btn_AskFor->Object()->SetActive(canAsk);
         t_AskForDesc->Object()->SetActive(canAsk);
         Btn_NotAskFor->Object()->SetActive(!canAsk);
-        ShowTipStars(cardData->isGold ? InActiveStars_Gold : InActiveStars_Common, cardData->rarity);
     }
-    t_CardName->SetText(TipText(cardData->key_Name));
+    t_CardName->SetText(TipModel().NameOrKey(cardData->key_Name));
 }
 
 void UIPanel_CardTip::SendCard() {
@@ -210,14 +187,14 @@ void UIPanel_CompleteCardGroup::RefreshDefault() {
 void UIPanel_CompleteCardGroup::RefreshPanel(const std::string& name) {
     CardModuleArt::Release(assetKey);
     groupName = name;
-    t_Wonderful->SetText(TipText("Obj/CollectCards/SetCompleted/Tip"));
-    t_Complete->SetText(TipText("Obj/CollectCards/SetCompleted"));
-    t_Reward->SetText(TipText("Obj/CollectCards/Reward"));
-    t_Claim->SetText(TipText("Obj/CollectCards/ClaimReward"));
+    t_Wonderful->SetText(TipModel().NameOrKey("Obj/CollectCards/SetCompleted/Tip"));
+    t_Complete->SetText(TipModel().NameOrKey("Obj/CollectCards/SetCompleted"));
+    t_Reward->SetText(TipModel().NameOrKey("Obj/CollectCards/Reward"));
+    t_Claim->SetText(TipModel().NameOrKey("Obj/CollectCards/ClaimReward"));
     const CollectCardSystem& model = TipModel();
     if (const Shared<CardGroupData>* group = model.cardGroupDic.Find(groupName)) {
         assetKey = CardModuleArt::Load(this, img_Group, GroupSprite(groupName));
-        t_GroupName->SetText(TipText((*group)->key_GroupName));
+        t_GroupName->SetText(TipModel().NameOrKey((*group)->key_GroupName));
     }
     for (const Ref<SceneObject>& slot : trans_RewardBg.parents)
         slot->SetActive(false);
@@ -254,10 +231,10 @@ void UIPanel_CompleteTotal::InitPanel() {
 
 void UIPanel_CompleteTotal::RefreshPanel() {
     CardModuleArt::Release(assetKey);
-    t_Wonderful->SetText(TipText("Season1/Name"));
-    t_Complete->SetText(TipText("Obj/CollectCards/AlbumCompleted"));
-    t_Reward->SetText(TipText("Obj/CollectCards/Reward"));
-    t_Claim->SetText(TipText("Obj/CollectCards/ClaimReward"));
+    t_Wonderful->SetText(TipModel().NameOrKey("Season1/Name"));
+    t_Complete->SetText(TipModel().NameOrKey("Obj/CollectCards/AlbumCompleted"));
+    t_Reward->SetText(TipModel().NameOrKey("Obj/CollectCards/Reward"));
+    t_Claim->SetText(TipModel().NameOrKey("Obj/CollectCards/ClaimReward"));
     assetKey = CardModuleArt::Load(this, img_Book, GroupSprite(TipModel().seasonBookName()));
     for (const Ref<SceneObject>& slot : trans_RewardBg.parents)
         slot->SetActive(false);

@@ -5,7 +5,7 @@
 namespace Activity::CollectCard {
 
 // One card in large with its copies; a spare copy can be sent to the club, a missing card asked for.
-class UIPanel_CardTip : public CardModulePanel {
+class UIPanel_CardTip : public CardModulePanel, public CardFaceParts {
 public:
     static constexpr int kDailySends = 2;
     static constexpr float kWidth = 300;
@@ -21,10 +21,8 @@ public:
     void AskForCard();
     void OnDestroy() override;
 
-    Ref<SceneObject> inactiveBg, inactiveBg_Commom, inactiveBg_Gold, activeBg, activeBg_Commom, activeBg_Gold;
-    std::vector<Ref<SceneObject>> InActiveStars_Common, InActiveStars_Gold, activeStars;
     Ref<Image> img_Card;
-    Ref<Label> t_CardName, t_ExcessiveCardNum;
+    Ref<Label> t_CardName;
     Ref<SceneObject> ExcessiveRoot, lackRoot;
     Ref<Button> btn_Send, btn_NotSend, Btn_AskFor, Btn_NotAskFor;
     Ref<Label> t_Send, t_NotSend, t_HasSendCountToday, t_AskFor, t_NotAskFor, t_AskForDesc;
