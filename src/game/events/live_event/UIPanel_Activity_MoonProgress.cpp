@@ -183,14 +183,8 @@ void UIPanel_Activity_MoonProgress::OnRefresh() {
             return;
         }
         const PackRemoteConfigPriceInfo price = TumlinsTowerSystem::Instance()->PassPrice();
-        lbl_Premium->Object()->SetActive(price.isPay);
-        lbl_Pass_Gems->Object()->SetActive(!price.isPay);
-        icon_Pass_Gems->SetActive(!price.isPay);
-        if (!price.isPay) {
-            lbl_Pass_Gems->SetText(ToText(price.gems));
-            CumulativePaymentManager::Instance()->TryHideCumulativePoint(btn_Premium);
+        if (!ShowPassPrice(price))
             return;
-        }
         if (const auto config = TumlinsTowerServer::Config(showLevel->eventID)) {
             const auto pass = config->PremiumPackDef();
             Billing::AddToPriceInfoWaitSearchList(Parse::Int(pass->VantelID).value_or(0),
@@ -206,18 +200,31 @@ void UIPanel_Activity_MoonProgress::OnRefresh() {
     if (!ZoEventManager::eventDefinition)
         return;
     const PackRemoteConfigPriceInfo price = MoonSystem()->CurrentEventPassPrice();
-    lbl_Premium->Object()->SetActive(price.isPay);
-    lbl_Pass_Gems->Object()->SetActive(!price.isPay);
-    icon_Pass_Gems->SetActive(!price.isPay);
-    if (!price.isPay) {
-        lbl_Pass_Gems->SetText(ToText(price.gems));
-        CumulativePaymentManager::Instance()->TryHideCumulativePoint(btn_Premium);
+    if (!ShowPassPrice(price))
         return;
-    }
     Billing::AddToPriceInfoWaitSearchList(price.payID,
                                           Bind(this, &UIPanel_Activity_MoonProgress::MarketPaymentCB_Pass));
     CumulativePaymentManager::Instance()->TryShowCumulativePoint(btn_Premium,
                                                                  ActivitySystem_Moon::SaveID_PremiumPackDef);
+}
+
+void UIPanel_Activity_MoonProgress::ShowFinished(bool finished) {
+    lbl_progress->Object()->SetActive(!finished);
+    lbl_nextReward->Object()->SetActive(!finished);
+    lbl_finished->Object()->SetActive(finished);
+    if (finished)
+        lbl_finished->SetText(ScriptLocalization::Get("Script/EventRewardsComplete"));
+}
+
+bool UIPanel_Activity_MoonProgress::ShowPassPrice(const PackRemoteConfigPriceInfo& price) {
+    lbl_Premium->Object()->SetActive(price.isPay);
+    lbl_Pass_Gems->Object()->SetActive(!price.isPay);
+    icon_Pass_Gems->SetActive(!price.isPay);
+    if (price.isPay)
+        return true;
+    lbl_Pass_Gems->SetText(ToText(price.gems));
+    CumulativePaymentManager::Instance()->TryHideCumulativePoint(btn_Premium);
+    return false;
 }
 
 void UIPanel_Activity_MoonProgress::MarketPaymentCB_Pass(const BillingPriceInfo& info) {
@@ -294,12 +301,7 @@ void UIPanel_Activity_MoonProgress::RefreshItem_Event() {
                                                                  tiers, points, level))
         return;
     const auto tree = TumlinsTreeSystem::Instance()->GetEventCurrentTierReward(AsGifts(tiers));
-    const bool finished = level == static_cast<int>(tree.rewards.size());
-    lbl_progress->Object()->SetActive(!finished);
-    lbl_nextReward->Object()->SetActive(!finished);
-    lbl_finished->Object()->SetActive(finished);
-    if (finished)
-        lbl_finished->SetText(ScriptLocalization::Get("Script/EventRewardsComplete"));
+    ShowFinished(level == static_cast<int>(tree.rewards.size()));
 
     const std::vector<GiftReward> pass = moon->GetPremiumPassReward().value_or(std::vector<GiftReward>());
     RefreshProgressLayout(static_cast<int>(std::max(tree.rewards.size(), pass.size())));
@@ -350,12 +352,7 @@ void UIPanel_Activity_MoonProgress::RefreshItem_TumlinsTower() {
     lbl_Title->SetText(FullWidthBangsReplaced(ScriptLocalization::Get(config->name)));
     const int level = showLevel->pointsTier;
     const auto tree = TumlinsTreeSystem::Instance()->GetEventCurrentTierReward(config->freeRewards);
-    const bool finished = level == static_cast<int>(tree.rewards.size());
-    lbl_progress->Object()->SetActive(!finished);
-    lbl_nextReward->Object()->SetActive(!finished);
-    lbl_finished->Object()->SetActive(finished);
-    if (finished)
-        lbl_finished->SetText(ScriptLocalization::Get("Script/EventRewardsComplete"));
+    ShowFinished(level == static_cast<int>(tree.rewards.size()));
     RefreshProgressLayout(static_cast<int>(std::max(tree.rewards.size(), config->payRewards.size())));
     std::vector<ActivitySystem_Moon::PointsReward> tiers;
     int reach = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/live_event/PackRemoteConfigPriceInfo.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 struct BillingPriceInfo;
@@ -69,6 +70,11 @@ public:
 private:
     // The pass is owned: its button reads "Active" and stands grey, a state that nothing more is bought from.
     void ShowPassOwned();
+    // Shows the pass's price in gems, or its label for the store's price; true for a price in money, which the caller
+    // asks the store for.
+    bool ShowPassPrice(const PackRemoteConfigPriceInfo& price);
+    // Every tier reached: the progress and the next reward give way to the words that the rewards are complete.
+    void ShowFinished(bool finished);
     struct RowCell {
         std::string name;
         int count = 0;
