@@ -511,19 +511,10 @@ void UIPanel_WonderLand_Playing::SetHide() {
     SetTitle();
     isMoving = true;
     SetDefault();
-    tipSlotObj->SetActive(false);
-    safeIcon->SetActive(false);
     cycleContainer->SetActive(false);
-    levelSlot->SetLocalPosition(pos_levelSlot);
-    progressSlot->SetLocalPosition(pos_progressSlot);
-    rewardSlot->SetLocalPosition(pos_rewardSlot);
-    Tweens::MoveToY(levelSlot, kLevelOutY, 0.3f).SetEase(Ease::InBack);
-    Tweens::MoveToX(progressSlot, kProgressOutX, 0.3f).SetEase(Ease::InBack);
-    Tweens::MoveToX(rewardSlot, kRewardOutX, 0.3f).SetEase(Ease::InBack);
-    for (int i = 0; i < 4; ++i) {
-        Tweens::FadeTo(widget_chests[i], 0, 0.1f);
+    SlideSlotsOut();
+    for (int i = 0; i < 4; ++i)
         chestAnimations[i].SetOn(false);
-    }
     Animation();
 }
 
@@ -1093,8 +1084,7 @@ void UIPanel_WonderLand_Playing::End() {
     }
 }
 
-void UIPanel_WonderLand_Playing::TopFloorExit() {
-    isMoving = true;
+void UIPanel_WonderLand_Playing::SlideSlotsOut() {
     tipSlotObj->SetActive(false);
     safeIcon->SetActive(false);
     levelSlot->SetLocalPosition(pos_levelSlot);
@@ -1105,6 +1095,11 @@ void UIPanel_WonderLand_Playing::TopFloorExit() {
     Tweens::MoveToX(rewardSlot, kRewardOutX, 0.3f).SetEase(Ease::InBack);
     for (const auto& chest : widget_chests)
         Tweens::FadeTo(chest, 0, 0.1f);
+}
+
+void UIPanel_WonderLand_Playing::TopFloorExit() {
+    isMoving = true;
+    SlideSlotsOut();
     After(0.3f, Bind(this, [this] {
               back_3.Reinit();
               back_3.Play("ani_02");

@@ -164,4 +164,7 @@ private:
                                              int sibling);
     void ClearFloorIcons();
     void TopFloorExit();
+    // Hides the tip and the safe mark and slides the level, progress and reward slots off the screen from their places,
+    // fading the chests.
+    void SlideSlotsOut();
 };
