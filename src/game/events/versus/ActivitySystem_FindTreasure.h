@@ -77,6 +77,10 @@ protected:
     std::string RewardShown(const std::string& name) const override;
 
 private:
+    // Hands out a place on the track or the task ladder and makes its level the current one; a level newly reached is
+    // told to analytics when `analytics` is set.
+    void TakePlace(const FindTreasureProgress::Place& place, int& tempLevel, int& finishedInLevel, int& targetInLevel,
+                   bool analytics);
     // The common step of the goal hooks; true when the HUD should be refreshed rather than a point flown.
     void AddPointsOf(int value, Ref<DrawnObject> source);
     bool Scores() const;

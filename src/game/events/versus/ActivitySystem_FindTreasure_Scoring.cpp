@@ -113,6 +113,16 @@ int ActivitySystem_FindTreasure::CurrentProgressPoints() const {
     return FindTreasureProgress::ProgressPoints(*FindTreasureActivityData->Tasks, CurrentPoints);
 }
 
+void ActivitySystem_FindTreasure::TakePlace(const FindTreasureProgress::Place& place, int& tempLevel,
+                                            int& finishedInLevel, int& targetInLevel, bool analytics) {
+    tempLevel = place.level;
+    finishedInLevel = place.finished;
+    targetInLevel = place.target;
+    if (analytics && tempLevel != 0 && tempLevel > CurrentLevel)
+        ZoAnalyticsHelper::FindTreasureEvent_finishLevel(tempLevel);
+    CurrentLevel = tempLevel;
+}
+
 bool ActivitySystem_FindTreasure::GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel,
                                                      bool analytics) {
     tempLevel = finishedInLevel = targetInLevel = 0;
@@ -120,12 +130,7 @@ bool ActivitySystem_FindTreasure::GetCurrentProgress(int& tempLevel, int& finish
     if (!FindTreasureActivityData || !FindTreasureActivityData->Tasks || !rows)
         return false;
     const FindTreasureProgress::Place place = FindTreasureProgress::OnTrack(*rows, CurrentProgressPoints());
-    tempLevel = place.level;
-    finishedInLevel = place.finished;
-    targetInLevel = place.target;
-    if (analytics && tempLevel != 0 && tempLevel > CurrentLevel)
-        ZoAnalyticsHelper::FindTreasureEvent_finishLevel(tempLevel);
-    CurrentLevel = tempLevel;
+    TakePlace(place, tempLevel, finishedInLevel, targetInLevel, analytics);
     return true;
 }
 
@@ -136,12 +141,7 @@ bool ActivitySystem_FindTreasure::GetCurrentTaskProgress(int& tempLevel, int& fi
         return false;
     const FindTreasureProgress::Place place =
         FindTreasureProgress::OnLadder(*FindTreasureActivityData->Tasks, CurrentPoints);
-    tempLevel = place.level;
-    finishedInLevel = place.finished;
-    targetInLevel = place.target;
-    if (analytics && tempLevel != 0 && tempLevel > CurrentLevel)
-        ZoAnalyticsHelper::FindTreasureEvent_finishLevel(tempLevel);
-    CurrentLevel = tempLevel;
+    TakePlace(place, tempLevel, finishedInLevel, targetInLevel, analytics);
     return true;
 }
 
