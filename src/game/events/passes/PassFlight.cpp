@@ -1,6 +1,8 @@
 #include "game/events/passes/PassFlight.h"
 
 #include "engine/animation/Tweens.h"
+#include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
 
 namespace PassFlight {
 
@@ -29,6 +31,14 @@ TweenHandle Fly(Ref<SceneObject> item, Vec3 start, Vec3 control, Vec3 end, float
         const float part = at - float(step);
         item->SetLocalPosition(points[step] + (points[step + 1] - points[step]) * part);
     });
+}
+
+void PayBox(const std::vector<RewardPack>& rewards) {
+    std::vector<RewardPackItem> items;
+    for (const RewardPack& reward : rewards)
+        items.emplace_back(reward.Name, reward.Num, "", "");
+    if (!items.empty())
+        RewardPackSystem::Instance()->GiveReward(items, true, ShowUIType::AddFirst);
 }
 
 } // namespace PassFlight

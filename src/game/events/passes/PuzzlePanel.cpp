@@ -3,8 +3,6 @@
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "game/core/config/Consts.h"
-#include "game/economy/rewards/RewardPackItem.h"
-#include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/Activity_TaskPass.h"
 #include "game/events/passes/NewPassManager.h"
@@ -95,11 +93,7 @@ void PuzzleRewardSlot::Click() {
     rewardBack->SetActive(false);
     if (!Activity_Jigsaw::Instance()->TryClaimReward(threshold))
         return;
-    std::vector<RewardPackItem> items;
-    for (const RewardPack& reward : rewards)
-        items.emplace_back(reward.Name, reward.Num, "", "");
-    if (!items.empty())
-        RewardPackSystem::Instance()->GiveReward(items, true, ShowUIType::AddFirst);
+    PassFlight::PayBox(rewards);
     ZoAnalyticsHelper::Track_EventAction("puzzle_get_reward", ToText(threshold));
     back->picture = Concat("boxOpen_", boxLevel + 1);
     RefreshPuzzleMarker();

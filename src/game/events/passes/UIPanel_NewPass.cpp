@@ -7,8 +7,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"
-#include "game/economy/rewards/RewardPackItem.h"
-#include "game/economy/rewards/RewardPackSystem.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/events/passes/PassFlight.h"
@@ -453,11 +451,7 @@ void NewPassRewardSlot::Press() {
     isCanClaim = false;
     if (!PanelTaskPass()->TryClaimPassReward(index))
         return;
-    std::vector<RewardPackItem> items;
-    for (const RewardPack& reward : rewards)
-        items.emplace_back(reward.Name, reward.Num, "", "");
-    if (!items.empty())
-        RewardPackSystem::Instance()->GiveReward(items, true, ShowUIType::AddFirst);
+    PassFlight::PayBox(rewards);
     ZoAnalyticsHelper::Track_EventAction("newpass_get_reward", ToText(index));
     if (const Ref<NewPassPanel> panel = OpenPanel()) {
         panel->isJustSetBarPos = true;
