@@ -12,6 +12,11 @@ struct Activity_Rank_PlayerData {
     int starCount = 0;
 };
 
+// Puts a board's rows in the order of their ranks; rows of one rank keep the order the server sent them in.
+inline void SortByRank(std::vector<Activity_Rank_PlayerData>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
+}
+
 // The reward of one bracket of an event leaderboard.
 struct Activity_Rank_Reward {
     int rewardLevel = 0; // 1 for the first bracket

@@ -111,8 +111,7 @@ void CrazyVorivManager::ParseCrazyVoriv_GetRanks(const Json& reply) {
                     rankingListDataList.push_back({CrazyRankIn(user["rank"]).value_or(0), text("uid"), text("profile"),
                                                    text("name"), text("score"), 0});
                 }
-                std::stable_sort(rankingListDataList.begin(), rankingListDataList.end(),
-                                 [](const auto& a, const auto& b) { return a.rank < b.rank; });
+                SortByRank(rankingListDataList);
             }
         }
         if (const auto rank = CrazyRankIn(reply["rank"]))

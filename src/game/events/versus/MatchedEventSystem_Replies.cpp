@@ -498,8 +498,7 @@ void MatchedEventSystem::ParseRankingList(const Json& reply) {
                         *text = user[field].ToString();
                 rankingListDataList.push_back(row);
             }
-            std::stable_sort(rankingListDataList.begin(), rankingListDataList.end(),
-                             [](const auto& a, const auto& b) { return a.rank < b.rank; });
+            SortByRank(rankingListDataList);
         }
         RunIf(cloudFunction_RankingList_successCB);
     } catch (const std::exception& e) {

@@ -293,8 +293,7 @@ void ScoreEventBase::ParsePoint_GetRanks(const Json& reply) {
                                                user["profile"].ToString(), user["name"].ToString(),
                                                user["score"].ToString(), 0});
             }
-            std::stable_sort(rankingListDataList.begin(), rankingListDataList.end(),
-                             [](const auto& a, const auto& b) { return a.rank < b.rank; });
+            SortByRank(rankingListDataList);
         }
         if (const auto rank = Parse::Int(reply["rank"].ToString()))
             CurrentLeaderBoardRank = *rank;
