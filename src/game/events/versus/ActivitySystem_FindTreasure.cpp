@@ -183,13 +183,8 @@ void ActivitySystem_FindTreasure::RefreshSystemData() {
         ParseRemoteConfig_LeaderBoardReward(text);
         ActivitySystem_FindTreasureNew::Instance()->ParseRemoteConfig_LeaderBoardReward(text);
     }));
-    if (!(InitSystem && InitOpenDateSuccess && InOpenData && InitEventConfigSuccess && InitRemoteConfigSuccess))
+    if (!RefreshRun())
         return;
-    if (NeedGetActivityFromEventConfig_ByServerTime())
-        RestartActivity();
-    RefreshActivity_ByDateTime();
-    int level = 0, finished = 0, target = 0;
-    GetCurrentProgress(level, finished, target, false);
     if (CurrentProgressPoints() > 9)
         CloudFunction_Init(Bind(this, [this] { RefreshHudEntry(); }));
     else

@@ -30,7 +30,7 @@ public:
     void ParseEventConfig_ScoreEvent(const std::string& scoreEventsStr, const std::string& CollectionName);
     void ParseFindTreasureActivity_EventJson(const std::string& jsonStr);
     void RefreshSystemData();
-    void RestartActivity();
+    void RestartActivity() override;
     void LoadData() override;
     void SaveAll() override;
     void Save_IsNewbie();
@@ -55,7 +55,7 @@ public:
                                               const Shared<MatchObjectDefinition>& definition);
     void AddPoints();
     int CurrentProgressPoints() const;
-    bool GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics);
+    bool GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics) override;
     bool GetCurrentTaskProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics);
     int CalculateCurrentTaskIndex() const;
     int GetLevelTargetByTaskIndex(int taskIndex) const;

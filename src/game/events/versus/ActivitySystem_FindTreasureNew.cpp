@@ -117,13 +117,8 @@ void ActivitySystem_FindTreasureNew::InitSystem_Point() {
 void ActivitySystem_FindTreasureNew::RefreshSystemData() {
     RemoteConfig::TryGet_Point_Rank_Reward(
         Bind(this, [this](const std::string& text) { ParseRemoteConfig_LeaderBoardReward(text); }));
-    if (!(InitSystem && InitOpenDateSuccess && InOpenData && InitEventConfigSuccess && InitRemoteConfigSuccess))
+    if (!RefreshRun())
         return;
-    if (NeedGetActivityFromEventConfig_ByServerTime())
-        RestartActivity();
-    RefreshActivity_ByDateTime();
-    int level = 0, finished = 0, target = 0;
-    GetCurrentProgress(level, finished, target, false);
     const auto refresh = [] {
         if (const auto panel = CommonUISystem::MainPanel()) {
             panel->ShowOrHideFindTreasureProgressBtn(true);

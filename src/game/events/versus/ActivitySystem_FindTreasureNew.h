@@ -45,13 +45,13 @@ public:
     void ParseEventConfig_ScoreEvent(const std::string& scoreEventsStr, const std::string& CollectionName);
     void ParseFindTreasureActivity_EventJson(const std::string& jsonStr);
     void ParseEventConfig_ScoreEvent_ExtraRank(const std::string& rankConfig);
-    void RestartActivity();
+    void RestartActivity() override;
     bool CanAutoShowTip();
     bool CanShowQuestion_TabTip();
 
     void AddActivityListener();
     void FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> targetObject);
-    bool GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics);
+    bool GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics) override;
 
     std::string eventWeekRankKey() const;
     void ParsePoint_Init(const Json& reply) override;

@@ -113,6 +113,17 @@ void ScoreEventRun::RefreshActivity_ByDateTime() {
                             activityEndDateTime, activityShowResultEndDateTime);
 }
 
+bool ScoreEventBase::RefreshRun() {
+    if (!(InitSystem && InitOpenDateSuccess && InOpenData && InitEventConfigSuccess && InitRemoteConfigSuccess))
+        return false;
+    if (NeedGetActivityFromEventConfig_ByServerTime())
+        RestartActivity();
+    RefreshActivity_ByDateTime();
+    int level = 0, finished = 0, target = 0;
+    GetCurrentProgress(level, finished, target, false);
+    return true;
+}
+
 bool ScoreEventBase::NeedGetActivityFromEventConfig_ByServerTime() const {
     return currentEventNameID.empty() || TimeSystem::ServerUtcNow() > activityShowResultEndDateTime;
 }

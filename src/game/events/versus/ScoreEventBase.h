@@ -45,6 +45,14 @@ public:
     bool InitSuccess() const;
     virtual bool OpenPointsActivity() const;
     bool NeedGetActivityFromEventConfig_ByServerTime() const;
+    // Starts the scheduled run afresh.
+    virtual void RestartActivity() = 0;
+    // The reached tier, the points done in it and the points it needs; false without a configuration.
+    virtual bool GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics) = 0;
+    // Once the schedule, the configurations and the remote tables have all arrived: a run that the schedule has moved
+    // past is replaced by the scheduled one, and the phase and the reached tier follow the clock and the points. False
+    // while anything is missing.
+    bool RefreshRun();
 
     // ---- the key/value store
     virtual void LoadData();
