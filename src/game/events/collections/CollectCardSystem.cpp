@@ -402,6 +402,16 @@ bool CollectCardSystem::IsGroupComplete(const std::string& groupName) const {
            });
 }
 
+int CollectCardSystem::OwnedInGroup(const std::string& groupName) const {
+    int owned = 0;
+    for (const auto& [name, count] : saveCardDic) {
+        const Shared<CollectCardDefinition>* card = totalCardDic.Find(name);
+        if (card && (*card)->groupName == groupName)
+            ++owned;
+    }
+    return owned;
+}
+
 void CollectCardSystem::CheckGroup(const std::string& groupName) {
     if (!totalRewardDic.Contains(groupName) || !cardGroupDic.Contains(groupName))
         return;

@@ -87,6 +87,8 @@ public:
     void ClaimGroupReward(const std::string& groupName, const RewardPackContainer& rewardPackContainer);
     void ClaimFinalReward();
     bool IsGroupComplete(const std::string& groupName) const;
+    // How many different cards of the group the player owns.
+    int OwnedInGroup(const std::string& groupName) const;
 
     // --- New-card marks ---
     bool IsNewCard(const std::string& cardName) const { return Lists::Contains(newGetCardList, cardName); }

@@ -64,14 +64,8 @@ void UI_CollectCardGroup::InitCardGroup(const Shared<CardGroupData>& group) {
 void UI_CollectCardGroup::RefreshCardGroup() {
     if (!groupData)
         return;
-    const CollectCardSystem& model = CollectCardSystem::Instance();
     t_GroupName->SetText(ScriptLocalization::Get(groupData->key_GroupName));
-    int owned = 0;
-    for (const auto& [name, count] : model.saveCardDic) {
-        const auto* card = model.totalCardDic.Find(name);
-        if (card && (*card)->groupName == groupData->groupName)
-            ++owned;
-    }
+    const int owned = CollectCardSystem::Instance().OwnedInGroup(groupData->groupName);
     const int total = int(groupData->cardList.size());
     slider_CollectProgress->SetValue(total > 0 ? float(owned) / total : 0);
     t_CollectProgress->SetText(Concat(owned, "/", total));

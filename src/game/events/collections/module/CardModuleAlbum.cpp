@@ -137,14 +137,8 @@ void Item_CardGroup::InitCardGroup(const Shared<CardGroupData>& group) {
 void Item_CardGroup::RefreshCardGroup() {
     if (!groupData)
         return;
-    const CollectCardSystem& model = Model();
     t_GroupName->SetText(Model().NameOrKey(groupData->key_GroupName));
-    int owned = 0;
-    for (const auto& [name, count] : model.saveCardDic) {
-        const auto* card = model.totalCardDic.Find(name);
-        if (card && (*card)->groupName == groupData->groupName)
-            ++owned;
-    }
+    const int owned = Model().OwnedInGroup(groupData->groupName);
     const int total = int(groupData->cardList.size());
     slider_CollectProgress->SetValue(total > 0 ? float(owned) / float(total) : 0);
     t_CollectProgress->SetText(Concat(owned, "/", total));
