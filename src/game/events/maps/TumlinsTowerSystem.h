@@ -155,5 +155,8 @@ private:
     Shared<TumlinsTowerCloudConfig> ConfigOf(const std::string& eventID) const;
     void GiveTierRewards(const Shared<TumlinsTowerShowLevel>& slot, int fromTier, int toTier);
     // After the pass is bought: the tower document goes out, and the paid rewards of the tiers already passed.
+    // The bought pass, paid in money or in gems: the panels close, the record owns the pass, the purchase is told to
+    // analytics and the tiers already passed pay their paid rewards.
+    void TakePass(const std::string& eventID, float cost, bool inMoney);
     void PayPassTiers(const std::string& eventID);
 };

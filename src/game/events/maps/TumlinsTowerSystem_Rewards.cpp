@@ -166,27 +166,23 @@ void TumlinsTowerSystem::GiveGoalReward(const std::string& eventID) {
 void TumlinsTowerSystem::OnPayPremiumPassSuccess(const Shared<PremiumCurrencyPackDefinition>& pack) {
     if (!pack || !IsInitFinish_ResetData)
         return;
-    const std::string eventID = Text::Replace(pack->SaveID, TumlinsTowerCloudConfig::SaveID_PremiumPackDef_Prefix, "");
-    UIManager::Instance()->HideAllUI();
-    Shared<TumlinsTowerEventSaveData> record;
-    if (!TryGetSaveData(eventID, record))
-        return;
-    record->hasPayPass = true;
-    SaveData_TumlinsTowerLevel();
-    ZoAnalyticsHelper::trackActivityEvent(eventID, "pass", pack->Cost, true);
-    PayPassTiers(eventID);
+    TakePass(Text::Replace(pack->SaveID, TumlinsTowerCloudConfig::SaveID_PremiumPackDef_Prefix, ""), pack->Cost, true);
 }
 
 void TumlinsTowerSystem::OnPayPremiumPassSuccess_Gems(const std::string& eventID, int gems) {
     if (eventID.empty() || !IsInitFinish_ResetData)
         return;
+    TakePass(eventID, static_cast<float>(gems), false);
+}
+
+void TumlinsTowerSystem::TakePass(const std::string& eventID, float cost, bool inMoney) {
     UIManager::Instance()->HideAllUI();
     Shared<TumlinsTowerEventSaveData> record;
     if (!TryGetSaveData(eventID, record))
         return;
     record->hasPayPass = true;
     SaveData_TumlinsTowerLevel();
-    ZoAnalyticsHelper::trackActivityEvent(eventID, "pass", static_cast<float>(gems), false);
+    ZoAnalyticsHelper::trackActivityEvent(eventID, "pass", cost, inMoney);
     PayPassTiers(eventID);
 }
 
