@@ -47,3 +47,15 @@ public:
     Ref<SceneObject> bg;
     Ref<SceneObject> lightBg;
 };
+
+// The button that buys the live event's pass, on the event's progress and end panels: its own label for a price in
+// money, and a gem with a count for a price in gems.
+template <class Panel>
+UiNode BuildPassPriceButton(PanelBuilder<Panel>& ui, const UiNode& parent, const char* name) {
+    const UiNode button = parent.Button(name, "", &Panel::OnClickBtnPayPremium, ButtonStyle::Orange);
+    ui->lbl_Premium = button;
+    const UiNode gems = UiNode(button).Row("GemPrice").Gap(6);
+    ui->icon_Pass_Gems = gems.Image("GemIcon", "Icon_Gem", 48);
+    ui->lbl_Pass_Gems = gems.Number("Gems").FontSize(Theme::kBodyText);
+    return button;
+}

@@ -88,12 +88,7 @@ void UIPanel_Activity_MoonEnd::Build(PanelBuilder<UIPanel_Activity_MoonEnd>& ui)
 
     const UiNode gold = foot.Column("GoldPass");
     ui->lbl_GoldBtnTitle = gold.Small("", "GoldBtnTitle");
-    const UiNode passButton = gold.Button("buyGoldBtn", "", &Panel::OnClickBtnPayPremium, ButtonStyle::Orange);
-    ui->buyGoldBtn = passButton;
-    ui->lbl_Premium = passButton;
-    const UiNode gems = UiNode(passButton).Row("GemPrice").Gap(6);
-    ui->icon_Pass_Gems = gems.Image("GemIcon", "Icon_Gem", 48);
-    ui->lbl_Pass_Gems = gems.Number("Gems").FontSize(Theme::kBodyText);
+    ui->buyGoldBtn = BuildPassPriceButton(ui, gold, "buyGoldBtn");
 }
 
 void UIPanel_Activity_MoonEnd::InitPanel() {

@@ -119,12 +119,7 @@ void UIPanel_Activity_MoonProgress::Build(PanelBuilder<UIPanel_Activity_MoonProg
     const UiNode pass = foot.Column("Pass");
     ui->lbl_PremiumDesc = pass.Small("", "PremiumDesc").MaxSize(420, 0);
     const UiNode passButtons = pass.Row("PassButtons").Gap(12);
-    const UiNode premium = passButtons.Button("btn_Premium", "", &Panel::OnClickBtnPayPremium, ButtonStyle::Orange);
-    ui->btn_Premium = premium;
-    ui->lbl_Premium = premium;
-    const UiNode gems = UiNode(premium).Row("GemPrice").Gap(6);
-    ui->icon_Pass_Gems = gems.Image("GemIcon", "Icon_Gem", 48);
-    ui->lbl_Pass_Gems = gems.Number("Gems").FontSize(Theme::kBodyText);
+    ui->btn_Premium = BuildPassPriceButton(ui, passButtons, "btn_Premium");
     ui->btn_PremiumTip = passButtons.IconButton("btn_PremiumTip", "Icon_Info", &Panel::ClickShowGoldPassInfoBtn, 84);
     const UiNode collect = foot.Column("Collect");
     // Outside the camp and the event level the button only closes the panel.
