@@ -116,34 +116,28 @@ Json DivoShipBattlePassManager::DivoShipBattlePassData::ToJson() const {
 }
 
 void DivoShipBattlePassManager::DivoShipBattlePassData::ReadJson(const Json& json) {
+    // A member that the text lacks keeps its value.
+    const auto take = [&json](const char* key, auto& member, auto read) {
+        if (json.Has(key))
+            member = read(json[key]);
+    };
     startId = json["startId"].ToString();
-    if (json.Has("isPay"))
-        isPay = ShipBoolOfJson(json["isPay"]);
-    if (json.Has("payID"))
-        payID = ShipIntOfJson(json["payID"]);
-    if (json.Has("unLockCount"))
-        unLockCount = ShipIntOfJson(json["unLockCount"]);
-    if (json.Has("lastCompletedTime"))
-        lastCompletedTime = ShipTimeOfJson(json["lastCompletedTime"]);
-    if (json.Has("lastUnlockCount"))
-        lastUnlockCount = ShipIntOfJson(json["lastUnlockCount"]);
-    if (json.Has("isnewQuestIndicator"))
-        isnewQuestIndicator = ShipBoolOfJson(json["isnewQuestIndicator"]);
+    take("isPay", isPay, ShipBoolOfJson);
+    take("payID", payID, ShipIntOfJson);
+    take("unLockCount", unLockCount, ShipIntOfJson);
+    take("lastCompletedTime", lastCompletedTime, ShipTimeOfJson);
+    take("lastUnlockCount", lastUnlockCount, ShipIntOfJson);
+    take("isnewQuestIndicator", isnewQuestIndicator, ShipBoolOfJson);
     lastUnlockIcon = json["lastUnlockIcon"].ToString();
-    if (json.Has("lastUnlockIconCount"))
-        lastUnlockIconCount = ShipIntOfJson(json["lastUnlockIconCount"]);
-    if (json.Has("_startTime"))
-        _startTime = ShipTimeOfJson(json["_startTime"]);
-    if (json.Has("_endTime"))
-        _endTime = ShipTimeOfJson(json["_endTime"]);
-    if (json.Has("cycle"))
-        cycle = ShipIntOfJson(json["cycle"]);
-    if (json.Has("normals"))
-        normals = ShipGiftsOfJson(json["normals"]);
-    if (json.Has("golds"))
-        golds = ShipGiftsOfJson(json["golds"]);
-    if (json.Has("gems"))
-        gems = Lists::Select(json["gems"].Items(), [](const Json& gem) { return ShipIntOfJson(gem); });
+    take("lastUnlockIconCount", lastUnlockIconCount, ShipIntOfJson);
+    take("_startTime", _startTime, ShipTimeOfJson);
+    take("_endTime", _endTime, ShipTimeOfJson);
+    take("cycle", cycle, ShipIntOfJson);
+    take("normals", normals, ShipGiftsOfJson);
+    take("golds", golds, ShipGiftsOfJson);
+    take("gems", gems, [](const Json& list) {
+        return Lists::Select(list.Items(), [](const Json& gem) { return ShipIntOfJson(gem); });
+    });
 }
 
 const GiftItem* DivoShipBattlePassManager::DivoShipBattlePassData::Normal(int row) const {
