@@ -193,15 +193,19 @@ bool LeagueActivityData::InitLeagueActivityData(const std::string& userStr, cons
         const Json event = Json::Parse(eventStr);
         if (EventText(event, "league_id").empty() || EventText(event, "league_event_id").empty())
             return false;
-        if (!event.Has("members"))
-            return IsInitSuccess = true;
-        AddMembers(EventNested(event["members"]));
-        SumTotals();
-        return IsInitSuccess = true;
+        return TakeMembers(event);
     } catch (const std::exception&) {
         IsInitSuccess = false;
         return false;
     }
+}
+
+bool LeagueActivityData::TakeMembers(const Json& from) {
+    if (from.Has("members")) {
+        AddMembers(EventNested(from["members"]));
+        SumTotals();
+    }
+    return IsInitSuccess = true;
 }
 
 bool LeagueActivityData::InitLeagueActivityCollectData(const std::string& userStr) {
@@ -223,11 +227,7 @@ bool LeagueActivityData::InitLeagueActivityCollectData(const std::string& userSt
             return false;
         BelongToLeagueID = collectLeague;
         EventID = collectEvent;
-        if (!collect.Has("members"))
-            return IsInitSuccess = true;
-        AddMembers(EventNested(collect["members"]));
-        SumTotals();
-        return IsInitSuccess = true;
+        return TakeMembers(collect);
     } catch (const std::exception&) {
         IsInitSuccess = false;
         return false;

@@ -82,4 +82,6 @@ private:
     // Adds the members that are not listed yet, then sums the totals.
     void AddMembers(const Json& members);
     void SumTotals();
+    // Adds the members that a document lists, when it lists any, and counts the event as read.
+    bool TakeMembers(const Json& from);
 };
