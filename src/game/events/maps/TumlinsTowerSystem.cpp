@@ -318,24 +318,21 @@ bool TumlinsTowerSystem::IsInTumlinsTowerLevel(const std::string& levelID, Share
 
 bool TumlinsTowerSystem::TryGetShowLevel_ByLevelID(const std::string& levelID,
                                                    Shared<TumlinsTowerShowLevel>& slot) const {
-    slot = nullptr;
-    if (levelID.empty())
-        return false;
-    for (const auto& candidate : currentShowTumlinsTowerLevel)
-        if (candidate->levelID == levelID) {
-            slot = candidate;
-            return true;
-        }
-    return false;
+    return FindShowLevel(&TumlinsTowerShowLevel::levelID, levelID, slot);
 }
 
 bool TumlinsTowerSystem::TryGetShowLevel_ByEventID(const std::string& eventID,
                                                    Shared<TumlinsTowerShowLevel>& slot) const {
+    return FindShowLevel(&TumlinsTowerShowLevel::eventID, eventID, slot);
+}
+
+bool TumlinsTowerSystem::FindShowLevel(std::string TumlinsTowerShowLevel::* key, const std::string& value,
+                                       Shared<TumlinsTowerShowLevel>& slot) const {
     slot = nullptr;
-    if (eventID.empty())
+    if (value.empty())
         return false;
     for (const auto& candidate : currentShowTumlinsTowerLevel)
-        if (candidate->eventID == eventID) {
+        if ((*candidate).*key == value) {
             slot = candidate;
             return true;
         }

@@ -153,6 +153,9 @@ private:
     // Where a record names no level, the remote list "tower_levels" says which event each slot holds.
     void AssignSlotsFromRemoteList();
     Shared<TumlinsTowerCloudConfig> ConfigOf(const std::string& eventID) const;
+    // The shown level whose `key` is `value`; none for an empty value.
+    bool FindShowLevel(std::string TumlinsTowerShowLevel::* key, const std::string& value,
+                       Shared<TumlinsTowerShowLevel>& slot) const;
     void GiveTierRewards(const Shared<TumlinsTowerShowLevel>& slot, int fromTier, int toTier);
     // After the pass is bought: the tower document goes out, and the paid rewards of the tiers already passed.
     // The bought pass, paid in money or in gems: the panels close, the record owns the pass, the purchase is told to
