@@ -10,11 +10,12 @@ A panel is a file on floor 3, or a file among the rules that defines a panel cla
 panel template or carries on the functions of a panel's class in a file of its own.
 
 The includes that break the floors today are listed in tools/game_floor_exceptions.txt, one a line with its reason;
-the check fails on any other, so that the list only shrinks.
+the check fails on any other and on a listed one that is gone, so that the list only shrinks and stays true.
 
-  tools/check_floors.py            check: fails on each new break, and names each listed one that is gone
+  tools/check_floors.py            check: fails on each new break and on each listed one that is gone
   tools/check_floors.py --counts   the breaks by kind, and the rule-to-rule ones by pair of features
   tools/check_floors.py --list     every break in the form of the exception list, with a reason of its kind
+  tools/check_floors.py --prune    takes the listed breaks that are gone out of the exception list
 """
 
 import collections
@@ -161,6 +162,16 @@ def main(args):
         for kind, source, target, *_ in sorted(found, key=lambda b: (b[1], b[2])):
             print(line(kind, source, target))
         return 0
+    if "--prune" in args:
+        present = {(b[1], b[2]) for b in found}
+        kept = []
+        for text in EXCEPTIONS.read_text().splitlines(keepends=True):
+            if text.strip() and not text.startswith("#"):
+                if tuple(text.split(" | ", 1)[0].split(" -> ")) not in present:
+                    continue
+            kept.append(text)
+        EXCEPTIONS.write_text("".join(kept))
+        return 0
     listed = set()
     for text in EXCEPTIONS.read_text().splitlines():
         if text.strip() and not text.startswith("#"):
@@ -172,7 +183,8 @@ def main(args):
             status = 1
     gone = listed - {(b[1], b[2]) for b in found}
     for source, target in sorted(gone):
-        print(f"{EXCEPTIONS.relative_to(ROOT)}: {source} -> {target} is gone; take its line out")
+        print(f"{EXCEPTIONS.relative_to(ROOT)}: {source} -> {target} is gone; take its line out (--prune)")
+        status = 1
     if status:
         print("The includes above break the game's floors (docs/architecture.md).", file=sys.stderr)
     return status
