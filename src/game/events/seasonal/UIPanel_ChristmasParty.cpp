@@ -1,17 +1,10 @@
 #include "game/events/seasonal/UIPanel_ChristmasParty.h"
 
-#include "game/backend/config/RemoteConfig.h"
-#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/gifts/FreshmanRewardSystem.h"
-#include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/economy/shop/UberShopSystem.h"
+#include "game/goals/daily/UIPanel_DailyTask.h"
 #include "game/goals/level/Goal.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/level/LevelManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -62,12 +55,6 @@ void DropRowsFrom(std::vector<Ref<Row>>& rows, size_t count) {
         if (rows.back())
             Destroy(rows.back()->Object());
     }
-}
-
-void OpenAdTasks() {
-    if (!RemoteConfig::TryGetADShopDict().empty() && LoginRewardSystem::IsAvailable())
-        UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_DailyActivity>(true, 1), UIShowLayer::Normal,
-                                           ShowUIType::RemoveAll);
 }
 
 } // namespace
@@ -376,21 +363,10 @@ void UIPanel_ChristmasParty::SwitchTab(int index, bool force) {
 }
 
 void UIPanel_ChristmasParty::GoTo(GameActionTypeID action) {
-    using enum GameActionTypeID;
     if (IsClosing())
         return;
     ClickCloseBtnEvent();
-    if (action == CompleteLevel && PlayState::InAHomeArea()) {
-        LevelManager::ShowLevelPanel();
-    } else if (action == WatchAD && !FreshmanRewardSystem::Instance()->IsFreshman()) {
-        TimeSystem::TryExecuteWithServerTime(OpenAdTasks);
-    } else if ((action == CoinSpend || action == CurrencySpend || action == OreSpend || action == ShopShopping) &&
-               PlayState::InAHomeArea()) {
-        UberShopSystem::OpenUberShop();
-    } else if (action == VisitOthers || action == GiveGifts) {
-        if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())
-            hud->ShowFriendBtnArrow();
-    }
+    GoToTaskPlace(action);
 }
 
 void UIPanel_ChristmasParty::OpenHelp() {

@@ -226,11 +226,8 @@ void UIPanel_DailyTask::RefreshRows(std::vector<Shared<DailyGoals>> goals) {
     }
 }
 
-void UIPanel_DailyTask::GoTo(GameActionTypeID action) {
+bool GoToTaskPlace(GameActionTypeID action) {
     using enum GameActionTypeID;
-    if (IsClosing())
-        return;
-    ClickCloseBtnEvent();
     if (action == CompleteLevel && PlayState::InAHomeArea()) {
         LevelManager::ShowLevelPanel();
     } else if (action == WatchAD && !FreshmanRewardSystem::Instance()->IsFreshman()) {
@@ -238,8 +235,22 @@ void UIPanel_DailyTask::GoTo(GameActionTypeID action) {
     } else if ((action == ShopShopping || DailyGoalsManager::IsSpendActionTypeID(action)) && PlayState::InAHomeArea()) {
         UberShopSystem::OpenUberShop();
     } else if (action == VisitOthers || action == GiveGifts) {
-        CommonUISystem::MainPanel()->ShowFriendBtnArrow();
-    } else if (action == FollowFB) {
+        if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())
+            hud->ShowFriendBtnArrow();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void UIPanel_DailyTask::GoTo(GameActionTypeID action) {
+    using enum GameActionTypeID;
+    if (IsClosing())
+        return;
+    ClickCloseBtnEvent();
+    if (GoToTaskPlace(action))
+        return;
+    if (action == FollowFB) {
         ZentaSdk::Instance()->OpenUrl(RemoteConfigSystem::GetRemoteConfig("social_page_url"));
         DailyGoalsManager::Instance()->RegistActionSatisfyOnce(FollowFB);
     } else if (action == CompleteFarmPanel || action == CompleteDivoShip) {

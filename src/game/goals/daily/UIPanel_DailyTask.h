@@ -84,3 +84,7 @@ private:
     std::vector<Ref<UI_DailyTask_Task>> taskItemList;
     float timer = 1;
 };
+
+// Takes the player to where a task of the action is done: the level map, the ad tasks, the shop or the friends
+// button. False for an action that has no such place here.
+bool GoToTaskPlace(GameActionTypeID action);
