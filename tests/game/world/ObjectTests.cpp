@@ -6,6 +6,9 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
+#include "game/creatures/enemies/Component_ProjectileLauncher.h"
+#include "game/creatures/enemies/Enemy.h"
+#include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/GuideBoard.h"
@@ -18,6 +21,7 @@
 #include "game/level/input/InputManager.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/presentation/motion/Component_RotatesWithMovement.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIManager.h"
@@ -28,6 +32,7 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/MatchRecipe.h"
+#include "game/world/definitions/Sheets.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_FilledDeathColor.h"
@@ -38,6 +43,8 @@
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+#include "game/world/taps/CustomCalls.h"
 #include "game/world/templates/PartMotion.h"
 #include "game/world/tidying/Organize_PropsManager.h"
 #include "game/world/tidying/VorivHelpPanelSystem.h"
@@ -84,6 +91,76 @@ TEST_F(Objects, EveryKindThatIsSavedComesBackAndCanBeTapped) {
 
 // Quick drags that catch objects in mid-air, on a crowded board. A key is worth three of the tier below, and only
 // the bonus of a five adds to the total.
+// The features of the objects that the rows describe say what a kind, a part and a point stand for.
+TEST_F(Objects, ATemplateRowGetsTheClassLayerPartsAndPointsOfItsFeature) {
+    struct Case {
+        std::string name;
+        std::string layer;
+        std::function<bool(const SceneObject& self)> holds;
+    };
+    const std::vector<Case> cases = {
+        {"Dragon_Grass_1_Root", "Flying",
+         [](const SceneObject& self) {
+             return self.GetComponent<Monster>() && self.GetComponent<Component_RotatesWithMovement>() &&
+                    self.Find("launcher")->GetComponent<Component_ProjectileLauncher>();
+         }},
+        {"Zarorod_1_Root", "Flying",
+         [](const SceneObject& self) {
+             const Ref<Enemy> enemy = self.GetComponent<Enemy>();
+             return enemy && self.GetComponent<Component_RotatesWithMovement>() && enemy->m_EyesEvil &&
+                    !enemy->m_EyesEvil->IsActiveSelf();
+         }},
+        {"SceneWorld_Treasureboat", "Default",
+         [](const SceneObject& self) { return static_cast<bool>(self.GetComponent<DrawnTouchObject>()); }},
+        {"MonsterHouse_1", "Default",
+         [](const SceneObject& self) {
+             const Ref<Component_MonsterHome> home = self.GetComponent<Component_MonsterHome>();
+             return home && home->m_doorLocator == self.Find("door") && home->m_chimneyLocator == self.Find("chimney");
+         }},
+        {"Projectile_Spark", "Particles", [](const SceneObject&) { return true; }},
+        {"Life_Particle_1_Root", "Particles", [](const SceneObject&) { return true; }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const Ref<SceneObject> root = Templates::InstantiateInactive(row.name);
+        ASSERT_TRUE(root);
+        const Ref<DrawnObject> object = root->GetComponentInChildren<DrawnObject>(true);
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->Object()->Find("Body")->GetComponent<SpriteRenderer>()->SortingLayer(), row.layer);
+        EXPECT_TRUE(row.holds(*object->Object()));
+        DestroyImmediate(root);
+    }
+}
+
+// A name that nothing answers to is read as no function at all, and the object silently does nothing.
+TEST_F(Objects, EveryTapFunctionAndHookThatTheObjectSheetsNameIsFound) {
+    const std::array<const char*, 3> sheets{"Object_Definitions", "Object_Definitions_Event",
+                                            "Object_Definitions_Season"};
+    const std::pair<const char*, bool (*)(const std::string&)> columns[] = {
+        {"TapCustomFunc",
+         [](const std::string& name) { return Component_OnTapBehavior::FindTapFunction(name) != nullptr; }},
+        {"CreatedCustomFunc", [](const std::string& name) { return CustomCalls::FindObjectHook(name) != nullptr; }},
+        {"AdjacentTileRestoredCallback",
+         [](const std::string& name) { return CustomCalls::FindObjectHook(name) != nullptr; }},
+        {"DestroyedCustomFunc",
+         [](const std::string& name) { return CustomCalls::FindDestroyedHook(name) != nullptr; }},
+    };
+    std::vector<std::string> unanswered;
+    int named = 0;
+    for (const ConfigRow& row : Sheets::Join(sheets)) {
+        for (const auto& [column, found] : columns) {
+            const std::string name = row.GetString(column);
+            if (name.empty())
+                continue;
+            ++named;
+            if (!found(name))
+                unanswered.push_back(Concat(column, " ", name));
+        }
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_THAT(unanswered, testing::IsEmpty());
+}
+
 TEST_F(Objects, HastyDragsNeitherLoseObjectsNorLeaveTwoInACell) {
     const std::vector<Ref<Cell>> cells = Board::Cells(Board::Instance()->EmptyLivingCells);
     const Vec2 middle = Board::MapGridToWorld(7, 24);

@@ -18,6 +18,7 @@
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/presentation/motion/Component_RotatesWithMovement.h"
 #include "game/services/notifications/UPushNotification.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
@@ -26,6 +27,16 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"
+#include "game/world/templates/ObjectTemplates.h"
+
+AT_START_UP(ObjectTemplates::RegisterKind(
+    "creature",
+    [](SceneObject& self) -> Ref<DrawnObject> {
+        const Ref<Monster> monster = self.AddComponent<Monster>();
+        self.AddComponent<Component_RotatesWithMovement>();
+        return monster;
+    },
+    true));
 
 namespace {
 

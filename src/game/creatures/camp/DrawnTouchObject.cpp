@@ -19,6 +19,10 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/components/WorkableOn.h"
 #include "game/world/mover/MasterObjectMover.h"
+#include "game/world/templates/ObjectTemplates.h"
+
+AT_START_UP(ObjectTemplates::RegisterKind(
+    "touch", [](SceneObject& self) -> Ref<DrawnObject> { return self.AddComponent<DrawnTouchObject>(); }, false));
 
 namespace {
 

@@ -9,6 +9,13 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+REGISTER_COMPONENT(RozodaveMonument);
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_TapMonument", [](Component_OnTapBehavior& tap) {
+    tap.GetComponent<RozodaveMonument>()->Tapped();
+}));
 
 namespace {
 

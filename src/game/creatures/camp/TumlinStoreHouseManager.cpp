@@ -18,12 +18,24 @@
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+AT_START_UP(
+    Component_OnTapBehavior::RegisterTapFunction("CustomCall_TumlinStoreHouseTapped", [](Component_OnTapBehavior& tap) {
+        const Ref<TumlinStoreHouseManager> storeHouse = TumlinStoreHouseManager::Instance();
+        if (!storeHouse->IsOpen())
+            return;
+        if (!storeHouse->eggHouseTran)
+            storeHouse->eggHouseTran = tap.Object();
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>("Kivo/UIPanel_TumlinStoreHouse", UIShowLayer::Popup));
+    }));
 
 namespace {
 

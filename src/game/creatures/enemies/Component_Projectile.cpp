@@ -10,8 +10,10 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_BurstToTarget.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/templates/ObjectTemplates.h"
 
 REGISTER_COMPONENT(Component_Projectile);
+AT_START_UP(ObjectTemplates::RegisterParticleComponent("Component_Projectile"));
 
 namespace {
 

@@ -10,8 +10,12 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/templates/ObjectTemplates.h"
 
 REGISTER_COMPONENT(Component_ProjectileLauncher);
+AT_START_UP(ObjectTemplates::RegisterPoint("launcher", [](SceneObject&, Ref<SceneObject> point) {
+    point->AddComponent<Component_ProjectileLauncher>();
+}));
 
 void Component_ProjectileLauncher::Init(Ref<DrawnObject> drawnObject) {
     m_owner = drawnObject;

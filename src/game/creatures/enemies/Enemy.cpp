@@ -12,11 +12,26 @@
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/ParticleManager.h"
+#include "game/presentation/motion/Component_RotatesWithMovement.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/templates/ObjectTemplates.h"
+
+AT_START_UP(ObjectTemplates::RegisterKind(
+    "enemy",
+    [](SceneObject& self) -> Ref<DrawnObject> {
+        const Ref<Enemy> enemy = self.AddComponent<Enemy>();
+        self.AddComponent<Component_RotatesWithMovement>();
+        return enemy;
+    },
+    true));
+AT_START_UP(ObjectTemplates::RegisterPartRole("eyes", [](SceneObject& self, Ref<SceneObject> part) {
+    self.GetComponent<Enemy>()->m_EyesEvil = part;
+    part->SetActive(false);
+}));
 
 namespace {
 

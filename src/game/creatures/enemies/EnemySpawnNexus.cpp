@@ -6,10 +6,37 @@
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"
+#include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/CustomCalls.h"
 
 REGISTER_COMPONENT(EnemySpawnNexus);
+
+namespace {
+
+void InitEnemyNexus(Ref<DrawnObject> drawnObject, const std::string& zarorodPrefab) {
+    if (const Ref<EnemySpawnNexus> nexus = drawnObject->GetComponent<EnemySpawnNexus>())
+        nexus->InitZarorodType_NoPositionChange(zarorodPrefab);
+    else
+        GuiManager::ErrorMessage("Enemy Spawn Nexus is null on an object that should have one: " +
+                                 drawnObject->ToString() + " -- a nexus for " + zarorodPrefab);
+}
+
+} // namespace
+
+#define NEXUS(number)                                                                                                  \
+    AT_START_UP(CustomCalls::RegisterObjectHook("Created_EnemyNexus_Zarorod" #number, [](Ref<DrawnObject> nexus) {     \
+        InitEnemyNexus(nexus, "Zarorod_" #number "_Root");                                                             \
+    }))
+NEXUS(1);
+NEXUS(2);
+NEXUS(3);
+NEXUS(4);
+NEXUS(5);
+NEXUS(6);
+NEXUS(7);
+#undef NEXUS
 
 void EnemySpawnNexus::OnCreate() {
     m_owner = GetComponent<DrawnObject>();

@@ -30,6 +30,7 @@
 #include "game/services/notifications/UPushNotification.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
@@ -38,8 +39,34 @@
 #include "game/world/loot/WindLoot.h"
 #include "game/world/meters/MeterParts.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+#include "game/world/taps/CustomCalls.h"
+#include "game/world/templates/ObjectTemplates.h"
 
 REGISTER_COMPONENT(Component_MonsterHome);
+AT_START_UP(ObjectTemplates::RegisterPoint("door", [](SceneObject& self, Ref<SceneObject> point) {
+    self.GetComponent<Component_MonsterHome>()->m_doorLocator = point;
+}));
+AT_START_UP(ObjectTemplates::RegisterPoint("chimney", [](SceneObject& self, Ref<SceneObject> point) {
+    self.GetComponent<Component_MonsterHome>()->m_chimneyLocator = point;
+}));
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_MonsterHomeTapped",
+                                                         [](Component_OnTapBehavior& tap) {
+                                                             if (const Ref<Component_MonsterHome> home =
+                                                                     tap.Owner()->Home())
+                                                                 home->Tapped();
+                                                         }));
+
+AT_START_UP(CustomCalls::RegisterDestroyedHook("Destroyed_MonsterHome", [](Ref<DrawnObject> home, DeathReasonID) {
+    if (const Ref<Component_MonsterHome> component = home->GetComponent<Component_MonsterHome>())
+        component->EjectAllMonstersWithoutRest();
+    else
+        GuiManager::ErrorMessage(
+            "Could not find Component_MonsterHome on what is supposed to be a Monster Home in the custom "
+            "Destroyed_MonsterHome method. " +
+            home->ToString());
+}));
 
 namespace {
 

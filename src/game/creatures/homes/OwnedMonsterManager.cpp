@@ -12,12 +12,55 @@
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/CustomCalls.h"
+
+namespace {
+
+void SummonDragonFromPortal(Ref<DrawnObject> portalCreated, MonsterTypeID monsterType, bool isBackupSummon = false) {
+    if (!portalCreated->CreatedByMatch)
+        return;
+    const Shared<SaveData_DrawnObject> record = OwnedMonsterManager::GetMonsterOfTypeFromHomeArea(monsterType);
+    if (!record) {
+        if (monsterType == MonsterTypeID::RANDOM)
+            FloatingText::CreateInfoText(ScriptLocalization::Get("Script/NoDragonsToSummon"), InfoTextColorID::Red,
+                                         portalCreated);
+        else
+            SummonDragonFromPortal(portalCreated, MonsterTypeID::RANDOM, true);
+        return;
+    }
+
+    const Ref<DrawnObject> summoned = DrawnObject::Create(record->m_prefabName);
+    if (!summoned)
+        return;
+    summoned->SetRootPosition(portalCreated->RootPosition());
+    if (summoned->IsAMonster() && record->m_monsterData && !record->m_monsterData->m_name.empty())
+        summoned->AsMonster()->FirstName = record->m_monsterData->m_name;
+    ObjectAnim::PlayNewObjectAppear(summoned);
+    DrawnObject::CreateMatchParticlesFor(summoned);
+    if (!isBackupSummon)
+        FloatingText::CreateInfoText(ScriptLocalization::Get("Script/SummonedFromCamp"), InfoTextColorID::Green,
+                                     summoned);
+}
+
+template <MonsterTypeID Type>
+void SummonOfType(Ref<DrawnObject> portal) {
+    SummonDragonFromPortal(portal, Type);
+}
+
+} // namespace
+
+AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Random", &SummonOfType<MonsterTypeID::RANDOM>));
+AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Harvester", &SummonOfType<MonsterTypeID::Harvester>));
+AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Trophy", &SummonOfType<MonsterTypeID::Trophy>));
+AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Defender", &SummonOfType<MonsterTypeID::Defender>));
+AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Zoomer", &SummonOfType<MonsterTypeID::Zoomer>));
 
 void OwnedMonsterManager::Init(const Shared<SaveData_OwnedMonsters>& data) {
     _loadedMonstersData = data ? data : MakeShared<SaveData_OwnedMonsters>();

@@ -5,12 +5,21 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/economy/premium/TimedOfferPanels.h"
+#include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/world/components/Component_AlarmBonus.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+AT_START_UP(
+    Component_OnTapBehavior::RegisterTapFunction("CustomCall_OnTapAlarmBonus", [](Component_OnTapBehavior& tap) {
+        if (const Ref<Component_AlarmBonus> alarm = tap.GetComponent<Component_AlarmBonus>())
+            UIManager::Show(MakeShared<UIPanelData_TimedBonus>(alarm->alarmClock, alarm->GetTimeRemaining()));
+    }));
 
 namespace {
 

@@ -2,10 +2,17 @@
 
 #include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/goals/tips/TipIDs.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/level/Level.h"
+#include "game/presentation/audio/VibrateSystem.h"
+#include "game/presentation/effects/FloatingText.h"
+#include "game/presentation/effects/FloatingTextManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
@@ -36,7 +43,84 @@ void CollectWithOverflow(const Component& pickup, CurrencyID currency, const std
     });
 }
 
+using HudTargets = Component_OnTapBehavior::HudTargets;
+
+int WholeStrengthOfPickup(Ref<DrawnObject> pickup) {
+    return static_cast<int>(pickup->Strength());
+}
+
+void ShowCoinsFull(Component_OnTapBehavior& tap) {
+    FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_CoinsFull"), InfoTextColorID::Red,
+                                 tap.Owner());
+    const HudTargets& hud = HudTargets::Get();
+    if (PlayState::InAHomeArea() && !hud.SpendBannerShows(CurrencyID::Stone))
+        hud.ShowSpendBanner(CurrencyID::Emblems);
+    TomeTip::ShowGameTip(GameTipTypeID::Tip_CoinsFull);
+}
+
+void EmblemTapped(Component_OnTapBehavior& tap) {
+    if (Currencies::IsFull(CurrencyID::Emblems))
+        return ShowCoinsFull(tap);
+    VibrateSystem::Haptic(HapticTypes::Selection);
+    tap.GetComponent<Component_MagicEmblem>()->Event_EmblemHitUI();
+    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Emblems));
+    tap.ShowAmount(Concat("+$", WholeStrengthOfPickup(tap.Owner())), CurrencyID::Emblems);
+}
+
+void AwardSingleCoin(Component_OnTapBehavior& tap) {
+    if (Currencies::IsFull(CurrencyID::Emblems))
+        return ShowCoinsFull(tap);
+    Currencies::Credit(CurrencyID::Emblems, 1, EnumEconEarnType::COLLECT);
+    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Emblems));
+    tap.ShowAmount("+$1", CurrencyID::Emblems);
+}
+
+void StoneTapped(Component_OnTapBehavior& tap) {
+    const HudTargets& hud = HudTargets::Get();
+    const Ref<DrawnObject> stone = tap.Owner();
+    if (!Currencies::IsFull(CurrencyID::Stone)) {
+        VibrateSystem::Haptic(HapticTypes::Selection);
+        tap.GetComponent<Component_Stone>()->Event_StoneHitUI();
+        tap.FlyTo(hud.BarIcon(CurrencyID::Stone));
+        tap.ShowAmount(Concat("+", WholeStrengthOfPickup(stone)), CurrencyID::Stone);
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneCollected, stone->Definition);
+    } else if (!hud.SpendBannerShows(CurrencyID::Emblems)) {
+        FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_StoneFull"), InfoTextColorID::Red, stone);
+        hud.ShowSpendBanner(CurrencyID::Stone);
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneFull);
+    }
+}
+
+void PremiumTapped(Component_OnTapBehavior& tap) {
+    VibrateSystem::Haptic(HapticTypes::Selection);
+    tap.GetComponent<Component_PremiumCurrency>()->Event_PremiumCurrencyHitUI();
+    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Premium));
+    tap.ShowAmount(Concat("+", WholeStrengthOfPickup(tap.Owner()), "!"), CurrencyID::Premium);
+}
+
+void PointsTapped(Component_OnTapBehavior& tap) {
+    const Ref<DrawnObject> points = tap.Owner();
+    tap.GetComponent<Component_PointsObject>()->Event_PointsHitUI();
+    tap.FlyTo(HudTargets::Get().Portrait());
+    FloatingText::CreateBonusPointsText(Concat("+", points->Strength()), WholeStrengthOfPickup(points),
+                                        FloatingTextManager::PointsAmountNames.front(), points->RootPosition(),
+                                        points->Definition->ItemLevel);
+}
+
+void EnergyTapped(Component_OnTapBehavior& tap) {
+    tap.GetComponent<Component_Energy>()->Event_EnergyHitUI();
+    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Energy));
+    tap.ShowAmount(Concat("+", tap.Owner()->Strength()), CurrencyID::Energy);
+}
+
 } // namespace
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_EmblemTapped", &EmblemTapped));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_StoneTapped", &StoneTapped));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_PremiumTapped", &PremiumTapped));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_PointsTapped", &PointsTapped));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_EnergyTapped", &EnergyTapped));
+AT_START_UP((Component_OnTapBehavior::PayOneCoinInAHomeArea = &AwardSingleCoin, true));
 
 void Component_MagicEmblem::Event_EmblemHitUI() {
     CollectWithOverflow(*this, CurrencyID::Emblems, "Magic_Coin_Overflow");

@@ -1,11 +1,53 @@
 #include "game/economy/currency/CurrencyStorage_FixUp.h"
 
 #include "game/core/data/CurrencyID.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/presentation/effects/FloatingText.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/CustomCalls.h"
+
+namespace {
+
+void ShowStorageText(Ref<DrawnObject> storage, const std::string& text) {
+    FloatingText::CreateCurrencyFloatingText(text, storage->Definition->CurrencyTypeStored,
+                                             storage->DrawnObjectPosition(), storage->Definition->ItemLevel);
+}
+
+void Created_CurrencyStorage(Ref<DrawnObject> storageCreated) {
+    // The caps are saved, so a storage that was on the board is in them already.
+    const bool alreadyCounted = storageCreated->LoadedFromSave && !storageCreated->DroppedFromInstanceLoot;
+    if (storageCreated->Strength() == 0 || storageCreated->IsIcon || alreadyCounted)
+        return;
+    if (storageCreated->CreatedByMatch || storageCreated->m_justBuilt)
+        ShowStorageText(storageCreated, storageCreated->Definition->Text2());
+    Currencies::UpdateCurrencyCap(storageCreated->Definition->CurrencyTypeStored,
+                                  static_cast<int>(storageCreated->Strength()));
+}
+
+void Destroyed_CurrencyStorage(Ref<DrawnObject> storageDestroyed, DeathReasonID deathReason) {
+    if (storageDestroyed->IsIcon)
+        return;
+    const CurrencyID currency = storageDestroyed->Definition->CurrencyTypeStored;
+    const int amount = static_cast<int>(storageDestroyed->Strength());
+    Currencies::UpdateCurrencyCap(currency, -amount);
+    if (deathReason == DeathReasonID::SoldOrTrashed || deathReason == DeathReasonID::Sold ||
+        deathReason == DeathReasonID::NoHPLeft)
+        ShowStorageText(storageDestroyed,
+                        Concat("- ", amount, " ",
+                               ScriptLocalization::Get(currency == CurrencyID::Emblems ? "Script/CoinStorage"
+                                                                                       : "Script/StoneStorage")));
+}
+
+} // namespace
+
+AT_START_UP(CustomCalls::RegisterObjectHook("Created_CurrencyStorage", &Created_CurrencyStorage));
+AT_START_UP(CustomCalls::RegisterDestroyedHook("Destroyed_CurrencyStorage", &Destroyed_CurrencyStorage));
 
 void CurrencyStorage_FixUp::Update() {
     if (!PlayState::InAHomeArea() || PlayState::IsSimulationPaused() ||

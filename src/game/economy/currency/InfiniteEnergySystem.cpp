@@ -7,6 +7,17 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+// The card's strength is the number of seconds it gives.
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_InfiniteEnergy", [](Component_OnTapBehavior& tap) {
+    tap.AskToUseCard("Obj/Name/Element_InfiniteEnergy", "Script/Element_InfiniteEnergy",
+                     [](const Shared<MatchObjectDefinition>& card) {
+                         InfiniteEnergySystem::Instance()->AddInfiniteEnergyOneTime(
+                             static_cast<int>(std::ceil(card->Strength)));
+                     });
+}));
 
 void InfiniteEnergySystem::Init() {
     if (!std::exchange(isInit, true))

@@ -2,6 +2,7 @@
 
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/FirestoreKV.h"
+#include "game/core/data/ObjectEnums.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
@@ -13,6 +14,27 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/ui/text/ScriptLocalization.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+// The card's strength is the number of seconds it gives.
+AT_START_UP(
+    Component_OnTapBehavior::RegisterTapFunction("CustomCall_TumlinInfinityEnergy", [](Component_OnTapBehavior& tap) {
+        const Ref<DrawnObject> card = tap.Owner();
+        const auto use = [card] {
+            if (!card || card->IsDying())
+                return;
+            TumlinInfinityEnergy::Instance()->AddInfinityTime(static_cast<int>(std::ceil(card->Definition->Strength)));
+            card->DestroyDrawnObject(DeathReasonID::Tapped);
+        };
+        UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(
+            card->Definition->Name(), card->Definition->DescriptionShort_Base(), UIBtnType::Green,
+            ScriptLocalization::Get("Dialogs/TimedBonus_Alarm_Offer_ButtonLabel"), use));
+    }));
 
 void TumlinInfinityEnergy::Init() {
     if (std::exchange(isInit, true))

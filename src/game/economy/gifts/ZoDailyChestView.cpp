@@ -14,6 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Collider.h"
 
+REGISTER_COMPONENT(ZoDailyChestView);
+
 namespace {
 
 constexpr const char* kProgressBar = "Kivo/InWorld/WorldUI_Slider_AlarmBonus";

@@ -5,10 +5,35 @@
 #include "game/core/time/ZoDate.h"
 #include "game/economy/gifts/DailyChestDefinition.h"
 #include "game/economy/gifts/ZoDailyChestView.h"
+#include "game/economy/rewards/RewardDrop.h"
 #include "game/persistence/records/FileTime.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/effects/FloatingText.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+namespace {
+
+void ClaimChestFromPlinth(Component_OnTapBehavior& tap) {
+    const std::string chestName = ZoDailyChestsManager::TryClaimChest();
+    if (chestName.empty())
+        return;
+    const Ref<DrawnObject> chest = DrawnObject::CreateAtPointAndSwoopToFreeCell(
+        chestName, tap.Owner()->DrawnCenter().XY(), {}, "ParticleRoot_ShopBuyImpact", true);
+    if (!chest)
+        return;
+    FloatingText::CreateInfoText("+" + MatchObjectDefinition::GetDefinition(chestName)->Name() + "!",
+                                 InfoTextColorID::Green, chest, true, true, true, true, TextAppearLocationID::Above);
+    AudioManager::Play(AudioManager::SFX_Moon_GachaHit);
+    RewardDrop::Follow(chest);
+}
+
+} // namespace
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_OnDailyChestPlinthTapped", &ClaimChestFromPlinth));
 
 DateTime ZoDailyChestsManager::TimeOfLastDailyChest() {
     if (!s_timeOfLastDailyChest)

@@ -19,6 +19,8 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 
+REGISTER_COMPONENT(Component_Constructible);
+
 namespace {
 
 // The bar stays for this many frames after the last progress.

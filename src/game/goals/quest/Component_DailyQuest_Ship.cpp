@@ -15,6 +15,8 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 
+REGISTER_COMPONENT(Component_DailyQuest_Ship);
+
 namespace {
 
 Shared<DailyQuestManager> ShipQuests() {

@@ -8,8 +8,13 @@
 #include "game/level/LevelData.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
 
 REGISTER_COMPONENT(Component_TomeTipObj);
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_TomeTipTapped", [](Component_OnTapBehavior& tap) {
+    tap.GetComponent<Component_TomeTipObj>()->DrawnObjectTapped();
+}));
 
 void Component_TomeTipObj::OnCreate() {
     const Shared<LevelData> level = Game::CurrentLevelData();

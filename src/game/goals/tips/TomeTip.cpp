@@ -3,8 +3,11 @@
 #include "game/app/Game.h"
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
+#include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
@@ -18,6 +21,15 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/CustomCalls.h"
+
+AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonGrass_1_Root", [](Ref<DrawnObject>) {
+    if (PlayState::GameState != GameStateID::InLevel || PlayState::CurrentLevelID() != "Level_1_3")
+        return;
+    if (DrawnObject::DrawnObjectLists.ContainsKey(MatchObjectDefinition::GetDefinition("Dreamflower_4")) ||
+        DrawnObject::DrawnObjectLists.ContainsKey(MatchObjectDefinition::GetDefinition("Dreamflower_3")))
+        TomeTip::ShowDialog(std::string(EnumName(GameTipTypeID::Tip_DoubleTap)));
+}));
 
 namespace {
 Ref<UIPanel_TomeTipDialog> TipWindow() {

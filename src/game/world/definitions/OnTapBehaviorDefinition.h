@@ -14,7 +14,7 @@ class PrefabRef;
 // What a tap does to objects of one type: the tap columns of its row.
 class OnTapBehaviorDefinition {
 public:
-    using TapFunction = void (Component_OnTapBehavior::*)();
+    using TapFunction = Component_OnTapBehavior::TapFunction;
 
     explicit OnTapBehaviorDefinition(const ConfigRow& row);
 

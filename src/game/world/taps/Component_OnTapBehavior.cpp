@@ -2,7 +2,6 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/OpenCollectPackage.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
@@ -27,49 +26,49 @@
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
 
+namespace {
+
+std::unordered_map<std::string, Component_OnTapBehavior::TapFunction>& RegisteredTapFunctions() {
+    static std::unordered_map<std::string, Component_OnTapBehavior::TapFunction> functions;
+    return functions;
+}
+
+} // namespace
+
+bool Component_OnTapBehavior::RegisterTapFunction(const std::string& name, TapFunction function) {
+    RegisteredTapFunctions()[name] = function;
+    return true;
+}
+
 Component_OnTapBehavior::TapFunction Component_OnTapBehavior::FindTapFunction(const std::string& name) {
-#define TAP(function) {#function, &Component_OnTapBehavior::function}
+#define TAP(function) {#function, [](Component_OnTapBehavior& tap) { tap.function(); }}
     static const std::unordered_map<std::string, TapFunction> functions{TAP(CustomCall_NeighborHealerActivate),
-                                                                        TAP(CustomCall_MonsterHomeTapped),
-                                                                        TAP(CustomCall_TumlinStoreHouseTapped),
                                                                         TAP(CustomCall_LevelNumPackage),
                                                                         TAP(CustomCall_OnTapDivoShip),
-                                                                        TAP(CustomCall_EmblemTapped),
                                                                         TAP(CustomCall_EventCurrencyTapped),
-                                                                        TAP(CustomCall_OnDailyChestPlinthTapped),
-                                                                        TAP(CustomCall_StoneTapped),
-                                                                        TAP(CustomCall_PremiumTapped),
-                                                                        TAP(CustomCall_PointsTapped),
-                                                                        TAP(CustomCall_EnergyTapped),
-                                                                        TAP(CustomCall_TomeTipTapped),
                                                                         TAP(CustomCall_FogAreaTapped_CloudDungeon),
                                                                         TAP(CustomCall_KeyTapped_CloudDungeon),
                                                                         TAP(CustomCall_FogAreaTapped),
                                                                         TAP(CustomCall_EggNestTapped),
-                                                                        TAP(CustomCall_StarterPackGoldChestOpen),
-                                                                        TAP(CustomCall_OnTapAlarmBonus),
-                                                                        TAP(CustomCall_StarterPackDialogOpen),
-                                                                        TAP(CustomCall_TimedBundleDialogOpen),
                                                                         TAP(CustomCall_ProgressionDupeDialogOpen),
                                                                         TAP(CustomCall_ProgressionDupePurchasedTap),
                                                                         TAP(CustomCall_ScorePuzzle_Generator),
                                                                         TAP(Drop_Loot_CustomLootOnly),
-                                                                        TAP(CustomCall_TapMonument),
                                                                         TAP(CustomCall_TapTemporaryObject),
                                                                         TAP(CustomCall_DirectUpgrade),
                                                                         TAP(CustomCall_JeweledEggTapped),
                                                                         TAP(CustomCall_MysteryEggTapped),
                                                                         TAP(CustomCall_ShakeCamera),
                                                                         TAP(CustomCall_FlyADTapped),
-                                                                        TAP(CustomCall_InfiniteEnergy),
-                                                                        TAP(CustomCall_TumlinInfinityEnergy),
                                                                         TAP(CustomCall_WaterIconTapped),
                                                                         TAP(CustomCall_FogChestTapped),
                                                                         TAP(CustomCall_InfiniteOrganize),
                                                                         TAP(CustomCall_InfiniteVoriv)};
 #undef TAP
-    const auto found = functions.find(name);
-    return found == functions.end() ? nullptr : found->second;
+    if (const auto found = functions.find(name); found != functions.end())
+        return found->second;
+    const auto registered = RegisteredTapFunctions().find(name);
+    return registered == RegisteredTapFunctions().end() ? nullptr : registered->second;
 }
 
 void Component_OnTapBehavior::OnCreate() {
@@ -96,7 +95,7 @@ void Component_OnTapBehavior::Tap() {
     }
     PlayTapEffects();
     if (m_behavior->Event_CustomTapFunction)
-        (this->*m_behavior->Event_CustomTapFunction)();
+        m_behavior->Event_CustomTapFunction(*this);
 
     if (m_tapBehaviorSuccess) {
         GameActionHandler::RegisterAction(GameActionTypeID::Activate, m_owner);

@@ -12,8 +12,11 @@ class OnTapBehaviorDefinition;
 // is no room for it, and runs the tap function that the definition names.
 class Component_OnTapBehavior : public Component {
 public:
-    using TapFunction = void (Component_OnTapBehavior::*)();
+    // What a tap function that a table names does to the tapped object. A feature carries out the taps on its own
+    // objects and registers its functions while statics are initialised.
+    using TapFunction = void (*)(Component_OnTapBehavior& tap);
 
+    static bool RegisterTapFunction(const std::string& name, TapFunction function);
     // Null for a name that is no tap function.
     static TapFunction FindTapFunction(const std::string& name);
 
@@ -21,6 +24,21 @@ public:
     void OnDestroy() override;
 
     void Tap();
+
+    Ref<DrawnObject> Owner() const { return m_owner; }
+    // The tap's loot, dropped into orbs or into free cells; emptying into orbs destroys the tapped object.
+    void DropLoot_UseLootOrbs();
+    void DropLoot_NotInOrbs();
+    void EmptyIntoOrbs();
+    // A pickup flies to a place on the HUD and shows how much it brought there.
+    void FlyTo(Ref<SceneObject> target);
+    void ShowAmount(const std::string& text, CurrencyID currency);
+    // A timed card asks before it is used up; the effect is given the card's definition.
+    void AskToUseCard(const std::string& titleTerm, const std::string& bodyTerm,
+                      void (*effect)(const Shared<MatchObjectDefinition>&));
+
+    // What an event's pickup does in a home area, where no event is played: it pays one coin.
+    static inline TapFunction PayOneCoinInAHomeArea = nullptr;
 
     // Raised as a tap plays its sound and particles.
     static inline Event<> OnTapPlayed;
@@ -44,8 +62,6 @@ public:
     };
 
 private:
-    void DropLoot_UseLootOrbs();
-    void DropLoot_NotInOrbs();
     void SetDropCountToItemsLeftInCustomLootBundleIfAvailable();
     void AddBonusLootTo(const Shared<LootBundle>& bundle) const;
     void DropExtra(const std::string& prefabName, std::vector<std::string>& droppedNames);
@@ -59,48 +75,24 @@ private:
     void PlayTapEffects();
 
     // Pickups
-    void CustomCall_EmblemTapped();
-    void CustomCall_StoneTapped();
-    void CustomCall_PremiumTapped();
-    void CustomCall_PointsTapped();
-    void CustomCall_EnergyTapped();
     void CustomCall_EventCurrencyTapped();
-    void AwardSingleCoin();
-    void ShowCoinsFull();
-    void FlyTo(Ref<SceneObject> target);
-    void ShowAmount(const std::string& text, CurrencyID currency);
 
     // Offers and timed cards
-    void CustomCall_StarterPackGoldChestOpen();
-    void CustomCall_StarterPackDialogOpen();
-    void CustomCall_TimedBundleDialogOpen();
-    void OpenDialogForTimedBundleOrStarterPack(const std::string& bundleId, bool wasBundlePurchased);
-    void EmptyIntoOrbs();
-    void CustomCall_OnTapAlarmBonus();
     void CustomCall_ProgressionDupeDialogOpen();
     void CustomCall_ProgressionDupePurchasedTap();
     void CustomCall_FlyADTapped();
     void CustomCall_FogChestTapped();
-    void CustomCall_InfiniteEnergy();
     void CustomCall_InfiniteOrganize();
     void CustomCall_InfiniteVoriv();
-    void CustomCall_TumlinInfinityEnergy();
-    void AskToUseCard(const std::string& titleTerm, const std::string& bodyTerm,
-                      void (*effect)(const Shared<MatchObjectDefinition>&));
 
     // Other special objects
     void CustomCall_NeighborHealerActivate();
-    void CustomCall_MonsterHomeTapped();
-    void CustomCall_TumlinStoreHouseTapped();
     void CustomCall_OnTapDivoShip();
-    void CustomCall_OnDailyChestPlinthTapped();
-    void CustomCall_TomeTipTapped();
     void CustomCall_FogAreaTapped();
     void CustomCall_FogAreaTapped_CloudDungeon();
     void CustomCall_KeyTapped_CloudDungeon();
     void CustomCall_EggNestTapped();
     void CustomCall_ScorePuzzle_Generator();
-    void CustomCall_TapMonument();
     void CustomCall_TapTemporaryObject();
     void CustomCall_DirectUpgrade();
     void CustomCall_MysteryEggTapped();

@@ -3,23 +3,16 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
-#include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/CurrencyPickups.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
-#include "game/goals/tips/TipIDs.h"
-#include "game/goals/tips/TomeTip.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/presentation/audio/VibrateSystem.h"
 #include "game/presentation/effects/Flasher.h"
 #include "game/presentation/effects/FloatingText.h"
-#include "game/presentation/effects/FloatingTextManager.h"
-#include "game/services/analytics/EconomyReasons.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -72,71 +65,9 @@ void Component_OnTapBehavior::ShowAmount(const std::string& text, CurrencyID cur
     FloatingText::CreateCurrencyFloatingText(text, currency, m_owner->RootPosition(), m_owner->Definition->ItemLevel);
 }
 
-void Component_OnTapBehavior::ShowCoinsFull() {
-    FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_CoinsFull"), InfoTextColorID::Red, m_owner);
-    const HudTargets& hud = HudTargets::Get();
-    if (PlayState::InAHomeArea() && !hud.SpendBannerShows(CurrencyID::Stone))
-        hud.ShowSpendBanner(CurrencyID::Emblems);
-    TomeTip::ShowGameTip(GameTipTypeID::Tip_CoinsFull);
-}
-
-void Component_OnTapBehavior::CustomCall_EmblemTapped() {
-    if (Currencies::IsFull(CurrencyID::Emblems))
-        return ShowCoinsFull();
-    VibrateSystem::Haptic(HapticTypes::Selection);
-    GetComponent<Component_MagicEmblem>()->Event_EmblemHitUI();
-    FlyTo(HudTargets::Get().BarIcon(CurrencyID::Emblems));
-    ShowAmount(Concat("+$", WholeStrengthOf(m_owner)), CurrencyID::Emblems);
-}
-
-void Component_OnTapBehavior::AwardSingleCoin() {
-    if (Currencies::IsFull(CurrencyID::Emblems))
-        return ShowCoinsFull();
-    Currencies::Credit(CurrencyID::Emblems, 1, EnumEconEarnType::COLLECT);
-    FlyTo(HudTargets::Get().BarIcon(CurrencyID::Emblems));
-    ShowAmount("+$1", CurrencyID::Emblems);
-}
-
-void Component_OnTapBehavior::CustomCall_StoneTapped() {
-    const HudTargets& hud = HudTargets::Get();
-    if (!Currencies::IsFull(CurrencyID::Stone)) {
-        VibrateSystem::Haptic(HapticTypes::Selection);
-        GetComponent<Component_Stone>()->Event_StoneHitUI();
-        FlyTo(hud.BarIcon(CurrencyID::Stone));
-        ShowAmount(Concat("+", WholeStrengthOf(m_owner)), CurrencyID::Stone);
-        TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneCollected, m_owner->Definition);
-    } else if (!hud.SpendBannerShows(CurrencyID::Emblems)) {
-        FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Storage_StoneFull"), InfoTextColorID::Red,
-                                     m_owner);
-        hud.ShowSpendBanner(CurrencyID::Stone);
-        TomeTip::ShowGameTip(GameTipTypeID::Tip_StoneFull);
-    }
-}
-
-void Component_OnTapBehavior::CustomCall_PremiumTapped() {
-    VibrateSystem::Haptic(HapticTypes::Selection);
-    GetComponent<Component_PremiumCurrency>()->Event_PremiumCurrencyHitUI();
-    FlyTo(HudTargets::Get().BarIcon(CurrencyID::Premium));
-    ShowAmount(Concat("+", WholeStrengthOf(m_owner), "!"), CurrencyID::Premium);
-}
-
-void Component_OnTapBehavior::CustomCall_PointsTapped() {
-    GetComponent<Component_PointsObject>()->Event_PointsHitUI();
-    FlyTo(HudTargets::Get().Portrait());
-    FloatingText::CreateBonusPointsText(Concat("+", m_owner->Strength()), WholeStrengthOf(m_owner),
-                                        FloatingTextManager::PointsAmountNames.front(), m_owner->RootPosition(),
-                                        m_owner->Definition->ItemLevel);
-}
-
-void Component_OnTapBehavior::CustomCall_EnergyTapped() {
-    GetComponent<Component_Energy>()->Event_EnergyHitUI();
-    FlyTo(HudTargets::Get().BarIcon(CurrencyID::Energy));
-    ShowAmount(Concat("+", m_owner->Strength()), CurrencyID::Energy);
-}
-
 void Component_OnTapBehavior::CustomCall_EventCurrencyTapped() {
     if (PlayState::InAHomeArea())
-        return AwardSingleCoin();
+        return PayOneCoinInAHomeArea(*this);
     VibrateSystem::Haptic(HapticTypes::Selection);
     const int amount = WholeStrengthOf(m_owner);
     const std::optional<Action<>> animateBar = PayEventCurrency(amount);

@@ -2,24 +2,15 @@
 
 #include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
-#include "game/creatures/camp/RozodaveMonument.h"
-#include "game/creatures/camp/TumlinStoreHouseManager.h"
-#include "game/creatures/homes/Component_MonsterHome.h"
-#include "game/economy/gifts/ZoDailyChestsManager.h"
-#include "game/economy/rewards/RewardDrop.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/seasonal/WorldUI_SeasonIsland_Progress.h"
-#include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/Flasher.h"
-#include "game/presentation/effects/FloatingText.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
-#include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
-#include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Cell.h"
@@ -38,40 +29,8 @@ void Component_OnTapBehavior::CustomCall_NeighborHealerActivate() {
     CustomCalls::NeighborHealerActivate_Tapped(m_owner);
 }
 
-void Component_OnTapBehavior::CustomCall_MonsterHomeTapped() {
-    if (const Ref<Component_MonsterHome> home = m_owner->Home())
-        home->Tapped();
-}
-
-void Component_OnTapBehavior::CustomCall_TumlinStoreHouseTapped() {
-    const Ref<TumlinStoreHouseManager> storeHouse = TumlinStoreHouseManager::Instance();
-    if (!storeHouse->IsOpen())
-        return;
-    if (!storeHouse->eggHouseTran)
-        storeHouse->eggHouseTran = Object();
-    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>("Kivo/UIPanel_TumlinStoreHouse", UIShowLayer::Popup));
-}
-
 void Component_OnTapBehavior::CustomCall_OnTapDivoShip() {
     Game::Instance()->DailyQuestManager->OnTap();
-}
-
-void Component_OnTapBehavior::CustomCall_OnDailyChestPlinthTapped() {
-    const std::string chestName = ZoDailyChestsManager::TryClaimChest();
-    if (chestName.empty())
-        return;
-    const Ref<DrawnObject> chest = DrawnObject::CreateAtPointAndSwoopToFreeCell(chestName, m_owner->DrawnCenter().XY(),
-                                                                                {}, "ParticleRoot_ShopBuyImpact", true);
-    if (!chest)
-        return;
-    FloatingText::CreateInfoText("+" + MatchObjectDefinition::GetDefinition(chestName)->Name() + "!",
-                                 InfoTextColorID::Green, chest, true, true, true, true, TextAppearLocationID::Above);
-    AudioManager::Play(AudioManager::SFX_Moon_GachaHit);
-    RewardDrop::Follow(chest);
-}
-
-void Component_OnTapBehavior::CustomCall_TomeTipTapped() {
-    GetComponent<Component_TomeTipObj>()->DrawnObjectTapped();
 }
 
 void Component_OnTapBehavior::CustomCall_FogAreaTapped() {
@@ -107,10 +66,6 @@ void Component_OnTapBehavior::CustomCall_EggNestTapped() {
 
 void Component_OnTapBehavior::CustomCall_ScorePuzzle_Generator() {
     Log::Error("Competition events are deprecated!");
-}
-
-void Component_OnTapBehavior::CustomCall_TapMonument() {
-    GetComponent<RozodaveMonument>()->Tapped();
 }
 
 void Component_OnTapBehavior::CustomCall_TapTemporaryObject() {

@@ -1,21 +1,6 @@
 #include "game/world/templates/ObjectTemplates.h"
 
-#include "game/creatures/behaviour/Being.h"
-#include "game/creatures/behaviour/Monster.h"
-#include "game/creatures/camp/DrawnTouchObject.h"
-#include "game/creatures/camp/RozodaveMonument.h"
-#include "game/creatures/enemies/Component_Projectile.h"
-#include "game/creatures/enemies/Component_ProjectileLauncher.h"
-#include "game/creatures/enemies/Enemy.h"
-#include "game/creatures/enemies/EnemySpawnNexus.h"
-#include "game/creatures/homes/Component_MonsterHome.h"
-#include "game/economy/currency/CurrencyPickups.h"
-#include "game/economy/gifts/ZoDailyChestView.h"
-#include "game/economy/shop/Component_Constructible.h"
-#include "game/goals/quest/Component_DailyQuest_Ship.h"
-#include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/presentation/animation/IdleMotion.h"
-#include "game/presentation/motion/Component_RotatesWithMovement.h"
 #include "game/world/components/Component_AlarmBonus.h"
 #include "game/world/components/ObjectParts.h"
 #include "game/world/components/WorkableOn.h"
@@ -38,6 +23,24 @@ constexpr float kPartDepthStep = 0.001f;
 // Small things stay easy to grab.
 constexpr float kSmallestColliderSide = 0.55f;
 constexpr float kColliderRounding = 0.45f;
+
+struct ObjectKind {
+    ObjectTemplates::KindAdder add;
+    bool hovers;
+};
+
+// What the features registered; filled while statics are initialised, read only once objects are built.
+struct Pieces {
+    std::unordered_map<std::string, ObjectKind> kinds;
+    std::unordered_map<std::string, ObjectTemplates::PieceUser> partRoles;
+    std::unordered_map<std::string, ObjectTemplates::PieceUser> points;
+    std::unordered_set<std::string> particleComponents{"Component_LifeParticle"};
+};
+
+Pieces& Registered() {
+    static Pieces pieces;
+    return pieces;
+}
 
 const TemplateRow* FindTemplateRow(const std::string& name) {
     static const auto rows = [] {
@@ -87,29 +90,12 @@ void AddOf(Ref<SceneObject> object) {
 void AddComponentNamed(Ref<SceneObject> object, const std::vector<std::string>& entry) {
     const std::string& name = entry.front();
 #define ADDER(Class) {#Class, &AddOf<Class>}
-    static const std::unordered_map<std::string, void (*)(Ref<SceneObject>)> adders{ADDER(Component_AlarmBonus),
-                                                                                    ADDER(Component_AlarmBonus_Merged),
-                                                                                    ADDER(Component_Constructible),
-                                                                                    ADDER(Component_DailyQuest_Ship),
-                                                                                    ADDER(Component_Energy),
-                                                                                    ADDER(Component_LifeParticle),
-                                                                                    ADDER(Component_MagicEmblem),
-                                                                                    ADDER(Component_MonsterHome),
-                                                                                    ADDER(Component_NeighborHealer),
-                                                                                    ADDER(Component_Nest),
-                                                                                    ADDER(Component_PointsObject),
-                                                                                    ADDER(Component_PremiumCurrency),
-                                                                                    ADDER(Component_Projectile),
-                                                                                    ADDER(Component_Stone),
-                                                                                    ADDER(Component_TomeTipObj),
-                                                                                    ADDER(DirectUpgradeObject),
-                                                                                    ADDER(EnemySpawnNexus),
-                                                                                    ADDER(FogChestParticle),
-                                                                                    ADDER(LootOrb),
-                                                                                    ADDER(ProgressionDupe),
-                                                                                    ADDER(RozodaveMonument),
-                                                                                    ADDER(WorkableOn),
-                                                                                    ADDER(ZoDailyChestView)};
+    static const std::unordered_map<std::string, void (*)(Ref<SceneObject>)> adders{
+        ADDER(Component_AlarmBonus),   ADDER(Component_AlarmBonus_Merged),
+        ADDER(Component_LifeParticle), ADDER(Component_NeighborHealer),
+        ADDER(Component_Nest),         ADDER(DirectUpgradeObject),
+        ADDER(FogChestParticle),       ADDER(LootOrb),
+        ADDER(ProgressionDupe),        ADDER(WorkableOn)};
 #undef ADDER
     if (const auto found = adders.find(name); found != adders.end())
         return found->second(object);
@@ -163,25 +149,27 @@ public:
     }
 
 private:
-    Ref<DrawnObject> AddObjectComponent() const {
-        const std::string kind = m_row.Get("kind");
-        if (kind == "touch")
-            return m_self->AddComponent<DrawnTouchObject>();
-        if (kind != "creature" && kind != "enemy")
+    Ref<DrawnObject> AddObjectComponent() {
+        const auto kind = Registered().kinds.find(m_row.Get("kind"));
+        if (kind == Registered().kinds.end())
             return m_self->AddComponent<DrawnObject>();
-        const Ref<DrawnObject> being = kind == "enemy" ? Ref<DrawnObject>(m_self->AddComponent<Enemy>())
-                                                       : Ref<DrawnObject>(m_self->AddComponent<Monster>());
-        m_self->AddComponent<Component_RotatesWithMovement>();
-        return being;
+        m_hovers = kind->second.hovers;
+        return kind->second.add(*m_self);
+    }
+
+    bool CarriesParticle() const {
+        for (const std::vector<std::string>& entry : EntriesIn(m_row.Get("components")))
+            if (Registered().particleComponents.contains(entry.front()))
+                return true;
+        return false;
     }
 
     // What stands in no cell hovers above everything that does.
     std::string SortingLayer() const {
-        if (m_self->GetComponent<Component_LifeParticle>() || m_self->GetComponent<Component_Projectile>())
+        if (CarriesParticle())
             return "Particles";
         const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::Definitions.Get(m_row.Get("name"));
-        return m_self->GetComponent<Being>() || (definition && !definition->RequiresCellPlacement) ? "Flying"
-                                                                                                   : "Default";
+        return m_hovers || (definition && !definition->RequiresCellPlacement) ? "Flying" : "Default";
     }
 
     void AddBody() {
@@ -228,11 +216,10 @@ private:
         if (entry.size() > 5)
             part->SetLocalScale(Parse::FloatOrThrow(entry[5]));
 
-        if (role == "egg") {
+        if (const auto use = Registered().partRoles.find(role); use != Registered().partRoles.end()) {
+            use->second(*m_self, part);
+        } else if (role == "egg") {
             m_self->GetComponent<Component_Nest>()->Eggs.push_back(part);
-        } else if (role == "eyes") {
-            m_self->GetComponent<Enemy>()->m_EyesEvil = part;
-            part->SetActive(false);
         } else if (role == "content") {
             m_self->GetComponent<LootOrb>()->treasureRenderer = sprite;
         } else if (role == "tip") {
@@ -247,18 +234,15 @@ private:
     void AddPoint(const std::vector<std::string>& entry) const {
         const Ref<SceneObject> point = SceneObject::Create(entry[0], m_self);
         point->SetLocalPosition(PlaceIn(entry));
-        if (entry[0] == "launcher")
-            point->AddComponent<Component_ProjectileLauncher>();
-        else if (entry[0] == "door")
-            m_self->GetComponent<Component_MonsterHome>()->m_doorLocator = point;
-        else if (entry[0] == "chimney")
-            m_self->GetComponent<Component_MonsterHome>()->m_chimneyLocator = point;
+        if (const auto use = Registered().points.find(entry[0]); use != Registered().points.end())
+            use->second(*m_self, point);
     }
 
     const TemplateRow& m_row;
     Ref<SceneObject> m_root;
     Ref<SceneObject> m_self;
     Ref<SpriteRenderer> m_body;
+    bool m_hovers = false;
     int m_partCount = 0;
 };
 
@@ -272,6 +256,26 @@ Templates::Builder FindObjectBuilder(const std::string& key) {
 } // namespace
 
 AT_START_UP(Templates::AddSource(&FindObjectBuilder));
+
+bool ObjectTemplates::RegisterKind(const std::string& kind, KindAdder add, bool hovers) {
+    Registered().kinds[kind] = {add, hovers};
+    return true;
+}
+
+bool ObjectTemplates::RegisterPartRole(const std::string& role, PieceUser use) {
+    Registered().partRoles[role] = use;
+    return true;
+}
+
+bool ObjectTemplates::RegisterPoint(const std::string& name, PieceUser use) {
+    Registered().points[name] = use;
+    return true;
+}
+
+bool ObjectTemplates::RegisterParticleComponent(const std::string& className) {
+    Registered().particleComponents.insert(className);
+    return true;
+}
 
 Picture ObjectTemplates::PictureOf(const std::string& name) {
     const TemplateRow* row = FindTemplateRow(name);
