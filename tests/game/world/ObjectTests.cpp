@@ -510,6 +510,18 @@ TEST_F(Objects, DropsThatFindNoCellGatherInOneOrbInsteadOfPilingUp) {
     ASSERT_THAT(session.Errors(), testing::IsEmpty());
 }
 
+// The season's card packs that a chest drops open together, counted, in one panel, which in a camp whose album is
+// still hidden pays them as coins.
+TEST_F(Objects, TheCardPacksThatAChestDropsOpenTogetherInOnePanel) {
+    Play("put Treasure_Chest_1 7 24");
+    const auto bundle = MakeShared<LootBundle>();
+    for (const char* pack : {"Season_Pack1", "Season_Pack1", "Season_Pack3"})
+        bundle->AddLoot(pack);
+    At(7, 24)->m_customLootBundle = bundle;
+    At(7, 24)->TriggerTapBehavior();
+    Play("settle\n wait 1\n expect /panels/0 Kivo/UIPanel_RewardsPanel");
+}
+
 // The camp is left and entered again, as after a restart, with an orb of each kind of level lying in it.
 TEST_F(Objects, AnOrbOfALevelsRewardsComesBackAsLargeAsItWasMade) {
     for (const char* level : {"Level_1_1", "Level_Event_VorivStone"}) {

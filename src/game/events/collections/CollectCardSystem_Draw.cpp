@@ -1,6 +1,16 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/events/collections/CollectCardSystem.h"
+#include "game/events/collections/OpenCollectPackage.h"
 #include "game/services/analytics/AnalyticsUtils.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+AT_START_UP((
+    Component_OnTapBehavior::ShowSeasonPacks =
+        [](const OrderedMap<std::string, int>& packs) {
+            UIManager::Instance()->AddToWaitShowList(MakeShared<OpenCollectPackage>(packs));
+        },
+    true));
 
 namespace Activity::CollectCard {
 

@@ -3,7 +3,11 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
 
 namespace {
 
@@ -30,7 +34,22 @@ std::vector<RewardPackItem> ItemsOf(const std::vector<std::string>& texts) {
     return items;
 }
 
+bool TakesChestTap(const std::string& name, Ref<DrawnObject> tapped) {
+    return LeagueSystem::Instance()->CheckIsLeagueChestRewards(name, tapped);
+}
+
+// The chest's level is the last part of its name.
+void OpenChestRewards(Ref<DrawnObject> chest) {
+    const std::string& name = chest->Definition->PrefabName;
+    if (const std::optional<int> level = Parse::Int(name.substr(name.rfind('_') + 1))) {
+        LeagueSystem::Instance()->tempLevel = *level;
+        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestReward", UIShowLayer::Popup);
+    }
+}
+
 } // namespace
+
+AT_START_UP((Component_OnTapBehavior::Taker = {&TakesChestTap, &OpenChestRewards}, true));
 
 bool LeagueSystem::CheckIsLeagueChestRewards(const std::string& name, Ref<DrawnObject> target) {
     clickChest = target;

@@ -3,7 +3,6 @@
 #include "game/core/assets/PrefabRef.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/data/CurrencyID.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -68,7 +67,7 @@ void OnTapBehaviorDefinition::ActivateTapBehavior(Ref<DrawnObject> objectTapped)
 
     const Ref<Component_OnTapBehavior> component = objectTapped->Object()->GetOrAddComponent<Component_OnTapBehavior>();
     if (!objectTapped->Definition->InfiniteTaps &&
-        !LeagueSystem::Instance()->CheckIsLeagueChestRewards(objectTapped->GetPrefabName(), objectTapped)) {
+        !Component_OnTapBehavior::TakenByItsFeature(objectTapped->GetPrefabName(), objectTapped)) {
         --objectTapped->m_tapsLeft;
         objectTapped->RefreshShrinkScaleFromTapOrHarvest();
     }

@@ -2,7 +2,6 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/events/collections/OpenCollectPackage.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/tips/TipIDs.h"
@@ -13,7 +12,6 @@
 #include "game/presentation/effects/Flasher.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/components/TapsLeft_Visualizer.h"
@@ -82,8 +80,8 @@ void Component_OnTapBehavior::OnDestroy() {
 }
 
 void Component_OnTapBehavior::Tap() {
-    if (TryOpenLeagueChest())
-        return;
+    if (TakenByItsFeature(m_owner->Definition->PrefabName, m_owner))
+        return Taker.take(m_owner);
     const bool resumesDrops = !std::exchange(m_tapBehaviorSuccess, true);
     if (m_behavior->CreateOnTap()) {
         if (!resumesDrops)
@@ -105,18 +103,6 @@ void Component_OnTapBehavior::Tap() {
             m_owner->m_tapVisualizer->TapAmountChanged();
     }
     CheckForDoneWithAllTaps();
-}
-
-bool Component_OnTapBehavior::TryOpenLeagueChest() {
-    const std::string& name = m_owner->Definition->PrefabName;
-    const Ref<LeagueSystem> league = LeagueSystem::Instance();
-    if (!league->CheckIsLeagueChestRewards(name, m_owner))
-        return false;
-    if (const std::optional<int> level = Parse::Int(name.substr(name.rfind('_') + 1))) {
-        league->tempLevel = *level;
-        UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_LeagueChestReward", UIShowLayer::Popup);
-    }
-    return true;
 }
 
 void Component_OnTapBehavior::PlayTapEffects() {
@@ -219,8 +205,8 @@ void Component_OnTapBehavior::DropLoot_NotInOrbs() {
             DropExtra(table->DropVaultPrefab(), droppedNames);
     }
 
-    if (!seasonPacks.empty())
-        UIManager::Instance()->AddToWaitShowList(MakeShared<OpenCollectPackage>(seasonPacks));
+    if (!seasonPacks.empty() && ShowSeasonPacks)
+        ShowSeasonPacks(seasonPacks);
     if (m_tapBehaviorSuccess) {
         for (int left = dropsPlusLoot ? table->GetEventPlusCreationRandomCount() : 0; left > 0; --left)
             DropExtra(table->DropEventPlusPrefab(), droppedNames);

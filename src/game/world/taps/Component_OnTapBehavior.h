@@ -37,6 +37,20 @@ public:
     void AskToUseCard(const std::string& titleTerm, const std::string& bodyTerm,
                       void (*effect)(const Shared<MatchObjectDefinition>&));
 
+    // A feature that takes the taps on some of its objects itself, as the league takes its chests': such a tap costs
+    // none of the object's taps and does nothing else. Registered while statics are initialised.
+    struct TapTaker {
+        bool (*takes)(const std::string& name, Ref<DrawnObject> tapped);
+        void (*take)(Ref<DrawnObject> tapped);
+    };
+    static inline TapTaker Taker{};
+    static bool TakenByItsFeature(const std::string& name, Ref<DrawnObject> tapped) {
+        return Taker.takes && Taker.takes(name, tapped);
+    }
+
+    // Shows the season's card packs that one tap dropped, by name and count.
+    static inline void (*ShowSeasonPacks)(const OrderedMap<std::string, int>& packs) = nullptr;
+
     // What an event's pickup does in a home area, where no event is played: it pays one coin.
     static inline TapFunction PayOneCoinInAHomeArea = nullptr;
 
@@ -71,7 +85,6 @@ private:
     void RefuseTapForLackOfRoom();
     void RefundATap();
     void CheckForDoneWithAllTaps();
-    bool TryOpenLeagueChest();
     void PlayTapEffects();
 
     // Pickups
