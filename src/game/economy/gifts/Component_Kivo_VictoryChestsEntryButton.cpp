@@ -5,8 +5,6 @@
 #include "game/core/time/TimerService.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
@@ -105,8 +103,7 @@ void Component_Kivo_VictoryChestsEntryButton::Event_Pressed() {
 }
 
 Ref<Component_Kivo_VictoryChestsEntryButton> Component_Kivo_VictoryChestsEntryButton::Current() {
-    const auto panel = CommonUISystem::MainPanel();
-    return panel ? panel->victoryChestsInventory : Ref<Component_Kivo_VictoryChestsEntryButton>();
+    return HudButton ? HudButton() : Ref<Component_Kivo_VictoryChestsEntryButton>();
 }
 
 void Component_Kivo_VictoryChestsEntryButton::Hide() {
@@ -124,7 +121,7 @@ void Component_Kivo_VictoryChestsEntryButton::ShowChestHUD(bool shouldShowInLeve
         return;
     }
     button->Object()->SetActive(true);
-    CommonUISystem::MainPanel()->SetVictoryChestDepth(showFront);
+    OnDepthChosen.Raise(showFront);
     isButtonActive = !shouldShowInLevel;
     if (Game::InAHomeArea() && button->CheckActiveState() &&
         UI_TutorManager::GetTutorState(TutorStep::Tip_UnlockChest) && !UI_TutorManager::AnyTutoring())

@@ -33,6 +33,10 @@ public:
     Ref<Label> labelReady;
     bool wasJustUnlocking = false;
     static inline bool isButtonActive = true;
+    // What the HUD answers as it stands up: its entry, or none while there is no HUD.
+    static inline std::function<Ref<Component_Kivo_VictoryChestsEntryButton>()> HudButton;
+    // What the HUD hears as the entry shows: whether it stands in front of the panels.
+    static inline Event<bool> OnDepthChosen;
 
 private:
     void OnServerTime(bool dirty);

@@ -5,8 +5,6 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/offers/OfferTime.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -62,8 +60,7 @@ bool CumulativeByDayManager::IsOpen() const {
 }
 
 bool CumulativeByDayManager::BindEntry() {
-    return BindEntryOf(&UIPanel_MainPanel::activity_CumulativeByDay, &UIPanel_MainPanel::lbl_Activity_CumulativeByDay,
-                       &UIPanel_MainPanel::activityPip_CumulativeByDay);
+    return BindEntryOf(EntryKind::CumulativeByDay);
 }
 
 std::string CumulativeByDayManager::EntryText() const {

@@ -6,8 +6,6 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferTime.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
@@ -85,9 +83,7 @@ bool CumulativePaymentManager::IsOpen() const {
 }
 
 bool CumulativePaymentManager::BindEntry() {
-    return BindEntryOf(&UIPanel_MainPanel::activity_CumulativePayment,
-                       &UIPanel_MainPanel::lbl_Activity_CumulativePayment,
-                       &UIPanel_MainPanel::activityPip_CumulativePayment);
+    return BindEntryOf(EntryKind::CumulativePayment);
 }
 
 std::string CumulativePaymentManager::EntryText() const {

@@ -4,8 +4,6 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/offers/OfferTime.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 
@@ -40,14 +38,13 @@ bool LoyaltyEvent::CheckIfCanReceive() const {
     return std::ranges::any_of(Phases(), [this](const Phase& entry) { return CheckIfCanReceivePhase(entry.number); });
 }
 
-bool LoyaltyEvent::BindEntryOf(Ref<SceneObject> UIPanel_MainPanel::* entry, Ref<Label> UIPanel_MainPanel::* label,
-                               Ref<SceneObject> UIPanel_MainPanel::* pip) {
-    const auto panel = CommonUISystem::MainPanel();
-    if (!panel)
+bool LoyaltyEvent::BindEntryOf(EntryKind kind) {
+    const std::optional<Entry> entry = HudEntry ? HudEntry(kind) : std::nullopt;
+    if (!entry)
         return false;
-    m_entry = (*panel).*entry;
-    m_entryLabel = (*panel).*label;
-    m_entryPip = (*panel).*pip;
+    m_entry = entry->entry;
+    m_entryLabel = entry->label;
+    m_entryPip = entry->pip;
     return true;
 }
 
@@ -101,8 +98,7 @@ void LoyaltyEvent::SetEntryShown(bool shown) {
     if (!m_entry || m_entry->IsActiveSelf() == shown)
         return;
     m_entry->SetActive(shown);
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->RefreshRightPipGrid();
+    OnEntryShownChanged.Raise();
 }
 
 void LoyaltyEvent::SetEntryText(const std::string& text) {

@@ -2,13 +2,23 @@
 
 #include "game/core/data/GiftReward.h"
 
-class UIPanel_MainPanel;
-
 // What the two spending events share: a window of remote configuration, phases that each need so much progress (points
 // or pay days) and pay once, and an entry of the HUD with its label and pip. The claims, the progress and the end of
 // the last window live in the save set under the event's prefix; a window that ends starts the next one afresh.
 class LoyaltyEvent {
 public:
+    // The HUD's entry of one of the events: the entry, its label and its pip.
+    enum class EntryKind { CumulativeByDay, CumulativePayment };
+    struct Entry {
+        Ref<SceneObject> entry;
+        Ref<Label> label;
+        Ref<SceneObject> pip;
+    };
+    // What the HUD answers as it stands up: the entry of a kind, or none while there is no HUD.
+    static inline std::function<std::optional<Entry>(EntryKind)> HudEntry;
+    // What the HUD hears when an entry shows or hides: it lays its column out again.
+    static inline Event<> OnEntryShownChanged;
+
     virtual ~LoyaltyEvent() = default;
 
     virtual bool IsOpen() const = 0;
@@ -54,9 +64,8 @@ protected:
     virtual bool BindEntry() = 0;
     // What the entry reads.
     virtual std::string EntryText() const = 0;
-    // Takes the entry, its label and its pip from the main panel; false while there is none.
-    bool BindEntryOf(Ref<SceneObject> UIPanel_MainPanel::* entry, Ref<Label> UIPanel_MainPanel::* label,
-                     Ref<SceneObject> UIPanel_MainPanel::* pip);
+    // Takes the entry, its label and its pip from the HUD; false while there is none.
+    bool BindEntryOf(EntryKind kind);
 
     // Starts a new window once the stored end of the last one lies before now. Counting runs it first, so that what a
     // purchase counts before the HUD has looked at the window is not cleared by that look afterwards.

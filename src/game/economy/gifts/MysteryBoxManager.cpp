@@ -10,8 +10,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/UIPanel_MysteryBox.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
@@ -133,12 +131,12 @@ bool MysteryBoxManager::IsValid() {
 bool MysteryBoxManager::BindWidgets() {
     if (m_button)
         return true;
-    const auto main = CommonUISystem::MainPanel();
-    if (!main)
+    const std::optional<HudParts> parts = HudEntry ? HudEntry() : std::nullopt;
+    if (!parts)
         return false;
-    m_button = main->activity_MysteryBox;
-    m_pip = main->activityPip_MysteryBox;
-    m_countdown = main->lbl_Activity_MysteryBox;
+    m_button = parts->button;
+    m_pip = parts->pip;
+    m_countdown = parts->countdown;
     return static_cast<bool>(m_button);
 }
 
@@ -147,18 +145,16 @@ void MysteryBoxManager::ShowOrHideBtn(bool forceHide) {
         LoadRemoteConfig();
     if (!HasConfig())
         return;
-    const auto main = CommonUISystem::MainPanel();
     if (!forceHide && PlayState::InAHomeArea() && IsValid()) {
         CheckIfNeedRefresh();
         if (BindWidgets() && !m_button->IsActiveSelf()) {
             m_button->SetActive(true);
-            main->RefreshRightPipGrid();
+            OnButtonShownChanged.Raise();
         }
     } else {
         if (BindWidgets() && m_button->IsActiveSelf()) {
             m_button->SetActive(false);
-            if (main)
-                main->RefreshRightPipGrid();
+            OnButtonShownChanged.Raise();
         }
         onEventEnd.Raise();
     }

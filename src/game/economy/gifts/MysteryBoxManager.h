@@ -120,6 +120,17 @@ public:
 
     Event<> onEventEnd;
 
+    // The HUD's entry of the draw: its button, its pip and its countdown.
+    struct HudParts {
+        Ref<SceneObject> button;
+        Ref<SceneObject> pip;
+        Ref<Label> countdown;
+    };
+    // What the HUD answers as it stands up: its entry, or none while there is no HUD.
+    static inline std::function<std::optional<HudParts>()> HudEntry;
+    // What the HUD hears when the entry shows or hides: it lays its column out again.
+    static inline Event<> OnButtonShownChanged;
+
 private:
     void CheckIfNeedRefresh();
     void Reset();

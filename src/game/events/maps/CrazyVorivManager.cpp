@@ -9,8 +9,6 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/live/Event_Active.h"
 #include "game/goals/actions/GameActionHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -302,8 +300,7 @@ void CrazyVorivManager::ReplaceTimer(Shared<TumlinsTimer::Timer_DeadTime>& timer
 void CrazyVorivManager::OnWindowEnd() {
     UIManager::Instance()->CloseUIPanel(kPassPanel);
     isAllowOpen = false;
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->ShowCrazyVorivEventBtn(false);
+    OnEntryShown.Raise(false);
     if (isClaimedLeaderBoard)
         return;
     if (crazyVorivEventData.totalEventPoint < firstPoint) {
@@ -342,8 +339,7 @@ void CrazyVorivManager::CheckPip() {
     bool waiting = false;
     for (int i = 0; i < reached; ++i)
         waiting |= !crazyVorivEventData.isGetNormal[i];
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->SetCrazyVorivPip(waiting);
+    OnPipShown.Raise(waiting);
 }
 
 void CrazyVorivManager::GetNormalReward(int index) {

@@ -46,6 +46,14 @@ public:
     static constexpr const char* kPassPanel = "Kivo/UIPanel_CrazyVorivPass";
     static constexpr const char* kEndPanel = "Kivo/UIPanel_CrazyVorivEnd";
 
+    // What the HUD hears: whether the entry shows, whether a milestone waits to be claimed, a move on the board (the
+    // place before, the place now), and that a run's rain of objects begins or ends in the event's area.
+    static inline Event<bool> OnEntryShown;
+    static inline Event<bool> OnPipShown;
+    static inline Event<int, int> OnRankChanged;
+    static inline Event<> OnCreatingStarted;
+    static inline Event<> OnCreatingStopped;
+
     CrazyVorivManager();
 
     // --- Configuration, record and window ---

@@ -2,7 +2,6 @@
 #include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/maps/CrazyVorivManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/Level.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/services/notifications/UPushNotification.h"
@@ -156,8 +155,7 @@ void CrazyVorivManager::StartCreate() {
     if (isStart)
         return;
     isStart = true;
-    if (const auto handler = InLevel_UIEventHandler::Instance())
-        handler->StartCrazyCreating();
+    OnCreatingStarted.Raise();
 }
 
 void CrazyVorivManager::OverCreate() {
@@ -179,8 +177,7 @@ void CrazyVorivManager::OverCreate() {
         SaveData();
     }
     isStart = false;
-    if (const auto handler = InLevel_UIEventHandler::Instance())
-        handler->StopCrazyCreating();
+    OnCreatingStopped.Raise();
     UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>(kEndPanel, UIShowLayer::Popup));
     if (running && crazyVorivEventData.totalEventPoint >= firstPoint) {
         if (leaderBoardID.empty())

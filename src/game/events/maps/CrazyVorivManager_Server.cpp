@@ -1,8 +1,6 @@
 #include "game/core/debug/DebugSetting.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ScoreEventBase.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -64,9 +62,8 @@ void CrazyVorivManager::ClaimWhenBoardKnown() {
 // ---- replies
 
 void CrazyVorivManager::ShowRankChange(int newRank) {
-    const auto panel = CommonUISystem::MainPanel();
-    if (CurrentLeaderBoardRank != -1 && CurrentLeaderBoardRank != newRank && panel)
-        panel->ShowActivityCrazyVoriv_RankChange(CurrentLeaderBoardRank, newRank);
+    if (CurrentLeaderBoardRank != -1 && CurrentLeaderBoardRank != newRank)
+        OnRankChanged.Raise(CurrentLeaderBoardRank, newRank);
     CurrentLeaderBoardRank = newRank;
 }
 

@@ -10,8 +10,6 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/maps/UIPanel_WonderLand_Playing.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -365,8 +363,7 @@ void WonderLandManager::CheckIsNewTurn() {
         return;
     isHaveError = false;
     isInOpenDate = false;
-    if (const auto hud = CommonUISystem::Instance())
-        hud->UpdateWonderLand();
+    OnTurnEnded.Raise();
     FloorDic.Clear();
     NowFloorNum = 0;
     AlreadyChooseIndex = -1;
@@ -754,12 +751,7 @@ void WonderLandManager::ResetToFirstFloor() {
 void WonderLandManager::TryShowGuide() {
     if (guideNum > 4)
         return;
-    const auto hud = CommonUISystem::Instance();
-    const auto root = UIManager::Instance()->CommonUIRoot();
-    if (hud && hud->TomeTipWindowComponent && root) {
-        if (const Ref<SceneObject> top = root->Object()->Find("PanelRoot_MostTop"))
-            hud->TomeTipWindowComponent->Object()->SetParent(top, false);
-    }
+    OnGuideShowing.Raise();
     static constexpr std::array<const char*, 4> kTips{TipStr_1, TipStr_2, TipStr_3, TipStr_4};
     if (NowFloorNum != guideNum + 1)
         return;

@@ -16,6 +16,10 @@ public:
     static constexpr int kGemEntryPrice = 20;
     static constexpr int kCoinEntryPrice = 5;
 
+    // What the HUD hears: that a turn has ended, and that a guide's tip is about to show above every panel.
+    static inline Event<> OnTurnEnded;
+    static inline Event<> OnGuideShowing;
+
     // One pack of the gem offer.
     struct WonderOfferGift {
         std::string type;

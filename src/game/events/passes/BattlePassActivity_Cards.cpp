@@ -8,7 +8,6 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
-#include "game/events/passes/UIPanel_BattlePass.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -91,8 +90,7 @@ void BattlePassActivity::BuyLastCardPayCB() {
 void BattlePassActivity::LastCardBought(bool isGoldPass) {
     (isGoldPass ? LastPayCardHasPaid_Pay : LastPayCardHasPaid_Normal) = true;
     SaveData();
-    if (Ref<UIPanel_BattlePass> panel; UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, panel))
-        panel->RefreshData();
+    BattlePassSystem::OnTrackNews.Raise(BattlePassSystem::TrackNews::Data);
 }
 
 Shared<PremiumCurrencyPackDefinition> BattlePassActivity::LastCardPackDef(bool isGoldPass) const {

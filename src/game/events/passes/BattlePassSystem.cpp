@@ -2,16 +2,10 @@
 
 #include "engine/animation/ClipAnimator.h"
 
-#include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
-#include "game/events/passes/UIPanel_BattlePass.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/presentation/animation/IdleMotion.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
-#include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 
 namespace {
 
@@ -24,8 +18,6 @@ constexpr std::pair<IconType, const char*> kTaskIcons[] = {
     {IconType::VorivFlower, "GoldPassIcon6"},
 };
 
-constexpr Vec3 kShowcasePlace{-4.2f, 7.8f, 0};
-
 Ref<BattlePassActivity> Pass() {
     return BattlePassActivity::Instance();
 }
@@ -33,55 +25,17 @@ Ref<BattlePassActivity> Pass() {
 } // namespace
 
 void BattlePassSystem::InitSystem() {
-    isInit = static_cast<bool>(CommonUISystem::MainPanel());
+    isInit = true;
 }
 
 void BattlePassSystem::ShowOrHideSystem() {
-    const auto panel = CommonUISystem::MainPanel();
-    if (!panel)
-        return;
-    if (!isInit)
-        InitSystem();
-    if (!Pass()->isOpenConfig) {
-        panel->battlePassContainer->SetActive(false);
-        return;
-    }
-    if (!panel->battlePassContainer->IsActiveSelf())
-        panel->battlePassContainer->SetActive(true);
-    const auto creature = Pass()->GetRewardPayGoodDragon();
-    const auto icon = panel->battlePassDrawnObjectIcon;
-    if (creature && icon && icon->PrefabNameOfDrawnObject() != creature->PrefabName) {
-        // The showcase stands a little up and to the left, still, turned half round so that it faces the other way.
-        icon->Object()->SetLocalPosition(kShowcasePlace);
-        if (const Ref<DrawnObject> shown = icon->Show(creature->PrefabName)) {
-            if (const auto idle = shown->GetComponentInChildren<Component_BaseAnimTween>(true))
-                idle->DisableAnim();
-        }
-        Vec3 scale = icon->Object()->LocalScale();
-        scale.x = -std::abs(scale.x);
-        icon->Object()->SetLocalScale(scale);
-    }
-    RefreshBattlePassContainer();
+    OnEntryDue.Raise(*this);
 }
 
 void BattlePassSystem::RefreshBattlePassContainer() {
     // Play goes on behind the open track: its cards follow each count and level, so that the skip shows what it costs.
-    if (Ref<UIPanel_BattlePass> track; UIManager::Instance()->TryGetUI(kPanelKey, track))
-        track->RefreshCardStateAndRewardState();
-    const auto panel = CommonUISystem::MainPanel();
-    if (!panel || !panel->battlePassContainer)
-        return;
-    const auto pass = Pass();
-    const bool waiting = pass->CanReceiveCount() > 0;
-    panel->battlePass_FinishContainer->SetActive(waiting);
-    panel->battlePass_TaskContainer->SetActive(!waiting);
-    std::string sprite;
-    if (!waiting && GetCurrentTaskIconSpriteName(GetCurrentTaskIconType(), sprite))
-        panel->battlePass_TaskIcon->picture = Picture(sprite);
-    // A change of progress plays the entry's animation, which ends by writing the new progress.
-    if (panel->lbl_battlePassProgress->GetText() != pass->UITimesProgress() && panel->battlePassAnim &&
-        panel->battlePassAnim->CurrentClip() != kProgressClip)
-        panel->battlePassAnim->Play(kProgressClip);
+    OnTrackNews.Raise(TrackNews::CardStates);
+    OnEntryChanged.Raise(*this);
 }
 
 Ref<ClipAnimator> BattlePassSystem::AddProgressAnimation(const UiNode& entry) {
@@ -98,10 +52,7 @@ Ref<ClipAnimator> BattlePassSystem::AddProgressAnimation(const UiNode& entry) {
 }
 
 void UI_MainPanel_BattleIconTween::SetProgressLabel() {
-    const auto panel = CommonUISystem::MainPanel();
-    if (!panel || !panel->lbl_battlePassProgress || !BattlePassActivity::Instance())
-        return;
-    panel->lbl_battlePassProgress->SetText(BattlePassActivity::Instance()->UITimesProgress());
+    BattlePassSystem::OnProgressLabelDue.Raise();
 }
 
 BattlePassSystem::BattlePassIconType BattlePassSystem::GetCurrentTaskIconType() const {
@@ -158,17 +109,13 @@ void BattlePassSystem::SkipCurrentLevel() {
     pass->SetLevel(level);
     pass->SaveData();
     ZoAnalyticsHelper::BattlePassEvent_skipLevel(level);
-    if (Ref<UIPanel_BattlePass> panel; UIManager::Instance()->TryGetUI(kPanelKey, panel)) {
-        panel->RefreshData();
-        panel->ScrollViewToCurrentPos();
-    }
+    OnTrackNews.Raise(TrackNews::DataAndPlace);
 }
 
 void BattlePassSystem::ScrollToCurrentLevel() {
     if (!UIManager::Instance()->IsFirstUI(kPanelKey))
         return;
-    if (Ref<UIPanel_BattlePass> panel; UIManager::Instance()->TryGetUI(kPanelKey, panel))
-        panel->ScrollViewToCurrentPos();
+    OnTrackNews.Raise(TrackNews::Place);
 }
 
 void BattlePassSystem::ClickBattlePassBtn() {

@@ -25,9 +25,19 @@ public:
     static constexpr const char* kPanelKey = "Kivo/UIPanel_BattlePass";
     static constexpr int kSkipCostForWholeLevel = 120;
 
+    // Marks the HUD's entry as set up; the HUD calls it as it first shows the entry.
     void InitSystem();
     void ShowOrHideSystem();
     void RefreshBattlePassContainer();
+
+    // What the HUD hears: that its entry shows or hides as the pass is open, that the entry's task, claims and
+    // progress changed, and that the entry's progress label is to read the pass's count.
+    static inline Event<BattlePassSystem&> OnEntryDue;
+    static inline Event<BattlePassSystem&> OnEntryChanged;
+    static inline Event<> OnProgressLabelDue;
+    // What the open track hears: that its cards' states, its data, its data and its place, or its place are redrawn.
+    enum class TrackNews { CardStates, Data, DataAndPlace, Place };
+    static inline Event<TrackNews> OnTrackNews;
     BattlePassIconType GetCurrentTaskIconType() const;
     static bool GetCurrentTaskIconSpriteName(BattlePassIconType iconType, std::string& spriteName);
     BattlePassRewardState JudgeLevelRewardCanCollect(int level, bool isUp) const;

@@ -320,6 +320,22 @@ void UIPanel_BattlePass::Build(PanelBuilder<UIPanel_BattlePass>& ui) {
     ui->LeftTwoArrowGO = content.Image("StartArrow", "BattlePassTrackStart", 90);
 }
 
+void UIPanel_BattlePass::OnCreate() {
+    BattlePassSystem::OnTrackNews.Add(this, [this](BattlePassSystem::TrackNews news) {
+        using enum BattlePassSystem::TrackNews;
+        // Only the track that the panel system holds open redraws.
+        if (Ref<UIPanel_BattlePass> open;
+            !UIManager::Instance()->TryGetUI(BattlePassSystem::kPanelKey, open) || &*open != this)
+            return;
+        if (news == CardStates)
+            RefreshCardStateAndRewardState();
+        if (news == Data || news == DataAndPlace)
+            RefreshData();
+        if (news == DataAndPlace || news == Place)
+            ScrollViewToCurrentPos();
+    });
+}
+
 void UIPanel_BattlePass::InitPanel() {
     PopupUIBase::InitPanel();
     SetUIInfo(UITweenSpeed::Immediate);

@@ -117,6 +117,7 @@ public:
     static constexpr float oneCardItemEmpth = 0;
 
     static void Build(PanelBuilder<UIPanel_BattlePass>& ui);
+    void OnCreate() override;
     void InitPanel() override;
     void OnShowBegin() override;
     void OnHideBegin() override;

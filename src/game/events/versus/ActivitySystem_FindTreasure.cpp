@@ -7,8 +7,6 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/versus/ActivitySystem_FindTreasureNew.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -192,11 +190,7 @@ void ActivitySystem_FindTreasure::RefreshSystemData() {
 }
 
 void ActivitySystem_FindTreasure::RefreshHudEntry() const {
-    const auto panel = CommonUISystem::MainPanel();
-    if (!panel)
-        return;
-    panel->ShowOrHideFindTreasureProgressBtn(true);
-    panel->RefreshFindTreasureProgress();
+    OnEntryDue.Raise();
 }
 
 void ActivitySystem_FindTreasure::RestartActivity() {

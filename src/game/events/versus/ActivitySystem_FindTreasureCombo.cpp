@@ -11,8 +11,6 @@
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -217,11 +215,8 @@ void ActivitySystem_FindTreasureCombo::RefreshSystemData() {
     if (configs.empty())
         RestartActivity();
     RefreshActivity_ByDateTime();
-    const auto panel = CommonUISystem::MainPanel();
-    if (CurrentPoints <= 9 && panel) {
-        panel->ShowOrHideFindTreasureProgressBtn(true);
-        panel->RefreshFindTreasureProgress();
-    }
+    if (CurrentPoints <= 9)
+        ScoreEventBase::OnEntryDue.Raise();
 }
 
 std::string ActivitySystem_FindTreasureCombo::eventRankKey() const {
@@ -348,8 +343,7 @@ bool ActivitySystem_FindTreasureCombo::HasRewardCollected() {
 }
 
 void ActivitySystem_FindTreasureCombo::ShowClaimMarker() {
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->ShowOrHide_FindTreasureProgress_CanCollected(HasRewardCollected());
+    ScoreEventBase::OnClaimableShown.Raise(HasRewardCollected());
 }
 
 void ActivitySystem_FindTreasureCombo::GiveReward(const std::string& eventName, bool isFree, int index) {
@@ -429,8 +423,8 @@ void ActivitySystem_FindTreasureCombo::FindTreasure_CategoryBasedGoalAction(Game
             }
             if (CurrentLevel != ScoreEventBase::TotalLevel && GuidePlayManager::IsNoPlay() && target)
                 ScoreEventBase::FlyToFindTreasure(target->RootPosition());
-            else if (const auto panel = CommonUISystem::MainPanel())
-                panel->RefreshFindTreasureProgress();
+            else
+                ScoreEventBase::OnProgressChanged.Raise();
         }
     }
     if (scored)

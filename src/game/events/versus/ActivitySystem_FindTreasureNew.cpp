@@ -9,8 +9,6 @@
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -119,12 +117,7 @@ void ActivitySystem_FindTreasureNew::RefreshSystemData() {
         Bind(this, [this](const std::string& text) { ParseRemoteConfig_LeaderBoardReward(text); }));
     if (!RefreshRun())
         return;
-    const auto refresh = [] {
-        if (const auto panel = CommonUISystem::MainPanel()) {
-            panel->ShowOrHideFindTreasureProgressBtn(true);
-            panel->RefreshFindTreasureProgress();
-        }
-    };
+    const auto refresh = [] { OnEntryDue.Raise(); };
     if (CurrentPoints > 9)
         CloudFunction_Init(refresh);
     else
@@ -221,8 +214,8 @@ void ActivitySystem_FindTreasureNew::FindTreasure_CategoryBasedGoalAction(GameAc
         GetCurrentProgress(level, finished, target, true);
         if (levelBefore != TotalLevel && GuidePlayManager::IsNoPlay() && targetObject) {
             FlyToFindTreasure(targetObject->RootPosition());
-        } else if (const auto panel = CommonUISystem::MainPanel()) {
-            panel->RefreshFindTreasureProgress();
+        } else {
+            OnProgressChanged.Raise();
         }
     }
 }

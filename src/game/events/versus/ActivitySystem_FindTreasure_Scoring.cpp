@@ -3,8 +3,6 @@
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
@@ -95,9 +93,8 @@ void ActivitySystem_FindTreasure::AddPointsOf(int value, Ref<DrawnObject> source
     GetCurrentProgress(level, finished, target, true);
     if (source && levelBefore != TotalLevel && GuidePlayManager::IsNoPlay())
         return FlyToFindTreasure(source->RootPosition());
-    const auto panel = CommonUISystem::MainPanel();
-    if (panel && (PlayState::InAHomeArea() || PlayState::InAnEventArea()))
-        panel->RefreshFindTreasureProgress();
+    if (PlayState::InAHomeArea() || PlayState::InAnEventArea())
+        OnProgressChanged.Raise();
 }
 
 void ActivitySystem_FindTreasure::AddPoints() {

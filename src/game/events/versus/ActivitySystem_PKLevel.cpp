@@ -2,7 +2,6 @@
 
 #include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
@@ -110,9 +109,8 @@ void ActivitySystem_PKLevel::OnMatchRunning() {
             AddCurrentPKLevel(*index);
 }
 
-void ActivitySystem_PKLevel::ShowTaskProgress(UIPanel_MainPanel& panel, const std::string& task, int count,
-                                              int required) const {
-    panel.ShowActivityPKLevelProgress(task, count, required);
+void ActivitySystem_PKLevel::ShowTaskProgress(const std::string& task, int count, int required) const {
+    OnLevelTaskProgress.Raise(task, count, required);
 }
 
 void ActivitySystem_PKLevel::TryFinishJustWonPKLevel() {

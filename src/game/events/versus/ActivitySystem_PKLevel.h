@@ -35,12 +35,15 @@ public:
     static inline int LastFinishPKLevelIndex = -1;
     static inline std::optional<std::vector<int>> currentPKLevelIndexList;
 
+    // The HUD's notice of a level task's new count: the task, its count and the count it needs.
+    static inline Event<std::string, int, int> OnLevelTaskProgress;
+
 protected:
     void FetchOpenDate() override;
     bool MaySeeResults() const override { return IsFinishLevelCountEnough(); }
     void OnMatchOver() override { ClearCurrentPKLevel(); }
     void OnMatchRunning() override;
-    void ShowTaskProgress(UIPanel_MainPanel& panel, const std::string& task, int count, int required) const override;
+    void ShowTaskProgress(const std::string& task, int count, int required) const override;
 
 private:
     bool IsReady() const;

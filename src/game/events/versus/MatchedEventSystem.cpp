@@ -1,14 +1,13 @@
 #include "game/events/versus/MatchedEventSystem.h"
 
 #include "game/backend/ServerUtils.h"
+#include "game/backend/account/OwnPlayerId.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/config/Consts.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/EventPanelData.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ZoUserModel.h"
@@ -95,8 +94,7 @@ void MatchedEventSystem::RefreshMyselfProfile() {
             name = me->CampName();
             profile = me->ProfilePicUrl;
         }
-    const Ref<CommonUISystem> hud = CommonUISystem::Instance();
-    matchPlayer_me = {hud ? hud->UID_Myself() : matchPlayer_me.uid, name, profile, UIGlobal::GetHomeTumlinsPower(),
+    matchPlayer_me = {OwnPlayerId::Get().value_or(matchPlayer_me.uid), name, profile, UIGlobal::GetHomeTumlinsPower(),
                       CurrentMatchRankType};
 }
 
@@ -170,11 +168,8 @@ Routine MatchedEventSystem::ActivityConfigSteps() {
     }
     InitRemoteConfigSuccess = true;
     CloudFunction_Init([] {
-        const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
-        if (!PlayState::InAHomeArea() || !panel)
-            return;
-        panel->ShowOrHideActivityCompetition(true);
-        panel->ShowOrHideCompetitionShop(true);
+        if (PlayState::InAHomeArea())
+            OnCompetitionEntryDue.Raise();
     });
 }
 

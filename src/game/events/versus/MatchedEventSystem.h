@@ -3,8 +3,6 @@
 #include "game/core/data/GiftReward.h"
 #include "game/events/live/ActivityRankData.h"
 
-class UIPanel_MainPanel;
-
 NAMED_ENUM(ActivityState, NoOpen = 0, WarmUp = 1, InProgress = 2, ShowResult = 3)
 NAMED_ENUM(ActivityMatchState, NoMatch = 0, InProgress = 1)
 NAMED_ENUM(Competition_MatchRankType, None = 0, Silver = 1, Gold = 2, Platinum = 3, Diamond = 4, King = 5, King1 = 6,
@@ -78,6 +76,12 @@ struct VersusFamily {
 // start-up, the matchmaking loop and the parsers of the server's replies.
 class MatchedEventSystem {
 public:
+    // What the HUD hears of a match: that the competition's entry and shop show, a task's new count (the task, its
+    // count, the count it needs) and a move on the match's board (the place before, the place now).
+    static inline Event<> OnCompetitionEntryDue;
+    static inline Event<std::string, int, int> OnMatchTaskProgress;
+    static inline Event<int, int> OnMatchRankChanged;
+
     static constexpr int EnterRankingListRestrict_Score = 1;
     static constexpr int OpenRestrict_TumlinPower = 25;
     static constexpr int OneDayMaxMatchCount = 60;
@@ -244,8 +248,8 @@ protected:
     // A match that has ended, been lost or skipped; and one that runs on.
     virtual void OnMatchOver() {}
     virtual void OnMatchRunning() {}
-    // The main panel's notice of a task's new count.
-    virtual void ShowTaskProgress(UIPanel_MainPanel& panel, const std::string& task, int count, int required) const;
+    // The HUD's notice of a task's new count.
+    virtual void ShowTaskProgress(const std::string& task, int count, int required) const;
     // Opens the versus panel of this event.
     void OpenVersusPanel(int tabIndex, bool searchSuccess, int showType) const;
     void OpenResult(bool isVictory, const Competition_MatchTask& match, const std::vector<GiftReward>* rewards,

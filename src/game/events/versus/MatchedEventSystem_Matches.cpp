@@ -3,8 +3,6 @@
 #include "game/events/live/EventPanelData.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -28,11 +26,6 @@ bool AllDone(const std::vector<std::pair<std::string, int>>& tasks, const std::v
         if (task >= counts.size() || counts[task] < tasks[task].second)
             return false;
     return true;
-}
-
-Ref<UIPanel_MainPanel> VersusMainPanel() {
-    const Ref<CommonUISystem> hud = CommonUISystem::Instance();
-    return hud ? hud->mainPanel : Ref<UIPanel_MainPanel>();
 }
 
 } // namespace
@@ -201,9 +194,7 @@ void MatchedEventSystem::RefreshCloudData(bool showResultChange) {
             const auto& tasks = *cloud.taskList;
             const auto& mine = *cloud.myselfProgress;
             if (showResultChange && lastTaskIndex >= 0 && lastTaskIndex < Lists::Count(mine)) {
-                if (const Ref<UIPanel_MainPanel> panel = VersusMainPanel())
-                    ShowTaskProgress(*panel, tasks[lastTaskIndex].first, mine[lastTaskIndex],
-                                     tasks[lastTaskIndex].second);
+                ShowTaskProgress(tasks[lastTaskIndex].first, mine[lastTaskIndex], tasks[lastTaskIndex].second);
                 isShowMatchTaskProgress = true;
             }
             if (AllDone(tasks, mine)) {
@@ -251,8 +242,7 @@ void MatchedEventSystem::RefreshCloudData(bool showResultChange) {
         if (CurrentLeaderBoardRank == -1)
             SetSnapRankMessageNew(CloudLeaderBoardRank);
         else if (IsSnapRankMessageNew(CloudLeaderBoardRank) && home)
-            if (const Ref<UIPanel_MainPanel> panel = VersusMainPanel())
-                panel->ShowActivityCompetitionMatchRankChange(CurrentLeaderBoardRank, CloudLeaderBoardRank);
+            OnMatchRankChanged.Raise(CurrentLeaderBoardRank, CloudLeaderBoardRank);
         CurrentLeaderBoardRank = CloudLeaderBoardRank;
     }
     RefreshMyselfProfile();
@@ -260,9 +250,8 @@ void MatchedEventSystem::RefreshCloudData(bool showResultChange) {
                                                    showWinTimes, showRankUpdate, cloudMatchTask));
 }
 
-void MatchedEventSystem::ShowTaskProgress(UIPanel_MainPanel& panel, const std::string& task, int count,
-                                          int required) const {
-    panel.ShowActivityCompetitionMatchProgress(task, count, required);
+void MatchedEventSystem::ShowTaskProgress(const std::string& task, int count, int required) const {
+    OnMatchTaskProgress.Raise(task, count, required);
 }
 
 Routine MatchedEventSystem::ShowMatchVictoryAsync(Competition_MatchRankType lastRankType, bool showMatchVictory,
@@ -358,8 +347,7 @@ void MatchedEventSystem::GetSnapMessage_Rank(const std::string& json) {
         if (place == CurrentLeaderBoardRank || !IsSnapRankMessageNew(place))
             return;
         if (CurrentLeaderBoardRank != -1 && CloudLeaderBoardRank != -1 && PlayState::InAHomeArea())
-            if (const Ref<UIPanel_MainPanel> panel = VersusMainPanel())
-                panel->ShowActivityCompetitionMatchRankChange(CurrentLeaderBoardRank, place);
+            OnMatchRankChanged.Raise(CurrentLeaderBoardRank, place);
         CurrentLeaderBoardRank = CloudLeaderBoardRank = place;
     } catch (const std::exception& e) {
         Log::Error(Concat("GetSnapMessage_MatchRank error!", e.what()));

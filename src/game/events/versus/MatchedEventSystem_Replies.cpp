@@ -1,7 +1,7 @@
+#include "game/backend/account/OwnPlayerId.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/versus/MatchedEventSystem.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -197,7 +197,7 @@ Competition_MatchTask MatchedEventSystem::ReadMatch(const Json& json, bool cutTo
         }
         return counts;
     };
-    const std::string me = CommonUISystem::Instance() ? CommonUISystem::Instance()->UID_Myself() : matchPlayer_me.uid;
+    const std::string me = OwnPlayerId::Get().value_or(matchPlayer_me.uid);
     for (const auto& [id, value] : ReplyObject(json["users"]).Members()) {
         const Json user = ReplyObject(value);
         if (id == me) {
@@ -228,8 +228,7 @@ void MatchedEventSystem::ParseMyData(const Json& data) {
     try {
         if (data.Has("uid")) {
             matchPlayer_me.uid = data["uid"].ToString();
-            if (CommonUISystem::Instance())
-                CommonUISystem::Instance()->SetUID_Myself(matchPlayer_me.uid);
+            OwnPlayerId::Set(matchPlayer_me.uid);
         }
         if (data.Has("rank"))
             CloudMatchRankType = ClampTier(ReplyInt(data["rank"]));

@@ -103,6 +103,16 @@ public:
     // One point flies from a board object to the HUD's score entry.
     static void FlyToFindTreasure(Vec3 boardPosition);
 
+    // What the HUD's score entry hears: that it shows and is redrawn, that it is redrawn, whether a tier waits to be
+    // claimed, that points fly to it (from a board object's position, or three from the middle of the screen), and a
+    // move on the board (the place before, the place now).
+    static inline Event<> OnEntryDue;
+    static inline Event<> OnProgressChanged;
+    static inline Event<bool> OnClaimableShown;
+    static inline Event<Vec3> OnPointFlownFromBoard;
+    static inline Event<> OnPointsWon;
+    static inline Event<int, int> OnRankChanged;
+
     // ---- the leaderboard
     std::string eventRankKey() const;
     void CloudFunction_Init(Action<> successCB);

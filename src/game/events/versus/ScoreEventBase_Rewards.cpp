@@ -9,21 +9,15 @@
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/versus/ScoreEventBase.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
-#include "game/presentation/effects/WorldGameObjectFlyToUI.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
-#include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
-#include "game/world/globals/Globals.h"
 
 namespace {
 
@@ -43,41 +37,12 @@ void OfferFindTreasurePack(const Shared<PremiumCurrencyPackDefinition>& pack) {
     UIManager::Instance()->ShowUI(record);
 }
 
-Routine FlyPoints(Ref<UI_FindTreasure_Progress> widget, int index) {
-    co_await Seconds(0.05f * static_cast<float>(index + 1));
-    if (!widget)
-        co_return;
-    const Ref<SceneObject> particle = Globals::CreateParticlesOverUI(
-        "FindTreasure_Score", widget->Object()->GetComponent<Widget>(), widget->Object());
-    if (!particle)
-        co_return;
-    particle->SetLocalScale(Vec3::One() * 150);
-    const Vec3 screenCentre = GuiManager::UICamera()->ViewportToWorldPoint(Vec3(0.5f, 0.5f, 0));
-    const Vec2 p1 = screenCentre.XY();
-    const Vec2 p3 = widget->Object()->Position().XY();
-    const Vec2 p2 = p1 + Vec2((p3.x - p1.x) * 0.5f, (p3.y - p1.y) * 0.9f);
-    particle->SetPosition(Vec3(p1.x, p1.y, 0));
-    const bool last = index == 2;
-    Tweens::Value(particle, 0, 1, 0.4f * (p3 - p1).Magnitude(), [particle, p1, p2, p3](float t) {
-        if (particle) {
-            const Vec2 at = UIGlobal::Bezier(p1, p2, p3, t);
-            particle->SetPosition(Vec3(at.x, at.y, 0));
-        }
-    }).OnComplete([particle, last] {
-        if (particle)
-            Destroy(particle);
-        if (const auto panel = CommonUISystem::MainPanel(); last && panel)
-            panel->RefreshFindTreasureProgress();
-    });
-}
-
 } // namespace
 
 // ---- the track
 
 void ScoreEventBase::ShowClaimMarker() const {
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->ShowOrHide_FindTreasureProgress_CanCollected(HasRewardCollected());
+    OnClaimableShown.Raise(HasRewardCollected());
 }
 
 namespace ScoreTrackClaims {
@@ -145,29 +110,11 @@ void ScoreEventBase::GiveReward(bool isFree, int index) {
 }
 
 void ScoreEventBase::RefreshIcon() {
-    const auto panel = CommonUISystem::MainPanel();
-    if (!panel)
-        return;
-    for (int i = 0; i < 3; ++i)
-        Routines::Start(&Owner(), FlyPoints(panel->GetFindTreasureProgressIcon(), i), "FindTreasurePoints");
+    OnPointsWon.Raise();
 }
 
 void ScoreEventBase::FlyToFindTreasure(Vec3 boardPosition) {
-    const auto panel = CommonUISystem::MainPanel();
-    const Ref<UI_FindTreasure_Progress> widget = panel ? panel->GetFindTreasureProgressIcon() : nullptr;
-    if (!widget || !widget->Object()->IsActiveInHierarchy()) {
-        if (panel && (PlayState::InAHomeArea() || PlayState::InAnEventArea()))
-            panel->RefreshFindTreasureProgress();
-        return;
-    }
-    const Ref<SceneObject> particle =
-        Globals::CreateParticlesOverUI("Particle_FlyToTreasure", widget->Object()->GetComponent<Widget>());
-    if (!particle)
-        return;
-    particle->SetPosition(
-        GuiManager::UICamera()->ScreenToWorldPoint(GuiManager::GetScreenPositionOfWorld(boardPosition)).XY());
-    particle->AddComponent<WorldGameObjectFlyToUI>()->SetFlyToUI(
-        widget->Object(), Bind(panel, [panel] { panel->RefreshFindTreasureProgress(); }), 1);
+    OnPointFlownFromBoard.Raise(boardPosition);
 }
 
 // ---- the leaderboard
@@ -247,9 +194,8 @@ void ScoreEventBase::ParsePoint_Init(const Json& reply) {
 }
 
 void ScoreEventBase::ShowRankChange(int& rank, int newRank) {
-    const auto panel = CommonUISystem::MainPanel();
-    if (rank != -1 && rank != newRank && panel)
-        panel->ShowActivityFindTreasure_RankChange(rank, newRank);
+    if (rank != -1 && rank != newRank)
+        OnRankChanged.Raise(rank, newRank);
     rank = newRank;
 }
 

@@ -52,6 +52,7 @@
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
 #include "game/hud/buttons/HudButtons.h"
 #include "game/hud/controller/Hud.h"
+#include "game/hud/controller/HudListens.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
@@ -172,6 +173,7 @@ void CommonUISystem::HearTheRules() {
     NewPassManager::OnClaimDue.Add(this, &CommonUISystem::ShowNewPassPip);
     ZoNakamaFriendService::OnOwnPictureChanged.Add(this, &CommonUISystem::SetProFilePicUrl);
     Component_MonsterHome::OnAllAsleep.Add(this, &CommonUISystem::ShowAllAsleep);
+    HudListens::Listen(*this);
     ChristmasPartyActivity::HudButton = []() -> Ref<SceneObject> {
         const Ref<UIPanel_MainPanel> panel = MainPanel();
         return panel ? panel->ChristmasPartyBtn : nullptr;

@@ -1,7 +1,6 @@
 #include "game/social/league/LeagueData.h"
 
 #include "game/core/debug/DebugSetting.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/text/LanguageManager.h"
 

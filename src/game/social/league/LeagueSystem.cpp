@@ -4,11 +4,10 @@
 #include "game/backend/ServerUtils.h"
 #include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/backend/account/OwnPlayerId.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/goals/actions/GameActionHandler.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
@@ -140,17 +139,14 @@ bool LeagueSystem::PowerEnoughToOpenLeague() const {
 }
 
 std::string LeagueSystem::UID_Myself() const {
-    if (const auto common = CommonUISystem::Instance())
-        return common->UID_Myself();
-    return uid_Myself;
+    return OwnPlayerId::Get().value_or(uid_Myself);
 }
 
 void LeagueSystem::SetUID_Myself(const std::string& uid) {
     if (uid.empty())
         return;
     uid_Myself = uid;
-    if (const auto common = CommonUISystem::Instance())
-        common->SetUID_Myself(uid);
+    OwnPlayerId::Set(uid);
 }
 
 bool LeagueSystem::IsLeader() const {
@@ -236,8 +232,7 @@ bool LeagueSystem::CanShowLeaguePip(bool) const {
 }
 
 void LeagueSystem::RefreshMainPanelPip() const {
-    if (const auto mainPanel = CommonUISystem::MainPanel())
-        mainPanel->ShowOrHideLeaguePip(CanShowLeaguePip(false));
+    OnPipChanged.Raise(*this);
 }
 
 Ref<UIPanel_League> LeagueSystem::TopLeaguePanel() const {
@@ -268,10 +263,7 @@ void LeagueSystem::InitSystem() {
         CloudFunction_UpdateMyselfInfo(false);
         isInitSystem = true;
         RefreshLeagueWeeklyChestState();
-        if (const auto mainPanel = CommonUISystem::MainPanel()) {
-            mainPanel->ShowOrHideLeagueBtn(true);
-            mainPanel->ShowOrHideLeaguePip(CanShowLeaguePip(false));
-        }
+        OnEntryDue.Raise(*this);
     });
 }
 

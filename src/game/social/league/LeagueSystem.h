@@ -82,6 +82,9 @@ public:
     bool CanShowLeagueChestPip() const;
     // Shows or hides the HUD's league pip.
     void RefreshMainPanelPip() const;
+    // What the HUD hears: that the club's pip may have changed, and that the club's entry shows, with its pip.
+    static inline Event<const LeagueSystem&> OnPipChanged;
+    static inline Event<const LeagueSystem&> OnEntryDue;
     bool HasWeeklyChestToCollect() const;
     bool HasLeagueActivityToCollect() const;
     std::string UID_Myself() const;

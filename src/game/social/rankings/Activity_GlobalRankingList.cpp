@@ -2,9 +2,9 @@
 
 #include "base/Parse.h"
 #include "game/backend/CloudFunctionDispatcher.h"
+#include "game/backend/account/OwnPlayerId.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/PlayState.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace {
@@ -118,8 +118,7 @@ void Activity_GlobalRankingList::ParsePlayerData(RankingListActivityType kind, R
     try {
         const int slot = SlotOf(kind, target);
         if (reply->Has("uid"))
-            if (const auto ui = CommonUISystem::Instance())
-                ui->SetUID_Myself((*reply)["uid"].ToString());
+            OwnPlayerId::Set((*reply)["uid"].ToString());
         PlayerDataList list;
         const std::optional<Json> data = reply->Has("data") ? ObjectIn((*reply)["data"]) : std::nullopt;
         const std::optional<Json> users = data && data->Has("users") ? ObjectIn((*data)["users"]) : std::nullopt;
