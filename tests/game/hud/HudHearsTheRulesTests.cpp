@@ -1,14 +1,22 @@
 #include "HudInPlay.h"
+#include "game/backend/account/OwnPlayerId.h"
+#include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
+#include "game/economy/gifts/LoyaltyEvent.h"
+#include "game/economy/gifts/MysteryBoxManager.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/events/passes/TumlinPowerPassManager.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
+#include "game/events/versus/ScoreEventBase.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/social/friends/FriendsSystem.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/social/mail/MailUtils.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/world/objects/TapArrowBehindLessons.h"
@@ -178,6 +186,60 @@ TEST_F(HudInPlay, ThePipsOfTheHudShowWhatTheirRulesRaise) {
         pip.raise();
         EXPECT_TRUE(pip.shown()->IsActiveSelf());
     }
+}
+
+// The events tell the HUD their news through events of their own, and it lands on the HUD's entries.
+TEST_F(HudInPlay, TheEntriesOfTheHudShowWhatTheEventsRaise) {
+    const struct {
+        const char* news;
+        std::function<void()> raise;
+        std::function<bool()> shown;
+    } news[] = {
+        {"a tier of the score event to claim", [] { ScoreEventBase::OnClaimableShown.Raise(true); },
+         [] { return Panel()->GetFindTreasureProgressIcon()->pip->IsActiveSelf(); }},
+        {"the score event's new place", [] { ScoreEventBase::OnRankChanged.Raise(7, 4); },
+         [] { return Panel()->GetFindTreasureProgressIcon()->rankLabel->GetText() == "+3!"; }},
+        {"a match's task", [] { MatchedEventSystem::OnMatchTaskProgress.Raise("PlainGrass", 2, 5); },
+         [] { return Panel()->competitionMatchLabel->GetText() == "2/5"; }},
+        {"the match's new place", [] { MatchedEventSystem::OnMatchRankChanged.Raise(3, 5); },
+         [] { return Panel()->matchRankLabel->GetText() == "-2!"; }},
+        {"a level match's task", [] { ActivitySystem_PKLevel::OnLevelTaskProgress.Raise("12", 1, 3); },
+         [] { return Panel()->pkLevel_Lbl_LevelIndex->GetText().ends_with(" 12"); }},
+        {"the club's entry", [] { LeagueSystem::OnEntryDue.Raise(*LeagueSystem::Instance()); },
+         [] { return Panel()->btn_League->IsActiveSelf(); }},
+    };
+    SetActive(Panel()->btn_League, false);
+    SetActive(Panel()->GetFindTreasureProgressIcon()->pip, false);
+    for (const auto& item : news) {
+        SCOPED_TRACE(item.news);
+        ASSERT_FALSE(item.shown());
+        item.raise();
+        EXPECT_TRUE(item.shown());
+    }
+}
+
+// What the rules ask of the HUD, it answers with its own entries and keeps the player's own id for them.
+TEST_F(HudInPlay, TheHudGivesTheRulesItsEntriesAndKeepsThePlayersId) {
+    ASSERT_TRUE(LoyaltyEvent::HudEntry && MysteryBoxManager::HudEntry &&
+                Component_Kivo_VictoryChestsEntryButton::HudButton);
+    const std::optional<LoyaltyEvent::Entry> days = LoyaltyEvent::HudEntry(LoyaltyEvent::EntryKind::CumulativeByDay);
+    const std::optional<LoyaltyEvent::Entry> paid = LoyaltyEvent::HudEntry(LoyaltyEvent::EntryKind::CumulativePayment);
+    ASSERT_TRUE(days && paid);
+    EXPECT_EQ(days->entry, Panel()->activity_CumulativeByDay);
+    EXPECT_EQ(days->label, Panel()->lbl_Activity_CumulativeByDay);
+    EXPECT_EQ(days->pip, Panel()->activityPip_CumulativeByDay);
+    EXPECT_EQ(paid->entry, Panel()->activity_CumulativePayment);
+    EXPECT_EQ(paid->label, Panel()->lbl_Activity_CumulativePayment);
+    EXPECT_EQ(paid->pip, Panel()->activityPip_CumulativePayment);
+    const std::optional<MysteryBoxManager::HudParts> draw = MysteryBoxManager::HudEntry();
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->button, Panel()->activity_MysteryBox);
+    EXPECT_EQ(draw->countdown, Panel()->lbl_Activity_MysteryBox);
+    EXPECT_EQ(Component_Kivo_VictoryChestsEntryButton::HudButton(), Panel()->victoryChestsInventory);
+
+    OwnPlayerId::Set("uid_from_a_board");
+    EXPECT_EQ(OwnPlayerId::Get(), std::optional(CommonUISystem::Instance()->UID_Myself()));
+    EXPECT_FALSE(OwnPlayerId::Get()->empty());
 }
 
 } // namespace
