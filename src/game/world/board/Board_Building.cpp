@@ -5,8 +5,6 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
-#include "game/events/versus/MatchedEventSystem.h"
-#include "game/goals/guide/GuideBoard.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/CameraManager.h"

@@ -4,7 +4,6 @@
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/offers/GiftPackOpenAndPopManager.h"
-#include "game/economy/offers/SalesPackSystem.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"

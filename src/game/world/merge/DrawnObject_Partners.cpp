@@ -4,7 +4,6 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
-#include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/presentation/animation/ObjectAnim.h"

@@ -5,7 +5,6 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
-#include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
