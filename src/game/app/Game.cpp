@@ -18,8 +18,10 @@
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tips/CreationTips.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tutorial/LessonAnswers.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -116,6 +118,8 @@ void Game::OnCreate() {
     s_instance = this;
     SetAreaSource(&s_liveArea);
     DebugSettingHooks::Install();
+    LessonAnswers::Install(&Game::CurrentLevelData);
+    CreationTips::Install();
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();

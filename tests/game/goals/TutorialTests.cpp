@@ -25,6 +25,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
@@ -674,4 +675,34 @@ TEST_F(GameTest, OnlyADragOnWhatStaysPutSaysThatItCannotBeMoved) {
     const int x = int(pixel.x), y = int(Screen::Height() - pixel.y);
     Play(Concat("swipe ", x, " ", y, " ", x + 150, " ", y + 40, "\n wait 1"));
     EXPECT_TRUE(immovableTipShowing());
+}
+
+// An object whose definition names a tip brings that tip up a moment after it is made, the fallen star's sooner than
+// the others, and not at all once the object is gone before its moment.
+TEST_F(GameTest, AMadeObjectBringsUpTheTipThatItsDefinitionNames) {
+    Play("skip-tutorial\n clear\n wait 1");
+    const Ref<UIPanel_TomeTipDialog> window = CommonUISystem::Instance()->TomeTipWindowComponent;
+    const auto showing = [&]() -> std::string {
+        return TomeTip::AnyTutorialShowing() && window->m_currentTomeTip ? window->m_currentTomeTip->ID : "";
+    };
+    const Shared<MatchObjectDefinition> bush = MatchObjectDefinition::GetDefinition("Bush_2");
+    const std::string named = bush->OnCreatedDialogID;
+    struct Case {
+        std::string tip;
+        bool goneAtOnce;
+    };
+    for (const Case& c : {Case{"Tip_FallenStar", false}, Case{"Tip_DragonBook", false}, Case{"Tip_DragonBook", true}}) {
+        SCOPED_TRACE(c.tip + (c.goneAtOnce ? ", its object gone at once" : ""));
+        std::erase(TomeTip::TipsShownBefore, c.tip);
+        bush->OnCreatedDialogID = c.tip;
+        Play("put Bush_2 7 25\n wait 1");
+        EXPECT_EQ(showing(), c.tip == "Tip_FallenStar" ? c.tip : "");
+        if (c.goneAtOnce)
+            Play("clear");
+        Play("wait 2");
+        EXPECT_EQ(showing(), c.goneAtOnce ? "" : c.tip);
+        window->Hide();
+        Play("clear\n wait 1");
+    }
+    bush->OnCreatedDialogID = named;
 }

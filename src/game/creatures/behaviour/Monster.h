@@ -98,7 +98,7 @@ public:
     bool HasAHome() const { return !m_homeLevelID.empty(); }
     bool IsHome() const;
     bool AwayFromHome() const { return HasAHome() && !IsHome(); }
-    bool Summoned() const { return AwayFromHome(); }
+    bool Summoned() const override { return AwayFromHome(); }
     bool IsFreeToBuild() const;
     bool CanInterruptToBuild() const;
 

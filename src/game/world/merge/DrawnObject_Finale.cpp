@@ -8,8 +8,6 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/goals/tutorial/TutorStep.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/presentation/audio/VibrateSystem.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -31,19 +29,6 @@ namespace {
 
 constexpr int kGuideActionMerged = 3;
 constexpr int kTier2NestLevel = 6;
-
-void AdvanceMergeLesson() {
-    if (!EarlyGame::IsMergeLessonRunning())
-        return;
-    const bool hatchedFirstEggs = UI_TutorManager::Instance()->IsRunning(TutorStep::SD_DragonEggs);
-    UI_TutorManager::Instance()->GoNextTutor();
-    if (!hatchedFirstEggs || !UI_TutorManager::GetTutorState(TutorStep::Tip_EvilFog))
-        return;
-    Globals::WaitThenDo(0.5f, [] {
-        UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_EvilFog);
-        UI_TutorManager::UpdateTutorState(TutorStep::Tip_EvilFog, false);
-    });
-}
 
 int& MergeCounterFor(const Shared<MatchObjectDefinition>& inputs) {
     using Counters = ZoAnalyticsHelper;
@@ -183,7 +168,7 @@ void DrawnObject::RunFinale(const Shared<MatchObjectDefinition>& inputs, std::ve
 void DrawnObject::AnnounceMerge(const std::string& masterOutputName) {
     const bool isFiveOrMore = m_matchInputOverflowPast3 >= 2;
     GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Wonder(masterOutputName);
-    AdvanceMergeLesson();
+    EarlyGame::AdvanceMergeLesson();
     VibrateSystem::Haptic(HapticTypes::Selection);
     if (isFiveOrMore)
         GameActionHandler::RegisterAction(GameActionTypeID::Match5Plus, this);

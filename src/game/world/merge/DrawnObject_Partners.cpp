@@ -4,8 +4,6 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
-#include "game/goals/tutorial/TutorStep.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/social/league/LeagueSystem.h"
@@ -15,6 +13,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/EarlyGame.h"
 #include "game/world/objects/MetaCell.h"
 
 namespace {
@@ -151,7 +150,7 @@ bool DrawnObject::CheckForEnoughMatchPartnersWithRespectToCell(const Shared<Meta
 void DrawnObject::CheckForMatchPartners_OffGrid() {
     if (!Definition->Matchable() || !CanStartMerges() || !MayChain())
         return;
-    if ((IsAMonster() && AsMonster()->Summoned()) || UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal))
+    if (Summoned() || EarlyGame::IsHomeGoalTipPending())
         return;
 
     // Those found before keep their animation when they are found again.

@@ -7,9 +7,6 @@
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/goals/tutorial/MergeLesson.h"
-#include "game/goals/tutorial/TutorStep.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
@@ -126,15 +123,13 @@ void MasterObjectMover::CancelHightScaleFogArea() {
 }
 
 bool MasterObjectMover::CanBeTouchNoMouseDown() {
-    const std::optional<MergeLesson> lesson = MergeLesson::Running();
-    return !lesson || lesson->Allows(InputManager::CellUnderCursor());
+    return EarlyGame::LessonAllowsTouching(InputManager::CellUnderCursor());
 }
 
 bool MasterObjectMover::CanBeDraggingMoved(Vec2 worldPoint) {
-    if (!UI_TutorManager::Instance()->IsTutoring())
-        return true;
-    const std::optional<MergeLesson> lesson = MergeLesson::Running();
-    return lesson && lesson->Allows(Board::Instance()->GetCell(worldPoint.x, worldPoint.y));
+    return EarlyGame::IsTutoring()
+               ? EarlyGame::LessonAllowsDraggingTo(Board::Instance()->GetCell(worldPoint.x, worldPoint.y))
+               : true;
 }
 
 // A lesson that keeps an object still says so by a shake, so that a player who takes the wrong piece sees why nothing
@@ -150,9 +145,5 @@ void MasterObjectMover::RefuseInLesson(Ref<DrawnObject> obj) {
 }
 
 bool MasterObjectMover::CanBeSelectObject(Ref<DrawnObject> obj) {
-    const std::optional<MergeLesson> lesson = MergeLesson::Running();
-    if (!lesson || !PlayState::InAHomeArea())
-        return true;
-    return obj->m_metaCell && obj->Definition && UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep() &&
-           lesson->Allows(obj->m_metaCell->Anchor()) && obj->Definition->PrefabName == lesson->prefab;
+    return EarlyGame::LessonAllowsSelecting(obj);
 }

@@ -179,6 +179,8 @@ public:
     bool IsAMonster() const;
     // Asked of every object in every frame, so told without a cast.
     virtual bool IsABeing() const { return false; }
+    // A Tumlin with a home that it is away from; no other object is.
+    virtual bool Summoned() const { return false; }
     bool IsAnEnemy() const;
     bool IsLoot() const { return static_cast<bool>(m_loot); }
     bool IsFogChest() const { return !FogChest_ID.empty(); }
@@ -511,6 +513,8 @@ public:
     static inline DrawnObjectHandler OnBecomeAlive;
     static inline DrawnObjectHandler OnObjectSpawn;
     static inline DrawnObjectHandler OnObjectDestroy;
+    // A made object whose definition names a tip asks for it; the tips show it a moment later, while the object lives.
+    static inline Event<Ref<DrawnObject>, std::string> OnCreationTipAsked;
     // What the HUD shows of the board: the info bar of the selected object, the note over a drop target, the camp's
     // power and the book's button.
     static inline DrawnObjectHandler OnSelectedWithInfo;
@@ -677,7 +681,6 @@ private:
     void TryCreateChainBonusEssence();
     void TryAddWinObjectParticles();
     void TryShowCreationDialog();
-    Routine ShowCreationDialogAfterDelay();
     void ThrowDragonPowerFloatingText();
     Routine Co_ThrowDragonPowerFloatingText();
     static void TrackCampPowerRecord();

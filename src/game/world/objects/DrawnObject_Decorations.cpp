@@ -11,9 +11,6 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/GoalManager.h"
-#include "game/goals/tips/TomeTip.h"
-#include "game/goals/tutorial/TutorStep.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
@@ -39,6 +36,7 @@
 #include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/EarlyGame.h"
+#include "game/world/objects/MetaCell.h"
 #include "game/world/objects/TapArrowBehindLessons.h"
 
 namespace {
@@ -239,15 +237,7 @@ void DrawnObject::TryRemoveDeathComponents() {
 }
 
 void DrawnObject::StartRevivalTutorial() {
-    const std::optional<TutorStep> lesson = EarlyGame::TapLessonFor(GetPrefabName());
-    if (!lesson || !PlayState::InAHomeArea() || UI_TutorManager::Instance()->IsTutoring() ||
-        !UI_TutorManager::GetTutorState(*lesson))
-        return;
-    // Whoever has been shown the shop knows about coins.
-    if (*lesson == TutorStep::Tip_TapCoin && !UI_TutorManager::GetTutorState(TutorStep::Tip_ItemStore))
-        UI_TutorManager::UpdateTutorState(*lesson, false);
-    else
-        UI_TutorManager::Instance()->RunTutorWithTutorStep(*lesson);
+    EarlyGame::StartTapLesson(GetPrefabName());
 }
 
 void DrawnObject::TryAddFillDeathColor() {
@@ -273,7 +263,7 @@ bool DrawnObject::IsLevelWinObject() const {
 void DrawnObject::Init_TrySatisfyGoals() {
     if (IsInState({MatchStateID::Keyhole, MatchStateID::ForSaveData}))
         return;
-    if (!LoadedFromSave || (IsAMonster() && AsMonster()->Summoned())) {
+    if (!LoadedFromSave || Summoned()) {
         if (!CreatedDuringFreshMapLoad)
             AnnounceCreation();
         GoalManager::HaveObjects(this);
@@ -402,8 +392,7 @@ void DrawnObject::TryAddTapArrow(bool showEvenIfItemTypeHadArrowBefore) {
     if (!showEvenIfItemTypeHadArrowBefore && (!Definition->ShowTapArrowBeforeFirstTap || Definition->EverTapped))
         return;
     // The tutorial will point at these itself.
-    const std::optional<TutorStep> lesson = EarlyGame::TapLessonFor(GetPrefabName());
-    if (lesson && UI_TutorManager::GetTutorState(*lesson))
+    if (EarlyGame::IsTapLessonPending(GetPrefabName()))
         return;
     constexpr float kLabelHeight = 0.35f;
     const float top = Y() + m_originalHeightOffsetToTop + (ObjectLabel ? kLabelHeight : 0);
@@ -443,13 +432,7 @@ void DrawnObject::TryAddWinObjectParticles() {
 
 void DrawnObject::TryShowCreationDialog() {
     if (!Definition->OnCreatedDialogID.empty() && !Dead() && !InFog())
-        StartRoutine(ShowCreationDialogAfterDelay());
-}
-
-Routine DrawnObject::ShowCreationDialogAfterDelay() {
-    const std::string dialog = Definition->OnCreatedDialogID;
-    co_await Seconds(dialog == EnumName(TutorStep::Tip_FallenStar) ? 0.5f : 2.5f);
-    UIManager::Instance()->TryShowTipActionWithoutUI(true, [dialog] { TomeTip::ShowDialog(dialog); });
+        OnCreationTipAsked.Raise(this, Definition->OnCreatedDialogID);
 }
 
 void DrawnObject::AddFlashToPotentialMatchObject() {

@@ -3,14 +3,14 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/goals/level/Goal.h"
-#include "game/goals/tutorial/TutorStep.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/objects/EarlyGame.h"
+#include "game/world/objects/MetaCell.h"
 
 bool DrawnObject::IsInState(std::initializer_list<MatchStateID> states) const {
     return Lists::Contains(states, _matchState);
@@ -107,7 +107,7 @@ bool DrawnObject::IsInASelectableState(bool checkTutor) const {
     // The lesson's state is read from the preferences by name, so it is asked last, and only of a fog area or of an
     // object in the very first minutes, in which even withered objects answer a tap.
     if (checkTutor && (IsFogArea || EarlyGame::IsInCampBefore(FogGroupID::A)) &&
-        !UI_TutorManager::Instance()->IsTutoring() && UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep2)) {
+        EarlyGame::WaitsForSecondMergeLesson()) {
         if (!IsFogArea)
             return true;
         const Ref<Component_FogArea> fog = GetComponent<Component_FogArea>();
@@ -122,8 +122,7 @@ bool DrawnObject::IsInADraggableState() const {
         return false;
     if (m_metaCell && m_metaCell->Anchor() && m_metaCell->Anchor()->IsSticky)
         return false;
-    if (UI_TutorManager::Instance()->IsTutoring() && !EarlyGame::IsMergeLessonRunning() &&
-        EarlyGame::IsInCampBefore(FogGroupID::C))
+    if (EarlyGame::IsTutoring() && !EarlyGame::IsMergeLessonRunning() && EarlyGame::IsInCampBefore(FogGroupID::C))
         return false;
     return !Dead() && !GetComponent<Component_KeyObject>() && IsInASelectableState(true);
 }

@@ -1,39 +1,71 @@
 #include "game/world/objects/EarlyGame.h"
 
-#include "game/app/Game.h"
-#include "game/goals/level/Goal.h"
-#include "game/goals/tutorial/TutorStep.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/level/LevelData.h"
-#include "game/level/LevelDataManager.h"
-#include "game/world/fog/FogGroupID.h"
+#include "game/core/play/PlayState.h"
+
+namespace {
+
+const EarlyGame::Source* s_source = nullptr;
+
+} // namespace
+
+void EarlyGame::SetSource(const Source* source) {
+    s_source = source;
+}
 
 bool EarlyGame::HasWonFirstLevel() {
-    return LevelDataManager::EverCompleted("Level_1_1");
+    return s_source && s_source->HasWonFirstLevel();
 }
 
 bool EarlyGame::IsFogGoalOpen(FogGroupID group) {
-    const Shared<LevelData> level = Game::CurrentLevelData();
-    const Shared<Goal> goal = level ? level->FogGoals.Get(group) : nullptr;
-    return goal && !goal->m_completed;
+    return s_source && s_source->IsFogGoalOpen(group);
 }
 
 bool EarlyGame::IsInCampBefore(FogGroupID group) {
-    return Game::InAHomeArea() && !HasWonFirstLevel() && IsFogGoalOpen(group);
+    return PlayState::InAHomeArea() && !HasWonFirstLevel() && IsFogGoalOpen(group);
 }
 
-std::optional<TutorStep> EarlyGame::TapLessonFor(const std::string& prefabName) {
-    if (prefabName == UI_TutorManager::kEggNestPrefab)
-        return TutorStep::Tome_TapEggNests;
-    if (prefabName == UI_TutorManager::kLifeOrbPrefab)
-        return TutorStep::SD_TapBall;
-    if (prefabName == UI_TutorManager::kCoinPrefab)
-        return TutorStep::Tip_TapCoin;
-    return std::nullopt;
+bool EarlyGame::IsTutoring() {
+    return s_source && s_source->IsTutoring();
+}
+
+bool EarlyGame::ALessonPoints() {
+    return s_source && s_source->ALessonPoints();
 }
 
 bool EarlyGame::IsMergeLessonRunning() {
-    using enum TutorStep;
-    return Lists::Any(std::array{SD_DragonEggs, SD_VorivStep1, SD_VorivStep2, SD_VorivStep3},
-                      [](TutorStep step) { return UI_TutorManager::Instance()->IsRunning(step); });
+    return s_source && s_source->IsMergeLessonRunning();
+}
+
+bool EarlyGame::IsTapLessonPending(const std::string& prefabName) {
+    return s_source && s_source->IsTapLessonPending(prefabName);
+}
+
+void EarlyGame::StartTapLesson(const std::string& prefabName) {
+    if (s_source)
+        s_source->StartTapLesson(prefabName);
+}
+
+bool EarlyGame::WaitsForSecondMergeLesson() {
+    return s_source && s_source->WaitsForSecondMergeLesson();
+}
+
+bool EarlyGame::IsHomeGoalTipPending() {
+    return s_source && s_source->IsHomeGoalTipPending();
+}
+
+void EarlyGame::AdvanceMergeLesson() {
+    if (s_source)
+        s_source->AdvanceMergeLesson();
+}
+
+bool EarlyGame::LessonAllowsTouching(Ref<Cell> cell) {
+    return !s_source || s_source->LessonAllowsTouching(cell);
+}
+
+bool EarlyGame::LessonAllowsDraggingTo(Ref<Cell> cell) {
+    return !s_source || s_source->LessonAllowsDraggingTo(cell);
+}
+
+bool EarlyGame::LessonAllowsSelecting(Ref<DrawnObject> object) {
+    return !s_source || s_source->LessonAllowsSelecting(object);
 }

@@ -1,7 +1,6 @@
 #include "game/world/objects/TapArrowBehindLessons.h"
 
-#include "game/goals/tips/BouncingArrow.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/world/objects/EarlyGame.h"
 
 namespace {
 
@@ -75,9 +74,6 @@ bool TapArrowBehindLessons::ALessonPoints() {
     static bool points = false;
     if (std::exchange(frame, Time::FrameCount()) == Time::FrameCount())
         return points;
-    const auto lit = [](const Ref<BouncingArrow>& arrow) {
-        return arrow && arrow->ArrowObj && arrow->ArrowObj->IsActiveInHierarchy();
-    };
-    points = UI_TutorManager::Instance()->IsTutoring() || std::ranges::any_of(BouncingArrow::Arrows, lit);
+    points = EarlyGame::ALessonPoints();
     return points;
 }
