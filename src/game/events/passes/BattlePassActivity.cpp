@@ -455,20 +455,20 @@ std::vector<Shared<RewardItem>> BattlePassActivity::GetRewardPays() const {
 }
 
 Shared<MonsterDefinition> BattlePassActivity::GetRewardPayGoodDragon() const {
-    // The HUD's entry asks in every second: the creatures are looked for again only where the rewards differ from
-    // those that the last one was found among (another month, the premium pass, the table read again).
-    std::vector<Shared<RewardItem>> rewards = GetRewardPays();
-    if (m_goodDragon && rewards == m_goodDragonRewards)
+    // The HUD's entry asks in every second: the rewards are looked through again only for another month, the other
+    // pass or the table read again.
+    const std::tuple among{BattlePassData::revision, monthlyIndex, IsPayPremiumGoldPass};
+    if (m_goodDragonAmong == among)
         return m_goodDragon;
     Shared<MonsterDefinition> best;
-    for (const Shared<RewardItem>& reward : rewards) {
+    for (const Shared<RewardItem>& reward : GetRewardPays()) {
         if (!reward || !MatchObjectDefinition::ContainsKey(reward->prefabName))
             continue;
         const auto creature = MatchObjectDefinition::GetDefinition(reward->prefabName)->AsMonsterDef();
         if (creature && (!best || creature->ItemLevel > best->ItemLevel))
             best = creature;
     }
-    m_goodDragonRewards = std::move(rewards);
+    m_goodDragonAmong = among;
     m_goodDragon = best;
     return best;
 }

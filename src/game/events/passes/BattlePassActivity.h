@@ -129,8 +129,9 @@ public:
 private:
     // Whether the box state came with the record, or must be read from the keys that older games kept it under.
     bool m_boxFromRecord = false;
-    // The gold track's rewards that GetRewardPayGoodDragon last found a creature among, and the creature.
-    mutable std::vector<Shared<RewardItem>> m_goodDragonRewards;
+    // What GetRewardPayGoodDragon last looked among: the table's revision, the month and the premium pass; and the
+    // creature it found there.
+    mutable std::optional<std::tuple<int, int, bool>> m_goodDragonAmong;
     mutable Shared<MonsterDefinition> m_goodDragon;
 
     void InitBattlePass();

@@ -40,4 +40,5 @@ void BattlePassData::LoadExcelRowData(const ConfigRow& row) {
         data->payPremiumRewardMonthly.push_back(MonthReward(payName, premiumCount, row.GetString("advanced buff" + m)));
     }
     dataConfig.Set(data->level, data);
+    ++revision;
 }

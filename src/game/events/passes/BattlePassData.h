@@ -17,7 +17,10 @@ public:
 
     static Shared<BattlePassData> GetData(int level);
     static void LoadExcelRowData(const ConfigRow& row);
-    static void Clear() { dataConfig.Clear(); }
+    static void Clear() {
+        dataConfig.Clear();
+        ++revision;
+    }
 
     GameActionTypeID TaskType() const { return levelTaskType; }
     CategoryID TargetCategory() const { return levelTargetCategory; }
@@ -36,4 +39,6 @@ public:
     std::string levelTasklocKeyText;
 
     static inline OrderedMap<int, Shared<BattlePassData>> dataConfig;
+    // Counts the changes of the table, so that what is worked out from it can tell that it was read again.
+    static inline int revision = 0;
 };

@@ -512,7 +512,7 @@ TEST_F(BattlePassOpenTrack, AJumpToALevelBringsItsCardToTheMiddle) {
 }
 
 // The HUD's entry shows the creature of the highest level among the gold track's rewards of the month, asked again in
-// every second: it follows each change of the month and of the pass held, whatever was asked before.
+// every second: it follows each change of the month, of the pass held and of the table, whatever was asked before.
 TEST_F(GameTest, TheEntrysCreatureIsTheBestOfTheGoldTracksRewardsOfTheMonth) {
     const auto pass = BattlePassActivity::Instance();
     const auto best = [&] {
@@ -534,6 +534,9 @@ TEST_F(GameTest, TheEntrysCreatureIsTheBestOfTheGoldTracksRewardsOfTheMonth) {
             shown.insert(best());
         }
     EXPECT_GT(shown.size(), 2) << "the months' creatures differ";
+    BattlePassData::Clear();
+    BattlePassData::LoadExcelRowData(Row(1, "Match", "ANY", 2));
+    EXPECT_FALSE(pass->GetRewardPayGoodDragon()) << "the table read again holds no creature";
 }
 
 // The HUD entry shows the gold track's creature a little up and left, turned round, facing the other way, and
