@@ -5,6 +5,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/TermTables.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -73,6 +74,29 @@ TEST(SpendingConfig, ShapesThatAreNoObjectFailTheRead) {
 TEST(SpendingDays, RewardTextsKeepOnlyWholePairs) {
     const std::vector<GiftReward> rewards = ParseLoyaltyRewards("gems,20;Life_Orb_3_Root,2;broken;egg,x;;nest,0");
     EXPECT_THAT(rewards, testing::ElementsAre(GiftReward{"gems", 20}, GiftReward{"Life_Orb_3_Root", 2}));
+}
+
+// The entry's pip shows while a phase has its progress and is not yet claimed.
+TEST_F(GameTest, TheSpendingPipWaitsForAPhaseReachedAndUnclaimed) {
+    struct PipCase {
+        int points;
+        std::vector<int> claimed;
+        bool pip;
+    };
+    const PipCase cases[] = {
+        {0, {}, false},       {100, {}, true},      {100, {1}, false},        {450, {1}, true},
+        {450, {1, 2}, false}, {9000, {1, 2}, true}, {9000, {1, 2, 3}, false}, {9000, {2, 3}, true},
+    };
+    DrawnObject::TotalDragonPower = 100;
+    for (const PipCase& c : cases) {
+        CumulativePaymentManager payments;
+        payments.config = CumulativePaymentConfig::Parse(kThreePhases);
+        ASSERT_TRUE(payments.IsOpen());
+        CampKeys::SetInt("CumulativePayment_CurrentPayNum", c.points);
+        for (const int phase : {1, 2, 3})
+            payments.SetFinishState(phase, std::ranges::count(c.claimed, phase) > 0);
+        EXPECT_EQ(payments.CheckIfCanReceive(), c.pip) << c.points << " points, " << c.claimed.size() << " claimed";
+    }
 }
 
 // A camp that grows strong enough for the events in the middle of a run: what its purchases count before the HUD next

@@ -24,18 +24,21 @@ void LoyaltyEvent::SetFinishState(int phase, bool claimed) {
 }
 
 bool LoyaltyEvent::CheckIfCanReceivePhase(int phase) const {
-    if (!IsOpen() || GetFinishState(phase))
-        return false;
-    const std::vector<Phase> phases = Phases();
-    if (phase < 1 || phase > Lists::Count(phases))
-        return false;
-    return Progress() >= phases[phase - 1].need;
+    return IsOpen() && CanReceive(phase, Phases(), Progress());
 }
 
 bool LoyaltyEvent::CheckIfCanReceive() const {
     if (!IsOpen())
         return false;
-    return std::ranges::any_of(Phases(), [this](const Phase& entry) { return CheckIfCanReceivePhase(entry.number); });
+    const std::vector<Phase> phases = Phases();
+    const int progress = Progress();
+    return std::ranges::any_of(phases, [&](const Phase& entry) { return CanReceive(entry.number, phases, progress); });
+}
+
+bool LoyaltyEvent::CanReceive(int phase, const std::vector<Phase>& phases, int progress) const {
+    if (phase < 1 || phase > Lists::Count(phases) || progress < phases[phase - 1].need)
+        return false;
+    return !GetFinishState(phase);
 }
 
 bool LoyaltyEvent::BindEntryOf(EntryKind kind) {

@@ -86,6 +86,9 @@ protected:
     std::optional<DateTime> lastEndTime;
 
 private:
+    // Whether the phase has enough progress and is not yet claimed; the phases are the configured ones.
+    bool CanReceive(int phase, const std::vector<Phase>& phases, int progress) const;
+
     Keys m_keys;
 };
 
