@@ -1,3 +1,4 @@
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/TumlinsBookGiftPackSystem.h"
 #include "game/persistence/service/CampKeys.h"
@@ -77,4 +78,23 @@ TEST_F(BookPack, ANewPushDayRefillsTheAllowance) {
     packs->RefreshLimitTimes();
     EXPECT_EQ(CampKeys::GetInt(TumlinsBookGiftPackSystem::LimitTimesKey), 5);
     EXPECT_EQ(packs->LimitTimesValue, 5);
+}
+
+// The offer lasts until its stored end, whichever way the stored text changes: a new offer, the offer bought, or a save
+// that brings another end.
+TEST_F(BookPack, TheOfferLastsUntilItsStoredEnd) {
+    const auto packs = TumlinsBookGiftPackSystem::Instance();
+    TumlinsBookGiftPackSystem::Save_prefabName("Dragon_Grass_2_Root");
+    const DateTimeOffset inAnHour(TimeSystem::ServerUtcNow() + TimeSpan::FromHours(1));
+    const DateTimeOffset anHourAgo(TimeSystem::ServerUtcNow() - TimeSpan::FromHours(1));
+    TumlinsBookGiftPackSystem::Save_EndTime(inAnHour);
+    EXPECT_TRUE(packs->HasGift());
+    TumlinsBookGiftPackSystem::Save_EndTime(DateTimeOffset::MinValue());
+    EXPECT_FALSE(packs->HasGift());
+    CampKeys::SetString(TumlinsBookGiftPackSystem::EndTimeKey, inAnHour.ToString());
+    EXPECT_TRUE(packs->HasGift());
+    CampKeys::SetString(TumlinsBookGiftPackSystem::EndTimeKey, anHourAgo.ToString());
+    EXPECT_FALSE(packs->HasGift());
+    CampKeys::SetString(TumlinsBookGiftPackSystem::EndTimeKey, "");
+    EXPECT_EQ(TumlinsBookGiftPackSystem::Save_EndTime(), DateTimeOffset::MinValue());
 }

@@ -64,8 +64,14 @@ void TumlinsBookGiftPackSystem::Save_isMatch5(bool isMatch5) {
 }
 
 DateTimeOffset TumlinsBookGiftPackSystem::Save_EndTime() {
-    return DateTimeOffset::TryParse(CampKeys::GetString(EndTimeKey, "", kBookStore))
-        .value_or(DateTimeOffset::MinValue());
+    // The HUD asks in every second: the stored text is parsed again only when it changes.
+    static std::string parsedText;
+    static DateTimeOffset parsed = DateTimeOffset::MinValue();
+    if (std::string text = CampKeys::GetString(EndTimeKey, "", kBookStore); text != parsedText) {
+        parsed = DateTimeOffset::TryParse(text).value_or(DateTimeOffset::MinValue());
+        parsedText = std::move(text);
+    }
+    return parsed;
 }
 
 void TumlinsBookGiftPackSystem::Save_EndTime(DateTimeOffset end) {
