@@ -115,6 +115,14 @@ TEST_F(Backend, RemoteValuesFollowANewConfiguration) {
     }
 }
 
+TEST_F(Backend, TheUserLayerSwitchFollowsEachNewConfiguration) {
+    for (const char* value : {"1", "0", "1", "2"}) {
+        sdk->Steer({"remote", "display_userlayer_pack", value});
+        Engine::Step();
+        EXPECT_EQ(RemoteConfig::IsDisplayUserLayerPack(), std::string(value) == "1") << value;
+    }
+}
+
 TEST_F(Backend, EachNewRemoteValueIsHandedOnceToEveryParserOfItsKey) {
     RemoteConfig::AddParser("prices", Note("first "));
     RemoteConfig::AddParser("prices", Note("second "));

@@ -36,6 +36,11 @@ RemoteHandOver& HandOver() {
     return WorldInstance<RemoteHandOver>();
 }
 
+// The switch of the user-layer pack, which the HUD asks in every second: read once for each configuration.
+struct UserLayerSwitch {
+    std::optional<bool> on;
+};
+
 std::vector<GiftReward> RetentionDay(const std::string& text) {
     std::vector<GiftReward> rewards;
     // A pair that is not a name and a count is left out; a count that does not read is 0.
@@ -69,6 +74,7 @@ std::string RemoteConfig::TryGetRemoteConfig(const std::string& key) {
 }
 
 void RemoteConfig::OnConfigurationChanged() {
+    WorldInstance<UserLayerSwitch>().on.reset();
     std::vector<std::string> keys;
     for (const auto& [key, parsers] : HandOver().parsers)
         keys.push_back(key);
@@ -144,7 +150,10 @@ bool RemoteConfig::IsDotCompleteLevel(int levelIndex) {
 }
 
 bool RemoteConfig::IsDisplayUserLayerPack() {
-    return RemoteConfigSystem::GetRemoteConfig_Int("display_userlayer_pack") == 1;
+    std::optional<bool>& on = WorldInstance<UserLayerSwitch>().on;
+    if (!on)
+        on = RemoteConfigSystem::GetRemoteConfig_Int("display_userlayer_pack") == 1;
+    return *on;
 }
 
 OrderedMap<std::string, std::string> RemoteConfig::GetConvertPrefabNames() {
