@@ -4,6 +4,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 
 #include "game/app/AndroidBackPathItem.h"
+#include "game/app/SavingHooks.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/core/config/Consts.h"
 #include "game/core/debug/DebugSetting.h"
@@ -120,6 +121,7 @@ void Game::OnCreate() {
     DebugSettingHooks::Install();
     LessonAnswers::Install(&Game::CurrentLevelData);
     CreationTips::Install();
+    SavingHooks::Install();
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();

@@ -1,7 +1,6 @@
 #include "game/persistence/service/SaveLoad.h"
 
-#include "game/app/Game.h"
-#include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/core/play/PlayState.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/service/SaveSet.h"
@@ -10,13 +9,14 @@
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
 
+SaveLoad::Hooks s_saveLoadHooks{};
+
 Shared<SaveData_DrawnObject> RecordOfNewObject(const std::string& prefabName) {
-    return DrawnObject::Create_SaveData(MatchObjectDefinition::GetDefinition(prefabName));
+    return s_saveLoadHooks.newObjectRecord ? s_saveLoadHooks.newObjectRecord(prefabName) : nullptr;
 }
 
 template <class RewardList>
@@ -24,7 +24,8 @@ Shared<RewardList> WithReward(Shared<RewardList> list, const Shared<SaveData_Dra
     if (!list)
         list = MakeShared<RewardList>();
     list->m_drawnObjectsData.push_back(reward);
-    Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = Lists::Count(list->m_drawnObjectsData);
+    if (s_saveLoadHooks.rewardsListed)
+        s_saveLoadHooks.rewardsListed(Lists::Count(list->m_drawnObjectsData));
     return list;
 }
 
@@ -55,6 +56,10 @@ Shared<RewardList> WithWaitingReward(const char* fileId, Shared<RewardList> onDi
 
 } // namespace
 
+void SaveLoad::SetHooks(const Hooks& hooks) {
+    s_saveLoadHooks = hooks;
+}
+
 void SaveLoad::DELETE_ALL_SAVES() {
     UIManager::Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button(
         "WARNING!", "Do you want to delete ALL SAVE DATA? This includes your balance of currencies!", "DELETE SAVES",
@@ -65,7 +70,8 @@ void SaveLoad::DELETE_ALL_SAVES_CONFIRMED() {
     ZoSaveLoad::localManager->DeleteAllBinaryFiles();
     if (ZoSyncManager::IsEnabled)
         ZoSyncManager::Instance()->ClearAllData();
-    Game::Instance()->ReloadFromSave();
+    if (s_saveLoadHooks.reloadGame)
+        s_saveLoadHooks.reloadGame();
 }
 
 void SaveLoad::ProcessRewardObjectForSave(Ref<DrawnObject> object) {
@@ -78,8 +84,8 @@ Shared<SaveData_DrawnObject> SaveLoad::AddItemToSavedBringHomeRewards(const std:
 }
 
 Shared<SaveData_DrawnObject> SaveLoad::AddItemToSavedBringHomeRewards(const Shared<SaveData_DrawnObject>& reward) {
-    ZoSaveLoad::SaveBringHomeData(
-        WithWaitingReward(ZoSaveLoad::BRING_HOME, ZoSaveLoad::LoadBringHomeData(), reward, Game::CurrentLevelID()));
+    ZoSaveLoad::SaveBringHomeData(WithWaitingReward(ZoSaveLoad::BRING_HOME, ZoSaveLoad::LoadBringHomeData(), reward,
+                                                    PlayState::CurrentLevelID()));
     return reward;
 }
 

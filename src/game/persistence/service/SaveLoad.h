@@ -7,6 +7,18 @@ class DrawnObject;
 // the camp or in an event area.
 class SaveLoad {
 public:
+    // What the features above answer to saving, registered at start-up. Before that a reward named by its template
+    // is not listed, and a deletion of every save leaves the running game as it is.
+    struct Hooks {
+        // The record of a new object of that template.
+        Shared<SaveData_DrawnObject> (*newObjectRecord)(const std::string& prefabName);
+        // A list of rewards that waits for an area now holds that many.
+        void (*rewardsListed)(int count);
+        // Builds the game anew from what is saved.
+        void (*reloadGame)();
+    };
+    static void SetHooks(const Hooks& hooks);
+
     // True until the loader scene starts.
     static inline bool GameRecompiled_SAVE_DISABLED = true;
     static inline bool DISABLE_SAVE_FOR_SAVE_DELETION = false;

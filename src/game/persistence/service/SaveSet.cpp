@@ -1,16 +1,8 @@
 #include "game/persistence/service/SaveSet.h"
 
-#include "game/app/Game.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/creatures/homes/OwnedMonsterManager.h"
-#include "game/events/versus/ActivitySystem_PKLevel.h"
-#include "game/goals/trade/Cargo.h"
-#include "game/level/Level.h"
-#include "game/level/LevelData.h"
-#include "game/persistence/records/level/SaveData_Level.h"
-#include "game/persistence/records/level/StatsRecords.h"
+#include "game/core/play/PlayState.h"
 #include "game/persistence/service/CampKeys.h"
-#include "game/world/fog/Component_FogArea.h"
 
 namespace {
 
@@ -41,42 +33,45 @@ SetState& State() {
     return WorldInstance<SetState>();
 }
 
+SaveSet::Hooks s_setHooks{};
+
 // A visited camp is a friend's and is never saved; the player's own level stands down meanwhile.
 bool InAVisitedCamp() {
-    return Game::GameState == GameStateID::LoadingFriendCamp || Game::GameState == GameStateID::InFriendCamp;
+    return PlayState::GameState == GameStateID::LoadingFriendCamp || PlayState::GameState == GameStateID::InFriendCamp;
 }
 
-// The level whose files belong to the set: the area being played, once it is built and while it stands.
-Shared<Level> PlayedLevel() {
+std::optional<SaveSet::Area> ActiveSavedArea() {
+    return s_setHooks.activeArea ? s_setHooks.activeArea() : std::nullopt;
+}
+
+// The area whose files belong to the set: the area being played, once it is built and while it stands.
+std::optional<SaveSet::Area> PlayedLevel() {
     // From the request for another area until that is built, the level has been saved and may be taken down.
-    if (Game::GameState == GameStateID::LoadingLevel || Game::IsChangingScenes || InAVisitedCamp())
-        return nullptr;
-    const Shared<Level> level = Game::ActiveLevel();
+    if (PlayState::GameState == GameStateID::LoadingLevel || PlayState::IsChangingScenes || InAVisitedCamp())
+        return std::nullopt;
+    std::optional<SaveSet::Area> area = ActiveSavedArea();
     // A level that is won or lost is done with: its file goes when it is left.
-    return level && level->LoadComplete && level->Data && level->Data->Saves && !level->Data->IsDeleteCurrentLevel
-               ? level
-               : nullptr;
+    return area && area->saves && !area->finished ? area : std::nullopt;
 }
 
 // A level that is won or lost and not yet left: its statistics count the end, and its file is cleared.
-Shared<Level> FinishedLevel() {
-    if (Game::GameState == GameStateID::LoadingLevel || Game::IsChangingScenes || InAVisitedCamp())
-        return nullptr;
-    const Shared<Level> level = Game::ActiveLevel();
-    return level && level->LoadComplete && level->Data && level->Data->Saves && level->Data->IsDeleteCurrentLevel &&
-                   !level->Data->IsAHomeArea
-               ? level
-               : nullptr;
+std::optional<SaveSet::Area> FinishedLevel() {
+    if (PlayState::GameState == GameStateID::LoadingLevel || PlayState::IsChangingScenes || InAVisitedCamp())
+        return std::nullopt;
+    std::optional<SaveSet::Area> area = ActiveSavedArea();
+    return area && area->saves && area->finished && !area->isHome ? area : std::nullopt;
 }
 
-std::string PlayedFileName(const Level& level) {
-    return ActivitySystem_PKLevel::Instance() && ActivitySystem_PKLevel::Instance()->InPKLevel() &&
-                   !level.Data->IsAHomeArea
-               ? "pklevel_" + level.ID
-               : level.ID;
+void BeforeSave() {
+    if (s_setHooks.beforeSave)
+        Log::Guard("deliveries before saving", s_setHooks.beforeSave);
 }
 
 } // namespace
+
+void SaveSet::SetHooks(const Hooks& hooks) {
+    s_setHooks = hooks;
+}
 
 void SaveSet::Add(const std::string& fileId, Producer producer) {
     State().added.Set(fileId, std::move(producer));
@@ -90,27 +85,24 @@ bool SaveSet::Contains(const std::string& fileId) {
     if (Lists::Contains(kEssentialFiles, fileId) || Lists::Contains(kHeldFiles, fileId) || fileId == CampKeys::FILE ||
         fileId == CampKeys::STAMP_FILE || fileId == ZoSaveLoad::HOME_STATS || State().added.ContainsKey(fileId))
         return true;
-    const Shared<Level> level = PlayedLevel() ? PlayedLevel() : FinishedLevel();
+    std::optional<Area> level = PlayedLevel();
+    if (!level)
+        level = FinishedLevel();
     if (!level)
         return false;
-    const std::string levelFile = PlayedFileName(*level);
-    return fileId == levelFile || fileId == ZoSaveLoad::GetLevelStatsFileName(levelFile);
+    return fileId == level->fileName || fileId == ZoSaveLoad::GetLevelStatsFileName(level->fileName);
 }
 
 bool SaveSet::IsLive() {
-    return Game::IsLoaded() && Game::Instance()->CanSave();
+    return PlayState::IsLoaded() && s_setHooks.canSave && s_setHooks.canSave();
 }
 
 SaveFiles SaveSet::Complete(const SaveFiles& given) {
     if (!IsLive())
         return given;
-    const Shared<Level> level = PlayedLevel();
-    // An opened area of fog is saved open, never with part of its fog.
-    if (level)
-        Component_FogArea::FinishClearing();
-    // The creatures' records follow the creatures of the area, which only saves bring up to date.
-    if (level)
-        OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
+    const std::optional<Area> level = PlayedLevel();
+    if (level && s_setHooks.settleArea)
+        s_setHooks.settleArea();
     OnBuilding.Raise();
     SetState& state = State();
 
@@ -130,27 +122,25 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
             fresh(fileId, producer);
     }
     // A level that is won or lost is done with, and leaves the disk with the save that counts its end.
-    if (const Shared<Level> finished = FinishedLevel()) {
-        const std::string levelFile = PlayedFileName(*finished);
-        files.Set(levelFile, MakeShared<ClearedFile>());
-        fresh(ZoSaveLoad::GetLevelStatsFileName(levelFile), [&] { return finished->Data->GetSaveDataObject(); });
+    if (const std::optional<Area> finished = FinishedLevel()) {
+        files.Set(finished->fileName, MakeShared<ClearedFile>());
+        fresh(ZoSaveLoad::GetLevelStatsFileName(finished->fileName), finished->stats);
     }
     if (level) {
-        const std::string levelFile = PlayedFileName(*level);
-        fresh(levelFile, [&] { return level->GetSaveDataObject(); });
-        fresh(ZoSaveLoad::GetLevelStatsFileName(levelFile), [&] { return level->Data->GetSaveDataObject(); });
-        if (level->Data->IsAHomeArea)
-            files.Set(ZoSaveLoad::HOME_STATS, level->GetHomeStatsSaveDataObject());
+        fresh(level->fileName, level->record);
+        fresh(ZoSaveLoad::GetLevelStatsFileName(level->fileName), level->stats);
+        if (level->isHome)
+            files.Set(ZoSaveLoad::HOME_STATS, level->homeStats());
     }
     for (const auto& [fileId, pending] : state.withArea) {
-        if (level && level->ID == pending.levelId)
+        if (level && level->id == pending.levelId)
             files.Set(fileId, pending.record ? pending.record : MakeShared<ClearedFile>());
     }
     for (const auto& [fileId, record] : given) {
         // What waits for the area stands for the file in a save that holds the area: it already has every change
         // made to the file since the area received what was listed.
         const AreaRecord* pending = state.withArea.Find(fileId);
-        if (!pending || !level || level->ID != pending->levelId)
+        if (!pending || !level || level->id != pending->levelId)
             files.Set(fileId, record);
     }
     return files;
@@ -159,7 +149,7 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
 bool SaveSet::SaveNow() {
     if (!IsLive())
         return false;
-    Log::Guard("deliveries before saving", Cargo::LandAll);
+    BeforeSave();
     return ZoSaveLoad::WriteSet();
 }
 
@@ -178,23 +168,23 @@ void SaveSet::Update() {
     const std::optional<float> due = State().dueAt;
     if (!due || Time::UnscaledNow() < *due || !IsLive())
         return;
-    if (Time::UnscaledNow() < *due + kFogPatience && Component_FogArea::AnyClearing())
+    if (Time::UnscaledNow() < *due + kFogPatience && s_setHooks.areaChanging && s_setHooks.areaChanging())
         return;
     // Play goes on while the store enciphers and writes the set behind it.
-    Log::Guard("deliveries before saving", Cargo::LandAll);
+    BeforeSave();
     ZoSaveLoad::WriteSet(false);
 }
 
 void SaveSet::NoteSaved(const SaveFiles& written) {
     SetState& state = State();
     state.dueAt.reset();
-    const Shared<Level> level = PlayedLevel();
+    const std::optional<Area> level = PlayedLevel();
     for (const std::string& fileId : state.withArea.Keys()) {
         const AreaRecord& pending = state.withArea.At(fileId);
         const Shared<IBinarySerialization> record = written.Get(fileId);
         // A record whose area was left unsaved is dropped: the file still tells what that area has not received.
         if ((record && (record == pending.record || (!pending.record && record.As<ClearedFile>()))) ||
-            (level && level->ID != pending.levelId))
+            (level && level->id != pending.levelId))
             state.withArea.Remove(fileId);
     }
     // What waits for its area is saved with the next save that holds it.
@@ -203,17 +193,17 @@ void SaveSet::NoteSaved(const SaveFiles& written) {
 }
 
 void SaveSet::WithArea(const std::string& fileId, Shared<IBinarySerialization> record) {
-    const Shared<Level> level = Game::ActiveLevel();
+    const std::optional<Area> level = ActiveSavedArea();
     if (!level)
         return;
-    State().withArea.Set(fileId, {level->ID, std::move(record)});
+    State().withArea.Set(fileId, {level->id, std::move(record)});
     Request(0);
 }
 
 std::optional<Shared<IBinarySerialization>> SaveSet::WaitingWithArea(const std::string& fileId) {
-    const Shared<Level> level = Game::ActiveLevel();
+    const std::optional<Area> level = ActiveSavedArea();
     const AreaRecord* pending = State().withArea.Find(fileId);
-    if (!level || !pending || pending->levelId != level->ID)
+    if (!level || !pending || pending->levelId != level->id)
         return std::nullopt;
     return pending->record;
 }
@@ -243,7 +233,7 @@ bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>&
     if (!held.empty()) {
         ZoSaveLoad::WriteFiles(held, toDisk);
     } else if ((granted || IsRequested()) && IsLive()) {
-        Log::Guard("deliveries before saving", Cargo::LandAll);
+        BeforeSave();
         ZoSaveLoad::WriteSet(toDisk);
     }
     return granted;

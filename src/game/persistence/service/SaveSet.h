@@ -35,6 +35,35 @@ public:
 class SaveSet {
 public:
     using Producer = std::function<Shared<IBinarySerialization>()>;
+
+    // The area that the game has built or is building, as the set saves it.
+    struct Area {
+        std::string id;
+        // The name of its file, which a versus level keeps apart from the player's own.
+        std::string fileName;
+        bool isHome = false;
+        // Built and standing, of a kind that is saved.
+        bool saves = false;
+        // Won or lost: its file goes when it is left.
+        bool finished = false;
+        Producer record;
+        Producer stats;
+        Producer homeStats;
+    };
+    // What the features above answer to the set, registered at start-up. Before that the set is never live and no
+    // area belongs to it.
+    struct Hooks {
+        // Whether the game permits a save now: it has not failed and holds nothing half applied.
+        bool (*canSave)();
+        std::optional<Area> (*activeArea)();
+        // Brings the state of the area being played up to date before its records are taken.
+        void (*settleArea)();
+        // Whether the area is still changing in a way that a save would cut short.
+        bool (*areaChanging)();
+        // Finishes what is under way between the player's holdings before they are saved.
+        void (*beforeSave)();
+    };
+    static void SetHooks(const Hooks& hooks);
     // From the first request to the save that answers it, in seconds of play.
     static constexpr float kRequestDelay = 2;
 

@@ -31,6 +31,16 @@ class SaveData_PlayerData : public SyncForm, public BinaryForm, public StreamFor
 public:
     static constexpr int Format = 19;
 
+    // What the features above write into a new record and take back from a loaded one, and the daily quests' state
+    // that the byte forms cannot be without; registered at start-up. Before that a new record keeps its defaults, a
+    // loaded one is applied to nothing, and the byte forms write empty daily quests.
+    struct Hooks {
+        void (*capture)(SaveData_PlayerData& record);
+        void (*restore)(SaveData_PlayerData& record);
+        Shared<SaveData_DailyQuest> (*dailyQuests)();
+    };
+    static void SetHooks(const Hooks& hooks) { s_hooks = hooks; }
+
     // Captures the live state.
     static Shared<SaveData_PlayerData> GetSaveDataObject();
     void InitGameWithLoadedPlayerData(int subType = 1);
@@ -95,8 +105,6 @@ private:
     void VisitStream(ByteArchive& bytes) override;
     void VisitByteHead(ByteArchive& bytes);
     void FillRequiredParts();
-    void CaptureCurrencies();
-    void CaptureGame();
-    void RestoreCurrencies();
-    void RestoreGame() const;
+
+    static inline Hooks s_hooks{};
 };

@@ -1,0 +1,199 @@
+#include "game/app/SavingHooks.h"
+
+#include "game/app/Game.h"
+#include "game/core/data/CurrencyID.h"
+#include "game/core/time/TimeStamp.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/homes/OwnedMonsterManager.h"
+#include "game/creatures/homes/ZoAlarmClockManager.h"
+#include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/catalog/PurchaseTallies.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/gifts/VictoryChestManager.h"
+#include "game/economy/gifts/ZoDailyChestsManager.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/versus/ActivitySystem_PKLevel.h"
+#include "game/goals/trade/Cargo.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/challenge/ChallengeLevelController.h"
+#include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/records/level/StatsRecords.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/services/ads/ZoPlayer.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+struct SavedCurrency {
+    CurrencyID id;
+    int SaveData_PlayerData::* cap;
+    int SaveData_PlayerData::* balance;
+};
+
+constexpr SavedCurrency kSavedCurrencies[] = {
+    {CurrencyID::Emblems, &SaveData_PlayerData::m_cap_emblems, &SaveData_PlayerData::m_emblems},
+    {CurrencyID::Stone, &SaveData_PlayerData::m_cap_stone, &SaveData_PlayerData::m_stone},
+    {CurrencyID::Premium, &SaveData_PlayerData::m_cap_premium, &SaveData_PlayerData::m_premium},
+    {CurrencyID::Energy, &SaveData_PlayerData::m_cap_energy, &SaveData_PlayerData::m_energy},
+};
+
+void CaptureCurrencies(SaveData_PlayerData& record) {
+    for (const SavedCurrency& currency : kSavedCurrencies) {
+        record.*currency.cap = Currencies::GetBaseCurrencyCaps(currency.id);
+        record.*currency.balance = Currencies::GetCurrencyAmount(currency.id);
+    }
+    if (Currencies::s_nextEnergyTime)
+        record.m_saveDataNextEnergyTimestamp = MakeShared<SaveData_TimeStamp>(Currencies::s_nextEnergyTime->GetTime());
+}
+
+void CaptureGame(SaveData_PlayerData& record) {
+    record.m_campVorivRequiresOverlap = Game::CampVorivRequiresOverlapToInitiate;
+    record.m_campAllowChainReactions = Game::CampAllowChainReactions;
+    const Ref<Game> game = Game::Instance();
+    if (!game)
+        return;
+    record.m_mostRecentHomeID = game->m_mostRecentHomeID;
+    // A level that is won or lost is left for home, also by a start after a kill.
+    const Shared<LevelData> level = Game::CurrentLevelDataExists() ? Game::CurrentLevelData() : nullptr;
+    record.m_wasSavedInLevel = Game::InLevelOrHome() && !Game::IsChangingScenes &&
+                               !ActivitySystem_PKLevel::Instance()->InPKLevel() &&
+                               !(level && level->IsDeleteCurrentLevel);
+    record.m_savedInLevelID = record.m_wasSavedInLevel ? Game::CurrentLevelID() : "";
+    record.m_showingInfoBar = game->ShowingObjectInfoBar;
+    record.m_scrollLockActive = game->ScrollLock_SavedState;
+    record.m_notificationsPermission_asked_1 = game->NotificationPermissionPromptShown_1;
+    record.m_notificationsPermission_asked_2 = game->NotificationPermissionPromptShown_2;
+    if (game->DailyQuestManager)
+        record.m_dailyQuestData = game->DailyQuestManager->GetSaveDataObject();
+}
+
+void CapturePlayer(SaveData_PlayerData& record) {
+    record.m_guidCounter = DrawnObject::s_guidCounter;
+    CaptureCurrencies(record);
+    record.m_earnedAdditionalConcurrentHarvesters = Monster::s_earnedAdditionalConcurrentHarvesters;
+    record.m_unlockedAnyCamps = Level::UnlockedAnyCamps;
+    CaptureGame(record);
+    record.m_permaCostIncs = PermaCostIncManager::GetSaveDataObject();
+    record.m_shopSaveData = ShopSaveManager::GetSaveDataObject();
+    record.m_buffAdditive = BuffImproveManager::Instance()->GetSaveDataObject();
+    ZoAlarmClockManager::OnSave(record);
+    ZoEventManager::OnSave(record);
+    ZoDailyChestsManager::OnSave(record);
+    VictoryChestManager::OnSave(record);
+    ChallengeLevelController::OnSave(record);
+}
+
+void RestoreCurrencies(SaveData_PlayerData& record) {
+    for (const SavedCurrency& currency : kSavedCurrencies)
+        Currencies::SetBaseCurrencyCaps(currency.id, record.*currency.cap);
+    for (const SavedCurrency& currency : kSavedCurrencies)
+        Currencies::SetCurrencyAmount(currency.id, record.*currency.balance, true);
+    // A direct set gives energy up to its overfill only; what rewards brought past it was earned and comes back.
+    Currencies::RestoreOverfilledEnergy(record.m_energy);
+    for (const SavedCurrency& currency : kSavedCurrencies)
+        Currencies::currentShowCountDict.Set(currency.id, record.*currency.balance);
+    if (record.m_saveDataNextEnergyTimestamp)
+        Currencies::s_nextEnergyTime = TimeStamp(record.m_saveDataNextEnergyTimestamp->m_timestamp);
+    else if (Currencies::s_nextEnergyTime)
+        record.m_saveDataNextEnergyTimestamp = MakeShared<SaveData_TimeStamp>(Currencies::s_nextEnergyTime->GetTime());
+}
+
+void RestoreGame(const SaveData_PlayerData& record) {
+    Game::CampVorivRequiresOverlapToInitiate = record.m_campVorivRequiresOverlap;
+    Game::CampAllowChainReactions = record.m_campAllowChainReactions;
+    const Ref<Game> game = Game::Instance();
+    game->m_mostRecentHomeID = record.m_mostRecentHomeID;
+    if (record.m_wasSavedInLevel)
+        game->GamePreviouslyExitedOnLevelID = record.m_savedInLevelID.value_or("");
+    game->ShowingObjectInfoBar = record.m_showingInfoBar;
+    game->ScrollLock_SavedState = record.m_scrollLockActive;
+    game->NotificationPermissionPromptShown_1 = record.m_notificationsPermission_asked_1;
+    game->NotificationPermissionPromptShown_2 = record.m_notificationsPermission_asked_2;
+    game->player = MakeShared<ZoPlayer>();
+}
+
+void RestorePlayer(SaveData_PlayerData& record) {
+    DrawnObject::s_guidCounter = record.m_guidCounter;
+    RestoreCurrencies(record);
+    Monster::s_earnedAdditionalConcurrentHarvesters = record.m_earnedAdditionalConcurrentHarvesters;
+    Level::UnlockedAnyCamps = record.m_unlockedAnyCamps;
+    RestoreGame(record);
+    if (record.m_permaCostIncs)
+        PermaCostIncManager::InitFromSaveData(record.m_permaCostIncs);
+    if (record.m_shopSaveData)
+        ShopSaveManager::InitFromSaveData(record.m_shopSaveData);
+    if (record.m_buffAdditive)
+        BuffImproveManager::Instance()->InitFromSaveData(record.m_buffAdditive);
+    ZoAlarmClockManager::OnLoad(record);
+    ZoEventManager::OnLoad(record);
+    ZoDailyChestsManager::OnLoad(record, record.getFormat);
+    VictoryChestManager::OnLoad(record, record.getFormat);
+    ChallengeLevelController::OnLoad(record);
+}
+
+Shared<SaveData_DailyQuest> CurrentDailyQuests() {
+    const Ref<Game> game = Game::Instance();
+    return game && game->DailyQuestManager ? game->DailyQuestManager->GetSaveDataObject() : nullptr;
+}
+
+bool GameCanSave() {
+    const Ref<Game> game = Game::Instance();
+    return game && game->CanSave();
+}
+
+std::optional<SaveSet::Area> ActiveAreaToSave() {
+    const Shared<Level> level = Game::ActiveLevel();
+    if (!level)
+        return std::nullopt;
+    SaveSet::Area area{.id = level->ID};
+    if (!level->Data)
+        return area;
+    const bool versus = ActivitySystem_PKLevel::Instance() && ActivitySystem_PKLevel::Instance()->InPKLevel();
+    area.isHome = level->Data->IsAHomeArea;
+    area.fileName = versus && !area.isHome ? "pklevel_" + level->ID : level->ID;
+    area.saves = level->LoadComplete && level->Data->Saves;
+    area.finished = level->Data->IsDeleteCurrentLevel;
+    area.record = [level] { return level->GetSaveDataObject(); };
+    area.stats = [level] { return level->Data->GetSaveDataObject(); };
+    area.homeStats = [level] { return level->GetHomeStatsSaveDataObject(); };
+    return area;
+}
+
+void SettleArea() {
+    // An opened area of fog is saved open, never with part of its fog.
+    Component_FogArea::FinishClearing();
+    // The creatures' records follow the creatures of the area, which only saves bring up to date.
+    OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
+}
+
+Shared<SaveData_DrawnObject> NewObjectRecord(const std::string& prefabName) {
+    return DrawnObject::Create_SaveData(MatchObjectDefinition::GetDefinition(prefabName));
+}
+
+void RewardsListed(int count) {
+    Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = count;
+}
+
+void ReloadSavedGame() {
+    Game::Instance()->ReloadFromSave();
+}
+
+} // namespace
+
+void SavingHooks::Install() {
+    SaveLoad::SetHooks(
+        {.newObjectRecord = &NewObjectRecord, .rewardsListed = &RewardsListed, .reloadGame = &ReloadSavedGame});
+    SaveData_PlayerData::SetHooks({&CapturePlayer, &RestorePlayer, &CurrentDailyQuests});
+    SaveSet::SetHooks({.canSave = &GameCanSave,
+                       .activeArea = &ActiveAreaToSave,
+                       .settleArea = &SettleArea,
+                       .areaChanging = &Component_FogArea::AnyClearing,
+                       .beforeSave = &Cargo::LandAll});
+}
