@@ -4,6 +4,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 
 #include "game/app/AndroidBackPathItem.h"
+#include "game/app/BackendHooks.h"
 #include "game/app/SavingHooks.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/core/config/Consts.h"
@@ -122,6 +123,7 @@ void Game::OnCreate() {
     LessonAnswers::Install(&Game::CurrentLevelData);
     CreationTips::Install();
     SavingHooks::Install();
+    BackendHooks::Install();
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();

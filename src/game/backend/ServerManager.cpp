@@ -1,6 +1,5 @@
 #include "game/backend/ServerManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/AccountDocuments.h"
@@ -10,16 +9,7 @@
 #include "game/backend/documents/Player_Backup.h"
 #include "game/backend/documents/ServerMessage.h"
 #include "game/core/data/DataExtensions.h"
-#include "game/core/play/GameStateID.h"
-#include "game/economy/currency/TumlinInfinityEnergy.h"
-#include "game/events/live/ActivitySystem.h"
-#include "game/events/maps/TumlinsTowerCloud.h"
-#include "game/events/maps/TumlinsTowerSystem.h"
-#include "game/goals/guide/GuidePlayManager.h"
-#include "game/goals/tips/TomeTip.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/persistence/panels/CloudSavePanels.h"
+#include "game/core/play/PlayState.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMHelper.h"
@@ -30,13 +20,14 @@
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/Toast.h"
-#include "game/world/tidying/LimitVorivCardManager.h"
 
 namespace {
 
 constexpr float kRestoreTimeoutSeconds = 30;
 // Holds the account whose cloud save was offered and not yet taken or declined. Until then it is offered again.
 constexpr const char* kOpenChoiceKey = "LOCAL_DATA_CLOUD_CHOICE";
+
+ServerManager::Hooks s_serverHooks{};
 
 // In the order in which they are applied: the later ones fill in or refresh what the backup holds.
 std::vector<Ref<ServerMessage>> RestoredDocuments() {
@@ -49,15 +40,14 @@ std::vector<Ref<ServerMessage>> RestoredDocuments() {
                                                  Player_MonthlyCard_V2::Instance()};
     // The event levels' documents go out only from their levels; the tower's maps are read after the tower's own.
     documents.push_back(Level_League::Instance());
-    documents.push_back(TumlinsTower_Level::Instance());
-    for (int map = 0; map < 12; ++map)
-        documents.push_back(TumlinsTower_Map::Document(map));
+    if (s_serverHooks.featureDocuments)
+        Lists::AddRange(documents, s_serverHooks.featureDocuments());
     documents.push_back(Player_BaseInfo::Instance());
     return documents;
 }
 
 bool IsAreaAtRest() {
-    return Game::GameState == GameStateID::InLevel && !Game::IsChangingScenes;
+    return PlayState::GameState == GameStateID::InLevel && !PlayState::IsChangingScenes;
 }
 
 bool IsChoiceOpen() {
@@ -65,6 +55,10 @@ bool IsChoiceOpen() {
 }
 
 } // namespace
+
+void ServerManager::SetHooks(const Hooks& hooks) {
+    s_serverHooks = hooks;
+}
 
 void ServerManager::Initialize() {
     Application::PauseChanged().Add([](bool paused) {
@@ -108,9 +102,8 @@ void ServerManager::SendAllServerInfo(Action<bool> done) {
     // The backup saves the game first, which the others rely on; the summary goes last, as it announces them all.
     for (const Ref<ServerMessage> document : RestoredDocuments())
         document->SendData(true, document == Player_Backup::Instance() ? done : nullptr);
-    TumlinsTowerSystem::Instance()->SendCloudMapData();
-    Owner_Monster::Instance()->SendData();
-    ActivitySystem::Instance()->UploadLocalDataToCloudAsync();
+    if (s_serverHooks.sendFeatureData)
+        s_serverHooks.sendFeatureData();
 }
 
 void ServerManager::OnSignedIn(const std::string& result) {
@@ -158,22 +151,21 @@ void ServerManager::CompareWithCloud(RestoreShowID showID) {
 Routine ServerManager::OfferRestore(bool askedFor) {
     co_await NextFrame();
     co_await Until(IsAreaAtRest);
-    if (!askedFor && UIPanel_RestoreButton::IsGuidanceRunning()) {
-        CommonUISystem::Instance()->UI_Restore->ShowRestoreButton();
+    if (!s_serverHooks.openRestoreOffer)
+        co_return;
+    if (!askedFor && s_serverHooks.guidanceRunning()) {
+        s_serverHooks.showRestoreButton();
         // The button goes when the guidance ends. A player who has not used it is asked then.
         while (IsChoiceOpen() &&
-               (UIPanel_RestoreButton::IsGuidanceRunning() || !IsAreaAtRest() || UIManager::Instance()->HasUIShow()))
+               (s_serverHooks.guidanceRunning() || !IsAreaAtRest() || UIManager::Instance()->HasUIShow()))
             co_await Seconds(1);
         if (!IsChoiceOpen() || FirestoreRestoring)
             co_return;
     }
-    co_await Until([askedFor] { return askedFor || (GuidePlayManager::IsNoPlay() && !TomeTip::AnyTutorialShowing()); });
+    co_await Until([askedFor] { return askedFor || s_serverHooks.tutorialsQuiet(); });
     co_await EndOfFrame();
     ZentaSdk::Instance()->HideProgressBar();
-    const auto offer = MakeShared<CloudSaveMismatchPopupDefinition>(CloudSaveMismatchPopupDefinition::Type::SAVE_FOUND,
-                                                                    Player_BaseInfo::Instance());
-    UIManager::Instance()->OpenUIPanel(offer, UI_TutorManager::Instance()->IsTutoring() ? UIShowLayer::UITutor
-                                                                                        : UIShowLayer::PopupFront);
+    s_serverHooks.openRestoreOffer();
 }
 
 void ServerManager::KeepLocalSave() {
@@ -229,10 +221,10 @@ bool ServerManager::RestoreFrom(const Json& documents, Action<> beforeReplacing)
 }
 
 Routine ServerManager::FinishRestore() {
-    co_await Until([] { return !Game::m_gameDataReloadLevel; });
+    co_await Until([] { return !PlayState::m_gameDataReloadLevel; });
     FirestoreRestoring = false;
-    TumlinInfinityEnergy::Instance()->LoadFromRemote();
-    LimitVorivCardManager::Instance()->LoadFromRemote();
+    if (s_serverHooks.afterRestore)
+        s_serverHooks.afterRestore();
 }
 
 bool ServerManager::UpdateFirestoreSyncData_EndToReLoadGame(Action<> beforeReplacing) {
@@ -253,7 +245,8 @@ bool ServerManager::UpdateFirestoreSyncData_EndToReLoadGame(Action<> beforeRepla
         Log::Guard("restoring " + document->GetMessageName(), [&] { document->SaveCloudDataToLocal(); });
     MMUtils::DeleteKey(kOpenChoiceKey);
     FirebaseSystem::Instance()->SetCheckCloudDataFinish(true);
-    Game::Instance()->ReloadFromSave();
+    if (s_serverHooks.reloadGame)
+        s_serverHooks.reloadGame();
     Routines::Start(FinishRestore());
     return true;
 }
@@ -261,6 +254,6 @@ bool ServerManager::UpdateFirestoreSyncData_EndToReLoadGame(Action<> beforeRepla
 void ServerManager::FailRestore() {
     FirestoreRestoring = false;
     FirebaseSystem::Instance()->SetDownloadCloudDataFinish(true);
-    Game::HideScreenTransition();
-    Modal_CloudSaveFound::Event_RetrieveCloudSaveFailed();
+    if (s_serverHooks.restoreFailed)
+        s_serverHooks.restoreFailed();
 }

@@ -6,6 +6,27 @@
 // lesser one unless the player has chosen so.
 class ServerManager {
 public:
+    // What the features above answer to the cloud's copy, registered at start-up. Before that no feature adds a
+    // document, the offer of a restore never opens, and a restore does not reload the game.
+    struct Hooks {
+        // The features' own documents, restored after the event levels' and before the summary that announces all.
+        std::vector<Ref<ServerMessage>> (*featureDocuments)();
+        // Sends what the features keep in the cloud apart from their documents.
+        void (*sendFeatureData)();
+        // While the first guidance runs, a button stands for the offer of the cloud's copy.
+        bool (*guidanceRunning)();
+        void (*showRestoreButton)();
+        // Whether no tutorial holds the screen, so that the offer may open.
+        bool (*tutorialsQuiet)();
+        void (*openRestoreOffer)();
+        // Builds the game anew from the replaced save files.
+        void (*reloadGame)();
+        // Once the reloaded game stands: the features read what they keep only in the cloud.
+        void (*afterRestore)();
+        void (*restoreFailed)();
+    };
+    static void SetHooks(const Hooks& hooks);
+
     static inline bool FirestoreRestoring = false;
 
     // From then on the game is also uploaded when the player leaves it, unless the cloud's is further on.

@@ -2,8 +2,6 @@
 
 #include "game/backend/ServerManager.h"
 #include "game/backend/documents/Player_BaseInfo.h"
-#include "game/events/passes/SevenDayTaskManager.h"
-#include "game/persistence/panels/CloudSavePanels.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -17,6 +15,8 @@ namespace {
 constexpr const char* kAccountPanel = "Kivo/UIPanel_AccountLogin";
 constexpr const char* kEmailPanel = "Kivo/UIPanel_EmailLogin";
 constexpr int kShortestPassword = 6;
+
+AccountPanelHooks s_accountPanelHooks{};
 
 struct ProviderRow {
     SignInProvider provider;
@@ -84,12 +84,16 @@ void UIPanel_AccountLogin::OnRefresh() {
     m_accountId->SetText(Format(ScriptLocalization::Get("Account/Id"), account->FirebaseID()));
 }
 
+void AccountPanelHooks::Set(const AccountPanelHooks& hooks) {
+    s_accountPanelHooks = hooks;
+}
+
 void UIPanel_AccountLogin::SignIn(SignInProvider provider, const std::string& email, const std::string& password) {
     const auto signedIn = [](const std::string& result) {
         ShowOutcome(true, "Account/SignedIn");
         ServerManager::OnSignedIn(result);
-        // The week's task counts only an account that ends up linked.
-        SevenDayTaskManager::Instance()->SatisfyAction_BindAccount();
+        if (s_accountPanelHooks.signedIn)
+            s_accountPanelHooks.signedIn();
     };
     ZentaSdk::Instance()->ShowProgressBar();
     FirebaseSystem::Instance()->SignInWith(provider, signedIn, ShowAccountFailure, email, password);
@@ -181,6 +185,7 @@ void UIPanel_SetCloudSaveName::Build(PanelBuilder<UIPanel_SetCloudSaveName>& ui)
 void UIPanel_SetCloudSaveName::Save() {
     if (IsClosing())
         return;
-    Modal_CloudSaveSettings::SaveGoogleJsonData(Text::Trim(m_name->GetText()));
+    if (s_accountPanelHooks.saveNamed)
+        s_accountPanelHooks.saveNamed(Text::Trim(m_name->GetText()));
     ClickCloseBtnEvent();
 }

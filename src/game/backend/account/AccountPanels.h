@@ -3,6 +3,17 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/ui/framework/PopupUIBase.h"
 
+// What the features above do when the player acts in these panels, registered at start-up. Before that a sign-in
+// counts for no task and a named saved game is not written.
+struct AccountPanelHooks {
+    // A sign-in from the login panel succeeded, and the game has acted on its result.
+    void (*signedIn)();
+    // The player named a saved game to write; empty for a name of the day.
+    void (*saveNamed)(const std::string& name);
+
+    static void Set(const AccountPanelHooks& hooks);
+};
+
 // Shows the account, links it to the sign-in providers, and offers to upload or restore the game.
 class UIPanel_AccountLogin : public PopupUIBase {
 public:

@@ -4,9 +4,6 @@
 #include "game/core/data/DataExtensions.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/economy/gifts/DailyPass.h"
-#include "game/economy/gifts/DailyPassV2Manager.h"
-#include "game/economy/gifts/DailyPass_V2.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -79,61 +76,46 @@ void User_Property::SaveCloudDataToLocal() {
 
 namespace {
 
-using PassHolder = Shared<DailyPass_V2> DailyPassV2Manager::*;
+constexpr const char* kPassKinds[] = {"normal", "voriv", "noads", "noads_monthly"};
 
-struct PassEntry {
-    const char* name;
-    PassHolder holder;
-};
-
-constexpr PassEntry kPassEntries[] = {
-    {"normal", &DailyPassV2Manager::dailyPass_v2_Normal},
-    {"voriv", &DailyPassV2Manager::dailyPass_v2_Voriv},
-    {"noads", &DailyPassV2Manager::dailyPass_v2_NoAds},
-    {"noads_monthly", &DailyPassV2Manager::dailyPass_v2_NoAds_Monthly},
-};
+Player_MonthlyCard_V2::Hooks s_passHooks{};
 
 } // namespace
 
+void Player_MonthlyCard_V2::SetHooks(const Hooks& hooks) {
+    s_passHooks = hooks;
+}
+
 void Player_MonthlyCard_V2::Sync() {
     const Json passes = std::exchange(m_restored, {});
-    if (!passes.IsObject())
+    if (!passes.IsObject() || !s_passHooks.takePass)
         return;
-    const Ref<DailyPassV2Manager> holder = DailyPassV2Manager::Instance();
     bool changed = false;
-    for (const PassEntry& entry : kPassEntries) {
-        const std::string stream = DataExtensions::GetString(passes, entry.name);
+    for (const char* kind : kPassKinds) {
+        const std::string stream = DataExtensions::GetString(passes, kind);
         if (stream.empty())
             continue;
         const auto record = MakeShared<SaveData_DailyPass>();
         if (!MMUtils::InitFromStream(record, stream)) {
-            DebugSetting::LogError(Concat("The month card document's pass ", entry.name, " is damaged"));
+            DebugSetting::LogError(Concat("The month card document's pass ", kind, " is damaged"));
             continue;
         }
-        Shared<DailyPass_V2>& held = (*holder).*entry.holder;
         // The document is sent at the purchase; the backup may know the same pass with days collected since.
-        if (held && held->CreationTime >= record->CreationTime)
-            continue;
-        if (const auto pass = DailyPass_V2::InitFromSaveData(record)) {
-            held = pass;
-            changed = true;
-        }
+        changed |= s_passHooks.takePass(kind, record);
     }
     if (changed)
         ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject(), true);
 }
 
 Json Player_MonthlyCard_V2::GetLocalData() {
-    const Ref<DailyPassV2Manager> holder = DailyPassV2Manager::Instance();
-    const auto stream = [](const Shared<DailyPass_V2>& pass) {
-        return pass ? MMUtils::GetSaveStream(pass->GetSaveDataObject()) : "";
-    };
     // Without a pass there is nothing to send, so that a restore can tell a document of today's name that holds
     // nothing from one that holds passes.
-    if (!DailyPassV2Manager::IsAvailable())
+    if (!s_passHooks.available || !s_passHooks.available())
         return {};
     Json document = Json::Object();
-    for (const PassEntry& entry : kPassEntries)
-        document.Set(entry.name, stream((*holder).*entry.holder));
+    for (const char* kind : kPassKinds) {
+        const Shared<SaveData_DailyPass> pass = s_passHooks.heldPass(kind);
+        document.Set(kind, pass ? MMUtils::GetSaveStream(pass) : "");
+    }
     return document;
 }

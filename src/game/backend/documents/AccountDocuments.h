@@ -3,6 +3,7 @@
 #include "game/backend/documents/ServerMessage.h"
 #include "game/persistence/sync/ZoSyncAction.h"
 
+class SaveData_DailyPass;
 class UserDayAction;
 
 // Whether the backend has blocked the account, and whether it lets the account's event points pass the ceiling
@@ -36,6 +37,18 @@ protected:
 // The second-generation passes, sent as soon as one is bought. A restore brings back each pass the document holds.
 class Player_MonthlyCard_V2 : public CloudDocument<Player_MonthlyCard_V2> {
 public:
+    // The passes as the feature above holds them, by their names in the document ("normal", "voriv", "noads",
+    // "noads_monthly"); registered at start-up. Before that no pass is held or taken.
+    struct Hooks {
+        bool (*available)();
+        // Null while no pass of that kind is held.
+        Shared<SaveData_DailyPass> (*heldPass)(const std::string& kind);
+        // Takes the document's pass unless the one held is from the same purchase or a later one; tells whether it
+        // did.
+        bool (*takePass)(const std::string& kind, const Shared<SaveData_DailyPass>& record);
+    };
+    static void SetHooks(const Hooks& hooks);
+
     std::string GetMessageName() const override { return "play_monthlycard_v2"; }
     // Games of before went by this name; a restore reads it when the document of today's name holds nothing.
     std::string GetFormerMessageName() const override { return "monthly_card_v2"; }

@@ -1,13 +1,8 @@
 #include "game/backend/documents/LevelDocuments.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/creatures/homes/OwnedMonsterManager.h"
-#include "game/events/live/ZoEventManager.h"
-#include "game/level/Level.h"
-#include "game/level/LevelData.h"
-#include "game/level/LevelDataManager.h"
+#include "game/core/play/PlayState.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
@@ -17,14 +12,31 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/ZoJson.h"
-#include "game/social/league/LeagueSystem.h"
 
 namespace {
 
 constexpr const char* kPremiumLandCheckedKey = "check_premiumLand5";
 constexpr const char* kCampCreaturesEntry = "mk_monsters";
 
+LevelDocumentHooks s_levelHooks{};
+
+Shared<SaveData_Level> RecordOfPlayedLevel() {
+    return s_levelHooks.playedLevelRecord ? s_levelHooks.playedLevelRecord() : nullptr;
+}
+
+Shared<SaveData_LevelStats> StatsOfLevel(const std::string& levelId) {
+    return s_levelHooks.levelStats ? s_levelHooks.levelStats(levelId) : nullptr;
+}
+
+Shared<SaveData_OwnedMonsters> OwnedCreatureRecords() {
+    return s_levelHooks.ownedCreatures ? s_levelHooks.ownedCreatures() : MakeShared<SaveData_OwnedMonsters>();
+}
+
 } // namespace
+
+void LevelDocumentHooks::Set(const LevelDocumentHooks& hooks) {
+    s_levelHooks = hooks;
+}
 
 bool Level_Home::LoadCheck_PremiumLand5() {
     return MMUtils::GetBool(kPremiumLandCheckedKey);
@@ -43,11 +55,9 @@ Shared<SaveData_OwnedMonsters> Level_Home::CampCreatures() {
 Json Level_Home::GetLocalData() {
     // Played, the camp is told from its objects, which hold what was saved last and anything since: reading its
     // file would take a tree some five times the size of its text, on top of the scene.
-    const Shared<Level> active = Game::ActiveLevel();
-    const bool played =
-        active && active->ID == ZoSaveLoad::CAMP && Game::GameState == GameStateID::InLevel && !Game::IsChangingScenes;
-    const Shared<SaveData_Level> camp =
-        played ? active->GetSaveDataObject() : ZoSaveLoad::LoadLevelData(ZoSaveLoad::CAMP);
+    const bool played = PlayState::CurrentLevelID() == ZoSaveLoad::CAMP &&
+                        PlayState::GameState == GameStateID::InLevel && !PlayState::IsChangingScenes;
+    const Shared<SaveData_Level> camp = played ? RecordOfPlayedLevel() : ZoSaveLoad::LoadLevelData(ZoSaveLoad::CAMP);
     if (!camp)
         return {};
     Json document = camp->GetMessage();
@@ -59,8 +69,8 @@ Shared<SaveData_OwnedMonsters> Level_Home::GetMonsters() const {
     const auto creatures = MakeShared<SaveData_OwnedMonsters>(ZoSaveLoad::CAMP);
     if (!MMUtils::InitFromStream(creatures, m_cloudData[kCampCreaturesEntry].AsString()))
         return nullptr;
-    if (!creatures->OwnedMonsters.IsEmpty())
-        OwnedMonsterManager::UpdatePremiumLandMonsterPosition(creatures);
+    if (!creatures->OwnedMonsters.IsEmpty() && s_levelHooks.placePremiumLandCreatures)
+        s_levelHooks.placePremiumLandCreatures(creatures);
     return creatures;
 }
 
@@ -74,24 +84,25 @@ void Level_Home::OnSync(SyncFiles& files) const {
 }
 
 void Level_StatsList::SendLevelID(const std::string& levelId) {
-    const Shared<LevelData> level = LevelDataManager::Find(levelId);
-    if (level && ServerManager::IsCanSend())
-        Instance()->SendUpdate(levelId, Json::Object({{levelId, MMUtils::GetSaveStream(level->GetSaveDataObject())}}));
+    if (!ServerManager::IsCanSend())
+        return;
+    if (const Shared<SaveData_LevelStats> stats = StatsOfLevel(levelId))
+        Instance()->SendUpdate(levelId, Json::Object({{levelId, MMUtils::GetSaveStream(stats)}}));
 }
 
 Json Level_StatsList::GetLocalData() {
     Json document = Json::Object();
-    for (const auto& [levelId, level] : LevelDataManager::LevelData) {
-        if (level->TimesPlayed() > 0 || levelId == ZoSaveLoad::CAMP)
-            document.Set(levelId, MMUtils::GetSaveStream(level->GetSaveDataObject()));
-    }
+    if (!s_levelHooks.playedLevelStats)
+        return document;
+    for (const auto& [levelId, stats] : s_levelHooks.playedLevelStats())
+        document.Set(levelId, MMUtils::GetSaveStream(stats));
     return document;
 }
 
 // Each level is sent as it ends, so these are at least as new as the backup's.
 void Level_StatsList::OnSync(SyncFiles& files) const {
     for (const auto& [levelId, text] : m_cloudData.Members()) {
-        if (!LevelDataManager::Find(levelId))
+        if (!StatsOfLevel(levelId))
             continue;
         const Shared<SaveData_LevelStats> stats = SaveData_LevelStats::Parse(text.ToString());
         if (!stats)
@@ -101,7 +112,7 @@ void Level_StatsList::OnSync(SyncFiles& files) const {
 }
 
 Json Owner_Monster::GetLocalData() {
-    return OwnedMonsterManager::GetSaveData()->GetMessage();
+    return OwnedCreatureRecords()->GetMessage();
 }
 
 Shared<SaveData_OwnedMonsters> Owner_Monster::ConvertUserJson(const std::string& json) {
@@ -113,18 +124,18 @@ Shared<SaveData_OwnedMonsters> Owner_Monster::ConvertUserJson(const std::string&
 
 template <class T>
 Json EventLevelDocument<T>::GetLocalData() {
-    if (!Game::InAnEventArea())
+    if (!PlayState::InAnEventArea())
         return {};
-    Json document = Game::ActiveLevel()->GetSaveDataObject()->GetMessage();
-    document.Set("level_id", Game::CurrentLevelID());
-    document.Set("level_name", Game::CurrentLevelID());
+    Json document = RecordOfPlayedLevel()->GetMessage();
+    document.Set("level_id", PlayState::CurrentLevelID());
+    document.Set("level_name", PlayState::CurrentLevelID());
     return document;
 }
 
 Json Level_League::GetLocalData() {
     // Another event's level must not take the league level's place in the cloud.
-    const std::string league = LeagueSystem::Instance()->nowLeagueEventLevelName;
-    if (league.empty() || Game::CurrentLevelID() != league)
+    const std::string league = s_levelHooks.leagueLevelId ? s_levelHooks.leagueLevelId() : "";
+    if (league.empty() || PlayState::CurrentLevelID() != league)
         return {};
     Json document = EventLevelDocument<Level_League>::GetLocalData();
     if (document.IsObject())
@@ -220,7 +231,7 @@ void Player_Event::SendPayPremiumPack(const Shared<SaveData_Event>& record) {
 }
 
 void Player_Event::SendLiveEvent() {
-    const Shared<SaveData_Event> event = ZoEventManager::GetEventUnderWay();
+    const Shared<SaveData_Event> event = s_levelHooks.eventUnderWay ? s_levelHooks.eventUnderWay() : nullptr;
     if (event && !event->IsEventOver())
         Instance()->SendUpdate(
             "event_live", Json::Object({{"events." + event->m_eventId, Json::Parse(event->Export().WriteToJson())}}));

@@ -5,7 +5,27 @@
 
 class SaveData_Event;
 class SaveData_Level;
+class SaveData_LevelStats;
 class SaveData_OwnedMonsters;
+
+// What the features above tell the level documents, registered at start-up. Before that no level is played or known,
+// no creature is owned and no event is under way.
+struct LevelDocumentHooks {
+    // The record of the level being played, built from its objects; null when none is.
+    Shared<SaveData_Level> (*playedLevelRecord)();
+    // The statistics of a level of the table; null for a level that it does not know.
+    Shared<SaveData_LevelStats> (*levelStats)(const std::string& levelId);
+    // The statistics of the levels of the table that were played, and of the camp, in the table's order.
+    std::vector<std::pair<std::string, Shared<SaveData_LevelStats>>> (*playedLevelStats)();
+    Shared<SaveData_OwnedMonsters> (*ownedCreatures)();
+    // Moves the creatures of a premium land that a record holds to where the land now keeps them.
+    void (*placePremiumLandCreatures)(const Shared<SaveData_OwnedMonsters>& creatures);
+    // The level of the league's event under way; empty when there is none.
+    std::string (*leagueLevelId)();
+    Shared<SaveData_Event> (*eventUnderWay)();
+
+    static void Set(const LevelDocumentHooks& hooks);
+};
 
 // The camp and its creatures, in the compact form in which friends visit them.
 class Level_Home : public CloudDocument<Level_Home> {

@@ -1,14 +1,9 @@
 #include "game/backend/documents/Player_Backup.h"
-#include "game/events/collections/TumlinsTreeSystem.h"
 
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/services/ZoServices.h"
-#include "game/creatures/camp/TumlinStoreHouseManager.h"
-#include "game/events/passes/BattlePassActivity.h"
-#include "game/goals/guide/GuidePlayManager.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
@@ -94,14 +89,22 @@ void WriteActivityEntry(const ActivityEntry& entry, const Json& value) {
         DebugSetting::LogError(Concat("The other activity data holds ", entry.key, " in a form it cannot take"));
 }
 
+PlayerDocumentHooks s_playerHooks{};
+
 } // namespace
+
+void PlayerDocumentHooks::Set(const PlayerDocumentHooks& hooks) {
+    s_playerHooks = hooks;
+}
 
 Json Player_Backup::GetLocalData() {
     Json document = Json::Object({{kFilesEntry, ZoSaveLoad::GetGoogleSaveJsonData()}});
     SaveFiles records = ZoSaveLoad::GetEssentialSaveObjects();
     records.Set(ZoSaveLoad::MONSTERS, Level_Home::CampCreatures());
     records.Set(ZoSaveLoad::Activity_SignInReward, ZoSaveLoad::LoadLoginReward());
-    records.Set(ZoSaveLoad::Activity_BattlePass, BattlePassActivity::Instance()->GetSaveDataObject());
+    records.Set(ZoSaveLoad::Activity_BattlePass, s_playerHooks.battlePassRecord
+                                                     ? s_playerHooks.battlePassRecord()
+                                                     : MakeShared<SaveData_BattlePassActivity>());
     for (const StreamEntry& entry : kStreamEntries)
         ServerUtils::SendString(document, entry.name,
                                 MMUtils::GetSaveStream(records.At(entry.fileId).As<IMMKVByteStream>()));
@@ -128,15 +131,14 @@ Json Player_OtherActivityData::GetLocalData() {
         if (std::holds_alternative<int>(settings->Item(key).value()))
             marks.Set(key, settings->GetInt(key));
     }
-    const Json tutorials = Json::Object({{"lessons", UI_TutorManager::Instance()->ExportProgress()},
-                                         {"guide_step", GuidePlayManager::Instance()->GuideStep}});
-    const Ref<TumlinsTreeSystem> tree = TumlinsTreeSystem::Instance();
-    Json document = Json::Object({{"keys", PlayerKeys::Export()},
-                                  {"marks", marks},
-                                  {"tutorials", tutorials},
-                                  {"Tree_CurrentTier", tree->CurrentTier},
-                                  {"Tree_EventTier", tree->CurrentEventRewardTier()},
-                                  {"Tree_TotalScore", tree->TotalScore}});
+    Json document =
+        Json::Object({{"keys", PlayerKeys::Export()},
+                      {"marks", marks},
+                      {"tutorials", s_playerHooks.tutorialProgress ? s_playerHooks.tutorialProgress() : Json()}});
+    if (s_playerHooks.treeProgress) {
+        for (const auto& [member, value] : s_playerHooks.treeProgress().Members())
+            document.Set(member, value);
+    }
     for (const ActivityEntry& entry : kActivityEntries) {
         if (MMUtils::HasKey(entry.key))
             document.Set(entry.key, ReadActivityEntry(entry));
@@ -146,15 +148,11 @@ Json Player_OtherActivityData::GetLocalData() {
 
 void Player_OtherActivityData::SaveCloudDataToLocal() {
     m_restoredTutorials = m_cloudData["tutorials"];
-    const Ref<TumlinsTreeSystem> tree = TumlinsTreeSystem::Instance();
-    if (m_cloudData["Tree_CurrentTier"].IsNumber())
-        tree->ResetData_Tier(m_cloudData["Tree_CurrentTier"].AsInt());
-    if (m_cloudData["Tree_TotalScore"].IsNumber())
-        tree->ResetData_Totalcore(m_cloudData["Tree_TotalScore"].AsInt());
-    if (m_cloudData["Tree_EventTier"].IsNumber())
-        tree->ResetData_EventTier(m_cloudData["Tree_EventTier"].AsInt());
+    if (s_playerHooks.restoreTreeProgress)
+        s_playerHooks.restoreTreeProgress(m_cloudData);
     if (m_cloudData.Has("keys")) {
-        TumlinStoreHouseManager::Instance()->Clear();
+        if (s_playerHooks.beforeKeysReplaced)
+            s_playerHooks.beforeKeysReplaced();
         PlayerKeys::Replace(m_cloudData["keys"]);
         for (const auto& [key, mark] : m_cloudData["marks"].Members())
             ZoServices::GetDB()->SetInt(key, mark.AsInt(), false);
@@ -174,6 +172,6 @@ void Player_OtherActivityData::RestoreTutorials() {
     const Json tutorials = std::exchange(m_restoredTutorials, {});
     if (!tutorials.IsObject())
         return;
-    UI_TutorManager::Instance()->RestoreProgress(tutorials["lessons"]);
-    GuidePlayManager::Instance()->SetStep(tutorials["guide_step"].AsInt(GuidePlayManager::GUIDE_INTERRUPT));
+    if (s_playerHooks.restoreTutorialProgress)
+        s_playerHooks.restoreTutorialProgress(tutorials);
 }

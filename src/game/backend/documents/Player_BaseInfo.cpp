@@ -6,21 +6,11 @@
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/ZoDate.h"
-#include "game/creatures/behaviour/Monster.h"
-#include "game/events/versus/ActivitySystem_Competition.h"
-#include "game/events/versus/ActivitySystem_FindTreasure.h"
-#include "game/events/versus/ActivitySystem_PKLevel.h"
-#include "game/level/Level.h"
-#include "game/level/LevelDataManager.h"
-#include "game/level/LevelManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
-#include "game/social/league/LeagueSystem.h"
-#include "game/social/rankings/Rank_Event.h"
 #include "game/ui/text/Toast.h"
-#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -33,17 +23,27 @@ Shared<ZoUserModel::Player> OwnProfile() {
     return service ? service->GetMyUserModel() : nullptr;
 }
 
+Player_BaseInfo::Hooks s_summaryHooks{};
+
+int LocalProgress(int (*part)()) {
+    return part ? part() : 0;
+}
+
 } // namespace
+
+void Player_BaseInfo::SetHooks(const Hooks& hooks) {
+    s_summaryHooks = hooks;
+}
 
 Json Player_BaseInfo::GetLocalData() {
     last_time = ZoDate::UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
     m_lastSent = Json::Object({
         {"uid", RestoreUtils::FirestoreID()},
-        {"total_stars", LevelDataManager::TotalStarsEarned()},
-        {"camp_stars", Monster::TryGetCampTotalStars()},
-        {"camp_power", DrawnObject::GetCampDragonPower()},
-        {"score", Level::TryGetCampHighScore()},
-        {"max_unLock_level", LevelManager::Instance()->TryGetUnLockMaxLevel()},
+        {"total_stars", LocalProgress(s_summaryHooks.totalStars)},
+        {"camp_stars", LocalProgress(s_summaryHooks.campStars)},
+        {"camp_power", LocalProgress(s_summaryHooks.campPower)},
+        {"score", LocalProgress(s_summaryHooks.campHighScore)},
+        {"max_unLock_level", LocalProgress(s_summaryHooks.maxUnlockedLevel)},
         {"first_session", ToText(InnerMetrics::FirstSession().GetTime())},
         {"last_time", last_time},
         {"app_version", Application::Version()},
@@ -104,14 +104,11 @@ void Player_BaseInfo::SendCampNameAndProfile() {
     if (!me || !ServerManager::IsCanSend())
         return;
     const Json members = Json::Object({{"camp_name", me->CampName()}, {"profile", me->ProfilePicUrl}});
-    FirebaseSystem::Instance()->UpdateFirestoreAsync(
-        GetMessageName(), "campname_profile", members.Dump(), [](const std::string&) {
-            // The boards of the events show the camp's name and picture too.
-            LeagueSystem::Instance()->CloudFunction_UpdateMyselfInfo(true);
-            ActivitySystem_Competition::Instance()->CloudFunction_UpdateProfile();
-            ActivitySystem_PKLevel::Instance()->CloudFunction_UpdateProfile();
-            ActivitySystem_FindTreasure::Instance()->CloudFunction_Update_Profile();
-        });
+    FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), "campname_profile", members.Dump(),
+                                                     [](const std::string&) {
+                                                         if (s_summaryHooks.profileStored)
+                                                             s_summaryHooks.profileStored();
+                                                     });
 }
 
 bool Player_BaseInfo::IsAheadOfLocalSave() const {
@@ -121,7 +118,7 @@ bool Player_BaseInfo::IsAheadOfLocalSave() const {
         m_lastSent.IsNull() ? Json::TryParse(Preferences::GetString(kLastSentKey)).value_or(Json()) : m_lastSent;
     return HasCloudSave() && m_cloudData != lastSent &&
            std::pair(total_stars, camp_power) >
-               std::pair(LevelDataManager::TotalStarsEarned(), DrawnObject::GetCampDragonPower());
+               std::pair(LocalProgress(s_summaryHooks.totalStars), LocalProgress(s_summaryHooks.campPower));
 }
 
 void Player_BaseInfo::RequestOverride(RestoreShowID showID) {

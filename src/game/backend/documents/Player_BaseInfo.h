@@ -8,6 +8,19 @@ NAMED_ENUM(RestoreShowID, ShowNone = 0, ShowButton = 1, ShowDialog = 2, Reload =
 // The summary of the game in the cloud, by which it is compared with the local one.
 class Player_BaseInfo : public CloudDocument<Player_BaseInfo> {
 public:
+    // The local game's progress and the boards that show the player's profile, which the features above answer;
+    // registered at start-up. Before that the local game has no progress and no board is told of a new profile.
+    struct Hooks {
+        int (*totalStars)();
+        int (*campStars)();
+        int (*campPower)();
+        int (*campHighScore)();
+        int (*maxUnlockedLevel)();
+        // The camp's name and picture are stored: the events' boards show them too.
+        void (*profileStored)();
+    };
+    static void SetHooks(const Hooks& hooks);
+
     static inline RestoreShowID showRestoreButton = RestoreShowID::ShowNone;
 
     std::string GetMessageName() const override { return "play_baseinfo"; }

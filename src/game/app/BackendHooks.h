@@ -1,0 +1,7 @@
+#pragma once
+
+// Gives the backend's client what only the features above it know: the documents that features keep in the cloud,
+// the panels that offer the cloud's copy of the game, and the reload that follows a restore.
+namespace BackendHooks {
+void Install();
+} // namespace BackendHooks
