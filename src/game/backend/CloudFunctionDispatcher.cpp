@@ -2,19 +2,20 @@
 
 #include "game/backend/ServerUtils.h"
 #include "game/core/debug/DebugSetting.h"
-#include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
-#include "game/economy/rewards/RewardCodeSystem.h"
-#include "game/events/versus/VersusRoutes.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
-#include "game/social/rankings/Activity_GlobalRankingList.h"
 
 namespace {
 
 std::map<std::string, Action<const std::string&>>& ReplyHandlers() {
     static std::map<std::string, Action<const std::string&>> handlers;
     return handlers;
+}
+
+std::vector<void (*)()>& FeatureRoutes() {
+    static std::vector<void (*)()> routes;
+    return routes;
 }
 
 std::set<std::string>& FailureRoutes() {
@@ -35,11 +36,6 @@ void OnFunctionFailed(const std::string& reply) {
         CloudFunctionDispatcher::OnCloudFunctionResult(reply);
 }
 
-void OnRewardCode(const std::string& json) {
-    ZentaSdk::Instance()->HideProgressBar();
-    RewardCodeSystem::Instance()->ParseRewardCode(json);
-}
-
 } // namespace
 
 void CloudFunctionDispatcher::Route(const std::string& functionName, Action<const std::string&> handler,
@@ -49,11 +45,14 @@ void CloudFunctionDispatcher::Route(const std::string& functionName, Action<cons
         FailureRoutes().insert(functionName);
 }
 
+void CloudFunctionDispatcher::AddRoutes(void (*routes)()) {
+    FeatureRoutes().push_back(routes);
+}
+
 void CloudFunctionDispatcher::OnRegistCloudFunction() {
     Route("date", OnServerTime);
-    Route(PlayState::CLOUDFUNCTION_REWARDCODE, OnRewardCode);
-    VersusRoutes::Register();
-    Activity_GlobalRankingList::RegisterRoutes();
+    for (void (*routes)() : FeatureRoutes())
+        routes();
     ZentaSdkListener::OnCloudFunctionFailed.Add(&OnFunctionFailed);
     ZentaSdkListener::OnCloudFunctionResult.Add(&OnCloudFunctionResult);
 }

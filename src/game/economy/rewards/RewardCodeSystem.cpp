@@ -5,6 +5,7 @@
 
 #include "game/persistence/service/SaveSet.h"
 
+#include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/debug/DebugSetting.h"
@@ -148,3 +149,16 @@ RewardCodeResult CodeClient::ParseRewardCode(const std::string& result, RewardPa
         return RewardCodeResult::Error;
     }
 }
+
+namespace {
+
+void RouteRewardCodes() {
+    CloudFunctionDispatcher::Route(PlayState::CLOUDFUNCTION_REWARDCODE, [](const std::string& json) {
+        ZentaSdk::Instance()->HideProgressBar();
+        RewardCodeSystem::Instance()->ParseRewardCode(json);
+    });
+}
+
+[[maybe_unused]] const bool kRewardCodesRouted = (CloudFunctionDispatcher::AddRoutes(&RouteRewardCodes), true);
+
+} // namespace

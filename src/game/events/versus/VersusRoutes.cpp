@@ -130,3 +130,9 @@ void VersusRoutes::Register() {
     RouteVersusMessages<ActivitySystem_Competition>("match", "pk_rank");
     RouteVersusMessages<ActivitySystem_PKLevel>("level_match", "level_rank");
 }
+
+namespace {
+
+[[maybe_unused]] const bool kVersusRouted = (CloudFunctionDispatcher::AddRoutes(&VersusRoutes::Register), true);
+
+} // namespace

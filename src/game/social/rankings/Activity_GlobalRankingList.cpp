@@ -146,3 +146,10 @@ void Activity_GlobalRankingList::ParsePlayerData(RankingListActivityType kind, R
         Log::Info(Concat("[GlobalRankingList ParsePlayerData] error!", e.what()));
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kRankingListsRouted =
+    (CloudFunctionDispatcher::AddRoutes(&Activity_GlobalRankingList::RegisterRoutes), true);
+
+} // namespace
