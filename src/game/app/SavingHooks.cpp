@@ -1,6 +1,9 @@
 #include "game/app/SavingHooks.h"
 
 #include "game/app/Game.h"
+#include "game/app/settings/Modal_Battery.h"
+#include "game/backend/ServerManager.h"
+#include "game/backend/documents/LevelDocuments.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -13,19 +16,31 @@
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/TumlinsTowerCloud.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/Cargo.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/persistence/records/files/SaveData_ObjectDefState.h"
+#include "game/persistence/records/files/SaveData_Settings.h"
+#include "game/persistence/records/files/SaveData_Tutorial.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
+#include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/ads/ZoPlayer.h"
+#include "game/social/league/LeagueSystem.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -185,9 +200,112 @@ void ReloadSavedGame() {
     Game::Instance()->ReloadFromSave();
 }
 
+bool InVersusLevel() {
+    return ActivitySystem_PKLevel::Instance()->InPKLevel();
+}
+
+std::vector<std::string> UnlockedBy(const std::string& levelId) {
+    const Shared<LevelData> level = LevelDataManager::Find(levelId);
+    return level ? level->UnlockIDs() : std::vector<std::string>();
+}
+
+std::vector<std::string> PlayedLevels() {
+    std::vector<std::string> played;
+    for (const auto& [levelId, level] : LevelDataManager::LevelData) {
+        if (level->IsUnLock() && level->TimesPlayed() >= 1)
+            played.push_back(levelId);
+    }
+    return played;
+}
+
+bool IsOldEventLevel(const std::string& levelId) {
+    const Shared<LevelData> level = LevelDataManager::Find(levelId);
+    if (!level || !level->IsEventLevel())
+        return false;
+    return !ZoEventManager::AreAnyEventsUnderway() || ZoEventManager::GetEventUnderWay()->m_eventName != levelId;
+}
+
+void UploadEventLevel() {
+    const std::string levelId = Game::CurrentLevelID();
+    if (!levelId.empty() && levelId == LeagueSystem::Instance()->nowLeagueEventLevelName) {
+        Level_League::Instance()->SendData();
+    } else if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(levelId)) {
+        TumlinsTower_Level::Instance()->SendAfterSave();
+        TumlinsTowerSystem::Instance()->SendCloudMapData();
+    } else {
+        Player_Event::SendLiveEvent();
+        Level_Event::Instance()->SendData();
+    }
+}
+
+ZoPlayer& SettingsPlayer() {
+    return *Game::Instance()->player;
+}
+
+std::optional<int> TipCode(const std::string& tipId) {
+    const auto tip = TomeTip::Tips.Get(tipId);
+    return tip ? std::optional<int>(tip->Code) : std::nullopt;
+}
+
+std::optional<std::string> TipOfCode(int code) {
+    return TomeTip::tipCodeDict.ContainsKey(code) ? std::optional<std::string>(TomeTip::tipCodeDict.At(code))
+                                                  : std::nullopt;
+}
+
+void CaptureDiscoveries(SaveData_ObjectDefState& state) {
+    for (const auto& [name, definition] : MatchObjectDefinition::Definitions) {
+        if (definition->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable)
+            state.m_justDiscoveredItems.push_back(definition->PrefabName);
+        else if (definition->m_discoveryState == DiscoveryItemStateID::Discovered)
+            state.m_discoveredItems.push_back(definition->PrefabName);
+    }
+    state.m_everTappedForTapArrows = MatchObjectDefinition::TapArrow_EverTappedList;
+}
+
+void ForEachKnownDefinition(const std::vector<std::string>& names,
+                            const Action<const Shared<MatchObjectDefinition>&>& apply) {
+    for (const std::string& name : names) {
+        if (Shared<MatchObjectDefinition> definition; MatchObjectDefinition::TryGetValue(name, definition))
+            apply(definition);
+    }
+}
+
+void ApplyDiscoveries(const SaveData_ObjectDefState& state) {
+    ForEachKnownDefinition(state.m_discoveredItems, [](const auto& definition) {
+        definition->m_discoveryState = DiscoveryItemStateID::Discovered;
+    });
+
+    if (!state.m_justDiscoveredItems.empty())
+        Menu_ItemsDiscovered::NewDiscoveryList.clear();
+    ForEachKnownDefinition(state.m_justDiscoveredItems, [](const auto& definition) {
+        definition->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+        Menu_ItemsDiscovered::AddToNewDiscoveryList(definition);
+    });
+
+    if (!state.m_everTappedForTapArrows.empty())
+        MatchObjectDefinition::TapArrow_EverTappedList.clear();
+    ForEachKnownDefinition(state.m_everTappedForTapArrows, [](const auto& definition) {
+        definition->EverTapped = true;
+        MatchObjectDefinition::TapArrow_EverTappedList.push_back(definition->PrefabName);
+    });
+}
+
 } // namespace
 
 void SavingHooks::Install() {
+    SaveData_ObjectDefState::SetHooks({.capture = &CaptureDiscoveries, .apply = &ApplyDiscoveries});
+    SaveData_Tutorial::SetHooks({.codeOf = &TipCode, .tipOf = &TipOfCode});
+    SaveData_Settings::SetHooks({.performance = &Modal_Battery::GetPerformanceAsFloat,
+                                 .setPerformance = &Modal_Battery::InitPerformanceWithFloat,
+                                 .player = &SettingsPlayer});
+    ZoSaveLoad::SetHooks({.creatures = &OwnedMonsterManager::GetSaveData,
+                          .tips = &TomeTip::GetSaveDataObject,
+                          .activeLevel = &Game::ActiveLevel,
+                          .inVersusLevel = &InVersusLevel,
+                          .unlockedBy = &UnlockedBy,
+                          .playedLevels = &PlayedLevels,
+                          .isOldEventLevel = &IsOldEventLevel,
+                          .uploadEventLevel = &UploadEventLevel});
     SaveLoad::SetHooks(
         {.newObjectRecord = &NewObjectRecord, .rewardsListed = &RewardsListed, .reloadGame = &ReloadSavedGame});
     SaveData_PlayerData::SetHooks({&CapturePlayer, &RestorePlayer, &CurrentDailyQuests});

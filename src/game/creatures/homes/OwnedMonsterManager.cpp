@@ -217,3 +217,10 @@ void OwnedMonsterManager::UpdatePremiumLandMonsterPosition(const Shared<SaveData
         entry->m_exists_position = true;
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kCreaturesAtHomeGiven =
+    (SaveData_OwnedMonsters::SetCreaturesAtHome(&OwnedMonsterManager::GetMonstersWithHomeLevel), true);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game/economy/catalog/PurchaseTallies.h"
 
+#include "game/persistence/records/files/SaveData_PurchaseHistory.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
 
 void PermaCostIncManager::ItemPurchasedWithIncrementTag(const std::string& tag, int incrementAmount) {
@@ -37,3 +38,14 @@ int PurchaseHistoryManager::GetPurchaseCount(const std::string& name) {
 void PurchaseHistoryManager::SetPurchaseCount(const std::string& name, int count) {
     PurchaseHistory.Set(name, count);
 }
+
+namespace {
+
+// The purchase history's record reads and writes this table from the first load on.
+[[maybe_unused]] const bool kPurchaseHistoryGiven =
+    (SaveData_PurchaseHistory::SetHooks({.items = &PurchaseHistoryManager::GetPurchasedItemsNames,
+                                         .count = &PurchaseHistoryManager::GetPurchaseCount,
+                                         .setCount = &PurchaseHistoryManager::SetPurchaseCount}),
+     true);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/persistence/records/player/DailyRecords.h"
+#include "game/persistence/records/player/SaveData_Shop.h"
 
 Shared<DailyPass_V2> DailyPass_V2::InitFromSaveData(const Shared<SaveData_DailyPass>& record) {
     if (!record)
@@ -35,3 +36,25 @@ void DailyPassV2Manager::InitPassNoAds(const Shared<SaveData_DailyPass>& record)
 void DailyPassV2Manager::InitPassNoAdsMonthly(const Shared<SaveData_DailyPass>& record) {
     dailyPass_v2_NoAds_Monthly = DailyPass_V2::InitFromSaveData(record);
 }
+
+namespace {
+
+// A pass that is live is written as it stands; one that is not keeps the record it was read from.
+Shared<SaveData_DailyPass> HeldPassRecord(int index) {
+    using Holder = DailyPassV2Manager;
+    const Ref<Holder> holder = Holder::Instance();
+    const auto record = [&](const Shared<DailyPass_V2>& live, Shared<SaveData_DailyPass> Holder::* saved) {
+        return live ? live->GetSaveDataObject() : (*holder).*saved;
+    };
+    switch (index) {
+    case 0: return record(holder->dailyPass_v2_Normal, &Holder::savedPassNormal);
+    case 1: return record(holder->dailyPass_v2_Voriv, &Holder::savedPassVoriv);
+    case 2: return record(holder->dailyPass_v2_NoAds, &Holder::savedPassNoAds);
+    case 3: return record(holder->dailyPass_v2_NoAds_Monthly, &Holder::savedPassNoAdsMonthly);
+    default: return nullptr;
+    }
+}
+
+[[maybe_unused]] const bool kHeldPassesGiven = (SaveData_Shop::SetHeldPasses(&HeldPassRecord), true);
+
+} // namespace

@@ -93,6 +93,26 @@ public:
     static inline Shared<ZoLocalSaveManager> localManager;
     static inline Shared<ZoCloudSaveManager> cloudManager;
 
+    // What the features above answer to the named files, registered at start-up. Before that the creatures' and the
+    // tips' records are empty, no level is played or known, and the save of an event level uploads nothing.
+    struct Hooks {
+        Shared<SaveData_OwnedMonsters> (*creatures)();
+        Shared<SaveData_Tutorial> (*tips)();
+        // The level being played; null while none is.
+        Shared<Level> (*activeLevel)();
+        // Whether the level being played is the level-versus event's, whose files are kept apart.
+        bool (*inVersusLevel)();
+        // The levels that the table unlocks with a level.
+        std::vector<std::string> (*unlockedBy)(const std::string& levelId);
+        // The unlocked levels of the table that were played at least once, in the table's order.
+        std::vector<std::string> (*playedLevels)();
+        // An event's level whose event is not the one under way.
+        bool (*isOldEventLevel)(const std::string& levelId);
+        // Sends the documents of the event level being played, after its save.
+        void (*uploadEventLevel)();
+    };
+    static void SetHooks(const Hooks& hooks) { s_hooks = hooks; }
+
     // Any file.
     static void Save(const SaveFiles& files);
     static void Save(const Shared<IBinarySerialization>& record, const std::string& fileId);
@@ -233,6 +253,7 @@ public:
     static bool HasCoreFiles(const FileIds& ids) { return !ExtractCoreFiles(ids).empty(); }
 
 private:
+    static inline Hooks s_hooks{};
     static bool LoadInto(IBinarySerialization& record, const std::string& fileId);
     static bool DeserializeInto(IBinarySerialization& record, const SaveBytes& bytes);
 };

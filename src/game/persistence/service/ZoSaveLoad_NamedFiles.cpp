@@ -1,23 +1,15 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/data/UGameFileNames.h"
 #include "game/core/debug/DebugSetting.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/book/SaveData_TumlinsBook.h"
-#include "game/creatures/homes/OwnedMonsterManager.h"
-#include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardRecords.h"
-#include "game/events/maps/TumlinsTowerCloud.h"
-#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/seasonal/SaveData_ReturnedPlayer.h"
-#include "game/events/versus/ActivitySystem_PKLevel.h"
-#include "game/events/versus/MatchedEventSystem.h"
-#include "game/goals/tips/TomeTip.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelDataManager.h"
 #include "game/persistence/records/files/CarriedRecords.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
@@ -38,7 +30,6 @@
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
-#include "game/social/league/LeagueSystem.h"
 
 namespace {
 
@@ -91,26 +82,11 @@ SaveFiles EssentialsWithLevel(const Shared<Level>& level) {
 }
 
 // The player and the level's files make the whole set be written, behind play.
-void AutoSave(const std::string& fileId, const Shared<SaveData_LevelStats>& stats) {
+void AutoSave(Level& level, const std::string& fileId, const Shared<SaveData_LevelStats>& stats) {
     ZoSaveLoad::WriteFiles({{ZoSaveLoad::PLAYER, SaveData_PlayerData::GetSaveDataObject()},
-                            {fileId, Game::ActiveLevel()->GetSaveDataObject()},
+                            {fileId, level.GetSaveDataObject()},
                             {ZoSaveLoad::GetLevelStatsFileName(fileId), stats}},
                            false);
-}
-
-void UploadEventLevel() {
-    if (!ServerManager::IsCanSend())
-        return;
-    const std::string levelId = Game::CurrentLevelID();
-    if (!levelId.empty() && levelId == LeagueSystem::Instance()->nowLeagueEventLevelName) {
-        Level_League::Instance()->SendData();
-    } else if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(levelId)) {
-        TumlinsTower_Level::Instance()->SendAfterSave();
-        TumlinsTowerSystem::Instance()->SendCloudMapData();
-    } else {
-        Player_Event::SendLiveEvent();
-        Level_Event::Instance()->SendData();
-    }
 }
 
 Shared<SaveData_Level> ReportIncompleteBoard(Shared<SaveData_Level> level, const std::string& levelId) {
@@ -131,9 +107,9 @@ Shared<IBinarySerialization> ZoSaveLoad::GetDataType(const std::string& fileId) 
 
 SaveFiles ZoSaveLoad::GetEssentialSaveObjects() {
     return {
-        {MONSTERS, OwnedMonsterManager::GetSaveData()},
+        {MONSTERS, s_hooks.creatures ? s_hooks.creatures() : MakeShared<SaveData_OwnedMonsters>()},
         {PLAYER, SaveData_PlayerData::GetSaveDataObject()},
-        {TUTORIAL, TomeTip::GetSaveDataObject()},
+        {TUTORIAL, s_hooks.tips ? s_hooks.tips() : MakeShared<SaveData_Tutorial>()},
         {OBJECT_STATES, SaveData_ObjectDefState::GetSaveDataObject()},
         {METRICS, InnerMetrics::GetSaveDataObject()},
         {SETTINGS, SaveData_Settings::GetSaveDataObject()},
@@ -148,8 +124,8 @@ void ZoSaveLoad::SaveEssentials() {
 void ZoSaveLoad::SaveLevel(const Shared<Level>& level) {
     WriteFiles(EssentialsWithLevel(level));
     Level_StatsList::SendLevelID(level->ID);
-    if (level->Data->IsEventLevel())
-        UploadEventLevel();
+    if (level->Data->IsEventLevel() && ServerManager::IsCanSend() && s_hooks.uploadEventLevel)
+        s_hooks.uploadEventLevel();
 }
 
 void ZoSaveLoad::SaveCamp(const Shared<Level>& camp, bool upload) {
@@ -161,22 +137,24 @@ void ZoSaveLoad::SaveCamp(const Shared<Level>& camp, bool upload) {
 }
 
 void ZoSaveLoad::SaveCurrentArea() {
-    if (Game::InAHomeArea())
-        SaveCamp(Game::ActiveLevel());
+    if (PlayState::InAHomeArea())
+        SaveCamp(s_hooks.activeLevel());
     else
         SaveEssentials();
 }
 
 void ZoSaveLoad::AutoSaveLevel() {
-    AutoSave(Game::CurrentLevelID(), Game::CurrentLevelData()->GetSaveDataObject());
+    const Shared<Level> level = s_hooks.activeLevel();
+    AutoSave(*level, level->ID, level->Data->GetSaveDataObject());
 }
 
 void ZoSaveLoad::AutoSaveLevel_PKLevel() {
-    if (!ActivitySystem_PKLevel::Instance()->InPKLevel())
+    if (!s_hooks.inVersusLevel())
         return;
-    const Shared<SaveData_LevelStats> stats = Game::CurrentLevelData()->GetSaveDataObject();
+    const Shared<Level> level = s_hooks.activeLevel();
+    const Shared<SaveData_LevelStats> stats = level->Data->GetSaveDataObject();
     ++stats->m_timesExitedWithoutEnd;
-    AutoSave(VersusFileName(Game::CurrentLevelID()), stats);
+    AutoSave(*level, VersusFileName(level->ID), stats);
 }
 
 void ZoSaveLoad::ClearAllCache() {
@@ -191,8 +169,8 @@ void ZoSaveLoad::ClearAllCache() {
             ClearLevelData(levelId);
             ClearGameData(GetLevelStatsFileName(levelId));
         }
-        if (const Shared<LevelData> level = LevelDataManager::Find(levelId)) {
-            for (const std::string& unlocked : level->UnlockIDs())
+        if (s_hooks.unlockedBy) {
+            for (const std::string& unlocked : s_hooks.unlockedBy(levelId))
                 Lists::AddUnique(reached, unlocked);
         }
     }

@@ -1,8 +1,5 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 
-#include "game/events/live/ZoEventManager.h"
-#include "game/level/LevelData.h"
-#include "game/level/LevelDataManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -15,7 +12,7 @@ namespace {
 // Far above any honest save file, and far below what a crafted stream could unpack to.
 constexpr size_t kMaxUnpackedFile = 64 << 20;
 
-std::vector<std::string> SavedGameFileIds() {
+std::vector<std::string> SavedGameFileIds(const std::vector<std::string>& playedLevels) {
     std::vector<std::string> ids(ZoSaveLoad::coreFiles.begin(), ZoSaveLoad::coreFiles.end());
     ids.push_back(ZoSaveLoad::CAMP);
     ids.push_back(ZoSaveLoad::GetLevelStatsFileName(ZoSaveLoad::CAMP));
@@ -24,10 +21,8 @@ std::vector<std::string> SavedGameFileIds() {
     ids.push_back(CampKeys::STAMP_FILE);
     for (const std::string& fileId : SaveSet::AddedFiles())
         Lists::AddUnique(ids, fileId);
-    for (const auto& [levelId, level] : LevelDataManager::LevelData) {
-        if (level->IsUnLock() && level->TimesPlayed() >= 1)
-            Lists::AddUnique(ids, ZoSaveLoad::GetLevelStatsFileName(levelId));
-    }
+    for (const std::string& levelId : playedLevels)
+        Lists::AddUnique(ids, ZoSaveLoad::GetLevelStatsFileName(levelId));
     return ids;
 }
 
@@ -36,19 +31,13 @@ ZoSaveLoad::FileIds FilterIds(ZoSaveLoad::FileIds ids, const std::function<bool(
     return ids;
 }
 
-bool IsOldEventLevel(const std::string& id) {
-    const Shared<LevelData> level = LevelDataManager::Find(id);
-    if (!level || !level->IsEventLevel())
-        return false;
-    return !ZoEventManager::AreAnyEventsUnderway() || ZoEventManager::GetEventUnderWay()->m_eventName != id;
-}
-
 } // namespace
 
 Json ZoSaveLoad::GetGoogleSaveJsonData() {
     SaveCurrentArea();
     Json map = Json::Object();
-    for (const std::string& fileId : SavedGameFileIds()) {
+    for (const std::string& fileId :
+         SavedGameFileIds(s_hooks.playedLevels ? s_hooks.playedLevels() : std::vector<std::string>())) {
         // The camp's tree would take some five times the memory of its text.
         const std::string text = GetFileJson(fileId);
         if (text == "{}")
@@ -104,11 +93,13 @@ void ZoSaveLoad::PrintSaveDataToFile(const std::string& key, const std::string& 
 }
 
 ZoSaveLoad::FileIds ZoSaveLoad::ExtractOldEvents(const FileIds& ids) {
-    return FilterIds(ids, IsOldEventLevel);
+    const auto isOld = s_hooks.isOldEventLevel;
+    return FilterIds(ids, [isOld](const std::string& id) { return isOld && isOld(id); });
 }
 
 ZoSaveLoad::FileIds ZoSaveLoad::DiscardOldEvents(const FileIds& ids) {
-    return FilterIds(ids, std::not_fn(IsOldEventLevel));
+    const auto isOld = s_hooks.isOldEventLevel;
+    return FilterIds(ids, [isOld](const std::string& id) { return !isOld || !isOld(id); });
 }
 
 ZoSaveLoad::FileIds ZoSaveLoad::ExtractCoreFiles(const FileIds& ids) {

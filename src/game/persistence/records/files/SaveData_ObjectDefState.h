@@ -13,6 +13,14 @@ class SaveData_ObjectDefState : public SyncForm, public BinaryForm, public Strea
 public:
     static constexpr const char* k_saveFileName = "_ObjectDefState";
 
+    // What the object definitions write into a new record and take back from a loaded one, registered at start-up.
+    // Before that a new record is empty and a loaded one is applied to nothing.
+    struct Hooks {
+        void (*capture)(SaveData_ObjectDefState& record);
+        void (*apply)(const SaveData_ObjectDefState& record);
+    };
+    static void SetHooks(const Hooks& hooks) { s_hooks = hooks; }
+
     static Shared<SaveData_ObjectDefState> GetSaveDataObject();
     void InitObjectDefStateFromSaveData() const;
 
@@ -21,6 +29,8 @@ public:
     std::vector<std::string> m_everTappedForTapArrows;
 
 private:
+    static inline Hooks s_hooks{};
+
     void VisitSync(SyncArchive& sync) override;
     void VisitBinary(ByteArchive& bytes) override;
     void VisitStream(ByteArchive& bytes) override;

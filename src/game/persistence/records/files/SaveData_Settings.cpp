@@ -1,7 +1,6 @@
 #include "game/persistence/records/files/SaveData_Settings.h"
 
-#include "game/app/Game.h"
-#include "game/app/settings/Modal_Battery.h"
+#include "game/core/play/PlayState.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -13,16 +12,19 @@ Shared<SaveData_Settings> SaveData_Settings::GetSaveDataObject() {
     const auto settings = MakeShared<SaveData_Settings>();
     settings->m_soundOn = AudioManager::Instance()->IsSoundOn;
     settings->m_musicOn = MusicManager::Instance()->IsMusicOn;
-    settings->m_tutorialOn = Game::TutorialOn;
-    settings->m_noPurchaseModeOn = Game::NoPurchaseModeOn;
-    settings->m_performanceVsBatteryRatio = Modal_Battery::GetPerformanceAsFloat();
-    settings->m_tapConfirmOn = Game::TapConfirmSettingOn;
-    settings->m_campAutonomyOn = Game::CampAutonomyOn;
-    settings->m_preferDragonVoriv = Game::PreferDragonVoriv5;
+    settings->m_tutorialOn = PlayState::TutorialOn;
+    settings->m_noPurchaseModeOn = PlayState::NoPurchaseModeOn;
+    if (s_hooks.performance)
+        settings->m_performanceVsBatteryRatio = s_hooks.performance();
+    settings->m_tapConfirmOn = PlayState::TapConfirmSettingOn;
+    settings->m_campAutonomyOn = PlayState::CampAutonomyOn;
+    settings->m_preferDragonVoriv = PlayState::PreferDragonVoriv5;
     settings->m_isLocalNotificationsOn = UPushNotification::isLocalNotificationsOn();
-    settings->m_hideHomeDecoration = Game::IsHideHomeDecoration();
+    settings->m_hideHomeDecoration = PlayState::IsHideHomeDecoration();
 
-    const ZoPlayer& player = *Game::Instance()->player;
+    if (!s_hooks.player)
+        return settings;
+    const ZoPlayer& player = s_hooks.player();
     settings->m_rvChaliceWatchCount = player.rvChaliceWatchCount;
     settings->m_rvChaliceWatchTime = player.rvChaliceWatchTime;
     settings->m_rvDragonSleepWatchCount = player.rvDragonSleepWatchCount;
@@ -32,24 +34,27 @@ Shared<SaveData_Settings> SaveData_Settings::GetSaveDataObject() {
 }
 
 void SaveData_Settings::InitSettingsFromSaveData() const {
-    Game::TutorialOn = m_tutorialOn;
-    Game::NoPurchaseModeOn = m_noPurchaseModeOn;
-    Modal_Battery::InitPerformanceWithFloat(m_performanceVsBatteryRatio);
-    Game::TapConfirmSettingOn = m_tapConfirmOn;
-    Game::CampAutonomyOn = m_campAutonomyOn;
-    Game::PreferDragonVoriv5 = m_preferDragonVoriv;
+    PlayState::TutorialOn = m_tutorialOn;
+    PlayState::NoPurchaseModeOn = m_noPurchaseModeOn;
+    if (s_hooks.setPerformance)
+        s_hooks.setPerformance(m_performanceVsBatteryRatio);
+    PlayState::TapConfirmSettingOn = m_tapConfirmOn;
+    PlayState::CampAutonomyOn = m_campAutonomyOn;
+    PlayState::PreferDragonVoriv5 = m_preferDragonVoriv;
 
-    ZoPlayer& player = *Game::Instance()->player;
-    player.rvChaliceWatchCount = m_rvChaliceWatchCount;
-    player.rvChaliceWatchTime = m_rvChaliceWatchTime;
-    player.ResetRvChaliceCount();
-    player.rvDragonSleepWatchCount = m_rvDragonSleepWatchCount;
-    player.rvDragonSleepWatchTime = m_rvDragonSleepWatchTime;
-    player.ResetRvDragonSleepCount();
-    player.isTavokEnabled = m_isTavokEnabled;
+    if (s_hooks.player) {
+        ZoPlayer& player = s_hooks.player();
+        player.rvChaliceWatchCount = m_rvChaliceWatchCount;
+        player.rvChaliceWatchTime = m_rvChaliceWatchTime;
+        player.ResetRvChaliceCount();
+        player.rvDragonSleepWatchCount = m_rvDragonSleepWatchCount;
+        player.rvDragonSleepWatchTime = m_rvDragonSleepWatchTime;
+        player.ResetRvDragonSleepCount();
+        player.isTavokEnabled = m_isTavokEnabled;
+    }
 
     UPushNotification::SetIsLocalNotificationsOn(m_isLocalNotificationsOn);
-    Game::SetIsHideHomeDecoration(m_hideHomeDecoration);
+    PlayState::SetIsHideHomeDecoration(m_hideHomeDecoration);
 }
 
 void SaveData_Settings::VisitSync(SyncArchive& sync) {

@@ -5,6 +5,7 @@
 
 class ByteArchive;
 class SyncArchive;
+class ZoPlayer;
 
 SYNC_KEYS(Settings, Sound, Music, Tutorial, ChildMode, Performance, TapConfirm, CampAutonomy, PlayerName,
           RvChaliceWatchCount, RvChaliveWatchTime, RvDragonSleepWatchCount, RvDragonSleepWatchTime, IsTavokEnabled,
@@ -13,6 +14,17 @@ SYNC_KEYS(Settings, Sound, Music, Tutorial, ChildMode, Performance, TapConfirm, 
 // The player's options and rewarded-video counters.
 class SaveData_Settings : public SyncForm, public BinaryForm {
 public:
+    // What the features above keep of the settings, registered at start-up. Before that the performance reads 0 and
+    // is not applied, and the rewarded-video counters are neither read nor applied.
+    struct Hooks {
+        // Performance against battery, 0 to 1.
+        float (*performance)();
+        void (*setPerformance)(float ratio);
+        // The player whose rewarded-video counters these are.
+        ZoPlayer& (*player)();
+    };
+    static void SetHooks(const Hooks& hooks) { s_hooks = hooks; }
+
     static Shared<SaveData_Settings> GetSaveDataObject();
     // Applies everything but sound and music, which wait for the audio to start.
     void InitSettingsFromSaveData() const;
@@ -35,6 +47,8 @@ public:
     bool m_hideHomeDecoration = false;
 
 private:
+    static inline Hooks s_hooks{};
+
     void VisitSync(SyncArchive& sync) override;
     void VisitBinary(ByteArchive& bytes) override;
 };

@@ -1,6 +1,5 @@
 #include "game/persistence/records/files/SaveData_Tutorial.h"
 
-#include "game/goals/tips/TomeTip.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 
@@ -21,15 +20,15 @@ void SaveData_Tutorial::VisitBytes(ByteArchive& bytes) {
 void SaveData_Tutorial::VisitTipCodes(ByteArchive& bytes) {
     std::vector<int> codes;
     for (const std::string& id : m_tipsShownBefore) {
-        if (const auto tip = TomeTip::Tips.Get(id))
-            codes.push_back(tip->Code);
+        if (const std::optional<int> code = s_hooks.codeOf ? s_hooks.codeOf(id) : std::nullopt)
+            codes.push_back(*code);
     }
     bytes.Value(codes);
     if (bytes.IsWriting())
         return;
     m_tipsShownBefore.clear();
     for (const int code : codes) {
-        if (TomeTip::tipCodeDict.ContainsKey(code))
-            m_tipsShownBefore.push_back(TomeTip::tipCodeDict.At(code));
+        if (const std::optional<std::string> id = s_hooks.tipOf ? s_hooks.tipOf(code) : std::nullopt)
+            m_tipsShownBefore.push_back(*id);
     }
 }

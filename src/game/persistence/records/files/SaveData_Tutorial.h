@@ -11,9 +11,19 @@ SYNC_KEYS(Tutorial, TipsShown);
 // The ids of the tips that the player has seen.
 class SaveData_Tutorial : public SyncForm, public TwinByteForms {
 public:
+    // The compact form stores a code for each tip, which the tips' table gives; registered at start-up. Before that
+    // no tip has a code, and the compact form holds none.
+    struct Hooks {
+        std::optional<int> (*codeOf)(const std::string& tipId);
+        std::optional<std::string> (*tipOf)(int code);
+    };
+    static void SetHooks(const Hooks& hooks) { s_hooks = hooks; }
+
     std::vector<std::string> m_tipsShownBefore;
 
 private:
+    static inline Hooks s_hooks{};
+
     void VisitSync(SyncArchive& sync) override;
     void VisitBytes(ByteArchive& bytes) override;
     void VisitTipCodes(ByteArchive& bytes);

@@ -1,14 +1,13 @@
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 
-#include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/ui/text/GuiManager.h"
 
 void SaveData_OwnedMonsters::GetOwnedMonsterLevelList() {
-    if (levelId.empty())
+    if (levelId.empty() || !s_creaturesAtHome)
         return;
-    const auto creatures = OwnedMonsterManager::GetMonstersWithHomeLevel(levelId);
+    const Creatures creatures = s_creaturesAtHome(levelId);
     if (creatures.empty())
         return;
     OwnedMonsters.Clear();

@@ -22,6 +22,12 @@ public:
     SaveData_OwnedMonsters() = default;
     explicit SaveData_OwnedMonsters(std::string levelName) : levelId(std::move(levelName)) {}
 
+    // The live registry's creatures whose home is a level, which the registry gives as the program starts. Without
+    // it a level has none.
+    static void SetCreaturesAtHome(std::vector<Shared<SaveData_DrawnObject>> (*creaturesAtHome)(const std::string&)) {
+        s_creaturesAtHome = creaturesAtHome;
+    }
+
     // Takes the creatures whose home is the bound level from the live registry.
     void GetOwnedMonsterLevelList();
     static bool IsInvalidMonsterData(const Shared<SaveData_DrawnObject>& loadedData, int monsterNumber);
@@ -31,6 +37,8 @@ public:
 
 private:
     using Creatures = std::vector<Shared<SaveData_DrawnObject>>;
+
+    static inline Creatures (*s_creaturesAtHome)(const std::string& levelId) = nullptr;
 
     void VisitSync(SyncArchive& sync) override;
     void VisitBytes(ByteArchive& bytes) override;

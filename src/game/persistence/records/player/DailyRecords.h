@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/economy/gifts/DailyPass.h"
-#include "game/goals/quest/DailyQuest.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 

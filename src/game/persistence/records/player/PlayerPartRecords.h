@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
-#include "game/goals/level/PurpleStarManager.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/sync/ZoSyncObject.h"

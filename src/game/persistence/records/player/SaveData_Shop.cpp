@@ -1,9 +1,6 @@
 #include "game/persistence/records/player/SaveData_Shop.h"
 
 #include "game/economy/catalog/SaveData_ShopBuyInfo.h"
-#include "game/economy/gifts/DailyPass.h"
-#include "game/economy/gifts/DailyPassV2Manager.h"
-#include "game/economy/gifts/DailyPass_V2.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 
@@ -98,21 +95,15 @@ void SaveData_Shop::VisitLastBuys(bool reading, const std::function<void(BuyInfo
 }
 
 void SaveData_Shop::VisitPasses(bool reading, const std::function<void(int, Shared<SaveData_DailyPass>&)>& visit) {
-    using Holder = DailyPassV2Manager;
-    const Ref<Holder> holder = Holder::Instance();
     int index = 0;
-    const auto visitPass = [&](Shared<SaveData_DailyPass>& field, const Shared<DailyPass_V2>& live,
-                               Shared<SaveData_DailyPass> Holder::* saved) {
+    for (Shared<SaveData_DailyPass>* field :
+         {&m_dailyPass_v2_Organize, &m_dailyPass_v2_Voriv, &m_dailyPass_v2_NoAds, &m_dailyPass_v2_NoAds_Monthly}) {
         Shared<SaveData_DailyPass> pass;
-        if (!reading)
-            pass = live ? live->GetSaveDataObject() : (*holder).*saved;
+        if (!reading && s_heldPass)
+            pass = s_heldPass(index);
         visit(index++, pass);
         // Reading keeps the pass in the record; applying the record (ShopSaveManager) makes it live.
         if (reading && pass)
-            field = pass;
-    };
-    visitPass(m_dailyPass_v2_Organize, holder->dailyPass_v2_Normal, &Holder::savedPassNormal);
-    visitPass(m_dailyPass_v2_Voriv, holder->dailyPass_v2_Voriv, &Holder::savedPassVoriv);
-    visitPass(m_dailyPass_v2_NoAds, holder->dailyPass_v2_NoAds, &Holder::savedPassNoAds);
-    visitPass(m_dailyPass_v2_NoAds_Monthly, holder->dailyPass_v2_NoAds_Monthly, &Holder::savedPassNoAdsMonthly);
+            *field = pass;
+    }
 }

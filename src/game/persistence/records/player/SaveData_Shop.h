@@ -39,10 +39,14 @@ private:
     void VisitBytes(ByteArchive& bytes) override;
 };
 
-// The shop's part of the player record. The four second-generation passes are written from DailyPassV2Manager, not
-// from the fields, and reading hands them to it at once.
+// The shop's part of the player record. The four second-generation passes are written from their holder, not from
+// the fields, and reading hands them to it at once.
 class SaveData_Shop : public SyncForm, public TwinByteForms {
 public:
+    // The record of each second-generation pass as its holder keeps it, by index (organize, voriv, no-ads, no-ads
+    // monthly); the holder gives it as the program starts. Without it the passes are written as none.
+    static void SetHeldPasses(Shared<SaveData_DailyPass> (*heldPass)(int index)) { s_heldPass = heldPass; }
+
     std::optional<std::vector<std::string>> UnlocksActivatedByPlayer;
     std::optional<std::vector<std::string>> HardCoinIDsPurchased;
     Shared<SaveData_DailyPass> m_dailyPass;
@@ -65,6 +69,8 @@ public:
 
 private:
     using BuyInfos = std::vector<Shared<SaveData_ShopBuyInfo>>;
+
+    static inline Shared<SaveData_DailyPass> (*s_heldPass)(int index) = nullptr;
 
     void VisitSync(SyncArchive& sync) override;
     void VisitBytes(ByteArchive& bytes) override;
