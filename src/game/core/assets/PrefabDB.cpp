@@ -4,8 +4,6 @@
 #include "game/core/assets/AssetLoaderService.h"
 #include "game/core/data/UGameFileNames.h"
 #include "game/core/globals/GlobalValues.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/objects/DrawnObject.h"
 
 const UberDictionary<CurrencyID, std::string> PrefabDB::s_currencyHitUIParticles = [] {
     UberDictionary<CurrencyID, std::string> particles("s_currencyHitUIParticles", "PrefabDB");
@@ -31,16 +29,12 @@ Ref<SceneObject> PrefabDB::InstantiatePrefab(const std::string& prefab, Ref<Scen
 }
 
 bool PrefabDB::PrefabDefinitionExists(const std::string& prefabName) {
-    return MatchObjectDefinition::ContainsKey(prefabName) ||
-           MatchObjectDefinition::ContainsKey(UGameFileNames::Instance()->GetNewName(prefabName));
+    const auto has = s_definitions.has;
+    return has && (has(prefabName) || has(UGameFileNames::Instance()->GetNewName(prefabName)));
 }
 
 Ref<SpriteRenderer> PrefabDB::GetSpriteRendererFromPrefab(const std::string& prefab) {
-    const Ref<DrawnObject> icon = DrawnObject::CreateIcon_ForInWorld(prefab);
-    icon->m_root->SetActive(false);
-    const Ref<SpriteRenderer> renderer = icon->GetComponentInChildren<SpriteRenderer>(true);
-    icon->DestroyDrawnObject_Immediate();
-    return renderer;
+    return s_definitions.iconRenderer ? s_definitions.iconRenderer(prefab) : Ref<SpriteRenderer>();
 }
 
 void PrefabDB::DOG() {

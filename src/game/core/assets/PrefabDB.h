@@ -14,7 +14,15 @@ public:
     static bool PrefabDefinitionExists(const std::string& prefabName);
     // The renderer lasts only until the end of the frame.
     static Ref<SpriteRenderer> GetSpriteRendererFromPrefab(const std::string& prefab);
+    // The table of object definitions and their icons, which the world gives as the program starts. Without it no
+    // template has a definition or an icon.
+    struct Definitions {
+        bool (*has)(const std::string& prefabName);
+        Ref<SpriteRenderer> (*iconRenderer)(const std::string& prefabName);
+    };
+    static void SetDefinitions(const Definitions& definitions) { s_definitions = definitions; }
     static void DOG();
+    static inline Definitions s_definitions{};
 
     // The effect of a flying currency hitting its bar. Boosters and lives have none.
     static const UberDictionary<CurrencyID, std::string> s_currencyHitUIParticles;

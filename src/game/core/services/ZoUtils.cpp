@@ -3,7 +3,6 @@
 #include "game/core/config/Consts.h"
 #include "game/core/globals/GlobalValues.h"
 #include "game/core/module/ModuleUtilities.h"
-#include "game/economy/gifts/DailyPass.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -69,7 +68,7 @@ std::string ZoUtils::GenerateRandomPlayerName() {
 void ZoUtils::ShowGemsAwardedPopup(int gemAmount, int, int, bool is30DayOffer) {
     const auto withAmount = [&](const char* term) { return Format(ScriptLocalization::Get(term), gemAmount); };
     const Action<> closed = [is30DayOffer] {
-        if (is30DayOffer && DailyPass::Instance())
+        if (is30DayOffer && s_dailyPassHeld && s_dailyPassHeld())
             UIManager::Instance()->OpenUIPanel(Consts::UIPanel_DailyPassCollect, UIShowLayer::PopupNear);
     };
     UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(

@@ -32,7 +32,11 @@ public:
     static int CompareAppVersions(const std::string& a = "", const std::string& b = "");
     static std::string GenerateRandomPlayerName();
     static void ShowGemsAwardedPopup(int gemAmount, int coinAmount = 0, int stoneAmount = 0, bool is30DayOffer = false);
+    // Whether the player holds the classic daily gem pass, which the pass gives as the program starts. Without it the
+    // player holds none.
+    static void SetDailyPassHeld(bool (*held)()) { s_dailyPassHeld = held; }
 
 private:
     static inline Ref<FPSCounterMB> s_fpsCounter;
+    static inline bool (*s_dailyPassHeld)() = nullptr;
 };

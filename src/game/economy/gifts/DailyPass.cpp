@@ -1,5 +1,6 @@
 #include "game/economy/gifts/DailyPass.h"
 
+#include "game/core/services/ZoUtils.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/offers/UIPanel_SalesPackIntegration.h"
@@ -102,3 +103,13 @@ void DailyPass::Debug_SetDaysLeft(int numDaysLeft) {
     if (s_instance)
         s_instance->DaysLeftToCollect = numDaysLeft;
 }
+
+namespace {
+
+bool DailyPassHeld() {
+    return static_cast<bool>(DailyPass::Instance());
+}
+
+[[maybe_unused]] const bool kDailyPassHeldGiven = (ZoUtils::SetDailyPassHeld(&DailyPassHeld), true);
+
+} // namespace

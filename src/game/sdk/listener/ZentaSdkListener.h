@@ -12,6 +12,9 @@ public:
 
     // Calls the callback of that name.
     void Receive(const std::string& callback, const std::string& text);
+    // Another receiver of the SDK's callbacks tells which names it answers, as the program starts; a name that no
+    // receiver answers is reported.
+    static void AddOtherReceiver(bool (*answers)(const std::string& callback)) { OtherReceivers().push_back(answers); }
     // Replays the payment results that arrived before anyone listened.
     void CompletedLoadPayData();
     static void AddPaymentPurchaseData(const std::string& text);
@@ -218,5 +221,9 @@ public:
     void onSaveGameFailed(const std::string& text);
 
 private:
+    static std::vector<bool (*)(const std::string&)>& OtherReceivers() {
+        static std::vector<bool (*)(const std::string&)> receivers;
+        return receivers;
+    }
     static inline Ref<ZentaSdkListener> _instance;
 };

@@ -1,7 +1,5 @@
 #include "game/sdk/listener/ZentaSdkListener.h"
 
-#include "game/social/friends/UIPanel_UploadPhoto.h"
-
 #define LISTENER_CALLBACK(name) {#name, &ZentaSdkListener::name}
 
 void ZentaSdkListener::Receive(const std::string& callback, const std::string& text) {
@@ -115,7 +113,7 @@ void ZentaSdkListener::Receive(const std::string& callback, const std::string& t
         (this->*method)(text);
     else if (const auto plainMethod = withoutText.Get(callback))
         (this->*plainMethod)();
-    else if (!AndroidBridge::IsItsCallback(callback))
+    else if (!Lists::Any(OtherReceivers(), [&](const auto answers) { return answers(callback); }))
         Log::Error("The SDK listener has no callback named " + callback);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/creatures/behaviour/Monster.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
 
@@ -90,3 +91,10 @@ void AndroidBridge::GetImage(const std::string& imagePath) {
     if (changeHead)
         changeHead->GetImage(imagePath);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kBridgeCallbacksGiven =
+    (ZentaSdkListener::AddOtherReceiver(&AndroidBridge::IsItsCallback), true);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/assets/PrefabDB.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/presentation/animation/Tween.h"
@@ -132,3 +133,23 @@ void DrawnObject::DestroyDrawnObject_UI_Icon() {
     top->SetParent({});
     Destroy(top);
 }
+
+namespace {
+
+bool HasDefinition(const std::string& prefabName) {
+    return MatchObjectDefinition::ContainsKey(prefabName);
+}
+
+// An inactive icon of the object, taken down at once; the renderer stays readable until the end of the frame.
+Ref<SpriteRenderer> IconRenderer(const std::string& prefabName) {
+    const Ref<DrawnObject> icon = DrawnObject::CreateIcon_ForInWorld(prefabName);
+    icon->m_root->SetActive(false);
+    const Ref<SpriteRenderer> renderer = icon->GetComponentInChildren<SpriteRenderer>(true);
+    icon->DestroyDrawnObject_Immediate();
+    return renderer;
+}
+
+[[maybe_unused]] const bool kPrefabDefinitionsGiven =
+    (PrefabDB::SetDefinitions({.has = &HasDefinition, .iconRenderer = &IconRenderer}), true);
+
+} // namespace
