@@ -1,7 +1,6 @@
 #include "game/backend/config/DownloadLevelConfigManager.h"
 
 #include "game/core/assets/AssetLoaderService.h"
-#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/service/ZoFileHandler.h"
 
 namespace {
@@ -57,7 +56,7 @@ bool DownloadLevelConfigManager::LoadTowerLevel(const std::string& levelID) {
         Log::Error("Refusing the tower level " + levelID + ": its name would leave the folder");
         return false;
     }
-    const std::string version = TowerConfigVersion(TumlinsTowerSystem::Instance()->eventStartDate);
+    const std::string version = TowerConfigVersion(s_tower.seasonStart());
     if (version.empty())
         return false;
     const std::string path = Concat(kTowerFolder, "/", version, "/", levelID);
@@ -74,8 +73,7 @@ void DownloadLevelConfigManager::DownloadRemoteOrLocalLevelConfigAsync(bool isTu
                                                                        const std::string& eventID, Action<> success,
                                                                        Action<> fail) {
     if (isTumlinsTower) {
-        const bool loaded =
-            TumlinsTowerSystem::Instance()->IsInitFinish_ResetData && !levelID.empty() && LoadTowerLevel(levelID);
+        const bool loaded = s_tower.ready && s_tower.ready() && !levelID.empty() && LoadTowerLevel(levelID);
         if (!loaded)
             return fail ? fail() : void();
         return success ? success() : void();

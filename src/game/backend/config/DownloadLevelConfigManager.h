@@ -5,6 +5,14 @@
 // The map texts of event levels, which come with the game or were downloaded into the data folder.
 class DownloadLevelConfigManager : public SingletonClass<DownloadLevelConfigManager> {
 public:
+    // The tower's season, which the tower gives as the program starts. Without it no tower level is ready.
+    struct Tower {
+        // Whether the season's data is set up, so that its levels can be loaded.
+        bool (*ready)();
+        DateTimeOffset (*seasonStart)();
+    };
+    static void SetTower(const Tower& tower) { s_tower = tower; }
+
     // Loads the downloaded maps that the version file in the data folder lists.
     void InitLocalConfigVersion();
     void DownloadConfigVersionAsync(Action<> success = {}, Action<> fail = {});
@@ -22,6 +30,8 @@ public:
 private:
     // A tower level's map from the app's resources, else from the data folder; both names come from the server.
     bool LoadTowerLevel(const std::string& levelID);
+
+    static inline Tower s_tower{};
 
     std::map<std::string, std::string> m_levels;
 };

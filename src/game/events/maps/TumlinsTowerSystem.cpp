@@ -472,3 +472,18 @@ void TumlinsTowerSystem::ClearOutOfDataEventLevel(const std::string& levelID) {
     }
     Level::DeleteSaveFileAndBackup(levelID);
 }
+
+namespace {
+
+bool TowerSeasonReady() {
+    return TumlinsTowerSystem::Instance()->IsInitFinish_ResetData;
+}
+
+DateTimeOffset TowerSeasonStart() {
+    return TumlinsTowerSystem::Instance()->eventStartDate;
+}
+
+[[maybe_unused]] const bool kTowerSeasonGiven =
+    (DownloadLevelConfigManager::SetTower({.ready = &TowerSeasonReady, .seasonStart = &TowerSeasonStart}), true);
+
+} // namespace

@@ -18,6 +18,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 

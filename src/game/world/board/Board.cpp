@@ -8,6 +8,7 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"

@@ -9,6 +9,7 @@
 #include "game/events/collections/ObjectAddDefinition.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/level/LevelData.h"
+#include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -290,3 +291,19 @@ Shared<LootTable> MatchObjectDefinition::OnDefeated_Loot2() const {
 std::string MatchObjectDefinition::WinProxyPrefab() const {
     return _winProxyPrefabRef ? _winProxyPrefabRef->Prefab() : "";
 }
+
+namespace {
+
+int DefinitionCode(const std::string& prefabName) {
+    Shared<MatchObjectDefinition> definition;
+    return MatchObjectDefinition::TryGetValue(prefabName, definition) ? definition->Code : 0;
+}
+
+std::string NameOfDefinitionCode(int code) {
+    return MatchObjectDefinition::ObjCodeDict.Get(code);
+}
+
+[[maybe_unused]] const bool kDefinitionCodesGiven =
+    (DefinitionCodes::SetTable({.codeOf = &DefinitionCode, .nameOf = &NameOfDefinitionCode}), true);
+
+} // namespace

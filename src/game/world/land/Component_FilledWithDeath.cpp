@@ -360,3 +360,16 @@ Shared<MatchObjectDefinition> Component_FilledWithDeath::LargestParticleWithinOv
     }
     return largest;
 }
+
+namespace {
+
+std::optional<SaveData_DeathComponent::DeadLevelPoints> DeadLevelPointsOf(int level) {
+    const Shared<DeadLevel> deadLevel = Component_FilledWithDeath::DeadLevels.Get(level);
+    if (!deadLevel)
+        return std::nullopt;
+    return SaveData_DeathComponent::DeadLevelPoints{deadLevel->HP, deadLevel->RevivalScore};
+}
+
+[[maybe_unused]] const bool kDeadLevelsGiven = (SaveData_DeathComponent::SetDeadLevels(&DeadLevelPointsOf), true);
+
+} // namespace

@@ -3,9 +3,6 @@
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/sync/ZoSyncObject.h"
-#include "game/world/board/Board.h"
-#include "game/world/board/Cell.h"
-#include "game/world/fog/FogMap.h"
 
 class ByteArchive;
 class SaveData_FogMap;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/creatures/enemies/EnemyDirector.h"
 #include "game/creatures/enemies/EnemyDirectorStates.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/ValueRecords.h"

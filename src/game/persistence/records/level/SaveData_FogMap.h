@@ -4,7 +4,6 @@
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 #include "game/world/fog/FogGroupID.h"
-#include "game/world/fog/FogMap.h"
 
 class ByteArchive;
 class SyncArchive;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/goals/level/Goal.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/level/SaveData_Board.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"

@@ -4,17 +4,23 @@
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/land/Component_FilledWithDeath.h"
-#include "game/world/land/DeadLevel.h"
+
+namespace {
+
+DefinitionCodes::Table s_definitionCodes{};
+
+} // namespace
+
+void DefinitionCodes::SetTable(const Table& table) {
+    s_definitionCodes = table;
+}
 
 int DefinitionCodes::FromName(const std::string& prefabName) {
-    Shared<MatchObjectDefinition> definition;
-    return MatchObjectDefinition::TryGetValue(prefabName, definition) ? definition->Code : 0;
+    return s_definitionCodes.codeOf ? s_definitionCodes.codeOf(prefabName) : 0;
 }
 
 std::string DefinitionCodes::ToName(int code) {
-    return code > 0 ? MatchObjectDefinition::ObjCodeDict.Get(code) : "";
+    return code > 0 && s_definitionCodes.nameOf ? s_definitionCodes.nameOf(code) : "";
 }
 
 template <class Stored>
@@ -132,11 +138,11 @@ void SaveData_DeathComponent::VisitStream(ByteArchive& bytes) {
 
 void SaveData_DeathComponent::RepairHitPoints() {
     for (int level = m_deadLevel; m_maxHP < m_HP_Target; ++level) {
-        const Shared<DeadLevel> deadLevel = Component_FilledWithDeath::DeadLevels.Get(level);
+        const std::optional<DeadLevelPoints> deadLevel = s_deadLevel ? s_deadLevel(level) : std::nullopt;
         if (!deadLevel)
             break;
-        m_maxHP = deadLevel->HP;
-        m_revivalPoints = deadLevel->RevivalScore;
+        m_maxHP = deadLevel->hp;
+        m_revivalPoints = deadLevel->revivalScore;
     }
     m_HP_Target = std::min(m_HP_Target, m_maxHP);
 }

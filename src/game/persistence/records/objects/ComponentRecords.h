@@ -17,6 +17,12 @@ SYNC_KEYS(EnemyNexus, EnemyPrefabName, IsSpawned);
 
 // Stream forms store a template name as its definition's code: 0 for an unknown name, empty for an unknown code.
 namespace DefinitionCodes {
+// The definitions' table of codes, which the world gives as the program starts. Without it every name is unknown.
+struct Table {
+    int (*codeOf)(const std::string& prefabName);
+    std::string (*nameOf)(int code);
+};
+void SetTable(const Table& table);
 int FromName(const std::string& prefabName);
 std::string ToName(int code);
 // Names as a count and their codes, both of the stored type. Unknown codes are dropped.
@@ -70,6 +76,14 @@ private:
 // The saved dead land of a cell.
 class SaveData_DeathComponent : public SyncForm, public BinaryForm, public StreamForm {
 public:
+    // One level of the dead-level table.
+    struct DeadLevelPoints {
+        int hp = 0;
+        int revivalScore = 0;
+    };
+    // The dead-level table, which the world gives as the program starts. Without it no level is known.
+    static void SetDeadLevels(std::optional<DeadLevelPoints> (*deadLevel)(int level)) { s_deadLevel = deadLevel; }
+
     Json GetMessage() const;
     static Shared<SaveData_DeathComponent> Parse(const std::string& json);
 
@@ -85,6 +99,8 @@ private:
     void VisitStream(ByteArchive& bytes) override;
     // Makes the maximum at least the target, from the dead-level table.
     void RepairHitPoints();
+
+    static inline std::optional<DeadLevelPoints> (*s_deadLevel)(int level) = nullptr;
 };
 
 // A saved enemy spawn point.

@@ -5,7 +5,6 @@
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/CreatureRecords.h"
 #include "game/persistence/sync/ZoSyncObject.h"
-#include "game/world/objects/DrawnObject.h"
 
 class ByteArchive;
 class SyncArchive;
