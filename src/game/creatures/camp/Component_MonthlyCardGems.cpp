@@ -1,7 +1,7 @@
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
 
+#include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
-#include "game/hud/buttons/HUDButtonSpotManager.h"
 #include "game/ui/framework/UIManager.h"
 
 namespace {
@@ -16,16 +16,15 @@ void ShowEffect(Ref<SceneObject> effect, bool show) {
 } // namespace
 
 void Component_MonthlyCardGems::OnCreate() {
-    if (const auto spots = HUDButtonSpotManager::Instance())
-        spots->DailyGemsInCampFountain = this;
+    OnCreated.Raise(this);
 }
 
 void Component_MonthlyCardGems::UpdateMonthlyGemsInCampFountain(bool forceHide) {
-    const bool isPurchased = !forceHide && HUDButtonSpotManager::DailyGemsPurchaseInTime();
+    const bool isPurchased = !forceHide && PremiumShopSystem::DailyGemsPurchaseInTime();
     m_receiveRender->Object()->SetActive(isPurchased);
     m_unRender->Object()->SetActive(!isPurchased);
     ShowEffect(m_receiveParticle, isPurchased);
-    ShowEffect(m_LightParticle, !forceHide && HUDButtonSpotManager::DailyGemsWantsToShow());
+    ShowEffect(m_LightParticle, !forceHide && PremiumShopSystem::DailyGemsWantsToShow());
 }
 
 void Component_MonthlyCardGems::Touch_Gems() {

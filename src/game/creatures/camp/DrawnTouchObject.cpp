@@ -2,13 +2,13 @@
 
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/debug/DebugSystem.h"
+#include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
-#include "game/hud/buttons/HUDButtonSpotManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
 #include "game/social/league/LeagueSystem.h"
@@ -63,9 +63,9 @@ void OpenBottle(const std::string& bottle, Action<> finished) {
 } // namespace
 
 void DrawnTouchObject::Event_TouchMonthlyGems() {
-    const auto spots = HUDButtonSpotManager::Instance();
-    if (spots && spots->DailyGemsInCampFountain)
-        spots->DailyGemsInCampFountain->Touch_Gems();
+    if (const Ref<Component_MonthlyCardGems> fountain =
+            Component_MonthlyCardGems::InCamp ? Component_MonthlyCardGems::InCamp() : nullptr)
+        fountain->Touch_Gems();
 }
 
 void DrawnTouchObject::Event_TouchADBoat() {

@@ -8,7 +8,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/gifts/UIPanel_MysteryBox.h"
+#include "game/economy/gifts/UIPanelData_MysteryBoxTicketShop.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"

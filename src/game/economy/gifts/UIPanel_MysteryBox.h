@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/economy/gifts/MysteryBoxManager.h"
+#include "game/economy/gifts/UIPanelData_MysteryBoxTicketShop.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
@@ -9,19 +10,6 @@ class Component_Kivo_DrawnObjectIcon;
 class RewardItem;
 class UI_PushPack_CardItem;
 struct BillingPriceInfo;
-
-// Opens the ticket shop with its packs and their products, in the same order.
-class UIPanelData_MysteryBoxTicketShop : public ModalDialogDefinition {
-public:
-    UIPanelData_MysteryBoxTicketShop(std::vector<MysteryBoxManager::MysteryBoxTicketData> packs,
-                                     std::vector<Shared<PremiumCurrencyPackDefinition>> products)
-        : ModalDialogDefinition(MysteryBoxManager::ShopKey, UIShowLayer::Popup),
-          ticketPacks(std::move(packs)),
-          definitions(std::move(products)) {}
-
-    std::vector<MysteryBoxManager::MysteryBoxTicketData> ticketPacks;
-    std::vector<Shared<PremiumCurrencyPackDefinition>> definitions;
-};
 
 // The lucky draw: tickets held, one or ten draws, the free draw by an ad, and the day's draws.
 class UIPanel_MysteryBox : public PopupUIBase {

@@ -8,7 +8,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
-#include "game/economy/inappmessage/UIPanel_PushPack.h"
+#include "game/economy/inappmessage/UIPanelData_PushPack.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/DefinitionUtils.h"

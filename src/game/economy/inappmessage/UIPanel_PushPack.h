@@ -1,22 +1,12 @@
 #pragma once
 
+#include "game/economy/inappmessage/UIPanelData_PushPack.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class PremiumCurrencyPackDefinition;
 class UI_PushPack_CardItem;
 struct BillingPriceInfo;
-
-// Opens the push-pack panel with the products of the current in-app pack.
-class UIPanelData_PushPack : public ModalDialogDefinition {
-public:
-    static constexpr const char* TemplateKey = "Kivo/UIPanel_PushPack";
-
-    explicit UIPanelData_PushPack(std::vector<Shared<PremiumCurrencyPackDefinition>> packs)
-        : ModalDialogDefinition(TemplateKey, UIShowLayer::Popup), packDefinitionList(std::move(packs)) {}
-
-    std::vector<Shared<PremiumCurrencyPackDefinition>> packDefinitionList;
-};
 
 // Up to three products of an in-app message side by side, each bought once, while the message's show window runs.
 class UIPanel_PushPack : public PopupUIBase {

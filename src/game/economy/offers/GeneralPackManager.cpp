@@ -3,7 +3,7 @@
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/GeneralPackOffer.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardPackSystem.h"

@@ -19,7 +19,7 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
-REGISTER_PANEL("Kivo/GeneralPackPanel", GeneralPackPanel);
+REGISTER_PANEL(GeneralPackOffer::kPanelKey, GeneralPackPanel);
 
 namespace {
 
@@ -49,6 +49,19 @@ constexpr float kSingleTitleSize = 36;
 constexpr float kSingleTipWidth = 495;
 constexpr float kSingleTipHeight = 92;
 constexpr float kSingleBuyWidth = 339;
+
+bool FillWithOffer(Ref<Oxa::UI::UIBase> shown, const GeneralPackOffer& offer) {
+    const Ref<GeneralPackPanel> panel = shown.As<GeneralPackPanel>();
+    if (!panel)
+        return false;
+    panel->SetDefinition(offer.type, offer.title, offer.tip, offer.pack, offer.isCountdown, offer.leftTime,
+                         offer.clicked, offer.offerText);
+    if (!offer.saveId.empty())
+        panel->ChangeSaveID(offer.saveId);
+    return true;
+}
+
+[[maybe_unused]] const bool kFillGiven = (GeneralPackOffer::Filler() = FillWithOffer, true);
 
 } // namespace
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "game/core/data/CurrencyID.h"
+#include "game/economy/offers/GeneralPackOffer.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class DrawnObject;
 class FogChestConfigData;
 class PremiumCurrencyPackDefinition;
-
-NAMED_ENUM(GeneralPackPanelType, GeneralPack_fogChest = 0, GeneralPack_shopPack_1, GeneralPack_shopPack_2,
-           GeneralPack_shopPack_4, GeneralPack_findTreasure, GeneralPack_crazyVoriv, GeneralPack_tumlinsBook,
-           GeneralPack_wonderOfferGift, GeneralPack_sales_OnePack, GeneralPack_sales_Increment);
 
 // The popup that sells any one pack: its rewards, how long it is on offer, and a price in money or in a currency.
 class GeneralPackPanel : public PopupUIBase {

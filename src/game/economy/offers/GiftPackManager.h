@@ -2,7 +2,6 @@
 
 #include "game/core/data/GiftReward.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/ui/framework/PopupUIBase.h"
 
 class PremiumCurrencyPackDefinition;
 
@@ -44,19 +43,4 @@ public:
     GiftPackItem giftPack;
     OrderedMap<std::string, int> limitDic;
     bool isCloseByLevelData_7 = false;
-};
-
-// The panel of the seasonal gift pack: its rewards, its countdown and the store's buy button.
-class UIPanel_NewGiftPack : public PopupUIBase {
-public:
-    static void Build(PanelBuilder<UIPanel_NewGiftPack>& ui);
-    void OnRefresh() override;
-    void Update() override;
-    void ClickBuy();
-
-    Ref<Label> title, countDown, price;
-    Ref<SceneObject> rewards, buy;
-
-private:
-    float m_tick = 1;
 };

@@ -11,7 +11,7 @@
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/hud/controller/Hud.h"
+#include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -19,9 +19,6 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-
-REGISTER_PANEL("Kivo/UIPanel_DoublePackTip", UIPanel_DoublePackTip);
-REGISTER_PANEL("Kivo/UIPanel_DoublePackTip_Christmas", UIPanel_DoublePackTip);
 
 namespace {
 
@@ -208,7 +205,7 @@ bool PushPackSystem::IsDoublePackReward(const std::string& saveID) {
 
 bool PushPackSystem::TipGatesOpen() const {
     const auto tutor = UI_TutorManager::Instance();
-    return GuidePlayManager::IsNoPlay() && Hud::HasWonFirstLevel() && !(tutor && tutor->IsTutoring());
+    return GuidePlayManager::IsNoPlay() && LevelDataManager::HasWonFirstLevel() && !(tutor && tutor->IsTutoring());
 }
 
 std::optional<DateTimeOffset> PushPackSystem::DoublePackTipDue(const bool& loaded,
@@ -292,50 +289,4 @@ std::string PushPackSystem::GetSuperThreePackBestReward() {
             best = definition;
     }
     return best ? best->PrefabName : UIGlobal::GetGiftRewardShowPrefabName(rewards.back().name);
-}
-
-// --- The tip ---
-
-void UIPanel_DoublePackTip::Build(PanelBuilder<UIPanel_DoublePackTip>& ui) {
-    ui->SetCycleType(UICycleType::Destory);
-    const UiNode body = ui.TitledDialog(&PopupUIBase::ClickCloseBtnEvent).Gap(14);
-    ui->title = body.Find("Title");
-    const UiNode stage = body.Box("Stage", 260, 200);
-    stage.Image("Gems", "GemPack_4", 200);
-    stage.Badge("Double").Scale(1.6f).Term("UI/Shop/Double").Anchor(Side::TopRight, -10, 10);
-    ui->description = body.Text("", "Description").FontSize(30);
-    ui->countDown = body.Countdown("TimeLeft");
-    body.Button("Play", "Script/Sleeping_Time_CTA2", &UIPanel_DoublePackTip::ClickPlay, ButtonStyle::Orange);
-}
-
-void UIPanel_DoublePackTip::OnRefresh() {
-    const bool christmas = Text::Contains(Object()->Name(), "Christmas");
-    title->SetText(ScriptLocalization::Get("Obj/Name/DoublePack_Head"));
-    description->SetText(
-        ScriptLocalization::Get(christmas ? "Obj/Name/DoublePackXmas_Content" : "Obj/Name/DoublePack_Content"));
-    if (christmas)
-        CampKeys::SetLong(PushPackSystem::SaveKey_ShowDoublePackRewardXmas,
-                          TimeSystem::ServerDateTimeOffsetNow().UtcTicks());
-    // Each tip counts down to the end of its own window: the Christmas check also moves the shared current window.
-    const auto system = PushPackSystem::Instance();
-    const auto& windows = christmas ? system->DoubleRewardPackXmasList : system->DoubleRewardPackList;
-    const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
-    const auto window = std::ranges::find_if(windows, [&](const DoubleRewardPackData& w) { return w.IsCurrent(now); });
-    m_end = (window != windows.end() ? window->endDate : DoubleRewardPackData::currentEndDate).UtcDateTime();
-    m_counting = m_end >= TimeSystem::ServerUtcNow();
-    m_tick = 1;
-}
-
-void UIPanel_DoublePackTip::Update() {
-    if (!m_counting || IsClosing() || !WholeSecondPassed(m_tick))
-        return;
-    if (const auto left = OfferTime::LeftOrHide(this, m_end, DateTime::UtcNow(), m_counting))
-        countDown->SetText(OfferTime::Letters(*left));
-}
-
-void UIPanel_DoublePackTip::ClickPlay() {
-    if (IsClosing())
-        return;
-    UIManager::Instance()->HideUI(this);
-    PremiumShopSystem::Instance()->ShowPanel(true, "default");
 }

@@ -3,7 +3,6 @@
 #include "game/core/data/GiftReward.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/offers/RemoteValue3DayPackData.h"
-#include "game/ui/framework/PopupUIBase.h"
 
 class PremiumCurrencyPackDefinition;
 
@@ -83,20 +82,4 @@ private:
     // its tip has not been shown today by the stamp under `shownKey`; `loaded` is read once the system is set up.
     std::optional<DateTimeOffset> DoublePackTipDue(const bool& loaded, const std::vector<DoubleRewardPackData>& windows,
                                                    const char* shownKey);
-};
-
-// Tells the player that listed shop packs give double for a while; a second template serves the Christmas windows.
-class UIPanel_DoublePackTip : public PopupUIBase {
-public:
-    static void Build(PanelBuilder<UIPanel_DoublePackTip>& ui);
-    void OnRefresh() override;
-    void Update() override;
-    void ClickPlay();
-
-    Ref<Label> title, description, countDown;
-
-private:
-    DateTime m_end;
-    bool m_counting = false;
-    float m_tick = 1;
 };

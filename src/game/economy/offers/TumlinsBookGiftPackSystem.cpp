@@ -4,7 +4,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/GeneralPackOffer.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -113,9 +113,10 @@ void TumlinsBookGiftPackSystem::OpenPanel(const Shared<PremiumCurrencyPackDefini
         for (const GiftReward& gift : pack->GiftRewards)
             pack->RewardPackList.emplace_back(gift.name, gift.num);
         // The save id stays the book's, so that the store's answer is delivered as a catalogue pack.
-        shown.As<GeneralPackPanel>()->SetDefinition(GeneralPackPanelType::GeneralPack_tumlinsBook,
-                                                    ScriptLocalization::Get("Script/TumlinPack_Title"),
-                                                    ScriptLocalization::Get("Script/TumlinPack_Content"), pack);
+        GeneralPackOffer::Fill(shown, {.type = GeneralPackPanelType::GeneralPack_tumlinsBook,
+                                       .title = ScriptLocalization::Get("Script/TumlinPack_Title"),
+                                       .tip = ScriptLocalization::Get("Script/TumlinPack_Content"),
+                                       .pack = pack});
     };
     UIManager::Instance()->ShowUI(record);
 }

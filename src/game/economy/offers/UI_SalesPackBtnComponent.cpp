@@ -120,14 +120,11 @@ void UI_SalesPackBtnComponent::OpenPanel(bool queued) {
     const std::string title = ScriptLocalization::Get(packData->Title);
     const GeneralPackPanelType kind = packType;
     const auto fill = [item, title, kind](Ref<Oxa::UI::UIBase> panel) {
-        const auto popup = panel.As<GeneralPackPanel>();
-        const auto definition = item->PackDefinition();
-        if (!popup || !definition)
-            return;
-        popup->SetDefinition(kind, title, "", definition);
-        popup->ChangeSaveID(item->SalesID());
+        if (const auto definition = item->PackDefinition())
+            GeneralPackOffer::Fill(panel,
+                                   {.type = kind, .title = title, .pack = definition, .saveId = item->SalesID()});
     };
-    const auto record = MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Popup, fill, nullptr);
+    const auto record = MakeShared<UIPanelDataBase>(GeneralPackOffer::kPanelKey, UIShowLayer::Popup, fill, nullptr);
     if (queued)
         UIManager::Instance()->AddToWaitShowList(record, UIShowLayer::Popup);
     else

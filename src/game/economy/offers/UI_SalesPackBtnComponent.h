@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/GeneralPackOffer.h"
 #include "game/economy/offers/SalesPackData.h"
 
 // The HUD entry of one sale that sells a single offer: it counts down the sale's window and opens the pack popup.

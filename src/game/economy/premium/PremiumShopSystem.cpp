@@ -6,10 +6,9 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/premium/UIPanel_PremiumShop.h"
+#include "game/economy/gifts/DailyPass.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"
-#include "game/hud/buttons/HUDButtonSpotManager.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/effects/EffectManager.h"
@@ -50,10 +49,17 @@ void PremiumShopSystem::OnPaySuccessBilling(const std::string& /*payId*/) {
 }
 
 void PremiumShopSystem::RefreshShowMainPanelTip() {
-    if (const auto spot = HUDButtonSpotManager::Instance())
-        spot->UpdateButtonVisibility();
-    if (Ref<UIPanel_PremiumShop> shop; UIManager::Instance()->TryGetUI(Consts::UIPanel_PremiumShop, shop))
-        shop->RefreshAllMenuItems();
+    OnMainPanelTipDue.Raise();
+    OnShopChanged.Raise();
+}
+
+bool PremiumShopSystem::DailyGemsWantsToShow() {
+    return DailyPass::HasGemsToCollectToday() || Instance()->CanCollectPermanentCardTodayInAll();
+}
+
+bool PremiumShopSystem::DailyGemsPurchaseInTime() {
+    const auto pass = DailyPass::Instance();
+    return (pass && pass->DaysLeftToCollect > 0) || Instance()->HasPaidPermanentCardInAll();
 }
 
 std::vector<Shared<PremiumCurrencyPackDefinition>> PremiumShopSystem::PermanentCardDefList() {

@@ -13,6 +13,14 @@ public:
     void ShowPanel(Action<> startCB, Action<> endCB, Action<> hideEndCB = {});
     void OnPaySuccessBilling(const std::string& payId);
     void RefreshShowMainPanelTip();
+    // What the HUD hears from it: that its shared button spot and the camp's gem fountain are to be looked at again.
+    static inline Event<> OnMainPanelTipDue;
+    // What the open shop hears from it: that its cards are to be redrawn.
+    static inline Event<> OnShopChanged;
+    // Whether today's gems of the daily pass or of a permanent card wait to be collected, and whether such a purchase
+    // runs: a daily pass with days left to collect, or a paid permanent card.
+    static bool DailyGemsWantsToShow();
+    static bool DailyGemsPurchaseInTime();
 
     static std::vector<Shared<PremiumCurrencyPackDefinition>> PermanentCardDefList();
     // How many lifetime cards the player's data holds: one for each card the shop sells.

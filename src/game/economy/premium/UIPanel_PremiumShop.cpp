@@ -1,5 +1,6 @@
 #include "game/economy/premium/UIPanel_PremiumShop.h"
 
+#include "game/core/config/Consts.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -7,6 +8,7 @@
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/level/Level.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 
@@ -42,6 +44,15 @@ void UIPanel_PremiumShop::Build(PanelBuilder<UIPanel_PremiumShop>& ui) {
     const UiNode row = body.ScrollRow("Products", Component_Kivo_PremiumMenuScrollItem::kHeight + 24);
     ui->m_row = row;
     ui->m_scrollView = row;
+}
+
+void UIPanel_PremiumShop::OnCreate() {
+    PremiumShopSystem::OnShopChanged.Add(this, [this] {
+        // Only the shop that the panel system holds open redraws.
+        if (Ref<UIPanel_PremiumShop> open;
+            UIManager::Instance()->TryGetUI(Consts::UIPanel_PremiumShop, open) && &*open == this)
+            RefreshAllMenuItems();
+    });
 }
 
 void UIPanel_PremiumShop::InitPanel() {

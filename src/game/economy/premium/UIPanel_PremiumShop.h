@@ -8,6 +8,7 @@ class Component_Kivo_PremiumMenuScrollItem;
 class UIPanel_PremiumShop : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_PremiumShop>& ui);
+    void OnCreate() override;
     void InitPanel() override;
     void OnRefresh() override { RefreshAllMenuItems(); }
     void OnEnable() override;

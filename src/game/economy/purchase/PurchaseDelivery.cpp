@@ -50,7 +50,6 @@
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/VorivTwoActivity.h"

@@ -171,14 +171,6 @@ void UI_Activity_MoonRank_Title::SetRewardInfo(const std::vector<GiftReward>* re
     }
 }
 
-UIPanelData_Activity_MoonRank::UIPanelData_Activity_MoonRank(std::string resourceId,
-                                                             std::vector<Activity_Rank_PlayerData> players,
-                                                             std::vector<Activity_Rank_Reward> rewards)
-    : ModalDialogDefinition("Kivo/UIPanel_Activity_MoonRank", UIShowLayer::PopupNear),
-      event_resource_id(std::move(resourceId)),
-      rank_PlayerDataList(std::move(players)),
-      rank_RewardList(std::move(rewards)) {}
-
 std::optional<std::pair<const char*, int>> UIPanel_Activity_MoonRank::TitleBefore(int position) {
     for (size_t i = 0; i < kBrackets.size(); ++i) {
         if (kBrackets[i].position == position)

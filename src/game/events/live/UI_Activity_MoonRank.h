@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/live/ActivityRankData.h"
+#include "game/events/live/UIPanelData_Activity_MoonRank.h"
 #include "game/events/versus/CompetitionViews.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
@@ -65,16 +66,6 @@ public:
     Ref<Label> titleLabel;
     std::array<Ref<Component_Kivo_DrawnObjectIcon>, kSlots> drawnObjectIconArray;
     std::array<Ref<Label>, kSlots> countArray;
-};
-
-class UIPanelData_Activity_MoonRank : public ModalDialogDefinition {
-public:
-    UIPanelData_Activity_MoonRank(std::string resourceId, std::vector<Activity_Rank_PlayerData> players,
-                                  std::vector<Activity_Rank_Reward> rewards);
-
-    std::string event_resource_id;
-    std::vector<Activity_Rank_PlayerData> rank_PlayerDataList;
-    std::vector<Activity_Rank_Reward> rank_RewardList;
 };
 
 // The live event's leaderboard: the top three, the brackets with their rewards, thirty ranks and any beyond.

@@ -20,6 +20,8 @@ public:
     static inline Event<> OnButtonChanged;
     // Raised as the camp's power first comes near the event, when the HUD's button of it may show.
     static inline Event<> OnEventButtonDue;
+    // What the HUD answers: whether the screen of a scene change covers the game.
+    static inline std::function<bool()> LoadTransitionShowing;
 
     static constexpr int EVENT_AGAIN_GEMS_AD_REDUCE = 12;
     static constexpr const char* kNewbieEvent = "event_newbie";

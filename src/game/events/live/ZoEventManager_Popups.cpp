@@ -2,7 +2,6 @@
 
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -23,9 +22,7 @@ void SavePopupRecords() {
 }
 
 bool IsLoadTransitionShowing() {
-    const auto hud = CommonUISystem::Instance();
-    return hud && hud->uiPanel_loadPanel && hud->uiPanel_loadPanel->LoadTransitionScreen &&
-           hud->uiPanel_loadPanel->LoadTransitionScreen->IsActiveSelf();
+    return ZoEventManager::LoadTransitionShowing && ZoEventManager::LoadTransitionShowing();
 }
 
 // The first ended record whose tier count passes `due`; every other ended record is marked by `seen`.

@@ -6,7 +6,6 @@
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/Level.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -82,8 +81,7 @@ void ZoTimedEventOfferManager::OnPurchaseEventOffer(const Shared<ZoEventDefiniti
             SaveLoad::AddItemToSavedBringHomeRewards(dragon->PrefabName);
     }
     if (PlayState::InLevelOrHome()) {
-        if (const auto hud = InLevel_UIEventHandler::Instance())
-            hud->UpdateTimedEventOfferButton(PlayState::InAHomeArea(), PlayState::InAnEventArea());
+        OnOfferButtonDue.Raise(PlayState::InAHomeArea(), PlayState::InAnEventArea());
     }
     AudioManager::Play(AudioManager::SFX_BuyFromShop);
 }

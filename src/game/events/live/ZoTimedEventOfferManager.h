@@ -20,6 +20,8 @@ struct ZoTimedEventOffer {
 // Builds the timed offer from the event and delivers it when the store reports the event-offer product bought.
 class ZoTimedEventOfferManager : public Singleton<ZoTimedEventOfferManager> {
 public:
+    // What the HUD hears once an offer was bought: that its offer button is due, in a home area or an event's.
+    static inline Event<bool, bool> OnOfferButtonDue;
     // Nothing changes without a definition or without the event's creature.
     static void LoadTimedOffer(const Shared<ZoEventDefinition>& eventDefinition);
     static Shared<ZoTimedEventOffer> GetCurrentOffer() { return _timedEventOffer; }

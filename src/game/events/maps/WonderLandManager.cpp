@@ -6,7 +6,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/GeneralPackOffer.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/maps/UIPanel_WonderLand_Playing.h"
 #include "game/goals/tips/TomeTip.h"
@@ -788,10 +788,12 @@ void WonderLandManager::OpenOfferGift(int gems) {
     const std::string title = ScriptLocalization::Get(cycleTitle);
     const std::string offer = gift->valueStr;
     const auto fill = [pack, title, offer](Ref<Oxa::UI::UIBase> panel) {
-        panel.As<GeneralPackPanel>()->SetDefinition(GeneralPackPanelType::GeneralPack_wonderOfferGift, title,
-                                                    ScriptLocalization::Get("TaskResult/LessPremium"), pack, false, {},
-                                                    {}, offer);
+        GeneralPackOffer::Fill(panel, {.type = GeneralPackPanelType::GeneralPack_wonderOfferGift,
+                                       .title = title,
+                                       .tip = ScriptLocalization::Get("TaskResult/LessPremium"),
+                                       .pack = pack,
+                                       .offerText = offer});
     };
     UIManager::Instance()->ShowUI(
-        MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Tip, fill, nullptr));
+        MakeShared<UIPanelDataBase>(GeneralPackOffer::kPanelKey, UIShowLayer::Tip, fill, nullptr));
 }

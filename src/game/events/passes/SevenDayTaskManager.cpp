@@ -5,7 +5,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
-#include "game/events/passes/UIPanel_SevenDayTask.h"
+#include "game/events/passes/UIData_SevenDayTask.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/passes/SevenDayTaskManager.h"
+#include "game/events/passes/UIData_SevenDayTask.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
 #include "game/ui/framework/UIPanelDataBase.h"
@@ -128,21 +129,6 @@ private:
     std::vector<SevenDayTaskData*> m_empty;
     std::vector<SevenDayTaskData*>* m_dayTasks = &m_empty;
     float m_second = 0;
-};
-
-// The open record of the day's pack.
-class UIData_SevenDayTask : public UIPanelDataBase {
-public:
-    UIData_SevenDayTask() : UIPanelDataBase(SevenDayTaskManager::PanelKey_Pack, UIShowLayer::Popup) {}
-
-    Shared<PremiumCurrencyPackDefinition> BillingInfo;
-    Action<> PayCallBack;
-    std::string Title, Body;
-    bool HasEndTime = false;
-    DateTime EndTime;
-    bool HasQuitConfirm = false;
-    std::string Off, BigImageItemName;
-    bool AutoCalcGrid = true;
 };
 
 // The day's pack of the week: its rewards and gems, a large picture, the discount, the time left in the day and the

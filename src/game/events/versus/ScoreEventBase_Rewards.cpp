@@ -4,7 +4,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/GeneralPackOffer.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/live/EventPanelData.h"
@@ -28,11 +28,11 @@ bool AllClaimed(const std::vector<bool>& claims) {
 }
 
 void OfferFindTreasurePack(const Shared<PremiumCurrencyPackDefinition>& pack) {
-    const auto record = MakeShared<UIPanelDataBase>("Kivo/GeneralPackPanel", UIShowLayer::Popup);
+    const auto record = MakeShared<UIPanelDataBase>(GeneralPackOffer::kPanelKey, UIShowLayer::Popup);
     record->ShowStartCallBack = [pack](Ref<Oxa::UI::UIBase> shown) {
-        shown.As<GeneralPackPanel>()->SetDefinition(GeneralPackPanelType::GeneralPack_findTreasure,
-                                                    ScriptLocalization::Get("SceneUI/PremiumShop/PackCardTitle"), "",
-                                                    pack);
+        GeneralPackOffer::Fill(shown, {.type = GeneralPackPanelType::GeneralPack_findTreasure,
+                                       .title = ScriptLocalization::Get("SceneUI/PremiumShop/PackCardTitle"),
+                                       .pack = pack});
     };
     UIManager::Instance()->ShowUI(record);
 }

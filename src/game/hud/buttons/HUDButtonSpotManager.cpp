@@ -11,12 +11,11 @@
 #include "game/ui/helpers/UIGlobal.h"
 
 bool HUDButtonSpotManager::DailyGemsWantsToShow() {
-    return DailyPass::HasGemsToCollectToday() || PremiumShopSystem::Instance()->CanCollectPermanentCardTodayInAll();
+    return PremiumShopSystem::DailyGemsWantsToShow();
 }
 
 bool HUDButtonSpotManager::DailyGemsPurchaseInTime() {
-    const auto pass = DailyPass::Instance();
-    return (pass && pass->DaysLeftToCollect > 0) || PremiumShopSystem::Instance()->HasPaidPermanentCardInAll();
+    return PremiumShopSystem::DailyGemsPurchaseInTime();
 }
 
 bool HUDButtonSpotManager::DiscoveryButtonWantsToShow() {

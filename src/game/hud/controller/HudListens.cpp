@@ -4,9 +4,13 @@
 
 #include "game/backend/account/OwnPlayerId.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/gifts/LoyaltyEvent.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
+#include "game/economy/premium/PremiumShopSystem.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/live/ZoTimedEventOfferManager.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/passes/BattlePassActivity.h"
@@ -16,12 +20,14 @@
 #include "game/events/versus/ScoreEventBase.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/buttons/HUDButtonSpotManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/presentation/animation/IdleMotion.h"
 #include "game/presentation/effects/WorldGameObjectFlyToUI.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
@@ -234,6 +240,27 @@ void HudListens::Listen(CommonUISystem& hud) {
         if (!panel || !panel->lbl_battlePassProgress || !BattlePassActivity::Instance())
             return;
         panel->lbl_battlePassProgress->SetText(BattlePassActivity::Instance()->UITimesProgress());
+    });
+    PremiumShopSystem::OnMainPanelTipDue.Add(&hud, [] {
+        if (const auto spots = HUDButtonSpotManager::Instance())
+            spots->UpdateButtonVisibility();
+    });
+    Component_MonthlyCardGems::OnCreated.Add(&hud, [](Ref<Component_MonthlyCardGems> fountain) {
+        if (const auto spots = HUDButtonSpotManager::Instance())
+            spots->DailyGemsInCampFountain = fountain;
+    });
+    Component_MonthlyCardGems::InCamp = [] {
+        const auto spots = HUDButtonSpotManager::Instance();
+        return spots ? spots->DailyGemsInCampFountain : Ref<Component_MonthlyCardGems>();
+    };
+    ZoEventManager::LoadTransitionShowing = [] {
+        const auto hud = CommonUISystem::Instance();
+        return hud && hud->uiPanel_loadPanel && hud->uiPanel_loadPanel->LoadTransitionScreen &&
+               hud->uiPanel_loadPanel->LoadTransitionScreen->IsActiveSelf();
+    };
+    ZoTimedEventOfferManager::OnOfferButtonDue.Add(&hud, [](bool home, bool event) {
+        if (const auto area = InLevel_UIEventHandler::Instance())
+            area->UpdateTimedEventOfferButton(home, event);
     });
     OwnPlayerId::Read = []() -> std::optional<std::string> {
         const Ref<CommonUISystem> hud = CommonUISystem::Instance();

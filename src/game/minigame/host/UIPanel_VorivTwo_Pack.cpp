@@ -13,12 +13,6 @@ using namespace MiniGame::VorivTwo;
 REGISTER_PANEL("Vgui/UIPanel_VorivTwo_Pack", UIPanel_VorivTwo_Pack);
 REGISTER_TEMPLATE(VorivTwoUI_Pack_Item::kTemplate, VorivTwoUI_Pack_Item::Build);
 
-UIPanelData_VorivTwo_Pack::UIPanelData_VorivTwo_Pack(VorivController* board, Shared<PackConfig> pack, UIShowLayer layer,
-                                                     const std::string& uniqueID)
-    : UIPanelDataBase("Vgui/UIPanel_VorivTwo_Pack", layer, uniqueID),
-      controller(board ? Ref<VorivController>(board) : Ref<VorivController>()),
-      packConfig(std::move(pack)) {}
-
 void VorivTwoUI_Pack_Item::Build(Ref<SceneObject> root) {
     MakePanelRoot(root);
     const Ref<VorivTwoUI_Pack_Item> item = root->AddComponent<VorivTwoUI_Pack_Item>();

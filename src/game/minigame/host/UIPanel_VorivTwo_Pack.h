@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigame/host/UIPanelData_VorivTwo_Pack.h"
 #include "game/minigame/host/VorivTwoActivityConfig.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPanelDataBase.h"
@@ -10,15 +11,6 @@ class PremiumCurrencyPackDefinition;
 namespace MiniGame::VorivTwo {
 class VorivController;
 }
-
-// Opens the pack on offer.
-struct UIPanelData_VorivTwo_Pack : UIPanelDataBase {
-    UIPanelData_VorivTwo_Pack(MiniGame::VorivTwo::VorivController* board, Shared<PackConfig> pack,
-                              UIShowLayer layer = UIShowLayer::Vgui_PopUp, const std::string& uniqueID = "default");
-
-    Ref<MiniGame::VorivTwo::VorivController> controller;
-    Shared<PackConfig> packConfig;
-};
 
 // One item of the pack.
 class VorivTwoUI_Pack_Item : public Component {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigame/host/UIPanelData_VorivTwo_ShowTip.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/framework/VguiPanelBase.h"
@@ -7,15 +8,6 @@
 namespace MiniGame::VorivTwo {
 class VorivItemConfig;
 }
-
-// Opens the tip panel of one item of the merge garden.
-struct UIPanelData_VorivTwo_ShowTip : UIPanelDataBase {
-    explicit UIPanelData_VorivTwo_ShowTip(std::string prefabName, UIShowLayer layer = UIShowLayer::Vgui_PopUp,
-                                          const std::string& uniqueID = "default")
-        : UIPanelDataBase("Vgui/UIPanel_VorivTwo_ShowTip", layer, uniqueID), itemName(std::move(prefabName)) {}
-
-    std::string itemName;
-};
 
 // One entry of the tip panel: an item of the chain or of the output, a question mark while it is unknown.
 class VorivTwoUI_ShowTip_Item : public Component {

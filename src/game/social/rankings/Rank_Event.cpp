@@ -7,7 +7,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/events/live/ActivityRankData.h"
-#include "game/events/live/UI_Activity_MoonRank.h"
+#include "game/events/live/UIPanelData_Activity_MoonRank.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
