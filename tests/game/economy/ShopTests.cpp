@@ -1,6 +1,7 @@
 #include "GameState.h"
 #include "game/app/Game.h"
 #include "game/core/config/ConfigService.h"
+#include "game/core/config/Consts.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/module/Context.h"
 #include "game/core/services/GameStatsService.h"
@@ -103,6 +104,21 @@ TEST_F(Economy, ALifetimeCardGivesItsGemsOnceADay) {
     Play("away 86400\n wait 1");
     EXPECT_TRUE(cards->TryGiveTodayGemsReward("lt_card_1"));
     EXPECT_EQ(Currencies::Premium(), 116);
+}
+
+// The open gem shop redraws its cards and its balance whenever the shop's rules say that the cards changed.
+TEST_F(Economy, TheOpenGemShopRedrawsAsItsRulesChange) {
+    Play("press PremiumButton\n wait 1");
+    Ref<PopupUIBase> shop;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(Consts::UIPanel_PremiumShop, shop));
+    Ref<Label> amount;
+    for (const Ref<Label>& label : shop->Object()->GetComponentsInChildren<Label>(true))
+        if (label->Object()->Path().ends_with("Balance/Amount"))
+            amount = label;
+    ASSERT_TRUE(amount);
+    amount->SetText("");
+    PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
+    EXPECT_EQ(amount->GetText(), Format("{0:n0}", Currencies::Premium()));
 }
 
 TEST_F(Economy, RewardsWonAwayFromHomeArriveOnceWhateverTheirTip) {

@@ -1,15 +1,18 @@
 #include "HudInPlay.h"
 #include "game/backend/account/OwnPlayerId.h"
+#include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/gifts/LoyaltyEvent.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/ScoreEventBase.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/buttons/HUDButtonSpotManager.h"
 #include "game/hud/panel/UI_FindTreasure_Progress.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
@@ -19,6 +22,7 @@
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/mail/MailUtils.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
+#include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/world/objects/TapArrowBehindLessons.h"
 
 // The board and the levels know nothing of the HUD: the HUD hears what they raise, and answers what they ask. These
@@ -240,6 +244,29 @@ TEST_F(HudInPlay, TheHudGivesTheRulesItsEntriesAndKeepsThePlayersId) {
     OwnPlayerId::Set("uid_from_a_board");
     EXPECT_EQ(OwnPlayerId::Get(), std::optional(CommonUISystem::Instance()->UID_Myself()));
     EXPECT_FALSE(OwnPlayerId::Get()->empty());
+}
+
+// A gem fountain made in the camp is the one that the HUD's shared spot drives and that a touch in the camp collects.
+TEST_F(HudInPlay, AGemFountainMadeIsTheHudsFountain) {
+    const Ref<Component_MonthlyCardGems> fountain =
+        SceneObject::Create("Fountain")->AddComponent<Component_MonthlyCardGems>();
+    EXPECT_EQ(HUDButtonSpotManager::Instance()->DailyGemsInCampFountain, fountain);
+    ASSERT_TRUE(Component_MonthlyCardGems::InCamp);
+    EXPECT_EQ(Component_MonthlyCardGems::InCamp(), fountain);
+}
+
+// The live event holds its popups back while the screen of a scene change covers the game.
+TEST_F(HudInPlay, TheEventsAskTheHudWhetherTheLoadingScreenCoversTheGame) {
+    const Ref<SceneObject> screen = CommonUISystem::Instance()->uiPanel_loadPanel->LoadTransitionScreen;
+    ASSERT_TRUE(screen && ZoEventManager::LoadTransitionShowing);
+    const bool was = screen->IsActiveSelf();
+    screen->SetActive(true);
+    const bool covered = ZoEventManager::LoadTransitionShowing();
+    screen->SetActive(false);
+    const bool uncovered = !ZoEventManager::LoadTransitionShowing();
+    screen->SetActive(was);
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(uncovered);
 }
 
 } // namespace
