@@ -7,6 +7,7 @@
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/backend/documents/Player_Backup.h"
 #include "game/backend/documents/Player_BaseInfo.h"
+#include "game/core/services/ZoServices.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
@@ -38,6 +39,7 @@
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -200,6 +202,25 @@ void SignedIn() {
     SevenDayTaskManager::Instance()->SatisfyAction_BindAccount();
 }
 
+std::optional<Player_BaseInfo::Profile> OwnProfile() {
+    const auto service = ZoServices::GetFriendService();
+    const auto me = service ? service->GetMyUserModel() : nullptr;
+    if (!me)
+        return std::nullopt;
+    return Player_BaseInfo::Profile{me->CampName(), me->ProfilePicUrl};
+}
+
+void RestoreProfile(const Player_BaseInfo::Profile& profile) {
+    const auto service = ZoServices::GetFriendService();
+    const auto me = service ? service->GetMyUserModel() : nullptr;
+    if (!me)
+        return;
+    auto restored = MakeShared<ZoUserModel::Player>(*me);
+    restored->SetCampName(profile.campName);
+    restored->ProfilePicUrl = profile.picture;
+    service->OnSync(restored);
+}
+
 } // namespace
 
 void BackendHooks::Install() {
@@ -211,7 +232,9 @@ void BackendHooks::Install() {
                                .campPower = &DrawnObject::GetCampDragonPower,
                                .campHighScore = &Level::TryGetCampHighScore,
                                .maxUnlockedLevel = &MaxUnlockedLevel,
-                               .profileStored = &ProfileStored});
+                               .profileStored = &ProfileStored,
+                               .ownProfile = &OwnProfile,
+                               .restoreProfile = &RestoreProfile});
     PlayerDocumentHooks::Set({.battlePassRecord = &BattlePassRecord,
                               .tutorialProgress = &TutorialProgress,
                               .restoreTutorialProgress = &RestoreTutorialProgress,

@@ -4,12 +4,10 @@
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/LevelDocuments.h"
-#include "game/core/services/ZoServices.h"
 #include "game/core/time/ZoDate.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
-#include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/ui/text/Toast.h"
 
 namespace {
@@ -18,15 +16,14 @@ namespace {
 // before its power fell is still its own and no rival's.
 constexpr const char* kLastSentKey = "baseinfo_last_sent";
 
-Shared<ZoUserModel::Player> OwnProfile() {
-    const auto service = ZoServices::GetFriendService();
-    return service ? service->GetMyUserModel() : nullptr;
-}
-
 Player_BaseInfo::Hooks s_summaryHooks{};
 
 int LocalProgress(int (*part)()) {
     return part ? part() : 0;
+}
+
+std::optional<Player_BaseInfo::Profile> OwnProfile() {
+    return s_summaryHooks.ownProfile ? s_summaryHooks.ownProfile() : std::nullopt;
 }
 
 } // namespace
@@ -49,8 +46,8 @@ Json Player_BaseInfo::GetLocalData() {
         {"app_version", Application::Version()},
     });
     if (const auto me = OwnProfile()) {
-        m_lastSent.Set("camp_name", me->CampName());
-        m_lastSent.Set("profile", me->ProfilePicUrl);
+        m_lastSent.Set("camp_name", me->campName);
+        m_lastSent.Set("profile", me->picture);
     }
     Preferences::SetString(kLastSentKey, m_lastSent.Dump());
     return m_lastSent;
@@ -88,22 +85,17 @@ void Player_BaseInfo::ParseCloudData(const std::string& json) {
 }
 
 void Player_BaseInfo::SaveCloudDataToLocal() {
-    const auto service = ZoServices::GetFriendService();
     const auto me = OwnProfile();
-    if (!service || !me || camp_name.empty())
+    if (!me || camp_name.empty() || !s_summaryHooks.restoreProfile)
         return;
-    auto restored = MakeShared<ZoUserModel::Player>(*me);
-    restored->SetCampName(camp_name);
-    if (!profile.empty())
-        restored->ProfilePicUrl = profile;
-    service->OnSync(restored);
+    s_summaryHooks.restoreProfile({camp_name, profile.empty() ? me->picture : profile});
 }
 
 void Player_BaseInfo::SendCampNameAndProfile() {
     const auto me = OwnProfile();
     if (!me || !ServerManager::IsCanSend())
         return;
-    const Json members = Json::Object({{"camp_name", me->CampName()}, {"profile", me->ProfilePicUrl}});
+    const Json members = Json::Object({{"camp_name", me->campName}, {"profile", me->picture}});
     FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), "campname_profile", members.Dump(),
                                                      [](const std::string&) {
                                                          if (s_summaryHooks.profileStored)

@@ -10,6 +10,10 @@ class Player_BaseInfo : public CloudDocument<Player_BaseInfo> {
 public:
     // The local game's progress and the boards that show the player's profile, which the features above answer;
     // registered at start-up. Before that the local game has no progress and no board is told of a new profile.
+    struct Profile {
+        std::string campName;
+        std::string picture;
+    };
     struct Hooks {
         int (*totalStars)();
         int (*campStars)();
@@ -18,6 +22,10 @@ public:
         int (*maxUnlockedLevel)();
         // The camp's name and picture are stored: the events' boards show them too.
         void (*profileStored)();
+        // The player's own profile, while the friend service knows it.
+        std::optional<Profile> (*ownProfile)();
+        // Gives the friend service the profile that a restore brought back.
+        void (*restoreProfile)(const Profile& profile);
     };
     static void SetHooks(const Hooks& hooks);
 
