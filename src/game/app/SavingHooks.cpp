@@ -200,6 +200,12 @@ void ReloadSavedGame() {
     Game::Instance()->ReloadFromSave();
 }
 
+// A creature kept as a reward belongs to no level until it is placed again.
+void PrepareReward(Ref<DrawnObject> object) {
+    if (object->IsAMonster())
+        object->AsMonster()->m_currentLevelID.clear();
+}
+
 bool InVersusLevel() {
     return ActivitySystem_PKLevel::Instance()->InPKLevel();
 }
@@ -306,8 +312,10 @@ void SavingHooks::Install() {
                           .playedLevels = &PlayedLevels,
                           .isOldEventLevel = &IsOldEventLevel,
                           .uploadEventLevel = &UploadEventLevel});
-    SaveLoad::SetHooks(
-        {.newObjectRecord = &NewObjectRecord, .rewardsListed = &RewardsListed, .reloadGame = &ReloadSavedGame});
+    SaveLoad::SetHooks({.newObjectRecord = &NewObjectRecord,
+                        .rewardsListed = &RewardsListed,
+                        .reloadGame = &ReloadSavedGame,
+                        .prepareReward = &PrepareReward});
     SaveData_PlayerData::SetHooks({&CapturePlayer, &RestorePlayer, &CurrentDailyQuests});
     SaveSet::SetHooks({.canSave = &GameCanSave,
                        .activeArea = &ActiveAreaToSave,

@@ -9,7 +9,6 @@
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
-#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -75,8 +74,8 @@ void SaveLoad::DELETE_ALL_SAVES_CONFIRMED() {
 }
 
 void SaveLoad::ProcessRewardObjectForSave(Ref<DrawnObject> object) {
-    if (object->IsAMonster())
-        object->AsMonster()->m_currentLevelID.clear();
+    if (s_saveLoadHooks.prepareReward)
+        s_saveLoadHooks.prepareReward(object);
 }
 
 Shared<SaveData_DrawnObject> SaveLoad::AddItemToSavedBringHomeRewards(const std::string& prefabName) {

@@ -16,6 +16,8 @@ public:
         void (*rewardsListed)(int count);
         // Builds the game anew from what is saved.
         void (*reloadGame)();
+        // Readies a world object to be kept in a list of rewards.
+        void (*prepareReward)(Ref<DrawnObject> object);
     };
     static void SetHooks(const Hooks& hooks);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/creatures/behaviour/Monster.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/sync/ZoSyncObject.h"
