@@ -12,8 +12,6 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/dupes/Modal_ProgressionDupeOffer.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
-#include "game/world/loot/LootBundle.h"
-#include "game/world/objects/DrawnObject.h"
 
 REGISTER_PANEL("Kivo/UIPanel_DupeAD", UIPanel_DupeAD);
 

@@ -1,7 +1,6 @@
 #include "game/services/ads/UIPanel_TopNoticeBar.h"
 
 #include "game/core/play/PlayState.h"
-#include "game/economy/gifts/UIPanel_DailyActivity.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/goals/trade/LevelRefreshManager.h"
 #include "game/hud/controller/CommonUISystem.h"

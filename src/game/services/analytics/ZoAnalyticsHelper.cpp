@@ -6,7 +6,6 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/UserLayer.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"

@@ -7,7 +7,6 @@
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/OpenCollectPackage.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"

@@ -1,6 +1,5 @@
 #include "game/ui/rewards/UIPanel_RewardsPanel.h"
 
-#include "game/economy/gifts/CycleGiftActivity.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"

@@ -4,7 +4,6 @@
 #include "game/core/globals/GlobalValues.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/objects/DrawnObject.h"
 
