@@ -6,6 +6,7 @@
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/BackendHooks.h"
 #include "game/app/SavingHooks.h"
+#include "game/app/SceneCameraHooks.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/core/config/Consts.h"
 #include "game/core/debug/DebugSetting.h"
@@ -124,6 +125,7 @@ void Game::OnCreate() {
     CreationTips::Install();
     SavingHooks::Install();
     BackendHooks::Install();
+    SceneCameraHooks::Install();
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();

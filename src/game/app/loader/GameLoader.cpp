@@ -45,10 +45,6 @@ void GameLoader::Build(PanelBuilder<GameLoader>& ui) {
     ui->VersionLabel = diagnostics.Number("Version").FontSize(22);
 }
 
-bool GameLoader::UseAspect16x9() {
-    return Screen::Size().x / Screen::Size().y >= m_aspectCutoffFor16x9;
-}
-
 void GameLoader::OnCreate() {
     s_instance = this;
     SetActive(m_debugLoadText, AppBuildSettings::kDevelopmentBuild);

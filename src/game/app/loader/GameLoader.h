@@ -5,12 +5,8 @@
 // The splash screen shown while the game loads. When loading is done it opens the first area.
 class GameLoader : public Component {
 public:
-    static constexpr float m_aspectCutoffFor16x9 = 1.6777778f;
-
     static Ref<GameLoader> Instance() { return s_instance; }
     static void Build(PanelBuilder<GameLoader>& ui);
-    static bool UseAspect16x9();
-    static bool UseAspect4x3() { return !UseAspect16x9(); }
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,7 +1,6 @@
 #include "game/presentation/animation/Tween.h"
 
-#include "game/level/input/CameraManager.h"
-#include "game/level/input/Component_ShakeWatcher.h"
+#include "game/core/scene/SceneCameras.h"
 #include "game/presentation/animation/IdleMotion.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/objects/DrawnObject.h"
@@ -122,11 +121,11 @@ void Tween::ShakeCamera_Defeated() {
 }
 
 void Tween::ShakeCamera_VerticalImpact(float amount) {
-    const auto handler = CameraManager::ShakeHandler();
-    if (!handler)
+    const Ref<SceneObject> target = SceneCameras::ShakeTarget();
+    if (!target)
         GuiManager::ErrorMessage("Trying to shake a camera that doesn't have a shake handler. It's best to only shake "
                                  "a camera's shake target, otherwise the shake will stop all normal camera movement.");
-    Tweens::ShakePosition(handler ? handler->Object() : WorldCamera(), {0, amount}, kShakeSeconds, Space::World);
+    Tweens::ShakePosition(target ? target : WorldCamera(), {0, amount}, kShakeSeconds, Space::World);
 }
 
 void Tween::FadeCameraOut(float seconds) {

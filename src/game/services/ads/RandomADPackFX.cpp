@@ -1,6 +1,6 @@
 #include "game/services/ads/RandomADPackFX.h"
 
-#include "game/level/input/CameraManager.h"
+#include "game/core/scene/SceneCameras.h"
 #include "game/ui/framework/UIManager.h"
 
 namespace {
@@ -16,7 +16,7 @@ void RandomADPackFX::SetFX(Vec3 worldPos) {
     if (!Object()->IsActiveSelf())
         Object()->SetActive(true);
     Tweens::Stop(Object());
-    const Ref<Camera> board = CameraManager::Camera();
+    const Ref<Camera> board = SceneCameras::Board();
     const Ref<Camera> interface = UIManager::Instance()->CommonUI_Camera();
     if (board && interface) {
         Vec3 position = interface->ScreenToWorldPoint(board->WorldToScreenPoint(worldPos));

@@ -1,10 +1,10 @@
 #include "game/ui/helpers/FollowArrow.h"
 
+#include "game/core/scene/SceneCameras.h"
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/goals/level/UI_GoalInfo.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/level/input/CameraManager.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/text/GuiManager.h"
 
@@ -40,7 +40,7 @@ Routine FollowArrow::HidePopupTween() {
 }
 
 void FollowArrow::LateUpdate() {
-    const Ref<Camera> camera = CameraManager::Camera();
+    const Ref<Camera> camera = SceneCameras::Board();
     if (!target || !camera) {
         ClickCloseBtnEvent();
         return;
@@ -109,6 +109,6 @@ float FollowArrow::GetSize(Vec2 direction, Vec2 viewSize, float offset) {
 
 void FollowArrow::GlideToTarget() {
     if (target)
-        Tweens::MoveToXY(CameraManager::Camera()->Object(), target->Position().XY(), 0.8f, Space::World)
+        Tweens::MoveToXY(SceneCameras::Board()->Object(), target->Position().XY(), 0.8f, Space::World)
             .SetEase(Ease::InOutCubic);
 }

@@ -1,9 +1,8 @@
 #include "game/ui/text/GuiManager.h"
 
-#include "game/app/loader/GameLoader.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/level/input/CameraManager.h"
+#include "game/core/scene/SceneCameras.h"
 #include "game/ui/framework/UIManager.h"
 
 namespace {
@@ -52,11 +51,11 @@ Ref<Camera> GuiManager::UICamera() {
 }
 
 bool GuiManager::Aspect16x9() {
-    return GameLoader::UseAspect16x9();
+    return Screen::Size().x / Screen::Size().y >= k_aspectCutoffFor16x9;
 }
 
 bool GuiManager::Aspect4x3() {
-    return GameLoader::UseAspect4x3();
+    return !Aspect16x9();
 }
 
 float GuiManager::DPI() {
@@ -74,7 +73,7 @@ Rect GuiManager::GetScreenSpaceRectByRatio(float ratioStartX, float ratioStartY,
 Rect GuiManager::GetWorldSpaceRectOfScreenByRatio(float ratioStartX, float ratioStartY, float ratioEndX,
                                                   float ratioEndY) {
     const Rect pixels = GetScreenSpaceRectByRatio(ratioStartX, ratioStartY, ratioEndX, ratioEndY);
-    const Ref<Camera> camera = CameraManager::Camera();
+    const Ref<Camera> camera = SceneCameras::Board();
     return {camera->ScreenToWorldPoint(pixels.min).XY(), camera->ScreenToWorldPoint(pixels.max).XY()};
 }
 
@@ -89,20 +88,20 @@ Vec3 GuiManager::GetScreenCenterInScreenSpace() {
 }
 
 Vec3 GuiManager::GetScreenCenterInWorldSpace() {
-    const Ref<Camera> camera = CameraManager::Camera();
+    const Ref<Camera> camera = SceneCameras::Board();
     return camera ? camera->ScreenToWorldPoint(GetScreenCenterInScreenSpace()) : Vec3();
 }
 
 Vec3 GuiManager::GetWorldPositionOfGUI(Ref<SceneObject> guiObject) {
-    return BetweenCameras(guiObject->Position(), UICamera(), CameraManager::Camera());
+    return BetweenCameras(guiObject->Position(), UICamera(), SceneCameras::Board());
 }
 
 Vec3 GuiManager::GetScreenPositionOfWorld(Vec3 worldPosition) {
-    return BetweenCameras(worldPosition, CameraManager::Camera(), UICamera());
+    return BetweenCameras(worldPosition, SceneCameras::Board(), UICamera());
 }
 
 Vec3 GuiManager::GetUIParticleWorldSpacePositionOfGUI(Ref<SceneObject> guiObject) {
-    return BetweenCameras(guiObject->Position(), UICamera(), CameraManager::UIVFX_Camera());
+    return BetweenCameras(guiObject->Position(), UICamera(), SceneCameras::InterfaceEffects());
 }
 
 float GuiManager::GuiPixelsToScreenPixels(int guiPixels) {

@@ -38,6 +38,8 @@ public:
                                             const std::string& nameOfLabelDebug, bool decreaseStepsForNegativeDeltas);
     static void SwapToBonusPointSoundAndVFX() { s_currentlyTickingBonusPoints = true; }
 
+    // Width over height from which the screen counts as 16:9 rather than 4:3.
+    static constexpr float k_aspectCutoffFor16x9 = 1.6777778f;
     static inline const Vec3 k_Kivo_UIRootScale{0.00185f, 0.00185f, 1};
     static constexpr const char* k_SortingLayer_UI = "Screen UI";
     static constexpr const char* k_SortingLayer_Default = "Default";
