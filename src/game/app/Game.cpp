@@ -5,6 +5,7 @@
 
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/BackendHooks.h"
+#include "game/app/InterfaceHooks.h"
 #include "game/app/SavingHooks.h"
 #include "game/app/SceneCameraHooks.h"
 #include "game/app/loader/FatalFailurePopup.h"
@@ -126,6 +127,7 @@ void Game::OnCreate() {
     SavingHooks::Install();
     BackendHooks::Install();
     SceneCameraHooks::Install();
+    InterfaceHooks::Install();
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();

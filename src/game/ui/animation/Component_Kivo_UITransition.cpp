@@ -1,6 +1,5 @@
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 
-#include "game/goals/tips/TomeTip.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 
@@ -98,8 +97,8 @@ void Component_Kivo_UITransition::FinishHiding() {
     Enter(FullyHidden);
     Object()->SetActive(false);
     if (ObjectName() == "Container_TomeTip") {
-        TomeTip::TryShowWaitTips();
-        TomeTip::EndAction();
+        if (const auto around = UIManager::Around())
+            around->TipWindowClosed();
         // The panels queued while the tip was read come up now, unless the next tip took the screen.
         if (const Ref<UIManager> panels = UIManager::Instance())
             panels->TryShowWaitShowUI();

@@ -1,29 +1,37 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 
-#include "game/app/Game.h"
-#include "game/level/Level.h"
+#include "game/core/play/PlayState.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 
+namespace {
+
+std::vector<Ref<Component_Kivo_IsModal>>* LevelPausers() {
+    const auto around = UIManager::Around();
+    return around ? around->LevelPausers() : nullptr;
+}
+
+} // namespace
+
 bool Component_Kivo_IsModal::AreAnyPopupsShowing() {
-    const auto level = Game::ActiveLevel();
-    return (Game::InWorld() && Game::NumModalsShowingOnWorldMap > 0) || (level && !level->ActivePausers.empty()) ||
+    const auto pausers = LevelPausers();
+    return (PlayState::InWorld() && PlayState::NumModalsShowingOnWorldMap > 0) || (pausers && !pausers->empty()) ||
            UIManager::Instance()->HasUIShow();
 }
 
 void Component_Kivo_IsModal::OnEnable() {
-    if (Game::InWorld())
-        ++Game::NumModalsShowingOnWorldMap;
-    else if (const auto level = Game::ActiveLevel())
-        level->ActivePausers.push_back(this);
+    if (PlayState::InWorld())
+        ++PlayState::NumModalsShowingOnWorldMap;
+    else if (const auto pausers = LevelPausers())
+        pausers->push_back(this);
 }
 
 void Component_Kivo_IsModal::OnDisable() {
-    if (Game::InWorld())
-        --Game::NumModalsShowingOnWorldMap;
-    else if (const auto level = Game::ActiveLevel())
-        Lists::Remove(level->ActivePausers, Ref(this));
+    if (PlayState::InWorld())
+        --PlayState::NumModalsShowingOnWorldMap;
+    else if (const auto pausers = LevelPausers())
+        Lists::Remove(*pausers, Ref(this));
 }
 
 void AutoAddUIPanelDepth::OnStart() {

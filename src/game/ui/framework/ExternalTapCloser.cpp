@@ -1,24 +1,24 @@
 #include "game/ui/framework/ExternalTapCloser.h"
 
-#include "game/app/Game.h"
-#include "game/devtools/ConsoleCommands.h"
+#include "game/core/play/PlayState.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
+#include "game/ui/framework/UIManager.h"
 
 void ExternalTapCloser::OnEnable() {
-    ++Game::NumAndroidBackButtonHandlersShowing;
+    ++PlayState::NumAndroidBackButtonHandlersShowing;
     _justCreated = true;
 }
 
 void ExternalTapCloser::OnDisable() {
-    Game::NumAndroidBackButtonHandlersShowing = std::max(0, Game::NumAndroidBackButtonHandlersShowing - 1);
+    PlayState::NumAndroidBackButtonHandlersShowing = std::max(0, PlayState::NumAndroidBackButtonHandlersShowing - 1);
 }
 
 void ExternalTapCloser::Update() {
     if (std::exchange(_justCreated, false))
         return;
-    if (Game::AndroidBackButtonOrESCPressed()) {
-        ConsoleCommands::TEST_SimulateAndroidBackButtonPress = false;
+    const auto around = UIManager::Around();
+    if (around ? around->TakeBackPress() : Input::KeyUp(Key::Back)) {
         Close();
     } else if (Input::MouseButtonDown()) {
         const Ref<Widget> touched = UiPointer::WidgetAt(Input::MousePosition());

@@ -1,13 +1,8 @@
 #include "game/ui/framework/UIManager.h"
 
-#include "game/app/Game.h"
-#include "game/app/loader/Scene_Loading.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/GameStateID.h"
-#include "game/goals/tips/TomeTip.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/level/Level.h"
+#include "game/core/play/PlayState.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/OxaUIBase.h"
@@ -21,7 +16,8 @@ using Panel = Ref<Oxa::UI::UIBase>;
 // From the moment an area is left until the next one stands there is no level, and a tip would speak of an area that
 // is gone: tips wait for the next area then, as they wait for a panel. One that belongs to the area left goes with it.
 bool AnAreaStands() {
-    return static_cast<bool>(Game::ActiveLevel());
+    const auto around = UIManager::Around();
+    return around && around->AreaStands();
 }
 
 constexpr float kCloseAllSeconds = 0.35f;
@@ -39,9 +35,13 @@ void RunOnHost(Routine routine) {
 }
 
 bool IsTipWindowShowing() {
-    const auto window = Scenes::FindComponent<UIPanel_TomeTipDialog>();
-    const auto container = window ? window->Object()->Find("Container_TomeTip") : nullptr;
-    return container && container->IsActiveInHierarchy();
+    const auto around = UIManager::Around();
+    return around && around->TipWindowShowing();
+}
+
+void ShowWaitingTips() {
+    if (const auto around = UIManager::Around())
+        around->ShowWaitingTips();
 }
 
 } // namespace
@@ -104,7 +104,8 @@ void UIManager::OnSceneLoaded(const std::string& sceneName) {
     // The merge garden hides the camp's HUD once its board has shown; without this the HUD would stand over the loading
     // screens to the garden and back, and over the board as it comes in.
     m_hudAwayForGarden = sceneName == SceneNames::kVorivTwo ||
-                         (sceneName == SceneNames::kLoading && (Scene_Loading::enterVorivTwo || m_hudAwayForGarden));
+                         (sceneName == SceneNames::kLoading &&
+                          ((s_surroundings && s_surroundings->LoadingIntoGarden()) || m_hudAwayForGarden));
     CloseAllUI(false, false);
 }
 
@@ -137,8 +138,8 @@ Ref<SceneObject> UIManager::GetUIParent(const std::string& layerName) const {
         case UIShowLayer::Vgui_Normal: return vgui_Normal_Tran;
         case UIShowLayer::Vgui_PopUp: return vgui_PopUp_Tran;
         case UIShowLayer::UITutor: {
-            const auto tutor = UI_TutorManager::Instance();
-            return tutor && tutor->tutorUIPanel ? tutor->tutorUIPanel : mostTopRootTran;
+            const Ref<SceneObject> tutorLayer = s_surroundings ? s_surroundings->TutorLayer() : nullptr;
+            return tutorLayer ? tutorLayer : mostTopRootTran;
         }
         }
     }
@@ -306,7 +307,7 @@ void UIManager::HideUI(Panel ui, Action<> startCB, Action<> endCB) {
     const auto onEnd = [this, endCB] {
         endCB();
         ProgressCallBack();
-        TomeTip::TryShowWaitTips();
+        ShowWaitingTips();
         CheckLastWaitShowList();
     };
     // A popup that a close-all is sliding out has had its hooks already.
@@ -351,12 +352,11 @@ void UIManager::CloseAllUI(bool progressCB, bool isUseTween, Action<> closeAllCa
 }
 
 bool UIManager::IsAreaBeingLeft() {
-    const Ref<Game> game = Game::Instance();
-    return (game && game->IsSceneLoadPending()) || Game::isInLoadingScene();
+    return (s_surroundings && s_surroundings->SceneLoadPending()) || PlayState::isInLoadingScene();
 }
 
 Routine UIManager::CloseAll(bool progressCB, bool isUseTween, Action<> closeAllCallBack) {
-    const std::string area = Game::CurrentLevelID();
+    const std::string area = PlayState::CurrentLevelID();
     if (!_uiList.empty()) {
         for (const Panel& ui : std::exchange(_uiList, {}))
             RunOnHost(Dismiss(ui, isUseTween));
@@ -365,10 +365,11 @@ Routine UIManager::CloseAll(bool progressCB, bool isUseTween, Action<> closeAllC
     }
     Log::Guard("panel", closeAllCallBack);
     // A level loads sooner than the panels slide out, and its opening tip is not theirs to take along.
-    if (Game::CurrentLevelID() == area) {
+    if (PlayState::CurrentLevelID() == area) {
         _waitShowUIQueue.clear();
         _lastWaitShowUIQueue.clear();
-        TomeTip::CLear();
+        if (s_surroundings)
+            s_surroundings->DropWaitingTips();
     }
     if (progressCB)
         ProgressCallBack();
@@ -400,7 +401,7 @@ void UIManager::CheckLastWaitShowList() {
 }
 
 bool UIManager::ScreenIsKept() const {
-    return TomeTip::AnyTutorialShowing();
+    return s_surroundings && s_surroundings->TutorialTipShowing();
 }
 
 bool UIManager::HasUIShowDataInWaitList(const std::string& uiName) const {
@@ -423,19 +424,19 @@ void UIManager::DeletePanelAfterAllClose(const std::string& key) {
 void UIManager::TryShowTipActionWithoutUI(bool canChangeScene, Action<> action) {
     if (!action)
         return;
-    const auto tutor = UI_TutorManager::Instance();
-    if (!HasUIShow() && !(tutor && tutor->IsTutoring()) && AnAreaStands())
+    const bool tutoring = s_surroundings && s_surroundings->Tutoring();
+    if (!HasUIShow() && !tutoring && AnAreaStands())
         action();
-    else if (canChangeScene && Game::InAHomeArea())
+    else if (canChangeScene && PlayState::InAHomeArea())
         homeScene_tipActionQueue.push_back(std::move(action));
     else
         currentScene_tipActionQueue.push_back(std::move(action));
 }
 
 void UIManager::ProgressCallBack() {
-    if (const auto level = Game::ActiveLevel())
-        level->TakeHomeRewardItemList();
-    if (Game::InAHomeArea())
+    if (s_surroundings)
+        s_surroundings->TakeHomeRewards();
+    if (PlayState::InAHomeArea())
         RunTipActions(homeScene_tipActionQueue);
     RunTipActions(currentScene_tipActionQueue);
 }

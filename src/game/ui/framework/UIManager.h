@@ -3,6 +3,7 @@
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UISystemBase.h"
 
+class Component_Kivo_IsModal;
 class PopupUIBase;
 namespace Oxa::UI {
 class UIBase;
@@ -16,6 +17,38 @@ class UIDataBase;
 class UIManager : public Oxa::UI::UISystemBase {
 public:
     using Record = Shared<Oxa::UI::UIDataBase>;
+
+    // What the panels ask of the game around them: the area, the tutor, the tips and the back key. The game registers
+    // its answers at start-up; until it has, no area stands or is being left, there is no tutor or tip, and the back
+    // key is the keyboard's alone.
+    class Surroundings {
+    public:
+        virtual ~Surroundings() = default;
+        virtual bool AreaStands() const = 0;
+        virtual bool SceneLoadPending() const = 0;
+        // The loading screen on the way to the merge garden.
+        virtual bool LoadingIntoGarden() const = 0;
+        // Empty while the tutor has no layer of its own.
+        virtual Ref<SceneObject> TutorLayer() const = 0;
+        virtual bool Tutoring() const = 0;
+        virtual bool TipWindowShowing() const = 0;
+        virtual bool TutorialTipShowing() const = 0;
+        virtual void ShowWaitingTips() const = 0;
+        virtual void DropWaitingTips() const = 0;
+        // The tip's window has slid out.
+        virtual void TipWindowClosed() const = 0;
+        virtual void TakeHomeRewards() const = 0;
+        // The modals that hold the level being played still; null while no level stands.
+        virtual std::vector<Ref<Component_Kivo_IsModal>>* LevelPausers() const = 0;
+        // Whether the back key was pressed this frame; a simulated press is used up.
+        virtual bool TakeBackPress() const = 0;
+    };
+
+    // The surroundings outlive every panel. Answers the ones that they replace.
+    static const Surroundings* SetSurroundings(const Surroundings* surroundings) {
+        return std::exchange(s_surroundings, surroundings);
+    }
+    static const Surroundings* Around() { return s_surroundings; }
 
     static Ref<UIManager> Instance();
     static void Show(const Record& modalDef, ShowUIType showUIType = ShowUIType::AddFirst);
@@ -124,6 +157,7 @@ private:
     std::deque<Action<>> homeScene_tipActionQueue;
     std::deque<Action<>> currentScene_tipActionQueue;
     std::deque<Record> _lastWaitShowUIQueue;
+    static inline const Surroundings* s_surroundings = nullptr;
 };
 
 // Makes "CommonUIRoot" and "GameUICanvas" with their cameras and layers. They survive scene changes, and must exist
