@@ -3,6 +3,7 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 
+#include "game/app/AnalyticsHooks.h"
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/BackendHooks.h"
 #include "game/app/InterfaceHooks.h"
@@ -127,6 +128,7 @@ void Game::OnCreate() {
     SavingHooks::Install();
     BackendHooks::Install();
     SceneCameraHooks::Install();
+    AnalyticsHooks::Install();
     InterfaceHooks::Install();
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();

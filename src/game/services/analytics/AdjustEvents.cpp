@@ -1,7 +1,5 @@
 #include "game/services/analytics/AdjustEvents.h"
 
-#include "game/level/LevelData.h"
-#include "game/level/LevelDataManager.h"
 #include "game/persistence/records/files/SaveData_InnerMetrics.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -47,11 +45,11 @@ void AdjustEvents::OnPurchase() {
 }
 
 void AdjustEvents::OnLevelComplete(const std::string& levelId) {
-    const Shared<LevelData> level = LevelDataManager::Find(levelId);
-    if (!level || level->LevelIndex <= 0)
+    const int index = LevelIndexOf ? LevelIndexOf(levelId) : 0;
+    if (index <= 0)
         return;
     for (const LevelMilestone& milestone : kLevelMilestones) {
-        if (ZentaSdk::Instance()->GetRemoteConfigInt(milestone.remoteKey) == level->LevelIndex)
+        if (ZentaSdk::Instance()->GetRemoteConfigInt(milestone.remoteKey) == index)
             ReachMilestone(milestone.event, milestone.sent);
     }
 }

@@ -4,31 +4,22 @@
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
-#include "game/core/services/ZoServices.h"
-#include "game/economy/currency/Currencies.h"
-#include "game/economy/offers/UserLayer.h"
-#include "game/level/Level.h"
-#include "game/level/LevelDataManager.h"
-#include "game/level/LevelManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
-#include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/ui/text/LanguageManager.h"
-#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
-std::string OwnUserModelId() {
-    const auto friends = ZoServices::GetFriendService();
-    return friends && friends->GetMyUserModel() ? friends->GetMyUserModel()->Id : "";
+std::string OwnUserModelId(const ZoAnalyticsHelper::Figures* figures) {
+    return figures ? figures->OwnUserModelId() : "";
 }
 
-float AverageOrderPrice() {
+float AverageOrderPrice(const ZoAnalyticsHelper::Figures* figures) {
     constexpr float kCheapestOrder = 0.99f;
-    if (!UserLayer::Instance()->IsPayUser())
+    if (!figures || !figures->IsPayingUser())
         return 0;
     const float average = InnerMetrics::TotalPurchasePrice() / std::max(InnerMetrics::NumPurchasesMade(), 1);
     return average > 0 ? average : kCheapestOrder;
@@ -68,7 +59,7 @@ void ZoAnalyticsHelper::Guard(Name message, const std::function<void()>& work) {
 }
 
 std::string ZoAnalyticsHelper::PlayerId() {
-    return RestoreUtils::IsConnecting() ? RestoreUtils::FirestoreID() : OwnUserModelId();
+    return RestoreUtils::IsConnecting() ? RestoreUtils::FirestoreID() : OwnUserModelId(s_figures);
 }
 
 void ZoAnalyticsHelper::Sdk_TrackEvent(Name type, const AnalyticsParams& parameters, bool ignore) {
@@ -78,12 +69,12 @@ void ZoAnalyticsHelper::Sdk_TrackEvent(Name type, const AnalyticsParams& paramet
 
 void ZoAnalyticsHelper::addCommonFields(AnalyticsParams& parameters) {
     Guard("[addCommonFields] error!", [&] {
-        parameters.Add("d_power", ToText(DrawnObject::GetCampDragonPower()));
-        parameters.Add("total_stars", ToText(LevelDataManager::TotalStarsEarned()));
-        parameters.Add("gem", ToText(Currencies::Premium()));
-        if (LevelDataManager::Find(ZoSaveLoad::CAMP)) {
-            parameters.Add("homeScore", ToText(Level::TryGetCampHighScore()));
-            parameters.Add("maxUnLockLv", ToText(LevelManager::Instance()->TryGetUnLockMaxLevel()));
+        parameters.Add("d_power", ToText(s_figures ? s_figures->CampDragonPower() : 0));
+        parameters.Add("total_stars", ToText(s_figures ? s_figures->TotalStars() : 0));
+        parameters.Add("gem", ToText(CurrencyAmount(CurrencyID::Premium)));
+        if (s_figures && s_figures->CampExists()) {
+            parameters.Add("homeScore", ToText(CampHighScore()));
+            parameters.Add("maxUnLockLv", ToText(HighestUnlockedLevel()));
         }
         parameters.Add("character", PlayerId());
         parameters.Add("user_layer", ToText(user_layer));
@@ -105,7 +96,7 @@ void ZoAnalyticsHelper::SendCustomEvent(Name name, const AnalyticsParams& add) {
 
 void ZoAnalyticsHelper::game_analysis_action(Name type) {
     Guard("game_analysis_action error!",
-          [&] { SendBare(type, {{"gem", Currencies::Premium()}, {"homeScore", Level::TryGetCampHighScore()}}); });
+          [&] { SendBare(type, {{"gem", CurrencyAmount(CurrencyID::Premium)}, {"homeScore", CampHighScore()}}); });
 }
 
 void ZoAnalyticsHelper::common_analysis(Name type) {
@@ -113,7 +104,7 @@ void ZoAnalyticsHelper::common_analysis(Name type) {
 }
 
 void ZoAnalyticsHelper::CGSendEvent(Name typeName) {
-    SendBare(typeName, {{"character", OwnUserModelId()}});
+    SendBare(typeName, {{"character", OwnUserModelId(s_figures)}});
 }
 
 void ZoAnalyticsHelper::AdjustEventTrack(Name eventName) {
@@ -180,13 +171,13 @@ void ZoAnalyticsHelper::save_user_attribute() {
 void ZoAnalyticsHelper::OnEnterCampSetUserPropertys() {
     Guard("OnEnterCampSetUserPropertys error!", [] {
         const AnalyticsParams properties = Collect({
-            {"gems", Currencies::Premium()},
-            {"total_score", Level::TryGetCampHighScore()},
-            {"unlock_levels", LevelManager::Instance()->TryGetUnLockMaxLevel()},
+            {"gems", CurrencyAmount(CurrencyID::Premium)},
+            {"total_score", CampHighScore()},
+            {"unlock_levels", HighestUnlockedLevel()},
             {"all_pay_num", InnerMetrics::NumPurchasesMade()},
             {"all_payment", InnerMetrics::TotalPurchasePrice()},
-            {"avg_order_price", AverageOrderPrice()},
-            {"avg_order_price2", AverageOrderPrice()},
+            {"avg_order_price", AverageOrderPrice(s_figures)},
+            {"avg_order_price2", AverageOrderPrice(s_figures)},
         });
         for (const auto& [key, value] : properties)
             ZentaSdk::Instance()->SetUserProperty(key, value);

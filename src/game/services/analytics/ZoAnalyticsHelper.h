@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/GameStateID.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 
@@ -33,6 +34,39 @@ public:
     using Value = const AnalyticsValue&;
     using Pack = const Shared<PremiumCurrencyPackDefinition>&;
     using Item = const Shared<MatchObjectDefinition>&;
+
+    // What the events tell of the player and the area, which the features answer at start-up. Until they have, every
+    // figure is 0, there is no camp, event, level or scene, and the player pays nothing.
+    class Figures {
+    public:
+        // The names and places by which the events tell an object's kind.
+        struct ItemFacts {
+            std::string englishName;
+            int level = -1;
+            std::string englishChainName;
+            std::string prefabName;
+            int chainPosition = -1;
+        };
+
+        virtual ~Figures() = default;
+        virtual ItemFacts DescribeItem(const MatchObjectDefinition& item) const = 0;
+        virtual int CurrencyAmount(CurrencyID currency) const = 0;
+        virtual int CampDragonPower() const = 0;
+        virtual int TotalStars() const = 0;
+        virtual bool CampExists() const = 0;
+        virtual int CampHighScore() const = 0;
+        virtual int HighestUnlockedLevel() const = 0;
+        virtual bool IsPayingUser() const = 0;
+        virtual std::string OwnUserModelId() const = 0;
+        virtual std::optional<SceneID> CurrentScene() const = 0;
+        // Empty while no live event runs.
+        virtual std::optional<std::string> LiveEventName() const = 0;
+        // Empty while no level is being played.
+        virtual std::optional<int> LevelGoalsComplete() const = 0;
+    };
+
+    // The figures outlive every event. Answers the ones that they replace.
+    static const Figures* SetFigures(const Figures* figures) { return std::exchange(s_figures, figures); }
 
     static constexpr const char* Key_OpenChestOneDay = "OpenChestOneDay";
     static constexpr const char* TRACK_OXA_EVENT_ONLY_ONCE_KEY = "OnlyOnceT.";
@@ -253,4 +287,9 @@ private:
     static void SendEarly(Name event, Fields fields);
     static void Guard(Name message, const std::function<void()>& work);
     static std::string PlayerId();
+    static int CurrencyAmount(CurrencyID currency) { return s_figures ? s_figures->CurrencyAmount(currency) : 0; }
+    static int CampHighScore() { return s_figures ? s_figures->CampHighScore() : 0; }
+    static int HighestUnlockedLevel() { return s_figures ? s_figures->HighestUnlockedLevel() : 0; }
+
+    static inline const Figures* s_figures = nullptr;
 };

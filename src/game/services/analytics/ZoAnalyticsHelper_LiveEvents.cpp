@@ -1,24 +1,21 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 
-#include "game/app/Game.h"
-#include "game/events/live/ZoEventManager.h"
-#include "game/level/LevelData.h"
+#include "game/core/play/PlayState.h"
 
 void ZoAnalyticsHelper::event_start() {
-    if (const auto event = ZoEventManager::eventDefinition)
-        Send("start_event", {{"label", event->GetEventName()}});
+    if (const auto event = s_figures ? s_figures->LiveEventName() : std::nullopt)
+        Send("start_event", {{"label", *event}});
 }
 
 void ZoAnalyticsHelper::event_finish_task() {
-    if (const auto event = ZoEventManager::eventDefinition)
-        Send("event_finish_task", {{"label", event->GetEventName()}});
+    if (const auto event = s_figures ? s_figures->LiveEventName() : std::nullopt)
+        Send("event_finish_task", {{"label", *event}});
 }
 
 void ZoAnalyticsHelper::SendEventQuestEvent(Name questId) {
-    const Shared<LevelData> level = Game::CurrentLevelData();
-    Send("event_quest", {{"quest_id", questId},
-                         {"label", Game::CurrentLevelID()},
-                         {"count", level ? ToText(level->GoalsCompleteInAllChains()) : ""}});
+    const std::optional<int> goals = s_figures ? s_figures->LevelGoalsComplete() : std::nullopt;
+    Send("event_quest",
+         {{"quest_id", questId}, {"label", PlayState::CurrentLevelID()}, {"count", goals ? ToText(*goals) : ""}});
 }
 
 void ZoAnalyticsHelper::SendEventRewardEvent(Name eventName, Value tierId, Item item) {

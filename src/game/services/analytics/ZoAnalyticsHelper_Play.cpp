@@ -1,8 +1,7 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 
-#include "game/app/Game.h"
 #include "game/core/play/GameStateID.h"
-#include "game/economy/currency/Currencies.h"
+#include "game/core/play/PlayState.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace {
@@ -36,14 +35,15 @@ void ZoAnalyticsHelper::SendWithItem(Name event, Fields fields, Item item, int64
 
 void ZoAnalyticsHelper::addItemFields(AnalyticsParams& parameters, Item item, int64_t itemId, Name objectName,
                                       Name objectFID) {
-    parameters.Set("item", item ? Text::Replace(item->EnglishName, " ", "") : objectName);
-    parameters.Set("item_level", ToText(item ? item->ItemLevel : -1));
-    parameters.Set("item_fid", item                 ? Text::Replace(item->EnglishChainName, " ", "")
+    const Figures::ItemFacts facts = item && s_figures ? s_figures->DescribeItem(*item) : Figures::ItemFacts();
+    parameters.Set("item", item ? Text::Replace(facts.englishName, " ", "") : objectName);
+    parameters.Set("item_level", ToText(item ? facts.level : -1));
+    parameters.Set("item_fid", item                 ? Text::Replace(facts.englishChainName, " ", "")
                                : objectName.empty() ? ""
                                                     : objectFID);
     parameters.Set("item_iid", ToText(item ? itemId : -1));
-    parameters.Set("item_id", item ? item->PrefabName : "");
-    parameters.Set("item_co", ToText(item ? item->ChainPosition : -1));
+    parameters.Set("item_id", item ? facts.prefabName : "");
+    parameters.Set("item_co", ToText(item ? facts.chainPosition : -1));
 }
 
 void ZoAnalyticsHelper::Level_Start(int levelIndex, Name levelName) {
@@ -239,16 +239,18 @@ void ZoAnalyticsHelper::trackScreenEnd(Name levelName) {
 
 void ZoAnalyticsHelper::RecordVirtualCurrency() {
     for (const CurrencyID currency : {CurrencyID::Premium, CurrencyID::Emblems, CurrencyID::Stone})
-        ZentaSdk::Instance()->RecordVirtualCurrency(getCurrencyStrValue(currency),
-                                                    Currencies::GetCurrencyAmount(currency));
+        ZentaSdk::Instance()->RecordVirtualCurrency(getCurrencyStrValue(currency), CurrencyAmount(currency));
 }
 
 std::string ZoAnalyticsHelper::GetCurrentScreenId() {
-    switch (Game::Instance()->m_currentScene) {
+    const std::optional<SceneID> scene = s_figures ? s_figures->CurrentScene() : std::nullopt;
+    if (!scene)
+        return "";
+    switch (*scene) {
     case SceneID::APP_LOADER: return "app_loader";
     case SceneID::GAME_LOADER: return "game_loader";
     case SceneID::SCENE_SWITCH: return "scene_switch";
-    case SceneID::Scene_Level: return Game::InAHomeArea() ? "in_camp" : "in_game";
+    case SceneID::Scene_Level: return PlayState::InAHomeArea() ? "in_camp" : "in_game";
     case SceneID::Scene_WorldMap: return "map";
     default: return "";
     }
