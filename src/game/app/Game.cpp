@@ -3,10 +3,13 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 
+#include "game/app/AdHooks.h"
 #include "game/app/AnalyticsHooks.h"
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/BackendHooks.h"
 #include "game/app/InterfaceHooks.h"
+#include "game/app/MusicHooks.h"
+#include "game/app/NotificationHooks.h"
 #include "game/app/SavingHooks.h"
 #include "game/app/SceneCameraHooks.h"
 #include "game/app/loader/FatalFailurePopup.h"
@@ -128,6 +131,9 @@ void Game::OnCreate() {
     SavingHooks::Install();
     BackendHooks::Install();
     SceneCameraHooks::Install();
+    AdHooks::Install();
+    MusicHooks::Install();
+    NotificationHooks::Install();
     AnalyticsHooks::Install();
     InterfaceHooks::Install();
     DeveloperConsole::Install();

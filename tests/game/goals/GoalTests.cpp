@@ -1,4 +1,5 @@
 #include "GameState.h"
+#include "game/app/AdHooks.h"
 #include "game/app/Game.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackItem.h"
@@ -26,6 +27,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/services/ads/AdManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
@@ -91,6 +93,22 @@ TEST_F(DailyTasks, CountWhatTheyAskForPayOnceAndSurviveAReload) {
     ASSERT_EQ(Tasks()->Count(), 1);
     EXPECT_TRUE(Tasks()->TodayGoals[0]->Complete());
     EXPECT_FALSE(Tasks()->FinishDailyGoals("Daily_Flowers", {}));
+}
+
+// The ads are wired again each time the game object stands up; a watched ad still counts once.
+TEST_F(DailyTasks, AWatchedAdCountsOnceTowardATaskOfWatchingAds) {
+    Shared<DailyGoalDefinition> flowers;
+    ASSERT_TRUE(DailyGoalDefinition::TryGetDefinition("Daily_Flowers", flowers));
+    const auto watching = MakeShared<DailyGoalDefinition>(*flowers);
+    watching->ObjectiveType = GameActionTypeID::WatchAD;
+    watching->Count = 3;
+    Tasks()->TodayGoals = {MakeShared<DailyGoals>(watching)};
+
+    AdHooks::Install();
+    Play("sdk ad finish");
+    AdManager::PlayAd(ADTag::Default, [] {});
+    Play("wait 1");
+    EXPECT_EQ(Tasks()->TodayGoals[0]->TimesDoneSoFar, 1);
 }
 
 TEST_F(DailyTasks, TheCircleMovesOnOnlyAfterADayWhosePrizeWasClaimed) {

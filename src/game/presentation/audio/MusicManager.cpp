@@ -1,9 +1,7 @@
 #include "game/presentation/audio/MusicManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/globals/GlobalValues.h"
-#include "game/creatures/behaviour/Monster.h"
-#include "game/level/LevelData.h"
+#include "game/core/play/PlayState.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/GuiManager.h"
 
@@ -31,12 +29,13 @@ void MusicManager::StartTrack() {
         constexpr float kPauseSeconds = 3;
         RequestTrack(track, volume, true, kFadeSeconds, kPauseSeconds, false, kFadeSeconds);
     };
-    if (Game::InAHomeArea() && !MUSIC_Home.empty()) {
+    if (PlayState::InAHomeArea() && !MUSIC_Home.empty()) {
         // The camp is silent while its creatures sleep.
         const int index = GlobalValues::DecorRandomInt(0, Lists::Count(MUSIC_Home) - 1);
-        request(MUSIC_Home[index], Monster::ActiveMonsters.empty() ? 0 : VOLUME_Home.at(index));
-    } else if (Game::InAwayLevel() && !MUSIC_Level.empty()) {
-        int index = Game::CurrentLevelData()->MusicTrackIndex;
+        const bool awake = CampCreaturesAwake && CampCreaturesAwake();
+        request(MUSIC_Home[index], awake ? VOLUME_Home.at(index) : 0);
+    } else if (PlayState::InAwayLevel() && !MUSIC_Level.empty()) {
+        int index = LevelTrackIndex ? LevelTrackIndex() : -1;
         if (index >= Lists::Count(MUSIC_Level))
             index = GlobalValues::DecorRandomInt(0, Lists::Count(MUSIC_Level) - 1);
         if (index >= 0)

@@ -6,6 +6,11 @@
 // Chooses the background music of the area and changes tracks with a fade and a pause.
 class MusicManager : public Singleton<MusicManager> {
 public:
+    // What the area tells the music, which the features answer at start-up. Until they have, the camp's creatures
+    // sleep and no level names a track.
+    static inline std::function<bool()> CampCreaturesAwake;
+    static inline std::function<int()> LevelTrackIndex;
+
     static Ref<Component_PlayingAudio> AudioPlayer();
     static bool Is(AudioStateID state);
 

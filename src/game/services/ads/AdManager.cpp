@@ -4,15 +4,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
-#include "game/economy/gifts/DailyPassV2Manager.h"
-#include "game/economy/gifts/DailyPass_V2.h"
-#include "game/economy/offers/UserLayer.h"
-#include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/events/seasonal/ChristmasPartyActivity.h"
-#include "game/events/versus/ActivitySystem_FindTreasure.h"
-#include "game/goals/actions/GameActionTypeID.h"
-#include "game/goals/daily/DailyGoalsManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -31,7 +23,6 @@ namespace {
 constexpr int kWatchedRewardId = 1;
 constexpr int kNoAdsRewardId = 0;
 constexpr const char* kRewardedAdLoaded = "2";
-constexpr const char* kNoAdsCard = "lt_card_3";
 constexpr const char* kBoatProgressKey = "AD_BoatADProgressCount";
 constexpr const char* kGiftPackDateKey = "AD_lastDateTimeEnterHomeShowGiftPack";
 constexpr const char* kPaidPlayerAdsKey = "EnableWatchRewardedADForPaidPlayer";
@@ -54,11 +45,6 @@ std::optional<DateTime> ReadUtcTicks(const std::string& key) {
     const std::optional<int64_t> ticks =
         Parse::Int64(CampKeys::GetString(key, MMUtils::GetString(key, "", true), CampKeys::From::KeyValueStore));
     return ticks ? std::optional(DateTime(*ticks, DateTimeKind::Utc)) : std::nullopt;
-}
-
-bool OwnsNoAdsProduct() {
-    const Shared<DailyPass_V2> pass = DailyPassV2Manager::Instance()->dailyPass_v2_NoAds_Monthly;
-    return PremiumShopSystem::Instance()->HasPaidPermanentCard(kNoAdsCard) || (pass && pass->DaysLeftToCollect >= 1);
 }
 
 // Records and pays the ad that is being watched; empty once it has. One left unwatched goes with the world that asked
@@ -89,7 +75,7 @@ void AdManager::PlayAd(ADTag adTag, Action<> completedCB, bool useInterval, Key 
             SaveAD_DateTime(adKey);
         completedCB();
     };
-    if (OwnsNoAdsProduct())
+    if (AdManager::OwnsNoAdsProduct && AdManager::OwnsNoAdsProduct())
         OnAdEvent(AdEventType::RewardAdShowFinished, kNoAdsRewardId);
     else
         ZentaSdk::Instance()->ShowRewardAd(EnumName(adTag), kWatchedRewardId);
@@ -131,10 +117,7 @@ void AdManager::OnAdEvent(AdEventType type, int rewardId) {
 void AdManager::OnPlayAdRewardEvent(int rewardId) {
     AddNumADWatch(rewardId);
     UserDayAction::OnPlayAd(rewardId);
-    if (const Ref<DailyGoalsManager> goals = DailyGoalsManager::Instance())
-        goals->RegistActionSatisfyOnce(GameActionTypeID::WatchAD);
-    ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::WatchAD);
-    ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(GameActionTypeID::WatchAD, 1);
+    OnRewardedAdWatched.Raise();
 }
 
 void AdManager::AddNumADWatch(int rewardId) {
@@ -250,7 +233,7 @@ void AdManager::SetLastDateTimeEnterHomeShowGiftPack(DateTime time) {
 }
 
 bool AdManager::EnableWatchRewardedAD_ForPaidPlayer() {
-    return !UserLayer::Instance()->IsPayUser() || MMUtils::GetInt(kPaidPlayerAdsKey, 1, true) == 1;
+    return !(IsPayingUser && IsPayingUser()) || MMUtils::GetInt(kPaidPlayerAdsKey, 1, true) == 1;
 }
 
 void AdManager::SetEnableWatchRewardedAD_ForPaidPlayer(bool enabled) {

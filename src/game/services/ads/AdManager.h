@@ -32,6 +32,13 @@ public:
     static inline bool AdIsPlaying = false;
     static inline bool EnableUserLayer = true;
 
+    // What the gate asks of the player's purchases, which the shop answers at start-up. Until it has, the player owns
+    // no no-ads product and pays nothing.
+    static inline std::function<bool()> OwnsNoAdsProduct;
+    static inline std::function<bool()> IsPayingUser;
+    // A rewarded ad was watched to its end, or skipped by a no-ads product; the goals and events count it.
+    static inline Event<> OnRewardedAdWatched;
+
     // The callback runs once, when the ad has been watched to its end. A later call replaces an unfinished one.
     static void PlayAd(ADTag adTag, Action<> completedCB, bool useInterval = false, Key adKey = "",
                        bool recordWatchTimes = false);

@@ -1,15 +1,13 @@
 #include "game/services/ads/FlyADSystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/level/LevelData.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/helpers/UIGlobal.h"
-#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -86,8 +84,7 @@ void FlyADSystem::RefreshNormalLevelData() {
 }
 
 int FlyADSystem::CurrentLevelIndex() {
-    const Shared<LevelData> data = Game::CurrentLevelDataExists() ? Game::CurrentLevelData() : nullptr;
-    return data ? data->LevelIndex : -1;
+    return PlayedLevelIndex ? PlayedLevelIndex() : -1;
 }
 
 bool FlyADSystem::CanShowFlyADNow(int levelIndex) {
@@ -96,12 +93,12 @@ bool FlyADSystem::CanShowFlyADNow(int levelIndex) {
     const DateTime now = TimeSystem::ServerUtcNow();
     if (now - lastFlyDateTime <= TimeSpan::FromSeconds(kSecondsBetweenReleases))
         return false;
-    if (!DrawnObject::GetDefObject(FlyAD_Root).empty())
+    if (BalloonOnBoard && BalloonOnBoard())
         return false;
     if (!AdManager::CanShowAD_Normal())
         return false;
 
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         const DateTime firstSession = InnerMetrics::FirstSession().ConvertUtcTime();
         if (now - firstSession < TimeSpan(0, kMinutesAfterFirstSession, 0))
             return false;
@@ -114,7 +111,7 @@ bool FlyADSystem::CanShowFlyADNow(int levelIndex) {
             return false;
         return TodayWatchCountInGarden < flyADData_InGarden->limitCountOneDay;
     }
-    if (Game::InAnEventArea()) {
+    if (PlayState::InAnEventArea()) {
         if (!HasRewards(flyADData_InEvent))
             return false;
         LoadFlyADData_Event();
@@ -122,7 +119,7 @@ bool FlyADSystem::CanShowFlyADNow(int levelIndex) {
             return true;
         return TodayWatchCountInEvent < flyADData_InEvent->limitCountOneDay;
     }
-    if (Game::InAwayLevel() && RemoteConfig::TryGet_DisplayAdFloatLevel()) {
+    if (PlayState::InAwayLevel() && RemoteConfig::TryGet_DisplayAdFloatLevel()) {
         if (!HasRewards(flyADData_InNormalLevel))
             return false;
         // The wind does not know the level; the counter is the current level's.

@@ -26,6 +26,11 @@ public:
         static Shared<FlyADData> Parse(const std::string& text, bool hasGems);
     };
 
+    // What the balloon asks of the area, which the features answer at start-up. Until they have, no level is being
+    // played and no balloon stands on the board.
+    static inline std::function<int()> PlayedLevelIndex; // -1 while none
+    static inline std::function<bool()> BalloonOnBoard;
+
     static constexpr const char* FlyAD_Root = "FlyAD_Root";
     static constexpr const char* kTodayWatchCountInGarden = "FlyADData_TodayWatchCountInGarden";
     static constexpr const char* kTodayWatchGemCountInGarden = "FlyADData_TodayWatchGemCountInGarden";

@@ -3,8 +3,6 @@
 #include "BuildSettings.h"
 #include "game/backend/documents/Increament_Data.h"
 #include "game/core/services/ZoServices.h"
-#include "game/creatures/homes/Component_MonsterHome.h"
-#include "game/economy/currency/Currencies.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -46,7 +44,7 @@ void UPushNotification::ToggleLocalNotifications() {
 
 void UPushNotification::SendPushEnergyFull() {
     ScheduleNotification(LOCATE_PUSH_ENERGY_FULL, "Script/Notifications_Energy_Full",
-                         IfAhead(Currencies::GetEnergyToFullTime()));
+                         IfAhead(SecondsToFullEnergy ? SecondsToFullEnergy() : 0));
 }
 
 void UPushNotification::SendPushBoxHomeTimeOver(int leftTime) {
@@ -64,10 +62,7 @@ void UPushNotification::SendPushCrazyVorivChancePlus(bool isCancel, int timeLeft
 }
 
 float UPushNotification::GetMaxHomeSleepSecondsLeftForAllOccupants() {
-    float longest = 0;
-    for (const Ref<Component_MonsterHome> home : Component_MonsterHome::GetAllMonsterHomes())
-        longest = std::max(longest, home->GetSleepSecondsLeftForAllOccupants());
-    return longest;
+    return LongestSleepInHomes ? LongestSleepInHomes() : 0;
 }
 
 void CrossPlatformPushNotificationController::OnStart() {

@@ -11,6 +11,11 @@ public:
     static constexpr const char* LOCATE_PUSH_CRAZYMERGE_CHANCE_PLUSONE = "crazymerge_chance_plusone";
     static constexpr const char* LOCATE_PUSH_Title_Key = "Voriv Tumlins";
 
+    // What the reminders ask of the energy and the camp's homes, which those answer at start-up. Until they have, the
+    // energy is full and nobody sleeps.
+    static inline std::function<int()> SecondsToFullEnergy;
+    static inline std::function<float()> LongestSleepInHomes;
+
     static bool isFeatureEnabled() { return true; }
     static bool isPermissionGranted() { return true; }
     static bool isLocalNotificationsOn();
