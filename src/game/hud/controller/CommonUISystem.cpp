@@ -71,11 +71,13 @@
 #include "game/social/mail/MailUtils.h"
 #include "game/social/rankings/Rank_Event.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
+#include "game/ui/animation/SmallAnimations.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/ui/text/Modal_LanguageSelector.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 #include "game/world/fog/Component_FogArea.h"
@@ -144,6 +146,10 @@ void CommonUISystem::HearTheRules() {
     ChallengeLevelController::OnTimeUp.Add(this, &CommonUISystem::ShowTimeUp);
     ChallengeLevelController::OnTimeUpBannerDone.Add(this, &CommonUISystem::EndTimeUpBanner);
     CameraManager::OnPulledWhileLocked.Add(this, &CommonUISystem::ShakeCameraLock);
+    Component_FadeInOut::OnFlashedToUnlock.Add(this, &CommonUISystem::ReleaseScrollLock);
+    ADShopSystem::OnTaskPaid.Add(this, &CommonUISystem::RefreshDailyActivityPip);
+    Modal_LanguageSelector::OnLanguageSaved.Add(this, &CommonUISystem::Refresh_ByChangeLanguage);
+    Modal_LanguageSelector::OnCancelled.Add(this, &CommonUISystem::RefreshObjectInfoBar);
     VorivHelpPanelSystem::OnAutoMergeEnded.Add(this, &CommonUISystem::UnblockAfterAutoMerge);
     VorivHelpPanelSystem::OnPilesShown.Add(this, &CommonUISystem::ShowPileMerges);
     Component_FogArea::OnMergeLessonsEnded.Add(this, &CommonUISystem::ShowAfterMergeLessons);
@@ -321,6 +327,16 @@ void CommonUISystem::ShakeCameraLock(bool shaking) {
         mainPanel->StartLockShake();
     else
         mainPanel->StopLockShake();
+}
+
+void CommonUISystem::ReleaseScrollLock() {
+    if (mainPanel && mainPanel->ScrollLockButton)
+        mainPanel->ScrollLockButton->SetScrollLockState(false);
+}
+
+void CommonUISystem::RefreshObjectInfoBar() {
+    if (mainPanel && mainPanel->ObjectInfoBar)
+        mainPanel->ObjectInfoBar->ForceUpdataCurrent_ShowInfo();
 }
 
 void CommonUISystem::UnblockAfterAutoMerge() {

@@ -120,6 +120,8 @@ private:
     void ShowTimeUp();
     void EndTimeUpBanner(bool moreTimeOnSale);
     void ShakeCameraLock(bool shaking);
+    void ReleaseScrollLock();
+    void RefreshObjectInfoBar();
     void UnblockAfterAutoMerge();
     void ShowPileMerges(int merges);
     void ShowAfterMergeLessons();

@@ -1,6 +1,6 @@
 #include "game/presentation/motion/HighLightJump.h"
 
-#include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/ui/text/GuiManager.h"
 
 void HighLightJump::OnStart() {
     defaultPosition = Object()->Position();
@@ -26,7 +26,7 @@ void HighLightJump::Mirror() {
 void Component_JumpLight::OnStart() {
     collider = Object()->Parent()->GetComponent<CircleCollider>();
     sprite = GetComponent<Image>();
-    m_canvas = InLevel_UIEventHandler::UIRootTF();
+    m_canvas = GuiManager::UIRoot();
     Object()->SetPosition(collider->Object()->Position());
     HighLightJump::OnStart();
 }

@@ -37,6 +37,8 @@ public:
     static constexpr int kDefaultCoolDown = 300;
 
     static inline bool isInitData = false;
+    // A watched task has paid out, so that the daily activity's badge may change.
+    static inline Event<> OnTaskPaid;
 
     static void RefreshData(bool forceUpdate = false);
     static bool IsTodayAllCollected();

@@ -3,7 +3,6 @@
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/services/ads/AdManager.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -149,8 +148,7 @@ void UI_ADShop_Item::OnWatched() {
     }
     TryGiveReward(watched->taskKey);
     SetItemInfo(watched);
-    if (const auto hud = CommonUISystem::Instance())
-        hud->RefreshDailyActivityPip();
+    ADShopSystem::OnTaskPaid.Raise();
 }
 
 void UI_ADShop_Item::TryGiveReward(const std::string& taskKey) {

@@ -3,7 +3,6 @@
 #include "game/core/play/PlayState.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/goals/trade/LevelRefreshManager.h"
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/FlyADSystem.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -146,8 +145,7 @@ void UIPanel_TopNoticeBar::PayADShopTask() {
         return;
     if (Ref<PopupUIBase> panel; UIManager::Instance()->TryGetUI("Kivo/UIPanel_DailyActivity", panel))
         panel->OnRefresh();
-    if (const auto hud = CommonUISystem::Instance())
-        hud->RefreshDailyActivityPip();
+    ADShopSystem::OnTaskPaid.Raise();
 }
 
 void UIPanel_TopNoticeBar::OnBtnCloseClicked() {

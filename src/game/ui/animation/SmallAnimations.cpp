@@ -1,8 +1,5 @@
 #include "game/ui/animation/SmallAnimations.h"
 
-#include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
 
@@ -173,7 +170,7 @@ void Component_FadeInOut::Fade() {
     if (++clickTimes < kFlashesToUnlock)
         return;
     clickTimes = 0;
-    CommonUISystem::MainPanel()->ScrollLockButton->SetScrollLockState(false);
+    OnFlashedToUnlock.Raise();
 }
 
 void Component_FollowUITarget::Init(Ref<SceneObject> follower, Ref<SceneObject> uiTarget) {

@@ -95,6 +95,9 @@ private:
 // Flashes the screen red when the locked camera is dragged. Three flashes in quick succession release the lock.
 class Component_FadeInOut : public Component {
 public:
+    // The warning has flashed often enough that the lock of the board's scrolling lets go.
+    static inline Event<> OnFlashedToUnlock;
+
     void OnStart() override;
     void Update() override;
     void Show();

@@ -1,8 +1,5 @@
 #include "game/ui/text/Modal_LanguageSelector.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
 
-#include "game/hud/controller/CommonUISystem.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"
@@ -115,15 +112,13 @@ void Modal_LanguageSelector::Event_SaveAndExit() {
     // Nothing chosen, when the current language has no row: the language stays.
     if (m_currentSelection)
         LanguageManager::PlayerSelectedNewLanguage(m_currentSelection->label_languageName->GetText());
-    if (const auto hud = CommonUISystem::Instance())
-        hud->Refresh_ByChangeLanguage();
+    OnLanguageSaved.Raise();
     ClickCloseBtnEvent();
     if (const auto settings = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_Setting"))
         settings->OnShowBegin();
 }
 
 void Modal_LanguageSelector::Event_CancelCloseBox() {
-    if (const auto hud = CommonUISystem::MainPanel(); hud && hud->ObjectInfoBar)
-        hud->ObjectInfoBar->ForceUpdataCurrent_ShowInfo();
+    OnCancelled.Raise();
     ClickCloseBtnEvent();
 }

@@ -25,6 +25,11 @@ public:
 // The list of languages. A tap only highlights one; the save button makes it the game's language.
 class Modal_LanguageSelector : public PopupUIBase {
 public:
+    // A language has been saved, and every text on screen must be read again.
+    static inline Event<> OnLanguageSaved;
+    // The selector closed without a change, over an object's info bar that may have shown another language's texts.
+    static inline Event<> OnCancelled;
+
     static void Build(PanelBuilder<Modal_LanguageSelector>& ui);
     void InitPanel() override;
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
