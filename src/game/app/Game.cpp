@@ -5,6 +5,7 @@
 
 #include "game/app/AdHooks.h"
 #include "game/app/AnalyticsHooks.h"
+#include "game/app/CurrencyHooks.h"
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/BackendHooks.h"
 #include "game/app/InterfaceHooks.h"
@@ -131,6 +132,7 @@ void Game::OnCreate() {
     SavingHooks::Install();
     BackendHooks::Install();
     SceneCameraHooks::Install();
+    CurrencyHooks::Install();
     AdHooks::Install();
     MusicHooks::Install();
     NotificationHooks::Install();

@@ -1,11 +1,11 @@
 #include "game/presentation/effects/EffectManager.h"
 
 #include "game/core/data/CurrencyID.h"
+#include "game/core/data/CurrencyWallet.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/globals/GlobalValues.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
-#include "game/economy/currency/Currencies.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/presentation/effects/EffectFlyCurrencyBar.h"
@@ -43,7 +43,7 @@ void EffectManager::CreateMainFaceFlyingEffect(CurrencyID currency) {
     const auto bar = panel ? BarShowing(*panel, currency) : Ref<Component_CurrencyBar>();
     if (!bar || !bar->m_iconSprite)
         return;
-    const int room = Currencies::GetCurrencyCaps(currency) - Currencies::currentShowCountDict[currency];
+    const int room = CurrencyWallet::Cap(currency) - CurrencyWallet::ShownCount(currency);
     if (room > 0)
         CreateMainFaceFlyingEffect(bar, IconsForRoom(room));
 }

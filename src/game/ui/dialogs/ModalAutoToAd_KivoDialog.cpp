@@ -1,7 +1,7 @@
 #include "game/ui/dialogs/ModalAutoToAd_KivoDialog.h"
 
 #include "game/core/data/CurrencyID.h"
-#include "game/economy/currency/Currencies.h"
+#include "game/core/data/CurrencyWallet.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -63,10 +63,10 @@ void ModalAutoToAd_KivoDialog::Cancelled() {
 
 void ModalAutoToAd_KivoDialog::OnPlayingAdEnd(ADRewardType reward) {
     if (reward == ADRewardType::Premium_2) {
-        Currencies::Credit(CurrencyID::Premium, 2, EnumEconEarnType::AD_AUTO);
+        CurrencyWallet::Credit(CurrencyID::Premium, 2, EnumEconEarnType::AD_AUTO);
         EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Premium);
     } else if (reward == ADRewardType::Energy) {
-        Currencies::UpdateCurrencyAmount(CurrencyID::Energy, 1, "AD_AUTO");
+        CurrencyWallet::Update(CurrencyID::Energy, 1, "AD_AUTO");
         EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Energy);
     }
 }

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/GameUi.h"
 
+#include "game/core/data/CurrencyWallet.h"
 #include "game/core/play/PlayState.h"
-#include "game/economy/currency/Currencies.h"
 #include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/ToggleButton.h"
@@ -74,7 +74,7 @@ Picture CurrencyPicture(CurrencyID currency) {
 void SetPrice(Ref<PriceButton> button, CurrencyID currency, int cost) {
     button->SetPrice(Format("{0:n0}", cost), CurrencyPicture(currency));
     // Missing gems can be bought on the spot, so their price stays white.
-    button->SetAffordable(Currencies::CanAfford(currency, cost) ||
+    button->SetAffordable(CurrencyWallet::CanAfford(currency, cost) ||
                           (currency == CurrencyID::Premium && PlayState::CanMakePurchase()));
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/core/data/CurrencyID.h"
+#include "game/services/analytics/EconomyReasons.h"
+
+// The player's currencies as the bottom of the game reaches them: their caps, their shown counts, their icons, and
+// the credits that a dialog or a reward hands over. The economy registers its store at start-up; until it has, every
+// cap and count is 0, nothing is affordable and a credit goes nowhere.
+class CurrencyWallet {
+public:
+    class Store {
+    public:
+        virtual ~Store() = default;
+        virtual int Cap(CurrencyID currency) const = 0;
+        // The count that the currency's bar shows, which lags behind while icons fly to it.
+        virtual int ShownCount(CurrencyID currency) const = 0;
+        virtual bool CanAfford(CurrencyID currency, int cost) const = 0;
+        virtual std::string IconPrefab(CurrencyID currency) const = 0;
+        virtual void Credit(CurrencyID currency, int amount, EnumEconEarnType earnType) const = 0;
+        // Stops at the cap.
+        virtual void Update(CurrencyID currency, int delta, const std::string& reason) const = 0;
+        virtual void UpdatePastCap(CurrencyID currency, int delta, const std::string& reason) const = 0;
+    };
+
+    // The store outlives every query. Answers the store that it replaces.
+    static const Store* SetStore(const Store* store) { return std::exchange(s_store, store); }
+
+    static int Cap(CurrencyID currency) { return s_store ? s_store->Cap(currency) : 0; }
+    static int ShownCount(CurrencyID currency) { return s_store ? s_store->ShownCount(currency) : 0; }
+    static bool CanAfford(CurrencyID currency, int cost) { return s_store && s_store->CanAfford(currency, cost); }
+    static std::string IconPrefab(CurrencyID currency) { return s_store ? s_store->IconPrefab(currency) : ""; }
+    static void Credit(CurrencyID currency, int amount, EnumEconEarnType earnType) {
+        if (s_store)
+            s_store->Credit(currency, amount, earnType);
+    }
+    static void Update(CurrencyID currency, int delta, const std::string& reason) {
+        if (s_store)
+            s_store->Update(currency, delta, reason);
+    }
+    static void UpdatePastCap(CurrencyID currency, int delta, const std::string& reason) {
+        if (s_store)
+            s_store->UpdatePastCap(currency, delta, reason);
+    }
+
+private:
+    static inline const Store* s_store = nullptr;
+};
