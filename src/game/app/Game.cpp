@@ -5,12 +5,13 @@
 
 #include "game/app/AdHooks.h"
 #include "game/app/AnalyticsHooks.h"
-#include "game/app/CurrencyHooks.h"
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/BackendHooks.h"
+#include "game/app/CurrencyHooks.h"
 #include "game/app/InterfaceHooks.h"
 #include "game/app/MusicHooks.h"
 #include "game/app/NotificationHooks.h"
+#include "game/app/RewardHooks.h"
 #include "game/app/SavingHooks.h"
 #include "game/app/SceneCameraHooks.h"
 #include "game/app/loader/FatalFailurePopup.h"
@@ -133,6 +134,7 @@ void Game::OnCreate() {
     BackendHooks::Install();
     SceneCameraHooks::Install();
     CurrencyHooks::Install();
+    RewardHooks::Install();
     AdHooks::Install();
     MusicHooks::Install();
     NotificationHooks::Install();

@@ -6,7 +6,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/events/passes/BattlePassActivity.h"
-#include "game/level/Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/animation/IdleMotion.h"
@@ -16,7 +15,6 @@
 #include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -185,14 +183,6 @@ bool UIGlobal::JustifyUI_InUp(Ref<Widget> panel, Ref<SceneObject> uitran) {
     return uitran->Position().y >= panel->WorldRect().Center().y;
 }
 
-void UIGlobal::RemoveShadows(Ref<DrawnObject> drawnObject) {
-    Globals::RemoveShadows(drawnObject);
-}
-
-Ref<SpriteRenderer> UIGlobal::GetSpriteRender(Ref<DrawnObject> drawnObject) {
-    return drawnObject ? drawnObject->GetComponentInChildren<SpriteRenderer>() : nullptr;
-}
-
 void UIGlobal::RemoveAnimTween(Ref<DrawnObject> drawnObject) {
     if (const auto idle = drawnObject ? drawnObject->GetComponent<Component_BaseAnimTween>() : nullptr)
         idle->SetEnabled(false);
@@ -206,7 +196,7 @@ Picture UIGlobal::GetProfileTexture(const std::string& profile) {
 }
 
 int UIGlobal::GetHomeTumlinsPower() {
-    const auto stats = PlayState::InAHomeArea() ? nullptr : ZoSaveLoad::LoadHomeStats(Level::LevelHomeID);
+    const auto stats = PlayState::InAHomeArea() ? nullptr : ZoSaveLoad::LoadHomeStats(ZoSaveLoad::CAMP);
     return stats ? stats->m_dragonPower : DrawnObject::TotalDragonPower;
 }
 

@@ -27,6 +27,45 @@ struct GiftRewardContainer {
 // Helpers that panels and systems share: countdown texts, reward names, reward giving and scroll positions.
 class UIGlobal {
 public:
+    // What the reward helpers ask of the features that own the rewards, which those register at start-up. Until they
+    // have, no name is an object's, no season runs, no text is a reward, and the counters that are no currency take
+    // nothing.
+    class Rewards {
+    public:
+        virtual ~Rewards() = default;
+        // The boost's seconds, the tidying props or the tower's coins.
+        virtual void CreditCounter(RewardNameType type, int count) const = 0;
+        // The template of the object of that name; empty for a name of no object.
+        virtual std::optional<std::string> ObjectPrefab(const std::string& name) const = 0;
+        // The strength of the object of that name; empty for a name of no object.
+        virtual std::optional<float> ObjectStrength(const std::string& name) const = 0;
+        virtual std::string ObjectName(const MatchObjectDefinition& definition) const = 0;
+        // 1 to 4 while a season of the island runs.
+        virtual int CurrentSeason() const = 0;
+        // A reward's "name,count"; empty for a text that is none.
+        virtual std::optional<GiftReward> ParseReward(const std::string& text) const = 0;
+        virtual GiftReward Describe(const RewardItem& reward) const = 0;
+        // Whether the name is of an object that the board can hold.
+        virtual bool IsObject(const std::string& name) const = 0;
+        // The object's name in the player's language; empty for a name of no object.
+        virtual std::optional<std::string> ObjectDisplayName(const std::string& name) const = 0;
+
+        virtual void GivePuzzlePieces(const GiftReward& pieces) const = 0;
+        virtual void OpenCardPacks(const std::string& name, int count) const = 0;
+        // Drops that many objects of the name here, or keeps them for the camp.
+        virtual void DropObjects(const std::string& name, int count, bool dropHere) const = 0;
+        // One orb labelled with the tip, holding the objects of every reward.
+        virtual void DropOrb(const std::string& tipName, const std::vector<GiftReward>& objects,
+                             bool isLockCamera) const = 0;
+        virtual void ReceiveInHome(const Shared<RewardItem>& reward) const = 0;
+        virtual bool HasGifts(const Mail_Reward& mail) const = 0;
+        // Whether the mail's gifts were taken.
+        virtual bool ReceiveMail(const Shared<Mail_Reward>& mail) const = 0;
+    };
+
+    // The rewards outlive every helper. Answers the ones that they replace.
+    static const Rewards* SetRewards(const Rewards* rewards) { return std::exchange(s_rewards, rewards); }
+
     // Time and date.
     static std::string GetFormatTime(const std::optional<TimeStamp>& endTimeStamp);
     static std::string GetFormatTime(int secondsLeft, int unitCount = 2);
@@ -109,8 +148,6 @@ public:
     static void ResetPanelSize(Ref<Widget> panel, float x, float y, float width, float height);
     static bool JustifyUI_InUp(Ref<Widget> panel, Ref<SceneObject> uitran);
 
-    static void RemoveShadows(Ref<DrawnObject> drawnObject);
-    static Ref<SpriteRenderer> GetSpriteRender(Ref<DrawnObject> drawnObject);
     static void RemoveAnimTween(Ref<DrawnObject> drawnObject);
     // Textures and sprites are both pictures, whole and centred.
     static Picture Texture2DToSprite(const Picture& texture) { return texture; }
@@ -122,4 +159,5 @@ public:
 
 private:
     static inline Ref<SceneObject> s_followTarget;
+    static inline const Rewards* s_rewards = nullptr;
 };

@@ -1,32 +1,17 @@
 #include "game/ui/helpers/UIGlobal.h"
 
+#include "game/core/data/CurrencyWallet.h"
 #include "game/core/play/PlayState.h"
-#include "game/economy/currency/Currencies.h"
-#include "game/economy/rewards/DefinitionUtils.h"
-#include "game/economy/rewards/RewardDrop.h"
-#include "game/economy/rewards/RewardItem.h"
-#include "game/economy/rewards/RewardPackItem.h"
-#include "game/economy/rewards/RewardPackSystem.h"
-#include "game/events/collections/OpenCollectPackage.h"
-#include "game/level/Level.h"
-#include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/service/CampKeys.h"
-#include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
-#include "game/social/mail/MailUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
-#include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/globals/Globals.h"
-#include "game/world/loot/LootOrb.h"
-#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -34,10 +19,18 @@ namespace {
 constexpr const char* kPendingGiftsKey = "PlayerPrefs_GiveRewardInGarden";
 constexpr std::string_view kProfileFramePrefix = "Head_Icon_";
 
-bool IsBoardObject(const GiftReward& reward) {
+bool IsObject(const UIGlobal::Rewards* rewards, const std::string& name) {
+    return rewards && rewards->IsObject(name);
+}
+
+bool IsBoardObject(const UIGlobal::Rewards* rewards, const GiftReward& reward) {
     const RewardNameType type = UIGlobal::JustifyRewardType(reward.name);
     return (type == RewardNameType::Prefab || type == RewardNameType::CollectCardPackage) &&
-           !reward.name.starts_with(kProfileFramePrefix) && MatchObjectDefinition::ContainsKey(reward.name);
+           !reward.name.starts_with(kProfileFramePrefix) && IsObject(rewards, reward.name);
+}
+
+std::vector<GiftReward> BoardObjects(const UIGlobal::Rewards* rewards, const std::vector<GiftReward>& list) {
+    return Lists::Where(list, [rewards](const GiftReward& reward) { return IsBoardObject(rewards, reward); });
 }
 
 void StorePendingGifts(const std::vector<GiftRewardContainer>& pending) {
@@ -57,29 +50,23 @@ bool TryCreditEarned(const std::string& name, int count, EnumEconEarnType earnTy
     const RewardNameType type = UIGlobal::JustifyRewardType(name);
     if (type != RewardNameType::Gems)
         return UIGlobal::TryCreditCurrency(type, count, EnumName(earnType));
-    Currencies::Credit(CurrencyID::Premium, count, earnType);
+    CurrencyWallet::Credit(CurrencyID::Premium, count, earnType);
     return true;
 }
 
-void GiveByNameCount(const std::string& name, int count, EnumEconEarnType earnType, bool dropHere, bool showTip) {
+void GiveByNameCount(const UIGlobal::Rewards* rewards, const std::string& name, int count, EnumEconEarnType earnType,
+                     bool dropHere, bool showTip) {
     if (count < 1 || name.empty() || TryCreditEarned(name, count, earnType))
         return;
     if (UIGlobal::JustifyRewardType(name) == RewardNameType::CollectCardPackage) {
-        UIManager::Instance()->OpenUIPanel(MakeShared<OpenCollectPackage>(name, count), UIShowLayer::PopupFront);
+        if (rewards)
+            rewards->OpenCardPacks(name, count);
         return;
     }
-    if (!MatchObjectDefinition::ContainsKey(name))
+    if (!IsObject(rewards, name))
         return;
 
-    for (int i = 0; i < count; ++i) {
-        const auto record = RewardDrop::PaidRecord(MatchObjectDefinition::GetDefinition(name));
-        if (!dropHere) {
-            SaveLoad::AddItemToSavedBringHomeRewards(record);
-        } else if (const auto object = DrawnObject::LoadFromSave_Entity(record, true)) {
-            object->SetRootPosition(GuiManager::GetScreenCenterInWorldSpace().XY());
-            Globals::JumpDropToFreeMetaCell_OrShoveIntoOrb(object, true, RewardDrop::kImpactParticles);
-        }
-    }
+    rewards->DropObjects(name, count, dropHere);
     AudioManager::Play(AudioManager::SFX_VictoryChest_TapCollect);
     if (showTip)
         UIGlobal::ShowReceivedTip(name);
@@ -101,8 +88,8 @@ void UIGlobal::GrantVipHeadIcon(const std::string& name) {
 
 void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
                                   EnumEconEarnType earnType, bool giveInCurrentLevel, bool showRewardPanel) {
-    const auto gifts =
-        Lists::Select(rewardItems, [](const auto& item) { return GiftReward{item->prefabName, item->num}; });
+    const auto gifts = Lists::Select(
+        rewardItems, [](const auto& item) { return s_rewards ? s_rewards->Describe(*item) : GiftReward(); });
     GiveReward_WithTip(tipName, gifts, earnType, giveInCurrentLevel, showRewardPanel);
 }
 
@@ -111,15 +98,16 @@ void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<
     if (rewardList.empty())
         return;
     for (const GiftReward& reward : rewardList) {
-        if (JustifyRewardType(reward.name) == RewardNameType::Puzzle_pieces)
-            RewardPackSystem::Instance()->GiveReward(RewardPackItem(reward.name, reward.num));
-        else if (reward.name == "Head_Icon_vip1" || reward.name == "Head_Icon_vip2")
+        if (JustifyRewardType(reward.name) == RewardNameType::Puzzle_pieces) {
+            if (s_rewards)
+                s_rewards->GivePuzzlePieces(reward);
+        } else if (reward.name == "Head_Icon_vip1" || reward.name == "Head_Icon_vip2")
             GrantVipHeadIcon(reward.name);
         else
             TryCreditEarned(reward.name, reward.num, earnType);
     }
 
-    if (const auto objects = Lists::Where(rewardList, IsBoardObject); giveInCurrentLevel || PlayState::InAHomeArea()) {
+    if (const auto objects = BoardObjects(s_rewards, rewardList); giveInCurrentLevel || PlayState::InAHomeArea()) {
         GiveRewardDirectly(tipName, objects);
     } else if (!objects.empty()) {
         auto pending = TryGetGiveRewardInGarden_WithTip();
@@ -136,24 +124,9 @@ void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<
 
 void UIGlobal::GiveRewardDirectly(const std::string& tipName, const std::vector<GiftReward>& rewardList,
                                   bool isLockCamera) {
-    constexpr float kOrbScale = 1.5f;
-    std::vector<Shared<SaveData_DrawnObject>> records;
-    for (const GiftReward& reward : Lists::Where(rewardList, IsBoardObject)) {
-        for (int i = 0; i < reward.num; ++i)
-            records.push_back(RewardDrop::PaidRecord(MatchObjectDefinition::GetDefinition(reward.name)));
-    }
-    if (records.empty())
-        return;
-
-    const Ref<DrawnObject> orb = LootOrb::Create(records);
-    orb->ScaleRestingScale(kOrbScale);
-    orb->RestoreLocalScale();
-    orb->SetLabel(tipName);
-    orb->CustomLootBundle()->IsLevelReward = true;
-    Level::DropLevelLootOrb_UseForGiveReward(orb);
-    orb->SetRootPosition(PlayState::InAHomeArea() ? Level::Level_Home_Spring_Position : Vec2());
-    if (!isLockCamera)
-        RewardDrop::Follow(orb);
+    const std::vector<GiftReward> objects = BoardObjects(s_rewards, rewardList);
+    if (Lists::Any(objects, [](const GiftReward& reward) { return reward.num > 0; }))
+        s_rewards->DropOrb(tipName, objects, isLockCamera);
 }
 
 std::vector<GiftRewardContainer> UIGlobal::TryGetGiveRewardInGarden_WithTip() {
@@ -165,8 +138,8 @@ std::vector<GiftRewardContainer> UIGlobal::TryGetGiveRewardInGarden_WithTip() {
             continue;
         GiftRewardContainer gifts{{}, halves[0]};
         for (const std::string& item : Text::Split(halves[1], '|')) {
-            if (const auto reward = DefinitionUtils::SplitReward(item))
-                gifts.rewardList.push_back({reward->prefabName, reward->num});
+            if (const auto reward = s_rewards ? s_rewards->ParseReward(item) : std::nullopt)
+                gifts.rewardList.push_back(*reward);
         }
         if (!gifts.rewardList.empty())
             pending.push_back(gifts);
@@ -185,30 +158,29 @@ void UIGlobal::TryGiveRewardInGarden() {
 }
 
 void UIGlobal::GiveRewardInCurrentLevel_ByNameCount(const std::string& name, int count, bool showTip) {
-    GiveByNameCount(name, count, EnumEconEarnType::EVENT_GLOABL, true, showTip);
+    GiveByNameCount(s_rewards, name, count, EnumEconEarnType::EVENT_GLOABL, true, showTip);
 }
 
 void UIGlobal::GiveRewardInGarden_ByNameCount(const std::string& name, int count, EnumEconEarnType earnType,
                                               bool showTip) {
-    GiveByNameCount(name, count, earnType, PlayState::InAHomeArea(), showTip);
+    GiveByNameCount(s_rewards, name, count, earnType, PlayState::InAHomeArea(), showTip);
 }
 
 void UIGlobal::GiveReward(const Shared<RewardItem>& rewardItem) {
-    if (!rewardItem)
+    if (!rewardItem || !s_rewards)
         return;
-    rewardItem->ReceiveInHome();
-    ShowReceivedTip(rewardItem->prefabName);
+    s_rewards->ReceiveInHome(rewardItem);
+    ShowReceivedTip(s_rewards->Describe(*rewardItem).name);
 }
 
 void UIGlobal::GiveGiftItemInHome(const Shared<Mail_Reward>& mailReward, Action<> finishCB) {
-    if (!mailReward || mailReward->gift.empty())
+    if (!mailReward || !s_rewards || !s_rewards->HasGifts(*mailReward))
         Log::Error("gift list is null or gift count is zero");
-    else if (PlayState::InAHomeArea() && MailUtils::SetReceived(mailReward))
+    else if (PlayState::InAHomeArea() && s_rewards->ReceiveMail(mailReward))
         finishCB();
 }
 
 void UIGlobal::ShowReceivedTip(const std::string& prefabName) {
-    if (Shared<MatchObjectDefinition> definition; MatchObjectDefinition::TryGetValue(prefabName, definition))
-        Toast::ShowTip(Format(ScriptLocalization::Get("SceneUI/Receive_Reward"), definition->Name()),
-                       InfoTextColorID::Green);
+    if (const auto name = s_rewards ? s_rewards->ObjectDisplayName(prefabName) : std::nullopt)
+        Toast::ShowTip(Format(ScriptLocalization::Get("SceneUI/Receive_Reward"), *name), InfoTextColorID::Green);
 }

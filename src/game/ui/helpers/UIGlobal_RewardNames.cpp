@@ -1,13 +1,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 
-#include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/TumlinInfinityEnergy.h"
-#include "game/economy/rewards/DefinitionUtils.h"
-#include "game/events/maps/WonderLandManager.h"
-#include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/core/data/CurrencyWallet.h"
 #include "game/ui/text/ScriptLocalization.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/tidying/Organize_PropsManager.h"
 
 namespace {
 
@@ -23,9 +17,9 @@ std::optional<CurrencyID> CurrencyOf(RewardNameType type) {
 }
 
 // How long that many objects of a timed boost last; 0 for a name without a definition.
-int BoostSeconds(const std::string& name, int count) {
-    const auto definition = MatchObjectDefinition::GetDefinition(name);
-    return definition ? count * Math::CeilToInt(definition->Strength) : 0;
+int BoostSeconds(const UIGlobal::Rewards* rewards, const std::string& name, int count) {
+    const std::optional<float> strength = rewards ? rewards->ObjectStrength(name) : std::nullopt;
+    return strength ? count * Math::CeilToInt(*strength) : 0;
 }
 
 } // namespace
@@ -60,30 +54,27 @@ bool UIGlobal::IsRewardNamePrefab(const std::string& name, std::string& prefabNa
 
 bool UIGlobal::TryCreditCurrency(RewardNameType type, int count, const std::string& reason) {
     if (type == RewardNameType::Gems)
-        Currencies::Credit(CurrencyID::Premium, count, reason);
+        CurrencyWallet::Update(CurrencyID::Premium, count, reason);
     else if (const auto currency = CurrencyOf(type))
-        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(*currency, count, reason);
-    else if (type == RewardNameType::TumlinInfinityEnergy)
-        TumlinInfinityEnergy::Instance()->AddInfinityTime(count);
-    else if (type == RewardNameType::Organize_Props)
-        Organize_PropsManager::Instance()->AddAmount(count);
-    else if (type == RewardNameType::Coin_Tower)
-        WonderLandManager::Instance()->AddAmount(count);
-    else
+        CurrencyWallet::UpdatePastCap(*currency, count, reason);
+    else if (type == RewardNameType::TumlinInfinityEnergy || type == RewardNameType::Organize_Props ||
+             type == RewardNameType::Coin_Tower) {
+        if (s_rewards)
+            s_rewards->CreditCounter(type, count);
+    } else
         return false;
     return true;
 }
 
 std::string UIGlobal::GetCurrencyPrefabByCurrencyID(CurrencyID currencyID) {
-    return Currencies::CurrencyIconPrefabs.Get(currencyID, "");
+    return CurrencyWallet::IconPrefab(currencyID);
 }
 
 std::string UIGlobal::GetGiftRewardShowPrefabName(const std::string& name) {
     std::string resolved;
     IsRewardNamePrefab(name, resolved);
-    const auto definition =
-        MatchObjectDefinition::ContainsKey(resolved) ? MatchObjectDefinition::GetDefinition(resolved) : nullptr;
-    return definition ? definition->PrefabName : resolved;
+    const std::optional<std::string> prefab = s_rewards ? s_rewards->ObjectPrefab(resolved) : std::nullopt;
+    return prefab ? *prefab : resolved;
 }
 
 std::string UIGlobal::GetGiftRewardShowCount(const std::string& name, int num) {
@@ -93,17 +84,17 @@ std::string UIGlobal::GetGiftRewardShowCount(const std::string& name, int num) {
     const RewardNameType type = JustifyRewardType(name);
     if (type == RewardNameType::TumlinInfinityEnergy)
         return GetFormatTime(num, 2);
-    if (name.starts_with("Tumlin_Energy_") && BoostSeconds(name, num) > 0)
-        return GetFormatTime(BoostSeconds(name, num), 2);
-    if (name.starts_with("Element_InfiniteEnergy") && BoostSeconds(name, num) > 0)
-        return GetTimespanString_OneUnit(TimeSpan::FromSeconds(BoostSeconds(name, num)));
+    if (name.starts_with("Tumlin_Energy_") && BoostSeconds(s_rewards, name, num) > 0)
+        return GetFormatTime(BoostSeconds(s_rewards, name, num), 2);
+    if (name.starts_with("Element_InfiniteEnergy") && BoostSeconds(s_rewards, name, num) > 0)
+        return GetTimespanString_OneUnit(TimeSpan::FromSeconds(BoostSeconds(s_rewards, name, num)));
     return Concat(CurrencyOf(type) ? "+" : "x", num);
 }
 
 std::string UIGlobal::GetCurrencyNameOrPrefabName(const std::string& name,
                                                   const Shared<MatchObjectDefinition>& definition) {
     switch (JustifyRewardType(name)) {
-    case RewardNameType::Prefab: return definition ? definition->Name() : "";
+    case RewardNameType::Prefab: return definition && s_rewards ? s_rewards->ObjectName(*definition) : "";
     case RewardNameType::Gems: return ScriptLocalization::Get("Obj/Name/Premium_1_Root");
     case RewardNameType::Coin: return ScriptLocalization::Get("Obj/Chain/Magic Currency");
     case RewardNameType::Stone: return ScriptLocalization::Get("Obj/Chain/Stone Bricks");
@@ -117,7 +108,7 @@ std::string UIGlobal::TryGetSeasonItemNowPrefab(const std::string& oldName) {
         kItem("SN_[ABCD]\\d{1,2}");
     if (!oldName.starts_with("SN_"))
         return oldName;
-    const int season = static_cast<int>(SeasonIslandSystem::Instance()->CurrentSeason());
+    const int season = s_rewards ? s_rewards->CurrentSeason() : 0;
     if (season < 1 || season > 4)
         return oldName;
 
@@ -137,8 +128,8 @@ bool UIGlobal::TryToGiftReward(const std::string& json, std::vector<GiftReward>&
     if (!list || !list->IsArray())
         return false;
     for (const Json& entry : list->Items()) {
-        if (const auto reward = DefinitionUtils::SplitReward(entry.ToString()))
-            rewardList.push_back({reward->prefabName, reward->num});
+        if (const auto reward = s_rewards ? s_rewards->ParseReward(entry.ToString()) : std::nullopt)
+            rewardList.push_back(*reward);
     }
     return true;
 }
