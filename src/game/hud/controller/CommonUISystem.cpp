@@ -43,6 +43,7 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/level/UI_GoalInfo.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
@@ -75,6 +76,7 @@
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/Modal_LanguageSelector.h"
@@ -228,6 +230,12 @@ void CommonUISystem::HearTheRules() {
     TomeTip::HudWindow = [] {
         const Ref<CommonUISystem> hud = Instance();
         return hud ? hud->TomeTipWindowComponent : nullptr;
+    };
+    FollowArrow::OpenGoalCard = []() -> std::optional<Rect> {
+        const Ref<UIPanel_MainPanel> panel = MainPanel();
+        if (!panel || !panel->GoalContainer || !panel->GoalContainer->goalInfoPanel)
+            return std::nullopt;
+        return panel->GoalContainer->goalInfoPanel->OpenCardScreenRect();
     };
     GoalManager::HudSlots = []() -> Ref<UI_GoalContainer> {
         const Ref<UIPanel_MainPanel> panel = MainPanel();

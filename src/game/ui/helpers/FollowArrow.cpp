@@ -1,10 +1,6 @@
 #include "game/ui/helpers/FollowArrow.h"
 
 #include "game/core/scene/SceneCameras.h"
-#include "game/goals/level/UI_GoalContainer.h"
-#include "game/goals/level/UI_GoalInfo.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/text/GuiManager.h"
 
@@ -52,10 +48,7 @@ void FollowArrow::LateUpdate() {
 }
 
 std::vector<Rect> FollowArrow::AreasToKeepClear(const Camera& camera) {
-    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
-    if (!hud || !hud->GoalContainer || !hud->GoalContainer->goalInfoPanel)
-        return {};
-    const std::optional<Rect> card = hud->GoalContainer->goalInfoPanel->OpenCardScreenRect();
+    const std::optional<Rect> card = OpenGoalCard ? OpenGoalCard() : std::nullopt;
     if (!card)
         return {};
     return {{camera.ScreenToWorldPoint({card->min, 0}).XY(), camera.ScreenToWorldPoint({card->max, 0}).XY()}};

@@ -6,6 +6,10 @@
 // glides the camera there.
 class FollowArrow : public PopupUIBase {
 public:
+    // Where the HUD's open card of the goals to win stands on the screen, which the HUD answers as it stands up; empty
+    // while the card is shut or there is no HUD.
+    static inline std::function<std::optional<Rect>()> OpenGoalCard;
+
     static void Build(PanelBuilder<FollowArrow>& ui);
     void LateUpdate() override;
     Routine ShowPopupTween() override;
