@@ -9,9 +9,11 @@
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/trade/LevelRefreshManager.h"
 #include "game/level/LevelData.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/FlyADSystem.h"
+#include "game/services/ads/UIPanel_TopNoticeBar.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -23,6 +25,24 @@ void CountWatchedAd() {
         goals->RegistActionSatisfyOnce(GameActionTypeID::WatchAD);
     ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::WatchAD);
     ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(GameActionTypeID::WatchAD, 1);
+}
+
+void PopBalloon(uint64_t guid) {
+    if (const Ref<DrawnObject> balloon = DrawnObject::TryGetFromGuidMap(guid))
+        balloon->DestroyDrawnObject(DeathReasonID::Tapped);
+}
+
+void TakeBottle(std::string bottle) {
+    const Ref<LevelRefreshManager> water = LevelRefreshManager::Instance();
+    if (!water)
+        return;
+    if (bottle == "bottle1") {
+        water->HideBottle();
+        water->HideBottleArrow();
+    } else if (bottle == "bottle2") {
+        water->HideBottle_2();
+        water->HideBottle_2Arrow();
+    }
 }
 
 } // namespace
@@ -37,6 +57,10 @@ void AdHooks::Install() {
     // Installed again with every new game object, and counted once.
     AdManager::OnRewardedAdWatched.Remove(&CountWatchedAd);
     AdManager::OnRewardedAdWatched.Add(&CountWatchedAd);
+    UIPanel_TopNoticeBar::OnBalloonPaid.Remove(&PopBalloon);
+    UIPanel_TopNoticeBar::OnBalloonPaid.Add(&PopBalloon);
+    UIPanel_TopNoticeBar::OnBottlePaid.Remove(&TakeBottle);
+    UIPanel_TopNoticeBar::OnBottlePaid.Add(&TakeBottle);
 
     FlyADSystem::PlayedLevelIndex = [] {
         const Shared<LevelData> level = Game::CurrentLevelDataExists() ? Game::CurrentLevelData() : nullptr;

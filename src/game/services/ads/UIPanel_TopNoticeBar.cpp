@@ -2,7 +2,6 @@
 
 #include "game/core/play/PlayState.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/goals/trade/LevelRefreshManager.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/FlyADSystem.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -11,7 +10,6 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
-#include "game/world/objects/DrawnObject.h"
 
 REGISTER_PANEL("Kivo/UIPanel_TopNoticeBar", UIPanel_TopNoticeBar);
 
@@ -119,22 +117,12 @@ void UIPanel_TopNoticeBar::PayFlyAD() {
     }
     if (data->adFailEvent.para.empty())
         return;
-    if (const std::optional<uint64_t> guid = Parse::UInt64(data->adFailEvent.para)) {
-        if (const Ref<DrawnObject> balloon = DrawnObject::TryGetFromGuidMap(*guid))
-            balloon->DestroyDrawnObject(DeathReasonID::Tapped);
-    }
+    if (const std::optional<uint64_t> guid = Parse::UInt64(data->adFailEvent.para))
+        OnBalloonPaid.Raise(*guid);
 }
 
 void UIPanel_TopNoticeBar::PayBottle() {
-    if (const Ref<LevelRefreshManager> water = LevelRefreshManager::Instance()) {
-        if (data->adFailEvent.para == "bottle1") {
-            water->HideBottle();
-            water->HideBottleArrow();
-        } else if (data->adFailEvent.para == "bottle2") {
-            water->HideBottle_2();
-            water->HideBottle_2Arrow();
-        }
-    }
+    OnBottlePaid.Raise(data->adFailEvent.para);
     AdManager::SetBoatADProgressCount(AdManager::BoatADProgressCount() + 1);
     for (const Shared<RewardItem>& reward : currentReward)
         UIGlobal::GiveReward(reward);

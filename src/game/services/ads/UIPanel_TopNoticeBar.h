@@ -18,6 +18,11 @@ public:
 // balloon, a bottle or an ad-shop task. Every way out forgets the offer.
 class UIPanel_TopNoticeBar : public PopupUIBase {
 public:
+    // A balloon's ad has paid: the balloon of that id leaves the board as if tapped.
+    static inline Event<uint64_t> OnBalloonPaid;
+    // A bottle's ad has paid: the bottle of that name ("bottle1" or "bottle2") and its arrow go.
+    static inline Event<std::string> OnBottlePaid;
+
     static constexpr int kSlots = 3;
 
     static void Open(const AdManager::ADFailLoadEvent& offer);
