@@ -25,6 +25,7 @@ public:
     }
     int CurrencyAmount(CurrencyID currency) const override { return Currencies::GetCurrencyAmount(currency); }
     int CampDragonPower() const override { return DrawnObject::GetCampDragonPower(); }
+    int AreaDragonPower() const override { return DrawnObject::TotalDragonPower; }
     int TotalStars() const override { return LevelDataManager::TotalStarsEarned(); }
     bool CampExists() const override { return static_cast<bool>(LevelDataManager::Find(ZoSaveLoad::CAMP)); }
     int CampHighScore() const override { return Level::TryGetCampHighScore(); }

@@ -2,8 +2,8 @@
 
 #include "game/level/LevelData.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/objects/DrawnObject.h"
 
 void VantelCustomEventSender::SendCurrentEventData(const std::string& eventName,
                                                    std::initializer_list<Json::Member> parameters) {
@@ -42,7 +42,8 @@ void VantelCustomEventSender::Glimvane_RatePromptError(const std::string& error)
 }
 
 void VantelCustomEventSender::Glimvane_Home_Unfog(const std::string& fogId) {
-    SendCurrentEventData("Unfog_Home", {{"fog_id", fogId}, {"dragon_power_have", DrawnObject::TotalDragonPower}});
+    SendCurrentEventData("Unfog_Home",
+                         {{"fog_id", fogId}, {"dragon_power_have", ZoAnalyticsHelper::AreaDragonPower()}});
 }
 
 void VantelCustomEventSender::Glimvane_GemPurchase(int purchaseNumberOfAllTime, int numGemsPurchasedThisTime) {

@@ -52,6 +52,8 @@ public:
         virtual ItemFacts DescribeItem(const MatchObjectDefinition& item) const = 0;
         virtual int CurrencyAmount(CurrencyID currency) const = 0;
         virtual int CampDragonPower() const = 0;
+        // The dragon power of the area being played.
+        virtual int AreaDragonPower() const = 0;
         virtual int TotalStars() const = 0;
         virtual bool CampExists() const = 0;
         virtual int CampHighScore() const = 0;
@@ -67,6 +69,7 @@ public:
 
     // The figures outlive every event. Answers the ones that they replace.
     static const Figures* SetFigures(const Figures* figures) { return std::exchange(s_figures, figures); }
+    static int AreaDragonPower() { return s_figures ? s_figures->AreaDragonPower() : 0; }
 
     static constexpr const char* Key_OpenChestOneDay = "OpenChestOneDay";
     static constexpr const char* TRACK_OXA_EVENT_ONLY_ONCE_KEY = "OnlyOnceT.";
