@@ -233,6 +233,7 @@ void UIPanel_DailyActivity::InitPanel() {
     InitByDefaultFormat();
     SetUIInfo(UITweenSpeed::Normal, UICycleType::Destory);
     SetMaskAction(&UIPanel_DailyActivity::ClickCloseBtnEvent);
+    ADShopSystem::OnTasksCounted.Add(this, &UIPanel_DailyActivity::RefreshPip);
     if (const auto data = UIPanelData.As<UIPanelData_DailyActivity>(); data && data->assignTab)
         m_requestedTab = data->tabIndex < 0 || data->tabIndex > kTabCount ? 0 : data->tabIndex;
     RefreshReturnedPip(EventReturnedPlayerManager::Instance()->isOpen() && UIPanel_ReturnedReward::ShouldShowPip());

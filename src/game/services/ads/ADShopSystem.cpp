@@ -3,14 +3,12 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/random/RandomUtil.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/gifts/UIPanel_DailyActivity.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/EconomyReasons.h"
-#include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 
 OrderedMap<std::string, Shared<ADShop_Task>> ADShop_Task::ParseTable(const Json& value) {
@@ -70,11 +68,7 @@ void ADShopSystem::RefreshData(bool forceUpdate) {
         if (!task->IsFinished() && shop->CanWatch(*task))
             ++shop->index;
     }
-    if (Ref<PopupUIBase> panel;
-        UIManager::Instance() && UIManager::Instance()->TryGetUI("Kivo/UIPanel_DailyActivity", panel)) {
-        if (const Ref<UIPanel_DailyActivity> daily = panel.As<UIPanel_DailyActivity>())
-            daily->RefreshPip(shop->index > 0);
-    }
+    OnTasksCounted.Raise(shop->index > 0);
     isInitData = true;
 }
 

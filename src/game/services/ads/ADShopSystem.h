@@ -39,6 +39,8 @@ public:
     static inline bool isInitData = false;
     // A watched task has paid out, so that the daily activity's badge may change.
     static inline Event<> OnTaskPaid;
+    // The tasks were counted again: whether any of today's can be watched now.
+    static inline Event<bool> OnTasksCounted;
 
     static void RefreshData(bool forceUpdate = false);
     static bool IsTodayAllCollected();
