@@ -22,12 +22,3 @@ UIPanelData_RewardsPanel::UIPanelData_RewardsPanel(int gems, std::vector<GiftRew
     middleTip = std::move(middle);
     bottomTip = std::move(bottom);
 }
-
-UIPanelData_RewardsPanel::UIPanelData_RewardsPanel(int gems, const std::vector<BundleItem>& bundleRewards,
-                                                   std::string bonus, std::string middle, std::string bottom,
-                                                   UIShowLayer layer, std::string header)
-    : UIPanelData_RewardsPanel(
-          gems,
-          Lists::Select(bundleRewards,
-                        [](const BundleItem& item) { return GiftReward{item.BundleItemID, item.Amount}; }),
-          std::move(bonus), std::move(middle), std::move(bottom), layer, std::move(header)) {}

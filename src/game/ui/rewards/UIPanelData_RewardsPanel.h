@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/data/GiftReward.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 
@@ -14,9 +13,6 @@ public:
                              UIShowLayer layer = UIShowLayer::Popup, std::string header = "", Action<> onHide = {});
     UIPanelData_RewardsPanel(int gems, std::vector<GiftReward> rewards, std::string bonus, std::string middle,
                              std::string bottom, UIShowLayer layer = UIShowLayer::Popup, std::string header = "");
-    UIPanelData_RewardsPanel(int gems, const std::vector<BundleItem>& bundleRewards, std::string bonus,
-                             std::string middle, std::string bottom, UIShowLayer layer = UIShowLayer::Popup,
-                             std::string header = "");
 
     std::string title;
     bool isShopPack = false;
