@@ -2,6 +2,7 @@
 
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
+#include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/rewards/DefinitionUtils.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardItem.h"
@@ -16,6 +17,7 @@
 #include "game/social/mail/MailUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/rewards/UIPanel_RewardsPanel.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
@@ -102,4 +104,8 @@ const LiveRewards s_liveRewards;
 
 void RewardHooks::Install() {
     UIGlobal::SetRewards(&s_liveRewards);
+    // The third kind of gift chain draws its own panel above the others of its layer.
+    UIPanel_RewardsPanel::StandsAboveItsLayer = [] {
+        return CycleGiftConfig::Instance()->cycleEventType == CycleEventType::Cycle3;
+    };
 }

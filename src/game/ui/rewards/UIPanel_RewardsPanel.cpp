@@ -1,6 +1,5 @@
 #include "game/ui/rewards/UIPanel_RewardsPanel.h"
 
-#include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -75,10 +74,9 @@ void UIPanel_RewardsPanel::InitPanel() {
     TrySetHighPanel();
 }
 
-// The third kind of gift chain draws its own panel above the others of its layer.
 void UIPanel_RewardsPanel::TrySetHighPanel() {
     constexpr int kHighOrder = 82;
-    if (CycleGiftConfig::Instance()->cycleEventType == CycleEventType::Cycle3)
+    if (StandsAboveItsLayer && StandsAboveItsLayer())
         GetComponent<Widget>()->SetDepth(kHighOrder);
 }
 

@@ -10,6 +10,10 @@ class UIPanelData_RewardsPanel;
 // Shows the rewards that the player has just received, until a tap. It grants nothing.
 class UIPanel_RewardsPanel : public PopupUIBase {
 public:
+    // Whether the running gift chain is of the kind that draws this panel above the others of its layer, which the
+    // gift chain answers at start-up; until it has, the panel keeps its layer's order.
+    static inline std::function<bool()> StandsAboveItsLayer;
+
     static void Build(PanelBuilder<UIPanel_RewardsPanel>& ui);
     void InitPanel() override;
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
