@@ -50,6 +50,9 @@ public:
     static inline Event<> OnStarTallyBegun;
     static inline Event<> OnTallyDone;
     static inline Event<> OnDefeatShown;
+    // Raised with the level's id as a win counts for the tasks of the day and of the events; the first win of the
+    // first level does not count.
+    static inline Event<const std::string&> OnWinCounted;
     // What the HUD answers while it stands: whether the tip window stands open, and the screen of a won level.
     static inline std::function<bool()> IsTipWindowShowing;
     static inline std::function<Ref<UIPanel_LevelComplete>()> WinScreen;

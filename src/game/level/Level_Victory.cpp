@@ -7,13 +7,8 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/economy/offers/RemoteGiftSystem.h"
-#include "game/events/passes/SevenDayTaskManager.h"
-#include "game/events/seasonal/ChristmasPartyActivity.h"
-#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
-#include "game/goals/actions/GameActionTypeID.h"
-#include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -108,13 +103,6 @@ void ReportPointsError(const std::string& message) {
     Log::Error(message);
 }
 
-void CountWinForTasks(const std::string& levelID) {
-    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::CompleteLevel);
-    ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::CompleteLevel);
-    SevenDayTaskManager::Instance()->SatisfyAction_CompleteLevel(levelID);
-    SevenDayTaskManager::Instance()->SatisfyAction_CompleteLevel();
-    ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(GameActionTypeID::CompleteLevel, 1);
-}
 } // namespace
 
 // True once for each time the delay runs out.
@@ -478,7 +466,7 @@ void Level::LevelComplete_LockInLevelStats() {
     if (Data->BestTime <= 0 || m_playerTime.Time() < Data->BestTime)
         Data->BestTime = m_playerTime.Time();
     if (Data->TimesWon != 1 || Data->LevelIndex != kUncountedFirstWinIndex)
-        CountWinForTasks(ID);
+        OnWinCounted.Raise(ID);
 }
 
 void Level::LevelComplete_LockInAnyProgressRewards() {

@@ -1,5 +1,6 @@
 #include "game/economy/purchase/BillingDataBase.h"
 #include "game/economy/purchase/BillingSystemBase.h"
+#include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "platform/DesktopSdk.h"
@@ -116,4 +117,10 @@ TEST_F(Orders, APriceThatTheStoreDidNotKnowIsAskedForAgain) {
     ask();
     Engine::Run(1);
     EXPECT_THAT(told, ElementsAre("$1.99", "$1.99"));
+}
+
+// A product of a feature above the economy is delivered only by the hand that its feature gives as the program starts.
+TEST(PurchaseHandover, EveryProductOfAFeatureAboveTheEconomyHasAHand) {
+    for (const PurchaseHandover product : EnumValues<PurchaseHandover>())
+        EXPECT_TRUE(PurchaseDelivery::HasHand(product)) << EnumName(product);
 }

@@ -12,10 +12,6 @@
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
-#include "game/events/passes/NewPassManager.h"
-#include "game/events/passes/SevenDayTaskManager.h"
-#include "game/events/seasonal/ChristmasPartyActivity.h"
-#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/level/Level.h"
@@ -287,10 +283,7 @@ void Currencies::Charge(CurrencyID currency, int delta, const std::string& reaso
         InnerMetrics::SetGemsSpent(InnerMetrics::GemsSpent() + delta);
     if (currency != CurrencyID::Energy)
         DailyGoalsManager::Instance()->RegistSpendAction(*action, delta);
-    NewPassManager::Instance()->RegistSpendAction(*action, delta);
-    ChristmasPartyActivity::Instance()->RegistSpendAction(*action, delta);
-    SevenDayTaskManager::Instance()->SatisfyAction_CurrencySpend(*action, delta);
-    ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(*action, delta);
+    OnSpent.Raise(*action, delta);
 }
 
 void Currencies::Charge(CurrencyID currency, int delta, EnumEconSpendType spendType,

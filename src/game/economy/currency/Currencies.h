@@ -5,6 +5,7 @@
 #include "game/core/time/TimeStamp.h"
 #include "game/services/analytics/EconomyReasons.h"
 
+enum class GameActionTypeID : int;
 class DrawnObject;
 class MatchObjectDefinition;
 class PremiumCurrencyPackDefinition;
@@ -15,6 +16,9 @@ public:
     // Raised while a home area is in play as the stores are looked at, with whether the coins and the stone are full:
     // the HUD offers to spend what is full.
     static inline Event<bool, bool> OnStoresLookedAt;
+    // Raised as a currency that tasks count is charged, with the action its spending counts as and the amount: the
+    // passes and events count it.
+    static inline Event<GameActionTypeID, int> OnSpent;
 
     static void Init();
     static void SetNewGameData();

@@ -11,7 +11,6 @@
 #include "game/economy/purchase/BillingDataBase.h"
 #include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/economy/rewards/RewardPackItem.h"
-#include "game/events/passes/SevenDayTaskManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -69,7 +68,7 @@ void Billing::TryMakePurchase(const Product& premiumPack, SuccessCallback finish
     const auto order = MakeShared<PremiumCurrencyPackDefinition>(*premiumPack);
     order->isDoubleReward |= billing->blackFridayDouble();
     billing->MakePurchase(order, [finishCB](const Shared<BillingDataBase>& delivered) {
-        SevenDayTaskManager::Instance()->SatisfyAction_Purchase();
+        OnPurchased.Raise();
         finishCB(delivered.As<PremiumCurrencyPackDefinition>());
     });
     premiumPack->Cost = order->Cost;

@@ -10,6 +10,9 @@ class PremiumCurrencyPackDefinition;
 class Billing : public BillingSystemBase {
 public:
     static Ref<Billing> Instance();
+    // Raised as a purchase that the player started has been delivered, before its buyer hears of it: the seven-day
+    // task counts it.
+    static inline Event<> OnPurchased;
 
     static void TryMakePurchase(const Shared<PremiumCurrencyPackDefinition>& premiumPack,
                                 SuccessCallback finishCB = {});

@@ -5,7 +5,6 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -37,22 +36,9 @@
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/events/live/ZoEventManager.h"
-#include "game/events/live/ZoTimedEventOfferManager.h"
-#include "game/events/maps/ActivitySystem_Moon.h"
-#include "game/events/maps/TumlinsTowerSystem.h"
-#include "game/events/passes/BattlePassActivity.h"
-#include "game/events/passes/DivoShipBattlePassManager.h"
-#include "game/events/passes/LevelPassManager.h"
-#include "game/events/passes/NewPassManager.h"
-#include "game/events/passes/ProgressPass.h"
-#include "game/events/passes/TumlinPowerPassManager.h"
-#include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/level/Level.h"
-#include "game/minigame/host/NewYearPassManager.h"
-#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
@@ -65,7 +51,6 @@
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
@@ -94,7 +79,31 @@ std::string BonusTitle() {
     return ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects");
 }
 
+std::map<PurchaseDelivery::Handover, std::vector<PurchaseDelivery::Hand>>& Hands() {
+    static std::map<PurchaseDelivery::Handover, std::vector<PurchaseDelivery::Hand>> hands;
+    return hands;
+}
+
 } // namespace
+
+void PurchaseDelivery::GiveHand(Handover product, Hand hand) {
+    Hands()[product].push_back(std::move(hand));
+}
+
+bool PurchaseDelivery::HasHand(Handover product) {
+    const auto hands = Hands().find(product);
+    return hands != Hands().end() && !hands->second.empty();
+}
+
+void PurchaseDelivery::HandOver(Handover product) {
+    if (!HasHand(product)) {
+        Log::Warning("no feature hands over " + m_product->SaveID);
+        m_declined = true;
+        return;
+    }
+    for (const Hand& hand : Hands().at(product))
+        hand(*this);
+}
 
 PurchaseDelivery::PurchaseDelivery(const Shared<PremiumCurrencyPackDefinition>& product)
     : m_product(product), m_multiplier(product->isDoubleReward ? 2 : 1) {}
@@ -123,11 +132,9 @@ void PurchaseDelivery::RecordInShop() {
     }
 
     if (product.IsBattlePassLastPayOffer_Pay()) {
-        BattlePassActivity::Instance()->BuyLastCardPayCB();
-        ReportActivity("battlepass", "lastpack_gold");
+        HandOver(Handover::BattlePassLastCardGold);
     } else if (product.IsBattlePassLastPayOffer_Normal()) {
-        BattlePassActivity::Instance()->BuyLastCardNormalCB();
-        ReportActivity("battlepass", "lastpack_purple");
+        HandOver(Handover::BattlePassLastCardPurple);
     } else if (product.IsTumlinsBookNewBookPack()) {
         TumlinsBookGiftPackSystem::Instance()->BuyGiftPackLog(m_product);
     }
@@ -224,37 +231,31 @@ void PurchaseDelivery::DeliverChestKey() {
 bool PurchaseDelivery::DeliverPass() {
     const PremiumCurrencyPackDefinition& product = *m_product;
     if (product.IsBattlePassPayID()) {
-        BattlePassActivity::Instance()->OnPayGoldPass();
+        HandOver(Handover::BattlePass);
         m_granted = true;
         OpenBattlePass();
         Analytics::BuyBattlePassGoldPass();
         ReportActivity("battlepass", "pass_normal");
-        LeagueSystem::Instance()->TrySendBattlePassMessage();
     } else if (product.IsPremiumBattlePassPayID()) {
         DeliverPremiumBattlePass();
     } else if (product.IsEventPremiumPass()) {
-        ActivitySystem_Moon::Instance()->OnPayPremiumPassSuccess();
-        m_granted = true;
-        const auto event = ZoEventManager::eventDefinition;
-        const std::string eventId = event ? event->GetID() : "";
-        Analytics::BuyEventPremiumPass(eventId);
-        ReportActivity(eventId, "pass");
+        HandOver(Handover::EventPremiumPass);
     } else if (product.IsTumlinsTowerPremiumPass()) {
-        TumlinsTowerSystem::Instance()->OnPayPremiumPassSuccess(m_product);
+        HandOver(Handover::TowerPremiumPass);
     } else if (product.IsLeagueEventPremiumPass()) {
-        LeagueSystem::Instance()->BuyGoldPassSuccessCallBack();
+        HandOver(Handover::LeagueEventPremiumPass);
     } else if (product.IsDivoBattlePassPremiumPass()) {
-        DivoShipBattlePassManager::Instance()->PaySucessAction(m_product);
+        HandOver(Handover::ShipPremiumPass);
     } else if (product.IsNewPassPremiumPass()) {
-        NewPassManager::Instance()->PaySuccessCallBack(m_product);
+        HandOver(Handover::NewPassPremiumPass);
     } else if (product.IsLevelPass()) {
         Analytics::Track_Event_GoldPass(product.SaveID, m_product);
-        LevelPassManager::Instance()->OnPayGoldPass(m_product);
+        HandOver(Handover::LevelPass);
     } else if (product.IsTumlinPowerPass()) {
         Analytics::Track_Event_GoldPass(product.SaveID, m_product);
-        TumlinPowerPassManager::Instance()->OnPayGoldPass(m_product);
+        HandOver(Handover::TumlinPowerPass);
     } else if (product.IsVorivTwoEvent1BP()) {
-        NewYearPassManager::Instance()->PaySuccess(m_product);
+        HandOver(Handover::NewYearPass);
     } else {
         return false;
     }
@@ -263,7 +264,7 @@ bool PurchaseDelivery::DeliverPass() {
 
 void PurchaseDelivery::DeliverPremiumBattlePass() {
     constexpr int kGems = 200;
-    BattlePassActivity::Instance()->OnPayPremiumGoldPass();
+    HandOver(Handover::PremiumBattlePass);
     m_granted = true;
     OpenBattlePass();
     m_product->NumberOfGems = kGems;
@@ -271,7 +272,6 @@ void PurchaseDelivery::DeliverPremiumBattlePass() {
     ShowRewards(kGems, {});
     Analytics::BuyPremiumBattlePassGoldPass();
     ReportActivity("battlepass", "pass_premium");
-    LeagueSystem::Instance()->TrySendBattlePassMessage();
 }
 
 bool PurchaseDelivery::DeliverThroughFeature() {
@@ -283,9 +283,9 @@ bool PurchaseDelivery::DeliverThroughFeature() {
     } else if (product.IGeneralPackPremiumPass()) {
         Delivered(GeneralPackManager::Instance()->OnPaySuccessAction(m_product));
     } else if (product.IsAlarmBonus()) {
-        ZoAlarmClockManager::OnPurchaseAlarm(product.SaveID);
+        HandOver(Handover::AlarmBonus);
     } else if (product.IsEventOffer()) {
-        ZoTimedEventOfferManager::OnPurchaseEventOffer(ZoEventManager::eventDefinition);
+        HandOver(Handover::EventOffer);
     } else if (product.IsInAppMessagePack()) {
         HideAllPanels();
         Delivered(
@@ -321,7 +321,7 @@ bool PurchaseDelivery::DeliverThroughFeature() {
     } else if (product.IsCycleGift()) {
         Delivered(CycleGiftConfig::Instance()->PaySuccessEvent(m_product));
     } else if (product.IsVorivTwoPack()) {
-        VorivTwoActivity::Instance()->GivePackReward(m_product);
+        HandOver(Handover::VorivTwoPack);
     } else if (product.IsReturnedPack()) {
         Log::Info("returnedPackage enter billing post progress if, saveID is " + product.SaveID);
         m_granted = true;
@@ -353,22 +353,9 @@ void PurchaseDelivery::Delivered(bool delivered) {
 void PurchaseDelivery::DeliverEventPack() {
     HideAllPanels();
     CreditGems();
-    if (m_product->IsInTumlinsTowerPack()) {
-        if (Shared<TumlinsTowerShowLevel> floor;
-            TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(Game::CurrentLevelID(), floor)) {
-            Analytics::TumlinsTower_BuyPack(floor->levelIndex + 1, m_product->VantelID);
-            ReportActivity(floor->eventID, m_product->SaveID);
-        }
-    } else if (m_product->IsInLeagueEventPack()) {
-        if (const auto league = LeagueSystem::Instance(); league->IsInLeagueEventLevel() && league->currentEventData) {
-            Analytics::LeagueEvent_BuyPack(Game::CurrentLevelID(), m_product->VantelID);
-            ReportActivity(league->currentEventData->EventID, m_product->SaveID);
-        }
-    } else if (const auto event = ZoEventManager::GetEventSaveDataForCurrentEvent()) {
-        event->hasBuyEventPack = true;
-        SavePlayer();
-        ReportActivity(event->m_eventId, m_product->SaveID);
-    }
+    HandOver(m_product->IsInTumlinsTowerPack()  ? Handover::TowerPack
+             : m_product->IsInLeagueEventPack() ? Handover::LeagueEventPack
+                                                : Handover::EventPack);
     if (m_product->NumberOfGems >= 1 || !m_product->BundleItems.empty())
         ShowRewards(m_product->NumberOfGems * m_multiplier, Multiplied(BundleRewards()));
     DropBounsItemsFromEventPack();
@@ -390,7 +377,7 @@ void PurchaseDelivery::DeliverDefault() {
     GrantBattlePassLastCard();
 
     DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
-    ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::ShopShopping);
+    OnShopPackDelivered.Raise();
     ia_point_premiumpack();
 }
 

@@ -5,9 +5,6 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/events/passes/SevenDayTaskManager.h"
-#include "game/events/seasonal/ChristmasPartyActivity.h"
-#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -57,17 +54,12 @@ Vec3 DropPoint(int panelPixels) {
 }
 
 void Settle(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int cost, EnumEconSpendType spendType) {
-    constexpr auto kShopping = GameActionTypeID::ShopShopping;
     AudioManager::Play(AudioManager::Instance()->SFX_BuyFromShop);
     Currencies::Charge(currency, cost, spendType, object);
     Track::PurchasedStoreOrBuildItem(object->PrefabName, cost, currency);
     PurchaseHistoryManager::IncPurchaseCount(object->Name());
-    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(kShopping);
-    ChristmasPartyActivity::Instance()->RegistAction(kShopping);
-    if (spendType == EnumEconSpendType::BUY_ITEM) {
-        SevenDayTaskManager::Instance()->SatisfyAction_Shopping(object);
-        ActivitySystem_FindTreasure::Instance()->FindTreasure_CategoryBasedGoalAction(kShopping, object);
-    }
+    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
+    OnSettled.Raise(object, spendType);
     // What was paid and what it bought are on disk by the end of the frame.
     SaveSet::Request(0);
 }

@@ -17,6 +17,8 @@ void Confirm(const Shared<MatchObjectDefinition>& object, CurrencyID currency, i
              Action<> cancelled);
 // The world point in the middle of what a panel of that height leaves of the screen.
 Vec3 DropPoint(int panelPixels);
+// Raised as an object bought for a price is settled, with how it was paid for: the events count the shopping.
+inline Event<const Shared<MatchObjectDefinition>&, EnumEconSpendType> OnSettled;
 // Takes the price of an object that is now on the board, and reports the purchase.
 void Settle(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int cost, EnumEconSpendType spendType);
 

@@ -14,6 +14,7 @@
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
@@ -32,6 +33,12 @@ namespace {
 // From this format on, the stream carries the claims of the circle's steps.
 constexpr uint8_t kDailyStreamFormat = 2;
 constexpr int kPowerForDailyGoals = 15;
+
+// A won level counts for the day's goals as the level tells of it.
+void CountWonLevel(const std::string&) {
+    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::CompleteLevel);
+}
+[[maybe_unused]] const bool kHearsWonLevels = (Level::OnWinCounted.Add(&CountWonLevel), true);
 
 bool NeedsObject(GameActionTypeID action) {
     using enum GameActionTypeID;

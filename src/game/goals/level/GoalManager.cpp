@@ -3,11 +3,6 @@
 #include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/GameStateID.h"
-#include "game/events/passes/BattlePassActivity.h"
-#include "game/events/passes/SevenDayTaskManager.h"
-#include "game/events/seasonal/ChristmasPartyActivity.h"
-#include "game/events/seasonal/SeasonIslandSystem.h"
-#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/level/Goal.h"
@@ -24,6 +19,7 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -128,30 +124,26 @@ void GoalManager::HealLandCell() {
     if (ProgressAllowed())
         RefreshActiveGoals();
     DailyGoalsManager::Instance()->RegistActionSatisfyOnce(action);
-    ChristmasPartyActivity::Instance()->RegistAction(action);
-    BattlePassActivity::Instance()->HealLandCell();
-    SevenDayTaskManager::Instance()->SatisfyAction_HealCell();
-    ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(action, 1);
+    OnCounted.Raise(action, {});
 }
 
 void GoalManager::AllLandHealed() {
     if (!Game::ActiveLevel() || Game::ActiveLevel()->State() != LevelStateID::Playing)
         return;
     SatisfyAll(GameActionTypeID::HealAllLand);
-    BattlePassActivity::Instance()->GenericSatisfyOnce_GoalChecker(GameActionTypeID::HealAllLand);
+    OnCounted.Raise(GameActionTypeID::HealAllLand, {});
 }
 
 void GoalManager::MatchOnDeadLand(Ref<DrawnObject> object) {
     SatisfyAll(GameActionTypeID::HealDeadLandWithMatch);
     PrefabBasedGoalAction(GameActionTypeID::MatchOnDeadLand, object);
     CategoryBasedGoalAction(GameActionTypeID::MatchOnDeadLand, object);
-    BattlePassActivity::Instance()->MatchOnDeadLand(object);
-    SevenDayTaskManager::Instance()->SatisfyAction_MatchOnDeadLand(object);
+    OnCounted.Raise(GameActionTypeID::MatchOnDeadLand, object);
 }
 
 void GoalManager::ZarorodKilled() {
     SatisfyAll(GameActionTypeID::KillZarorods);
-    BattlePassActivity::Instance()->GenericSatisfyOnce_GoalChecker(GameActionTypeID::KillZarorods);
+    OnCounted.Raise(GameActionTypeID::KillZarorods, {});
 }
 
 void GoalManager::HaveObjects(Ref<DrawnObject> newObj) {
@@ -173,7 +165,7 @@ void GoalManager::DragonPowerChanged() {
         for (const auto& goal : goals)
             if (FollowsPower(goal->GoalType))
                 goal->SetSatisfactionCount(DrawnObject::TotalDragonPower);
-    SeasonIslandSystem::Instance()->RefreshPowerEnoughUIOpen();
+    OnCounted.Raise(GameActionTypeID::DragonPower, {});
 }
 
 void GoalManager::ScoreUpdated() {

@@ -14,6 +14,9 @@ class GoalManager {
 public:
     // The goals' slots on the HUD, as the HUD answers while it stands.
     static inline std::function<Ref<UI_GoalContainer>()> HudSlots;
+    // Raised once the goals have counted an action that the passes and events count too: a healed cell, all land
+    // healed, a match on dead land (with its object), a killed Zarorod and a change of dragon power.
+    static inline Event<GameActionTypeID, Ref<DrawnObject>> OnCounted;
 
     static constexpr int k_NONE = -1;
 

@@ -2,8 +2,12 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/purchase/Billing.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/passes/UIPanel_SevenDayTask.h"
+#include "game/goals/level/GoalManager.h"
+#include "game/level/Level.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"
@@ -166,6 +170,27 @@ TEST_F(SevenDays, TheAccountTaskCountsOnlyALinkedAccount) {
     ASSERT_TRUE(account->IsGooglePlayGamesLinked());
     week->SatisfyAction_BindAccount();
     EXPECT_EQ(Task("link").TimesDoneSoFar, 1);
+}
+
+// The currencies, the level's goals, a won level and the store tell what happened through events of their own, which
+// the week hears from the start of the program.
+TEST_F(SevenDays, TheWeekHearsWhatTheRulesBelowItTellOf) {
+    Json tasks = Json::Array({WeekTask("gems", 1, "CurrencySpend", 100, 10)});
+    for (const char* type : {"HealLandCell", "CompleteLevel", "Purchase"})
+        tasks.Push(WeekTask(type, 1, type, 10, 10));
+    Run(Json::Object({{"limitPower", 0}, {"taskList", tasks}}));
+    ASSERT_TRUE(week->IsOpen());
+
+    Currencies::OnSpent.Raise(GameActionTypeID::CurrencySpend, 30);
+    GoalManager::OnCounted.Raise(GameActionTypeID::HealLandCell, {});
+    GoalManager::OnCounted.Raise(GameActionTypeID::KillZarorods, {});
+    Level::OnWinCounted.Raise("Level_1_2");
+    Billing::OnPurchased.Raise();
+    Billing::OnPurchased.Raise();
+    EXPECT_EQ(Task("gems").TimesDoneSoFar, 30);
+    EXPECT_EQ(Task("HealLandCell").TimesDoneSoFar, 1) << "another action of the goals is not a healed cell";
+    EXPECT_EQ(Task("CompleteLevel").TimesDoneSoFar, 1);
+    EXPECT_EQ(Task("Purchase").TimesDoneSoFar, 2);
 }
 
 TEST(SevenDayPanel, TheScoreBarFillsBetweenItsSteps) {
