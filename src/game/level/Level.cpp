@@ -1,4 +1,5 @@
 #include "game/level/Level.h"
+#include "game/level/VersusLevels.h"
 #include "game/world/mover/MasterObjectMover.h"
 
 #include "game/app/Game.h"
@@ -15,8 +16,6 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/events/versus/ActivitySystem_PKLevel.h"
-#include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/level/Goal.h"
@@ -46,7 +45,6 @@
 #include "game/services/analytics/Track.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/friends/Component_Kivo_EditCampProfile.h"
-#include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
@@ -130,7 +128,7 @@ void Level::Build(const std::string& path) {
     FindTableRow();
     Game::Instance()->SetLevel(SharedFromThis());
 
-    const bool versusLevel = ActivitySystem_PKLevel::Instance()->InPKLevel();
+    const bool versusLevel = VersusLevels::Get().InPlay();
     if (versusLevel)
         LoadSaveFileIntoMemoryIfExists_ForPKLevel();
     else
@@ -292,7 +290,7 @@ void Level::Update_AutoSave() {
     if (autoSaveElapsed > VorivTumlinsAppConfig::AUTO_SAVE_INTERVAL()) {
         autoSaveElapsed = 0;
         BuffImproveManager::Instance()->UpdateSceneBuffTimeOut();
-        if (ActivitySystem_PKLevel::Instance()->InPKLevel())
+        if (VersusLevels::Get().InPlay())
             AutoSave_PKLevel();
         else
             AutoSave();
@@ -347,8 +345,8 @@ void Level::SetState(LevelStateID newState) {
         m_stateDelay = Timer();
         ZoAnalyticsHelper::Level_End(Data->LevelIndex, ID, "Defeat", 0);
     } else if (newState == LevelStateID::Resetting) {
-        if (ActivitySystem_PKLevel::Instance()->InPKLevel())
-            ActivitySystem_PKLevel::NeedDeletePKLevelData = true;
+        if (VersusLevels::Get().InPlay())
+            VersusLevels::Get().DropSave();
         else
             MarkSaveForDeletion();
         m_resettingState = ResettingStateID::StartReset;

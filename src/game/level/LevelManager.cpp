@@ -9,13 +9,11 @@
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
-#include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/UserLayer.h"
-#include "game/events/versus/ActivitySystem_PKLevel.h"
-#include "game/events/versus/MatchedEventSystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/VersusLevels.h"
 #include "game/level/map/ModalChooseLevelDefinition.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -45,7 +43,7 @@ bool IsChallengeOpen(const LevelData& challenge) {
 
 // None when the level has no saved visit to continue.
 std::optional<int> UnfinishedExits(const LevelData& level) {
-    if (!ActivitySystem_PKLevel::Instance()->IsCurrentPKLevel(level.LevelIndex))
+    if (!VersusLevels::Get().Plays(level.LevelIndex))
         return Level::LevelSaveFileExists(level.LevelID) ? std::optional(level.TimesExitedWithoutEnd) : std::nullopt;
     if (!ZoSaveLoad::HasGameData_PKLevel(level.LevelID))
         return std::nullopt;
@@ -170,7 +168,7 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
     if (Game::GameState == GameStateID::LoadingLevel)
         return false;
 
-    const bool versusLevel = ActivitySystem_PKLevel::Instance()->IsCurrentPKLevel(level->LevelIndex);
+    const bool versusLevel = VersusLevels::Get().Plays(level->LevelIndex);
     if (!versusLevel && !ReconcileSaveVersion(*level))
         return false;
 
@@ -192,7 +190,7 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
 
     panels->CloseAllUI();
     if (versusLevel) {
-        ActivitySystem_PKLevel::Instance()->EnterPKLevel(level->LevelIndex);
+        VersusLevels::Get().Enter(level->LevelIndex);
     } else {
         Game::Instance()->EndLevel();
         Game::Instance()->LoadLevel(levelID);

@@ -6,9 +6,9 @@
 #include "game/creatures/enemies/Enemy.h"
 #include "game/creatures/enemies/EnemyDirector.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
-#include "game/events/versus/ActivitySystem_PKLevel.h"
-#include "game/events/versus/MatchedEventSystem.h"
+#include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
+#include "game/level/VersusLevels.h"
 #include "game/level/map/ModalChooseLevelDefinition.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/animation/Tween.h"
@@ -136,8 +136,8 @@ void Level::Update_Resetting() {
 void Level::ExitAfterReset() {
     if (std::exchange(m_exitBooked, true))
         return;
-    if (ActivitySystem_PKLevel::Instance()->InPKLevel()) {
-        ActivitySystem_PKLevel::NeedDeletePKLevelData = true;
+    if (VersusLevels::Get().InPlay()) {
+        VersusLevels::Get().DropSave();
     } else {
         UIManager::Instance()->returnHomeCallBack = [] { ShowLevelMapAtHome(false); };
         MarkSaveForDeletion();

@@ -7,11 +7,10 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/economy/offers/RemoteGiftSystem.h"
-#include "game/events/versus/ActivitySystem_PKLevel.h"
-#include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/VersusLevels.h"
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/input/InputManager.h"
 #include "game/persistence/service/SaveLoad.h"
@@ -250,11 +249,7 @@ void Level::ShowWinBanner() {
         Game::Instance()->m_levelIDJustCompletedForFirstTime = ID;
     Game::Instance()->m_levelJustWon = ID;
 
-    const auto versus = ActivitySystem_PKLevel::Instance();
-    if (versus->OpenActivityNow() && versus->InPKLevel()) {
-        ActivitySystem_PKLevel::NeedDeletePKLevelData = true;
-        ActivitySystem_PKLevel::LastFinishPKLevelIndex = Data->LevelIndex;
-    }
+    VersusLevels::Get().Won(Data->LevelIndex);
 }
 
 void Level::BeginStarTally() {
@@ -424,14 +419,14 @@ Shared<ChallengeLevelData> Level::ChallengeStageInPlay() const {
 
 void Level::BringHomeMenuDone() {
     m_completedState = LevelCompleteStateID::ReturnToWorldMap;
-    if (!ActivitySystem_PKLevel::Instance()->IsCurrentPKLevel(Data->LevelIndex))
+    if (!VersusLevels::Get().Plays(Data->LevelIndex))
         MarkSaveForDeletion();
 }
 
 void Level::ExitAfterWin() {
     if (std::exchange(m_exitBooked, true))
         return;
-    if (!ActivitySystem_PKLevel::Instance()->InPKLevel()) {
+    if (!VersusLevels::Get().InPlay()) {
         RemoteGiftSystem::Instance()->CanPopPanel = false;
         UIManager::Instance()->returnHomeCallBack = [] {
             RemoteGiftSystem::Instance()->CanPopPanel = true;
@@ -446,7 +441,7 @@ void Level::ExitAfterWin() {
 }
 
 void Level::LockInWin() {
-    if (ActivitySystem_PKLevel::Instance()->InPKLevel() || std::exchange(m_winLockedIn, true))
+    if (VersusLevels::Get().InPlay() || std::exchange(m_winLockedIn, true))
         return;
     LevelComplete_LockInAccomplishedGoals();
     LevelComplete_LockInLevelStats();

@@ -6,7 +6,6 @@
 #include "game/economy/gifts/UIPanel_CycleGift.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
-#include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"

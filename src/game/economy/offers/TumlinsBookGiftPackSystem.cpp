@@ -2,7 +2,6 @@
 
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/GeneralPackOffer.h"
 #include "game/goals/tutorial/UI_TutorManager.h"

@@ -8,7 +8,6 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardRecords.h"
-#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/OpenCollectPackage.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"

@@ -2,10 +2,8 @@
 
 #include "game/core/data/GiftReward.h"
 #include "game/core/play/PlayState.h"
-#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/OpenCollectPackage.h"
 #include "game/events/passes/Activity_Jigsaw.h"
-#include "game/events/passes/NewPassManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/presentation/audio/AudioManager.h"

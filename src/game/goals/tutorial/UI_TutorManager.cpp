@@ -8,8 +8,6 @@
 #include "game/core/play/GameStateID.h"
 #include "game/core/scene/Tools.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
-#include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/MergeLesson.h"
