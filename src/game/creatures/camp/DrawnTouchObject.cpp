@@ -11,7 +11,6 @@
 #include "game/goals/trade/LevelRefreshManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/ads/UIPanel_BoatAD.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -87,14 +86,8 @@ void DrawnTouchObject::Event_TouchADBottle_2() {
 }
 
 void DrawnTouchObject::ClickLeagueTree() {
-    const auto league = LeagueSystem::Instance();
-    if (!league->PowerEnoughToOpenLeague())
-        return Open("Kivo/UIPanel_LeagueWarmup", UIShowLayer::Normal);
-    if (league->isInitSystem)
-        return Open("Kivo/UIPanel_League", UIShowLayer::Normal);
-    ShowNotice("Dialogs/Settings_OpenTipsButton", "Dialogs/Online_Connection_Warning", "UI/Btn/OK",
-               UIShowLayer::PopupFront);
-    league->InitSystem();
+    if (LeagueTreeTapped)
+        LeagueTreeTapped();
 }
 
 void DrawnTouchObject::ClickTumlinsTree() {

@@ -7,6 +7,8 @@ class DrawnTouchObject : public DrawnObject {
 public:
     // Raised by a tap on the camp's tree, when the area's arrow to it goes.
     static inline Event<> OnTreeTapped;
+    // What a tap on the club's tree does, as the club gives it when the program starts; nothing until then.
+    static inline std::function<void()> LeagueTreeTapped;
 
     static void Event_TouchMonthlyGems();
     static void Event_TouchADBoat();

@@ -5,6 +5,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
+#include "game/events/live/ZoEventManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -61,6 +62,14 @@ AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Harvester", &S
 AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Trophy", &SummonOfType<MonsterTypeID::Trophy>));
 AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Defender", &SummonOfType<MonsterTypeID::Defender>));
 AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Zoomer", &SummonOfType<MonsterTypeID::Zoomer>));
+
+namespace {
+
+// The Tumlins summoned for an event come home when the event says so.
+[[maybe_unused]] const bool kHearsEventRecalls =
+    (ZoEventManager::OnEventTumlinsRecalled.Add(&OwnedMonsterManager::UnSummonAllEvent), true);
+
+} // namespace
 
 void OwnedMonsterManager::Init(const Shared<SaveData_OwnedMonsters>& data) {
     _loadedMonstersData = data ? data : MakeShared<SaveData_OwnedMonsters>();

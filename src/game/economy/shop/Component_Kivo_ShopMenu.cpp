@@ -6,11 +6,8 @@
 #include "game/economy/shop/CommonShopCardItem.h"
 #include "game/economy/shop/ShopCards.h"
 #include "game/economy/shop/UberShopSystem.h"
-#include "game/events/live/ZoEventManager.h"
-#include "game/events/maps/TumlinsTowerSystem.h"
-#include "game/events/seasonal/SeasonIslandSystem.h"
+#include "game/level/LevelData.h"
 #include "game/level/challenge/ChallengeLevelController.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 
 namespace {
@@ -19,7 +16,7 @@ using ShopMenu = Component_Kivo_ShopMenu;
 using ShopHint = ChallengeLevelController::TutorialState;
 
 std::string SeasonTag() {
-    return Text::ToLower(Concat(SeasonIslandSystem::Instance()->CurrentSeason()));
+    return ShopMenu::SeasonTag ? ShopMenu::SeasonTag() : "";
 }
 
 bool IsShopTutorial() {
@@ -39,15 +36,16 @@ std::vector<std::string> TagsOfCurrentPlace() {
     else if (tags.empty())
         tags = {"orb3", "orb5"};
 
-    if (level && level->IsEventLevel() && ZoEventManager::eventDefinition &&
-        !TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(levelId) &&
-        !LeagueSystem::Instance()->IsInLeagueEventLevel())
-        tags.push_back(ZoEventManager::eventDefinition->GetID());
+    if (!level || !level->IsEventLevel() || !ShopMenu::LiveEventTag ||
+        (ShopMenu::InClubEventLevel && ShopMenu::InClubEventLevel()))
+        return tags;
+    if (const auto tag = ShopMenu::LiveEventTag(levelId))
+        tags.push_back(*tag);
     return tags;
 }
 
 bool BelongsIn(const ShopMenu_ItemDefinition& row, ShopButtonID filter) {
-    if (row.HasTag("season") && !(SeasonIslandSystem::Instance()->isOpen && row.HasTag(SeasonTag())))
+    if (row.HasTag("season") && !(ShopMenu::SeasonOpen && ShopMenu::SeasonOpen() && row.HasTag(SeasonTag())))
         return false;
     if (filter == ShopButtonID::NONE)
         return true;
@@ -134,8 +132,7 @@ void ShopMenu::ReoderItems(ShopButtonID filter) {
 void ShopMenu::RefreshShopCountButtonAndPips() {
     if (!Game::InLevelOrHome())
         return;
-    const auto island = SeasonIslandSystem::Instance();
-    const bool freeChestWaits = island->isInit && island->isOpen && !island->CanBuyFreeNow();
+    const bool freeChestWaits = SeasonFreeChestWaits && SeasonFreeChestWaits();
     const ShopPipTally chests = TallyOf(ShopButtonID::ChestShop);
     IsShopActive = chests.visible > 0;
     ChestShopCanAffordCount = std::max(0, chests.affordable - (freeChestWaits ? 1 : 0));

@@ -12,6 +12,16 @@ public:
     // Raised as the egg shop is shown, when the HUD's banner that offers eggs comes.
     static inline Event<> OnEggShopShown;
 
+    // What the features above the economy answer the shop, each as the program starts; unanswered, there is no live
+    // event, no season and no club event. The live event's tag of a level of its own (none for the tower's), the
+    // season's tag and whether the season is open, whether its free chest waits for its time, and whether a club
+    // event's level is in play.
+    static inline std::function<std::optional<std::string>(const std::string& levelId)> LiveEventTag;
+    static inline std::function<std::string()> SeasonTag;
+    static inline std::function<bool()> SeasonOpen;
+    static inline std::function<bool()> SeasonFreeChestWaits;
+    static inline std::function<bool()> InClubEventLevel;
+
     using Rows = std::vector<Shared<ShopMenu_ItemDefinition>>;
 
     static Rows GetCandidateShopItemDefinitions(ShopButtonID filter);

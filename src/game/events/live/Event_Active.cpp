@@ -4,7 +4,6 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/passes/NewPassManager.h"
@@ -12,7 +11,6 @@
 #include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/helpers/UIGlobal.h"
 
 namespace {
@@ -184,7 +182,7 @@ void Event_Active::ParseCloudData(const std::string& text) {
             });
         }
     } else if (id == league_Event_Config_Name) {
-        LeagueSystem::Instance()->ParseLeagueEventOpenDate(json);
+        OnLeagueEventDates.Raise(json);
     } else if (MatchEventMap.ContainsKey(id)) {
         MatchEventMap.Set(id, json);
         ActivitySystem_FindTreasure::Instance()->ParseFindTreasureActivity_EventJson(json);
@@ -192,7 +190,7 @@ void Event_Active::ParseCloudData(const std::string& text) {
     } else if (EventInfoMap.ContainsKey(id)) {
         OnDetailDocument(id, json);
     } else if (LeagueEventInfoMap.ContainsKey(id)) {
-        LeagueSystem::Instance()->ParseLeagueEventConfig(json);
+        OnLeagueEventConfig.Raise(json);
     } else if (id == "event_crazymerge") {
         CrazyVorivManager::Instance()->ParseEventConfig_ScoreEvent(json);
     }
@@ -237,7 +235,7 @@ void Event_Active::EvaluateSchedule(const Json& schedule) {
     if (CurrentActiveEvent)
         Read(CurrentActiveEvent->event_id);
     else
-        OwnedMonsterManager::UnSummonAllEvent();
+        ZoEventManager::OnEventTumlinsRecalled.Raise();
 }
 
 void Event_Active::OnDetailDocument(const std::string& id, const std::string& json) {

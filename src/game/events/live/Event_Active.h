@@ -95,6 +95,10 @@ public:
     static inline std::optional<EventOpenInfo> CurrentActiveEvent;
     static inline OrderedMap<std::string, Record> EventInfoMap;
     static inline OrderedMap<std::string, std::string> LeagueEventInfoMap;
+    // Raised with the document of the club events' dates, and with that of a club event's configuration, as each is
+    // read: the club reads them.
+    static inline Event<const std::string&> OnLeagueEventDates;
+    static inline Event<const std::string&> OnLeagueEventConfig;
     static inline std::vector<ScoreEventOpenInfo> scoreEventOpenInfoList;
     static inline std::optional<ScoreEventOpenInfo> CurrentScoreEvent;
     static inline ScoreEventOpenDate CurrentScoreEventOpenDate;

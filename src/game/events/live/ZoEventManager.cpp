@@ -6,7 +6,6 @@
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/CycleGiftSpecialEntry.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
@@ -296,7 +295,7 @@ void ZoEventManager::SaveEventData(const LiveEventRO& liveEventRO, const ZoEvent
 
     if (!Lists::Contains(userEventData, record))
         userEventData.push_back(record);
-    OwnedMonsterManager::UnSummonAllEvent();
+    OnEventTumlinsRecalled.Raise();
     SavePlayerData();
     ClearOutOfDataEventLevel(customData.level_name);
     MMUtils::DeleteKey(kRankTipShownKey);

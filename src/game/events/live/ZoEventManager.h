@@ -127,6 +127,9 @@ public:
     static bool IsNewbieEventId(const std::string& id);
 
     static inline Shared<ZoEventDefinition> eventDefinition;
+    // Raised as the Tumlins that were summoned for an event's levels are to come home: as a new event is set up, and
+    // as the schedule shows none under way.
+    static inline Event<> OnEventTumlinsRecalled;
     static inline EventFetchStatus eventFetchStatus = EventFetchStatus::NotInitialized;
     static inline int retry = 0;
     static inline std::vector<Ref<DrawnObject>> _requiresHighlight;

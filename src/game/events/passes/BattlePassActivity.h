@@ -62,6 +62,8 @@ public:
     Shared<RewardItem> ReceiveNormal(int level);
     Shared<RewardItem> ReceivePay(int level);
     void OnPayGoldPass();
+    // Raised as a card of the month gives the gold pass that the player has not bought: the club's chat tells of it.
+    static inline Event<> OnGoldPassGivenByCard;
     void OnPayPremiumGoldPass();
     Shared<RewardItem> GetRewardNormal(int level) const;
     Shared<RewardItem> GetRewardPay(int level) const;

@@ -12,7 +12,6 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/social/mail/MailUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -198,7 +197,7 @@ void BattlePassActivity::ToGiveBattlepassCard() {
             OnPayGoldPass();
             UIManager::Instance()->OpenUIPanel(BattlePassSystem::kPanelKey, UIShowLayer::Normal,
                                                ShowUIType::RefreshSame);
-            LeagueSystem::Instance()->TrySendBattlePassMessage();
+            OnGoldPassGivenByCard.Raise();
             ZoAnalyticsHelper::common_analysis("togive_bpcard");
         }
         for (size_t i = toGiveBattlepassCards.size(); i-- > 0;) {

@@ -1,12 +1,10 @@
 #include "game/goals/tips/Component_TomeTipObj.h"
 
 #include "game/app/Game.h"
-#include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/LevelData.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
 
@@ -31,8 +29,7 @@ void Component_TomeTipObj::OnStart() {
     UpdateQuestionMarkAndEffectsState();
     if (HasUnreadTip() && Game::CurrentLevelData()->ShowArrowOnTomeTip)
         AddArrow();
-    if (LeagueSystem::Instance()->IsInLeagueEventLevel())
-        LeagueEventLevelController::tipObj = this;
+    OnStartedOnBoard.Raise(this);
 }
 
 void Component_TomeTipObj::AddArrow() {

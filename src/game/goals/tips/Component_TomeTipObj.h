@@ -7,6 +7,9 @@ class TomeTip;
 // tap.
 class Component_TomeTipObj : public Component {
 public:
+    // Raised as a tip's object starts on the board, which the level of a club event keeps.
+    static inline Event<Ref<Component_TomeTipObj>> OnStartedOnBoard;
+
     void OnCreate() override;
     void OnStart() override;
 

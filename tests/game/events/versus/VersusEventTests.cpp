@@ -2,6 +2,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
+#include "game/level/VersusLevels.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
@@ -232,6 +233,25 @@ TEST_F(VersusEvent, AWonLevelCountsOnceUpToItsRequiredWins) {
     int stored[3];
     EXPECT_FALSE(event.IsHasCurrentTaskMyProgress("other", stored[0], stored[1], stored[2]));
     EXPECT_EQ(ActivitySystem_PKLevel::LastFinishPKLevelIndex, -1);
+}
+
+// The levels know the event's levels only through the answers that it gives as the program starts: a level of the match
+// in progress is the event's, with its save apart, and any other is an ordinary level.
+TEST_F(VersusEvent, TheLevelsOfItsMatchInProgressAreTheEventsForTheLevels) {
+    ActivitySystem_PKLevel& event = *ActivitySystem_PKLevel::Instance();
+    event.isInitSystem = event.InitRemoteConfigSuccess = event.InitFirstoreSuccess = true;
+    event.InitOpenDateSuccess = event.InOpenDate = true;
+    event.activityState = ActivityState::InProgress;
+    event.matchState = ActivityMatchState::InProgress;
+    ActivitySystem_PKLevel::currentPKLevelIndexList = std::vector{23, 40};
+    const VersusLevels& levels = VersusLevels::Get();
+    EXPECT_TRUE(levels.Plays(23));
+    EXPECT_TRUE(levels.Plays(40));
+    EXPECT_FALSE(levels.Plays(7));
+    EXPECT_FALSE(levels.InPlay()) << "no level is loaded";
+    event.matchState = ActivityMatchState::NoMatch;
+    EXPECT_FALSE(levels.Plays(23)) << "without a match the event has no level";
+    ActivitySystem_PKLevel::currentPKLevelIndexList.reset();
 }
 
 // A match that the opponent left is over, whether its time is up or not, so that the player can search for the next

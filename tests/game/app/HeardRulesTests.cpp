@@ -1,0 +1,29 @@
+#include "game/creatures/camp/DrawnTouchObject.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/events/live/Event_Active.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/goals/tips/Component_TomeTipObj.h"
+
+// A rule that tells what happened through an event, or asks through an answer, knows nothing of the feature above it
+// that hears or answers: a lost listener or answer would leave the rule talking to no one, with no other sign.
+TEST(HeardRules, TheFeaturesAboveARuleHearItAndAnswerItFromTheStartOfTheProgram) {
+    const struct {
+        const char* what;
+        bool given;
+    } kCases[] = {
+        {"the club reads its events' dates", !Event_Active::OnLeagueEventDates.IsEmpty()},
+        {"the club reads its event's configuration", !Event_Active::OnLeagueEventConfig.IsEmpty()},
+        {"the Tumlins of an event come home", !ZoEventManager::OnEventTumlinsRecalled.IsEmpty()},
+        {"the club's chat tells of a given gold pass", !BattlePassActivity::OnGoldPassGivenByCard.IsEmpty()},
+        {"a club event's level keeps its tip", !Component_TomeTipObj::OnStartedOnBoard.IsEmpty()},
+        {"a tap on the club's tree opens the club", bool(DrawnTouchObject::LeagueTreeTapped)},
+        {"the shop's live event tag", bool(Component_Kivo_ShopMenu::LiveEventTag)},
+        {"the shop's season tag", bool(Component_Kivo_ShopMenu::SeasonTag)},
+        {"the shop's open season", bool(Component_Kivo_ShopMenu::SeasonOpen)},
+        {"the shop's free chest of the season", bool(Component_Kivo_ShopMenu::SeasonFreeChestWaits)},
+        {"the shop's club event level", bool(Component_Kivo_ShopMenu::InClubEventLevel)},
+    };
+    for (const auto& c : kCases)
+        EXPECT_TRUE(c.given) << c.what;
+}
