@@ -16,7 +16,6 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
@@ -397,7 +396,7 @@ void Level::UpdatePointsCount(int delta, bool isBonusPoints) {
         GuiManager::SwapToBonusPointSoundAndVFX();
     GoalManager::ScoreUpdated();
     if (delta > 0 && IsHomeLevel())
-        GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Point(Points);
+        OnHomePointsGained.Raise(Points);
 }
 
 int Level::TryGetCampHighScore() {

@@ -53,6 +53,10 @@ public:
     // Raised with the level's id as a win counts for the tasks of the day and of the events; the first win of the
     // first level does not count.
     static inline Event<const std::string&> OnWinCounted;
+    // Raised with the level's points as a gain raises those of the camp, and as a saved level's points are loaded:
+    // the achievements and the leaderboard count them.
+    static inline Event<int> OnHomePointsGained;
+    static inline Event<int> OnPointsLoaded;
     // What the HUD answers while it stands: whether the tip window stands open, and the screen of a won level.
     static inline std::function<bool()> IsTipWindowShowing;
     static inline std::function<Ref<UIPanel_LevelComplete>()> WinScreen;

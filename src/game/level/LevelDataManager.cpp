@@ -8,8 +8,8 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/services/ZoServices.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/level/LevelData.h"
+#include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"
@@ -157,7 +157,7 @@ void LevelDataManager::TallyStars(bool afterReload) {
         ZoAnalyticsHelper::Level_Up(oldTotal, TotalStarsEarned(), oldLevelStars, TotalLevelStarsEarned, oldHomeStars,
                                     TotalHomeStarsEarned);
         if (!afterReload)
-            GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Star(TotalStarsEarned());
+            OnStarsEarned.Raise(TotalStarsEarned());
         if (earnedInPlay)
             ServerManager::UploadProgressSoon();
     }

@@ -19,6 +19,8 @@ class LevelDataManager {
 public:
     // Raised once the stars earned are counted anew: the HUD's tally shows them.
     static inline Event<> OnStarsCounted;
+    // Raised with the total of stars as play, and not a reload, raises it: the achievements count it.
+    static inline Event<int> OnStarsEarned;
 
     static constexpr int k_minPickAndChooseRewardsAllowed = 2;
     static constexpr int k_maxPickAndChooseRewardsAllowed = 10;

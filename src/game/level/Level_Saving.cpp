@@ -6,13 +6,13 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/EnemyDirector.h"
-#include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/ValueRecords.h"
+#include "game/persistence/records/level/SaveData_FogMap.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -95,7 +95,7 @@ void Level::InitWithSaveFileData() {
 
     ChallengeLevelController::Instance()->SetSavedData(loaded->m_timeRemaining, loaded->m_numTimePurchases);
     Points = loaded->m_currentPoints;
-    GoogleAchievementManager::Instance()->UpdateGoogleRank(Points);
+    OnPointsLoaded.Raise(Points);
     CameraManager::Instance()->InitFromSaveData(loaded->m_cameraData);
     for (const Shared<SaveData_Goal>& goal : loaded->m_goals)
         TryInitLevelGoal(goal);

@@ -1,9 +1,13 @@
 #include "game/creatures/camp/DrawnTouchObject.h"
+#include "game/economy/rewards/RewardItem.h"
+#include "game/economy/rewards/RewardPackSystem.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
+#include "game/level/Level.h"
+#include "game/level/LevelDataManager.h"
 
 // A rule that tells what happened through an event, or asks through an answer, knows nothing of the feature above it
 // that hears or answers: a lost listener or answer would leave the rule talking to no one, with no other sign.
@@ -23,6 +27,11 @@ TEST(HeardRules, TheFeaturesAboveARuleHearItAndAnswerItFromTheStartOfTheProgram)
         {"the shop's open season", bool(Component_Kivo_ShopMenu::SeasonOpen)},
         {"the shop's free chest of the season", bool(Component_Kivo_ShopMenu::SeasonFreeChestWaits)},
         {"the shop's club event level", bool(Component_Kivo_ShopMenu::InClubEventLevel)},
+        {"the album opens a card pack", bool(RewardItem::CardPackPanel)},
+        {"the jigsaw takes its pieces", bool(RewardPackSystem::AddJigsawPieces)},
+        {"the achievements count the camp's points", !Level::OnHomePointsGained.IsEmpty()},
+        {"the leaderboard ranks a loaded level's points", !Level::OnPointsLoaded.IsEmpty()},
+        {"the achievements count the stars", !LevelDataManager::OnStarsEarned.IsEmpty()},
     };
     for (const auto& c : kCases)
         EXPECT_TRUE(c.given) << c.what;

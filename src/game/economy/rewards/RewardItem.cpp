@@ -8,7 +8,6 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardRecords.h"
-#include "game/events/collections/OpenCollectPackage.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
 #include "game/persistence/service/SaveSet.h"
@@ -98,7 +97,8 @@ void RewardItem::GetRewardLucky() {
 
 void RewardItem::QueueForHome() const {
     if (IsCollectCard()) {
-        UIManager::Instance()->ShowUI(MakeShared<OpenCollectPackage>(prefabName, num));
+        if (CardPackPanel)
+            UIManager::Instance()->ShowUI(CardPackPanel(prefabName, num));
         return;
     }
     AddItemToSaveHomeRewardList(MakeShared<RewardItem>(prefabName, num, source));

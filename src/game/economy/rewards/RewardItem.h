@@ -2,6 +2,7 @@
 
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 
 class SaveData_HomeRewardList;
 class SaveData_RewardItem;
@@ -40,6 +41,9 @@ public:
     int num = 0;
     std::string source; // Picks the label of a loot orb.
     static inline std::vector<Shared<RewardItem>> panelDelayBringHomeList;
+    // The data of the album's panel that opens card packs, of a pack's name and count, as the album gives it when the
+    // program starts; without it a card pack opens nothing.
+    static inline std::function<Shared<UIPanelDataBase>(const std::string& pack, int count)> CardPackPanel;
 
 private:
     bool TryReceiveCurrency() const;

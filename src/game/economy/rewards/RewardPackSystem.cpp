@@ -2,8 +2,7 @@
 
 #include "game/core/data/GiftReward.h"
 #include "game/core/play/PlayState.h"
-#include "game/events/collections/OpenCollectPackage.h"
-#include "game/events/passes/Activity_Jigsaw.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -91,14 +90,15 @@ std::vector<RewardPackItem> RewardPackSystem::GiveRewardDirectly(const std::stri
         switch (const RewardNameType type = UIGlobal::JustifyRewardType(item.Name)) {
         case RewardNameType::Prefab: objects.push_back({item.Name, item.Num}); break;
         case RewardNameType::Puzzle_pieces:
-            if (!Activity_Jigsaw::Instance()->TryAddJigsawCount(item.Num))
+            if (!AddJigsawPieces || !AddJigsawPieces(item.Num))
                 refused.push_back(item);
             else
                 OnJigsawPiecesAdded.Raise();
             break;
         case RewardNameType::CollectCardPackage:
-            UIManager::Instance()->OpenUIPanel(MakeShared<OpenCollectPackage>(item.Name, item.Num),
-                                               UIShowLayer::PopupFront);
+            if (RewardItem::CardPackPanel)
+                UIManager::Instance()->OpenUIPanel(RewardItem::CardPackPanel(item.Name, item.Num),
+                                                   UIShowLayer::PopupFront);
             break;
         default: UIGlobal::TryCreditCurrency(type, item.Num, item.Source); break;
         }

@@ -10,6 +10,8 @@ class RewardPackSystem : public SingletonClass<RewardPackSystem> {
 public:
     // Raised as a reward adds pieces to the jigsaw, when the HUD's pip of the puzzle counts them.
     static inline Event<> OnJigsawPiecesAdded;
+    // Adds pieces to the jigsaw, as the jigsaw gives it when the program starts; false when it takes none.
+    static inline std::function<bool(int pieces)> AddJigsawPieces;
 
     void GiveReward(const std::vector<RewardPackItem>& rewards, bool showRewardsPanel = true,
                     ShowUIType showUIType = ShowUIType::AddFirst, const std::string& tip = "",

@@ -20,6 +20,20 @@ constexpr int kWonderBase = 20000;
 constexpr double kMinutesBetweenPasses = 30;
 constexpr double kMinutesBetweenStarPasses = 60;
 
+// The achievements and the leaderboard hear the levels' points and stars as the levels tell of them.
+void CountHomePoints(int points) {
+    GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Point(points);
+}
+void RankLoadedPoints(int points) {
+    GoogleAchievementManager::Instance()->UpdateGoogleRank(points);
+}
+void CountStars(int stars) {
+    GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Star(stars);
+}
+[[maybe_unused]] const bool kHearsTheLevels =
+    (Level::OnHomePointsGained.Add(&CountHomePoints), Level::OnPointsLoaded.Add(&RankLoadedPoints),
+     LevelDataManager::OnStarsEarned.Add(&CountStars), true);
+
 void Report(const Achievement& item, int value, int threshold) {
     const float percent = value >= threshold ? 100 : static_cast<float>(value) / threshold * 100;
     ZentaSdk::Instance()->UpdateArchievement(item.achievementID, static_cast<int>(Math::Clamp(percent, 0, 100)));
