@@ -68,6 +68,8 @@ public:
     static inline bool IsShuttingDown = false;
     static inline double LoadHOmeSeconds = 0; // since local midnight, when the last scene change was requested
     static inline bool PausedByPlayer = false;
+    // While a lesson of the guide or a sort of the board runs, every creature stands still.
+    static inline bool CreaturesPausedByGuide = false;
     static inline int NumModalsShowingOnWorldMap = 0;
     static inline int NumAndroidBackButtonHandlersShowing = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/data/ObjectEnums.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/Being.h"
 #include "game/creatures/behaviour/DragonIntent.h"
@@ -36,7 +37,7 @@ public:
     static inline int s_baseNumConcurrentHarvesters = 0;
     static inline int s_earnedAdditionalConcurrentHarvesters = 0;
     static inline bool Cheat_AllAutonomyOn = true;
-    static inline bool PausedByGuide = false;
+    static inline bool& PausedByGuide = PlayState::CreaturesPausedByGuide;
 
     // The whole population.
     static void SetPausedFromGuide(bool pause) { PausedByGuide = pause; }

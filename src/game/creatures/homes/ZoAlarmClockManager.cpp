@@ -6,11 +6,14 @@
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/economy/premium/TimedOfferPanels.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/goals/level/Goal.h"
+#include "game/level/LevelData.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/components/Component_AlarmBonus.h"
+#include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
@@ -22,6 +25,9 @@ AT_START_UP(
     }));
 
 namespace {
+
+// The offers of alarm clocks follow the stars as the goals earn them.
+[[maybe_unused]] const bool kHearsStars = (Goal::OnStarEarned.Add(&ZoAlarmClockManager::OnStarCountUpdated), true);
 
 constexpr int k_reductionPerClock = 15;
 constexpr int k_reductionOfMergedAlarms = 50;

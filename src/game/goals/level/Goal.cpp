@@ -4,7 +4,6 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/services/GameStatsService.h"
 #include "game/core/services/ZoServices.h"
-#include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/level/PurpleStarManager.h"
 #include "game/goals/level/UI_GoalContainer.h"
@@ -25,7 +24,7 @@
 namespace {
 
 void NoteStarEarned() {
-    ZoAlarmClockManager::OnStarCountUpdated();
+    Goal::OnStarEarned.Raise();
     if (Game::InHomeCampArea())
         ZoServices::GetGameStatsService()->Update(GameStatsService::kHomeTotalStars,
                                                   Game::CurrentLevelData()->GoalsCompleteInAllChains());

@@ -16,6 +16,8 @@ public:
     // after a delay in seconds.
     static inline Event<int, bool, Shared<Goal>> OnProgressed;
     static inline Event<int, Shared<Goal>, float> OnCompletedInSlot;
+    // Raised as a goal earns its star: the alarm clocks count the stars.
+    static inline Event<> OnStarEarned;
 
     // Fills in a goal text's "{NAME}", "{PLURAL}", "{Lvl}", "{#}" and "{DNW}".
     static std::string DoSubstitutions(const std::string& prefabName, std::string text, int count);

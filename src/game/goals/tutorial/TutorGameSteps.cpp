@@ -2,7 +2,6 @@
 
 #include "game/core/play/PlayState.h"
 #include "game/core/scene/Tools.h"
-#include "game/creatures/behaviour/Monster.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorHint.h"
@@ -129,8 +128,8 @@ void UI_TutorDoAction::RunAction() const {
     case ActionName::ChainReactionsForceOff: ForceChainReactions(false); break;
     case ActionName::ChainReactionsForceOn: ForceChainReactions(true); break;
     case ActionName::ChainReactionsReturn: PlayState::CampAllowChainReactions = CampAllowChainReactionsTutor; break;
-    case ActionName::PauseAllMonster: Monster::SetPausedFromGuide(true); break;
-    case ActionName::ResumeAllMonster: Monster::SetPausedFromGuide(false); break;
+    case ActionName::PauseAllMonster: PlayState::CreaturesPausedByGuide = true; break;
+    case ActionName::ResumeAllMonster: PlayState::CreaturesPausedByGuide = false; break;
     case ActionName::LockWorldCamera: LockWorldCamera(); break;
     case ActionName::RestoreWorldCamera:
         RestoreWorldCamera();

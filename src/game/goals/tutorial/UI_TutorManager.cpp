@@ -6,8 +6,8 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/scene/Tools.h"
-#include "game/creatures/behaviour/Monster.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/MergeLesson.h"
@@ -237,7 +237,7 @@ void UI_TutorManager::StopCurrentTutor() {
         EndCurrentTutor();
         ClearMasks();
         CameraManager::SetLocked(false);
-        Monster::SetPausedFromGuide(false);
+        PlayState::CreaturesPausedByGuide = false;
     } catch (const std::exception& error) {
         LogUtils::LogErrorToSDK("StopCurrentTutor error!", error);
     }
@@ -256,7 +256,7 @@ bool UI_TutorManager::CheckNewPlayer() {
 void UI_TutorManager::ReloadGameLoad() {
     IsNewPlayer = false;
     FinishAllTutorials();
-    Monster::SetPausedFromGuide(false);
+    PlayState::CreaturesPausedByGuide = false;
     CameraManager::SetLocked(false);
 }
 
