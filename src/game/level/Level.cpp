@@ -13,10 +13,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/Timer.h"
-#include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/rewards/RewardItem.h"
-#include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TipIDs.h"
@@ -288,7 +285,7 @@ void Level::Update_AutoSave() {
     autoSaveElapsed += Time::Delta();
     if (autoSaveElapsed > VorivTumlinsAppConfig::AUTO_SAVE_INTERVAL()) {
         autoSaveElapsed = 0;
-        BuffImproveManager::Instance()->UpdateSceneBuffTimeOut();
+        OnAutoSaveDue.Raise();
         if (VersusLevels::Get().InPlay())
             AutoSave_PKLevel();
         else
@@ -319,7 +316,7 @@ bool Level::ShouldSimulateLevel() const {
     const bool leaving = m_state == LevelStateID::Complete && m_completedState >= LevelCompleteStateID::BringHomeMenu;
     return !(leaving || AdManager::AdIsPlaying || !ActivePausers.empty() || Game::IsChangingScenes ||
              !Game::Instance()->m_last_nextLevelID.empty() || ShopHoldsTheLevel() || TipHoldsTheLevel() ||
-             GuidePlayManager::PauseSimulate || Game::m_gameDataReloadLevel);
+             PlayState::GuidePausesTheLevel || Game::m_gameDataReloadLevel);
 }
 
 bool Level::AllowGoalProgress() const {
@@ -428,7 +425,7 @@ bool Level::TryGetUnlockInFogCount(FogGroupID fogGroupID, int& count) {
 
 void Level::TakeHomeRewardItemList() {
     if (Game::InAHomeArea())
-        RewardItem::TakeHomeRewardItemDrop();
+        OnHomeRewardsDue.Raise();
 }
 
 void Level::BringHomeItems_CheckForAndDrop() {

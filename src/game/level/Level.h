@@ -57,6 +57,10 @@ public:
     // the achievements and the leaderboard count them.
     static inline Event<int> OnHomePointsGained;
     static inline Event<int> OnPointsLoaded;
+    // Raised as the level's autosave falls due, before it saves: the buffs that ran out go. And as a home area has
+    // loaded, when the rewards kept for the camp come down.
+    static inline Event<> OnAutoSaveDue;
+    static inline Event<> OnHomeRewardsDue;
     // What the HUD answers while it stands: whether the tip window stands open, and the screen of a won level.
     static inline std::function<bool()> IsTipWindowShowing;
     static inline std::function<Ref<UIPanel_LevelComplete>()> WinScreen;

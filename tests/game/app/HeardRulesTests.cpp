@@ -1,13 +1,18 @@
 #include "game/creatures/camp/DrawnTouchObject.h"
+#include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/challenge/ChallengeLevelController.h"
+#include "game/level/input/CameraManager.h"
 
 // A rule that tells what happened through an event, or asks through an answer, knows nothing of the feature above it
 // that hears or answers: a lost listener or answer would leave the rule talking to no one, with no other sign.
@@ -32,6 +37,18 @@ TEST(HeardRules, TheFeaturesAboveARuleHearItAndAnswerItFromTheStartOfTheProgram)
         {"the achievements count the camp's points", !Level::OnHomePointsGained.IsEmpty()},
         {"the leaderboard ranks a loaded level's points", !Level::OnPointsLoaded.IsEmpty()},
         {"the achievements count the stars", !LevelDataManager::OnStarsEarned.IsEmpty()},
+        {"the album swaps the day's card pack", bool(DailyGoalsManager::SwappedCardPack)},
+        {"the album's icon for the cycle gift", bool(CycleGiftSpecialEntry::AlbumShows)},
+        {"a crazy run makes its objects", !ChallengeLevelController::OnCrazyClockResumed.IsEmpty()},
+        {"a crazy run stops", !ChallengeLevelController::OnCrazyClockOut.IsEmpty()},
+        {"the shop clears its grid after the hint", !ChallengeLevelController::OnShopHintOver.IsEmpty()},
+        {"the tips know the shop's tip", bool(ChallengeLevelController::ShopTipEverShown)},
+        {"the tips show the shop's tip", bool(ChallengeLevelController::ShowShopTip)},
+        {"the tips know a lesson shows", bool(ChallengeLevelController::AnyLessonShowing)},
+        {"the guide holds the camera", bool(CameraManager::GuideHoldsTheCamera)},
+        {"the buffs that ran out go at an autosave", !Level::OnAutoSaveDue.IsEmpty()},
+        {"the camp's kept rewards come down", !Level::OnHomeRewardsDue.IsEmpty()},
+        {"the shop's strip comes after the guide", !GuidePlayManager::OnPlayDone.IsEmpty()},
     };
     for (const auto& c : kCases)
         EXPECT_TRUE(c.given) << c.what;

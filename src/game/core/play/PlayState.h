@@ -70,6 +70,8 @@ public:
     static inline bool PausedByPlayer = false;
     // While a lesson of the guide or a sort of the board runs, every creature stands still.
     static inline bool CreaturesPausedByGuide = false;
+    // While the guide holds it, a level does not simulate.
+    static inline bool GuidePausesTheLevel = false;
     static inline int NumModalsShowingOnWorldMap = 0;
     static inline int NumAndroidBackButtonHandlersShowing = 0;
 

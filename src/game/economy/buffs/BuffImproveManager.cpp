@@ -1,8 +1,19 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 
 #include "game/economy/buffs/BuffRecords.h"
+#include "game/level/Level.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+
+namespace {
+
+// The buffs that ran out go as a level's autosave falls due.
+void DropBuffsThatRanOut() {
+    BuffImproveManager::Instance()->UpdateSceneBuffTimeOut();
+}
+[[maybe_unused]] const bool kHearsAutoSaves = (Level::OnAutoSaveDue.Add(&DropBuffsThatRanOut), true);
+
+} // namespace
 
 float BuffImproveManager::GetBuffValue(BuffImproveID buffID) const {
     const auto sum = m_sceneBuff.find(buffID);

@@ -14,6 +14,7 @@
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
+#include "game/goals/guide/GuidePlayManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -72,6 +73,9 @@ void GoToGemShop() {
     PremiumShopSystem::Instance()->ShowPanel(false, "Currencies");
     ZoAnalyticsHelper::ia_analysis_action("ia_no_premium_toshop");
 }
+
+// The shop's daily strip, which waits for the guide, comes as the guide's play ends.
+[[maybe_unused]] const bool kHearsTheGuide = (GuidePlayManager::OnPlayDone.Add(&Currencies::UpdateShopPips), true);
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/UIPanel_CycleGift.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -226,7 +225,7 @@ bool CycleGiftSpecialEntry::PaySuccessEvent(const Shared<PremiumCurrencyPackDefi
 void CycleGiftSpecialEntry::TryAutoOpen() {
     const auto gift = Activity_CycleGift_Special::Instance();
     if (gift->InitState() != ActivityModuleState::Success || !gift->HasCycleGift() || !PlayState::InAHomeArea() ||
-        !CollectCardSystem_Tumlins::Instance()->CanShowIcon() || !ZoEventManager::IsEventLoaded())
+        !AlbumShows || !AlbumShows() || !ZoEventManager::IsEventLoaded())
         return;
     if (MMUtils::HasKey(SaveId_LastOpenDate) && MMUtils::GetString(SaveId_LastOpenDate) == TodayText())
         return;

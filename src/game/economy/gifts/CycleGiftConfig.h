@@ -90,6 +90,9 @@ public:
     static constexpr const char* SaveId_LastOpenDate = "CycleGiftSpecial_LastOpenDate";
     static constexpr const char* RemoteKey_Special = "activity_cyclegift_special";
     static constexpr const char* PanelKey = "Kivo/UIPanel_CycleGift_Special";
+    // Whether the album's icon shows, as the album answers from the start of the program; the gift opens by itself
+    // only then.
+    static inline std::function<bool()> AlbumShows;
 
     void OtherInit();
     void ReInfoOtherCycleGift();

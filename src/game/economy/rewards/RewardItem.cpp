@@ -58,6 +58,9 @@ void SaveHomeRewardList() {
         ZoSaveLoad::WriteFiles({{ZoSaveLoad::HOME_REWARD_LIST, record}});
 }
 
+// The rewards kept for the camp come down as a home area tells that it has loaded.
+[[maybe_unused]] const bool kHearsHomeAreas = (Level::OnHomeRewardsDue.Add(&RewardItem::TakeHomeRewardItemDrop), true);
+
 } // namespace
 
 Shared<RewardItem> RewardItem::ParseData(const std::string& dataStr) {

@@ -61,6 +61,10 @@ ShopPipTally TallyOf(ShopButtonID filter) {
     return tally;
 }
 
+// The shop clears its grid as the challenge's hint of the shop is over.
+[[maybe_unused]] const bool kHearsTheShopHint =
+    (ChallengeLevelController::OnShopHintOver.Add(&Component_Kivo_ShopMenu::ClearGrid), true);
+
 } // namespace
 
 ShopMenu::Rows ShopMenu::GetDefinitionsUseShopTag(const std::string& tag) {

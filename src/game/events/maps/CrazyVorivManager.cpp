@@ -9,6 +9,7 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/live/Event_Active.h"
 #include "game/goals/actions/GameActionHandler.h"
+#include "game/level/challenge/ChallengeLevelController.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -58,6 +59,17 @@ std::optional<int> CrazyIntOf(const Json& value) {
         return value.AsInt();
     return value.IsString() ? Parse::Int(Text::Trim(value.AsString())) : std::nullopt;
 }
+
+// A crazy run makes its objects while the challenge's clock runs, and stops as it runs out.
+void MakeWhileTheClockRuns() {
+    CrazyVorivManager::Instance()->StartCreate();
+}
+void StopAsTheClockRunsOut() {
+    CrazyVorivManager::Instance()->OverCreate();
+}
+[[maybe_unused]] const bool kHearsTheChallengeClock =
+    (ChallengeLevelController::OnCrazyClockResumed.Add(&MakeWhileTheClockRuns),
+     ChallengeLevelController::OnCrazyClockOut.Add(&StopAsTheClockRunsOut), true);
 
 } // namespace
 

@@ -9,7 +9,6 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/tutorial/TutorStep.h"
@@ -54,9 +53,9 @@ bool Concerns(DailyGoals& goal, const Shared<MatchObjectDefinition>& object) {
 
 // Returns the name under which it was paid: card packs are swapped while their season is hidden.
 std::string PayDailyReward(const RewardItem& reward, Vec3 position) {
-    std::string name;
-    if (!CollectCardSystem_Tumlins::Instance()->NeedChangeCardPackageItem(reward.prefabName, name))
-        name = reward.prefabName;
+    const auto swapped =
+        DailyGoalsManager::SwappedCardPack ? DailyGoalsManager::SwappedCardPack(reward.prefabName) : std::nullopt;
+    const std::string name = swapped.value_or(reward.prefabName);
     RewardItem(name, reward.num, reward.source).Receive(position, true);
     return name;
 }

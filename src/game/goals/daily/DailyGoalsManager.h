@@ -15,6 +15,9 @@ class DailyGoalsManager : public Singleton<DailyGoalsManager>, public IMMKVByteS
 public:
     // Raised as the day's tasks change what the HUD's button of them shows.
     static inline Event<> OnButtonChanged;
+    // The card pack that is paid for one whose season is hidden, as the album answers from the start of the program;
+    // none when the pack is paid as it is.
+    static inline std::function<std::optional<std::string>(const std::string& pack)> SwappedCardPack;
 
     static constexpr const char* MMKV_STREAM_KEYNAME = "mk_dailytask";
 

@@ -5,11 +5,11 @@
 #include "game/app/Game.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/play/GameStateID.h"
-#include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/Component_MainIconMove.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/Level.h"
+#include "game/level/input/CameraManager.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -24,6 +24,13 @@ bool LevelIsWon() {
 bool HidesMainIcons(int step) {
     return step >= GuidePlayManager::GUIDE_TOMTIP_WELCOMECAMP && step <= GuidePlayManager::GUIDE_TOME_ESSENCE;
 }
+
+// The camera does not drag until the guide has taken the player into a level.
+bool HoldsTheCamera() {
+    const auto guide = GuidePlayManager::Instance();
+    return guide && guide->GuideStep < GuidePlayManager::GUIDE_ENTER_LEVEL;
+}
+[[maybe_unused]] const bool kCameraAnswered = (CameraManager::GuideHoldsTheCamera = &HoldsTheCamera, true);
 } // namespace
 
 bool GuidePlayManager::IsNoPlay() {
@@ -76,7 +83,7 @@ void GuidePlayManager::StoreStep(int step) {
     SaveSet::Request();
     // The shop's daily strip waits for the guide.
     if (wasPlaying && IsNoPlay())
-        Currencies::UpdateShopPips();
+        OnPlayDone.Raise();
 }
 
 void GuidePlayManager::FinishStep(int step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 
 class Cell;
@@ -36,7 +37,9 @@ public:
 
     static inline const std::vector<Vec2> singleGridShadowOffset = {
         {-0.34f, -0.47f}, {-0.85f, 0.19f}, {0.4f, 0.48f}, {0.9f, -0.15f}};
-    static inline bool PauseSimulate = false;
+    static inline bool& PauseSimulate = PlayState::GuidePausesTheLevel;
+    // Raised as the guide's play ends, when the shop's daily strip that waited for it comes.
+    static inline Event<> OnPlayDone;
 
     static Ref<GuidePlayManager> Instance() { return s_instance; }
     static bool IsNoPlay();

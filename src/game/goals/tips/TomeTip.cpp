@@ -11,6 +11,7 @@
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
+#include "game/level/challenge/ChallengeLevelController.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -39,6 +40,13 @@ Ref<UIPanel_TomeTipDialog> TipWindow() {
 std::string LocalizedOrEmpty(const std::string& key) {
     return key.empty() ? key : ScriptLocalization::Get(key);
 }
+
+// The challenge asks the tips of the tip of its shop.
+constexpr auto kChallengeShopTip = GameTipTypeID::Tip_Challenge_Levels_Shop;
+[[maybe_unused]] const bool kChallengeAnswered =
+    (ChallengeLevelController::ShopTipEverShown = [] { return TomeTip::EverShown(kChallengeShopTip); },
+     ChallengeLevelController::ShowShopTip = [] { return TomeTip::ShowGameTip(kChallengeShopTip); },
+     ChallengeLevelController::AnyLessonShowing = &TomeTip::AnyTutorialShowing, true);
 } // namespace
 
 std::string TomeTipStep::Header() const {

@@ -3,10 +3,6 @@
 #include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/shop/Component_Kivo_ShopMenu.h"
-#include "game/events/maps/CrazyVorivManager.h"
-#include "game/goals/tips/TipIDs.h"
-#include "game/goals/tips/TomeTip.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
@@ -26,7 +22,9 @@ namespace {
 constexpr float kShopHintTimeFraction = 0.3f;
 constexpr float kChallengeMusicFadeSeconds = 1;
 constexpr int kMostPriceDoublings = 2;
-constexpr auto kShopTip = GameTipTypeID::Tip_Challenge_Levels_Shop;
+bool ShopTipEverShown() {
+    return !ChallengeLevelController::ShopTipEverShown || ChallengeLevelController::ShopTipEverShown();
+}
 
 bool IsLevelPlaying() {
     const Shared<Level> level = Game::ActiveLevel();
@@ -65,7 +63,7 @@ void ChallengeLevelController::SetPaused(bool isPaused) {
         return;
     levelState = isPaused ? LevelState::Paused : LevelState::Running;
     if (!isPaused && isCrazyVoriv)
-        CrazyVorivManager::Instance()->StartCreate();
+        OnCrazyClockResumed.Raise();
 }
 
 void ChallengeLevelController::Deactivate() {
@@ -89,7 +87,7 @@ void ChallengeLevelController::Update() {
         ShopTutorialState == TutorialState::ShowShopButton && !UIManager::Instance()->HasUIShow();
     if (hintWasDismissed || (ShopTutorialState == TutorialState::ShopIsOpen && !MasterObjectMover::IsAShopShowing())) {
         ShopTutorialState = TutorialState::Disabled;
-        Component_Kivo_ShopMenu::ClearGrid();
+        OnShopHintOver.Raise();
         if (const Action<> then = std::exchange(afterShopHint, {}))
             then();
     }
@@ -101,11 +99,11 @@ void ChallengeLevelController::RunClock() {
         timeLeftInSeconds = 0;
         levelState = LevelState::Finished;
         if (isCrazyVoriv)
-            CrazyVorivManager::Instance()->OverCreate();
+            OnCrazyClockOut.Raise();
         else
             StartRoutine(TimeUp());
     } else if (!isCrazyVoriv && timeLeftInSeconds <= totalTimeInSeconds * kShopHintTimeFraction &&
-               !TomeTip::EverShown(kShopTip)) {
+               !::ShopTipEverShown()) {
         // Opened now it would grey the board and take the drags of a player racing the clock: it waits for a round
         // that has not begun.
         shopHintDue = true;
@@ -116,7 +114,7 @@ bool ChallengeLevelController::ShowDueShopHint(Action<> then) {
     if (!shopHintDue || isCrazyVoriv || ShopTutorialState != TutorialState::Disabled)
         return false;
     shopHintDue = false;
-    if (TomeTip::EverShown(kShopTip))
+    if (::ShopTipEverShown())
         return false;
     // The tip opens once the card before it has gone; the clock stands still from here until the hint is closed.
     ShopTutorialState = TutorialState::ShowingGameTip;
@@ -129,7 +127,7 @@ void ChallengeLevelController::OpenWaitingShopTip() {
     if (!IsScreenFree())
         return;
     shopTipWaiting = false;
-    if (TomeTip::ShowGameTip(kShopTip))
+    if (ShowShopTip && ShowShopTip())
         return;
     ShopTutorialState = TutorialState::Disabled;
     if (const Action<> then = std::exchange(afterShopHint, {}))
@@ -137,7 +135,7 @@ void ChallengeLevelController::OpenWaitingShopTip() {
 }
 
 void ChallengeLevelController::UpdateShopTutorial() {
-    if (TomeTip::AnyTutorialShowing() || !IsScreenFree())
+    if ((AnyLessonShowing && AnyLessonShowing()) || !IsScreenFree())
         return;
     ShopTutorialState = TutorialState::ShowShopButton;
     UIManager::Show(ModalDialogDefinition::Create("Kivo/UIPanel_UberShopTutorial")->SetExternalTapClose(false));

@@ -18,6 +18,16 @@ public:
     static inline Event<bool> OnClockShown;
     static inline Event<float, float, bool> OnClockTicked;
     static inline Event<> OnTimeUp;
+    // Raised as the clock of a crazy run goes on again and as it runs out, when the crazy event makes and stops its
+    // objects, and as the shop's hint is over, when the shop clears its grid.
+    static inline Event<> OnCrazyClockResumed;
+    static inline Event<> OnCrazyClockOut;
+    static inline Event<> OnShopHintOver;
+    // What the tips answer of the tip of the challenge's shop, as they give it when the program starts: whether it was
+    // ever shown, to show it now (false when it cannot), and whether any lesson shows. Unanswered, it was shown.
+    static inline std::function<bool()> ShopTipEverShown;
+    static inline std::function<bool()> ShowShopTip;
+    static inline std::function<bool()> AnyLessonShowing;
     static inline Event<bool> OnTimeUpBannerDone;
     static inline Event<> OnMoreTimeOffered;
     static inline bool hasReceivedFreeTimeBoost = false;

@@ -2,7 +2,6 @@
 
 #include "game/app/Game.h"
 #include "game/core/debug/DebugSystem.h"
-#include "game/goals/guide/GuidePlayManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/Component_ShakeWatcher.h"
 #include "game/level/input/InputManager.h"
@@ -303,8 +302,7 @@ Vec2 CameraManager::FocusPoint() const {
 }
 
 bool CameraManager::CheckForDrag() {
-    const auto guide = GuidePlayManager::Instance();
-    if (guide && guide->GuideStep < GuidePlayManager::GUIDE_ENTER_LEVEL)
+    if (GuideHoldsTheCamera && GuideHoldsTheCamera())
         return false;
     if (InputManager::Kivo_HasPriority() || !InputManager::InputJustPressed(KeyInputID::MainAction) ||
         PressBelongsToAnObject())

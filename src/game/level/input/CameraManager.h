@@ -18,6 +18,9 @@ class CameraManager : public Component {
 public:
     // Raised as a finger pulls at a locked camera, and as it stops: the HUD's lock shakes meanwhile.
     static inline Event<bool> OnPulledWhileLocked;
+    // Whether the guide holds the camera still, before the player first enters a level, as the guide answers from
+    // the start of the program.
+    static inline std::function<bool()> GuideHoldsTheCamera;
 
     static constexpr float k_zoomNarrowest_InLevel = 1.0f;
     static constexpr float k_zoomWidest_InLevel = 12.0f;
