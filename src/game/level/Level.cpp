@@ -13,7 +13,6 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/Timer.h"
-#include "game/economy/currency/Currencies.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TipIDs.h"
@@ -227,8 +226,7 @@ void Level::LoadComplete_StartPlaying() {
         SetState(LevelStateID::Defeat);
     }
 
-    Currencies::UpdateShopPips();
-    Currencies::UpdateShopBanners();
+    OnPlayBeginning.Raise();
     GoalManager::RefreshActiveGoals();
     GoalManager::DropOwedRewards(*this);
     OnStartedPlaying.Raise();

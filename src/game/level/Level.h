@@ -61,6 +61,12 @@ public:
     // loaded, when the rewards kept for the camp come down.
     static inline Event<> OnAutoSaveDue;
     static inline Event<> OnHomeRewardsDue;
+    // Raised as play begins, before the goals are refreshed: the shop's pips and banners follow the area.
+    static inline Event<> OnPlayBeginning;
+    // What the remote gifts do as a won level goes home, as they give it from the start of the program: they may not
+    // pop while it goes and may again once it is home, and pop once the map shows.
+    static inline std::function<void(bool)> RemoteGiftsMayPop;
+    static inline std::function<void()> PopRemoteGifts;
     // What the HUD answers while it stands: whether the tip window stands open, and the screen of a won level.
     static inline std::function<bool()> IsTipWindowShowing;
     static inline std::function<Ref<UIPanel_LevelComplete>()> WinScreen;

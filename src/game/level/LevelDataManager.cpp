@@ -7,7 +7,6 @@
 #include "game/core/data/ConfigRow.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/services/ZoServices.h"
-#include "game/economy/currency/Currencies.h"
 #include "game/level/LevelData.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -161,7 +160,6 @@ void LevelDataManager::TallyStars(bool afterReload) {
         if (earnedInPlay)
             ServerManager::UploadProgressSoon();
     }
-    Currencies::UpdateShopPips();
     OnStarsCounted.Raise();
 }
 

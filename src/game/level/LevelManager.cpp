@@ -8,8 +8,6 @@
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/currency/InfiniteEnergySystem.h"
-#include "game/economy/offers/UserLayer.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -17,7 +15,6 @@
 #include "game/level/map/ModalChooseLevelDefinition.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
-#include "game/services/ads/AdManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIEnums.h"
@@ -28,8 +25,6 @@
 
 namespace {
 constexpr int kStagesOfAChallenge = 3;
-// The player segment that is led straight to an ad when energy runs out.
-constexpr int kAutoAdUserLayer = 10;
 
 std::array<std::string, 2> LevelIDsAt(int levelIndex) {
     const auto entry = LevelDataManager::LevelIndexInfoDict.find(levelIndex);
@@ -52,10 +47,8 @@ std::optional<int> UnfinishedExits(const LevelData& level) {
 }
 
 void OfferEnergy(int cost) {
-    if (AdManager::EnableAllWatchAD() && AdManager::EnableUserLayer && UserLayer::GetUserLayer() == kAutoAdUserLayer)
-        Currencies::ShowNotEnoughEnergyAutoTimeToAD(cost);
-    else
-        Currencies::ShowNotEnoughEnergyDialog(cost);
+    if (LevelManager::EnergyOffer)
+        LevelManager::EnergyOffer(cost);
     ZoAnalyticsHelper::ia_analysis_action("ia_energy_empty");
 }
 
@@ -173,7 +166,7 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
         return false;
 
     const auto panels = UIManager::Instance();
-    const int cost = InfiniteEnergySystem::Instance()->IsInInfiniteTime() ? 0 : GetEnergyCost(level);
+    const int cost = EnergyIsFree && EnergyIsFree() ? 0 : GetEnergyCost(level);
     if (cost > 0 && !Currencies::CanAfford(CurrencyID::Energy, cost)) {
         if (versusLevel)
             panels->CloseUIPanel_StackFirst();

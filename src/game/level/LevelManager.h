@@ -7,6 +7,11 @@ class ModalChooseLevelDefinition;
 // Decides which level stands behind each position of the level map and which are open, and lets the player enter one.
 class LevelManager : public Component {
 public:
+    // What the economy answers a level's entry, from the start of the program: whether energy is free now, and the
+    // offer of energy when there is too little of it for the entry's cost.
+    static inline std::function<bool()> EnergyIsFree;
+    static inline std::function<void(int cost)> EnergyOffer;
+
     static constexpr char str_LastEnterLevel_LevelIndex[] = "LastEnterLevel_LevelIndex";
     static constexpr char str_LastEnterLevel_maxCanPlayLevelIndex[] = "LastEnterLevel_maxCanPlayLevelIndex";
 

@@ -6,7 +6,6 @@
 #include "game/core/config/Consts.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
-#include "game/economy/offers/RemoteGiftSystem.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -427,11 +426,14 @@ void Level::ExitAfterWin() {
     if (std::exchange(m_exitBooked, true))
         return;
     if (!VersusLevels::Get().InPlay()) {
-        RemoteGiftSystem::Instance()->CanPopPanel = false;
+        if (RemoteGiftsMayPop)
+            RemoteGiftsMayPop(false);
         UIManager::Instance()->returnHomeCallBack = [] {
-            RemoteGiftSystem::Instance()->CanPopPanel = true;
+            if (RemoteGiftsMayPop)
+                RemoteGiftsMayPop(true);
             ShowLevelMapAtHome(true);
-            RemoteGiftSystem::Instance()->TryPopGiftPanel();
+            if (PopRemoteGifts)
+                PopRemoteGifts();
         };
         ZoAnalyticsHelper::trackMainLine("level", Data->LevelIndex);
         LockInWin();

@@ -11,6 +11,7 @@
 #include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/LevelManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/input/CameraManager.h"
 
@@ -48,6 +49,11 @@ TEST(HeardRules, TheFeaturesAboveARuleHearItAndAnswerItFromTheStartOfTheProgram)
         {"the guide holds the camera", bool(CameraManager::GuideHoldsTheCamera)},
         {"the buffs that ran out go at an autosave", !Level::OnAutoSaveDue.IsEmpty()},
         {"the camp's kept rewards come down", !Level::OnHomeRewardsDue.IsEmpty()},
+        {"the shop follows the area as play begins", !Level::OnPlayBeginning.IsEmpty()},
+        {"the remote gifts wait for a won level", bool(Level::RemoteGiftsMayPop)},
+        {"the remote gifts pop at home", bool(Level::PopRemoteGifts)},
+        {"energy is free in infinite time", bool(LevelManager::EnergyIsFree)},
+        {"energy is offered when short", bool(LevelManager::EnergyOffer)},
         {"the shop's strip comes after the guide", !GuidePlayManager::OnPlayDone.IsEmpty()},
     };
     for (const auto& c : kCases)
