@@ -1,4 +1,6 @@
 #include "game/creatures/camp/DrawnTouchObject.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -6,6 +8,7 @@
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
@@ -54,6 +57,9 @@ TEST(HeardRules, TheFeaturesAboveARuleHearItAndAnswerItFromTheStartOfTheProgram)
         {"the remote gifts pop at home", bool(Level::PopRemoteGifts)},
         {"energy is free in infinite time", bool(LevelManager::EnergyIsFree)},
         {"energy is offered when short", bool(LevelManager::EnergyOffer)},
+        {"the live event swaps a pack's rewards", bool(PremiumCurrencyPackDefinition::EventRewardFor)},
+        {"infinite energy restores the creatures", !TumlinInfinityEnergy::OnCapacityRestored.IsEmpty()},
+        {"the achievements count the Tumlins", bool(GoogleAchievementManager::OwnedTumlins)},
         {"the shop's strip comes after the guide", !GuidePlayManager::OnPlayDone.IsEmpty()},
     };
     for (const auto& c : kCases)

@@ -15,6 +15,7 @@
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/TutorStep.h"
@@ -42,6 +43,17 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 #include "game/world/taps/CustomCalls.h"
 #include "game/world/templates/ObjectTemplates.h"
+
+namespace {
+
+// As infinite energy begins or grows, every creature works at full capacity again and every sleeping dragon wakes.
+void RestoreTheCreatures() {
+    Monster::ResetAllMonsterCapacity();
+    Component_MonsterHome::AwakeAllDragons();
+}
+AT_START_UP((TumlinInfinityEnergy::OnCapacityRestored.Add(&RestoreTheCreatures), true));
+
+} // namespace
 
 REGISTER_COMPONENT(Component_MonsterHome);
 AT_START_UP(ObjectTemplates::RegisterPoint("door", [](SceneObject& self, Ref<SceneObject> point) {

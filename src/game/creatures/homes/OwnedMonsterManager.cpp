@@ -6,6 +6,7 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -66,8 +67,10 @@ AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonPortal_Zoomer", &Summ
 namespace {
 
 // The Tumlins summoned for an event come home when the event says so.
+// The achievements count the Tumlins owned.
 [[maybe_unused]] const bool kHearsEventRecalls =
-    (ZoEventManager::OnEventTumlinsRecalled.Add(&OwnedMonsterManager::UnSummonAllEvent), true);
+    (ZoEventManager::OnEventTumlinsRecalled.Add(&OwnedMonsterManager::UnSummonAllEvent),
+     GoogleAchievementManager::OwnedTumlins = &OwnedMonsterManager::GetOwnedMonstersCount, true);
 
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "game/economy/offers/UserLayer.h"
 #include "game/economy/rewards/DefinitionUtils.h"
 #include "game/economy/rewards/RewardItem.h"
-#include "game/events/live/ZoEventManager.h"
 
 namespace {
 
@@ -101,6 +100,6 @@ bool Pack::IsUserPack() const {
 
 std::vector<GiftReward> Pack::GiftRewards_EventFix() const {
     return Lists::Select(GiftRewards, [](const GiftReward& gift) {
-        return GiftReward{ZoEventManager::AutoChangeEventReward(gift.name), gift.num};
+        return GiftReward{EventRewardFor ? EventRewardFor(gift.name) : gift.name, gift.num};
     });
 }

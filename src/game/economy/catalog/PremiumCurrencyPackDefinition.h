@@ -107,6 +107,9 @@ public:
     bool isDoubleReward = false;
 
     static inline std::vector<Product> Definitions;
+    // The reward that stands for a gift's reward while the live event swaps it, as the live event answers from the
+    // start of the program; unanswered, the reward stands as it is.
+    static inline std::function<std::string(const std::string& reward)> EventRewardFor;
     static inline OrderedMap<std::string, Product> DefinitionMap;
     static inline OrderedMap<std::string, std::string> DefinitionPayVantelIDs; // Pay id to save id.
 };

@@ -8,8 +8,6 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/core/time/ZoDate.h"
-#include "game/creatures/behaviour/Monster.h"
-#include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -103,8 +101,7 @@ void TumlinInfinityEnergy::ResetAllMonsterCapacity() {
         Log::Warning("cannot use infinity work capacity in level");
         return;
     }
-    Monster::ResetAllMonsterCapacity();
-    Component_MonsterHome::AwakeAllDragons();
+    OnCapacityRestored.Raise();
 }
 
 bool TumlinInfinityEnergy::IsInInfinity() {

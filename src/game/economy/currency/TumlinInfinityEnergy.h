@@ -8,6 +8,9 @@ public:
     // Raised in a home area once the server's time is asked, with whether it answered: the HUD's entry of the energy
     // without end shows or hides by it.
     static inline Event<bool> OnServerTimeAsked;
+    // Raised in a home area as infinite energy begins or grows: every creature works at full capacity again and every
+    // sleeping dragon wakes.
+    static inline Event<> OnCapacityRestored;
 
     void Init();
     void Load();

@@ -3,7 +3,6 @@
 #include "game/app/Game.h"
 #include "game/core/data/UGameFileNames.h"
 #include "game/core/debug/DebugSetting.h"
-#include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
@@ -213,7 +212,7 @@ void GoogleAchievementManager::UpdateGoogleRank(int num) {
 void GoogleAchievementManager::ForceUpdateAchievement() {
     if (!isInfoSuccess || !Game::InAHomeArea())
         return;
-    UpdateGoogleAchievement_Monster(OwnedMonsterManager::GetOwnedMonstersCount());
+    UpdateGoogleAchievement_Monster(OwnedTumlins ? OwnedTumlins() : 0);
     UpdateGoogleAchievement_Point(Game::ActiveLevel()->Points);
     UpdateGoogleAchievement_Star(LevelDataManager::TotalStarsEarned());
     UpdateGoogleAchievement_Power(DrawnObject::TotalDragonPower);

@@ -8,6 +8,9 @@ class DrawnObject;
 // Reports the player's milestones to the platform's achievements and leaderboard. Most reports are throttled.
 class GoogleAchievementManager : public SingletonClass<GoogleAchievementManager> {
 public:
+    // How many Tumlins the player owns, as the creatures answer from the start of the program; none unanswered.
+    static inline std::function<int()> OwnedTumlins;
+
     struct GoogleAchievementItem {
         int sort = 0;
         std::string achievementID;
