@@ -7,11 +7,15 @@
 #include "game/app/AnalyticsHooks.h"
 #include "game/app/AndroidBackPathItem.h"
 #include "game/app/BackendHooks.h"
+#include "game/app/BoardCountListeners.h"
+#include "game/app/CampPowerListeners.h"
 #include "game/app/CurrencyHooks.h"
+#include "game/app/EventLevelAnswers.h"
 #include "game/app/InterfaceHooks.h"
 #include "game/app/MusicHooks.h"
 #include "game/app/NotificationHooks.h"
 #include "game/app/RewardHooks.h"
+#include "game/app/SaleListeners.h"
 #include "game/app/SavingHooks.h"
 #include "game/app/SceneCameraHooks.h"
 #include "game/app/loader/FatalFailurePopup.h"
@@ -140,6 +144,10 @@ void Game::OnCreate() {
     NotificationHooks::Install();
     AnalyticsHooks::Install();
     InterfaceHooks::Install();
+    CampPowerListeners::Install();
+    SaleListeners::Install();
+    BoardCountListeners::Install();
+    EventLevelAnswers::Install();
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();

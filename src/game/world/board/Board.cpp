@@ -118,6 +118,10 @@ std::string Board::GetLevelName() const {
     return m_ownerLevel ? m_ownerLevel->ID : "default";
 }
 
+bool Board::IsLevelPlaying() const {
+    return m_ownerLevel->State() == LevelStateID::Playing;
+}
+
 bool Board::IsTalesEventLevel() const {
     constexpr std::string_view prefix = "Level_Event_";
     return m_ownerLevel && m_ownerLevel->ID.starts_with(prefix) &&

@@ -60,6 +60,8 @@ public:
     std::string LevelDyingParticleKey() const;
     std::string GetLevelName() const;
     bool IsTalesEventLevel() const;
+    // The level that owns the board is in play: not yet won, lost or being reset.
+    bool IsLevelPlaying() const;
 
     // Bounds and membership. With the flag set, an unfogged cell must stand at the position.
     bool InBounds(int xIndex, int yIndex, bool alsoCheckForNullInternalCells = false) const;

@@ -3,7 +3,6 @@
 
 #include "game/core/data/IntVector2.h"
 #include "game/core/play/PlayState.h"
-#include "game/goals/level/GoalManager.h"
 #include "game/persistence/records/level/SaveData_Board.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
@@ -138,7 +137,7 @@ void Cell::ClearOccupant() {
     if (Dead()) {
         m_deathComponent->InstantHeal(k_pointMultiplierForHealingDeadTileByPullingObjectFromIt);
         if (leaver)
-            GoalManager::MatchOnDeadLand(leaver);
+            OnLeftWitheredLand.Raise(leaver);
     } else if (!Fogged()) {
         Lists::AddUnique(m_board->EmptyLivingCells, this);
     }

@@ -25,6 +25,11 @@ public:
 
     // Raised when the last dead cell of a level in play is healed.
     static inline Event<> OnAllLandHealed;
+    // What the goals and passes count of the land: a withered cell healed; every cell alive, whatever the level's
+    // state; an object that left a withered cell, which heals it.
+    static inline Event<> OnHealed;
+    static inline Event<> OnNoneWithered;
+    static inline Event<Ref<DrawnObject>> OnLeftWitheredLand;
     static inline float k_pointMultiplierForHealingDeadTileByPullingObjectFromIt = 0;
 
     void Initialize(Ref<Board> board, int xIndex, int yIndex);

@@ -1,16 +1,13 @@
 #include "game/world/board/Cell.h"
 
 #include "game/app/Game.h"
-#include "game/creatures/book/DragonBookPip.h"
-#include "game/events/passes/NewPassManager.h"
-#include "game/goals/actions/GameActionTypeID.h"
-#include "game/goals/level/GoalManager.h"
-#include "game/level/LevelStates.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/ParticleManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/board/Board.h"
+#include "game/world/board/GroundLook.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/fog/CloudDungeon.h"
@@ -34,7 +31,7 @@ void RevealUnderPremiumFog(Ref<DrawnObject> object) {
     const Shared<MatchObjectDefinition> definition = object->Definition;
     const bool wasUnknown = definition->m_discoveryState == DiscoveryItemStateID::Undiscovered;
     Menu_ItemsDiscovered::TryItemDiscovered(object);
-    DragonBookPip::TryUpdateDragonBookPIP(object);
+    DrawnObject::OnBookMayChange.Raise(object);
     if (wasUnknown && !definition->IsFog &&
         definition->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable)
         ZoAnalyticsHelper::SendDiscoverEvent(Game::CurrentLevelID(), definition, object->GUID());
@@ -147,8 +144,7 @@ void Cell::CellReturnedToLife() {
         object->TryRemoveDeathComponents();
 
     AudioManager::PlayAt(AudioManager::SFX_ReviveDeadLand, Object()->Position());
-    GoalManager::HealLandCell();
-    NewPassManager::Instance()->RegistSpendAction(GameActionTypeID::HealLandCell, 1);
+    OnHealed.Raise();
     for (const Ref<Cell>& neighbor : Neighbors())
         if (neighbor && neighbor->m_occupant && neighbor->m_occupant != m_occupant)
             neighbor->m_occupant->NeighborCellJustRevived(this);
@@ -157,8 +153,8 @@ void Cell::CellReturnedToLife() {
 void Cell::AnnounceIfAllLandHealed() {
     if (m_board->HasDeadCells() || CloudDungeon::IsThereAnyCellWithFogAndDead())
         return;
-    GoalManager::AllLandHealed();
-    if (m_board->m_ownerLevel->State() != LevelStateID::Playing)
+    OnNoneWithered.Raise();
+    if (!m_board->IsLevelPlaying())
         return;
     OnAllLandHealed.Raise();
     AudioManager::Play(AudioManager::SFX_AllLandHealed);

@@ -2,11 +2,9 @@
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/services/analytics/LevelUtils.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/CategoryID.h"
@@ -14,6 +12,7 @@
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"
+#include "game/world/objects/EventLevelRules.h"
 #include "game/world/objects/MetaCell.h"
 
 namespace {
@@ -35,8 +34,7 @@ bool DrawnObject::IsValidInputCategoryMatch(Ref<DrawnObject> otherObject) const 
 
 bool DrawnObject::IsBlockedAsWonderItem() const {
     const std::string name = GetPrefabName();
-    return LeagueSystem::Instance()->eventLevelController->IsBlockTobeWonderItem(name) ||
-           CrazyVorivManager::Instance()->IsBlockTobeWonderItem(name);
+    return EventLevelRules::KeepsFromWonders && EventLevelRules::KeepsFromWonders(name);
 }
 
 bool DrawnObject::CanStartMerges() const {

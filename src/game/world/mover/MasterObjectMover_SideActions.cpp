@@ -2,15 +2,11 @@
 
 #include "game/core/data/IntVector2.h"
 #include "game/core/play/PlayState.h"
-#include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/events/maps/TumlinsTowerServer.h"
-#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -26,28 +22,14 @@
 #include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"
+#include "game/world/objects/EventLevelRules.h"
 
 namespace {
 
 constexpr float kSecondsHeldBeforeExchange = 1;
 
-// What it costs, in gems, to open a keyed cloud of the present event without its key; 0 when it cannot be bought.
-int GemPriceOfCloud(FogGroupID group) {
-    const std::string name(EnumName(group));
-    Shared<TumlinsTowerShowLevel> towerLevel;
-    if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(PlayState::CurrentLevelID(), towerLevel)) {
-        const auto config = TumlinsTowerServer::Config(towerLevel->eventID);
-        return config ? config->key_gems.Get(name) : 0;
-    }
-    if (LeagueSystem::Instance()->IsInLeagueEventLevel()) {
-        const auto config = LeagueSystem::Instance()->currentEventData->nowEventConfig;
-        return config ? config->key_gems.Get(name) : 0;
-    }
-    return Event_Active::Instance()->GetCurrentEventKeyCloudGems(group);
-}
-
 void OfferToUnlockCloud(Ref<Cell> keyhole) {
-    const int price = GemPriceOfCloud(keyhole->KeyedFogGroupId);
+    const int price = EventLevelRules::CloudGemPrice ? EventLevelRules::CloudGemPrice(keyhole->KeyedFogGroupId) : 0;
     if (price < 1 || !Board::Instance()->m_fogMap->FogAreas.ContainsKey(keyhole->KeyedFogGroupId))
         return;
     const Ref<Component_KeyObject> key = keyhole->KeyObjectSilhoutte;

@@ -324,6 +324,11 @@ Ref<Enemy> DrawnObject::AsEnemy() {
     return dynamic_cast<Enemy*>(this);
 }
 
+void DrawnObject::CleanUpProjectiles() {
+    if (m_projectileLauncher)
+        m_projectileLauncher->StopShooting();
+}
+
 Ref<Being> DrawnObject::AsBeing() {
     return dynamic_cast<Being*>(this);
 }

@@ -515,6 +515,23 @@ public:
     static inline DrawnObjectHandler OnObjectDestroy;
     // A made object whose definition names a tip asks for it; the tips show it a moment later, while the object lives.
     static inline Event<Ref<DrawnObject>, std::string> OnCreationTipAsked;
+    // The dragon power of the objects in play changed, from the first count to the second; the goals and the events
+    // that go by it hear it.
+    static inline Event<int, int> OnDragonPowerChanged;
+    // The camp's power changed while the camp is played, from the count given; heard before OnCampPowerAnnounced.
+    static inline Event<int> OnCampPowerChanged;
+    // The camp's power as its saved stats give it, as the levels answer; 0 while none does.
+    static inline std::function<int()> SavedCampPower;
+    // An object was made, uncovered or sold, which may give the creatures' book something new to show.
+    static inline DrawnObjectHandler OnBookMayChange;
+    // The player sold an object for the emblems given, or threw it away for none; the balance and the tasks that count
+    // sales hear it.
+    static inline Event<Ref<DrawnObject>, int> OnSold;
+    // An object came into the player's hands in play, as made or as called out of its home; the goals and tasks that
+    // count what the player has hear it.
+    static inline DrawnObjectHandler OnHad;
+    // An object of the kind that wins the level was made; the goals see whether the level is won.
+    static inline DrawnObjectHandler OnWinObjectMade;
     // What the HUD shows of the board: the info bar of the selected object, the note over a drop target, the camp's
     // power and the book's button.
     static inline DrawnObjectHandler OnSelectedWithInfo;

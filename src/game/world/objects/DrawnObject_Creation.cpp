@@ -11,7 +11,6 @@
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -22,6 +21,7 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/loot/LootTable.h"
+#include "game/world/objects/EventLevelRules.h"
 #include "game/world/objects/MetaCell.h"
 #include "game/world/pools/UPoolCache.h"
 
@@ -85,9 +85,9 @@ std::string DrawnObject::ResolveName(const std::string& prefabName) {
 Ref<DrawnObject> DrawnObject::Create(const std::string& prefabName, const std::string& particlesToAddPrefab,
                                      float particleZPush, bool IsUseCache) {
     std::string name = prefabName;
-    if (std::string leagueName;
-        LeagueSystem::Instance()->eventLevelController->ChangeOutputInLegueEvent(prefabName, leagueName))
-        name = leagueName;
+    if (EventLevelRules::MadeInstead)
+        if (std::optional<std::string> instead = EventLevelRules::MadeInstead(prefabName))
+            name = *instead;
     if (name.empty()) {
         GuiManager::ErrorMessage("Tried to create drawnObject with null prefab!");
         return CreateTemporaryObject("StringEmpty", 1, 1);

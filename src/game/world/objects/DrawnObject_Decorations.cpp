@@ -4,19 +4,14 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
-#include "game/creatures/book/DragonBookPip.h"
 #include "game/economy/catalog/ShopSaveManager.h"
-#include "game/events/league_event/LeagueEventLevelController.h"
-#include "game/events/passes/SevenDayTaskManager.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/goals/level/GoalManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/presentation/effects/FloatingTextManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/text/GuiManager.h"
@@ -36,6 +31,7 @@
 #include "game/world/meters/ClearOfTheHud.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/EarlyGame.h"
+#include "game/world/objects/EventLevelRules.h"
 #include "game/world/objects/MetaCell.h"
 #include "game/world/objects/TapArrowBehindLessons.h"
 
@@ -233,7 +229,6 @@ void DrawnObject::TryRemoveDeathComponents() {
         ZoAnalyticsHelper::SendChestEvent("get", PlayState::CurrentLevelID(), Definition, m_guid);
     OnBecomeAlive.Raise(this);
     StartRevivalTutorial();
-    LeagueSystem::Instance()->eventLevelController->HealLandCell(this);
 }
 
 void DrawnObject::StartRevivalTutorial() {
@@ -266,18 +261,17 @@ void DrawnObject::Init_TrySatisfyGoals() {
     if (!LoadedFromSave || Summoned()) {
         if (!CreatedDuringFreshMapLoad)
             AnnounceCreation();
-        GoalManager::HaveObjects(this);
-        SevenDayTaskManager::Instance()->SatisfyAction_Have(this, 1);
+        OnHad.Raise(this);
     }
     if (IsLevelWinObject())
-        GoalManager::CheckForLevelCompletion(DrawnObjectLists.Get(Definition));
+        OnWinObjectMade.Raise(this);
 }
 
 void DrawnObject::AnnounceCreation() {
     const bool wasUndiscovered = Definition->m_discoveryState == DiscoveryItemStateID::Undiscovered;
     GameActionHandler::RegisterAction(GameActionTypeID::Create, this);
     Menu_ItemsDiscovered::TryItemDiscovered(this);
-    DragonBookPip::TryUpdateDragonBookPIP(this);
+    OnBookMayChange.Raise(this);
     if (wasUndiscovered && !Definition->IsFog &&
         Definition->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable)
         ZoAnalyticsHelper::SendDiscoverEvent(PlayState::CurrentLevelID(), Definition, m_guid);
@@ -298,7 +292,7 @@ void DrawnObject::TryGiveCreationPoints() {
     const int points = score + Math::ToInt((ChainReactionDepth - 1) *
                                            PlayState::k_additionalMultiplierPerChainDepthForCreationPoints * score);
     if (PlayState::CurrentLevelID() != kStoneEventLevel) {
-        if (!LeagueSystem::Instance()->IsInLeagueEventLevel())
+        if (!(EventLevelRules::HidesMergePoints && EventLevelRules::HidesMergePoints()))
             FloatingText::CreateObjectMatchedPointsText(points, FloatingTextManager::PointsAmountNames.front(), this);
         CurrentLevel()->UpdatePointsCount(points);
     }
@@ -499,9 +493,6 @@ void DrawnObject::Emission(bool isOn, bool destory) {
 }
 
 void DrawnObject::GlowIfWishedFor() {
-    if (!LeagueSystem::Instance()->IsInLeagueEventLevel())
-        return;
-    const Shared<LeagueEventLevelController> league = LeagueSystem::Instance()->eventLevelController;
-    if (league->isHighLight && league->IsWishTarget(this))
+    if (EventLevelRules::Lights && EventLevelRules::Lights(this))
         Emission(true);
 }

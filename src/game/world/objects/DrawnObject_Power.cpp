@@ -1,24 +1,14 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/config/Consts.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
-#include "game/creatures/camp/TumlinStoreHouseManager.h"
-#include "game/economy/offers/SalesPackSystem.h"
-#include "game/events/collections/CollectCardSystem_Tumlins.h"
-#include "game/events/live/ZoEventManager.h"
-#include "game/events/maps/WonderLandManager.h"
-#include "game/goals/achievements/GoogleAchievementManager.h"
-#include "game/goals/level/GoalManager.h"
-#include "game/goals/trade/FarmPanelManager.h"
-#include "game/level/Level.h"
-#include "game/level/LevelData.h"
-#include "game/level/LevelDataManager.h"
-#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 
 bool DrawnObject::ShouldCountDragonPower() const {
     return !IsIcon && Definition && Definition->HasDragonPower();
@@ -28,7 +18,6 @@ void DrawnObject::TryTrackNewDragonPower() {
     if (std::exchange(m_dragonPowerTalliedThisLoad, true) || !ShouldCountDragonPower())
         return;
     AddDragonPower(Definition->DragonPower);
-    GoalManager::DragonPowerChanged();
     if (!LoadedFromSave && PlayState::InAHomeArea())
         ThrowDragonPowerFloatingText();
 }
@@ -38,7 +27,6 @@ void DrawnObject::ReduceDragonPower() {
     if (!std::exchange(m_dragonPowerTalliedThisLoad, false) || !ShouldCountDragonPower())
         return;
     AddDragonPower(-Definition->DragonPower);
-    GoalManager::DragonPowerChanged();
 }
 
 void DrawnObject::AddDragonPower(int amount) {
@@ -48,13 +36,13 @@ void DrawnObject::AddDragonPower(int amount) {
         TrackCampPowerRecord();
         AnnounceCampPower(previous);
     }
-    ZoEventManager::Instance()->OnDragonPowerChanged(previous, TotalDragonPower);
+    OnDragonPowerChanged.Raise(previous, TotalDragonPower);
 }
 
 void DrawnObject::TrackCampPowerRecord() {
     constexpr double kSecondsBetweenReports = 3;
     if (lastTrackTotalDragonPower < 1) {
-        if (const Shared<SaveData_HomeStats> stats = ZoSaveLoad::LoadHomeStats(Level::LevelHomeID))
+        if (const Shared<SaveData_HomeStats> stats = ZoSaveLoad::LoadHomeStats(Consts::LEVEL_HOME))
             lastTrackTotalDragonPower = stats->m_dragonPower;
     }
     if (TotalDragonPower <= std::max(lastTrackTotalDragonPower, 0))
@@ -67,14 +55,8 @@ void DrawnObject::TrackCampPowerRecord() {
 }
 
 void DrawnObject::AnnounceCampPower(int previous) {
-    GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Power(previous);
+    OnCampPowerChanged.Raise(previous);
     OnCampPowerAnnounced.Raise();
-    FarmPanelManager::Instance()->UpdatePower(TotalDragonPower);
-    SalesPackSystem::Instance()->UpdatePower(TotalDragonPower);
-    WonderLandManager::Instance()->UpdatePower(TotalDragonPower);
-    TumlinStoreHouseManager::Instance()->UpdatePower();
-    VorivTwoActivity::Instance()->InitActivity(false);
-    CollectCardSystem_Tumlins::Instance()->levelUpAction(TotalDragonPower);
 }
 
 void DrawnObject::ThrowDragonPowerFloatingText() {
@@ -94,11 +76,9 @@ int DrawnObject::GetCampDragonPower() {
 }
 
 int DrawnObject::TryGetCampDragonPower_FromSavedHomeStats() {
-    const Shared<LevelData> camp = LevelDataManager::Find(Level::LevelHomeID);
-    return camp && camp->HomeStats ? camp->HomeStats->m_dragonPower : 0;
+    return SavedCampPower ? SavedCampPower() : 0;
 }
 
 void DrawnObject::CheatDragonPowerTo(int power) {
-    ZoEventManager::Instance()->OnDragonPowerChanged(std::exchange(TotalDragonPower, power), power);
-    GoalManager::DragonPowerChanged();
+    OnDragonPowerChanged.Raise(std::exchange(TotalDragonPower, power), power);
 }

@@ -5,13 +5,6 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
-#include "game/creatures/book/DragonBookPip.h"
-#include "game/economy/currency/Currencies.h"
-#include "game/events/passes/SevenDayTaskManager.h"
-#include "game/events/seasonal/ChristmasPartyActivity.h"
-#include "game/events/versus/ActivitySystem_FindTreasure.h"
-#include "game/goals/actions/GameActionTypeID.h"
-#include "game/goals/daily/DailyGoalsManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -20,7 +13,9 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/GVUtils.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/loot/LootBundle.h"
 
 int DrawnObject::SellValue() const {
     if (!PlayState::InAHomeArea())
@@ -85,23 +80,17 @@ void DrawnObject::AskToSell(const std::string& body, const std::string& secondPr
 void DrawnObject::Event_TrySellConfirmed() {
     if (!TrySetToSetToDying(DeathReasonID::Sold))
         return;
-    if (const int value = SellValue(); value > 0) {
-        Currencies::Credit(CurrencyID::Emblems, value, EnumEconEarnType::SELL, this);
+    const int value = SellValue();
+    if (value > 0) {
         if (GVUtils::IsGemLockedChest(this))
             ZoAnalyticsHelper::SendChestEvent("sell", PlayState::CurrentLevelID(), Definition, m_guid);
         AudioManager::PlayAt(AudioManager::SFX_SellKaching, DrawnObjectPosition());
     } else {
         AudioManager::PlayAt(AudioManager::SFX_ItemTrashed, DrawnObjectPosition());
     }
-    DragonBookPip::TryUpdateDragonBookPIP(this);
+    OnBookMayChange.Raise(this);
     Globals::CreateFromPrefabAt("ParticleRoot_SellOrTrash", DrawnObjectPosition());
-
-    constexpr GameActionTypeID kSold = GameActionTypeID::SellAnyItem;
-    if (const Ref<DailyGoalsManager> dailyGoals = DailyGoalsManager::Instance())
-        dailyGoals->RegistActionSatisfyOnce(kSold);
-    ChristmasPartyActivity::Instance()->RegistAction(kSold);
-    SevenDayTaskManager::Instance()->SatisfyAction_SellAnyItem();
-    ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(kSold, 1);
+    OnSold.Raise(this, value);
     // The object is gone from the saved board and its price is in the balance by the end of the frame.
     SaveSet::Request(0);
 }

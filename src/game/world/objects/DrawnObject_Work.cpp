@@ -9,13 +9,14 @@
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/SoundName.h"
 #include "game/presentation/effects/Flasher.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/components/ObjectParts.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/objects/EventLevelRules.h"
 #include "game/world/objects/MetaCell.h"
 
 namespace {
@@ -93,11 +94,9 @@ void DrawnObject::ReleaseFromHarvestReservation(Ref<Monster> harvester) {
 
 Ref<DrawnObject> DrawnObject::Harvest() {
     GameActionHandler::RegisterAction(GameActionTypeID::HarvestFrom, this);
-    std::string leagueOutput;
-    const Ref<DrawnObject> output =
-        LeagueSystem::Instance()->eventLevelController->ChangeHarvestOutputInLegueEvent(GetPrefabName(), leagueOutput)
-            ? Create(leagueOutput)
-            : Definition->HarvestLoot()->Drop();
+    const std::optional<std::string> instead =
+        EventLevelRules::HarvestedInstead ? EventLevelRules::HarvestedInstead(GetPrefabName()) : std::nullopt;
+    const Ref<DrawnObject> output = instead ? Create(*instead) : Definition->HarvestLoot()->Drop();
     if (Definition->HarvestTimeoutSeconds > 0) {
         m_harvestTimeoutTimer.emplace(Definition->HarvestTimeoutSeconds);
         WakeUp();
@@ -251,11 +250,6 @@ bool DrawnObject::TryClaimForEnemyAction() {
 void DrawnObject::UnclaimByEnemy() {
     if (!IsDying())
         SetMatchState(MatchStateID::Idle);
-}
-
-void DrawnObject::CleanUpProjectiles() {
-    if (m_projectileLauncher)
-        m_projectileLauncher->StopShooting();
 }
 
 void DrawnObject::TweenRotateByOnCompleteCallback(const std::string& animationName) {

@@ -12,6 +12,9 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/fog/FogGroupID.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/EventLevelRules.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -466,6 +469,28 @@ TEST_F(LeagueEventObjects, TheBlockedTopsAndTheWindSeedsAreTheGamesObjects) {
         EXPECT_TRUE(Lists::Contains(definition->Categories, CategoryID::Seeds)) << chain;
     }
     CloseLeagueEvent();
+}
+
+// In the event's level the world's objects follow the event: a coin comes as the event's own, the tops of the chains
+// may not become wonder items, and a keyed cloud costs what the event's configuration asks. Outside it they do not.
+TEST_F(LeagueEventObjects, TheWorldsObjectsFollowTheEventInItsLevelOnly) {
+    Play("skip-tutorial\nsettle");
+    const auto league = LeagueSystem::Instance();
+    league->currentEventData = MakeShared<LeagueActivityData>();
+    league->currentEventData->nowEventConfig = MakeShared<LeagueEventConfig>();
+    league->currentEventData->nowEventConfig->key_gems["B"] = 30;
+    for (const bool inTheEvent : {true, false}) {
+        SCOPED_TRACE(inTheEvent ? "in the event's level" : "outside it");
+        if (inTheEvent)
+            OpenLeagueEventIn(Game::CurrentLevelID());
+        const Ref<DrawnObject> coin = DrawnObject::Create("Magic_Coin_1_Root");
+        EXPECT_EQ(coin->GetPrefabName(), inTheEvent ? "Salon_Magiccoin1" : "Magic_Coin_1_Root");
+        EXPECT_EQ(EventLevelRules::KeepsFromWonders("Bush_5"), inTheEvent);
+        EXPECT_EQ(EventLevelRules::CloudGemPrice(FogGroupID::B), inTheEvent ? 30 : 0);
+        coin->DestroyDrawnObject_Immediate();
+        CloseLeagueEvent();
+    }
+    league->currentEventData = nullptr;
 }
 
 // The event level whose goals are all met is reported by the level's name as the label's value, where a generic
