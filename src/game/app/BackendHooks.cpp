@@ -40,6 +40,7 @@
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
+#include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -221,9 +222,14 @@ void RestoreProfile(const Player_BaseInfo::Profile& profile) {
     service->OnSync(restored);
 }
 
+Shared<ISocialModuleFriendService> MakeFriendService() {
+    return MakeShared<ZoNakamaFriendService>();
+}
+
 } // namespace
 
 void BackendHooks::Install() {
+    ZoServices::SetFriendServiceMaker(&MakeFriendService);
     AccountPanelHooks::Set({.signedIn = &SignedIn, .saveNamed = &Modal_CloudSaveSettings::SaveGoogleJsonData});
     Player_MonthlyCard_V2::SetHooks(
         {.available = &DailyPassV2Manager::IsAvailable, .heldPass = &HeldPass, .takePass = &TakePass});

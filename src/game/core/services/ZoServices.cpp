@@ -17,7 +17,6 @@
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/social/friends/ISocialModuleFriendService.h"
-#include "game/social/friends/ZoNakamaFriendService.h"
 
 namespace {
 // Before the framework has started there is nothing to report: no service is expected yet.
@@ -42,12 +41,13 @@ void ZoServices::Init(ConfigurationFunction callback) {
 
 void ZoServices::InitZoAppCallback(const std::string&, const Json&) {
     try {
-        ServiceLocator::Instance()->LoadServices(
-            {{ServiceKey<IGameStatsService>(), MakeShared<GameStatsService>()},
-             {ServiceKey<IBundleService>(), MakeShared<BundleService>()},
-             {ServiceKey<ITimerService>(), MakeShared<TimerService>()},
-             {ServiceKey<ISocialModuleFriendService>(), MakeShared<ZoNakamaFriendService>()},
-             {ServiceKey<IStartupLogging>(), MakeShared<ZoStartupLogging>()}});
+        ServiceLocator::ServiceMap services{{ServiceKey<IGameStatsService>(), MakeShared<GameStatsService>()},
+                                            {ServiceKey<IBundleService>(), MakeShared<BundleService>()},
+                                            {ServiceKey<ITimerService>(), MakeShared<TimerService>()}};
+        if (s_makeFriendService)
+            services.emplace_back(ServiceKey<ISocialModuleFriendService>(), s_makeFriendService());
+        services.emplace_back(ServiceKey<IStartupLogging>(), MakeShared<ZoStartupLogging>());
+        ServiceLocator::Instance()->LoadServices(services);
         ZoUtils::CreateFPSCounter();
         s_ready = true;
     } catch (const std::exception& error) {

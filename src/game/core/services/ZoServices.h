@@ -43,6 +43,8 @@ public:
     static Shared<ISocialModuleFriendService> GetFriendService();
     static Shared<IStartupLogging> GetStartupLogging();
     static void RefreshOwnUserModel();
+    // Makes the friend service, which start-up gives before the framework boots. Without it there is none.
+    static void SetFriendServiceMaker(Shared<ISocialModuleFriendService> (*make)()) { s_makeFriendService = make; }
     static Shared<ICloudService> GetCloudService();
 
     static void OnDeleteDataFromDeviceCallback();
@@ -53,4 +55,5 @@ private:
     static inline ConfigurationFunction initCallback;
     static inline bool s_ready = false;
     static inline std::string s_initFailure;
+    static inline Shared<ISocialModuleFriendService> (*s_makeFriendService)() = nullptr;
 };
