@@ -3,7 +3,6 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/offers/NewbieStepPackPanels.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/level/LevelManager.h"
 #include "game/persistence/service/CampKeys.h"
@@ -228,10 +227,5 @@ bool NewbieStepPackManager::SendReward(const std::string& saveId) {
 }
 
 void NewbieStepPackManager::RefreshOpenPanel() {
-    Ref<UIPanel_NewbieStepPack_Type2> panel;
-    if (UIManager::Instance()->TryGetUI(PanelKey, panel))
-        panel->RefreshItems();
-    Ref<UIPanel_NewbieStepPack> tabbed;
-    if (UIManager::Instance()->TryGetUI(TabbedPanelKey, tabbed))
-        tabbed->Refresh();
+    OnOpenPanelDue.Raise();
 }

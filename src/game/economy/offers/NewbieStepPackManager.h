@@ -30,6 +30,8 @@ public:
     static constexpr const char* SAVEKEY_NewbieStepPackOpen = "NewbieStepPackOpen";
     static constexpr const char* PanelKey = "Kivo/NewbieStepPack/UIPanel_NewbieStepPack_Type2";
     static constexpr const char* TabbedPanelKey = "Kivo/NewbieStepPack/UIPanel_NewbieStepPack";
+    // What the open pack panels hear: that they redraw.
+    static inline Event<> OnOpenPanelDue;
     static constexpr int kPacks = 3;
     static constexpr int kDaysShown = 3;
 

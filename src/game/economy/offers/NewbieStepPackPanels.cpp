@@ -5,6 +5,7 @@
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/NewbieStepPackManager.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -299,4 +300,22 @@ void UIPanel_NewbieStepPack::SelectTab(int index) {
 
 void UIPanel_NewbieStepPack::ClickBuy() {
     Packs()->Buy(selected);
+}
+
+void UIPanel_NewbieStepPack_Type2::OnCreate() {
+    // Only the panel that the panel system holds open hears what its rules raise.
+    NewbieStepPackManager::OnOpenPanelDue.Add(this, [this]() {
+        if (Ref<PopupUIBase> open;
+            UIManager::Instance()->TryGetUI(NewbieStepPackManager::PanelKey, open) && &*open == this)
+            RefreshItems();
+    });
+}
+
+void UIPanel_NewbieStepPack::OnCreate() {
+    // Only the panel that the panel system holds open hears what its rules raise.
+    NewbieStepPackManager::OnOpenPanelDue.Add(this, [this]() {
+        if (Ref<PopupUIBase> open;
+            UIManager::Instance()->TryGetUI(NewbieStepPackManager::TabbedPanelKey, open) && &*open == this)
+            Refresh();
+    });
 }

@@ -54,6 +54,7 @@ private:
 // The newbie step packs, one page each, paged by two arrows.
 class UIPanel_NewbieStepPack_Type2 : public PopupUIBase {
 public:
+    void OnCreate() override;
     static void Build(PanelBuilder<UIPanel_NewbieStepPack_Type2>& ui);
     void InitPanel() override;
     void OnRefresh() override;
@@ -71,6 +72,7 @@ public:
 // The same packs with a tab each, one shown at a time with its big picture.
 class UIPanel_NewbieStepPack : public PopupUIBase {
 public:
+    void OnCreate() override;
     static void Build(PanelBuilder<UIPanel_NewbieStepPack>& ui);
     void InitPanel() override;
     void OnRefresh() override { Refresh(); }

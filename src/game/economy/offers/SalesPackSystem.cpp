@@ -10,7 +10,6 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/offers/OfferPackManager.h"
-#include "game/economy/offers/UIPanel_SalesPackIntegration.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -322,8 +321,7 @@ void SalesPackSystem::UpdateRefreshShowList() {
 }
 
 void SalesPackSystem::RefreshUIPanel(bool resetCurrentTab) const {
-    if (Ref<UIPanel_SalesPackIntegration> panel; UIManager::Instance()->TryGetUI(PanelKey, panel))
-        panel->ResetAllInfo(resetCurrentTab);
+    OnPanelReset.Raise(resetCurrentTab);
     OnChanged.Raise();
 }
 
@@ -380,8 +378,7 @@ void SalesPackSystem::OnBuySuccessCB(const std::string& salesId) {
         return;
     if (const auto offers = OfferPackManager::Instance())
         offers->PaySuccessProgressive(salesId.substr(std::string_view(Sales_Increment_Prefix).size()));
-    if (Ref<UIPanel_SalesPackIntegration> panel; UIManager::Instance()->TryGetUI(PanelKey, panel))
-        panel->RefreshInfoIncrement();
+    OnIncrementPaid.Raise();
     OnChanged.Raise();
 }
 

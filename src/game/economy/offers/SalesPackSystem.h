@@ -8,6 +8,10 @@ class SalesPackSystem : public SingletonClass<SalesPackSystem> {
 public:
     // Raised as what the sales offer changes, when the HUD's button of the sales shows it.
     static inline Event<> OnChanged;
+    // What the open sales panel hears: that it lays itself out again (going back to its first tab, or not), and that
+    // the increment offer was paid.
+    static inline Event<bool> OnPanelReset;
+    static inline Event<> OnIncrementPaid;
 
     static constexpr const char* RemoteConfig_Sales_IsOpen = "sales_open";
     static constexpr const char* RemoteConfig_Sales_Increment = "sales_pack_increment";

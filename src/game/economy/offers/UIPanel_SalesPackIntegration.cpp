@@ -908,3 +908,15 @@ void UIPanel_SalesPackIntegration::RefreshInfoIncrement() {
     if (uIPanel_SpiritGiftBag->Object()->IsActiveSelf() && CurrentPackType == SalesPackType::Increment)
         uIPanel_SpiritGiftBag->RefreshInfoIncrement();
 }
+
+void UIPanel_SalesPackIntegration::OnCreate() {
+    // Only the panel that the panel system holds open hears what its rules raise.
+    SalesPackSystem::OnPanelReset.Add(this, [this](bool resetCurrentTab) {
+        if (Ref<PopupUIBase> open; UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, open) && &*open == this)
+            ResetAllInfo(resetCurrentTab);
+    });
+    SalesPackSystem::OnIncrementPaid.Add(this, [this]() {
+        if (Ref<PopupUIBase> open; UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, open) && &*open == this)
+            RefreshInfoIncrement();
+    });
+}

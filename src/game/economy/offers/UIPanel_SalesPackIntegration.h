@@ -254,6 +254,7 @@ std::pair<std::string, int> BundleItemOf(const PremiumCurrencyPackDefinition& pr
 // The sales on view now: a tab for each pack list, store and month card, and the page of the one chosen.
 class UIPanel_SalesPackIntegration : public PopupUIBase {
 public:
+    void OnCreate() override;
     static void Build(PanelBuilder<UIPanel_SalesPackIntegration>& ui);
     void InitPanel() override;
     void OnRefresh() override;

@@ -273,3 +273,12 @@ void UberShop::CloseShopClicked() {
     if (!IsClosing())
         UIManager::Instance()->CloseUIPanel(Ref<PopupUIBase>(this));
 }
+
+void Component_Kivo_UberShop::OnCreate() {
+    // Only the panel that the panel system holds open hears what its rules raise.
+    UberShopSystem::OnPipsDue.Add(this, [this]() {
+        if (Ref<PopupUIBase> open;
+            (open = UIManager::Instance()->GetUIByPrefabName(Consts::UIPanel_UberShop)) && &*open == this)
+            RefreshAllPips();
+    });
+}

@@ -17,6 +17,7 @@ public:
 // The shop of coins, stone and gems: a drawer along the bottom of the screen, so that what is bought lands in view.
 class Component_Kivo_UberShop : public PopupUIBase {
 public:
+    void OnCreate() override;
     enum TabIndex { kTimedTab, kEggTab, kChestTab, kBuildTab, kTabCount };
 
     static void Build(PanelBuilder<Component_Kivo_UberShop>& ui);

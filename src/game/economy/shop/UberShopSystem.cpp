@@ -5,27 +5,19 @@
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
-#include "game/economy/shop/Component_Kivo_UberShop.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/objects/DrawnObject.h"
 
-namespace {
-
-Ref<Component_Kivo_UberShop> OpenShopPanel() {
-    return UIManager::Instance()->GetUIByPrefabName(Consts::UIPanel_UberShop).As<Component_Kivo_UberShop>();
-}
-
-} // namespace
+namespace {} // namespace
 
 void UberShopSystem::OpenUberShop() {
     UIManager::Instance()->OpenUIPanel(Consts::UIPanel_UberShop, UIShowLayer::Normal);
 }
 
 void UberShopSystem::RefreshUberShop() {
-    if (const auto panel = OpenShopPanel())
-        panel->RefreshAllPips();
+    OnPipsDue.Raise();
 }
 
 void UberShopSystem::CleanUberShop() {
@@ -36,7 +28,8 @@ void UberShopSystem::CleanUberShop() {
 }
 
 bool UberShopSystem::IsAnyShopShowing() {
-    return OpenShopPanel() || UIManager::Instance()->ContainesUI(Consts::UIPanel_PremiumShop);
+    return UIManager::Instance()->GetUIByPrefabName(Consts::UIPanel_UberShop) ||
+           UIManager::Instance()->ContainesUI(Consts::UIPanel_PremiumShop);
 }
 
 // The midnight roll comes whatever the camp's power, but the offer is loaded again at a start only for a camp that is

@@ -5,6 +5,8 @@ class UberShopSystem {
 public:
     // Raised as one of the shops has counted what it offers anew, when the HUD's shop button and the shop show it.
     static inline Event<> OnCountsChanged;
+    // What the open shop hears: that its tab badges are to be redrawn.
+    static inline Event<> OnPipsDue;
 
     static void OpenUberShop();
     // Refreshes the tab badges of the open panel.

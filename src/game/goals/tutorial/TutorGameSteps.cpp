@@ -9,6 +9,7 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/stacks/OxaUIManager.h"
 #include "game/world/board/Board.h"

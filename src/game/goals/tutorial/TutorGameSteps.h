@@ -3,7 +3,6 @@
 // The step types that act on the game. Their fields are named as their JSON keys; times are in seconds.
 #include "game/goals/tutorial/UI_TutorAtomBaseData.h"
 #include "game/ui/framework/UIEnums.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
 
 class DrawnObject;
 class TutorHint;
