@@ -17,6 +17,7 @@
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
 #include "game/economy/shop/Component_Kivo_LootInfoButton.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
+#include "game/economy/shop/UberShopSystem.h"
 #include "game/goals/quest/DailyQuest.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/level/LevelDataManager.h"
@@ -119,6 +120,24 @@ TEST_F(Economy, TheOpenGemShopRedrawsAsItsRulesChange) {
     amount->SetText("");
     PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
     EXPECT_EQ(amount->GetText(), Format("{0:n0}", Currencies::Premium()));
+}
+
+// The open shop writes its tabs' badges again whenever the shop's rules have counted anew.
+TEST_F(Economy, TheOpenShopsTabBadgesFollowItsRules) {
+    Play("press UberShopButton\n wait 1");
+    const Ref<PopupUIBase> shop = UIManager::Instance()->GetUIByPrefabName(Consts::UIPanel_UberShop);
+    ASSERT_TRUE(shop);
+    std::vector<Ref<Component_Kivo_ShopButton>> tabs;
+    for (const Ref<Component_Kivo_ShopButton>& tab :
+         shop->Object()->GetComponentsInChildren<Component_Kivo_ShopButton>(true))
+        if (tab->Button_Pip && tab->Button_PipCount) {
+            tab->Button_PipCount->SetText("stale");
+            tabs.push_back(tab);
+        }
+    ASSERT_FALSE(tabs.empty());
+    UberShopSystem::RefreshUberShop();
+    for (const Ref<Component_Kivo_ShopButton>& tab : tabs)
+        EXPECT_NE(tab->Button_PipCount->GetText(), "stale") << tab->Object()->Path();
 }
 
 TEST_F(Economy, RewardsWonAwayFromHomeArriveOnceWhateverTheirTip) {
