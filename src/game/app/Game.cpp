@@ -12,12 +12,16 @@
 #include "game/app/CurrencyHooks.h"
 #include "game/app/EventLevelAnswers.h"
 #include "game/app/InterfaceHooks.h"
+#include "game/app/MergeListeners.h"
+#include "game/app/MoverListeners.h"
 #include "game/app/MusicHooks.h"
 #include "game/app/NotificationHooks.h"
+#include "game/app/ObjectAnswers.h"
 #include "game/app/RewardHooks.h"
 #include "game/app/SaleListeners.h"
 #include "game/app/SavingHooks.h"
 #include "game/app/SceneCameraHooks.h"
+#include "game/app/SeasonIslandListeners.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/core/config/Consts.h"
 #include "game/core/debug/DebugSetting.h"
@@ -148,6 +152,10 @@ void Game::OnCreate() {
     SaleListeners::Install();
     BoardCountListeners::Install();
     EventLevelAnswers::Install();
+    MergeListeners::Install();
+    MoverListeners::Install();
+    ObjectAnswers::Install();
+    SeasonIslandListeners::Install();
     DeveloperConsole::Install();
     player = MakeShared<ZoPlayer>();
     Object()->KeepAcrossScenes();

@@ -1,6 +1,7 @@
 #include "game/goals/tutorial/LessonAnswers.h"
 
 #include "game/core/play/PlayState.h"
+#include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tutorial/MergeLesson.h"
@@ -110,6 +111,8 @@ public:
                UI_TutorManager::Instance()->IsCurrentRunningShowWorldMaskStep() &&
                lesson->Allows(object->m_metaCell->Anchor()) && object->Definition->PrefabName == lesson->prefab;
     }
+
+    bool IsGuidePlaying() const override { return !GuidePlayManager::IsNoPlay(); }
 
 private:
     Shared<LevelData> (*m_currentLevel)();

@@ -37,6 +37,11 @@ public:
     static constexpr float AD_minus_BC = 0.8607016f;
     static constexpr float k_zForLevelParticles = -5.0f;
     static inline int k_tilesLeftAtWhichToAddLevelDyingVFX = -1;
+    // What the season's island adds as a board is built: its fog groups to the fog map before that is finished, the
+    // signs of its fog after, and what its power opens once the board is laid.
+    static inline Event<Shared<MapData>, Shared<FogMap>> OnFogMapLaid;
+    static inline Event<> OnFogMapFinished;
+    static inline Event<> OnBoardLaid;
 
     // Grid mapping. The factors are constants, so there is nothing to set up.
     static void SetUpGridCoordinateSystem() {}

@@ -3,8 +3,6 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/events/seasonal/SeasonIslandSystem.h"
-#include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/CameraManager.h"
@@ -72,7 +70,7 @@ void Board::BuildBoard() {
     InitOutterRingDeadCells();
     SetCameraPositionIfNecessary();
     _initialHealedCellCount = GetHealedCellCount();
-    SeasonIslandSystem::Instance()->RefreshPowerEnoughUIOpen();
+    OnBoardLaid.Raise();
 }
 
 void Board::CreateEventBackground() {
@@ -85,9 +83,9 @@ void Board::CreateEventBackground() {
 
 void Board::CreateFogMap() {
     m_fogMap = MakeShared<FogMap>(m_mapData->FogDict, m_ownerLevel, CellsThatHadSaveDataWithLastLoadDict);
-    SeasonIslandSystem::Instance()->AddSeasonIslandFogData(m_mapData, *m_fogMap);
+    OnFogMapLaid.Raise(m_mapData, m_fogMap);
     m_fogMap->FinishInitialization();
-    SeasonIslandSystem::Instance()->CreateHomeSeasonIslandFogUI();
+    OnFogMapFinished.Raise();
 }
 
 void Board::PrepareCamera() {
@@ -334,7 +332,7 @@ void Board::LoadCellFromMapData(int xCellIndex, int yCellIndex, MapTileLayerID l
         return;
     Shared<MatchObjectDefinition> definition;
     if (!competitionNewFound && MatchObjectDefinition::TryGetValue(tile->PrefabName(), definition))
-        ActivitySystem_Competition::Instance()->ActivityCompetition_GameActionRemain(definition->PrefabName, 1);
+        DrawnObject::OnKindRemains.Raise(definition->PrefabName, 1);
     PlaceTile(layerID, {xCellIndex, yCellIndex}, *tile);
 }
 

@@ -1,11 +1,11 @@
 #include "game/world/board/Board.h"
 
-#include "game/goals/guide/GuideBoard.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Cell.h"
 #include "game/world/board/DropCover.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
 

@@ -83,13 +83,13 @@ public:
 
     // How far each sign in view slides this frame, in world units; found once a frame of the world for all signs.
     static const std::unordered_map<const Component_FogArea*, Vec2>& SignSlides();
+    bool IsGoalComplete() const;
 
 private:
     void PlaceSign();
     std::optional<Rect> SignAtRest(Ref<Camera> camera, float pixelsPerUnit) const;
     static Vec2 OwnSlide(const Rect& rest);
     static Vec2 SideSlide(const Rect& sign);
-    bool IsGoalComplete() const;
     bool CanHighlight() const;
     int ReachInCells() const;
     std::vector<IntVector2> TilePositions(const std::string& outOfBoundsReport) const;

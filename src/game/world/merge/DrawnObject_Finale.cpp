@@ -3,11 +3,8 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/economy/offers/GiftPackOpenAndPopManager.h"
-#include "game/goals/achievements/GoogleAchievementManager.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/goals/guide/GuidePlayManager.h"
 #include "game/presentation/audio/VibrateSystem.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -27,7 +24,6 @@
 
 namespace {
 
-constexpr int kGuideActionMerged = 3;
 constexpr int kTier2NestLevel = 6;
 
 int& MergeCounterFor(const Shared<MatchObjectDefinition>& inputs) {
@@ -167,7 +163,6 @@ void DrawnObject::RunFinale(const Shared<MatchObjectDefinition>& inputs, std::ve
 
 void DrawnObject::AnnounceMerge(const std::string& masterOutputName) {
     const bool isFiveOrMore = m_matchInputOverflowPast3 >= 2;
-    GoogleAchievementManager::Instance()->UpdateGoogleAchievement_Wonder(masterOutputName);
     EarlyGame::AdvanceMergeLesson();
     VibrateSystem::Haptic(HapticTypes::Selection);
     if (isFiveOrMore)
@@ -178,10 +173,8 @@ void DrawnObject::AnnounceMerge(const std::string& masterOutputName) {
         if (isFiveOrMore)
             GameActionHandler::RegisterAction(GameActionTypeID::MatchDragon, this);
     }
-    GiftPackOpenAndPopManager::Instance()->AddVorivCount();
     MergeCounterFor(Definition) += isFiveOrMore ? 2 : 1;
-    if (const Ref<GuidePlayManager> guide = GuidePlayManager::Instance())
-        guide->PlayAction(kGuideActionMerged, this);
+    OnMergeMade.Raise(this, masterOutputName);
 }
 
 void DrawnObject::JoinChainAsOutput(Ref<DrawnObject> output, uint64_t matchOriginatorGuid, int originatorChainDepth) {

@@ -2,7 +2,6 @@
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/world/board/Board.h"
@@ -226,8 +225,7 @@ bool DrawnObject::TryActivateMatch() {
         ++LevelUtils::Stats().comboCount;
     TryActivateMatch_TallyVorivOutputs_NormalLevel(Lists::Count(m_matchPartners) + 1);
     if (PlayState::InAHomeArea())
-        ActivitySystem_Competition::Instance()->ActivityCompetition_GameActionRemain(GetPrefabName(),
-                                                                                     m_matchObjectRemainders);
+        OnKindRemains.Raise(GetPrefabName(), m_matchObjectRemainders);
     return true;
 }
 

@@ -4,8 +4,6 @@
 #include "game/core/data/IntVector2.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/events/collections/TumlinsTreeSystem.h"
-#include "game/goals/tips/TomeTip.h"
 #include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
@@ -46,7 +44,7 @@ void TellWhyItStaysPut(const Ref<DrawnObject>& object) {
     const auto& definition = object->Definition;
     if (definition && !definition->HideInfoAndHighlight && !definition->Draggable && !object->IsAnEnemy() &&
         object->CurrentLevel()->IsHomeLevel())
-        TomeTip::ShowGameTip(GameTipTypeID::Tip_ImmovableObjects);
+        MasterObjectMover::OnImmovableDragged.Raise();
 }
 
 bool IsDraggableKind(const Ref<DrawnObject>& object) {
@@ -406,7 +404,7 @@ void MasterObjectMover::LateUpdate_ObjectDragging() {
     const Vec2 step = dragPoint - object->Position2D();
     object->SetRootPosition(dragPoint);
     object->OnDrag(step.x, step.y);
-    if (Game::InHomeCampArea() && TumlinsTreeSystem::Instance()->CanAddScore(object))
+    if (Game::InHomeCampArea() && TreeTakes && TreeTakes(object))
         OnDraggingTreeFood.Raise();
 }
 

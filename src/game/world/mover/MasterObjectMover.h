@@ -31,6 +31,10 @@ public:
     static inline std::function<bool()> s_shopShowing;
     // Raised on each step of a drag in the camp of an object that the tree would take.
     static inline Event<> OnDraggingTreeFood;
+    // Whether the camp's tree would take that object, as the tree answers; none is taken while it does not.
+    static inline std::function<bool(Ref<DrawnObject>)> TreeTakes;
+    // The player tried to drag an object of the camp that stays where it is.
+    static inline Event<> OnImmovableDragged;
 
     void LateUpdate_Custom();
     void TrySelectObject(Ref<DrawnObject> target);

@@ -2,8 +2,6 @@
 
 #include "game/core/data/IntVector2.h"
 #include "game/core/play/PlayState.h"
-#include "game/events/live/ZoEventManager.h"
-#include "game/goals/guide/GuidePlayManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
@@ -47,7 +45,7 @@ void OfferToUnlockCloud(Ref<Cell> keyhole) {
 
 void MasterObjectMover::HoldForExchange() {
     const Ref<DrawnObject> object = m_activeObject;
-    if (!PlayState::InAHomeArea() || !GuidePlayManager::IsNoPlay() || !EarlyGame::HasWonFirstLevel() ||
+    if (!PlayState::InAHomeArea() || EarlyGame::IsGuidePlaying() || !EarlyGame::HasWonFirstLevel() ||
         !object->RequiresCellPlacement() || !object->m_metaCell)
         return;
     accluteTouchTime += Time::Delta();
@@ -66,7 +64,7 @@ void MasterObjectMover::HoldForExchange() {
 
 void MasterObjectMover::CheckForTouchingDeadLand() {
     deathCellUnderCursor = {};
-    if (m_activeObject || !GuidePlayManager::IsNoPlay())
+    if (m_activeObject || EarlyGame::IsGuidePlaying())
         return;
     const Ref<Cell> cell = InputManager::CellUnderCursor();
     if (!cell || cell->FogArea())

@@ -532,6 +532,19 @@ public:
     static inline DrawnObjectHandler OnHad;
     // An object of the kind that wins the level was made; the goals see whether the level is won.
     static inline DrawnObjectHandler OnWinObjectMade;
+    // A merge made the object named as its master output; the achievements, the gift packs and the guide hear it.
+    static inline Event<Ref<DrawnObject>, std::string> OnMergeMade;
+    // What the competition counts: a kind made anew, and a kind that stands on the board in that number more, as a map
+    // lays it or a merge leaves it over.
+    static inline Event<std::string> OnMadeAnew;
+    static inline Event<std::string, int> OnKindRemains;
+    // Whether the player is past the newcomer's days, in which a held object is not exchanged, as the gifts answer.
+    static inline std::function<bool()> IsPastTheNewcomersDays;
+    // What the shop and the levels answer of the player: whether the starter pack and a timed bundle chest, by its
+    // name in lower case, are bought, and how many stars are earned. None is bought and none earned while they do not.
+    static inline std::function<bool()> StarterPackBought;
+    static inline std::function<bool(const std::string& chest)> TimedChestBought;
+    static inline std::function<int()> StarsEarned;
     // What the HUD shows of the board: the info bar of the selected object, the note over a drop target, the camp's
     // power and the book's button.
     static inline DrawnObjectHandler OnSelectedWithInfo;

@@ -82,6 +82,10 @@ std::string DrawnObject::ResolveName(const std::string& prefabName) {
     return standIn ? standIn->PrefabName : prefabName;
 }
 
+bool DrawnObject::IsLevelWinObject() const {
+    return Definition->PrefabName == CurrentLevel()->Data->LevelCompletion_PrefabName;
+}
+
 Ref<DrawnObject> DrawnObject::Create(const std::string& prefabName, const std::string& particlesToAddPrefab,
                                      float particleZPush, bool IsUseCache) {
     std::string name = prefabName;

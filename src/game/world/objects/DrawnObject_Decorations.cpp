@@ -4,10 +4,8 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
-#include "game/economy/catalog/ShopSaveManager.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/level/LevelDataManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/presentation/effects/FloatingTextManager.h"
@@ -251,10 +249,6 @@ void DrawnObject::TryRemoveFillDeathColor() {
     }
 }
 
-bool DrawnObject::IsLevelWinObject() const {
-    return Definition->PrefabName == CurrentLevel()->Data->LevelCompletion_PrefabName;
-}
-
 void DrawnObject::Init_TrySatisfyGoals() {
     if (IsInState({MatchStateID::Keyhole, MatchStateID::ForSaveData}))
         return;
@@ -306,7 +300,7 @@ void DrawnObject::DropBonusPoints() {
     const bool areaAllowsIt =
         PlayState::InAHomeArea() ? Globals::DropBonusPoints_InHomeLevels : Globals::DropBonusPoints_InAwayLevels;
     if (bonus && areaAllowsIt && !PlayState::InAnEventArea() &&
-        LevelDataManager::TotalStarsEarned() >= Globals::DropBonusPoints_MinStars)
+        (StarsEarned ? StarsEarned() : 0) >= Globals::DropBonusPoints_MinStars)
         CreateAtPointAndSwoopToFreeCell(bonus->DropPrefab(), DrawnObjectPosition2D());
 }
 
@@ -329,12 +323,12 @@ void DrawnObject::TryCreateChainBonusEssence() {
 }
 
 bool DrawnObject::IsLockedStarterBundleObject() const {
-    return HasCategory(CategoryID::StarterBundle_1) && !ShopSaveManager::DidPurchaseStarterPack;
+    return HasCategory(CategoryID::StarterBundle_1) && !(StarterPackBought && StarterPackBought());
 }
 
 bool DrawnObject::IsLockedTimedBundleChest() const {
     const std::string name = GetPrefabName();
-    return name.starts_with("TimedBundleChest_") && !ShopSaveManager::HasPurchasedTimedBundleChest(Text::ToLower(name));
+    return name.starts_with("TimedBundleChest_") && !(TimedChestBought && TimedChestBought(Text::ToLower(name)));
 }
 
 void DrawnObject::TryAddLock() {

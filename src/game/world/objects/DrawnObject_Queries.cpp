@@ -2,7 +2,6 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
-#include "game/goals/level/Goal.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -111,7 +110,7 @@ bool DrawnObject::IsInASelectableState(bool checkTutor) const {
         if (!IsFogArea)
             return true;
         const Ref<Component_FogArea> fog = GetComponent<Component_FogArea>();
-        if (!(fog && fog->m_fogGoal && fog->m_fogGoal->m_completed))
+        if (!(fog && fog->IsGoalComplete()))
             return false;
     }
     return !Dead() && !GetComponent<Component_KeyObject>();

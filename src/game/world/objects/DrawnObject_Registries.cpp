@@ -4,11 +4,10 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/book/TumlinsBreed.h"
-#include "game/events/versus/ActivitySystem_Competition.h"
-#include "game/events/versus/MatchedEventSystem.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/loot/LootBundle.h"
 #include "game/world/merge/ChainMatchInfo.h"
 
 namespace {
@@ -42,12 +41,7 @@ void DrawnObject::ResetToNewGuid() {
     SetGuidCallBack();
     if (_matchState == MatchStateID::Death || IsOnlyAPicture() || !Definition)
         return;
-    try {
-        if (ActivitySystem_Competition::Instance()->OpenActivityNow())
-            ActivitySystem_Competition::Instance()->ActivityCompetition_GameAction(GetPrefabName());
-    } catch (const std::exception&) {
-        // A fault in the event must not keep an object from being made.
-    }
+    OnMadeAnew.Raise(GetPrefabName());
 }
 
 void DrawnObject::AddToGuidMap() {

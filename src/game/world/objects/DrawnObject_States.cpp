@@ -4,8 +4,6 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
-#include "game/economy/gifts/FreshmanRewardSystem.h"
-#include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/level/input/CameraManager.h"
@@ -13,8 +11,10 @@
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/CategoryID.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/loot/LootTable.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/MetaCell.h"
 
@@ -197,7 +197,7 @@ bool DrawnObject::IsCanExChange() const {
 }
 
 void DrawnObject::TryExchangeLootMeter() {
-    if (!Idle() || !FreshmanRewardSystem::Instance()->isOldPlayer() ||
+    if (!Idle() || !(IsPastTheNewcomersDays && IsPastTheNewcomersDays()) ||
         Lists::Contains(blockProgressArray, GetPrefabName()))
         return;
     m_meterTimeout.emplace(kExchangeSeconds);

@@ -69,3 +69,7 @@ bool EarlyGame::LessonAllowsDraggingTo(Ref<Cell> cell) {
 bool EarlyGame::LessonAllowsSelecting(Ref<DrawnObject> object) {
     return !s_source || s_source->LessonAllowsSelecting(object);
 }
+
+bool EarlyGame::IsGuidePlaying() {
+    return s_source && s_source->IsGuidePlaying();
+}

@@ -27,6 +27,7 @@ public:
     virtual bool LessonAllowsTouching(Ref<Cell> cell) const = 0;
     virtual bool LessonAllowsDraggingTo(Ref<Cell> cell) const = 0;
     virtual bool LessonAllowsSelecting(Ref<DrawnObject> object) const = 0;
+    virtual bool IsGuidePlaying() const = 0;
 };
 
 // Null takes the source away.
@@ -55,5 +56,7 @@ void AdvanceMergeLesson();
 bool LessonAllowsTouching(Ref<Cell> cell);
 bool LessonAllowsDraggingTo(Ref<Cell> cell);
 bool LessonAllowsSelecting(Ref<DrawnObject> object);
+// A guided play runs: the guide is neither waiting for a level nor broken off.
+bool IsGuidePlaying();
 
 } // namespace EarlyGame
