@@ -46,6 +46,7 @@
 #include "game/world/board/Cell.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/loot/WindLoot.h"
 #include "game/world/maps/LoadedXmlData.h"

@@ -3,7 +3,6 @@
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/sync/ZoSyncObject.h"
-#include "game/world/loot/LootBundle.h"
 
 class ByteArchive;
 class SaveData_DrawnObject;
