@@ -28,8 +28,8 @@ public:
     static constexpr char k_homeStatsFileSuffix[] = "_homeStats";
 
     // Tuning values, set at start-up by Globals.
-    static inline std::string k_levelProgressReward2;
-    static inline std::string k_levelProgressReward3;
+    static inline std::string k_levelProgressReward2 = "Dragon_Cosmos_0";
+    static inline std::string k_levelProgressReward3 = "Dragon_Cosmos_Nest";
     static inline int k_baseWinsToReward1 = 3;
     static inline int k_baseWinsToReward2 = 5;
     static inline int k_baseWinsToReward3 = 9;

@@ -596,6 +596,15 @@ TEST_F(Objects, AutoSortGathersEachKindWithoutMergingIt) {
         EXPECT_LT(Vec2::Distance(key->Position2D(), keys[0]->Position2D()), 2.6f);
 }
 
+TEST_F(Objects, CreaturesStandStillWhileTheBoardIsSortedAndGoOnAfter) {
+    Play("put Key_1 4 24\n put Key_1 9 21\n put Dragon_Grass_1_Root 6 22\n settle");
+    Game::Instance()->StartRoutine(Globals::DrawnObjectAutoSort());
+    Play("wait 0.2");
+    EXPECT_TRUE(Monster::PausedByGuide);
+    Play("wait 6");
+    EXPECT_FALSE(Monster::PausedByGuide);
+}
+
 TEST_F(Objects, OnlyAsManyHarvestersAsThereAreSlotsCanReserveAnObject) {
     Play("put Dragon_Grass_1_Root 5 24\n put Dragon_Rock_1_Root 9 24\n put Dreamflower_3 7 24");
     EXPECT_TRUE(At(7, 24)->TryReserveForHarvest(Monster::Monsters.at(0), AutonomyLevelID::Autonomous));

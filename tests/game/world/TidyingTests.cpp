@@ -1,3 +1,5 @@
+#include "game/economy/gifts/DailyPassV2Manager.h"
+#include "game/economy/gifts/DailyPass_V2.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/definitions/CategoryID.h"
@@ -19,6 +21,21 @@ TEST(Tidying, PropsAddToTheStoredCountAndStopAtNone) {
     props->ReduceAmount(5);
     // The count moved from the key/value store into the save set, and is kept there from then on.
     EXPECT_EQ(CampKeys::GetInt(Organize_PropsManager::SaveId, -1), 0);
+}
+
+TEST(Tidying, WhileTheMergePassHasDaysLeftNoPropIsSpent) {
+    StartSdk();
+    MMUtils::SetInt(Organize_PropsManager::SaveId, 2);
+    const Ref<Organize_PropsManager> props = Organize_PropsManager::Instance();
+    const auto pass = MakeShared<DailyPass_V2>();
+    pass->DaysLeftToCollect = 1;
+    DailyPassV2Manager::Instance()->dailyPass_v2_Voriv = pass;
+    props->ReduceAmount(1);
+    EXPECT_EQ(props->nowAmount, 2);
+    pass->DaysLeftToCollect = 0;
+    props->ReduceAmount(1);
+    EXPECT_EQ(props->nowAmount, 1);
+    DailyPassV2Manager::Instance()->dailyPass_v2_Voriv = nullptr;
 }
 
 TEST(Tidying, ACardExtendsOneThatStillRunsAndLeavesTheOtherKindAlone) {

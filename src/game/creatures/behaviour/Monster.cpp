@@ -29,6 +29,8 @@
 #include "game/world/objects/EarlyGame.h"
 #include "game/world/templates/ObjectTemplates.h"
 
+// Creatures stand still while the board is sorted.
+AT_START_UP((Globals::OnAutoSorting.Add(&Monster::SetPausedFromGuide), true));
 AT_START_UP(ObjectTemplates::RegisterKind(
     "creature",
     [](SceneObject& self) -> Ref<DrawnObject> {

@@ -34,7 +34,7 @@ public:
     // From a creature's guid to that of the home it was saved in. Homes fill them as they load; creatures empty them.
     static inline OrderedMap<uint64_t, uint64_t> LoadingSleeperToHomeGuidMap;
     static inline OrderedMap<uint64_t, uint64_t> LoadingRelaxerToHomeGuidMap;
-    static inline int s_baseNumConcurrentHarvesters = 0;
+    static inline int s_baseNumConcurrentHarvesters = 2;
     static inline int s_earnedAdditionalConcurrentHarvesters = 0;
     static inline bool Cheat_AllAutonomyOn = true;
     static inline bool& PausedByGuide = PlayState::CreaturesPausedByGuide;

@@ -118,18 +118,18 @@ public:
     static inline int k_Booster_Initial_Value_Bomb = 3;
     static inline int k_Booster_Initial_Value_Swapper = 3;
     // Lives and boosters have prices, but nothing sells them.
-    static inline int k_lifeCostPerEachInPremium = 0;
-    static inline int k_lifeCostToRefill = 0;
-    static inline int k_lifeEveryNSeconds = 0;
-    static inline int k_PremiumCostShovel = 0;
-    static inline int k_PremiumCostBomb = 0;
-    static inline int k_PremiumCostSwapper = 0;
-    static inline int k_PremiumCostBundleShovel = 0;
-    static inline int k_PremiumCostBundleBomb = 0;
-    static inline int k_PremiumCostBundleSwapper = 0;
-    static inline int k_ShovelBundleSize = 0;
-    static inline int k_BombBundleSize = 0;
-    static inline int k_SwapperBundleSize = 0;
+    static inline int k_lifeCostPerEachInPremium = 20;
+    static inline int k_lifeCostToRefill = 50;
+    static inline int k_lifeEveryNSeconds = 3600;
+    static inline int k_PremiumCostShovel = 10;
+    static inline int k_PremiumCostBomb = 12;
+    static inline int k_PremiumCostSwapper = 10;
+    static inline int k_PremiumCostBundleShovel = 25;
+    static inline int k_PremiumCostBundleBomb = 30;
+    static inline int k_PremiumCostBundleSwapper = 25;
+    static inline int k_ShovelBundleSize = 5;
+    static inline int k_BombBundleSize = 5;
+    static inline int k_SwapperBundleSize = 5;
 
 private:
     static void AnnounceChange(CurrencyID currency, int delta, const std::string& reason, bool refreshEnergyBars);

@@ -4,6 +4,15 @@
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
+#include "game/world/tidying/Organize_PropsManager.h"
+
+AT_START_UP((
+    Organize_PropsManager::MergePassRuns =
+        [] {
+            const Shared<DailyPass_V2> pass = DailyPassV2Manager::Instance()->dailyPass_v2_Voriv;
+            return pass && pass->DaysLeftToCollect > 0;
+        },
+    true));
 
 Shared<DailyPass_V2> DailyPass_V2::InitFromSaveData(const Shared<SaveData_DailyPass>& record) {
     if (!record)

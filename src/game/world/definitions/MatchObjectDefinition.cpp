@@ -7,7 +7,6 @@
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/catalog/PlayerUtils.h"
 #include "game/events/collections/ObjectAddDefinition.h"
-#include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/level/LevelData.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/presentation/animation/ObjectAnim.h"

@@ -8,11 +8,6 @@
 #include "game/core/random/RangeI.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/ZoDate.h"
-#include "game/creatures/behaviour/Monster.h"
-#include "game/economy/currency/Currencies.h"
-#include "game/level/Level.h"
-#include "game/level/LevelData.h"
-#include "game/level/input/CameraManager.h"
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
@@ -49,37 +44,8 @@ void Globals::LoadGlobalVariables() {
     DropBonusPoints_InAwayLevels = true;
     DropBonusPoints_MinStars = 50;
 
-    Monster::s_baseNumConcurrentHarvesters = 2;
-    Level::s_winDeadTileRestorePointsMult = 0.2f;
     Cell::k_pointMultiplierForHealingDeadTileByPullingObjectFromIt = 3;
     Board::k_tilesLeftAtWhichToAddLevelDyingVFX = 5;
-
-    LevelData::k_levelProgressReward2 = "Dragon_Cosmos_0";
-    LevelData::k_levelProgressReward3 = "Dragon_Cosmos_Nest";
-    LevelData::k_baseWinsToReward1 = 3;
-    LevelData::k_baseWinsToReward2 = 5;
-    LevelData::k_baseWinsToReward3 = 9;
-    LevelData::k_winRequirementIncrement = 3;
-    LevelData::k_countRangePerNormalFreeItem = RangeI(1, 2);
-    LevelData::k_chanceOfFreeEggVaultInsteadOfChest = 0.25f;
-
-    Currencies::k_energyCostInPremium = 8;
-    Currencies::k_energyEveryNSeconds = 3600;
-    Currencies::k_Booster_Initial_Value_Shovel = 3;
-    Currencies::k_Booster_Initial_Value_Bomb = 3;
-    Currencies::k_Booster_Initial_Value_Swapper = 3;
-    Currencies::k_lifeCostPerEachInPremium = 20;
-    Currencies::k_lifeCostToRefill = 50;
-    Currencies::k_lifeEveryNSeconds = 3600;
-    Currencies::k_PremiumCostShovel = 10;
-    Currencies::k_PremiumCostBomb = 12;
-    Currencies::k_PremiumCostSwapper = 10;
-    Currencies::k_PremiumCostBundleShovel = 25;
-    Currencies::k_PremiumCostBundleBomb = 30;
-    Currencies::k_PremiumCostBundleSwapper = 25;
-    Currencies::k_ShovelBundleSize = 5;
-    Currencies::k_BombBundleSize = 5;
-    Currencies::k_SwapperBundleSize = 5;
 }
 
 float Globals::k_minDragonPowerMultiplierToDropT2ProxyChest() {
@@ -93,11 +59,6 @@ float Globals::RandomDEBUG(float min, float max, int, int originalMax) {
     if (int(draw) > originalMax)
         GuiManager::ErrorMessage("Big error in Random. Result is greater than max bound.");
     return draw;
-}
-
-Ref<Monster> Globals::GetRandomMonsterFromList(const std::vector<Ref<DrawnObject>>& list) {
-    return RandomElement(Lists::Where(list, [](Ref<DrawnObject> object) { return object && object->IsAMonster(); }))
-        .As<Monster>();
 }
 
 namespace {
@@ -148,7 +109,7 @@ void Globals::WaitThenDo(float seconds, Action<> actionOnComplete, bool abortIfS
 }
 
 void Globals::PlayFireworks(int amount) {
-    const Rect view = CameraManager::Camera()->WorldRect();
+    const Rect view = Globals::BoardCamera()->WorldRect();
     PlayFireworksAt(amount, {view.Center().x, view.min.y});
 }
 
@@ -159,7 +120,7 @@ void Globals::PlayFireworksAt(int amount, Vec3 worldPosition) {
 void Globals::PlaySingleFireworkAt(bool scatterAroundScreen, Vec3 worldPosition) {
     if (scatterAroundScreen)
         worldPosition =
-            CameraManager::Camera()->ViewportToWorldPoint({DecorRandom(0.1f, 0.9f), DecorRandom(0.5f, 1.0f)});
+            Globals::BoardCamera()->ViewportToWorldPoint({DecorRandom(0.1f, 0.9f), DecorRandom(0.5f, 1.0f)});
     CreateFromPrefabAt("Other/FireworksFX", worldPosition.x, worldPosition.y, k_fireworkDepth);
     AudioManager::Play(AudioManager::SFX_Bundle_ZizeAppear_Fireworks, BundlePlayTypeID::Random);
 }

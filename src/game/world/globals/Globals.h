@@ -10,7 +10,6 @@ class DrawnObject;
 class LootTable;
 class MatchObjectDefinition;
 class MetaCell;
-class Monster;
 
 NAMED_ENUM(ObjectPlacementMoveTypeID, Swoop = 0, Jump = 1);
 
@@ -79,6 +78,8 @@ public:
     static Routine DrawnObjectAutoSort();
     // Raised as the auto sort begins and ends.
     static inline Event<bool> OnAutoSorting;
+    // The camera that shows the board, or none; the level's camera gives it while statics are initialised.
+    static inline Ref<Camera> (*BoardCamera)() = nullptr;
 
     // Picking.
     static Ref<DrawnObject> GetObjectUnderScreenPoint(float screenX, float screenY);
@@ -97,7 +98,6 @@ public:
 
     // Random draws beyond those of GlobalValues.
     static float RandomDEBUG(float min, float max, int originalMin, int originalMax);
-    static Ref<Monster> GetRandomMonsterFromList(const std::vector<Ref<DrawnObject>>& list);
 
     static void GarbageCollect() {}
 

@@ -1,7 +1,6 @@
 #include "game/world/globals/Globals.h"
 
 #include "game/core/time/DelayInvoke.h"
-#include "game/creatures/behaviour/Monster.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/CategoryID.h"
@@ -96,7 +95,6 @@ void SortBoard() {
 
 void SetSortingInProgress(bool sorting) {
     DrawnObject::autoSorting = sorting;
-    Monster::PausedByGuide = sorting;
     Globals::OnAutoSorting.Raise(sorting);
 }
 

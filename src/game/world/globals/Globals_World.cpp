@@ -6,7 +6,6 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
-#include "game/level/input/CameraManager.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
@@ -105,7 +104,7 @@ void DropNear(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool all
 }
 
 Vec2 ScreenToWorld(float screenX, float screenY) {
-    return CameraManager::Camera()->ScreenToWorldPoint({screenX, screenY}).XY();
+    return Globals::BoardCamera()->ScreenToWorldPoint({screenX, screenY}).XY();
 }
 
 } // namespace
@@ -362,7 +361,7 @@ Ref<DrawnObject> Globals::GetObjectUnderScreenPoint(float screenX, float screenY
 }
 
 Ref<SceneObject> Globals::GetGameObjectUnderScreenPoint(float screenX, float screenY) {
-    const Ref<Collider> hit = CameraManager::Camera() ? Collider::FirstAt(ScreenToWorld(screenX, screenY)) : nullptr;
+    const Ref<Collider> hit = Globals::BoardCamera() ? Collider::FirstAt(ScreenToWorld(screenX, screenY)) : nullptr;
     return hit ? hit->Object() : nullptr;
 }
 
@@ -381,7 +380,7 @@ Vec3 Globals::GetScreenCenter_Screenpace() {
 }
 
 Vec3 Globals::GetScreenCenter_WorldSpace() {
-    return CameraManager::Camera()->ScreenToWorldPoint(GetScreenCenter_Screenpace());
+    return Globals::BoardCamera()->ScreenToWorldPoint(GetScreenCenter_Screenpace());
 }
 
 void Globals::SetLocalScaleToXOnLargestSide(Ref<SceneObject> object, float largestSideTargetSize) {

@@ -1,14 +1,10 @@
 #include "game/world/tidying/Organize_PropsManager.h"
 
-#include "game/economy/gifts/DailyPass.h"
-#include "game/economy/gifts/DailyPassV2Manager.h"
-#include "game/economy/gifts/DailyPass_V2.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 
 bool Organize_PropsManager::IsMergePassActive() {
-    const Shared<DailyPass_V2> pass = DailyPassV2Manager::Instance()->dailyPass_v2_Voriv;
-    return pass && pass->DaysLeftToCollect > 0;
+    return MergePassRuns && MergePassRuns();
 }
 
 void Organize_PropsManager::Info() {

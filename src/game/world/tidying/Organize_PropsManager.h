@@ -12,6 +12,8 @@ public:
 
     // While the daily merge pass runs, no props are spent.
     static bool IsMergePassActive();
+    // The pass gives the answer while statics are initialised.
+    static inline bool (*MergePassRuns)() = nullptr;
 
     void Info();
     void ReInfo();
