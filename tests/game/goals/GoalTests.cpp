@@ -13,6 +13,8 @@
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
 #include "game/goals/quest/DailyQuestManager.h"
+#include "game/goals/tips/BouncingArrow.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"
@@ -33,6 +35,7 @@
 #include "game/ui/text/TermTables.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/fog/Component_FogArea.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -262,6 +265,23 @@ TEST_F(GameTest, TheCampGoalsComeWithTheirTipWhenTheLastFogOfTheFirstAreaOpens) 
     EXPECT_TRUE(GoalManager::AreSlotsShown());
     // The open goals show pictures of what they ask for, and only a finished one turns into a star: so says the tip.
     EXPECT_THAT(ScriptLocalization::Get("Tips/Tip_HomeLevelGoal_1"), testing::StartsWith("The pictures on the left"));
+}
+
+// Before the view was ever dragged, the first fog that the tutorial sees go points to the scroll lock.
+TEST_F(GameTest, AFogGoneInTheTutorialPointsToTheScrollLock) {
+    Play("skip-tutorial\n fill Dragon_Grass_3_Root 6\n wait 1");
+    PlayState::TutorialOn = true;
+    TomeTip::ResetAllProgress();
+    const auto lockArrowShows = [] {
+        return Lists::Any(BouncingArrow::Arrows, [](Ref<BouncingArrow> arrow) {
+            return arrow && arrow->ArrowType == HelpArrowTypeID::ScrollLock && arrow->ArrowObj->IsActiveSelf();
+        });
+    };
+    ASSERT_FALSE(lockArrowShows());
+    Play("tap 14 23\n wait 1");
+    Component_FogArea::FinishClearing();
+    Play("wait 1");
+    EXPECT_TRUE(lockArrowShows());
 }
 
 TEST_F(Goals, ABottlePaysForAnAdAndStaysAwayForTenMinutes) {

@@ -18,17 +18,29 @@
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelManager.h"
 #include "game/presentation/motion/Component_RotatesWithMovement.h"
 #include "game/services/notifications/UPushNotification.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/components/WorkableOn.h"
+#include "game/world/fog/Component_FogArea.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"
 #include "game/world/templates/ObjectTemplates.h"
 
+// Before the first level is won, the creatures of a camp whose goals have come in soon tire: a nudge toward it.
+AT_START_UP((Component_FogArea::OnHomeAreaOpenedByTap.Add([](FogGroupID group) {
+    Shared<LevelData> firstLevel;
+    if (group == FogGroupID::C && LevelManager::TryGetNormalLevelLevelData(1, firstLevel) &&
+        !firstLevel->EverCompleted())
+        for (const Ref<Monster>& monster : Monster::Monsters)
+            monster->m_workCapacityLeft = 1;
+}),
+             true));
 // Creatures stand still while the board is sorted.
 AT_START_UP((Globals::OnAutoSorting.Add(&Monster::SetPausedFromGuide), true));
 AT_START_UP(ObjectTemplates::RegisterKind(

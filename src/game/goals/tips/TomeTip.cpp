@@ -6,6 +6,7 @@
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
 #include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
@@ -20,10 +21,21 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/fog/Component_FogArea.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/CustomCalls.h"
 
+// The first fog that the tutorial opens points on to the land beyond, or, before the view was dragged, to the lock.
+AT_START_UP((Component_FogArea::OnGoneInTheTutorial.Add([] {
+    if (TomeTip::EverShown(GameTipTypeID::Tip_ScreenDragLock)) {
+        BouncingArrow::Disable(HelpArrowTypeID::ExitLevel);
+        TomeTip::ShowGameTip(GameTipTypeID::Tip_FirstUnfog);
+    } else {
+        BouncingArrow::Enable(HelpArrowTypeID::ScrollLock);
+    }
+}),
+             true));
 AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonGrass_1_Root", [](Ref<DrawnObject>) {
     if (PlayState::GameState != GameStateID::InLevel || PlayState::CurrentLevelID() != "Level_1_3")
         return;

@@ -13,13 +13,72 @@
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/UI_TutorAtomBaseData.h"
+#include "game/level/Level.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
+
+// The lessons that follow on from the opening of a home area's fog: the first area starts the merge lessons, C
+// brings in the camp's goals, and any other ends the merge lessons.
+namespace {
+
+Routine StartMergeLesson(FogGroupID group) {
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    const Ref<Board> board = Board::Instance();
+    if (tutor->IsRunning(TutorStep::Tip_EvilFog))
+        tutor->GoNextTutor();
+    co_await Seconds(1.5f);
+    while (board && (tutor->IsTutoring() || board->m_fogMap->GetFogArea(group)))
+        co_await Seconds(0.2f);
+    co_await Seconds(0.5f);
+    if (!board || tutor->IsTutoring() || !UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep1))
+        co_return;
+    tutor->RunTutorWithTutorStep(TutorStep::SD_VorivStep1);
+    if (DrawnObject::GetDefObject(UI_TutorManager::kVorivStep1Prefab).size() > 2)
+        co_return;
+    // The grass has been merged already.
+    for (int step = 0; step < 3; ++step)
+        tutor->GoNextTutor();
+}
+
+void IntroduceCampGoals() {
+    const Shared<LevelData> camp = LevelDataManager::Find(Level::LevelHomeID);
+    camp->TryUpdateActiveGoalSetIfChainsExist();
+    GoalManager::SetLevelGoalsTextAndState(camp->ActiveStarGoals, Level::LevelHomeID);
+    GoalManager::RefreshActiveGoals();
+    if (UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal))
+        UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_HomeLevelGoal);
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_HomeLevelGoal, false);
+}
+
+void EndMergeLessons() {
+    for (const TutorStep step : {TutorStep::SD_TapBall, TutorStep::SD_VorivStep1, TutorStep::SD_VorivStep2,
+                                 TutorStep::Tome_Essence, TutorStep::Tome_DeadLand, TutorStep::SD_VorivStep3})
+        UI_TutorManager::UpdateTutorState(step, false);
+    Component_FogArea::OnMergeLessonsEnded.Raise();
+}
+
+void FollowOnFromAnOpenedArea(FogGroupID group) {
+    if (group == FogGroupID::A0)
+        Game::Instance()->StartRoutine(StartMergeLesson(group));
+    else if (group == FogGroupID::C)
+        IntroduceCampGoals();
+    else
+        EndMergeLessons();
+}
+
+} // namespace
+
+AT_START_UP((Component_FogArea::OnHomeAreaOpenedByTap.Add(&FollowOnFromAnOpenedArea), true));
 
 namespace {
 constexpr int kFirstTutorMaskIndex = 4;

@@ -3,19 +3,10 @@
 #include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/creatures/behaviour/Monster.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/goals/level/Goal.h"
-#include "game/goals/level/GoalManager.h"
-#include "game/goals/tips/BouncingArrow.h"
-#include "game/goals/tips/TipIDs.h"
-#include "game/goals/tips/TomeTip.h"
-#include "game/goals/tutorial/TutorStep.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
-#include "game/level/LevelDataManager.h"
-#include "game/level/LevelManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -289,7 +280,8 @@ void Component_FogArea::TappedPremium() {
 }
 
 void Component_FogArea::OpenByTap() {
-    RunTutorialFollowUps();
+    if (Game::InAHomeArea() && m_fogGroup != FogGroupID::E && m_fogGroup != FogGroupID::F)
+        OnHomeAreaOpenedByTap.Raise(m_fogGroup);
     Unfog();
     FogChestSystem::Instance()->TryGiveFogChest(m_fogGroup, m_drawnObject->X(), m_drawnObject->Y());
     CampKeys::SetLong(UnlockTimeKey(m_fogGroup), DateTime::UtcNow().Ticks());
@@ -304,59 +296,6 @@ void Component_FogArea::ReportUnlock() const {
         return;
     ZoAnalyticsHelper::trackMainLine("land", healed);
     ZoAnalyticsHelper::trackMainLine("fog", Board::Instance()->m_fogMap->CountOpenedGroups() + 1);
-}
-
-void Component_FogArea::RunTutorialFollowUps() {
-    if (!Game::InAHomeArea() || m_fogGroup == FogGroupID::E || m_fogGroup == FogGroupID::F)
-        return;
-    if (m_fogGroup == FogGroupID::A0)
-        Game::Instance()->StartRoutine(StartMergeLesson(m_fogGroup));
-    else if (m_fogGroup == FogGroupID::C)
-        IntroduceCampGoals();
-    else
-        EndMergeLessons();
-}
-
-Routine Component_FogArea::StartMergeLesson(FogGroupID group) {
-    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
-    const Ref<Board> board = Board::Instance();
-    if (tutor->IsRunning(TutorStep::Tip_EvilFog))
-        tutor->GoNextTutor();
-    co_await Seconds(1.5f);
-    while (board && (tutor->IsTutoring() || board->m_fogMap->GetFogArea(group)))
-        co_await Seconds(0.2f);
-    co_await Seconds(0.5f);
-    if (!board || tutor->IsTutoring() || !UI_TutorManager::GetTutorState(TutorStep::SD_VorivStep1))
-        co_return;
-    tutor->RunTutorWithTutorStep(TutorStep::SD_VorivStep1);
-    if (DrawnObject::GetDefObject(UI_TutorManager::kVorivStep1Prefab).size() > 2)
-        co_return;
-    // The grass has been merged already.
-    for (int step = 0; step < 3; ++step)
-        tutor->GoNextTutor();
-}
-
-void Component_FogArea::IntroduceCampGoals() {
-    const Shared<LevelData> camp = LevelDataManager::Find(Level::LevelHomeID);
-    camp->TryUpdateActiveGoalSetIfChainsExist();
-    GoalManager::SetLevelGoalsTextAndState(camp->ActiveStarGoals, Level::LevelHomeID);
-    GoalManager::RefreshActiveGoals();
-    if (UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal))
-        UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_HomeLevelGoal);
-    UI_TutorManager::UpdateTutorState(TutorStep::Tip_HomeLevelGoal, false);
-
-    // Creatures that fall asleep soon are the nudge toward the first level.
-    Shared<LevelData> firstLevel;
-    if (LevelManager::TryGetNormalLevelLevelData(1, firstLevel) && !firstLevel->EverCompleted())
-        for (const Ref<Monster>& monster : Monster::Monsters)
-            monster->m_workCapacityLeft = 1;
-}
-
-void Component_FogArea::EndMergeLessons() {
-    for (const TutorStep step : {TutorStep::SD_TapBall, TutorStep::SD_VorivStep1, TutorStep::SD_VorivStep2,
-                                 TutorStep::Tome_Essence, TutorStep::Tome_DeadLand, TutorStep::SD_VorivStep3})
-        UI_TutorManager::UpdateTutorState(step, false);
-    OnMergeLessonsEnded.Raise();
 }
 
 void Component_FogArea::Unfog() {
@@ -581,12 +520,6 @@ void Component_FogArea::DestroyFogArea() {
                 neighbor->SetVisibilityBasedOnNeighbors();
     }
 
-    if (!Game::TutorialOn)
-        return;
-    if (TomeTip::EverShown(GameTipTypeID::Tip_ScreenDragLock)) {
-        BouncingArrow::Disable(HelpArrowTypeID::ExitLevel);
-        TomeTip::ShowGameTip(GameTipTypeID::Tip_FirstUnfog);
-    } else {
-        BouncingArrow::Enable(HelpArrowTypeID::ScrollLock);
-    }
+    if (Game::TutorialOn)
+        OnGoneInTheTutorial.Raise();
 }

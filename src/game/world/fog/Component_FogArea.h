@@ -56,6 +56,10 @@ public:
     static inline Event<bool, std::string> OnPremiumLandInfoAsked;
     // Raised as the first fog's opening ends the merge lessons, when the HUD's settings and portrait come back.
     static inline Event<> OnMergeLessonsEnded;
+    // Raised as a tap opens an area of a home area that the lessons follow on from (all but E and F).
+    static inline Event<FogGroupID> OnHomeAreaOpenedByTap;
+    // Raised as an opened area is gone while the tutorial runs.
+    static inline Event<> OnGoneInTheTutorial;
     void Unfog();
     void DEBUG_UnfogInstantly();
     // Whether an opened area of the board is still clearing its fog, tile by tile.
@@ -99,10 +103,6 @@ private:
 
     void TappedPremium();
     void OpenByTap();
-    void RunTutorialFollowUps();
-    static Routine StartMergeLesson(FogGroupID group);
-    static void IntroduceCampGoals();
-    static void EndMergeLessons();
     void ReportUnlock() const;
     void BeginClearing();
     void ClearNextTile();
