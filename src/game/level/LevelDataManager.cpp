@@ -12,6 +12,23 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/maps/MapData.h"
+
+AT_START_UP((
+    MapData::GiveLevelLook =
+        [](const std::string& levelID, const MapData::LevelLook& look) {
+            const Shared<LevelData> level = LevelDataManager::Find(levelID);
+            if (!level)
+                return;
+            if (look.startCamera) {
+                level->StartCameraVars = *look.startCamera;
+                level->HasStartCameraVars = true;
+            }
+            level->eventBgPrefabName = look.backgroundPrefab;
+            level->eventBgPrefabPos = look.backgroundPosition;
+            level->eventBgPrefabScale = look.backgroundScale;
+        },
+    true));
 
 namespace {
 constexpr int kMapPageCount = 48;

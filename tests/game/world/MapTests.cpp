@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/data/IntVector2.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
@@ -34,6 +36,33 @@ TEST_F(MapTest, ADamagedMapFailsAndNamesItsFile) {
         EXPECT_TRUE(Parse(layers).HadLoadError) << layers;
         EXPECT_TRUE(Text::Contains(errors, "Sample")) << errors;
     }
+}
+
+// A level's map gives the level the camera it starts with and the background of its event; a map without them
+// leaves the level no background and its own camera.
+TEST_F(MapTest, ALevelsMapGivesItsStartingCameraAndBackground) {
+    const auto level = MakeShared<LevelData>();
+    LevelDataManager::LevelData.Set("Level_Sample", level);
+    const std::string ground = R"(<layer name="Ground" width="1" height="1"><data><tile gid="1"/></data></layer>)";
+    const auto parse = [&](const std::string& extra) {
+        const std::string text =
+            R"(<map><tileset firstgid="1" source="Tileset/TilesetGround.tsx"/>)" + extra + ground + "</map>";
+        return MapData(LoadedXmlData::FromText(text, "Sample"), {}, 0, 0, "Level_Sample");
+    };
+    ASSERT_FALSE(parse(R"(<camera posx="3" posy="4" size="7"/>
+        <event_bg prefab="Sea" posx="1" posy="2" posz="3" sx="2" sy="2" sz="1"/>)")
+                     .HadLoadError)
+        << errors;
+    EXPECT_TRUE(level->HasStartCameraVars);
+    EXPECT_EQ(level->StartCameraVars, Vec3(3, 4, 7));
+    EXPECT_EQ(level->eventBgPrefabName, "Sea");
+    EXPECT_EQ(level->eventBgPrefabPos, Vec3(1, 2, 3));
+    EXPECT_EQ(level->eventBgPrefabScale, Vec3(2, 2, 1));
+
+    parse("");
+    EXPECT_EQ(level->eventBgPrefabName, "");
+    EXPECT_EQ(level->eventBgPrefabScale, Vec3::One());
+    LevelDataManager::LevelData.Remove("Level_Sample");
 }
 
 TEST(BoardGrid, EveryPointOfACellMapsBackToItOnBothSidesOfZero) {

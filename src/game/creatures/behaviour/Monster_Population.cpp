@@ -11,6 +11,9 @@
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/loot/WindLoot.h"
+
+AT_START_UP((WindLoot::CampAsleep = &Monster::AllMonstersAlseep, true));
 
 namespace {
 

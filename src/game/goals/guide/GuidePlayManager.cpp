@@ -1,6 +1,7 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/world/loot/WindLoot.h"
 
 #include "game/app/Game.h"
 #include "game/core/debug/DebugSetting.h"
@@ -12,6 +13,14 @@
 #include "game/level/input/CameraManager.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/world/objects/DrawnObject.h"
+
+AT_START_UP((
+    WindLoot::GuideBeforeEssence =
+        [] {
+            const Ref<GuidePlayManager> guide = GuidePlayManager::Instance();
+            return guide && guide->GuideStep <= GuidePlayManager::GUIDE_TOME_ESSENCE;
+        },
+    true));
 
 namespace {
 constexpr int kMergeActionId = 3;

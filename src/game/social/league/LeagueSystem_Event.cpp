@@ -14,7 +14,19 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/loot/WindLoot.h"
 #include "game/world/objects/DrawnObject.h"
+
+AT_START_UP(
+    (Globals::InALeagueEventLevelQuery = [] { return LeagueSystem::Instance()->IsInLeagueEventLevel(); }, true));
+AT_START_UP((WindLoot::Taker = {
+                 [] {
+                     const Ref<LeagueSystem> league = LeagueSystem::Instance();
+                     return league->IsInLeagueEventLevel() && league->eventLevelController->isWish;
+                 },
+                 [](float speed) { LeagueSystem::Instance()->eventLevelController->TryCreateFloatingItem(speed, ""); }},
+             true));
 
 namespace {
 

@@ -78,6 +78,9 @@ public:
     static Routine DrawnObjectAutoSort();
     // Raised as the auto sort begins and ends.
     static inline Event<bool> OnAutoSorting;
+    // Whether the level being played is the league's event level; the league answers while statics are initialised.
+    static inline bool (*InALeagueEventLevelQuery)() = nullptr;
+    static bool InALeagueEventLevel() { return InALeagueEventLevelQuery && InALeagueEventLevelQuery(); }
     // The camera that shows the board, or none; the level's camera gives it while statics are initialised.
     static inline Ref<Camera> (*BoardCamera)() = nullptr;
 

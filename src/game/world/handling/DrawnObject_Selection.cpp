@@ -6,7 +6,6 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/presentation/animation/ObjectAnim.h"

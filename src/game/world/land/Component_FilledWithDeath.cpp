@@ -9,7 +9,6 @@
 #include "game/presentation/effects/FloatingTextManager.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
@@ -320,7 +319,7 @@ void Component_FilledWithDeath::PayRevivalPoints() const {
     if (points <= 0 || !level)
         return;
     level->UpdatePointsCount(points);
-    if (!LeagueSystem::Instance()->IsInLeagueEventLevel())
+    if (!Globals::InALeagueEventLevel())
         FloatingText::CreateDeathHealedPointsText(points, FloatingTextManager::PointsAmountNames.front(),
                                                   Object()->Position());
 }

@@ -6,7 +6,6 @@
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
-#include "game/level/Level.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"

@@ -1,7 +1,5 @@
 #include "game/world/land/DeadLevel.h"
 
-#include "game/level/Level.h"
-
 DeadLevel::DeadLevel(int level, int deadHP, float saturation, float brightness, int revivalScore)
     : Level(level), HP(deadHP), DeadSaturation(saturation), DeadBrightness(brightness), RevivalScore(revivalScore) {
     s_MaxDeadLevel = std::max(s_MaxDeadLevel, level);

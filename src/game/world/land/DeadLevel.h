@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/level/Level.h"
-
 // One severity of dead land: how much healing it takes, how drained it looks and what reviving it pays.
 class DeadLevel {
 public:

@@ -6,10 +6,7 @@
 #include "game/core/random/RangeF.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/Timer.h"
-#include "game/creatures/behaviour/Monster.h"
-#include "game/goals/guide/GuidePlayManager.h"
 #include "game/services/ads/FlyADSystem.h"
-#include "game/social/league/LeagueSystem.h"
 #include "game/world/components/Component_WindCarried.h"
 #include "game/world/fog/FogGroupID.h"
 #include "game/world/loot/LootTable.h"
@@ -46,8 +43,7 @@ void WindLoot::InitForNewLevel() {
 bool WindLoot::IsHeldBack() {
     if (PlayState::IsSimulationPaused())
         return true;
-    if (const Ref<GuidePlayManager> guide = GuidePlayManager::Instance();
-        guide && guide->GuideStep <= GuidePlayManager::GUIDE_TOME_ESSENCE)
+    if (GuideBeforeEssence && GuideBeforeEssence())
         return true;
     return PlayState::InAHomeArea() && EarlyGame::IsFogGoalOpen(FogGroupID::C);
 }
@@ -69,10 +65,9 @@ void WindLoot::ResetSpawnCountForNewWave() {
 }
 
 void WindLoot::SpawnAWindLootItem() {
-    if (const Ref<LeagueSystem> league = LeagueSystem::Instance();
-        league->IsInLeagueEventLevel() && league->eventLevelController->isWish) {
+    if (Taker.takes && Taker.takes()) {
         DecrementSpawnCount();
-        league->eventLevelController->TryCreateFloatingItem(m_speed_Range.Random(), "");
+        Taker.take(m_speed_Range.Random());
         return;
     }
     const bool carriesOnlyAds = m_loot->Name() == flyADWindLoot;
@@ -96,7 +91,7 @@ void WindLoot::DecrementSpawnCount() {
 }
 
 void WindLoot::CheckForCampSnoozeTime() {
-    if (PlayState::InAHomeArea() && Monster::AllMonstersAlseep())
+    if (PlayState::InAHomeArea() && CampAsleep && CampAsleep())
         m_waveTimer.Set(s_campAllAsleepWaveTimerRange);
 }
 

@@ -20,6 +20,17 @@ public:
     void Update();
     void AllCampMonstersAsleep();
 
+    // What the features tell the wind; each gives its answer while statics are initialised. The league's wishing
+    // level takes the wind's spawns for floating items of its own.
+    struct SpawnTaker {
+        bool (*takes)();
+        void (*take)(float speed);
+    };
+    static inline SpawnTaker Taker{};
+    // Whether every creature of the camp sleeps, and whether the guide is still before its lesson on essence.
+    static inline bool (*CampAsleep)() = nullptr;
+    static inline bool (*GuideBeforeEssence)() = nullptr;
+
 private:
     static bool IsHeldBack();
     void ResetSpawnCountForNewWave();

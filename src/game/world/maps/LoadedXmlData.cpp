@@ -2,7 +2,6 @@
 
 #include "game/backend/config/DownloadLevelConfigManager.h"
 #include "game/core/assets/AssetLoaderService.h"
-#include "game/events/maps/CrazyVorivManager.h"
 #include "game/ui/text/GuiManager.h"
 
 namespace {
@@ -82,8 +81,8 @@ Shared<LoadedXmlData> LoadedXmlData::FromText(const std::string& text, const std
 
 std::optional<std::string> LoadedXmlData::ReadAsset(const std::string& resourcePath) {
     std::string name = Text::Replace(Text::Replace(resourcePath, "Levels/", ""), "Tileset/", "");
-    if (name == "Level_Event_VorivStone" && AssetLoaderService::IsDefined(CrazyVorivManager::Instance()->LevelID))
-        name = CrazyVorivManager::Instance()->LevelID;
+    if (const std::optional<std::string> standIn = StandInMapFor ? StandInMapFor(name) : std::nullopt)
+        name = *standIn;
     std::optional<std::string> text = AssetLoaderService::GetTextAsset(name);
     if (!text)
         GuiManager::ErrorMessage("Could not find resource with name: " + resourcePath);

@@ -34,6 +34,10 @@ public:
     // Where the text came from, for reports.
     std::string SourceName;
 
+    // The map that stands in for a level's, or none; the event that plays a level of its own under another's name
+    // gives it while statics are initialised.
+    static inline std::optional<std::string> (*StandInMapFor)(const std::string& levelName) = nullptr;
+
 private:
     std::optional<std::string> ReadAsset(const std::string& resourcePath);
     void BuildTree(const std::string& text);

@@ -1,8 +1,6 @@
 #include "game/world/maps/MapData.h"
 
 #include "game/core/logging/LogUtils.h"
-#include "game/level/LevelData.h"
-#include "game/level/LevelDataManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/maps/LoadedXmlData.h"
@@ -70,17 +68,17 @@ void MapData::ParseXmlLevelData(const LoadedXmlData& xmlData, const std::string&
 }
 
 void MapData::ReadLevelPresentation(const XmlDataItem& map, const std::string& levelID) {
-    const Shared<LevelData> level = levelID.empty() ? nullptr : LevelDataManager::Find(levelID);
-    if (!level)
+    if (levelID.empty() || !GiveLevelLook)
         return;
-    if (const auto camera = map.GetFirstElementWithName("camera")) {
-        level->StartCameraVars = ReadVector(*camera, "posx", "posy", "size");
-        level->HasStartCameraVars = true;
+    LevelLook look;
+    if (const auto camera = map.GetFirstElementWithName("camera"))
+        look.startCamera = ReadVector(*camera, "posx", "posy", "size");
+    if (const auto background = map.GetFirstElementWithName("event_bg")) {
+        look.backgroundPrefab = background->Attribute("prefab");
+        look.backgroundPosition = ReadVector(*background, "posx", "posy", "posz");
+        look.backgroundScale = ReadVector(*background, "sx", "sy", "sz");
     }
-    const auto background = map.GetFirstElementWithName("event_bg");
-    level->eventBgPrefabName = background ? background->Attribute("prefab") : "";
-    level->eventBgPrefabPos = background ? ReadVector(*background, "posx", "posy", "posz") : Vec3();
-    level->eventBgPrefabScale = background ? ReadVector(*background, "sx", "sy", "sz") : Vec3::One();
+    GiveLevelLook(levelID, look);
 }
 
 void MapData::InstallTilesets(const XmlDataItem& map) {

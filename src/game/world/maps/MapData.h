@@ -20,6 +20,16 @@ public:
         int yCellOffset = 0;
     };
 
+    // How a map shows its level: the camera it starts with and the event's background, where the map gives them.
+    struct LevelLook {
+        std::optional<Vec3> startCamera;
+        std::string backgroundPrefab;
+        Vec3 backgroundPosition;
+        Vec3 backgroundScale = Vec3::One();
+    };
+    // The levels take the look of their maps; they give this while statics are initialised.
+    static inline void (*GiveLevelLook)(const std::string& levelID, const LevelLook& look) = nullptr;
+
     static constexpr int k_NO_TILE = 0;
     static constexpr int k_maxSideInCells = 1000;
 

@@ -1,0 +1,32 @@
+#include "game/world/globals/Globals.h"
+#include "game/world/loot/WindLoot.h"
+#include "game/world/maps/LoadedXmlData.h"
+#include "game/world/maps/MapData.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+#include "game/world/tidying/Organize_PropsManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The world asks the features that stand above it through answers that they give while statics are initialised. One
+// that is never given reads as "no": nothing fails, the world just goes without, so each is looked for here.
+TEST(WorldAnswers, EveryAnswerThatTheWorldAsksOfAFeatureIsGiven) {
+    const std::pair<const char*, bool> answers[] = {
+        {"the board's camera", Globals::BoardCamera != nullptr},
+        {"the league's event level", Globals::InALeagueEventLevelQuery != nullptr},
+        {"the wind's spawns for the league", WindLoot::Taker.takes && WindLoot::Taker.take},
+        {"the camp's sleep", WindLoot::CampAsleep != nullptr},
+        {"the guide's lesson on essence", WindLoot::GuideBeforeEssence != nullptr},
+        {"the event's stand-in map", LoadedXmlData::StandInMapFor != nullptr},
+        {"the level's look", MapData::GiveLevelLook != nullptr},
+        {"the merge pass", Organize_PropsManager::MergePassRuns != nullptr},
+        {"a coin in a home area", Component_OnTapBehavior::PayOneCoinInAHomeArea != nullptr},
+        {"the season's card packs", Component_OnTapBehavior::ShowSeasonPacks != nullptr},
+        {"the taps that a feature takes", Component_OnTapBehavior::Taker.takes && Component_OnTapBehavior::Taker.take},
+    };
+    for (const auto& [answer, given] : answers)
+        EXPECT_TRUE(given) << answer;
+}
+
+} // namespace
