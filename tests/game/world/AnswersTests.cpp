@@ -1,4 +1,7 @@
+#include "game/world/dupes/ZoProgressionDupeController.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/handling/EggStorehouse.h"
+#include "game/world/handling/SelectionTips.h"
 #include "game/world/loot/WindLoot.h"
 #include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
@@ -24,6 +27,11 @@ TEST(WorldAnswers, EveryAnswerThatTheWorldAsksOfAFeatureIsGiven) {
         {"a coin in a home area", Component_OnTapBehavior::PayOneCoinInAHomeArea != nullptr},
         {"the season's card packs", Component_OnTapBehavior::ShowSeasonPacks != nullptr},
         {"the taps that a feature takes", Component_OnTapBehavior::Taker.takes && Component_OnTapBehavior::Taker.take},
+        {"the bought copies", ZoProgressionDupeController::Bought && ZoProgressionDupeController::RecordBought},
+        {"the egg storehouse", EggStorehouse::Store && EggStorehouse::NeverKeeps},
+        {"the tip on an object taken up", !SelectionTips::OnSelected.IsEmpty()},
+        {"the tip on objects that nothing merges with", !SelectionTips::OnUnmatchableMarked.IsEmpty()},
+        {"the tip on a tap given back for lack of room", !Component_OnTapBehavior::OnRefundedForLackOfRoom.IsEmpty()},
     };
     for (const auto& [answer, given] : answers)
         EXPECT_TRUE(given) << answer;

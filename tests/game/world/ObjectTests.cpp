@@ -12,6 +12,7 @@
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/guide/GuideBoard.h"
+#include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -603,6 +604,17 @@ TEST_F(Objects, CreaturesStandStillWhileTheBoardIsSortedAndGoOnAfter) {
     EXPECT_TRUE(Monster::PausedByGuide);
     Play("wait 6");
     EXPECT_FALSE(Monster::PausedByGuide);
+}
+
+// After the tutorial, the first coin taken up leads on to the item store's lesson while it is still to be shown.
+TEST_F(Objects, ACoinTakenUpLeadsOnToTheItemStoresLesson) {
+    Play("put Magic_Coin_1_Root 7 24\n settle");
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_ItemStore, true);
+    PlayState::TutorialOn = false;
+    ASSERT_FALSE(UI_TutorManager::Instance()->IsTutoring());
+    At(7, 24)->Select();
+    Play("wait 0.1");
+    EXPECT_TRUE(UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_ItemStore));
 }
 
 TEST_F(Objects, OnlyAsManyHarvestersAsThereAreSlotsCanReserveAnObject) {

@@ -24,8 +24,14 @@
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/handling/EggStorehouse.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
+
+AT_START_UP((
+    EggStorehouse::Store =
+        [](const std::string& prefabName) { return TumlinStoreHouseManager::Instance()->SetEgg(prefabName); },
+    EggStorehouse::NeverKeeps = &TumlinStoreHouseManager::IsInBlackList, true));
 
 AT_START_UP(
     Component_OnTapBehavior::RegisterTapFunction("CustomCall_TumlinStoreHouseTapped", [](Component_OnTapBehavior& tap) {

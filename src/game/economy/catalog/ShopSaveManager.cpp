@@ -10,6 +10,10 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
+#include "game/world/dupes/ZoProgressionDupeController.h"
+
+AT_START_UP((ZoProgressionDupeController::Bought = &ShopSaveManager::HasPurchasedProgressionDupe,
+             ZoProgressionDupeController::RecordBought = &ShopSaveManager::PurchasedProgressionDupe, true));
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMUtils.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIManager.h"
@@ -23,9 +24,32 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/handling/SelectionTips.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
 #include "game/world/taps/CustomCalls.h"
 
+// A coin taken up during the tutorial explains itself, and after it the item store's lesson follows; the universal
+// egg explains itself once.
+AT_START_UP((SelectionTips::OnSelected.Add([](Ref<DrawnObject> object) {
+    const std::string& tip = object->Definition->Selected_GameTip;
+    if (tip == "Tip_TapCoin") {
+        if (PlayState::TutorialOn)
+            TomeTip::ShowGameTip(object->Definition);
+        else if (UI_TutorManager::GetTutorState(TutorStep::Tip_ItemStore) && !UI_TutorManager::Instance()->IsTutoring())
+            UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_ItemStore);
+    } else if (tip == "Tip_Universal_Egg" && !MMUtils::GetBool(tip)) {
+        MMUtils::SetBool(tip, true);
+        TomeTip::ShowGameTip(object->Definition);
+    }
+}),
+             true));
+AT_START_UP((
+    SelectionTips::OnUnmatchableMarked.Add([] { TomeTip::ShowGameTip(GameTipTypeID::Tip_NonMatchingObjects); }), true));
+AT_START_UP((Component_OnTapBehavior::OnRefundedForLackOfRoom.Add([] {
+    TomeTip::ShowGameTip(GameTipTypeID::Tip_LandFull);
+}),
+             true));
 // The first fog that the tutorial opens points on to the land beyond, or, before the view was dragged, to the lock.
 AT_START_UP((Component_FogArea::OnGoneInTheTutorial.Add([] {
     if (TomeTip::EverShown(GameTipTypeID::Tip_ScreenDragLock)) {

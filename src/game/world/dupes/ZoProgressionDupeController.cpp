@@ -7,7 +7,6 @@
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/devtools/ConsoleCommands.h"
-#include "game/economy/catalog/ShopSaveManager.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/presentation/animation/Component_AutoKillTimer.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -40,7 +39,7 @@ Shared<TimerData> TimerOfCase(Ref<DrawnObject> dupeCase) {
 }
 
 bool IsCasePaidFor(Ref<DrawnObject> dupeCase) {
-    return ShopSaveManager::HasPurchasedProgressionDupe(DupeController::GetDupeId(dupeCase));
+    return DupeController::Bought && DupeController::Bought(DupeController::GetDupeId(dupeCase));
 }
 
 } // namespace
@@ -199,7 +198,8 @@ void DupeController::CustomCall_ProgressionDupeDialogOpen(Ref<DrawnObject> dupeC
 
 void DupeController::ReplaceWithPaidCase(Ref<DrawnObject> dupeCase, const Shared<MatchObjectDefinition>& copy) {
     const std::string id = GetDupeId(dupeCase);
-    ShopSaveManager::PurchasedProgressionDupe(id);
+    if (RecordBought)
+        RecordBought(id);
     dupeCase->Deselect();
     const Ref<DrawnObject> paid =
         dupeCase->DestroyAndReplaceWith(MatchObjectDefinition::GetDefinition(GetPrefabForWidthAndHeight(copy, true)));

@@ -22,6 +22,9 @@ class ZoProgressionDupeController : public Singleton<ZoProgressionDupeController
 public:
     // Raised with a case whose offer is to show, and the name of what lies in it.
     static inline Event<Ref<DrawnObject>, std::string> OnOfferAsked;
+    // The shop keeps the record of the cases bought, by their ids; it gives these while statics are initialised.
+    static inline bool (*Bought)(const std::string& dupeId) = nullptr;
+    static inline void (*RecordBought)(const std::string& dupeId) = nullptr;
 
     static bool ShouldDupe(Ref<DrawnObject> mainNewObject);
     static bool ShouldDupeDefinitonTest(const Shared<MatchObjectDefinition>& definition);

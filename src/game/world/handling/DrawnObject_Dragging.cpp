@@ -1,6 +1,5 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
-#include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/VibrateSystem.h"
@@ -16,6 +15,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/handling/EggStorehouse.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
@@ -406,7 +406,7 @@ bool DrawnObject::CheckForTumlinHouse() {
         m_targetMetaCell ? Lists::Find(m_targetMetaCell->GetOccupants(), IsEggStorehouse) : nullptr;
     if (!house)
         return false;
-    if (!TumlinStoreHouseManager::Instance()->SetEgg(GetPrefabName())) {
+    if (!EggStorehouse::Store || !EggStorehouse::Store(GetPrefabName())) {
         ReturnRefusedEgg();
         return false;
     }
@@ -418,7 +418,7 @@ bool DrawnObject::CheckForTumlinHouse() {
 }
 
 void DrawnObject::ReturnRefusedEgg() {
-    if (!TumlinStoreHouseManager::IsInBlackList(GetPrefabName()))
+    if (!EggStorehouse::NeverKeeps || !EggStorehouse::NeverKeeps(GetPrefabName()))
         FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_NotEnoughSpace"), InfoTextColorID::Red, this);
     const Shared<MetaCell> origin = lastCell && lastCell->CanBeOccupiedBy(this)
                                         ? lastCell

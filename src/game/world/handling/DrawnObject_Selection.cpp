@@ -2,16 +2,12 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
-#include "game/goals/tips/TipIDs.h"
-#include "game/goals/tips/TomeTip.h"
-#include "game/goals/tutorial/TutorStep.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/input/CameraManager.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/handling/SelectionTips.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/pools/CellPoolManager.h"
@@ -50,16 +46,7 @@ void DrawnObject::Select() {
 }
 
 void DrawnObject::ShowSelectionTip() {
-    const std::string& tip = Definition->Selected_GameTip;
-    if (tip == "Tip_TapCoin") {
-        if (PlayState::TutorialOn)
-            TomeTip::ShowGameTip(Definition);
-        else if (UI_TutorManager::GetTutorState(TutorStep::Tip_ItemStore) && !UI_TutorManager::Instance()->IsTutoring())
-            UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_ItemStore);
-    } else if (tip == "Tip_Universal_Egg" && !MMUtils::GetBool(tip)) {
-        MMUtils::SetBool(tip, true);
-        TomeTip::ShowGameTip(Definition);
-    }
+    SelectionTips::OnSelected.Raise(this);
 }
 
 void DrawnObject::Deselect() {
@@ -140,7 +127,7 @@ std::string DrawnObject::GetBlueHighlightPrefabName() const {
 
 std::string DrawnObject::GetBlackHighlightPrefabName() const {
     if (PlayState::InAHomeArea() && !HasTapsAvailable())
-        TomeTip::ShowGameTip(GameTipTypeID::Tip_NonMatchingObjects);
+        SelectionTips::OnUnmatchableMarked.Raise();
     return GetHighlightPrefabName("Yellow", "Yellow");
 }
 

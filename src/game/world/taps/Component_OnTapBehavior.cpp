@@ -4,8 +4,6 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/goals/tips/TipIDs.h"
-#include "game/goals/tips/TomeTip.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/VibrateSystem.h"
@@ -137,7 +135,7 @@ void Component_OnTapBehavior::RefundATap() {
     if (m_owner->Definition->InfiniteTaps)
         return;
     FloatingText::CreateInfoText(ScriptLocalization::Get("Script/Info_NotEnoughSpace"), InfoTextColorID::Red, m_owner);
-    TomeTip::ShowGameTip(GameTipTypeID::Tip_LandFull);
+    OnRefundedForLackOfRoom.Raise();
     ++m_owner->m_tapsLeft;
     if (m_owner->m_tapVisualizer)
         m_owner->m_tapVisualizer->TapAmountChanged();

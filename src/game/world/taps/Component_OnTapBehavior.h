@@ -54,6 +54,8 @@ public:
     // What an event's pickup does in a home area, where no event is played: it pays one coin.
     static inline TapFunction PayOneCoinInAHomeArea = nullptr;
 
+    // Raised as a tap is given back because no cell was free for what it drops.
+    static inline Event<> OnRefundedForLackOfRoom;
     // Raised as a tap plays its sound and particles.
     static inline Event<> OnTapPlayed;
     // Raised with the key that opens a tapped area of the cloud dungeon.
