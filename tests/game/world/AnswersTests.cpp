@@ -29,6 +29,7 @@ TEST(WorldAnswers, EveryAnswerThatTheWorldAsksOfAFeatureIsGiven) {
         {"the taps that a feature takes", Component_OnTapBehavior::Taker.takes && Component_OnTapBehavior::Taker.take},
         {"the bought copies", ZoProgressionDupeController::Bought && ZoProgressionDupeController::RecordBought},
         {"the egg storehouse", EggStorehouse::Store && EggStorehouse::NeverKeeps},
+        {"the fog's tap during a lesson", Component_OnTapBehavior::FogTapWaits != nullptr},
         {"the tip on an object taken up", !SelectionTips::OnSelected.IsEmpty()},
         {"the tip on objects that nothing merges with", !SelectionTips::OnUnmatchableMarked.IsEmpty()},
         {"the tip on a tap given back for lack of room", !Component_OnTapBehavior::OnRefundedForLackOfRoom.IsEmpty()},

@@ -26,6 +26,7 @@
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
 
 // The lessons that follow on from the opening of a home area's fog: the first area starts the merge lessons, C
 // brings in the camp's goals, and any other ends the merge lessons.
@@ -79,6 +80,14 @@ void FollowOnFromAnOpenedArea(FogGroupID group) {
 } // namespace
 
 AT_START_UP((Component_FogArea::OnHomeAreaOpenedByTap.Add(&FollowOnFromAnOpenedArea), true));
+AT_START_UP((
+    Component_OnTapBehavior::FogTapWaits =
+        [] {
+            const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+            return tutor->IsTutoring() &&
+                   (!tutor->IsRunning(TutorStep::Tip_EvilFog) || tutor->IsCurrentTutorShowingTip());
+        },
+    true));
 
 namespace {
 constexpr int kFirstTutorMaskIndex = 4;

@@ -3,7 +3,6 @@
 #include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/creatures/enemies/Enemy.h"
-#include "game/goals/guide/GuideBoard.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/presentation/animation/ObjectAnim.h"

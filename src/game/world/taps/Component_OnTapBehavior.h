@@ -54,6 +54,9 @@ public:
     // What an event's pickup does in a home area, where no event is played: it pays one coin.
     static inline TapFunction PayOneCoinInAHomeArea = nullptr;
 
+    // While a lesson runs, a tap on fog waits, unless the lesson is the evil fog's and shows no tip now. The tutorial
+    // answers while statics are initialised.
+    static inline bool (*FogTapWaits)() = nullptr;
     // Raised as a tap is given back because no cell was free for what it drops.
     static inline Event<> OnRefundedForLackOfRoom;
     // Raised as a tap plays its sound and particles.

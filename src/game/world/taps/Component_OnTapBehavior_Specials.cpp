@@ -4,8 +4,6 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/seasonal/WorldUI_SeasonIsland_Progress.h"
-#include "game/goals/tutorial/TutorStep.h"
-#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/Flasher.h"
@@ -34,8 +32,7 @@ void Component_OnTapBehavior::CustomCall_OnTapDivoShip() {
 }
 
 void Component_OnTapBehavior::CustomCall_FogAreaTapped() {
-    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
-    if (tutor->IsTutoring() && (!tutor->IsRunning(TutorStep::Tip_EvilFog) || tutor->IsCurrentTutorShowingTip()))
+    if (FogTapWaits && FogTapWaits())
         return;
     if (const Ref<WorldUI_SeasonIsland_Progress> island = GetComponent<WorldUI_SeasonIsland_Progress>())
         island->fogTap();
