@@ -16,7 +16,6 @@ namespace {
 // that is never given reads as "no": nothing fails, the world just goes without, so each is looked for here.
 TEST(WorldAnswers, EveryAnswerThatTheWorldAsksOfAFeatureIsGiven) {
     const std::pair<const char*, bool> answers[] = {
-        {"the board's camera", Globals::BoardCamera != nullptr},
         {"the league's event level", Globals::InALeagueEventLevelQuery != nullptr},
         {"the wind's spawns for the league", WindLoot::Taker.takes && WindLoot::Taker.take},
         {"the camp's sleep", WindLoot::CampAsleep != nullptr},

@@ -66,8 +66,6 @@ void CameraManager::OnCreate() {
         GuiManager::ErrorMessage("Camera Manager needs a Camera component set on it.", true);
 }
 
-AT_START_UP((Globals::BoardCamera = &CameraManager::Camera, true));
-
 Ref<Camera> CameraManager::Camera() {
     return s_instance ? s_instance->m_camera : nullptr;
 }

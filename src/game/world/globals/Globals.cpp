@@ -6,6 +6,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
+#include "game/core/scene/SceneCameras.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/ZoDate.h"
 #include "game/presentation/audio/AudioBundle.h"
@@ -109,7 +110,7 @@ void Globals::WaitThenDo(float seconds, Action<> actionOnComplete, bool abortIfS
 }
 
 void Globals::PlayFireworks(int amount) {
-    const Rect view = Globals::BoardCamera()->WorldRect();
+    const Rect view = SceneCameras::Board()->WorldRect();
     PlayFireworksAt(amount, {view.Center().x, view.min.y});
 }
 
@@ -119,8 +120,7 @@ void Globals::PlayFireworksAt(int amount, Vec3 worldPosition) {
 
 void Globals::PlaySingleFireworkAt(bool scatterAroundScreen, Vec3 worldPosition) {
     if (scatterAroundScreen)
-        worldPosition =
-            Globals::BoardCamera()->ViewportToWorldPoint({DecorRandom(0.1f, 0.9f), DecorRandom(0.5f, 1.0f)});
+        worldPosition = SceneCameras::Board()->ViewportToWorldPoint({DecorRandom(0.1f, 0.9f), DecorRandom(0.5f, 1.0f)});
     CreateFromPrefabAt("Other/FireworksFX", worldPosition.x, worldPosition.y, k_fireworkDepth);
     AudioManager::Play(AudioManager::SFX_Bundle_ZizeAppear_Fireworks, BundlePlayTypeID::Random);
 }

@@ -81,8 +81,6 @@ public:
     // Whether the level being played is the league's event level; the league answers while statics are initialised.
     static inline bool (*InALeagueEventLevelQuery)() = nullptr;
     static bool InALeagueEventLevel() { return InALeagueEventLevelQuery && InALeagueEventLevelQuery(); }
-    // The camera that shows the board, or none; the level's camera gives it while statics are initialised.
-    static inline Ref<Camera> (*BoardCamera)() = nullptr;
 
     // Picking.
     static Ref<DrawnObject> GetObjectUnderScreenPoint(float screenX, float screenY);

@@ -3,6 +3,7 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/scene/SceneCameras.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
@@ -104,7 +105,7 @@ void DropNear(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool all
 }
 
 Vec2 ScreenToWorld(float screenX, float screenY) {
-    return Globals::BoardCamera()->ScreenToWorldPoint({screenX, screenY}).XY();
+    return SceneCameras::Board()->ScreenToWorldPoint({screenX, screenY}).XY();
 }
 
 } // namespace
@@ -361,7 +362,7 @@ Ref<DrawnObject> Globals::GetObjectUnderScreenPoint(float screenX, float screenY
 }
 
 Ref<SceneObject> Globals::GetGameObjectUnderScreenPoint(float screenX, float screenY) {
-    const Ref<Collider> hit = Globals::BoardCamera() ? Collider::FirstAt(ScreenToWorld(screenX, screenY)) : nullptr;
+    const Ref<Collider> hit = SceneCameras::Board() ? Collider::FirstAt(ScreenToWorld(screenX, screenY)) : nullptr;
     return hit ? hit->Object() : nullptr;
 }
 
@@ -380,7 +381,7 @@ Vec3 Globals::GetScreenCenter_Screenpace() {
 }
 
 Vec3 Globals::GetScreenCenter_WorldSpace() {
-    return Globals::BoardCamera()->ScreenToWorldPoint(GetScreenCenter_Screenpace());
+    return SceneCameras::Board()->ScreenToWorldPoint(GetScreenCenter_Screenpace());
 }
 
 void Globals::SetLocalScaleToXOnLargestSide(Ref<SceneObject> object, float largestSideTargetSize) {
