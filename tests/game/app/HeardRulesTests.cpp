@@ -2,6 +2,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
@@ -60,6 +61,10 @@ TEST(HeardRules, TheFeaturesAboveARuleHearItAndAnswerItFromTheStartOfTheProgram)
         {"the live event swaps a pack's rewards", bool(PremiumCurrencyPackDefinition::EventRewardFor)},
         {"infinite energy restores the creatures", !TumlinInfinityEnergy::OnCapacityRestored.IsEmpty()},
         {"the achievements count the Tumlins", bool(GoogleAchievementManager::OwnedTumlins)},
+        {"the live event opens its messages", InAppMessageSystem::HasEventPanel("eventpack") &&
+                                                  InAppMessageSystem::HasEventPanel("eventpremiumpack") &&
+                                                  InAppMessageSystem::HasEventPanel("bigevent")},
+        {"the points event opens its message", InAppMessageSystem::HasEventPanel("minievent")},
         {"the shop's strip comes after the guide", !GuidePlayManager::OnPlayDone.IsEmpty()},
     };
     for (const auto& c : kCases)

@@ -13,9 +13,6 @@
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/rewards/DefinitionUtils.h"
 #include "game/economy/shop/UberShopSystem.h"
-#include "game/events/live/EventPanelData.h"
-#include "game/events/live/ZoEventManager.h"
-#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelManager.h"
@@ -38,11 +35,9 @@ bool TutorialRuns() {
     return tutor && tutor->IsTutoring();
 }
 
-// The live event of the event area, while the server's time is known.
-Shared<ZoEventDefinition> LiveEventHere(bool needEventArea) {
-    if ((needEventArea && !PlayState::InAnEventArea()) || !TimeSystem::IsGetServerSuccess())
-        return {};
-    return ZoEventManager::GetCurrentEvent();
+std::map<std::string, InAppMessageSystem::EventPanelStep>& EventPanelSteps() {
+    static std::map<std::string, InAppMessageSystem::EventPanelStep> steps;
+    return steps;
 }
 
 } // namespace
@@ -179,6 +174,14 @@ std::vector<Shared<PremiumCurrencyPackDefinition>> InAppMessageSystem::TryGetPus
     return packs;
 }
 
+void InAppMessageSystem::GiveEventPanel(const std::string& ui, EventPanelStep step) {
+    EventPanelSteps()[ui] = std::move(step);
+}
+
+bool InAppMessageSystem::HasEventPanel(const std::string& ui) {
+    return EventPanelSteps().contains(ui);
+}
+
 void InAppMessageSystem::MarkShown() {
     if (CurrentPackData)
         SetPackShow(CurrentPackData->id);
@@ -192,28 +195,13 @@ void InAppMessageSystem::TryShowPushUI() {
     if (ui == "battlepass") {
         MarkShown();
         manager->OpenUIPanel("Kivo/UIPanel_BattlePass", UIShowLayer::Normal, ShowUIType::RefreshSame);
-    } else if (ui == "eventpack" || ui == "eventpremiumpack") {
-        const auto event = LiveEventHere(true);
-        if (!event)
-            return;
-        MarkShown();
-        if (event->GetEventState() == ZoEventState::Live) {
-            if (ui == "eventpack")
-                manager->OpenUIPanel("Kivo/UIPanel_Activity_MoonEventPack", UIShowLayer::Popup, ShowUIType::AddFirst);
-            else
-                manager->OpenUIPanel("Kivo/UIPanel_Activity_MoonColorBubble", UIShowLayer::Normal,
-                                     ShowUIType::AddFirst);
-        }
+    } else if (const auto step = EventPanelSteps().find(ui); step != EventPanelSteps().end()) {
+        step->second(ui, Bind(this, &InAppMessageSystem::MarkShown));
     } else if (ui == "chooselevel") {
         if (!PlayState::InAHomeArea())
             return;
         MarkShown();
         LevelManager::ShowLevelPanel({}, false, false);
-    } else if (ui == "minievent") {
-        if (!TimeSystem::IsGetServerSuccess() || !ActivitySystem_FindTreasure::Instance()->OpenPointsActivity())
-            return;
-        MarkShown();
-        manager->AddToWaitShowList(MakeShared<UIPanelData_FindTreasure>(0), UIShowLayer::Normal);
     } else if (ui == "signinreward") {
         MarkShown();
         TimeSystem::TryExecuteWithServerTime([] {
@@ -251,15 +239,6 @@ void InAppMessageSystem::TryShowPushUI() {
     } else if (ui == "collectMonthlyCard") {
         MarkShown();
         manager->OpenUIPanel(MakeShared<UIPanelData_CollectedGems>(true), UIShowLayer::Popup, ShowUIType::AddFirst);
-    } else if (ui == "bigevent") {
-        const auto event = LiveEventHere(false);
-        if (!event)
-            return;
-        MarkShown();
-        if (event->GetEventState() == ZoEventState::Live)
-            UIManager::Show(MakeShared<UIPanelData_Activity_MoonProgress>(UIShowLayer::Popup));
-        else if (event->GetEventState() == ZoEventState::Countdown)
-            manager->OpenUIPanel("Kivo/UIPanel_Activity_EventCountDown", UIShowLayer::PopupNear);
     } else {
         MarkShown();
     }

@@ -26,6 +26,11 @@ public:
     void ClearPushPack_BuyData();
     // Opens the panel that the current pack's "uiname=" names.
     void TryShowPushUI();
+    // The panels of the live event and the points event that a pack names, which those events open themselves: each
+    // gives, as the program starts, the step that opens the panel of that name and marks the pack shown as it does.
+    using EventPanelStep = std::function<void(const std::string& ui, const Action<>& markShown)>;
+    static void GiveEventPanel(const std::string& ui, EventPanelStep step);
+    static bool HasEventPanel(const std::string& ui);
     bool CanShowMainPanelCountDown() const;
 
     // "starter_pack": up to three products {"pay_id", "usd", "gems", "rewards": ["name,count", ...]}, listed under the
