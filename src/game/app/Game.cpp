@@ -10,6 +10,7 @@
 #include "game/app/BoardCountListeners.h"
 #include "game/app/CampPowerListeners.h"
 #include "game/app/CurrencyHooks.h"
+#include "game/app/EffectHooks.h"
 #include "game/app/EventLevelAnswers.h"
 #include "game/app/InterfaceHooks.h"
 #include "game/app/MergeListeners.h"
@@ -142,6 +143,7 @@ void Game::OnCreate() {
     BackendHooks::Install();
     SceneCameraHooks::Install();
     CurrencyHooks::Install();
+    EffectHooks::Install();
     RewardHooks::Install();
     AdHooks::Install();
     MusicHooks::Install();

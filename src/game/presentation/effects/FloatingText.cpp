@@ -3,7 +3,6 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/debug/DebugSystem.h"
-#include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
@@ -11,7 +10,6 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/fog/FogSigns.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -94,7 +92,7 @@ Vec3 StackedPosition(Vec3 position, Vec2 extents, float rise, float drift) {
     const float now = Time::Now();
     std::erase_if(recent, [&](const Resting& text) { return now - text.at > k_secondsToLive || now < text.at; });
     Vec2 center = position.XY() + Vec2(0, extents.y + rise);
-    const std::vector<Rect> signs = FogSignsDrawn();
+    const std::vector<Rect> signs = FloatingText::FogSigns ? FloatingText::FogSigns() : std::vector<Rect>();
     // The text only ever moves up, past one resting text or sign at a time, so this ends.
     for (bool lifted = true; lifted;) {
         lifted = false;
@@ -200,8 +198,8 @@ Ref<FloatingText> FloatingText::CreateEventCurrencyAtLocation(Vec3 position, int
     const auto text = Create("+" + ToText(amount), TextTypeID::Text, "FloatingTextPro_EngagementEventCurrency",
                              position, {1, 0.1f, 0, 1.5f});
     AudioManager::Play(EventCurrencySound(amount));
-    if (const auto bar = Component_Kivo_EventBar::Instance(); bar && text)
-        text->FlyToPosition(GuiManager::GetWorldPositionOfGUI(bar->Object()).XY(), 0.5f);
+    if (const Ref<SceneObject> bar = EventCurrencyBar ? EventCurrencyBar() : nullptr; bar && text)
+        text->FlyToPosition(GuiManager::GetWorldPositionOfGUI(bar).XY(), 0.5f);
     return text;
 }
 

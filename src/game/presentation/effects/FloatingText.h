@@ -11,6 +11,11 @@ NAMED_ENUM(TextAppearLocationID, OverlapObject = 0, Left = 1, Right = 2, Above =
 // A short text that grows, rises from the board and vanishes after two seconds.
 class FloatingText : public Component {
 public:
+    // What the texts keep clear of and fly to, which the features answer at start-up: the signs over the fogs, in
+    // world units, and the bar of the event's currency. Until they have, there are no signs and no bar.
+    static inline std::function<std::vector<Rect>()> FogSigns;
+    static inline std::function<Ref<SceneObject>()> EventCurrencyBar;
+
     static Ref<FloatingText> CreateOverheadSpeech(const std::string& text, const std::string& prefabName, Vec3 position,
                                                   Ref<SceneObject> attachTo);
     static Ref<FloatingText> CreateChainText(const std::string& textLocKey, int chainCount, Vec3 position);
