@@ -107,14 +107,6 @@ public:
 const LiveArea s_liveArea;
 } // namespace
 
-Shared<Level> Game::ActiveLevel() {
-    return s_instance ? s_instance->CurrentLevel : nullptr;
-}
-
-Shared<LevelData> Game::CurrentLevelData() {
-    return s_instance && s_instance->CurrentLevel ? s_instance->CurrentLevel->Data : nullptr;
-}
-
 bool Game::IsModalShowingInLevel() {
     if (const auto level = ActiveLevel(); level && !level->ActivePausers.empty())
         return true;
@@ -136,6 +128,7 @@ bool Game::AndroidBackButtonOrESCPressed() {
 void Game::OnCreate() {
     s_instance = this;
     SetAreaSource(&s_liveArea);
+    SetReader([] { return s_instance ? s_instance->CurrentLevel : Shared<Level>(); });
     DebugSettingHooks::Install();
     LessonAnswers::Install(&Game::CurrentLevelData);
     CreationTips::Install();

@@ -2,6 +2,7 @@
 
 #include "game/core/play/PlayState.h"
 #include "game/goals/quest/DailyQuestManager.h"
+#include "game/level/PlayLevel.h"
 
 class DailyQuestManager;
 class FatalFailurePopup;
@@ -18,7 +19,7 @@ class Timer_DeadTime;
 
 // The application object. It boots the services, loads every table and save, then drives the frame loop and all
 // changes of area. It is made with the loader scene and outlives every later scene.
-class Game : public Component, public PlayState {
+class Game : public Component, public PlayState, public PlayLevel {
 public:
     static Ref<Game> Instance() { return s_instance; }
 
@@ -85,9 +86,6 @@ public:
     static std::string MyselfTag();
     static void SetMyselfTag(const std::string& tag);
 
-    // The current level and its table row; null outside an area.
-    static Shared<Level> ActiveLevel();
-    static Shared<LevelData> CurrentLevelData();
     static bool IsModalShowingInLevel();
     static bool AndroidBackButtonOrESCPressed();
 

@@ -1,13 +1,14 @@
 #include "game/level/LevelDataManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -159,7 +160,7 @@ void LevelDataManager::TallyStars(bool afterReload) {
     const int oldLevelStars = std::exchange(TotalLevelStarsEarned, 0);
     const int oldHomeStars = std::exchange(TotalHomeStarsEarned, 0);
     for (const auto& [id, level] : LevelData) {
-        if (level->IsAHomeArea && !afterReload && Game::CurrentLevelData() == level)
+        if (level->IsAHomeArea && !afterReload && PlayLevel::CurrentLevelData() == level)
             TotalHomeStarsEarned += level->GoalsCompleteInAllChains();
         else if (level->IsAHomeArea && level->HomeStats)
             TotalHomeStarsEarned += level->HomeStats->m_starsEarned;
@@ -216,7 +217,7 @@ Shared<LevelData> LevelDataManager::RewardsUnlockLevel() {
 
 bool LevelDataManager::UnlockedRewardsYet() {
     const auto level = Find(kRewardsUnlockLevelID);
-    return !level || level->EverCompleted() || Game::CurrentLevelID() == kRewardsUnlockLevelID;
+    return !level || level->EverCompleted() || PlayState::CurrentLevelID() == kRewardsUnlockLevelID;
 }
 
 int LevelDataManager::GetNumPickAndChooseRewardsAllowed() {

@@ -1,8 +1,8 @@
 #include "game/creatures/behaviour/Monster.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/data/ObjectEnums.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/Being.h"
@@ -20,6 +20,7 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/presentation/motion/Component_RotatesWithMovement.h"
 #include "game/services/notifications/UPushNotification.h"
 #include "game/ui/text/GuiManager.h"
@@ -107,7 +108,7 @@ Ref<Enemy> Monster::EnemyTarget() const {
 
 void Monster::Update() {
     Being::Update();
-    if (m_initialized && Idle() && !PausedByGuide && Game::ActiveLevel() && !Game::IsSimulationPaused()) {
+    if (m_initialized && Idle() && !PausedByGuide && PlayLevel::ActiveLevel() && !PlayState::IsSimulationPaused()) {
         KeepOffTheLessonsGround();
         MonsterUpdate();
     }
@@ -398,7 +399,7 @@ bool Monster::SetToIdleIfInterruptible(bool allowForceDropOfItem) {
 }
 
 bool Monster::HasWorkCapacityAvailable() const {
-    return m_workCapacityLeft > 0 || !Game::InAHomeArea();
+    return m_workCapacityLeft > 0 || !PlayState::InAHomeArea();
 }
 
 void Monster::TryUseAWorkCapacity() {
@@ -406,7 +407,7 @@ void Monster::TryUseAWorkCapacity() {
     const bool lessonsLeft =
         EarlyGame::IsInCampBefore(FogGroupID::C) && UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal);
     const int lastUnit = lessonsLeft ? 1 : 0;
-    if (Game::InAHomeArea() && ExistHome() && !TumlinInfinityEnergy::Instance()->IsInInfinity())
+    if (PlayState::InAHomeArea() && ExistHome() && !TumlinInfinityEnergy::Instance()->IsInInfinity())
         m_workCapacityLeft = std::max(m_workCapacityLeft - 1, std::min(lastUnit, m_workCapacityLeft));
     if (m_workCapacityLeft == 0)
         AddSleepZZParticle();

@@ -1,8 +1,8 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/persistence/service/SaveSet.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Being.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/creatures/behaviour/Shouts.h"
@@ -10,6 +10,7 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/objects/CreatureRecords.h"
 #include "game/presentation/audio/MusicManager.h"
 #include "game/presentation/effects/WorldGameObjectFlyToUI.h"
@@ -39,7 +40,7 @@ void Monster::MainInitialization() {
         return;
     Being::MainInitialization();
     if (IsInState({MatchStateID::Icon, MatchStateID::DrawOnly, MatchStateID::Keyhole, MatchStateID::ForSaveData}) ||
-        m_destroyedProperly || !Game::ActiveLevel())
+        m_destroyedProperly || !PlayLevel::ActiveLevel())
         return;
     Monsters.push_back(this);
     InsertInBestBuildersList();
@@ -61,18 +62,18 @@ void Monster::InsertInBestBuildersList() {
 }
 
 void Monster::InitLevelIDs() {
-    if (Game::InAHomeArea() && m_homeLevelID.empty())
-        m_homeLevelID = Game::CurrentLevelID();
-    m_currentLevelID = Game::CurrentLevelID();
+    if (PlayState::InAHomeArea() && m_homeLevelID.empty())
+        m_homeLevelID = PlayState::CurrentLevelID();
+    m_currentLevelID = PlayState::CurrentLevelID();
     OwnedMonsterManager::UpdateMonsterData(this);
 }
 
 bool Monster::IsHome() const {
-    return HasAHome() && m_homeLevelID == Game::CurrentLevelID();
+    return HasAHome() && m_homeLevelID == PlayState::CurrentLevelID();
 }
 
 void Monster::FindTemporaryHomeObject() {
-    if (Game::InAHomeArea() && !m_beingHomeObject)
+    if (PlayState::InAHomeArea() && !m_beingHomeObject)
         m_beingHomeObject = Globals::RandomElement(GetDrawnObjectsByCategoryID(CategoryID::MonsterHouse));
 }
 
@@ -92,13 +93,13 @@ std::string Monster::RandomStockName() {
 }
 
 void Monster::TryAddExtraActionsOnBeingHatched() {
-    if (Game::InAHomeArea() && Definition->ItemLevel == 1)
+    if (PlayState::InAHomeArea() && Definition->ItemLevel == 1)
         RefreshWorkCapacity(TotalDragonPower <= k_lastPowerOfYoungCamp ? k_hatchlingBonusInYoungCamp
                                                                        : k_hatchlingBonus);
 }
 
 void Monster::TryShowGreeting() {
-    if (Game::InLevelOrHome() && (Game::InAHomeArea() || Globals::DecorChance(k_chanceOfDragonGreeting)))
+    if (PlayState::InLevelOrHome() && (PlayState::InAHomeArea() || Globals::DecorChance(k_chanceOfDragonGreeting)))
         StartRoutine(Co_ShowGreeting());
 }
 
@@ -110,7 +111,7 @@ Routine Monster::Co_ShowGreeting() {
 
 void Monster::TryFlyToBookButton() {
     const Ref<SceneObject> button = DragonBookPip::BookButton ? DragonBookPip::BookButton() : nullptr;
-    if (!button || !Game::InAHomeArea() || UIManager::Instance()->HasUIShow() || !GuidePlayManager::IsNoPlay())
+    if (!button || !PlayState::InAHomeArea() || UIManager::Instance()->HasUIShow() || !GuidePlayManager::IsNoPlay())
         return;
     const auto spark = button->IsActiveInHierarchy()
                            ? Globals::CreateParticlesOverUI("Particle_FlyToUI", button->GetComponent<Widget>())
@@ -149,7 +150,7 @@ void Monster::InitMonsterFromSaveData(const Shared<SaveData_Monster>& record) {
     if (record->m_exists_carryObject) {
         if (const Ref<DrawnObject> item = LoadFromSave_Entity(record->m_carryObject))
             CarryAndDrop(item);
-    } else if (Game::InAHomeArea()) {
+    } else if (PlayState::InAHomeArea()) {
         InitMonsterFromSaveData_TryRestoreSleepingOrRelaxingState();
     }
 }
@@ -195,7 +196,7 @@ std::string Monster::GetDescriptionForInfoBar() {
     // all.
     const int capacity = std::max(m_workCapacityInitial, MonsterDef()->WorkCapacity);
     const std::string actions =
-        Game::InAHomeArea() && ExistHome()
+        PlayState::InAHomeArea() && ExistHome()
             ? Format(ScriptLocalization::Get("Script/Dragon_ActionsLeft_Counted"), m_workCapacityLeft, capacity)
             : ScriptLocalization::Get("Script/Dragon_ActionsLeft_Unlimited");
     return actions + " " + Definition->DescriptionShort_Base();

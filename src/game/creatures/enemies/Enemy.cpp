@@ -1,7 +1,7 @@
 #include "game/creatures/enemies/Enemy.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/Being.h"
@@ -9,6 +9,7 @@
 #include "game/creatures/behaviour/Shouts.h"
 #include "game/creatures/enemies/EnemyDefinition.h"
 #include "game/goals/level/GoalManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/ParticleManager.h"
@@ -76,7 +77,7 @@ void Enemy::MainInitialization() {
     if (m_initialized)
         return;
     Being::MainInitialization();
-    if (IsIcon || m_destroyedProperly || !Game::ActiveLevel())
+    if (IsIcon || m_destroyedProperly || !PlayLevel::ActiveLevel())
         return;
     m_idleTimer = Timer(EnemyDef()->IdleTimeRange);
     Enemies.push_back(this);
@@ -89,7 +90,7 @@ void Enemy::SpawnInit() {
 
 void Enemy::Update() {
     Being::Update();
-    if (Idle() && Game::ActiveLevel() && !Game::IsSimulationPaused())
+    if (Idle() && PlayLevel::ActiveLevel() && !PlayState::IsSimulationPaused())
         EnemyUpdate();
 }
 
@@ -117,7 +118,7 @@ void Enemy::EnemyUpdate() {
 }
 
 void Enemy::ChooseAction() {
-    if (!Game::InAHomeArea() && Globals::Chance(EnemyDef()->Chance_EvilAction) && TryTakeEvilAction())
+    if (!PlayState::InAHomeArea() && Globals::Chance(EnemyDef()->Chance_EvilAction) && TryTakeEvilAction())
         ShowEvilEyes(true);
     else
         TakeBenignAction();
@@ -132,9 +133,9 @@ void Enemy::TakeBenignAction() {
 
 bool Enemy::TryTakeEvilAction() {
     const EnemyDefinition& definition = *EnemyDef();
-    const bool mayKillTiles = !Game::InAnEventArea() || (Lists::Count(Board::Instance()->LivingCells) >
-                                                             k_LIVING_CELLS_NEEDED_TO_KILL_IN_EVENT_LEVEL &&
-                                                         !Monster::ActiveMonsters.empty());
+    const bool mayKillTiles = !PlayState::InAnEventArea() || (Lists::Count(Board::Instance()->LivingCells) >
+                                                                  k_LIVING_CELLS_NEEDED_TO_KILL_IN_EVENT_LEVEL &&
+                                                              !Monster::ActiveMonsters.empty());
     OrderedMap<EnemyStateID, float> bag;
     if (definition.Steals)
         bag.Set(EnemyStateID::StealSomething, definition.Weight_Steal);

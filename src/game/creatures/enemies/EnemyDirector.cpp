@@ -1,8 +1,8 @@
 #include "game/creatures/enemies/EnemyDirector.h"
 
-#include "game/app/Game.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/Enemy.h"
@@ -11,6 +11,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelStates.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/level/SaveData_EnemyDirector.h"
 #include "game/world/board/Board.h"
@@ -47,8 +48,9 @@ void EnemyDirector::Update() {
         TrySetup();
         return;
     }
-    const Shared<Level> level = Game::ActiveLevel();
-    if (!level || level->State() == LevelStateID::Complete || Game::IsSimulationPaused() || DebugSystem::EnemiesOff)
+    const Shared<Level> level = PlayLevel::ActiveLevel();
+    if (!level || level->State() == LevelStateID::Complete || PlayState::IsSimulationPaused() ||
+        DebugSystem::EnemiesOff)
         return;
     UpdateNormalSpawns();
     if (Scenario->HasOnslaughts)
@@ -61,7 +63,7 @@ bool EnemyDirector::FirstFramesPassed() {
 }
 
 void EnemyDirector::TrySetup() {
-    const Shared<Level> level = Game::ActiveLevel();
+    const Shared<Level> level = PlayLevel::ActiveLevel();
     if (!level || !level->LoadComplete || !FirstFramesPassed())
         return;
     Scenario = level->Data->EnemyScenario;

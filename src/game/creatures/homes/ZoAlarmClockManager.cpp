@@ -1,13 +1,14 @@
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/data/ObjectEnums.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/economy/premium/TimedOfferPanels.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -72,7 +73,7 @@ bool ZoAlarmClockManager::IsEnabled() {
 }
 
 int ZoAlarmClockManager::GetStarCount() {
-    return Game::CurrentLevelData()->GoalsCompleteInAllChains();
+    return PlayLevel::CurrentLevelData()->GoalsCompleteInAllChains();
 }
 
 std::vector<Ref<Component_AlarmBonus>> ZoAlarmClockManager::GetAlarmBonusesOnBoard() {
@@ -115,7 +116,7 @@ void ZoAlarmClockManager::SpawnAwardedAlarms() {
 }
 
 void ZoAlarmClockManager::OnStarCountUpdated() {
-    if (IsEnabled() && Game::InAHomeArea() && CanSpawnAlarm())
+    if (IsEnabled() && PlayState::InAHomeArea() && CanSpawnAlarm())
         SpawnAwardedAlarms();
 }
 
@@ -150,7 +151,7 @@ void ZoAlarmClockManager::OnPurchaseAlarm(const std::string& alarmStoreId) {
     Lists::AddUnique(purchasedAlarmIds, clock->id);
     totalSleepReduction = Lists::Count(purchasedAlarmIds) * k_reductionPerClock;
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         if (const auto offer = GetInGameAlarmBonusWithId(clock->id))
             offer->drawnObject->DestroyDrawnObject(DeathReasonID::PurposeFulfilled);
         DropAlarmIntoCamp(PrefabDB::kPrefabName_AlarmBonus_1);

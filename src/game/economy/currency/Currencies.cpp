@@ -1,7 +1,7 @@
 #include "game/economy/currency/Currencies.h"
 
-#include "game/app/Game.h"
 #include "game/core/module/Context.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/MDConsts.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
@@ -17,6 +17,7 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -54,8 +55,8 @@ int InitialGems() {
 }
 
 bool IsAreaInPlay() {
-    const auto level = Game::ActiveLevel();
-    return Game::InLevelOrHome() && level && level->State() != LevelStateID::Complete;
+    const auto level = PlayLevel::ActiveLevel();
+    return PlayState::InLevelOrHome() && level && level->State() != LevelStateID::Complete;
 }
 
 std::optional<GameActionTypeID> SpendActionOf(CurrencyID currency) {
@@ -296,11 +297,12 @@ void Currencies::Charge(CurrencyID currency, int delta, EnumEconSpendType spendT
 }
 
 bool Currencies::CanAfford(CurrencyID currencyType, int cost) {
-    return (currencyType != CurrencyID::Premium || Game::CanMakePurchase()) && GetCurrencyAmount(currencyType) >= cost;
+    return (currencyType != CurrencyID::Premium || PlayState::CanMakePurchase()) &&
+           GetCurrencyAmount(currencyType) >= cost;
 }
 
 bool Currencies::CanAffordOrTip(CurrencyID currencyType, int cost, Action<> confirmCB) {
-    if (currencyType == CurrencyID::Premium && !Game::CanMakePurchase())
+    if (currencyType == CurrencyID::Premium && !PlayState::CanMakePurchase())
         return false;
     if (CanAfford(currencyType, cost))
         return true;
@@ -325,7 +327,7 @@ void Currencies::ShowNotEnoughPremiumCurrency(bool, bool, Action<> confirmCB) {
     using Script = ScriptLocalization::Script;
     using Presets = ModalGeneric1ButtonDefinition::Presets;
     constexpr UIShowLayer kLayer = UIShowLayer::PopupFront;
-    if (!Game::CanMakePurchase()) {
+    if (!PlayState::CanMakePurchase()) {
         UIManager::Instance()->ShowUI(Presets::Simple1Button(Script::Dialog_CannotSpendGemsChild_Title(),
                                                              Script::Dialog_CannotSpendGemsChild_Body(), kLayer));
         return;
@@ -338,7 +340,7 @@ void Currencies::ShowNotEnoughPremiumCurrency(bool, bool, Action<> confirmCB) {
 }
 
 void Currencies::UpdateShopPips() {
-    if (!IsAreaInPlay() || Game::InWorld() || Game::isInLoadingScene())
+    if (!IsAreaInPlay() || PlayState::InWorld() || PlayState::isInLoadingScene())
         return;
     Component_Kivo_ShopMenu::RefreshShopCountButtonAndPips();
     Component_Kivo_BuildMenu::RefreshBuildCountButtonAndPips();
@@ -346,7 +348,7 @@ void Currencies::UpdateShopPips() {
 }
 
 void Currencies::UpdateShopBanners() {
-    if (!IsAreaInPlay() || !Game::InAHomeArea())
+    if (!IsAreaInPlay() || !PlayState::InAHomeArea())
         return;
     OnStoresLookedAt.Raise(IsFull(CurrencyID::Emblems), IsFull(CurrencyID::Stone));
 }

@@ -1,12 +1,12 @@
 #include "game/economy/currency/CurrencyPickups.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/Level.h"
+#include "game/level/PlayLevel.h"
 #include "game/presentation/audio/VibrateSystem.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/presentation/effects/FloatingTextManager.h"
@@ -139,5 +139,5 @@ void Component_Energy::Event_EnergyHitUI() {
 }
 
 void Component_PointsObject::Event_PointsHitUI() {
-    Game::ActiveLevel()->UpdatePointsCount(static_cast<int>(GetComponent<DrawnObject>()->Strength()), true);
+    PlayLevel::ActiveLevel()->UpdatePointsCount(static_cast<int>(GetComponent<DrawnObject>()->Strength()), true);
 }

@@ -1,8 +1,8 @@
 #include "game/economy/purchase/PurchaseDelivery.h"
 
-#include "game/app/Game.h"
 #include "game/backend/documents/AccountDocuments.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/catalog/BundleItem.h"
@@ -39,6 +39,7 @@
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/level/Level.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
@@ -414,7 +415,7 @@ void PurchaseDelivery::CountPurchase() {
         }
     }
     // While an area loads, the one left has no board to save; what was bought waits in its own files.
-    if (const auto level = Game::ActiveLevel(); level && RewardDrop::BoardIsUp())
+    if (const auto level = PlayLevel::ActiveLevel(); level && RewardDrop::BoardIsUp())
         ZoSaveLoad::SaveLevel(level);
     PremiumShopSystem::Instance()->OnPaySuccessBilling(m_product->VantelID);
 }
@@ -458,9 +459,9 @@ void PurchaseDelivery::DropObjects(const BundleItem& item, bool forEvent) {
         m_granted = true;
         return;
     }
-    const bool here =
-        RewardDrop::BoardIsUp() &&
-        (forEvent ? Game::InAnEventArea() : Game::InLevelOrHome() && Level::IsHomeLevel(Game::CurrentLevelID()));
+    const bool here = RewardDrop::BoardIsUp() &&
+                      (forEvent ? PlayState::InAnEventArea()
+                                : PlayState::InLevelOrHome() && Level::IsHomeLevel(PlayState::CurrentLevelID()));
     for (int i = 0; i < count; ++i) {
         if (const auto dropped = here ? RewardDrop::InFreeCell(item.BundleItemID) : nullptr)
             m_lastDropped = dropped;

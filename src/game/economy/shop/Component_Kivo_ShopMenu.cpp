@@ -1,12 +1,13 @@
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/shop/CommonShopCardItem.h"
 #include "game/economy/shop/ShopCards.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 
@@ -21,15 +22,15 @@ std::string SeasonTag() {
 
 bool IsShopTutorial() {
     const auto challenge = ChallengeLevelController::Instance();
-    return (Game::InAHomeArea() && challenge && challenge->ShopTutorialState != ShopHint::Disabled) ||
-           Game::CurrentLevelID() == "Level_1_4_Challenge";
+    return (PlayState::InAHomeArea() && challenge && challenge->ShopTutorialState != ShopHint::Disabled) ||
+           PlayState::CurrentLevelID() == "Level_1_4_Challenge";
 }
 
 std::vector<std::string> TagsOfCurrentPlace() {
-    const auto level = Game::CurrentLevelData();
-    const std::string levelId = Game::CurrentLevelID();
+    const auto level = PlayLevel::CurrentLevelData();
+    const std::string levelId = PlayState::CurrentLevelID();
     std::vector<std::string> tags;
-    if (!(Game::InAwayLevel() && RemoteConfig::TryGetCloudLevelShopTagDict(levelId, tags)) && level)
+    if (!(PlayState::InAwayLevel() && RemoteConfig::TryGetCloudLevelShopTagDict(levelId, tags)) && level)
         tags = level->ShopTags;
     if (IsShopTutorial())
         tags.insert(tags.begin(), "shop_tutorial");
@@ -134,7 +135,7 @@ void ShopMenu::ReoderItems(ShopButtonID filter) {
 }
 
 void ShopMenu::RefreshShopCountButtonAndPips() {
-    if (!Game::InLevelOrHome())
+    if (!PlayState::InLevelOrHome())
         return;
     const bool freeChestWaits = SeasonFreeChestWaits && SeasonFreeChestWaits();
     const ShopPipTally chests = TallyOf(ShopButtonID::ChestShop);

@@ -1,7 +1,7 @@
 #include "game/events/league_event/LeagueEventWidgets.h"
 
 #include "engine/animation/Tweens.h"
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -11,6 +11,7 @@
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
@@ -764,8 +765,8 @@ void UIPanel_LeagueEventShopWorldUI::SetShowItem(const std::string& itemName, co
     showItemName = itemName;
     if (showItem && showItem->Definition)
         showItem->Definition->Saves = false;
-    if (Game::CurrentLevelDataExists()) {
-        for (const std::string& tag : Game::CurrentLevelData()->ShopTags) {
+    if (PlayState::CurrentLevelDataExists()) {
+        for (const std::string& tag : PlayLevel::CurrentLevelData()->ShopTags) {
             if (!Component_Kivo_ShopMenu::MenuItemDefinitionsPerTag.ContainsKey(tag))
                 continue;
             for (const auto& row : Component_Kivo_ShopMenu::MenuItemDefinitionsPerTag.Get(tag)) {
@@ -910,7 +911,7 @@ void UIPanel_LeagueBattlePass::Build(PanelBuilder<UIPanel_LeagueBattlePass>& ui)
     foot.Button("Play", "SalonEvent/Tips48", [panel = ui.Panel()] {
         panel->ClickCloseBtnEvent();
         const auto league = LeagueSystem::Instance();
-        if (Game::CurrentLevelID() != league->nowLeagueEventLevelName && league->isOpenEvent)
+        if (PlayState::CurrentLevelID() != league->nowLeagueEventLevelName && league->isOpenEvent)
             league->eventLevelController->EnterLeagueEventLevel();
     });
     ui->passButton = foot.PriceButton("Pass", &UIPanel_LeagueBattlePass::BuyPass);

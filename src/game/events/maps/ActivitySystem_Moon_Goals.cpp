@@ -1,4 +1,4 @@
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -8,6 +8,7 @@
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
@@ -84,7 +85,7 @@ void ActivitySystem_Moon::GiveGoalReward() {
             continue;
         for (int unit = 0; unit < reward->Num(); ++unit) {
             QueueGoalRewardDialog(definition);
-            if (Game::InAHomeArea())
+            if (PlayState::InAHomeArea())
                 Level::DropLevelLootOrb(Level::CreateLevelLootOrb({DrawnObject::Create_SaveData(definition)}));
             else
                 SaveLoad::AddItemToSavedBringHomeRewards(definition->PrefabName);
@@ -101,7 +102,7 @@ void ActivitySystem_Moon::GiveGoalReward() {
 bool ActivitySystem_Moon::TryGetCurrentFinishEventGoalCount(int& finishedGoals, int& totalGoals) {
     finishedGoals = 0;
     totalGoals = 0;
-    const Shared<LevelData> level = Game::CurrentLevelDataExists() ? Game::CurrentLevelData() : nullptr;
+    const Shared<LevelData> level = PlayState::CurrentLevelDataExists() ? PlayLevel::CurrentLevelData() : nullptr;
     if (!level)
         return false;
     finishedGoals = level->GoalsCompleteInAllChains();

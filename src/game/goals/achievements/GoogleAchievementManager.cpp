@@ -1,12 +1,13 @@
 #include "game/goals/achievements/GoogleAchievementManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/UGameFileNames.h"
 #include "game/core/debug/DebugSetting.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/world/objects/DrawnObject.h"
@@ -120,7 +121,7 @@ void GoogleAchievementManager::ReadRemoteconfig() {
 }
 
 bool GoogleAchievementManager::CanReportAtHome(const Items& items) const {
-    return isInfoSuccess && !items.empty() && Game::InAHomeArea();
+    return isInfoSuccess && !items.empty() && PlayState::InAHomeArea();
 }
 
 void GoogleAchievementManager::ReportThresholds(const Items& items, const std::string& gateKey, int value,
@@ -205,15 +206,15 @@ void GoogleAchievementManager::UpdateGoogleAchievement_EventIslandComplete() {
 }
 
 void GoogleAchievementManager::UpdateGoogleRank(int num) {
-    if (isInfoSuccess && Game::InAHomeArea())
+    if (isInfoSuccess && PlayState::InAHomeArea())
         ZentaSdk::Instance()->UpdateLeaderboard("world_tumlin_rank", num);
 }
 
 void GoogleAchievementManager::ForceUpdateAchievement() {
-    if (!isInfoSuccess || !Game::InAHomeArea())
+    if (!isInfoSuccess || !PlayState::InAHomeArea())
         return;
     UpdateGoogleAchievement_Monster(OwnedTumlins ? OwnedTumlins() : 0);
-    UpdateGoogleAchievement_Point(Game::ActiveLevel()->Points);
+    UpdateGoogleAchievement_Point(PlayLevel::ActiveLevel()->Points);
     UpdateGoogleAchievement_Star(LevelDataManager::TotalStarsEarned());
     UpdateGoogleAchievement_Power(DrawnObject::TotalDragonPower);
     UpdateGoogleAchievement_Level(LevelManager::Instance()->maxUnlockLevelIndex);

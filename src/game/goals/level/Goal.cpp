@@ -1,7 +1,7 @@
 #include "game/goals/level/Goal.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/GameStatsService.h"
 #include "game/core/services/ZoServices.h"
 #include "game/goals/level/GoalManager.h"
@@ -9,6 +9,7 @@
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -25,9 +26,9 @@ namespace {
 
 void NoteStarEarned() {
     Goal::OnStarEarned.Raise();
-    if (Game::InHomeCampArea())
+    if (PlayState::InHomeCampArea())
         ZoServices::GetGameStatsService()->Update(GameStatsService::kHomeTotalStars,
-                                                  Game::CurrentLevelData()->GoalsCompleteInAllChains());
+                                                  PlayLevel::CurrentLevelData()->GoalsCompleteInAllChains());
 }
 
 bool IsFallenStar(const std::string& prefabName) {
@@ -77,14 +78,14 @@ Ref<Component_FogArea> Goal::FogArea() const {
 int Goal::UIIndex() {
     const int index = Lists::IndexOf(GoalManager::StarGoals(), SharedFromThis());
     if (index < 0)
-        GuiManager::ErrorMessage("Error trying to get Goal's UI Index. Current Level: " + Game::CurrentLevelID() +
+        GuiManager::ErrorMessage("Error trying to get Goal's UI Index. Current Level: " + PlayState::CurrentLevelID() +
                                  " Goal is in ActiveStarGoalsList: False");
     return std::max(index, 0);
 }
 
 void Goal::UpdateCountText() {
     m_countLabelText = Format("{0} / {1}", TimesDoneSoFar, TimesToComplete);
-    if (const auto area = Game::InLevelOrHome() ? FogArea() : nullptr)
+    if (const auto area = PlayState::InLevelOrHome() ? FogArea() : nullptr)
         area->UpdateCountText();
 }
 
@@ -144,7 +145,7 @@ void Goal::TryComplete_FogGoal() {
     m_completed = true;
     if (const auto area = FogArea())
         area->GoalComplete();
-    if (FogGroup == FogGroupID::C && Game::InHomeCampArea())
+    if (FogGroup == FogGroupID::C && PlayState::InHomeCampArea())
         GoalManager::SetLevelGoalsTextAndState(GoalManager::StarGoals(), Level::LevelHomeID);
 }
 
@@ -160,7 +161,7 @@ void Goal::TryComplete_StarGoal() {
     m_completed = true;
     CompleteGoalInUI(1.5f);
     NoteStarEarned();
-    if (Game::InAnEventArea())
+    if (PlayState::InAnEventArea())
         ZoAnalyticsHelper::SendEventQuestEvent(LocalID);
 }
 
@@ -170,7 +171,7 @@ void Goal::Skip() {
     TimesDoneSoFar = TimesToComplete;
     UpdateCountText();
     CompleteGoalInUI(0);
-    if (Game::InHomeCampArea())
+    if (PlayState::InHomeCampArea())
         NoteStarEarned();
 }
 
@@ -181,7 +182,7 @@ void Goal::CompleteGoalInUI(float delay) {
 
 void Goal::Debug_TryCompleteGoalInUI() {
     constexpr float kDelay = 1.5f;
-    const Shared<LevelData> data = Game::CurrentLevelData();
+    const Shared<LevelData> data = PlayLevel::CurrentLevelData();
     if (!data || !Lists::Contains(data->ActiveStarGoals, SharedFromThis()))
         return;
     CompleteGoalInUI(kDelay);
@@ -190,12 +191,12 @@ void Goal::Debug_TryCompleteGoalInUI() {
 
 std::string Goal::GetNormalRewardPrefab() const {
     return HasOverrideStar() ? PrefabDB::kPrefabNames_FallenStars[OverrideStarRewardIndex]
-                             : Game::CurrentLevelData()->GoalRewardPrefab();
+                             : PlayLevel::CurrentLevelData()->GoalRewardPrefab();
 }
 
 void Goal::DropReward() {
     Ref<DrawnObject> purpleStar;
-    if (IsFallenStar(Game::CurrentLevelData()->GoalRewardPrefab()) && PurpleStarManager::CanCreatePurpleStar())
+    if (IsFallenStar(PlayLevel::CurrentLevelData()->GoalRewardPrefab()) && PurpleStarManager::CanCreatePurpleStar())
         purpleStar = DrawnObject::CreateInFreeCell(PrefabDB::kPrefabName_PurpleStar, "ParticleRoot_EarthImpact");
     if (purpleStar)
         AudioManager::PlayAt(AudioManager::SFX_StarImpact, purpleStar->Object());

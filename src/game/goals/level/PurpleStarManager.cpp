@@ -1,16 +1,17 @@
 #include "game/goals/level/PurpleStarManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/module/Context.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/MDConsts.h"
+#include "game/level/PlayLevel.h"
 #include "game/world/globals/Globals.h"
 
 bool PurpleStarManager::CanCreatePurpleStar() {
-    if (!Game::CanMakePurchase() || Game::InAnEventArea() || Game::InAChallengeArea())
+    if (!PlayState::CanMakePurchase() || PlayState::InAnEventArea() || PlayState::InAChallengeArea())
         return false;
     const int dropRate =
         Context::GetInstance()->GetData(MDConsts::SETTINGS__CONTEXT_KEY, "purple_star_drop_rate").AsInt(0);
-    return Globals::Chance(Chance(dropRate, Game::CurrentLevelData()->EnergyCost));
+    return Globals::Chance(Chance(dropRate, PlayLevel::CurrentLevelData()->EnergyCost));
 }
 
 float PurpleStarManager::Chance(int variant, int energyCost) {

@@ -1,6 +1,5 @@
 #include "game/goals/level/UI_GoalContainer.h"
 
-#include "game/app/Game.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/UI_GoalInfo.h"
 #include "game/goals/tips/BouncingArrow.h"
@@ -8,6 +7,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/panel/HudParts.h"
 #include "game/level/LevelStates.h"
+#include "game/level/PlayLevel.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -113,7 +113,7 @@ void Component_Kivo_GoalProgressPopup::Build(PanelBuilder<Component_Kivo_GoalPro
 }
 
 void Component_Kivo_GoalProgressPopup::Show(const std::string& countText, bool isComplete) {
-    if (Game::ActiveLevel()->State() == LevelStateID::Complete)
+    if (PlayLevel::ActiveLevel()->State() == LevelStateID::Complete)
         return;
     m_labelCount->SetText(
         ScriptLocalization::Get(isComplete ? "SceneUI/GoalProgress/Completed" : "SceneUI/GoalProgress/Progress") + " " +

@@ -1,7 +1,7 @@
 #include "game/goals/level/UI_GoalInfo.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/Goal.h"
@@ -9,6 +9,7 @@
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/level/PlayLevel.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -24,11 +25,11 @@ bool CanBeSkipped(const Goal& goal) {
 
 bool HasNextGoal(const Goal& goal) {
     return goal.Complete() && goal.ChainID != GoalChainID::NONE &&
-           Game::CurrentLevelData()->HasUncompletedGoals(goal.ChainID);
+           PlayLevel::CurrentLevelData()->HasUncompletedGoals(goal.ChainID);
 }
 
 std::string TitleOf(const Goal& goal, int goalIndex) {
-    if (!Game::InHomeCampArea())
+    if (!PlayState::InHomeCampArea())
         return ScriptLocalization::Get("Script/Goal_QuestTitle") + " " + ToText(goalIndex + 1);
     const char* chain = goal.ChainID == GoalChainID::A   ? "Script/Goal_CreationTitle"
                         : goal.ChainID == GoalChainID::B ? "Script/Goal_ActionTitle"
@@ -114,8 +115,8 @@ void UI_GoalInfo::FillTexts(int goalIndex, const Goal& goal) {
 }
 
 void UI_GoalInfo::FillReward(const Goal& goal) {
-    Universal_Goals_RewardContainerObj->SetActive(Game::InHomeCampArea() ||
-                                                  Game::InAnEventArea_Type1_ResourceCollection());
+    Universal_Goals_RewardContainerObj->SetActive(PlayState::InHomeCampArea() ||
+                                                  PlayState::InAnEventArea_Type1_ResourceCollection());
     if (!Universal_Goals_RewardContainerObj->IsActiveSelf())
         return;
     Shared<MatchObjectDefinition> reward;

@@ -1,7 +1,8 @@
 #include "game/goals/level/ZoCinematicController.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -93,7 +94,7 @@ void ZoCinematicController::Leave() {
     PlaceBars(0);
     SetActive(HUD, true);
     InputManager::IsZoomDisabled = false;
-    if (Game::InLevelOrHome())
+    if (PlayState::InLevelOrHome())
         ReturnToInitialZoom();
 }
 
@@ -112,7 +113,7 @@ Routine ZoCinematicController::ShowFirstDragonPopup() {
     co_await Seconds(1.5f);
     EndCinematic(0);
     InLevel_UIEventHandler::Instance()->PlayFirstDragonAnimation();
-    const Vec3 start = Game::CurrentLevelData()->StartCameraVars;
+    const Vec3 start = PlayLevel::CurrentLevelData()->StartCameraVars;
     CameraManager::Instance()->SwoopTo(start.x, start.y);
     ZoAnalyticsHelper::SendFirstStepsEvent("Level_Home", "first_dragon", "9");
 }

@@ -1,8 +1,9 @@
 #include "game/goals/level/ZoZizeHud.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
+#include "game/level/PlayLevel.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -35,7 +36,7 @@ const GuideMood& MoodOf(ZoZizeHud::Expression expression) {
 REGISTER_PANEL("Kivo/ZoZizeHud", ZoZizeHud);
 
 void ZoGoalSpeechBubble::SetInfo(const std::string&, int count) {
-    icon->Show(Game::CurrentLevelData()->LevelCompletion_PrefabName);
+    icon->Show(PlayLevel::CurrentLevelData()->LevelCompletion_PrefabName);
     countLabel->SetText(ToText(count));
 }
 
@@ -68,7 +69,7 @@ void ZoZizeHud::OnDisable() {
 }
 
 bool ZoZizeHud::CanSpeak() const {
-    return Object()->IsActiveInHierarchy() && !Game::InAnEventArea();
+    return Object()->IsActiveInHierarchy() && !PlayState::InAnEventArea();
 }
 
 void ZoZizeHud::ShowGoalBubble(const std::string& goalPrefabName, int count) {
@@ -88,7 +89,7 @@ void ZoZizeHud::ShowGenericBubble(const std::string& spriteName, const std::stri
 }
 
 void ZoZizeHud::SetExpression(Expression expression) {
-    if (CanSpeak() && !isAnimating && !Game::InHomeCampArea())
+    if (CanSpeak() && !isAnimating && !PlayState::InHomeCampArea())
         StartRoutine(PlayExpression(expression));
 }
 

@@ -1,10 +1,11 @@
 #include "game/goals/tips/Component_TomeTipObj.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
 
@@ -15,7 +16,7 @@ AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_TomeTipTapp
 }));
 
 void Component_TomeTipObj::OnCreate() {
-    const Shared<LevelData> level = Game::CurrentLevelData();
+    const Shared<LevelData> level = PlayLevel::CurrentLevelData();
     if (level && level->HasTomeTip())
         m_tomeTip = TomeTip::GetTip(level->TomeTipID);
 }
@@ -27,7 +28,7 @@ void Component_TomeTipObj::OnStart() {
     if (!m_drawnObject || m_drawnObject->IsIcon)
         return;
     UpdateQuestionMarkAndEffectsState();
-    if (HasUnreadTip() && Game::CurrentLevelData()->ShowArrowOnTomeTip)
+    if (HasUnreadTip() && PlayLevel::CurrentLevelData()->ShowArrowOnTomeTip)
         AddArrow();
     OnStartedOnBoard.Raise(this);
 }
@@ -46,7 +47,7 @@ void Component_TomeTipObj::AddArrow() {
 }
 
 bool Component_TomeTipObj::HasUnreadTip() const {
-    return m_tomeTip && !m_tomeTip->EverViewed && (Game::TutorialOn || m_tomeTip->ForceEvenIfTutorialIsOff);
+    return m_tomeTip && !m_tomeTip->EverViewed && (PlayState::TutorialOn || m_tomeTip->ForceEvenIfTutorialIsOff);
 }
 
 void Component_TomeTipObj::DrawnObjectTapped() {

@@ -1,6 +1,5 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/RemoteConfig.h"
@@ -9,6 +8,7 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/pools/ObjectPool.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
@@ -39,6 +39,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
 #include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
@@ -74,7 +75,7 @@ Ref<HomeDecorations> CreateHomeDecorations() {
 
 std::string EventLevelType() {
     Shared<TumlinsTowerShowLevel> towerLevel;
-    if (TumlinsTowerSystem::Instance()->TryGetShowLevel_ByLevelID(Game::CurrentLevelID(), towerLevel)) {
+    if (TumlinsTowerSystem::Instance()->TryGetShowLevel_ByLevelID(PlayState::CurrentLevelID(), towerLevel)) {
         const auto config = Hud::TowerConfig(towerLevel);
         return config ? config->custom_data.event_type : "";
     }
@@ -193,7 +194,7 @@ void InLevel_UIEventHandler::CurrentLevelReady() {
 }
 
 void InLevel_UIEventHandler::SetUpArea() {
-    const auto data = Game::CurrentLevelData();
+    const auto data = PlayLevel::CurrentLevelData();
     const auto panel = CommonUISystem::MainPanel();
     const bool home = data->IsAHomeArea;
     if (home) {
@@ -243,14 +244,14 @@ void InLevel_UIEventHandler::SetUpArea() {
 
 void InLevel_UIEventHandler::AutoSignInAccount() {
     const auto account = FirebaseSystem::Instance();
-    if (Level::IsHomeLevel(Game::CurrentLevelID()) && !account->IsFirebaseLinked() &&
+    if (Level::IsHomeLevel(PlayState::CurrentLevelID()) && !account->IsFirebaseLinked() &&
         std::exchange(isFirstEnter, false))
         account->SignInAuto([](const std::string& result) { ServerManager::OnSignedIn(result); });
 }
 
 void InLevel_UIEventHandler::ShowAreaBanner(const Shared<LevelData>& data) {
     const auto friends = ZoServices::GetFriendService();
-    if (Game::InHomeCampArea() && friends && friends->IsSocialModuleEnabled() && friends->HasCampProfileBeenSet())
+    if (PlayState::InHomeCampArea() && friends && friends->IsSocialModuleEnabled() && friends->HasCampProfileBeenSet())
         ShowBanner(friends->GetMyUserModel()->CampName());
     else if (data->IsAHomeArea)
         ShowBanner(data->LevelBanner());
@@ -282,7 +283,7 @@ void InLevel_UIEventHandler::StartLevelClock(const Shared<LevelData>& data) {
     }
     CommonUISystem::MainPanel()->LevelTimer->Object()->SetActive(false);
     ChallengeLevelController::Instance()->SetAsDisabled();
-    Game::ActiveLevel()->ShowLevelStartTipAndStartMusic();
+    PlayLevel::ActiveLevel()->ShowLevelStartTipAndStartMusic();
 }
 
 void InLevel_UIEventHandler::DressHomeArea() {
@@ -292,8 +293,8 @@ void InLevel_UIEventHandler::DressHomeArea() {
         HUDButtonSpotManager::Instance()->UpdateButtonVisibility(false);
     }
     InitFriendCamp();
-    SetActive(hideDecorationRoot(), !Game::IsHideHomeDecoration());
-    SetActive(Land_P3Decoration(), !Game::isHideLand_P3Decoration);
+    SetActive(hideDecorationRoot(), !PlayState::IsHideHomeDecoration());
+    SetActive(Land_P3Decoration(), !PlayState::isHideLand_P3Decoration);
     CommonUISystem::Instance()->RefreshSceneItemLockIcon();
 }
 
@@ -309,7 +310,7 @@ void InLevel_UIEventHandler::DressAwayArea() {
     SetActive(LevelBgTF, true);
     SetActive(LevelBgSpriteRender, false);
     SetActive(HomeAreaDecoration(), false);
-    if (Game::InAnEventArea())
+    if (PlayState::InAnEventArea())
         FetchEventBackground();
 }
 
@@ -320,7 +321,7 @@ void InLevel_UIEventHandler::FetchEventBackground() {
     const std::string address = RemoteConfig::AssetUriBasePath() + "assets/bg/" + levelType + ".jpg";
     DownloadTextureManager::Instance()->SetSpriteFromFileOrRemote(
         true, address, Bind(this, [this](Picture picture) {
-            if (!picture || !Game::InAnEventArea())
+            if (!picture || !PlayState::InAnEventArea())
                 return;
             LevelBgSpriteRender->Object()->SetLocalPosition({0, 0, 37});
             LevelBgSpriteRender->picture = picture;
@@ -343,10 +344,10 @@ void InLevel_UIEventHandler::UpdateHeadLineThreeCombine() {
 }
 
 Routine InLevel_UIEventHandler::WaitSecondsLoadHeadLine() {
-    while (!Game::ActiveLevel())
+    while (!PlayLevel::ActiveLevel())
         co_await NextFrame();
     co_await Seconds(0.4f);
-    const auto data = Game::CurrentLevelData();
+    const auto data = PlayLevel::CurrentLevelData();
     if (!data || Level::IsHomeLevel(data->LevelID))
         co_return;
     const bool teachesWinning = data->IsALevel() && data->LevelIndex >= 1 && data->LevelIndex <= 3;
@@ -360,7 +361,7 @@ Routine InLevel_UIEventHandler::WaitSecondsLoadHeadLine() {
 }
 
 void InLevel_UIEventHandler::UpdateNewPlayerLevelIcon() {
-    if (Game::CurrentLevelID() != "Level_1_1" || Hud::HasWonFirstLevel())
+    if (PlayState::CurrentLevelID() != "Level_1_1" || Hud::HasWonFirstLevel())
         return;
     CommonUISystem::MainPanel()->btn_Level_Exit->SetActive(false);
     CommonUISystem::MainPanel()->ObjectInfoBar->Object()->SetActive(false);

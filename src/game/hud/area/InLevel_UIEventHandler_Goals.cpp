@@ -1,7 +1,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
-#include "game/app/Game.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/level/UI_GoalContainer.h"
@@ -10,6 +10,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelStates.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/ui/Component_ToWinPanel.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -58,7 +59,7 @@ void InLevel_UIEventHandler::GoalSlotTapped(int index) {
     const auto goal = GoalInSlot(index);
     if (!goal)
         return;
-    const auto chain = Game::CurrentLevelData()->GoalChain(goal->ChainID);
+    const auto chain = PlayLevel::CurrentLevelData()->GoalChain(goal->ChainID);
     if (!chain.empty() && chain.back()->Complete())
         return;
     if (goal->Complete()) {
@@ -104,7 +105,7 @@ void InLevel_UIEventHandler::GoalInfoPanelClicked() {
 void InLevel_UIEventHandler::OnNextQuestClick() {
     if (const auto goal = GoalInSlot(OpenGoalIndex()); goal && goal->Complete()) {
         AudioManager::Play(AudioManager::SFX_ShortCelebration_1);
-        Game::CurrentLevelData()->TryUpdateActiveGoalSetIfChainsExist();
+        PlayLevel::CurrentLevelData()->TryUpdateActiveGoalSetIfChainsExist();
         GoalManager::RefreshActiveGoals();
         GoalManager::HomeLoaded_RefreshHaveObjectGoals();
         const auto goals = GoalManager::StarGoals();
@@ -116,7 +117,7 @@ void InLevel_UIEventHandler::OnNextQuestClick() {
 }
 
 void InLevel_UIEventHandler::AdSkipGoal() {
-    if (const auto goal = GoalInSlot(OpenGoalIndex()); goal && !Game::InAHomeArea())
+    if (const auto goal = GoalInSlot(OpenGoalIndex()); goal && !PlayState::InAHomeArea())
         goal->Skip();
 }
 
@@ -170,20 +171,21 @@ void InLevel_UIEventHandler::CompleteGoal(int uiIndex, const Shared<Goal>& goal,
 Routine InLevel_UIEventHandler::PlayGoalCompletion(int uiIndex, Shared<Goal> goal, float delay) {
     // The player may have moved the slot on to the next goal in the meantime.
     const auto stillInSlot = [&] {
-        return GoalInSlot(uiIndex) == goal && Game::ActiveLevel()->State() != LevelStateID::Complete;
+        return GoalInSlot(uiIndex) == goal && PlayLevel::ActiveLevel()->State() != LevelStateID::Complete;
     };
     // An area left while this waits has no board and no slots any more, and its HUD goes with it; the reward stays
     // owed, and drops when the goal's area is played again.
     std::string area;
     bool rewarded = false;
-    if (const Shared<Level> level = Game::ActiveLevel()) {
+    if (const Shared<Level> level = PlayLevel::ActiveLevel()) {
         area = level->ID;
         rewarded = level->Data && !level->Data->GoalRewardPrefab().empty();
     } else {
         co_return;
     }
     const auto inItsArea = [&] {
-        return Game::GameState == GameStateID::InLevel && Game::ActiveLevel() && Game::ActiveLevel()->ID == area;
+        return PlayState::GameState == GameStateID::InLevel && PlayLevel::ActiveLevel() &&
+               PlayLevel::ActiveLevel()->ID == area;
     };
     if (rewarded)
         GoalManager::OweReward(area, *goal);
@@ -224,7 +226,7 @@ void InLevel_UIEventHandler::ShowGoalFeedback(int uiIndex, const Shared<Goal>& g
 
 Routine InLevel_UIEventHandler::Event_RetallyTotalStarCount(float delay) {
     co_await Seconds(delay);
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         co_return;
     UIManager::Instance()->TryShowTipActionWithoutUI(false, Bind(this, [this] {
                                                          LevelDataManager::NoteStarsEarnedInPlay();

@@ -1,6 +1,6 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/DeveloperConsole.h"
@@ -14,6 +14,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/challenge/Component_Kivo_ModalChallengeCountdown.h"
@@ -42,13 +43,13 @@
 namespace {
 
 void ReportChallengeStep(const std::string& step) {
-    ZoAnalyticsHelper::SendChallengeFunnelEvent(Game::CurrentLevelID(), step,
+    ZoAnalyticsHelper::SendChallengeFunnelEvent(PlayState::CurrentLevelID(), step,
                                                 ChallengeLevelController::Instance()->TimeLeftInSeconds(),
                                                 VorivTumlinsAppConfig::CHALLENGE_LEVELS_OPTIONAL());
 }
 
 void SaveRewardsToBringHome(const Shared<SaveData_BringHome>& record) {
-    if (const auto level = Game::ActiveLevel())
+    if (const auto level = PlayLevel::ActiveLevel())
         level->RewardsSavedToFile = true;
     ZoSaveLoad::SaveBringHomeData(record);
 }
@@ -73,8 +74,8 @@ void InLevel_UIEventHandler::OnChallengeIntroClose() {
 
 void InLevel_UIEventHandler::StartChallengeCountdown() {
     _waitingForTutorialComplete =
-        MakeShared<ModalDialogDefinition_ChallengeCountDown>(Game::CurrentLevelData()->DisplayStars() + 1);
-    if (!Game::ActiveLevel()->ShowLevelStartTipAndStartMusic())
+        MakeShared<ModalDialogDefinition_ChallengeCountDown>(PlayLevel::CurrentLevelData()->DisplayStars() + 1);
+    if (!PlayLevel::ActiveLevel()->ShowLevelStartTipAndStartMusic())
         OnTomeTipFinish();
 }
 
@@ -140,7 +141,7 @@ void InLevel_UIEventHandler::SetUpBringHomeMenuState() {
 }
 
 bool InLevel_UIEventHandler::ShouldShowBringHomeMenu() const {
-    return Game::CurrentLevelData()->HasPickAndChooseRewards() && LevelDataManager::UnlockedRewardsYet();
+    return PlayLevel::CurrentLevelData()->HasPickAndChooseRewards() && LevelDataManager::UnlockedRewardsYet();
 }
 
 void InLevel_UIEventHandler::DoneWithBringHomeMenuClicked() {
@@ -163,7 +164,7 @@ Routine InLevel_UIEventHandler::FinishBringHome(float delay, bool hideMenu) {
     co_await RealSeconds(delay);
     if (hideMenu)
         CommonUISystem::Instance()->_bringHomeMenu->Object()->SetActive(false);
-    Game::ActiveLevel()->BringHomeMenuDone();
+    PlayLevel::ActiveLevel()->BringHomeMenuDone();
 }
 
 void InLevel_UIEventHandler::Ad_SaveBringHomeReward() {
@@ -174,7 +175,7 @@ void InLevel_UIEventHandler::Ad_SaveBringHomeReward() {
         MatchObjectDefinition::GetDefinition("Mystery_Egg_" + ToText(Globals::RandomInt(1, 3))));
     egg->m_onTapCostPaid = true;
     record->m_drawnObjectsData.push_back(egg);
-    record->BringLevelID = Game::CurrentLevelID();
+    record->BringLevelID = PlayState::CurrentLevelID();
     SaveRewardsToBringHome(record);
 }
 
@@ -195,7 +196,7 @@ Routine InLevel_UIEventHandler::Co_PlayZizeFireworks() {
     PlaySingleFirework(false);
     for (int i = 0; i < 2; ++i) {
         co_await Seconds(Globals::DecorRandom(0.2f, 0.4f));
-        if (!Game::InLevelOrHome())
+        if (!PlayState::InLevelOrHome())
             co_return;
         PlaySingleFirework(true);
     }

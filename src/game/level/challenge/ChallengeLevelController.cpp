@@ -1,12 +1,13 @@
 #include "game/level/challenge/ChallengeLevelController.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelStates.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -27,12 +28,12 @@ bool ShopTipEverShown() {
 }
 
 bool IsLevelPlaying() {
-    const Shared<Level> level = Game::ActiveLevel();
+    const Shared<Level> level = PlayLevel::ActiveLevel();
     return level && level->State() == LevelStateID::Playing;
 }
 
 bool IsScreenFree() {
-    return IsLevelPlaying() && Game::ActiveLevel()->ActivePausers.empty() && !UIManager::Instance()->HasUIShow();
+    return IsLevelPlaying() && PlayLevel::ActiveLevel()->ActivePausers.empty() && !UIManager::Instance()->HasUIShow();
 }
 } // namespace
 
@@ -148,7 +149,7 @@ Routine ChallengeLevelController::TimeUp() {
         music->FadeOut(kChallengeMusicFadeSeconds);
     co_await Seconds(1);
 
-    const bool sellsTime = Game::InAChallengeArea() && IsLevelPlaying();
+    const bool sellsTime = PlayState::InAChallengeArea() && IsLevelPlaying();
     OnTimeUpBannerDone.Raise(sellsTime);
     if (sellsTime)
         OnMoreTimeOffered.Raise();
@@ -159,7 +160,7 @@ int ChallengeLevelController::GetTimeBoostCost() const {
 }
 
 float ChallengeLevelController::GetTimeAwarded() const {
-    return Game::CurrentLevelData()->ChallengeTimeLimitSecondsPurchase;
+    return PlayLevel::CurrentLevelData()->ChallengeTimeLimitSecondsPurchase;
 }
 
 void ChallengeLevelController::AwardMoreTime(float additionalTimeInSeconds) {
@@ -172,7 +173,7 @@ void ChallengeLevelController::GrantBoost(float seconds) {
     AudioManager::Play(AudioManager::SFX_Challenge_TimeAdded);
     if (const auto music = MusicManager::AudioPlayer())
         music->FadeIn(kChallengeMusicFadeSeconds);
-    const Shared<Level> level = Game::ActiveLevel();
+    const Shared<Level> level = PlayLevel::ActiveLevel();
     ++level->Data->TimesExitedWithoutEnd;
     ZoSaveLoad::SaveLevelData(level->GetSaveDataObject(), level->ID);
 }
@@ -197,7 +198,7 @@ void ChallengeLevelController::OnExtraTimeCancelled() {
         if (!IsLevelPlaying())
             return;
         LevelManager::Instance()->opensLastLevelCard = true;
-        Game::ActiveLevel()->SetState(LevelStateID::Resetting);
+        PlayLevel::ActiveLevel()->SetState(LevelStateID::Resetting);
     };
     UIManager::Show(MakeShared<UIPanelData_CommonPopupSmall>(
         ScriptLocalization::Get("Hud/TimeUp"), ScriptLocalization::Get("Script/Challenge_Lost_Body"),

@@ -1,6 +1,5 @@
 #include "game/level/challenge/Component_Kivo_ChallengeVictory.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -8,6 +7,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelStates.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
@@ -63,8 +63,8 @@ Routine Component_Kivo_ChallengeVictory::HidePopupTween() {
 }
 
 void Component_Kivo_ChallengeVictory::InitFromDefinition(const Shared<ModalDialogDefinition>&) {
-    const Shared<LevelData> level = Game::CurrentLevelData();
-    const Shared<Level> play = Game::ActiveLevel();
+    const Shared<LevelData> level = PlayLevel::CurrentLevelData();
+    const Shared<Level> play = PlayLevel::ActiveLevel();
     m_stage = !level ? nullptr : play ? play->ChallengeStageInPlay() : level->GetChallengeV2Data();
     if (!m_stage || !m_stage->Reward) {
         m_stage = {};
@@ -93,7 +93,7 @@ void Component_Kivo_ChallengeVictory::OnShowBegin() {
 void Component_Kivo_ChallengeVictory::OnHideBegin() {
     CommonUISystem::MainPanel()->SetPremiumBtnDepth(false, true);
     PayReward(1);
-    if (const Shared<Level> level = Game::ActiveLevel(); level && level->State() == LevelStateID::Complete)
+    if (const Shared<Level> level = PlayLevel::ActiveLevel(); level && level->State() == LevelStateID::Complete)
         level->BringHomeMenuDone();
 }
 

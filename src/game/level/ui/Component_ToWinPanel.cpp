@@ -1,12 +1,12 @@
 #include "game/level/ui/Component_ToWinPanel.h"
 
-#include "game/app/Game.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/ui/text/GuiManager.h"
@@ -29,7 +29,7 @@ void Component_ToWinPanel::Build(PanelBuilder<Component_ToWinPanel>& ui) {
 bool Component_ToWinPanel::TryInit() {
     if (m_initialized)
         return true;
-    const Shared<LevelData> level = Game::CurrentLevelData();
+    const Shared<LevelData> level = PlayLevel::CurrentLevelData();
     if (!level || !level->HasWinCondition()) {
         GuiManager::ErrorMessage("To Win info panel trying to show, but this level has no win objective.");
         return false;

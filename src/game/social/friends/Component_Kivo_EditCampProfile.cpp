@@ -2,14 +2,15 @@
 
 #include "engine/net/Http.h"
 #include "engine/widgets/TextInput.h"
-#include "game/app/Game.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/patterns/GlobalAsset.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -264,8 +265,8 @@ void Component_Kivo_EditCampProfile::OnExitClicked() {
 }
 
 int Component_Kivo_EditCampProfile::GetCampScore() {
-    if (Game::InAHomeArea()) {
-        const Shared<Level> level = Game::ActiveLevel();
+    if (PlayState::InAHomeArea()) {
+        const Shared<Level> level = PlayLevel::ActiveLevel();
         return level ? level->Points : 0;
     }
     const Shared<LevelData>* home = LevelDataManager::LevelData.Find(Level::LevelHomeID);
