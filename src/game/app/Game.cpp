@@ -18,6 +18,7 @@
 #include "game/app/MusicHooks.h"
 #include "game/app/NotificationHooks.h"
 #include "game/app/ObjectAnswers.h"
+#include "game/app/PlayAnswers.h"
 #include "game/app/RewardHooks.h"
 #include "game/app/SaleListeners.h"
 #include "game/app/SavingHooks.h"
@@ -55,82 +56,12 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/globals/Globals.h"
 
-namespace {
-// The area queries of the state of play, answered from the running game's current level.
-class LiveArea final : public PlayState::AreaSource {
-public:
-    std::string CurrentLevelID() const override {
-        const auto level = Game::ActiveLevel();
-        return level ? level->ID : "";
-    }
-    bool CurrentLevelDataExists() const override { return static_cast<bool>(Game::CurrentLevelData()); }
-    bool InAHomeArea() const override {
-        const auto level = Game::CurrentLevelData();
-        return level && level->IsAHomeArea;
-    }
-    bool InAwayLevel() const override {
-        const auto level = Game::CurrentLevelData();
-        return level && level->IsALevel();
-    }
-    bool InHomeCampArea() const override {
-        const auto level = Game::ActiveLevel();
-        return level && level->IsHomeLevel();
-    }
-    bool InAnEventArea() const override {
-        const auto level = Game::CurrentLevelData();
-        return level && level->IsEventLevel();
-    }
-    bool InAnEventArea_Type1_ResourceCollection() const override {
-        const auto level = Game::CurrentLevelData();
-        return level && level->IsEventLevel_Type1_ResourceCollection();
-    }
-    bool InAChallengeArea() const override {
-        const auto level = Game::CurrentLevelData();
-        return level && level->IsChallenge;
-    }
-    bool ShouldSaveInLevel() const override { return InAwayLevel() && !Game::ActiveLevel()->RewardsSavedToFile; }
-    bool IsLoaded() const override {
-        const auto game = Game::Instance();
-        return game && game->m_gameDataLoaded;
-    }
-    bool IsSimulationPaused() const override {
-        const auto game = Game::Instance();
-        if (!game)
-            return Game::PausedByPlayer;
-        if (!game->m_last_nextLevelID.empty())
-            return false;
-        const Shared<Level>& level = game->CurrentLevel;
-        return Game::PausedByPlayer || (level && !level->ShouldSimulateLevel());
-    }
-};
-
-const LiveArea s_liveArea;
-} // namespace
-
-bool Game::IsModalShowingInLevel() {
-    if (const auto level = ActiveLevel(); level && !level->ActivePausers.empty())
-        return true;
-    const auto panels = UIManager::Instance();
-    if (!panels->HasUIShow() || panels->ContainesUI(Consts::UI_FollowArrow))
-        return false;
-    const auto hud = CommonUISystem::Instance();
-    const Shared<TomeTip> tip = hud ? hud->TomeTipWindowComponent->m_currentTomeTip : nullptr;
-    return !tip || tip->ID != TomeTip::kPassiveTipID;
-}
-
-bool Game::AndroidBackButtonOrESCPressed() {
-    // Escape closes the console's completions while it is open.
-    if (DeveloperConsole::HasKeyboard())
-        return ConsoleCommands::TEST_SimulateAndroidBackButtonPress;
-    return ConsoleCommands::TEST_SimulateAndroidBackButtonPress || Input::KeyUp(Key::Back);
-}
-
 void Game::OnCreate() {
     s_instance = this;
-    SetAreaSource(&s_liveArea);
-    SetReader([] { return s_instance ? s_instance->CurrentLevel : Shared<Level>(); });
+    Register(this);
+    RegisterPlayAnswers();
     DebugSettingHooks::Install();
-    LessonAnswers::Install(&Game::CurrentLevelData);
+    LessonAnswers::Install(&PlayLevel::CurrentLevelData);
     CreationTips::Install();
     SavingHooks::Install();
     BackendHooks::Install();

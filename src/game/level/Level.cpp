@@ -2,7 +2,6 @@
 #include "game/level/VersusLevels.h"
 #include "game/world/mover/MasterObjectMover.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/DownloadLevelConfigManager.h"
@@ -11,6 +10,8 @@
 #include "game/core/collections/UberDictionary.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/Timer.h"
 #include "game/goals/level/Goal.h"
@@ -22,6 +23,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
@@ -95,7 +97,7 @@ void ReportRewardsAppear(const std::vector<Shared<SaveData_DrawnObject>>& object
 Level::Level(std::string levelName) : ID(std::move(levelName)) {}
 
 Shared<Level> Level::Load(const std::string& levelName) {
-    Game::Instance()->DeleteCurrentLevel = false;
+    PlaySession::Current()->DeleteCurrentLevel = false;
     s_lastLoadError.clear();
     s_lastLoadFailedOnSave = false;
 
@@ -108,7 +110,7 @@ Shared<Level> Level::Load(const std::string& levelName) {
         SaveData_Level::DisposeLoadedData();
         s_lastLoadError = error.what();
         // Without a current level nothing can write the partial board over the good save.
-        Game::Instance()->SetLevel({});
+        PlayLevel::SetActiveLevel({});
         return {};
     }
 
@@ -122,7 +124,7 @@ Shared<Level> Level::Load(const std::string& levelName) {
 
 void Level::Build(const std::string& path) {
     FindTableRow();
-    Game::Instance()->SetLevel(SharedFromThis());
+    PlayLevel::SetActiveLevel(SharedFromThis());
 
     const bool versusLevel = VersusLevels::Get().InPlay();
     if (versusLevel)
@@ -130,7 +132,7 @@ void Level::Build(const std::string& path) {
     else
         LoadSaveFileIntoMemoryIfExists();
 
-    Game::isHideLand_P3Decoration = false;
+    PlayState::isHideLand_P3Decoration = false;
     const Shared<MapData> map = ReadMap(path);
     UpgradeFogLayout(map);
     CheckVerifyMemoryIfExists(map, versusLevel);
@@ -313,9 +315,9 @@ void Level::Update_Playing() {
 
 bool Level::ShouldSimulateLevel() const {
     const bool leaving = m_state == LevelStateID::Complete && m_completedState >= LevelCompleteStateID::BringHomeMenu;
-    return !(leaving || AdManager::AdIsPlaying || !ActivePausers.empty() || Game::IsChangingScenes ||
-             !Game::Instance()->m_last_nextLevelID.empty() || ShopHoldsTheLevel() || TipHoldsTheLevel() ||
-             PlayState::GuidePausesTheLevel || Game::m_gameDataReloadLevel);
+    return !(leaving || AdManager::AdIsPlaying || !ActivePausers.empty() || PlayState::IsChangingScenes ||
+             !PlaySession::Current()->m_last_nextLevelID.empty() || ShopHoldsTheLevel() || TipHoldsTheLevel() ||
+             PlayState::GuidePausesTheLevel || PlayState::m_gameDataReloadLevel);
 }
 
 bool Level::AllowGoalProgress() const {
@@ -382,7 +384,7 @@ void Level::ReportVictory() {
 }
 
 void Level::MarkSaveForDeletion() {
-    Game::Instance()->DeleteCurrentLevel = true;
+    PlaySession::Current()->DeleteCurrentLevel = true;
     Data->IsDeleteCurrentLevel = true;
 }
 
@@ -400,14 +402,14 @@ int Level::TryGetCampHighScore() {
 }
 
 int Level::TryGetCampHealLandCount() {
-    if (Game::InAHomeArea() && Board::Instance())
+    if (PlayState::InAHomeArea() && Board::Instance())
         return Lists::Count(Board::Instance()->LivingCells);
     const auto stats = SavedHomeStats();
     return stats ? stats->m_healedLand : 0;
 }
 
 int Level::TryGetCampUnhealLandCount() {
-    if (Game::InAHomeArea() && Board::Instance())
+    if (PlayState::InAHomeArea() && Board::Instance())
         return Lists::Count(Board::Instance()->DeadCells);
     const auto stats = SavedHomeStats();
     return stats ? stats->m_unhealedLand : 0;
@@ -415,7 +417,7 @@ int Level::TryGetCampUnhealLandCount() {
 
 bool Level::TryGetUnlockInFogCount(FogGroupID fogGroupID, int& count) {
     count = 0;
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return false;
     count = Lists::CountIf(Board::Instance()->LivingCells,
                            [&](Ref<Cell> cell) { return cell && cell->KeyedFogGroupId == fogGroupID; });
@@ -423,7 +425,7 @@ bool Level::TryGetUnlockInFogCount(FogGroupID fogGroupID, int& count) {
 }
 
 void Level::TakeHomeRewardItemList() {
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         OnHomeRewardsDue.Raise();
 }
 

@@ -1,10 +1,11 @@
 #include "game/level/LevelManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/Consts.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
@@ -158,7 +159,7 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
         return false;
     }
     // A second tap while the first is being served must not charge again.
-    if (Game::GameState == GameStateID::LoadingLevel)
+    if (PlayState::GameState == GameStateID::LoadingLevel)
         return false;
 
     const bool versusLevel = VersusLevels::Get().Plays(level->LevelIndex);
@@ -185,8 +186,8 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
     if (versusLevel) {
         VersusLevels::Get().Enter(level->LevelIndex);
     } else {
-        Game::Instance()->EndLevel();
-        Game::Instance()->LoadLevel(levelID);
+        PlaySession::Current()->EndLevel();
+        PlaySession::Current()->LoadLevel(levelID);
     }
     return true;
 }

@@ -1,7 +1,7 @@
 #include "game/level/Level.h"
 
 #include "game/app/AndroidBackPathItem.h"
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/creatures/enemies/EnemyDirector.h"
@@ -92,7 +92,7 @@ void Level::ExitAfterDefeat() {
     LevelUtils::EndLevel(SharedFromThis(), EnumLevelEndStatus::LOSE);
     SaveEndOfVisit();
     AndroidBackPathItem::LevelJustWonOrLost(ID);
-    Game::Instance()->Request_LoadWorldMap();
+    PlaySession::Current()->Request_LoadWorldMap();
 }
 
 void Level::SaveEndOfVisit() {
@@ -142,7 +142,7 @@ void Level::ExitAfterReset() {
         UIManager::Instance()->returnHomeCallBack = [] { ShowLevelMapAtHome(false); };
         MarkSaveForDeletion();
     }
-    Game::Instance()->Request_LoadWorldMap();
+    PlaySession::Current()->Request_LoadWorldMap();
 }
 
 void Level::ShowLevelMapAtHome(bool playProgress) {

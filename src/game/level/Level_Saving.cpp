@@ -1,9 +1,9 @@
 #include "game/level/Level.h"
 
-#include "game/app/Game.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/config/Consts.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlaySession.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/EnemyDirector.h"
 #include "game/goals/level/Goal.h"
@@ -57,7 +57,7 @@ void Level::LoadSaveFileIntoMemoryIfExists() {
 
     // A record that outlived the win, defeat or reset of its visit.
     if (loaded && !Data->IsAHomeArea && Data->LevelID == ID && Data->IsDeleteCurrentLevel) {
-        Game::Instance()->DeleteCurrentLevelOnEnterLevelExist();
+        PlaySession::Current()->DeleteCurrentLevelOnEnterLevelExist();
         loaded = nullptr;
     }
     Data->IsDeleteCurrentLevel = false;

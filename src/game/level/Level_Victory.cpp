@@ -1,9 +1,9 @@
 #include "game/level/Level.h"
 
 #include "game/app/AndroidBackPathItem.h"
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlaySession.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/level/Goal.h"
@@ -245,8 +245,8 @@ void Level::ShowWinBanner() {
                                screen->Headline_LevelCompleteBanner);
 
     if (!Data->EverCompleted())
-        Game::Instance()->m_levelIDJustCompletedForFirstTime = ID;
-    Game::Instance()->m_levelJustWon = ID;
+        PlaySession::Current()->m_levelIDJustCompletedForFirstTime = ID;
+    PlaySession::Current()->m_levelJustWon = ID;
 
     VersusLevels::Get().Won(Data->LevelIndex);
 }
@@ -439,7 +439,7 @@ void Level::ExitAfterWin() {
         LockInWin();
     }
     AndroidBackPathItem::LevelJustWonOrLost(ID);
-    Game::Instance()->Request_LoadWorldMap();
+    PlaySession::Current()->Request_LoadWorldMap();
 }
 
 void Level::LockInWin() {

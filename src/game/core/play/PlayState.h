@@ -116,6 +116,16 @@ public:
     static bool CanMakePurchase();
     static bool IsSimulationPaused();
 
+    // Whether a panel holds the level (its pausers, or any shown panel but the follow arrow and the passive tip), and
+    // whether the back key (Escape) went up this frame or the developer's console simulates its press. Both need what
+    // stands above the state of play: the application object registers them at start-up, and until it has both are
+    // false. Each setter answers the answer that it replaces.
+    using Answer = bool (*)();
+    static Answer SetModalAnswer(Answer answer) { return std::exchange(s_modal, answer); }
+    static Answer SetBackKeyAnswer(Answer answer) { return std::exchange(s_backKey, answer); }
+    static bool IsModalShowingInLevel() { return s_modal && s_modal(); }
+    static bool AndroidBackButtonOrESCPressed() { return s_backKey && s_backKey(); }
+
     static bool IsOpenGame();
     static void SetIsOpenGame(bool opened);
     static bool IsHideHomeDecoration();
@@ -125,4 +135,6 @@ public:
 
 private:
     static inline const AreaSource* s_area = nullptr;
+    static inline Answer s_modal = nullptr;
+    static inline Answer s_backKey = nullptr;
 };

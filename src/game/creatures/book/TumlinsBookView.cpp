@@ -1,6 +1,6 @@
 #include "game/creatures/book/TumlinsBookView.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/book/TumlinsBookCards.h"
 #include "game/creatures/book/TumlinsBookController.h"
 #include "game/economy/offers/PushPackSystem.h"
@@ -89,18 +89,18 @@ void TumlinsBookView::OnStart() {
 }
 
 void TumlinsBookView::OnEnable() {
-    ++Game::NumAndroidBackButtonHandlersShowing;
+    ++PlayState::NumAndroidBackButtonHandlersShowing;
     TumlinsBookGiftPackSystem::Instance()->RefreshLimitTimes();
 }
 
 void TumlinsBookView::OnDisable() {
-    Game::NumAndroidBackButtonHandlersShowing = std::max(0, Game::NumAndroidBackButtonHandlersShowing - 1);
+    PlayState::NumAndroidBackButtonHandlersShowing = std::max(0, PlayState::NumAndroidBackButtonHandlersShowing - 1);
 }
 
 void TumlinsBookView::Update() {
     if (const float width = BookWidth(); sheet->Width() != width)
         sheet->SetWidth(width);
-    if (Game::AndroidBackButtonOrESCPressed() && !IsClosing() && UIManager::Instance()->IsFirstUI(k_panelKey))
+    if (PlayState::AndroidBackButtonOrESCPressed() && !IsClosing() && UIManager::Instance()->IsFirstUI(k_panelKey))
         ClickCloseBtnEvent();
 }
 

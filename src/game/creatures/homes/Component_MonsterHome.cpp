@@ -1,9 +1,10 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/Timer.h"
@@ -22,6 +23,7 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/objects/CreatureRecords.h"
 #include "game/presentation/animation/ObjectAnim.h"
@@ -93,14 +95,14 @@ void RescheduleWakeNotification() {
 }
 
 bool LevelHasLoaded() {
-    return Game::ActiveLevel() && Game::ActiveLevel()->LoadComplete;
+    return PlayLevel::ActiveLevel() && PlayLevel::ActiveLevel()->LoadComplete;
 }
 
 void AnnounceThatAllSleep() {
     Component_MonsterHome::OnAllAsleep.Raise();
     if (const auto music = MusicManager::AudioPlayer())
         music->FadeOut(k_musicFadeSeconds, 0, true);
-    if (const auto windLoot = Game::CurrentLevelData()->WindLootData)
+    if (const auto windLoot = PlayLevel::CurrentLevelData()->WindLootData)
         windLoot->AllCampMonstersAsleep();
 }
 
@@ -135,7 +137,7 @@ int Component_MonsterHome::GetAllMonsterHomeCount() {
 }
 
 void Component_MonsterHome::Application_UnSuspended() {
-    if (Game::GameState == GameStateID::InFriendCamp)
+    if (PlayState::GameState == GameStateID::InFriendCamp)
         return;
     for (const Ref<Component_MonsterHome>& home : GetAllMonsterHomes())
         home->CheckForAppointmentProgress();
@@ -381,7 +383,7 @@ void Component_MonsterHome::ShowSleepGameTips() {
     if (UI_TutorManager::GetTutorState(TutorStep::Tip_AllAsleep) &&
         !UI_TutorManager::GetTutorState(TutorStep::Tip_EvilFog)) {
         ZoAnalyticsHelper::FirebaseTrackEventOnlyOnce("step13_1_tumlinssleep");
-        Game::Instance()->StartRoutine(CheckAllSleepTutor());
+        PlaySession::Current()->StartRoutine(CheckAllSleepTutor());
         return;
     }
     const GameTipTypeID tip = VorivTumlinsAppConfig::MANUAL_WAKE_SLEEP_ENABLED() ? GameTipTypeID::Tip_WakeTest_AllAsleep
@@ -395,7 +397,7 @@ Routine Component_MonsterHome::CheckAllSleepTutor() {
     do {
         co_await Seconds(0.2f);
     } while (tutor->IsTutoring() || Component_Kivo_IsModal::AreAnyPopupsShowing());
-    if (Game::InAHomeArea() && UI_TutorManager::GetTutorState(TutorStep::Tip_AllAsleep))
+    if (PlayState::InAHomeArea() && UI_TutorManager::GetTutorState(TutorStep::Tip_AllAsleep))
         tutor->RunTutorWithTutorStep(TutorStep::Tip_AllAsleep);
 }
 

@@ -1,7 +1,8 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -65,7 +66,7 @@ void Component_MonsterHome::Event_SpeedUpConfirmed() {
     AudioManager::Play(AudioManager::SFX_WakeDragons);
     Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::WAKE_UP, m_drawnObject->Definition,
                        m_drawnObject->GUID());
-    Track::SpendGems(Game::CurrentLevelID(), cost, "Sleep Speed Up");
+    Track::SpendGems(PlayState::CurrentLevelID(), cost, "Sleep Speed Up");
     Track::SpendGems_SpeedUpSleep(cost);
     // The sleepers wake in the frame that pays for it, and the save at its end holds both.
     SpedUp_WakeAllDragons();
@@ -111,7 +112,7 @@ void Component_MonsterHome::WakeOneForRewardedVideo() {
         return;
     }
     ForceWakeUpDragon(best);
-    if (const auto player = Game::Instance()->player)
+    if (const auto player = PlaySession::Current()->player)
         player->IncrementRvDragonSleepCount();
     SaveSet::Request(0);
 }

@@ -1,6 +1,7 @@
 #include "game/economy/currency/Currencies.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -98,7 +99,7 @@ void Currencies::Event_EnergyRefillPurchaseRequested() {
 }
 
 void Currencies::Event_BuyEnergyCancelledAfterNotEnoughEnergyDialog() {
-    if (!Game::InWorld() || !Game::Instance()->IsCampUnlocked())
+    if (!PlayState::InWorld() || !PlaySession::Current()->IsCampUnlocked())
         return;
     const auto shortcut = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
         Script::Dialog_NoEnergy_ShortcutToCamp_Header(), Script::Dialog_NoEnergy_ShortcutToCamp_Body(),
@@ -109,5 +110,5 @@ void Currencies::Event_BuyEnergyCancelledAfterNotEnoughEnergyDialog() {
 
 void Currencies::Event_BuyEnergyCancelledAfterNotEnoughEnergyDialog_PressedPlayCamp() {
     UIManager::Instance()->HideAllUI();
-    Routines::After(1, [] { Game::Instance()->Request_LoadHome(false); });
+    Routines::After(1, [] { PlaySession::Current()->Request_LoadHome(false); });
 }

@@ -1,6 +1,7 @@
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/gifts/VictoryChestManager.h"
@@ -34,7 +35,7 @@ void Component_Kivo_VictoryChestsEntryButton::OnDestroy() {
 }
 
 void Component_Kivo_VictoryChestsEntryButton::OnServerTime(bool) {
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         ShowChestHUD(false, false);
 }
 
@@ -116,14 +117,14 @@ void Component_Kivo_VictoryChestsEntryButton::ShowChestHUD(bool shouldShowInLeve
     if (!button)
         return;
     if (ZoServices::GetTimerService()->IsRemoteTimeDirty() || !VictoryChestManager::FeatureIsActive() ||
-        !LevelDataManager::UnlockedRewardsYet() || (!shouldShowInLevel && Game::InAwayLevel())) {
+        !LevelDataManager::UnlockedRewardsYet() || (!shouldShowInLevel && PlayState::InAwayLevel())) {
         Hide();
         return;
     }
     button->Object()->SetActive(true);
     OnDepthChosen.Raise(showFront);
     isButtonActive = !shouldShowInLevel;
-    if (Game::InAHomeArea() && button->CheckActiveState() &&
+    if (PlayState::InAHomeArea() && button->CheckActiveState() &&
         UI_TutorManager::GetTutorState(TutorStep::Tip_UnlockChest) && !UI_TutorManager::AnyTutoring())
         UIManager::Instance()->TryShowTipActionWithoutUI(false, &Component_Kivo_VictoryChestsEntryButton::RunTip);
 }
@@ -131,10 +132,10 @@ void Component_Kivo_VictoryChestsEntryButton::ShowChestHUD(bool shouldShowInLeve
 void Component_Kivo_VictoryChestsEntryButton::RunTip() {
     // The tip points at the entry, so it waits until no panel covers the camp; by then it may have been taught.
     const auto button = Current();
-    if (!button || !button->Object()->IsActiveInHierarchy() || !Game::InAHomeArea() ||
+    if (!button || !button->Object()->IsActiveInHierarchy() || !PlayState::InAHomeArea() ||
         !UI_TutorManager::GetTutorState(TutorStep::Tip_UnlockChest) || UI_TutorManager::AnyTutoring())
         return;
-    Game::Instance()->isTutoringUnlockChest = true;
+    PlaySession::Current()->isTutoringUnlockChest = true;
     UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_UnlockChest);
 }
 

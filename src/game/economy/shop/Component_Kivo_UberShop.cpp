@@ -1,7 +1,8 @@
 #include "game/economy/shop/Component_Kivo_UberShop.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Buildings.h"
 #include "game/economy/currency/Currencies.h"
@@ -120,9 +121,9 @@ void UberShop::InitPanel() {
 
 void UberShop::OnRefresh() {
     Currencies::UpdateShopPips();
-    if (Game::InAwayLevel())
+    if (PlayState::InAwayLevel())
         return SwitchTabTo(kChestTab);
-    if (Game::InAHomeArea() && GetCanActiveAtIndex(UberShopSystem::currentTabIndex))
+    if (PlayState::InAHomeArea() && GetCanActiveAtIndex(UberShopSystem::currentTabIndex))
         return SwitchTabTo(UberShopSystem::currentTabIndex);
     for (int index = 0; index < kTabCount; ++index) {
         if (GetCanActiveAtIndex(index))
@@ -161,16 +162,16 @@ void UberShop::OnHideEnd() {
 
 void UberShop::OnRemove() {
     // A shop that is closed by leaving the camp has no board left to save.
-    if (Game::InAHomeArea() && Board::Instance() && !Game::isInLoadingScene())
+    if (PlayState::InAHomeArea() && Board::Instance() && !PlayState::isInLoadingScene())
         SaveSet::Request(0);
 }
 
 void UberShop::OnEnable() {
-    ++Game::NumAndroidBackButtonHandlersShowing;
+    ++PlayState::NumAndroidBackButtonHandlersShowing;
 }
 
 void UberShop::OnDisable() {
-    Game::NumAndroidBackButtonHandlersShowing = std::max(0, Game::NumAndroidBackButtonHandlersShowing - 1);
+    PlayState::NumAndroidBackButtonHandlersShowing = std::max(0, PlayState::NumAndroidBackButtonHandlersShowing - 1);
 }
 
 void UberShop::Update() {
@@ -178,7 +179,7 @@ void UberShop::Update() {
     if (isShowUI)
         RaiseBalances(UIManager::Instance()->IsFirstUI(Consts::UIPanel_UberShop));
     if (showTimedShopTip) {
-        const TimeSpan left = Game::Instance()->nextRefreshTimeShopTime.UtcDateTime() - ZoDate::UtcNow();
+        const TimeSpan left = PlaySession::Current()->nextRefreshTimeShopTime.UtcDateTime() - ZoDate::UtcNow();
         timedShopCountdownText->SetText(UIGlobal::GetFormatTime(left, 2));
     }
 }

@@ -1,7 +1,7 @@
 #include "game/economy/shop/Icon_TimedShop.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
@@ -30,7 +30,7 @@ void Icon_TimedShop::Build(PanelBuilder<Icon_TimedShop>& ui) {
 }
 
 bool Icon_TimedShop::IsAvailable() {
-    return !Game::Instance()->NoPurchaseModeOn && GuidePlayManager::IsNoPlay() && UberShopSystem::IsTimedShopOpen();
+    return !PlayState::NoPurchaseModeOn && GuidePlayManager::IsNoPlay() && UberShopSystem::IsTimedShopOpen();
 }
 
 void Icon_TimedShop::RefreshAllItems() {

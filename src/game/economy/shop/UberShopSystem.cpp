@@ -1,7 +1,7 @@
 #include "game/economy/shop/UberShopSystem.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
@@ -35,8 +35,8 @@ bool UberShopSystem::IsAnyShopShowing() {
 // The midnight roll comes whatever the camp's power, but the offer is loaded again at a start only for a camp that is
 // strong enough; a weaker camp keeps it waiting, so that it does not show for a day and then go.
 bool UberShopSystem::IsTimedShopOpen() {
-    const auto ship = Game::Instance()->DailyQuestManager;
-    return Game::InAHomeArea() && !Component_Kivo_TimedShopMenu::smartTimedShopIds.empty() && ship &&
+    const auto ship = DailyQuestManager::Current();
+    return PlayState::InAHomeArea() && !Component_Kivo_TimedShopMenu::smartTimedShopIds.empty() && ship &&
            ship->IsEnabled() && DrawnObject::TotalDragonPower >= DailyQuestManager::k_powerToOpen;
 }
 

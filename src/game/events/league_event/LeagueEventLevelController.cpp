@@ -1,9 +1,10 @@
 #include "game/events/league_event/LeagueEventLevelController.h"
 
 #include "engine/animation/Tweens.h"
-#include "game/app/Game.h"
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/UGameFileNames.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/league_event/LeagueEventWidgets.h"
@@ -11,6 +12,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveLoad.h"
@@ -185,7 +187,7 @@ void LeagueEventLevelController::EnterLeagueEventLevel() {
     isDragOn = false;
     const std::string level = EventLeague()->nowLeagueEventLevelName;
     if (!level.empty())
-        Game::Instance()->LoadLevel(level);
+        PlaySession::Current()->LoadLevel(level);
 }
 
 void LeagueEventLevelController::InfoAfterEnterLevel() {
@@ -398,9 +400,9 @@ void LeagueEventLevelController::GiveGoalReward() {
 
 int LeagueEventLevelController::GetStarCount(int& total) const {
     total = 0;
-    if (!Game::CurrentLevelDataExists())
+    if (!PlayState::CurrentLevelDataExists())
         return 0;
-    const auto level = Game::CurrentLevelData();
+    const auto level = PlayLevel::CurrentLevelData();
     total = level->GoalChainTotalCount();
     return level->GoalsCompleteInAllChains();
 }

@@ -1,10 +1,11 @@
 #include "game/events/live/ZoEventManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/config/DownloadLevelConfigManager.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/CycleGiftSpecialEntry.h"
@@ -12,6 +13,7 @@
 #include "game/events/live/Event_Active.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -305,13 +307,13 @@ void ZoEventManager::SaveEventData(const LiveEventRO& liveEventRO, const ZoEvent
 void ZoEventManager::ClearOutOfDataEventLevel(const std::string& levelEventID) {
     if (levelEventID.empty() || levelEventID == Level::LevelHomeID)
         return;
-    if (Game::CurrentLevelID() != levelEventID)
+    if (PlayState::CurrentLevelID() != levelEventID)
         return Level::DeleteSaveFileAndBackup(levelEventID);
-    if (const Shared<LevelData> level = Game::CurrentLevelData()) {
+    if (const Shared<LevelData> level = PlayLevel::CurrentLevelData()) {
         level->TimesExitedWithoutEnd = 0;
         level->IsDeleteCurrentLevel = true;
     }
-    if (const Ref<Game> game = Game::Instance()) {
+    if (const Ref<PlaySession> game = PlaySession::Current()) {
         game->DeleteCurrentLevel = true;
         game->Request_LoadHome();
     }

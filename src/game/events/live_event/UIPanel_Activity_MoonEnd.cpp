@@ -1,6 +1,7 @@
 #include "game/events/live_event/UIPanel_Activity_MoonEnd.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
@@ -354,8 +355,8 @@ void UIPanel_Activity_MoonEnd::HidePopup() {
     const bool lastBought = hasItemBeenAwarded || EndMoon()->isBuyExtraReward;
     if (!IsClosing())
         UIManager::Instance()->HideUI(this);
-    if (lastBought && !Game::InAHomeArea())
-        Game::Instance()->Request_LoadHome();
+    if (lastBought && !PlayState::InAHomeArea())
+        PlaySession::Current()->Request_LoadHome();
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
     UIManager::Instance()->DeletePanelAfterAllClose(EventKey());
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/Tweens.h"
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/level/Level.h"
@@ -127,19 +128,19 @@ bool CrazyVorivManager::TryEnterRun() {
     ReduceChance();
     isRunPending = true;
     isStart = false;
-    Game::Instance()->LoadLevel(assetID);
+    PlaySession::Current()->LoadLevel(assetID);
     return true;
 }
 
 bool CrazyVorivManager::TakePendingRun() {
-    if (!std::exchange(isRunPending, false) || Game::CurrentLevelID() != assetID)
+    if (!std::exchange(isRunPending, false) || PlayState::CurrentLevelID() != assetID)
         return false;
     ChallengeLevelController::Instance()->SetAsDisabled();
     return true;
 }
 
 void CrazyVorivManager::BeginRun() {
-    if (Game::CurrentLevelID() != assetID)
+    if (PlayState::CurrentLevelID() != assetID)
         return;
     const auto controller = ChallengeLevelController::Instance();
     const auto seconds = static_cast<float>(levelCountdownsTotalSecond);
@@ -148,7 +149,7 @@ void CrazyVorivManager::BeginRun() {
 }
 
 void CrazyVorivManager::StartCreate() {
-    if (!Game::InAnEventArea()) {
+    if (!PlayState::InAnEventArea()) {
         isStart = false;
         return;
     }
@@ -188,12 +189,13 @@ void CrazyVorivManager::OverCreate() {
 }
 
 void CrazyVorivManager::ReSetStatus() {
-    if (Game::InAHomeArea() && isAllowOpen && !isError && isStart)
+    if (PlayState::InAHomeArea() && isAllowOpen && !isError && isStart)
         isStart = false;
 }
 
 bool CrazyVorivManager::IsBlockTobeWonderItem(const std::string& prefabName) const {
-    return Game::CurrentLevelID() == assetID && !prefabName.empty() && Lists::Contains(blockWonderList, prefabName);
+    return PlayState::CurrentLevelID() == assetID && !prefabName.empty() &&
+           Lists::Contains(blockWonderList, prefabName);
 }
 
 void CrazyVorivManager::CreateFirstGroupItems() {
@@ -216,7 +218,7 @@ int CrazyVorivManager::BoardValueOf(const std::string& prefabName) const {
 }
 
 void CrazyVorivManager::OnBoardAction(GameActionTypeID action, Ref<DrawnObject>) {
-    if (action != GameActionTypeID::Create || Game::CurrentLevelID() != assetID || !isStart)
+    if (action != GameActionTypeID::Create || PlayState::CurrentLevelID() != assetID || !isStart)
         return;
     nowEventpoint = 0;
     for (const auto& [definition, objects] : DrawnObject::DrawnObjectLists) {

@@ -1,9 +1,10 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/Snap_Message.h"
 #include "game/backend/config/DownloadLevelConfigManager.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/level/Level.h"
@@ -459,12 +460,12 @@ int TumlinsTowerSystem::GetStarCount(const std::string& levelID, int& total) {
 void TumlinsTowerSystem::ClearOutOfDataEventLevel(const std::string& levelID) {
     if (levelID.empty() || levelID == Level::LevelHomeID)
         return;
-    if (Game::CurrentLevelID() == levelID) {
+    if (PlayState::CurrentLevelID() == levelID) {
         if (const Shared<LevelData> level = LevelDataManager::Find(levelID)) {
             level->TimesExitedWithoutEnd = 0;
             level->IsDeleteCurrentLevel = true;
         }
-        if (const auto game = Game::Instance()) {
+        if (const auto game = PlaySession::Current()) {
             game->DeleteCurrentLevel = true;
             game->Request_LoadHome();
         }

@@ -1,6 +1,7 @@
 #include "game/events/maps/UIPanel_CrazyVoriv.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/maps/CrazyVorivManager.h"
@@ -186,6 +187,6 @@ void UIPanel_CrazyVorivEnd::InitPanel() {
 
 void UIPanel_CrazyVorivEnd::GoHome() {
     UIManager::Instance()->HideUI(this);
-    if (Game::CurrentLevelID() == CrazyEvent()->assetID)
-        Game::Instance()->Request_LoadHome(false);
+    if (PlayState::CurrentLevelID() == CrazyEvent()->assetID)
+        PlaySession::Current()->Request_LoadHome(false);
 }

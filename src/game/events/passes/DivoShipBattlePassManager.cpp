@@ -1,9 +1,9 @@
 #include "game/events/passes/DivoShipBattlePassManager.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/assets/AssetLoaderService.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardPackItem.h"
@@ -157,8 +157,7 @@ std::optional<int> DivoShipBattlePassManager::DivoShipBattlePassData::GemPrice(i
 DivoShipBattlePassManager::DivoShipBattlePassManager() = default;
 
 Shared<DailyQuestManager> DivoShipBattlePassManager::Quests() {
-    const auto game = Game::Instance();
-    return game ? game->DailyQuestManager : nullptr;
+    return DailyQuestManager::Current();
 }
 
 Ref<UIPanel_DivoShipBattlePassPanel> DivoShipBattlePassManager::OpenPanel() {
@@ -228,7 +227,7 @@ void DivoShipBattlePassManager::KeepEndedCycle() {
     RefreshShip(false);
     ResetData();
     isShowEndPanel = true;
-    if (ServerManager::FirestoreRestoring || !Game::InAHomeArea() || isReInfo ||
+    if (ServerManager::FirestoreRestoring || !PlayState::InAHomeArea() || isReInfo ||
         (!tookPart && DrawnObject::TotalDragonPower < DailyQuestManager::k_powerToOpen))
         return;
     UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>(PanelKey, UIShowLayer::Popup, "default"),
@@ -448,7 +447,7 @@ void DivoShipBattlePassManager::RefreshShip(bool showPopup) {
 
 void DivoShipBattlePassManager::ShowPopupAfterColdDown() {
     const auto panel = OpenPanel();
-    if (!Game::InLevelOrHome() || !panel)
+    if (!PlayState::InLevelOrHome() || !panel)
         return;
     battlePassData.isnewQuestIndicator = false;
     RefreshShip(true);
@@ -590,7 +589,7 @@ void DivoShipBattlePassManager::FinishExchange() {
         AddTimer(battlePassData.lastCompletedTime.AddHours(cd), &DivoShipBattlePassManager::OnExchangeColdDown);
         if (quests)
             quests->ChooseNewQuest();
-    } else if (const auto panel = OpenPanel(); panel && Game::InLevelOrHome()) {
+    } else if (const auto panel = OpenPanel(); panel && PlayState::InLevelOrHome()) {
         panel->OnRefresh();
     }
     battlePassData.isnewQuestIndicator = false;

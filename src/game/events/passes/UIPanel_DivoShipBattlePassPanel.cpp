@@ -1,7 +1,6 @@
 #include "game/events/passes/UIPanel_DivoShipBattlePassPanel.h"
 
 #include "engine/theme/PriceButton.h"
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -36,8 +35,7 @@ constexpr const char* kSlotKey = "Kivo/DivoShipBattlePassSlot";
 constexpr const char* kLevelSlotKey = "Kivo/UIPanel_LeagueBattlePassLevelSlot";
 
 Shared<DailyQuestManager> ShipQuests() {
-    const auto game = Game::Instance();
-    return game ? game->DailyQuestManager : nullptr;
+    return DailyQuestManager::Current();
 }
 
 std::string Term(const char* key) {

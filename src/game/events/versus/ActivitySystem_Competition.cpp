@@ -1,7 +1,8 @@
 #include "game/events/versus/ActivitySystem_Competition.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
+#include "game/events/versus/VersusRequests.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 
 namespace {
@@ -21,16 +22,16 @@ const VersusFamily& ActivitySystem_Competition::Family() const {
         "Script/Event_Scavenge_Name",
         true,
         true,
-        &Game::ActivityCompetition_Init,
-        &Game::ActivityCompetition_ActiveMatch,
-        &Game::ActivityCompetition_StartMatch,
-        &Game::ActivityCompetition_MatchInfo,
-        &Game::ActivityCompetition_Update,
-        &Game::ActivityCompetition_SkipMatch,
-        &Game::ActivityCompetition_ClaimMatchRankReward,
-        &Game::ActivityCompetition_GetRankingList,
-        &Game::ActivityCompetition_ClaimedLeaderBoard,
-        &Game::ActivityCompetition_update_profile,
+        &VersusRequests::ActivityCompetition_Init,
+        &VersusRequests::ActivityCompetition_ActiveMatch,
+        &VersusRequests::ActivityCompetition_StartMatch,
+        &VersusRequests::ActivityCompetition_MatchInfo,
+        &VersusRequests::ActivityCompetition_Update,
+        &VersusRequests::ActivityCompetition_SkipMatch,
+        &VersusRequests::ActivityCompetition_ClaimMatchRankReward,
+        &VersusRequests::ActivityCompetition_GetRankingList,
+        &VersusRequests::ActivityCompetition_ClaimedLeaderBoard,
+        &VersusRequests::ActivityCompetition_update_profile,
     };
     return family;
 }
@@ -54,7 +55,7 @@ int ActivitySystem_Competition::TaskOf(const std::string& prefabName) const {
 }
 
 void ActivitySystem_Competition::ActivityCompetition_GameAction(const std::string& prefabName) {
-    if (!Game::InAHomeArea() || prefabName.empty() || activityState != ActivityState::InProgress ||
+    if (!PlayState::InAHomeArea() || prefabName.empty() || activityState != ActivityState::InProgress ||
         matchState != ActivityMatchState::InProgress) {
         remainDict.clear();
         return;
@@ -99,8 +100,9 @@ void ActivitySystem_Competition::ActivityCompetition_GameAction(const std::strin
 void ActivitySystem_Competition::ActivityCompetition_GameActionRemain(const std::string& remainPrefab,
                                                                       int remainCount) {
     remainDict.clear();
-    if (remainCount < 1 || remainPrefab.empty() || !Game::InAHomeArea() || activityState != ActivityState::InProgress ||
-        matchState != ActivityMatchState::InProgress || !currentMatchTask.taskList)
+    if (remainCount < 1 || remainPrefab.empty() || !PlayState::InAHomeArea() ||
+        activityState != ActivityState::InProgress || matchState != ActivityMatchState::InProgress ||
+        !currentMatchTask.taskList)
         return;
     if (TaskOf(remainPrefab) >= 0)
         remainDict[remainPrefab] = remainCount;

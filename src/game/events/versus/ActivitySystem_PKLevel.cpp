@@ -1,10 +1,12 @@
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlaySession.h"
+#include "game/events/versus/VersusRequests.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 
 namespace {
@@ -24,16 +26,16 @@ const VersusFamily& ActivitySystem_PKLevel::Family() const {
         "Script/Event_LevelPK_Name",
         false,
         false,
-        &Game::ActivityPKLevel_Init,
-        &Game::ActivityPKLevel_ActiveMatch,
-        &Game::ActivityPKLevel_StartMatch,
-        &Game::ActivityPKLevel_MatchInfo,
-        &Game::ActivityPKLevel_Update,
-        &Game::ActivityPKLevel_SkipMatch,
-        &Game::ActivityPKLevel_ClaimMatchRankReward,
-        &Game::ActivityPKLevel_GetRankingList,
-        &Game::ActivityPKLevel_ClaimedLeaderBoard,
-        &Game::ActivityPKLevel_update_profile,
+        &VersusRequests::ActivityPKLevel_Init,
+        &VersusRequests::ActivityPKLevel_ActiveMatch,
+        &VersusRequests::ActivityPKLevel_StartMatch,
+        &VersusRequests::ActivityPKLevel_MatchInfo,
+        &VersusRequests::ActivityPKLevel_Update,
+        &VersusRequests::ActivityPKLevel_SkipMatch,
+        &VersusRequests::ActivityPKLevel_ClaimMatchRankReward,
+        &VersusRequests::ActivityPKLevel_GetRankingList,
+        &VersusRequests::ActivityPKLevel_ClaimedLeaderBoard,
+        &VersusRequests::ActivityPKLevel_update_profile,
     };
     return family;
 }
@@ -61,7 +63,7 @@ bool ActivitySystem_PKLevel::InPKLevel() {
     const auto event = Instance();
     if (!event->IsReady() || event->activityState == ActivityState::NoOpen || CurrentEnterPKLevelID.empty())
         return false;
-    const Shared<Level> level = Game::Instance() ? Game::ActiveLevel() : nullptr;
+    const Shared<Level> level = PlaySession::Current() ? PlayLevel::ActiveLevel() : nullptr;
     return level && level->ID == CurrentEnterPKLevelID;
 }
 
@@ -72,11 +74,11 @@ bool ActivitySystem_PKLevel::IsCurrentPKLevel(int levelIndex) const {
 
 void ActivitySystem_PKLevel::EnterPKLevel(int levelIndex) {
     Shared<LevelData> level;
-    if (!LevelManager::TryGetNormalLevelLevelData(levelIndex, level) || !Game::Instance())
+    if (!LevelManager::TryGetNormalLevelLevelData(levelIndex, level) || !PlaySession::Current())
         return;
-    Game::Instance()->EndLevel();
+    PlaySession::Current()->EndLevel();
     CurrentEnterPKLevelID = level->LevelID;
-    Game::Instance()->LoadLevel_ForPKLevel(level->LevelID);
+    PlaySession::Current()->LoadLevel_ForPKLevel(level->LevelID);
 }
 
 void ActivitySystem_PKLevel::AddCurrentPKLevel(int levelIndex) {

@@ -1,7 +1,7 @@
 #include "game/goals/guide/ChangeAnimation.h"
 
-#include "game/app/Game.h"
 #include "game/app/loader/ScreenFitting.h"
+#include "game/core/play/PlaySession.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -73,5 +73,5 @@ void ChangeAnimation::EnterCamp() {
         return;
     GuidePlayManager::Instance()->FinishStep(GuidePlayManager::GUIDE_START_PLAYANIMATION);
     ZoAnalyticsHelper::SendLoadEvent("guide_enter_camp", 1);
-    Game::Instance()->Request_LoadHome(false);
+    PlaySession::Current()->Request_LoadHome(false);
 }

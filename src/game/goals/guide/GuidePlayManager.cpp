@@ -3,13 +3,14 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/world/loot/WindLoot.h"
 
-#include "game/app/Game.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/guide/Component_MainIconMove.h"
 #include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/Level.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/world/objects/DrawnObject.h"
@@ -26,8 +27,8 @@ namespace {
 constexpr int kMergeActionId = 3;
 
 bool LevelIsWon() {
-    const Ref<Game> game = Game::Instance();
-    return game && game->CurrentLevel && game->CurrentLevel->State() == LevelStateID::Complete;
+    const Shared<Level> level = PlayLevel::ActiveLevel();
+    return level && level->State() == LevelStateID::Complete;
 }
 
 bool HidesMainIcons(int step) {
@@ -111,7 +112,7 @@ void GuidePlayManager::ReloadGameLoad() {
 
 void GuidePlayManager::UpdatePlaying() {
     // Between two areas it is not yet known where the player will be.
-    if (IsGuideStep(GUIDE_INTERRUPT) || Game::GameState != GameStateID::InLevel)
+    if (IsGuideStep(GUIDE_INTERRUPT) || PlayState::GameState != GameStateID::InLevel)
         return;
 
     struct Script {
@@ -133,7 +134,7 @@ void GuidePlayManager::UpdatePlaying() {
     const auto script = std::ranges::find(kScripts, GuideStep, &Script::step);
     if (script == std::end(kScripts))
         return;
-    if (!(script->levelID ? Game::CurrentLevelID() == script->levelID : Game::InHomeCampArea())) {
+    if (!(script->levelID ? PlayState::CurrentLevelID() == script->levelID : PlayState::InHomeCampArea())) {
         // Ended at once, even under a panel: a level's mask would otherwise lie over the area left to.
         if (script->endsElsewhere)
             FinishStep();

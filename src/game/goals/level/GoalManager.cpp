@@ -1,8 +1,9 @@
 #include "game/goals/level/GoalManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/level/Goal.h"
@@ -15,6 +16,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelStates.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
@@ -73,12 +75,12 @@ void GoalManager::Init() {
 }
 
 std::vector<Shared<Goal>> GoalManager::StarGoals() {
-    const auto level = Game::CurrentLevelData();
+    const auto level = PlayLevel::CurrentLevelData();
     return level ? level->ActiveStarGoals : std::vector<Shared<Goal>>();
 }
 
 std::vector<Shared<Goal>> GoalManager::FogGoals() {
-    const auto level = Game::CurrentLevelData();
+    const auto level = PlayLevel::CurrentLevelData();
     return level ? level->FogGoals.Values() : std::vector<Shared<Goal>>();
 }
 
@@ -87,18 +89,18 @@ bool GoalManager::IsFogGoalComplete(FogGroupID group) {
 }
 
 bool GoalManager::ProgressAllowed() {
-    const auto level = Game::ActiveLevel();
+    const auto level = PlayLevel::ActiveLevel();
     return level && s_progressAllowedLock >= 0 &&
-           (Game::GameState != GameStateID::InLevel || level->AllowGoalProgress());
+           (PlayState::GameState != GameStateID::InLevel || level->AllowGoalProgress());
 }
 
 void GoalManager::DisableGoalProgression() {
-    if (!Game::isInLoadingScene())
+    if (!PlayState::isInLoadingScene())
         s_progressAllowedLock = -1;
 }
 
 void GoalManager::EnableGoalProgression() {
-    if (Game::isInLoadingScene())
+    if (PlayState::isInLoadingScene())
         return;
     s_progressAllowedLock = 0;
     ScoreUpdated();
@@ -128,7 +130,7 @@ void GoalManager::HealLandCell() {
 }
 
 void GoalManager::AllLandHealed() {
-    if (!Game::ActiveLevel() || Game::ActiveLevel()->State() != LevelStateID::Playing)
+    if (!PlayLevel::ActiveLevel() || PlayLevel::ActiveLevel()->State() != LevelStateID::Playing)
         return;
     SatisfyAll(GameActionTypeID::HealAllLand);
     OnCounted.Raise(GameActionTypeID::HealAllLand, {});
@@ -170,7 +172,7 @@ void GoalManager::DragonPowerChanged() {
 
 void GoalManager::ScoreUpdated() {
     for (const auto& goal : CountingGoals(GameActionTypeID::Score))
-        goal->SetSatisfactionCount(Game::ActiveLevel()->Points);
+        goal->SetSatisfactionCount(PlayLevel::ActiveLevel()->Points);
 }
 
 namespace {
@@ -253,9 +255,9 @@ void GoalManager::CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& o
         return;
     const int living =
         Lists::CountIf(objects, [](const auto& object) { return object && !object->IsIcon && !object->Dead(); });
-    if (living < Game::CurrentLevelData()->LevelCompletion_PrefabAmount)
+    if (living < PlayLevel::CurrentLevelData()->LevelCompletion_PrefabAmount)
         return;
-    Game::Instance()->LevelCompleted();
+    PlaySession::Current()->LevelCompleted();
     HideTomeTip();
 }
 
@@ -300,7 +302,7 @@ void GoalManager::SetLevelGoalsTextAndState(const std::vector<Shared<Goal>>& goa
 void GoalManager::SetGoalButtonState(int goalIndex, const Shared<Goal>& goal) {
     if (!VerifyGoalIndex(goalIndex))
         return;
-    const auto level = Game::CurrentLevelData();
+    const auto level = PlayLevel::CurrentLevelData();
     Slots()->ShowSlot(goalIndex, *goal,
                       !goal->EverViewed && (level->IsAHomeArea || (level->IsPassLevel() && !level->EverCompleted())));
 }

@@ -1,8 +1,8 @@
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
@@ -20,7 +20,7 @@ REGISTER_COMPONENT(Component_DailyQuest_Ship);
 namespace {
 
 Shared<DailyQuestManager> ShipQuests() {
-    return Game::Instance()->DailyQuestManager;
+    return DailyQuestManager::Current();
 }
 
 bool IsRequestUnseen() {
@@ -97,7 +97,7 @@ void Component_DailyQuest_Ship::CreatePopup() {
 // The lesson asks for a tap on the ship, so it waits until the ship takes one: a camp too weak to open it would be
 // held by a lesson that cannot end.
 void Component_DailyQuest_Ship::ShowGuide() {
-    if (GuidePlayManager::IsNoPlay() && Game::InAHomeArea() && Game::GameState == GameStateID::InLevel &&
+    if (GuidePlayManager::IsNoPlay() && PlayState::InAHomeArea() && PlayState::GameState == GameStateID::InLevel &&
         ShipQuests()->GetShip() && ShipQuests()->CanOpenEvent() &&
         UI_TutorManager::GetTutorState(TutorStep::Tip_QuestGiver))
         UI_TutorManager::Instance()->CheckQuestGiverTutor();

@@ -1,6 +1,6 @@
 #include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
 
-#include "game/app/Game.h"
+#include "game/goals/quest/DailyQuestManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -25,7 +25,7 @@ void Component_Kivo_DailyQuest_Progress::Build(PanelBuilder<Component_Kivo_Daily
 }
 
 void Component_Kivo_DailyQuest_Progress::SetItemIcon(const std::string& itemId) {
-    if (Game::Instance()->DailyQuestManager->ShouldShowCompleteQuestButton())
+    if (DailyQuestManager::Current()->ShouldShowCompleteQuestButton())
         return ShowCheckmarkIcon();
     itemIcon->Object()->SetActive(true);
     itemIcon->Show(itemId);
@@ -51,13 +51,13 @@ void Component_Kivo_DailyQuest_Progress::ToggleGiveButton(bool isShown) {
     giveNowButton->Object()->SetActive(isShown);
     if (!isShown)
         return;
-    const int count = Game::Instance()->DailyQuestManager->GetCountOfRequestedItemAvailableInCamp();
+    const int count = DailyQuestManager::Current()->GetCountOfRequestedItemAvailableInCamp();
     pipCount->SetText(ToText(count));
     m_pip->SetActive(count != 0);
     giveNowButton->Caption()->SetTerm(count != 0 ? "UI/Main/DailyTrade/GiveNow" : "Dialogs/Daily_Quest NotEnough");
 }
 
 void Component_Kivo_DailyQuest_Progress::OnClickGiveNow() {
-    Game::Instance()->DailyQuestManager->CollectAvailableItemsFromCamp();
+    DailyQuestManager::Current()->CollectAvailableItemsFromCamp();
     AudioManager::Play(AudioManager::SFX_Divo_TapGiveButton);
 }

@@ -16,6 +16,12 @@ public:
     static constexpr const char* DATA_FILE_NAME = "New_DailyQuests_v2";
     static constexpr int k_powerToOpen = 70;
 
+    // The manager of the running game: the application object registers at start-up how it is read, and until it has
+    // there is none. Answers the reader that it replaces.
+    using Reader = Shared<DailyQuestManager> (*)();
+    static Reader SetReader(Reader reader) { return std::exchange(s_reader, reader); }
+    static Shared<DailyQuestManager> Current() { return s_reader ? s_reader() : nullptr; }
+
     explicit DailyQuestManager(const std::string& key = DATA_FILE_NAME);
     DailyQuestManager(const std::string& key, const Shared<SaveData_PlayerData>& playerData);
 
@@ -80,4 +86,6 @@ private:
 
     Ref<PowerGateMeter> DivoShipProgressMeter;
     std::vector<Ref<DrawnObject>> m_itemsInFlight;
+
+    static inline Reader s_reader = nullptr;
 };

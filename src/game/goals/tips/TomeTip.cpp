@@ -1,9 +1,9 @@
 #include "game/goals/tips/TomeTip.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/BouncingArrow.h"
@@ -12,6 +12,7 @@
 #include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -247,7 +248,7 @@ void TomeTip::CLear() {
 }
 
 bool TomeTip::AllowedBySettings() const {
-    return Game::TutorialOn || ForceEvenIfTutorialIsOff;
+    return PlayState::TutorialOn || ForceEvenIfTutorialIsOff;
 }
 
 bool TomeTip::WasRead() const {
@@ -255,7 +256,7 @@ bool TomeTip::WasRead() const {
 }
 
 bool TomeTip::IsCanShow() const {
-    return IsGuideControlTip || !((OnlyOnce && WasRead()) || (Game::InLevelOrHome() && AnyTutorialShowing()));
+    return IsGuideControlTip || !((OnlyOnce && WasRead()) || (PlayState::InLevelOrHome() && AnyTutorialShowing()));
 }
 
 bool TomeTip::Show(const Shared<MatchObjectDefinition>& def) {
@@ -286,7 +287,7 @@ void TomeTip::ShowWithKivo() {
 
 void TomeTip::Present(const Shared<MatchObjectDefinition>& def) {
     ResetCurrentStep();
-    if (const auto window = TipWindow(); window && Game::InLevelOrHome())
+    if (const auto window = TipWindow(); window && PlayState::InLevelOrHome())
         window->Show(SharedFromThis(), def);
     AudioManager::Play(AudioManager::SFX_OpenTomeTip);
 }
@@ -319,7 +320,7 @@ void TomeTip::GoBackOnePage() {
 
 void TomeTip::Complete() {
     DialogComplete = EverViewed = true;
-    if (const Shared<Level> level = Game::ActiveLevel())
+    if (const Shared<Level> level = PlayLevel::ActiveLevel())
         level->TomeTipFinishedShowing();
     SaveCompletedState();
     if (const auto source = std::exchange(s_mostRecentTomeTipObjectComponent, nullptr)) {
@@ -327,7 +328,7 @@ void TomeTip::Complete() {
         source->CompletedTheTip();
     }
     IsGuideControlTip = false;
-    if (const Ref<Game> game = Game::Instance(); game && std::exchange(game->isNeedTips, false))
+    if (const Ref<PlaySession> game = PlaySession::Current(); game && std::exchange(game->isNeedTips, false))
         GuidePlayManager::Instance()->DestroyObject(GuidePlayManager::kMovingLandTip);
 }
 
@@ -339,7 +340,8 @@ void TomeTip::SaveCompletedState() {
 }
 
 void TomeTip::TomeTipFinishedShowing() {
-    if (ID != EnumName(GameTipTypeID::Tip_DoubleTap) || !Game::InAwayLevel() || Game::CurrentLevelID() != "Level_1_3")
+    if (ID != EnumName(GameTipTypeID::Tip_DoubleTap) || !PlayState::InAwayLevel() ||
+        PlayState::CurrentLevelID() != "Level_1_3")
         return;
     for (const char* prefab : {"Dreamflower_4", "Dreamflower_3"})
         for (const Ref<DrawnObject>& flower : DrawnObject::GetDefObject(prefab))

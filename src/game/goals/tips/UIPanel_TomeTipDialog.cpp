@@ -2,7 +2,8 @@
 
 #include "engine/app/Time.h"
 #include "engine/widgets/UiPointer.h"
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/FarmPanelManager.h"
@@ -181,7 +182,7 @@ void UIPanel_TomeTipDialog::OnTipCompleted(const Shared<TomeTip>& tip) {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     if (!tutor->IsTutoring()) {
         if (selectedTip == EnumName(TutorStep::Tip_TapCoin))
-            Game::Instance()->After(kItemStoreDelaySeconds, &OfferItemStoreTutor);
+            PlaySession::Current()->After(kItemStoreDelaySeconds, &OfferItemStoreTutor);
     } else if (tutor->guideTomeTipDlg == Ref(this)) {
         StartFollowUpLesson();
         tutor->GoNextTutorAfter(delay);
@@ -190,13 +191,13 @@ void UIPanel_TomeTipDialog::OnTipCompleted(const Shared<TomeTip>& tip) {
 
 void UIPanel_TomeTipDialog::StartFollowUpLesson() {
     if (UI_TutorManager::Instance()->IsRunning(TutorStep::Tome_Essence))
-        Game::Instance()->StartRoutine(CheckDeadLandTutor());
+        PlaySession::Current()->StartRoutine(CheckDeadLandTutor());
     else if (UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_TapCoin))
-        Game::Instance()->StartRoutine(CheckItemStoreTutor());
+        PlaySession::Current()->StartRoutine(CheckItemStoreTutor());
 }
 
 void UIPanel_TomeTipDialog::OfferItemStoreTutor() {
-    if (UI_TutorManager::Instance()->IsTutoring() || !Game::InAHomeArea())
+    if (UI_TutorManager::Instance()->IsTutoring() || !PlayState::InAHomeArea())
         return;
     CommonUISystem::MainPanel()->go_Premium_button->SetActive(true);
     if (UI_TutorManager::GetTutorState(TutorStep::Tip_ItemStore))

@@ -1,7 +1,7 @@
 #include "game/goals/trade/FarmPanel_CardSlot.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackItem.h"
@@ -187,7 +187,7 @@ void FarmPanel_CardSlot::SendObjects(Action<> delivered) {
         if (++board->nowHitNum != board->totalHitNum)
             return;
         delivered();
-        if (!Game::Instance()->IsChangingScenes)
+        if (!PlayState::IsChangingScenes)
             Hud::Queue(UIPanel_FarmPanel::kTemplateKey, UIShowLayer::Popup);
     };
     const auto cargo = Lists::Select(objects, [&](const auto& object) {

@@ -2,13 +2,14 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 
-#include "game/app/Game.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/scene/Tools.h"
 #include "game/goals/level/GoalManager.h"
+#include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
@@ -70,7 +71,7 @@ void EndMergeLessons() {
 
 void FollowOnFromAnOpenedArea(FogGroupID group) {
     if (group == FogGroupID::A0)
-        Game::Instance()->StartRoutine(StartMergeLesson(group));
+        PlaySession::Current()->StartRoutine(StartMergeLesson(group));
     else if (group == FogGroupID::C)
         IntroduceCampGoals();
     else
@@ -118,7 +119,7 @@ void FlashMergeableEggs(bool flash) {
     for (const Ref<DrawnObject>& egg : Tools::GetDrawnObjectsByCategoryID(CategoryID::Eggs))
         if (!egg->Dead() && !egg->InFog())
             eggsByKind[egg->GetPrefabName()].push_back(egg);
-    const size_t mergeSize = Game::PreferDragonVoriv5 ? 5 : 3;
+    const size_t mergeSize = PlayState::PreferDragonVoriv5 ? 5 : 3;
     for (const auto& [kind, eggs] : eggsByKind) {
         for (const Ref<DrawnObject>& egg : eggs) {
             if (flash && eggs.size() >= mergeSize)
@@ -178,7 +179,7 @@ void UI_TutorManager::OnStart() {
 void UI_TutorManager::Update() {
     // The world mask hides the interface, but a dialog that holds the board has to be seen to be closed.
     if (_fingelGuide)
-        SetKivoCameraState(Game::IsModalShowingInLevel());
+        SetKivoCameraState(PlayState::IsModalShowingInLevel());
     WatchMergeLesson();
 }
 
@@ -296,7 +297,7 @@ void UI_TutorManager::EndCurrentTutor() {
         GoalManager::HealLandCell();
     } else if (name == EnumName(TutorStep::Tip_UnlockChest)) {
         OnChestLessonDone.Raise();
-        Game::Instance()->isTutoringUnlockChest = false;
+        PlaySession::Current()->isTutoringUnlockChest = false;
     }
 }
 
@@ -358,12 +359,13 @@ bool UI_TutorManager::CheckTutor() {
 
 void UI_TutorManager::CheckFirstTutor() {
     if (DrawnObject::TotalDragonPower < 1 && CurrentRunningDataIndex_ == kFirstTutorMaskIndex &&
-        IsCurrentRunningShowWorldMaskStep() && Game::GameState == GameStateID::InLevel && !Game::IsShuttingDown)
+        IsCurrentRunningShowWorldMaskStep() && PlayState::GameState == GameStateID::InLevel &&
+        !PlayState::IsShuttingDown)
         BeginStep(GetCureentRunningIndexData());
 }
 
 void UI_TutorManager::CheckQuestGiverTutor() {
-    Game::Instance()->StartRoutine(WaitForPopupsThenShowQuestGiver());
+    PlaySession::Current()->StartRoutine(WaitForPopupsThenShowQuestGiver());
 }
 
 Routine UI_TutorManager::WaitForPopupsThenShowQuestGiver() {
@@ -372,16 +374,16 @@ Routine UI_TutorManager::WaitForPopupsThenShowQuestGiver() {
                Instance()->IsTutoring();
     };
     co_await Seconds(1);
-    while (Game::InAHomeArea() && isBusy())
+    while (PlayState::InAHomeArea() && isBusy())
         co_await Seconds(kShortPollSeconds);
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         co_return;
     co_await Seconds(kShortPollSeconds);
 
-    const auto quests = Game::Instance()->DailyQuestManager;
+    const auto quests = DailyQuestManager::Current();
     if (!quests || !quests->HasQuest())
         UpdateTutorState(TutorStep::Tip_QuestGiver, false);
-    else if (Game::InAHomeArea() && !isBusy() && Game::GameState == GameStateID::InLevel &&
+    else if (PlayState::InAHomeArea() && !isBusy() && PlayState::GameState == GameStateID::InLevel &&
              GetTutorState(TutorStep::Tip_QuestGiver))
         Instance()->RunTutorWithTutorStep(TutorStep::Tip_QuestGiver);
 }
@@ -391,8 +393,8 @@ Routine UI_TutorManager::CheckVorivEggTip() {
     constexpr int kMostPower = 3;
     constexpr float kFlashSeconds = 0.5f;
     while (true) {
-        const bool isFreeAtHome =
-            Game::IsLoaded() && !IsTutoring() && Game::GameState == GameStateID::InLevel && Game::InAHomeArea();
+        const bool isFreeAtHome = PlayState::IsLoaded() && !IsTutoring() &&
+                                  PlayState::GameState == GameStateID::InLevel && PlayState::InAHomeArea();
         if (!isFreeAtHome || DrawnObject::TotalDragonPower < kLeastPower) {
             co_await Seconds(kLongPollSeconds);
             continue;

@@ -1,7 +1,8 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/Component_Kivo_EventBar.h"
 #include "game/events/live/EventPanelData.h"
@@ -20,6 +21,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/input/Component_MaintainScale.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -45,7 +47,7 @@ constexpr const char* kEventOverText = "Script/Thanksgiving_End_of_Event_Title";
 constexpr const char* kEventCountdownPanel = "Kivo/UIPanel_Activity_EventCountDown";
 
 void LeaveEventArea() {
-    Game::Instance()->Request_LoadWorldMap();
+    PlaySession::Current()->Request_LoadWorldMap();
 }
 
 void ReportEventStep(const std::string& step) {
@@ -97,7 +99,7 @@ bool QueueEventAnnouncement() {
     } else if (ZoEventManager::ShouldShowEventTeaser()) {
         Hud::Queue(kEventCountdownPanel, UIShowLayer::PopupNear);
     } else if (ZoEventManager::ShouldShowEventPromo()) {
-        Game::TriggeredEventEntryPopup = true;
+        PlayState::TriggeredEventEntryPopup = true;
         if (ZoEventManager::NeedShowNewbieGuide) {
             UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_NewBieEventTutor);
             return true;
@@ -163,9 +165,10 @@ int FreeGroundTiles() {
 
 void InLevel_UIEventHandler::UpdateEventUIState(bool force) {
     const auto towerLevel = Hud::TowerLevel();
-    if (!Game::ActiveLevel())
+    if (!PlayLevel::ActiveLevel())
         return;
-    const bool inEvent = towerLevel || ZoEventManager::IsPlayerInEventLevelAndEventIsPlayable(Game::CurrentLevelID());
+    const bool inEvent =
+        towerLevel || ZoEventManager::IsPlayerInEventLevelAndEventIsPlayable(PlayState::CurrentLevelID());
     if (std::exchange(_isEvent, inEvent) == inEvent && !force)
         return;
     if (!inEvent)
@@ -208,10 +211,10 @@ Routine InLevel_UIEventHandler::EventStatusChecker() {
             continue;
         } else if (_isEvent && ZoEventManager::eventDefinition->GetEventState() == ZoEventState::Finished) {
             ReportEventStep("over");
-            const auto data = Game::CurrentLevelData();
+            const auto data = PlayLevel::CurrentLevelData();
             Hud::ShowEventNotice(kEventOverText, UIShowLayer::MostTop,
                                  !data || data->IsEventLevel() ? Action<>(LeaveEventArea) : nullptr);
-        } else if (Game::InAnEventArea_Type1_ResourceCollection() && Hud::IsOffline()) {
+        } else if (PlayState::InAnEventArea_Type1_ResourceCollection() && Hud::IsOffline()) {
             Hud::ShowEventNotice(kEventOfflineText, UIShowLayer::Popup, LeaveEventArea);
             ReportEventStep("offline");
             co_return;
@@ -237,7 +240,7 @@ void InLevel_UIEventHandler::EventButtonClicked() {
     switch (ZoEventManager::eventDefinition->GetEventState()) {
     case ZoEventState::Finished: ReportEventStep("over"); return Hud::ShowEventNotice(kEventOverText);
     case ZoEventState::Live:
-        Game::TriggeredEventEntryPopup = true;
+        PlayState::TriggeredEventEntryPopup = true;
         return UIManager::Show(MakeShared<UIPanelData_Activity_MoonProgress>());
     case ZoEventState::Countdown:
         ReportEventStep("pre_event");
@@ -247,9 +250,9 @@ void InLevel_UIEventHandler::EventButtonClicked() {
 
 void InLevel_UIEventHandler::ToggleEventInfoPanel() {
     ZoAnalyticsHelper::SendUIEvent("event", "event_info");
-    if (!Game::CurrentLevelData() || !ZoEventManager::eventDefinition)
+    if (!PlayLevel::CurrentLevelData() || !ZoEventManager::eventDefinition)
         return;
-    if (Hud::IsOffline() && !Game::InAnEventArea_Type1_ResourceCollection())
+    if (Hud::IsOffline() && !PlayState::InAnEventArea_Type1_ResourceCollection())
         Hud::ShowEventNotice(kEventOfflineText);
     else
         UIManager::Show(MakeShared<UIPanelData_Activity_MoonProgress>());
@@ -257,11 +260,11 @@ void InLevel_UIEventHandler::ToggleEventInfoPanel() {
 
 void InLevel_UIEventHandler::UpdateMissionProgress() {
     const auto goals = CommonUISystem::MainPanel()->GoalContainer;
-    const int done = Game::InAnEventArea() ? Game::CurrentLevelData()->GoalsCompleteInAllChains() : 0;
-    const int total = Game::InAnEventArea() ? Game::CurrentLevelData()->GoalChainTotalCount() : 0;
+    const int done = PlayState::InAnEventArea() ? PlayLevel::CurrentLevelData()->GoalsCompleteInAllChains() : 0;
+    const int total = PlayState::InAnEventArea() ? PlayLevel::CurrentLevelData()->GoalChainTotalCount() : 0;
     // An island without goals, as the timed merge event's, has no mission to show: its bar would read "0/0".
     goals->EventMissionProgressBar->Object()->SetActive(total > 0);
-    if (!Game::InAnEventArea())
+    if (!PlayState::InAnEventArea())
         return;
     goals->EventMissionProgressBar->SetValue(Math::InverseLerp(0, total, done));
     goals->EventMissionProgressLabel->SetText(Format("{0}/{1}", done, total));

@@ -1,6 +1,6 @@
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
@@ -10,13 +10,13 @@
 #include "game/ui/animation/SmallAnimations.h"
 
 void Component_Kivo_Button_ScrollLock::Init_LevelLoaded() {
-    SetScrollLockState(Game::Instance()->ScrollLock_SavedState);
+    SetScrollLockState(PlaySession::Current()->ScrollLock_SavedState);
 }
 
 void Component_Kivo_Button_ScrollLock::SetScrollLockState(bool locked) {
     Obj_LockBright->SetActive(locked);
     Obj_LockDark->SetActive(!locked);
-    Game::Instance()->ScrollLock_SavedState = locked;
+    PlaySession::Current()->ScrollLock_SavedState = locked;
     CameraManager::SetLocked(locked);
 }
 
@@ -32,7 +32,7 @@ void Component_Kivo_Button_ScrollLock::StopShake() {
 
 void Component_Kivo_Button_ScrollLock::Event_ButtonPressed() {
     ZoAnalyticsHelper::SendUIEvent("HUD", "ScrollLockButton");
-    const bool locked = !Game::Instance()->ScrollLock_SavedState;
+    const bool locked = !PlaySession::Current()->ScrollLock_SavedState;
     SetScrollLockState(locked);
     TomeTip::ShowGameTip(GameTipTypeID::Tip_ScreenDragLock);
     BouncingArrow::Disable(HelpArrowTypeID::ScrollLock);

@@ -1,8 +1,8 @@
 #include "game/economy/offers/OfferTime.h"
 #include "game/hud/controller/CommonUISystem.h"
 
-#include "game/app/Game.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/gifts/CumulativeByDayManager.h"
@@ -36,6 +36,7 @@
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
+#include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/LevelRefreshManager.h"
 #include "game/hud/controller/Hud.h"
@@ -98,7 +99,7 @@ void CommonUISystem::Update() {
     oneSecondCountDownTimer += Time::Delta();
     if (oneSecondCountDownTimer >= 1) {
         oneSecondCountDownTimer -= 1;
-        if (Game::IsLoaded()) {
+        if (PlayState::IsLoaded()) {
             TickSecond();
             ++secondTicks;
         }
@@ -106,22 +107,22 @@ void CommonUISystem::Update() {
     pilesCountDownTimer += Time::Delta();
     if (pilesCountDownTimer >= 1) {
         pilesCountDownTimer -= 1;
-        if (Game::IsLoaded() && Game::InLevelOrHome())
+        if (PlayState::IsLoaded() && PlayState::InLevelOrHome())
             VorivHelpPanelSystem::Instance()->ShowPiles();
     }
     SixtySecondsCountDownTimer += Time::Delta();
     if (SixtySecondsCountDownTimer >= 60) {
         SixtySecondsCountDownTimer -= 60;
         UpdatePerSixtySecond_UserLayerTimer();
-        if (Game::IsLoaded())
+        if (PlayState::IsLoaded())
             RollOverDailyTasks();
-        if (Game::InAnEventArea())
+        if (PlayState::InAnEventArea())
             mainPanel->RefreshEventColorBubblePip();
     }
 }
 
 void CommonUISystem::UpdatePerSixtySecond_UserLayerTimer() {
-    if (!Game::InAHomeArea() || !RemoteConfig::IsDisplayUserLayerPack())
+    if (!PlayState::InAHomeArea() || !RemoteConfig::IsDisplayUserLayerPack())
         return;
     QuestionnaireManager::Instance()->CheckQuestionnaire();
     mainPanel->ShowUserLayerIconContainer(false, false, false);
@@ -137,12 +138,12 @@ void CommonUISystem::TickSecond() {
     UpdateLeagueChestActivity();
     UpdateSuperPack();
     SalesPackSystem::Instance()->UpdateRefreshShowList();
-    if (Game::InLevelOrHome())
+    if (PlayState::InLevelOrHome())
         UpdateEntries();
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return;
     MysteryBoxManager::Instance()->ShowOrHideBtn(false);
-    if (const auto quests = Game::Instance()->DailyQuestManager)
+    if (const auto quests = DailyQuestManager::Current())
         quests->RefreshProgressMeter();
     if (const auto spawner = LevelRefreshManager::Instance())
         spawner->RefreshBoatProgressMeter();
@@ -150,7 +151,7 @@ void CommonUISystem::TickSecond() {
 }
 
 void CommonUISystem::UpdateEntries() {
-    const bool home = Game::InAHomeArea();
+    const bool home = PlayState::InAHomeArea();
     UpdateOfferEventPack();
     UpdateGiftPackPack();
     UpdateReturnedPack();
@@ -182,7 +183,7 @@ void CommonUISystem::UpdateOfferEventPack() {
 
 void CommonUISystem::UpdateGiftPackPack() {
     const auto packs = GiftPackManager::Instance();
-    if (!Game::InAHomeArea() || (packs->isInfoed && !packs->isInfoSuccess))
+    if (!PlayState::InAHomeArea() || (packs->isInfoed && !packs->isInfoSuccess))
         return;
     if (!packs->isInfoed)
         return packs->Info();
@@ -197,12 +198,12 @@ void CommonUISystem::UpdateGiftPackPack() {
 
 void CommonUISystem::UpdateReturnedPack() {
     const auto event = EventReturnedPlayerManager::Instance();
-    const bool open = Game::InAHomeArea() && event->isOpen() && event->shouldShowGiftPannel();
+    const bool open = PlayState::InAHomeArea() && event->isOpen() && event->shouldShowGiftPannel();
     mainPanel->ShowReturnedGiftPack(open, open ? Hud::TwoUnits(TimeUntil(event->GetEndTime())) : "");
 }
 
 void CommonUISystem::UpdateRemoteGift() {
-    const bool home = Game::InAHomeArea();
+    const bool home = PlayState::InAHomeArea();
     mainPanel->SetNewComerGiftBtn(home && NewComerGiftManager::Instance()->ChickOpen());
     mainPanel->SetThreeInOneGiftBtn(home && ThreeInOneGiftManager::Instance()->ChickOpen() &&
                                     !Hud::IsPending(TutorStep::Tip_NewBieEventTutor));
@@ -243,7 +244,7 @@ void CommonUISystem::UpdateCycleGift() {
     Log::Guard("cycle gifts", [this] {
         const auto config = CycleGiftConfig::Instance();
         const bool offered = Hud::HasWon(kLevelForPasses) && UIGlobal::GetHomeTumlinsPower() >= kPowerForCycleGifts &&
-                             (Game::InAHomeArea() || Game::InAnEventArea()) && !config->isReadError;
+                             (PlayState::InAHomeArea() || PlayState::InAnEventArea()) && !config->isReadError;
         const auto has = [&](const CycleGiftActivity& gifts) {
             return offered && gifts.IsReady() && gifts.HasCycleGift();
         };
@@ -257,14 +258,14 @@ void CommonUISystem::UpdateCycleGift() {
 
 void CommonUISystem::UpdateCrossPromotion() {
     const auto promotion = Activity_CrossPromotion::Instance();
-    mainPanel->ShowCrossPromotion(Game::InAHomeArea() && Hud::HasWon("Level_1_2") && promotion->IsReady() &&
+    mainPanel->ShowCrossPromotion(PlayState::InAHomeArea() && Hud::HasWon("Level_1_2") && promotion->IsReady() &&
                                   promotion->HasPromotion());
 }
 
 void CommonUISystem::UpdateWonderLand() {
-    mainPanel->ShowWonderLand(WonderLandManager::Instance()->IsOpen() && Game::InAHomeArea());
+    mainPanel->ShowWonderLand(WonderLandManager::Instance()->IsOpen() && PlayState::InAHomeArea());
     const auto league = LeagueSystem::Instance();
-    mainPanel->ShowLeagueEvent(Game::InAHomeArea() && league->leagueEventSaveData &&
+    mainPanel->ShowLeagueEvent(PlayState::InAHomeArea() && league->leagueEventSaveData &&
                                (league->isNoticeEvent || league->isOpenEvent));
 }
 
@@ -278,23 +279,23 @@ void CommonUISystem::UpdateChristmasParty() {
 
 void CommonUISystem::UpdateVorivTwo() {
     VorivTwoActivity::Instance()->RefreshActivityState();
-    mainPanel->ShowVorivTwo(VorivTwoActivity::Instance()->IsOpen() && Game::InAHomeArea());
+    mainPanel->ShowVorivTwo(VorivTwoActivity::Instance()->IsOpen() && PlayState::InAHomeArea());
 }
 
 void CommonUISystem::UpdateTumlinPowerPass() {
-    mainPanel->ShowTumlinPowerPassBtn(Game::InAHomeArea());
+    mainPanel->ShowTumlinPowerPassBtn(PlayState::InAHomeArea());
 }
 
 void CommonUISystem::UPdateMatchPack() {
-    mainPanel->SetMatchPackBtn(Game::InAHomeArea() && TumlinsBookGiftPackSystem::Instance()->HasGift());
-    if (Game::InAHomeArea())
+    mainPanel->SetMatchPackBtn(PlayState::InAHomeArea() && TumlinsBookGiftPackSystem::Instance()->HasGift());
+    if (PlayState::InAHomeArea())
         mainPanel->RefreshMatchPackTime();
 }
 
 void CommonUISystem::UpdateSevenDayTask() {
     const auto tasks = SevenDayTaskManager::Instance();
     tasks->SatisfyAction_NormalLand();
-    const bool open = Game::InAHomeArea() && tasks->IsOpen();
+    const bool open = PlayState::InAHomeArea() && tasks->IsOpen();
     if (open)
         tasks->TryOpen();
     const bool wasShown = mainPanel->activity_SevenDayTask->IsActiveSelf();
@@ -318,17 +319,17 @@ void CommonUISystem::UpdateSevenDayTask() {
 }
 
 void CommonUISystem::UpdatePerSecond_MonthCard() {
-    const bool offered = Game::InAHomeArea() && UIGlobal::GetHomeTumlinsPower() >= kPowerForMonthCard;
+    const bool offered = PlayState::InAHomeArea() && UIGlobal::GetHomeTumlinsPower() >= kPowerForMonthCard;
     mainPanel->SetMonthCardBtn(offered && DailyPassV2Manager::IsAvailable());
     mainPanel->Obj_AutoSortButton->SetActive(offered);
 }
 
 void CommonUISystem::UpdatePerSecond_MainPanelIcon() {
-    if (Game::InAnEventArea())
+    if (PlayState::InAnEventArea())
         return UpdateEventAreaCountdown();
-    if (!Game::InLevelOrHome())
+    if (!PlayState::InLevelOrHome())
         return;
-    const bool home = Game::InAHomeArea();
+    const bool home = PlayState::InAHomeArea();
     mainPanel->ShowOrHideEventRankIcon_InHome(home && Rank_Event::Instance()->IsHaveEventRewardTime());
     if (RemoteConfig::IsDisplayUserLayerPack()) {
         const TimeSpan left = packEndTime - ZoDate::UtcNow();
@@ -411,7 +412,8 @@ bool CommonUISystem::UpdateMatchedEvent(MatchedEventSystem& event, bool ownsEntr
     const bool inProgress = event.OpenActivityNow() && event.activityState == ActivityState::InProgress;
     const bool searching =
         inProgress && event.matchState == ActivityMatchState::NoMatch && !IsCoolingDown(event) && event.IsActiveMatch;
-    const bool shown = event.OpenActivityNow() && event.activityState != ActivityState::NoOpen && Game::InAHomeArea();
+    const bool shown =
+        event.OpenActivityNow() && event.activityState != ActivityState::NoOpen && PlayState::InAHomeArea();
     const bool results = shown && !inProgress && event.activityState != ActivityState::WarmUp;
     if (searching)
         event.StartSearchMatch();
@@ -473,7 +475,7 @@ void CommonUISystem::UpdatePerSecond_FindTreasureActivity() {
 
 void CommonUISystem::UpdateLeagueChestActivity() {
     const auto league = LeagueSystem::Instance();
-    const bool wanted = Game::InAHomeArea() && league->HasLeague() && league->HasWeeklyChestToCollect() &&
+    const bool wanted = PlayState::InAHomeArea() && league->HasLeague() && league->HasWeeklyChestToCollect() &&
                         league->leagueWeeklyChestActivityState == LeagueWeeklyChestState::WaitForCollect;
     if (!wanted)
         return DestoryLeagueChest_Tip();
@@ -488,7 +490,7 @@ void CommonUISystem::UpdateLeagueChestActivity() {
 
 void CommonUISystem::UpdateSuperPack() {
     const auto pack = PushPackSystem::Instance()->SuperThreeDayPack;
-    const bool show = pack && pack->IsShowTime() && Game::InAHomeArea() && TimeSystem::IsGetServerSuccess() &&
+    const bool show = pack && pack->IsShowTime() && PlayState::InAHomeArea() && TimeSystem::IsGetServerSuccess() &&
                       GuidePlayManager::IsNoPlay() && Hud::HasWonFirstLevel();
     mainPanel->ShowSuperThreeDayPack(show, show && pack->IsCanReceive());
     if (show)

@@ -1,8 +1,9 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
-#include "game/app/Game.h"
 #include "game/app/settings/Modal_Settings.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/CatalogItem.h"
@@ -68,7 +69,7 @@ bool IsInStock(const Shared<ShopMenu_ItemDefinition>& item) {
 }
 
 void WarnOfConnection() {
-    if (Game::InAHomeArea())
+    if (PlayState::InAHomeArea())
         Toast::ShowTip("Dialogs/Online_Connection_Warning", InfoTextColorID::Red, TextTypeID::LocKey);
 }
 
@@ -109,16 +110,16 @@ void UIPanel_MainPanel::Event_WorldMapButtonClicked() {
 }
 
 void UIPanel_MainPanel::Event_ExitBtn() {
-    if (!Game::InAnEventArea())
+    if (!PlayState::InAnEventArea())
         return InLevel_UIEventHandler::Instance()->LevelOptionsButtonClicked(false);
     if (Hud::TowerLevel())
         UIManager::Instance()->returnHomeCallBack = [] {
             Hud::Queue("Kivo/UIPanel_TumlinsTower", UIShowLayer::Normal);
         };
-    if (Game::CurrentLevelID() == "Level_Event_VorivStone")
+    if (PlayState::CurrentLevelID() == "Level_Event_VorivStone")
         ConfirmLeavingTimedMerge();
     else
-        Game::Instance()->Request_LoadHome(false);
+        PlaySession::Current()->Request_LoadHome(false);
 }
 
 void UIPanel_MainPanel::Event_UserLayerContainer() {
@@ -173,7 +174,7 @@ void UIPanel_MainPanel::EnterMiniGame() {
     if (activity->IsNotice())
         return UIManager::Instance()->ShowUI(
             MakeShared<UIPanelData_NewYearPassWarming>(activity->activityPart1, UIShowLayer::Popup));
-    Game::Instance()->LoadVorivTwo([activity] {
+    PlaySession::Current()->LoadVorivTwo([activity] {
         UIManager::Instance()->ShowUI(
             MakeShared<UIPanelData_VorivTwo>(activity->activityPart1->MapData, UIShowLayer::Vgui_Normal), {},
             [] { SetActive(UIManager::Instance()->CommonUIRoot(), false); });

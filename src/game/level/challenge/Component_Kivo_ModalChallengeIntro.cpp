@@ -1,10 +1,12 @@
 #include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/level/challenge/Component_Kivo_LevelTimer.h"
@@ -49,7 +51,7 @@ void Component_Kivo_ModalChallengeIntro::Build(PanelBuilder<Component_Kivo_Modal
 void Component_Kivo_ModalChallengeIntro::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
     if (const auto record = definition.As<ModalDialogDefinition_ChallengeIntro>())
         closeCallBack = record->closeCallBack;
-    if (const Shared<LevelData> level = Game::CurrentLevelData()) {
+    if (const Shared<LevelData> level = PlayLevel::CurrentLevelData()) {
         const float seconds = level->LevelID == "Level_Event_VorivStone" ? ShowEventTargets() : ShowLevelTarget(level);
         TimeLimit->SetText(Component_Kivo_LevelTimer::FormatTimeSpan(seconds));
     }
@@ -57,13 +59,13 @@ void Component_Kivo_ModalChallengeIntro::InitFromDefinition(const Shared<ModalDi
 }
 
 bool Component_Kivo_ModalChallengeIntro::BackingOutDropsTheVisit() {
-    const Shared<Level> level = Game::ActiveLevel();
-    return level && !level->ResumedVisit && !Game::InAnEventArea();
+    const Shared<Level> level = PlayLevel::ActiveLevel();
+    return level && !level->ResumedVisit && !PlayState::InAnEventArea();
 }
 
 // The card says what backing out gives back, when it gives anything.
 void Component_Kivo_ModalChallengeIntro::ShowRefund() {
-    const int energy = BackingOutDropsTheVisit() ? LevelManager::RefundableEntry(Game::ActiveLevel()->ID) : 0;
+    const int energy = BackingOutDropsTheVisit() ? LevelManager::RefundableEntry(PlayLevel::ActiveLevel()->ID) : 0;
     m_refund->Object()->SetActive(energy > 0);
     if (energy > 0)
         m_refund->SetText(Format(ScriptLocalization::Get("Script/Challenge_Start_Refund"), energy));
@@ -105,13 +107,13 @@ void Component_Kivo_ModalChallengeIntro::Leave() {
         return;
     ChallengeLevelController::Instance()->Deactivate();
     if (BackingOutDropsTheVisit()) {
-        Game::Instance()->DeleteCurrentLevel = true;
-        LevelManager::RefundEntry(Game::ActiveLevel()->ID);
+        PlaySession::Current()->DeleteCurrentLevel = true;
+        LevelManager::RefundEntry(PlayLevel::ActiveLevel()->ID);
     }
     UIManager::Instance()->HideAllUI();
-    if (!Game::InAnEventArea())
-        UIManager::Instance()->returnHomeCallBack = [level = Game::CurrentLevelID()] {
+    if (!PlayState::InAnEventArea())
+        UIManager::Instance()->returnHomeCallBack = [level = PlayState::CurrentLevelID()] {
             LevelManager::ShowLevelPanel(MakeShared<ModalChooseLevelDefinition>(true, level, false));
         };
-    Game::Instance()->Request_LoadWorldMap();
+    PlaySession::Current()->Request_LoadWorldMap();
 }

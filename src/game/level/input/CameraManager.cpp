@@ -1,8 +1,10 @@
 #include "game/level/input/CameraManager.h"
 
-#include "game/app/Game.h"
 #include "game/core/debug/DebugSystem.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/level/LevelData.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/input/Component_ShakeWatcher.h"
 #include "game/level/input/InputManager.h"
 #include "game/persistence/records/ValueRecords.h"
@@ -71,7 +73,8 @@ Ref<Camera> CameraManager::Camera() {
 }
 
 Ref<Camera> CameraManager::UIVFX_Camera() {
-    return Game::Instance() ? Game::Instance()->UIVFX_Camera : nullptr;
+    const Ref<PlaySession> session = PlaySession::Current();
+    return session ? session->UIVFX_Camera : nullptr;
 }
 
 Ref<Component_ShakeWatcher> CameraManager::ShakeHandler() {
@@ -240,7 +243,7 @@ void CameraManager::ReframeForANewShape() {
     if (!was || *was == narrow || !m_camera)
         return;
     float widening = LevelData::StartZoomMultiplierIf4x3;
-    if (const Shared<LevelData> data = Game::CurrentLevelDataExists() ? Game::CurrentLevelData() : nullptr;
+    if (const Shared<LevelData> data = PlayState::CurrentLevelDataExists() ? PlayLevel::CurrentLevelData() : nullptr;
         data && data->HasStartCameraVars && data->StartZoom4x3Override > 0 && data->StartCameraVars.z > 0)
         widening = data->StartZoom4x3Override / data->StartCameraVars.z;
     SetZoom(Math::Clamp(narrow ? Zoom() * widening : Zoom() / widening, zoomMin, zoomMax));
@@ -440,7 +443,7 @@ Vec2 CameraManager::NearestHomeView(Vec2 center) const {
 void CameraManager::SpringIntoBounds() {
     const Rect area = bounds.ToRect();
     const Vec2 position = Position2D();
-    if (area.Contains(position) && (!Game::InWorld() || State == CameraStateID::GlideToPosition))
+    if (area.Contains(position) && (!PlayState::InWorld() || State == CameraStateID::GlideToPosition))
         return;
 
     const Vec2 inside(Math::Clamp(position.x, area.min.x, area.max.x),

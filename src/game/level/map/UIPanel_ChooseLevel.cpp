@@ -1,8 +1,8 @@
 #include "game/level/map/UIPanel_ChooseLevel.h"
 
-#include "game/app/Game.h"
 #include "game/app/loader/ScreenFitting.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlaySession.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopButtons.h"
 #include "game/events/passes/LevelPassManager.h"
@@ -236,7 +236,7 @@ void UIPanel_ChooseLevel::OnRemove() {
 }
 
 void UIPanel_ChooseLevel::RunFirstLevelHook() {
-    if (std::exchange(Game::Instance()->IsLoadingNormalLevel, false))
+    if (std::exchange(PlaySession::Current()->IsLoadingNormalLevel, false))
         return;
     const Shared<LevelData> seventh = LevelManager::GetActiveLevelData(UI_TutorManager::kRewardsTutorLevelIndex);
     if (seventh && seventh->EverCompleted())

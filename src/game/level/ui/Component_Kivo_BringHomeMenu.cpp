@@ -1,7 +1,7 @@
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/level/GoalManager.h"
@@ -10,6 +10,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/ui/BringHomeOffer.h"
 #include "game/level/ui/Component_Kivo_BringHomeMenuItem.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
@@ -57,7 +58,7 @@ void Component_Kivo_BringHomeMenu::TriggerBringHomeMenu() {
     AddAllMenuItems();
     if (Kivo_MenuItems.empty()) {
         Object()->SetActive(false);
-        Game::ActiveLevel()->BringHomeMenuDone();
+        PlayLevel::ActiveLevel()->BringHomeMenuDone();
         return;
     }
 
@@ -70,7 +71,7 @@ void Component_Kivo_BringHomeMenu::TriggerBringHomeMenu() {
 }
 
 bool Component_Kivo_BringHomeMenu::IsRewardsTutorialDue() {
-    return Game::CurrentLevelData()->levelIdxForTutor == UI_TutorManager::kRewardsTutorLevelIndex &&
+    return PlayLevel::CurrentLevelData()->levelIdxForTutor == UI_TutorManager::kRewardsTutorLevelIndex &&
            UI_TutorManager::GetTutorState(TutorStep::SD_Rewards);
 }
 
@@ -83,7 +84,7 @@ void Component_Kivo_BringHomeMenu::AddAllMenuItems() {
     if (!UI_TutorManager::GetTutorState(TutorStep::Tip_HomeLevelGoal))
         GoalManager::InitActiveGoalsWithSaveFileData(Level::LevelHomeID);
     const auto offer =
-        BringHomeOffer::Roll(Game::CurrentLevelData(), LevelDataManager::GetNumPickAndChooseRewardsAllowed(),
+        BringHomeOffer::Roll(PlayLevel::CurrentLevelData(), LevelDataManager::GetNumPickAndChooseRewardsAllowed(),
                              IsRewardsTutorialDue(), DrawnObject::GetCanBringHomeList());
     for (const BringHomeOffer::Item& offered : offer) {
         const auto item = AddPart<Component_Kivo_BringHomeMenuItem>(UiNode(BringHomeMenu_Grid, this),
@@ -127,7 +128,7 @@ Shared<SaveData_BringHome> Component_Kivo_BringHomeMenu::GetSaveDataObject() {
 
 Shared<SaveData_BringHome> Component_Kivo_BringHomeMenu::MakeRecord(bool paidOnly) const {
     const auto record = MakeShared<SaveData_BringHome>();
-    record->BringLevelID = Game::CurrentLevelID();
+    record->BringLevelID = PlayState::CurrentLevelID();
     record->m_drawnObjectsData = m_alreadyWaiting;
     for (const auto& item : GetSelectedItems()) {
         if (paidOnly && item->Cost() == 0)
@@ -145,7 +146,7 @@ Shared<SaveData_BringHome> Component_Kivo_BringHomeMenu::MakeRecord(bool paidOnl
 }
 
 void Component_Kivo_BringHomeMenu::TrackSelectedPurchases() {
-    const std::string levelID = Game::CurrentLevelID();
+    const std::string levelID = PlayState::CurrentLevelID();
     for (const auto& item : Kivo_MenuItems) {
         const Shared<MatchObjectDefinition> definition = item->m_drawnObjectDef;
         if (item->m_selected && item->Cost() > 0) {
@@ -166,7 +167,7 @@ void Component_Kivo_BringHomeMenu::PressDone() {
 
 void Component_Kivo_BringHomeMenu::Update() {
     m_gems->SetText(ToText(Currencies::Premium()));
-    if (Game::AndroidBackButtonOrESCPressed() && !UIManager::Instance()->HasUIShow() &&
+    if (PlayState::AndroidBackButtonOrESCPressed() && !UIManager::Instance()->HasUIShow() &&
         !UI_TutorManager::Instance()->IsTutoring())
         PressDone();
 }

@@ -1,11 +1,12 @@
 #include "game/level/ui/Component_Kivo_BringHomeMenuItem.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/Goal.h"
+#include "game/goals/quest/DailyQuestManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/ui/Component_Kivo_BringHomeMenu.h"
@@ -100,7 +101,7 @@ void Component_Kivo_BringHomeMenuItem::ShowPrice() {
 }
 
 bool Component_Kivo_BringHomeMenuItem::IsNeededByHomeGoal() const {
-    const auto quests = Game::Instance()->DailyQuestManager;
+    const auto quests = DailyQuestManager::Current();
     if (quests && quests->HasQuest() && quests->GetRequestedItemDefinition() == m_drawnObjectDef)
         return false;
     if (m_drawnObjectDef->Rarity && m_drawnObjectDef->Rarity->Rareness > RarityID::Uncommon)
@@ -186,7 +187,7 @@ void Component_Kivo_BringHomeMenuItem::PlaySting() {
 // While gems can be bought, a card that is too dear stays pressable and leads to the shop.
 void Component_Kivo_BringHomeMenuItem::UpdateAffordability() {
     const bool pressable = m_free || m_selected || Currencies::CanAfford(m_currencyType, m_cost) ||
-                           (m_currencyType == CurrencyID::Premium && Game::CanMakePurchase());
+                           (m_currencyType == CurrencyID::Premium && PlayState::CanMakePurchase());
     m_button->SetInteractable(pressable);
     m_labelCost->SetColor(pressable ? Color() : Currencies::Color_CurrencyTextUnaffordable);
 }

@@ -1,7 +1,8 @@
 #include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/VictoryChestManager.h"
@@ -12,6 +13,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/PlayLevel.h"
 #include "game/level/challenge/Component_Kivo_ChallengeReward.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/services/ads/ZoPlayer.h"
@@ -186,7 +188,7 @@ void InfoPanel::Fill(const Shared<LevelData>& levelData, bool lockRewards) {
     ShowThirdSlot();
     SetCostBtnState();
     SetUpForChallengeLevel();
-    Game::Instance()->player->ResetRvChaliceCount();
+    PlaySession::Current()->player->ResetRvChaliceCount();
 }
 
 // Says which win opens the rewards, so that a player knows how far they are from it.
@@ -302,16 +304,16 @@ void InfoPanel::PlayLevelButtonClicked() {
     if (!m_currentLevelData || IsClosing())
         return;
     ReportHomeScore();
-    const Ref<Game> game = Game::Instance();
+    const Ref<PlaySession> game = PlaySession::Current();
     game->IsLoadingNormalLevel = static_cast<bool>(GuidePlayManager::Instance()->finishLevel_1_CallBack);
     game->isNotNeedLoadingScene = m_skipsLoadingScene;
-    if (!LevelManager::EnterLevelAndChargeEnergy(m_currentLevelData->LevelID) && !Game::IsChangingScenes)
+    if (!LevelManager::EnterLevelAndChargeEnergy(m_currentLevelData->LevelID) && !PlayState::IsChangingScenes)
         game->IsLoadingNormalLevel = game->isNotNeedLoadingScene = false;
 }
 
 void InfoPanel::ReportHomeScore() {
     constexpr int kRememberedChange = 1000;
-    const Shared<Level> level = Game::ActiveLevel();
+    const Shared<Level> level = PlayLevel::ActiveLevel();
     if (!level || !level->IsHomeLevel() || level->Points == last_world_rank_home_score)
         return;
     if (std::abs(level->Points - last_world_rank_home_score) > kRememberedChange)

@@ -1,11 +1,13 @@
 #include "game/level/ui/Component_Kivo_ModalLevelOptions.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelStates.h"
+#include "game/level/PlayLevel.h"
 #include "game/presentation/audio/MusicManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
@@ -41,21 +43,21 @@ void LevelOptions::Build(PanelBuilder<LevelOptions>& ui) {
 
 void LevelOptions::InitPanel() {
     PopupUIBase::InitPanel();
-    m_buttonLoadHome->SetInteractable(Game::Instance()->IsCampUnlocked());
+    m_buttonLoadHome->SetInteractable(PlaySession::Current()->IsCampUnlocked());
 }
 
 void LevelOptions::OnShowBegin() {
     if (const auto music = MusicManager::AudioPlayer())
         music->FadeToSoft(kOptionsMusicFadeSeconds);
-    m_buttonReset->SetInteractable(Game::InAwayLevel() && !Game::InAnEventArea());
+    m_buttonReset->SetInteractable(PlayState::InAwayLevel() && !PlayState::InAnEventArea());
     ShowReturnCost();
 }
 
 // Leaving keeps the level, and every unfinished exit adds one energy to the next entry, up to the energy cap.
 void LevelOptions::ShowReturnCost() {
-    const Shared<Level> level = Game::ActiveLevel();
-    const bool charged = level && level->Data && Game::InAwayLevel() && !Game::InAnEventArea() && level->Data->Saves &&
-                         level->Data->EnergyCost > 0;
+    const Shared<Level> level = PlayLevel::ActiveLevel();
+    const bool charged = level && level->Data && PlayState::InAwayLevel() && !PlayState::InAnEventArea() &&
+                         level->Data->Saves && level->Data->EnergyCost > 0;
     m_returnCost->Object()->SetActive(charged);
     if (!charged)
         return;
@@ -79,13 +81,13 @@ void LevelOptions::Event_WorldButtonPressed() {
     CloseForGood();
     // The level map is a panel over the camp.
     UIManager::Instance()->returnHomeCallBack = [] { LevelManager::ShowLevelPanel(); };
-    Game::Instance()->Request_LoadWorldMap();
+    PlaySession::Current()->Request_LoadWorldMap();
 }
 
 void LevelOptions::Event_CampButtonPressed() {
     ZoAnalyticsHelper::SendUIEvent("LevelOptions", "CampButton");
     CloseForGood();
-    Game::Instance()->Request_LoadHome(false);
+    PlaySession::Current()->Request_LoadHome(false);
 }
 
 void LevelOptions::Event_ResetLevelButtonPressed() {
@@ -99,7 +101,7 @@ void LevelOptions::Event_ResetLevelButtonPressed() {
 
 void LevelOptions::Event_ResetLevelConfirmed() {
     CloseForGood();
-    if (const Shared<Level> level = Game::ActiveLevel(); level && level->State() == LevelStateID::Playing)
+    if (const Shared<Level> level = PlayLevel::ActiveLevel(); level && level->State() == LevelStateID::Playing)
         level->SetState(LevelStateID::Resetting);
 }
 

@@ -1,9 +1,9 @@
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 
+#include "game/core/play/PlaySession.h"
 #include "game/core/time/SecondTick.h"
 #include "game/minigame/engine/StoreItem.h"
 
-#include "game/app/Game.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/devtools/DevWidgets.h"
 #include "game/devtools/mapedit/VorivMapEditPanels.h"
@@ -727,7 +727,7 @@ void UIPanel_VorivTwo::ClickHome() {
     // The camp's HUD comes back with the camp, once it has loaded (UIManager::OnSceneLoaded). The scene load closes the
     // panel without its hide, so the board is left here.
     LeaveBoard();
-    Game::Instance()->Request_LoadHome(false);
+    PlaySession::Current()->Request_LoadHome(false);
 }
 
 // The shop is a panel of the main game, whose panels are hidden while the board is played: they come on screen as the

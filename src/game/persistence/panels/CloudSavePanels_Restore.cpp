@@ -1,11 +1,11 @@
 #include "game/persistence/panels/CloudSavePanels.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/backend/documents/ServerMessage.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/LevelDataManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -48,7 +48,8 @@ Shared<UIPanelData_CommonPopupSmall> SecondConfirmation(Action<> confirm, UIShow
 
 void StartRestore() {
     UIManager::Instance()->CloseAllUI(true, true);
-    Game::ShowScreenTransition("");
+    if (const auto hud = InLevel_UIEventHandler::Instance())
+        hud->ShowLoadTransition("");
     ReportFoundStep("retrieve_save_confirm2");
     ServerManager::ReqestFirestoreData();
 }

@@ -1,11 +1,12 @@
 #include "game/persistence/panels/CloudSavePanels.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/data/UExt.h"
+#include "game/core/play/PlaySession.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/ZoJson.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -45,8 +46,9 @@ void ShowNotice(const std::string& header, const std::string& body) {
 void OnRetrieved(bool succeeded) {
     ZoAnalyticsHelper::SendCloudSaveEvent(succeeded ? "retrieve_success" : "retrieve_fail", "cloud_save_found", "");
     if (succeeded)
-        return Game::Instance()->ReloadFromSave();
-    Game::HideScreenTransition();
+        return PlaySession::Current()->ReloadFromSave();
+    if (const auto hud = InLevel_UIEventHandler::Instance())
+        hud->HideLoadTransition();
     ShowResult("Dialogs/CloudSave_Upload_Fail");
 }
 

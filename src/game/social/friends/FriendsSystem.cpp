@@ -2,7 +2,6 @@
 
 #include "base/Digest.h"
 #include "engine/app/Random.h"
-#include "game/app/Game.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/Snap_Message.h"
 #include "game/core/config/Consts.h"
@@ -19,6 +18,7 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/social/friends/FriendRequests.h"
 #include "game/social/friends/UIPanel_Friends.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/friends/ZoSocialFriendsService.h"
@@ -260,8 +260,8 @@ void FriendsSystem::OnInitReply(const Json& reply) {
     const Json data = Entry(reply["data"]);
     if (data["num"].AsInt(0) >= 1 && m_initNews)
         m_initNews();
-    Game::SetMyselfTag(data["tag"].IsString() ? data["tag"].AsString() : "");
-    if (!Game::MyselfTag().empty() && m_initTag)
+    FriendRequests::SetMyselfTag(data["tag"].IsString() ? data["tag"].AsString() : "");
+    if (!FriendRequests::MyselfTag().empty() && m_initTag)
         m_initTag();
     ConfirmInviteNum = data["invite_num"].AsInt(0);
     lastConfirmInviteRemainSeconds = reply.Has("refresh_time_secs") ? reply["refresh_time_secs"].AsInt(-1) : -1;
@@ -517,7 +517,7 @@ void FriendsSystem::OnShareFriendSuccessCB() {
     asked.push_back(request);
     CampKeys::SetString(kAskedSharesKey, Text::Join(" ", asked));
     SaveSet::SaveNow();
-    Game::FriendsSystem_ConfirmInvite({}, request);
+    FriendRequests::FriendsSystem_ConfirmInvite({}, request);
 }
 
 void FriendsSystem::VisitCamp(const std::string& uid) {
@@ -528,25 +528,25 @@ void FriendsSystem::VisitCamp(const std::string& uid) {
 // --- Server operations ---
 
 void FriendsSystem::SocialInit(Callback onNews, Callback onTag) {
-    Game::FriendsSystem_SocialInit(std::move(onNews), std::move(onTag));
+    FriendRequests::FriendsSystem_SocialInit(std::move(onNews), std::move(onTag));
 }
 
 void FriendsSystem::RefreshMyFriendsList(Callback success, Callback fail) {
-    Game::FriendsSystem_MyFriends(
+    FriendRequests::FriendsSystem_MyFriends(
 
         [this, success, fail](const std::string& data) { ParseMyFriendsData(data, success, fail); },
         [this, success, fail] { ParseMyFriendsData("", success, fail); });
 }
 
 void FriendsSystem::RefreshMessageList(Callback success, Callback fail) {
-    Game::FriendsSystem_FriendMessages(
+    FriendRequests::FriendsSystem_FriendMessages(
 
         [this, success, fail](const std::string& data) { ParseFriendMessageData(data, success, fail); },
         [this, success, fail] { ParseFriendMessageData("", success, fail); });
 }
 
 void FriendsSystem::RefreshReommendFriendsList(Callback success, Callback fail) {
-    Game::FriendsSystem_RecommendFriends(
+    FriendRequests::FriendsSystem_RecommendFriends(
 
         [this, success, fail](const std::string& data) { ParseRecommendFriendsData(data, success, fail); },
         [this, success, fail] { ParseRecommendFriendsData("", success, fail); });
@@ -556,7 +556,7 @@ void FriendsSystem::SearchFriendByTag(const std::string& tag, Action<const Frien
                                       Callback fail) {
     if (tag.empty())
         return;
-    Game::FriendsSystem_SearchFriendByTag(
+    FriendRequests::FriendsSystem_SearchFriendByTag(
         tag,
 
         [this, success, fail](const std::string& data) { ParseSearchFriendByTagData(data, success, fail); },
@@ -566,7 +566,7 @@ void FriendsSystem::SearchFriendByTag(const std::string& tag, Action<const Frien
 void FriendsSystem::AcceptFriendAndRefresh(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Game::FriendsSystem_AcceptFriend(
+    FriendRequests::FriendsSystem_AcceptFriend(
         uid,
 
         [this, success](const std::string&) {
@@ -580,7 +580,7 @@ void FriendsSystem::AcceptFriendAndRefresh(const std::string& uid, Callback succ
 void FriendsSystem::DeclineFriendAndRefresh(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Game::FriendsSystem_DeclineFriend(
+    FriendRequests::FriendsSystem_DeclineFriend(
         uid,
 
         [this, success](const std::string&) { RefreshMessageList(success, success); }, fail);
@@ -589,7 +589,7 @@ void FriendsSystem::DeclineFriendAndRefresh(const std::string& uid, Callback suc
 void FriendsSystem::SendGift(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Game::FriendsSystem_SendGift(
+    FriendRequests::FriendsSystem_SendGift(
         uid,
 
         [this, uid, success](const std::string&) {
@@ -747,7 +747,7 @@ void FriendsSystem::SettleAskedGifts() {
 void FriendsSystem::DeclineGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Game::FriendsSystem_DeclineGift(
+    FriendRequests::FriendsSystem_DeclineGift(
         uid,
 
         [this, success](const std::string&) { RefreshMessageList(success, success); }, fail);
@@ -756,7 +756,7 @@ void FriendsSystem::DeclineGiftAndRefresh(const std::string& uid, Callback succe
 void FriendsSystem::InviteFriend(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Game::FriendsSystem_InviteFriend(
+    FriendRequests::FriendsSystem_InviteFriend(
         uid,
 
         [this, uid, success](const std::string&) {
@@ -770,7 +770,7 @@ void FriendsSystem::InviteFriend(const std::string& uid, Callback success, Callb
 void FriendsSystem::DeleteFriend(const std::string& uid, Callback success, Callback fail) {
     if (uid.empty())
         return;
-    Game::FriendsSystem_DeleteFriend(
+    FriendRequests::FriendsSystem_DeleteFriend(
         uid,
 
         [this, success](const std::string&) { RefreshMyFriendsList(success, success); }, fail);

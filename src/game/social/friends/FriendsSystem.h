@@ -197,5 +197,5 @@ private:
     Callback m_confirmInvite;
 
     // The game's first requests keep their callbacks here.
-    friend class Game;
+    friend class FriendRequests;
 };

@@ -1,7 +1,7 @@
 #include "game/social/friends/UIPanel_FriendPanel.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlaySession.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/social/friends/FriendsSystem.h"
@@ -53,7 +53,7 @@ void UIPanel_FriendPanel::OnClickExitBtn() {
     // A visit that began in the event's area leads back there; entering it again costs no energy.
     if (std::exchange(FriendsSystem::LastLevelIsEvent, false) && ZoEventManager::AreEventsUnlockedForPlayer()) {
         if (const auto event = ZoEventManager::GetCurrentEvent(); event && !event->GetLevelId().empty())
-            return Game::Instance()->LoadLevel(event->GetLevelId());
+            return PlaySession::Current()->LoadLevel(event->GetLevelId());
     }
-    Game::Instance()->Request_LoadHome(false);
+    PlaySession::Current()->Request_LoadHome(false);
 }

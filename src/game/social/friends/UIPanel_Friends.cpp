@@ -2,7 +2,6 @@
 
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"
-#include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/config/Consts.h"
 #include "game/core/time/SecondTick.h"
@@ -10,6 +9,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/social/friends/FriendRequests.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
@@ -393,7 +393,7 @@ void UIPanel_Friends::ClickBottomRewardBtn() {
 }
 
 void UIPanel_Friends::ClickCopyTagBtn() {
-    const std::string tag = Game::MyselfTag();
+    const std::string tag = FriendRequests::MyselfTag();
     if (tag.empty())
         return;
     ZentaSdk::Instance()->CopyText(tag);
@@ -438,7 +438,7 @@ void UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
         };
         friends->RefreshMessageList(done, done);
     } else {
-        const std::string tag = Game::MyselfTag();
+        const std::string tag = FriendRequests::MyselfTag();
         if (!tag.empty() || FirebaseSystem::Instance()->IsFirebaseLinked()) {
             search_BottomTagTip->SetText(Format(ScriptLocalization::Get("Dialogs/Friend_My_Tag"), tag));
             search_BottomTagTip->Object()->SetActive(true);
@@ -453,8 +453,8 @@ void UIPanel_Friends::SwitchTabBtn(int btnIndex, bool forceUpdate) {
         if (tag.empty()) {
             friends->SocialInit({}, Bind(this, [this] {
                                     loginBtn->SetActive(false);
-                                    search_BottomTagTip->SetText(
-                                        Format(ScriptLocalization::Get("Dialogs/Friend_My_Tag"), Game::MyselfTag()));
+                                    search_BottomTagTip->SetText(Format(
+                                        ScriptLocalization::Get("Dialogs/Friend_My_Tag"), FriendRequests::MyselfTag()));
                                     search_BottomTagTip->Object()->SetActive(true);
                                 }));
         }
@@ -729,7 +729,7 @@ void UIPanel_Friends::UpdateCountdowns() {
                 search_RecommendFriendCountDown->SetText("");
             return;
         }
-        if (!Game::MyselfTag().empty())
+        if (!FriendRequests::MyselfTag().empty())
             recommendTimeAgo = friends->getRecommendFriendRealtimeSinceStartUp - Time::RealTime() +
                                static_cast<float>(friends->lastRecommendFriendRemainTime);
         search_RecommendFriendCountDown->SetText(

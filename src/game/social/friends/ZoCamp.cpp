@@ -1,10 +1,10 @@
 #include "game/social/friends/ZoCamp.h"
 
-#include "game/app/Game.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/config/Consts.h"
+#include "game/core/play/PlaySession.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/Level.h"
@@ -382,7 +382,7 @@ Bounds ZoCamp::GetBounds(IntVector2 dimensions) {
 }
 
 void ZoCamp::QuitCamp() {
-    Game::Instance()->Request_LoadHome(false);
+    PlaySession::Current()->Request_LoadHome(false);
     if (const auto music = MusicManager::Instance()) {
         music->StopTrack();
         music->StartTrack();

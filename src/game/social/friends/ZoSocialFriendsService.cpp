@@ -1,6 +1,5 @@
 #include "game/social/friends/ZoSocialFriendsService.h"
 
-#include "game/app/Game.h"
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/documents/LevelDocuments.h"
@@ -8,6 +7,7 @@
 #include "game/core/config/Consts.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/module/EventDispatcher.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/events/live/ZoEventDefinition.h"
@@ -142,8 +142,9 @@ void ZoSocialFriendsService::OnResponseVisitCamp(const std::string& reply) {
         }
         const bool checkPremiumLand5 = FlagOf(levelDocument["check_premiumLand5"]);
         const auto camp = MakeShared<ZoFriendCamp>(level, creatures, summary, checkPremiumLand5);
-        FriendsSystem::LastLevelIsEvent = Game::InAnEventArea();
-        Game::Instance()->LoadFriendCamp(user, camp);
+        FriendsSystem::LastLevelIsEvent = PlayState::InAnEventArea();
+        if (s_campEntry)
+            s_campEntry(user, camp);
         GoogleAchievementManager::Instance()->UpdateGoogleAchievement_VisitFriend();
     } catch (const std::exception& e) {
         LogUtils::LogErrorToSDK("OnResponseVisitCamp error!dict:" + reply, e);

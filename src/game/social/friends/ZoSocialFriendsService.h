@@ -3,6 +3,7 @@
 #include "game/social/friends/ISocialModuleFriendService.h"
 
 class IPersistencyService;
+class ZoFriendCamp;
 class ZoPlayer;
 
 // A friend service whose friends and requests stay on the device: it keeps the invite and gift windows in the
@@ -19,6 +20,10 @@ public:
     static void SendVisitCampRequest(const std::string& userId);
     // The reply's JSON text; nothing happens unless it holds a camp that this build can show.
     static void OnResponseVisitCamp(const std::string& reply);
+    // How a camp that the reply holds is entered: the application object registers it at start-up, and until it has
+    // the camp is dropped. Answers the entry that it replaces.
+    using CampEntry = void (*)(const Shared<ZoUserModel>& user, const Shared<ZoFriendCamp>& camp);
+    static CampEntry SetCampEntry(CampEntry entry) { return std::exchange(s_campEntry, entry); }
     static void RegisterRoutes();
 
     // The counters live in `player`; the gift list in `persistencyService`.
@@ -78,4 +83,6 @@ private:
     Shared<ZoPlayer> m_player;
     Shared<IPersistencyService> persistencyService;
     bool _needsRefresh = false;
+
+    static inline CampEntry s_campEntry = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "game/social/league/LeaguePanels.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeaguePanelParts.h"
@@ -255,10 +256,10 @@ void UIPanel_LeagueJoined::Leave() {
     ClickCloseBtnEvent();
     // Leaving inside the club's event level takes the player home.
     const auto league = LeagueSystem::Instance();
-    const std::string level = Game::CurrentLevelID();
+    const std::string level = PlayState::CurrentLevelID();
     if (!league->nowLeagueEventLevelName.empty() && level == league->nowLeagueEventLevelName && league->isInitSystem &&
         league->isOpenEvent && level != "Level_Home")
-        Game::Instance()->LoadLevel("Level_Home");
+        PlaySession::Current()->LoadLevel("Level_Home");
 }
 
 void UIPanel_LeagueJoined::Save() {

@@ -1,5 +1,6 @@
-#include "game/app/Game.h"
 #include "game/core/debug/DebugSetting.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/live/Event_Active.h"
@@ -34,8 +35,8 @@ const TimeSpan kEventSendSpacing = TimeSpan::FromMinutes(1);
 constexpr const char* kHomeLevel = "Level_Home";
 
 void LeaveEventLevelForHome() {
-    if (Game::CurrentLevelID() != kHomeLevel)
-        Game::Instance()->LoadLevel(kHomeLevel);
+    if (PlayState::CurrentLevelID() != kHomeLevel)
+        PlaySession::Current()->LoadLevel(kHomeLevel);
 }
 
 } // namespace
@@ -47,7 +48,7 @@ void LeagueSystem::RequestLeagueEventConfig() {
 }
 
 bool LeagueSystem::IsInLeagueEventLevel() const {
-    return HasLeague() && !nowLeagueEventLevelName.empty() && Game::CurrentLevelID() == nowLeagueEventLevelName &&
+    return HasLeague() && !nowLeagueEventLevelName.empty() && PlayState::CurrentLevelID() == nowLeagueEventLevelName &&
            isInitSystem && isOpenEvent;
 }
 
@@ -166,7 +167,7 @@ void LeagueSystem::OnLeagueEventEnd() {
                                            SaveData_LeagueEventCoins, collect, collect);
         }
     }
-    if (leagueEventConfig && Game::CurrentLevelID() == leagueEventConfig->custom_data.level_name) {
+    if (leagueEventConfig && PlayState::CurrentLevelID() == leagueEventConfig->custom_data.level_name) {
         const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
             ScriptLocalization::Get("Dialogs/Settings_OpenTipsButton"),
             ScriptLocalization::Get("Script/Event_Scavenge_End"), ScriptLocalization::Get("UI/Btn/OK"), true,

@@ -1,12 +1,12 @@
 #include "game/social/rankings/UIPanel_GlobalRankingList.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/Consts.h"
 #include "game/events/live/ActivityRankData.h"
 #include "game/events/versus/CompetitionViews.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/rankings/RankingRequests.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -53,12 +53,16 @@ using RankingRequest = void (*)(Action<>);
 constexpr std::array<std::array<RankingRequest, Activity_GlobalRankingList::kTargets>,
                      Activity_GlobalRankingList::kKinds>
     kRequests{{
-        {&Game::FriendRankingList_Point, &Game::LeagueRankingList_Point, &Game::GlobalRankingList_Point},
-        {&Game::FriendRankingList_Event, &Game::LeagueRankingList_Event, &Game::GlobalRankingList_Event},
-        {&Game::FriendRankingList_Competition, &Game::LeagueRankingList_Competition,
-         &Game::GlobalRankingList_Competition},
-        {&Game::FriendRankingList_PKLevel, &Game::LeagueRankingList_PKLevel, &Game::GlobalRankingList_PKLevel},
-        {&Game::FriendRankingList_CrazyVoriv, &Game::LeagueRankingList_CrazyVoriv, &Game::GlobalRankingList_CrazyVoriv},
+        {&RankingRequests::FriendRankingList_Point, &RankingRequests::LeagueRankingList_Point,
+         &RankingRequests::GlobalRankingList_Point},
+        {&RankingRequests::FriendRankingList_Event, &RankingRequests::LeagueRankingList_Event,
+         &RankingRequests::GlobalRankingList_Event},
+        {&RankingRequests::FriendRankingList_Competition, &RankingRequests::LeagueRankingList_Competition,
+         &RankingRequests::GlobalRankingList_Competition},
+        {&RankingRequests::FriendRankingList_PKLevel, &RankingRequests::LeagueRankingList_PKLevel,
+         &RankingRequests::GlobalRankingList_PKLevel},
+        {&RankingRequests::FriendRankingList_CrazyVoriv, &RankingRequests::LeagueRankingList_CrazyVoriv,
+         &RankingRequests::GlobalRankingList_CrazyVoriv},
     }};
 
 std::string MyUid() {

@@ -1,9 +1,10 @@
 #include "game/world/board/Board.h"
 
-#include "game/app/Game.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/level/Level.h"
@@ -85,7 +86,7 @@ void Board::LoadSaveDrawnObjects() {
         LogUtils::LogErrorToSDK("Overflow:DrawnObjects size > 100000");
     try {
         if (FitOldVersionMapData())
-            Game::Instance()->isNeedTips = true;
+            PlaySession::Current()->isNeedTips = true;
         for (const auto& record : records)
             if (record->m_prefabName != "VorivTwoEnergy")
                 LoadFromSave_EntitiesLayer_SingleEntity(record);
@@ -132,7 +133,7 @@ void Board::RestoreMissingKeySilhouettes() {
 }
 
 void Board::LoadSaveMonsterObjects() {
-    if (Game::InHomeCampArea()) {
+    if (PlayState::InHomeCampArea()) {
         for (const auto& traveller : OwnedMonsterManager::GetHomeMonstersWithPortalsTraval())
             if (const auto definition = traveller->Definition())
                 DrawnObject::TotalDragonPower += definition->DragonPower;

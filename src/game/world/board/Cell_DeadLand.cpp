@@ -1,6 +1,7 @@
 #include "game/world/board/Cell.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/ParticleManager.h"
@@ -34,7 +35,7 @@ void RevealUnderPremiumFog(Ref<DrawnObject> object) {
     DrawnObject::OnBookMayChange.Raise(object);
     if (wasUnknown && !definition->IsFog &&
         definition->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable)
-        ZoAnalyticsHelper::SendDiscoverEvent(Game::CurrentLevelID(), definition, object->GUID());
+        ZoAnalyticsHelper::SendDiscoverEvent(PlayState::CurrentLevelID(), definition, object->GUID());
 }
 
 } // namespace
@@ -117,7 +118,7 @@ void Cell::MakeDead(int deadLevel) {
     if (IsLockedKeyhole() && KeyObjectSilhoutte)
         KeyObjectSilhoutte->MakeDead();
     if (m_board->LivingCells.empty())
-        Game::Instance()->Defeated();
+        PlaySession::Current()->Defeated();
 }
 
 void Cell::CellReturnedToLife() {

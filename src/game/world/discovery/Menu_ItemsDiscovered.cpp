@@ -2,6 +2,7 @@
 
 #include "engine/app/Time.h"
 #include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
@@ -82,7 +83,7 @@ std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
 std::vector<Rect> ReadOverTheBoard() {
     std::vector<Rect> screen;
     if (const Shared<Level> level = Game::ActiveLevel();
-        level && !Game::InAHomeArea() && level->Data && level->Data->HasWinCondition()) {
+        level && !PlayState::InAHomeArea() && level->Data && level->Data->HasWinCondition()) {
         const Shared<MatchObjectDefinition> goal =
             MatchObjectDefinition::GetDefinition(level->Data->LevelCompletion_PrefabName);
         for (const Ref<DrawnObject>& piece : DrawnObject::GetAllDrawnObjects())
@@ -221,7 +222,7 @@ DiscoveryMenuDefinition::DiscoveryMenuDefinition(const Shared<MatchObjectDefinit
 
 void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
     const Shared<Level> level = Game::ActiveLevel();
-    if (!Game::InAHomeArea() && !(level && level->State() == LevelStateID::Playing))
+    if (!PlayState::InAHomeArea() && !(level && level->State() == LevelStateID::Playing))
         return;
     const Shared<MatchObjectDefinition> type = obj->Definition;
     if (!type->HasChain || type->m_discoveryState >= DiscoveryItemStateID::JustDiscoveredAndUnlockable)
@@ -240,7 +241,7 @@ void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
 void Menu_ItemsDiscovered::MeetMergedKind(const Shared<MatchObjectDefinition>& type) {
     const Shared<Level> level = Game::ActiveLevel();
     if (!type || !type->HasChain || type->m_discoveryState != DiscoveryItemStateID::Undiscovered ||
-        !(Game::InAHomeArea() || (level && level->State() == LevelStateID::Playing)))
+        !(PlayState::InAHomeArea() || (level && level->State() == LevelStateID::Playing)))
         return;
     type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
     AddToNewDiscoveryList(type);
@@ -288,15 +289,15 @@ void Menu_ItemsDiscovered::OnShowBegin() {
 }
 
 void Menu_ItemsDiscovered::OnEnable() {
-    ++Game::NumAndroidBackButtonHandlersShowing;
+    ++PlayState::NumAndroidBackButtonHandlersShowing;
 }
 
 void Menu_ItemsDiscovered::OnDisable() {
-    Game::NumAndroidBackButtonHandlersShowing = std::max(Game::NumAndroidBackButtonHandlersShowing - 1, 0);
+    PlayState::NumAndroidBackButtonHandlersShowing = std::max(PlayState::NumAndroidBackButtonHandlersShowing - 1, 0);
 }
 
 void Menu_ItemsDiscovered::Update() {
-    if (Game::AndroidBackButtonOrESCPressed() && !IsClosing())
+    if (PlayState::AndroidBackButtonOrESCPressed() && !IsClosing())
         ClickCloseBtnEvent();
 }
 

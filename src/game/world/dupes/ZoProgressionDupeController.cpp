@@ -6,7 +6,6 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
-#include "game/devtools/ConsoleCommands.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/presentation/animation/Component_AutoKillTimer.h"
 #include "game/presentation/audio/AudioManager.h"

@@ -1,8 +1,9 @@
 #include "game/world/fog/Component_FogArea.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/patterns/Singleton.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/Level.h"
@@ -243,7 +244,7 @@ void Component_FogArea::KillProgressMeter() {
 }
 
 bool Component_FogArea::CanHighlight() const {
-    return m_areaRoot && !isKeyedFog && !IsAnyPremiumType() && !IsGoalComplete() && !Game::InAwayLevel();
+    return m_areaRoot && !isKeyedFog && !IsAnyPremiumType() && !IsGoalComplete() && !PlayState::InAwayLevel();
 }
 
 void Component_FogArea::HightScaleState() {
@@ -280,7 +281,7 @@ void Component_FogArea::TappedPremium() {
 }
 
 void Component_FogArea::OpenByTap() {
-    if (Game::InAHomeArea() && m_fogGroup != FogGroupID::E && m_fogGroup != FogGroupID::F)
+    if (PlayState::InAHomeArea() && m_fogGroup != FogGroupID::E && m_fogGroup != FogGroupID::F)
         OnHomeAreaOpenedByTap.Raise(m_fogGroup);
     Unfog();
     FogChestSystem::Instance()->TryGiveFogChest(m_fogGroup, m_drawnObject->X(), m_drawnObject->Y());
@@ -292,7 +293,7 @@ void Component_FogArea::OpenByTap() {
 void Component_FogArea::ReportUnlock() const {
     const int healed = Level::TryGetCampHealLandCount();
     ZoAnalyticsHelper::Unlock_land(m_fogGroup, healed, Level::TryGetCampUnhealLandCount());
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return;
     ZoAnalyticsHelper::trackMainLine("land", healed);
     ZoAnalyticsHelper::trackMainLine("fog", Board::Instance()->m_fogMap->CountOpenedGroups() + 1);
@@ -341,7 +342,7 @@ void Component_FogArea::BeginClearing() {
 
 void Component_FogArea::Update() {
     PlaceSign();
-    if (!m_inCompletionPhase || Game::IsSimulationPaused())
+    if (!m_inCompletionPhase || PlayState::IsSimulationPaused())
         return;
     m_healDelayTimer.Update(Time::Delta());
     if (m_healDelayTimer.Done() && !Fog.empty()) {
@@ -512,7 +513,7 @@ void Component_FogArea::DestroyFogArea() {
     fogMap.FogAreas.Remove(m_fogGroup);
     m_drawnObject->DestroyDrawnObject(DeathReasonID::PurposeFulfilled);
     Destroy(m_areaRoot);
-    if (Game::InAHomeArea()) {
+    if (PlayState::InAHomeArea()) {
         fogMap.SetVisibilityOfFogUI();
     } else {
         for (const auto& [group, neighbor] : m_fogAreaNeighbors)
@@ -520,6 +521,6 @@ void Component_FogArea::DestroyFogArea() {
                 neighbor->SetVisibilityBasedOnNeighbors();
     }
 
-    if (Game::TutorialOn)
+    if (PlayState::TutorialOn)
         OnGoneInTheTutorial.Raise();
 }

@@ -1,5 +1,6 @@
-#include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/scene/Tools.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -37,16 +38,16 @@ bool DrawnObject::HasTapsAvailable() const {
 
 bool DrawnObject::OnTapRequiresPayment() const {
     return !m_onTapCostPaid && Definition->TapBehavior && Definition->TapBehavior->HasOnTapGemCost() &&
-           Game::InAHomeArea();
+           PlayState::InAHomeArea();
 }
 
 bool DrawnObject::WasUnlockedWithGems() const {
     return m_onTapCostPaid && Definition->TapBehavior && Definition->TapBehavior->HasOnTapGemCost() &&
-           Game::InAHomeArea();
+           PlayState::InAHomeArea();
 }
 
 bool DrawnObject::WantsTapConfirmation() const {
-    return Definition->ConfirmOnTap && Game::TapConfirmSettingOn;
+    return Definition->ConfirmOnTap && PlayState::TapConfirmSettingOn;
 }
 
 void DrawnObject::Tapped() {
@@ -93,7 +94,7 @@ void DrawnObject::TriggerTapBehavior() {
     // tap on it would only put it down, against the note that says a tap puts it in the purse.
     if (heldBackByTheCoinLesson && m_selected)
         Deselect();
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return;
     if (--tutorNeedTapCount > 0 || !tutorTapAction) {
         AdvanceLifeOrbLesson(this);
@@ -101,7 +102,7 @@ void DrawnObject::TriggerTapBehavior() {
     }
     std::exchange(tutorTapAction, {})();
     if (GetPrefabName() == UI_TutorManager::kEggNestPrefab && UI_TutorManager::GetTutorState(TutorStep::Tip_DragonBook))
-        Game::Instance()->StartRoutine(CheckDragonBookTutor());
+        PlaySession::Current()->StartRoutine(CheckDragonBookTutor());
 }
 
 Routine DrawnObject::CheckDragonBookTutor() {
@@ -139,7 +140,7 @@ void DrawnObject::DoubleTapped() {
         if (const Ref<GuidePlayManager> guide = GuidePlayManager::Instance())
             guide->PlayAction("DoubleTap", this);
     }
-    if (!Game::InAHomeArea())
+    if (!PlayState::InAHomeArea())
         return;
     if (tutorDoubleTapAction)
         std::exchange(tutorDoubleTapAction, {})();
@@ -160,7 +161,7 @@ void DrawnObject::TapPaymentConfirmed() {
     Preferences::DeleteKey(discountKey);
     Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::UNLOCK, Definition, m_guid);
     if (GVUtils::IsGemLockedChest(this))
-        ZoAnalyticsHelper::SendChestEvent("unlock", Game::CurrentLevelID(), Definition, m_guid);
+        ZoAnalyticsHelper::SendChestEvent("unlock", PlayState::CurrentLevelID(), Definition, m_guid);
     Track::SpendGems(Track::k_SpendLocation_UnlockChest, cost);
     Track::SpendGems_UnlockChest(cost);
     AdjustEvents::OnChestOpenedWithGem();

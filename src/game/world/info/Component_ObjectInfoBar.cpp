@@ -1,6 +1,6 @@
 #include "game/world/info/Component_ObjectInfoBar.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
@@ -180,7 +180,7 @@ void InfoBar::LayOut() {
     ShowBackSprite->SetWidth(shape.width);
     ShowBackSprite->Object()->SetLocalPosition({shape.backgroundX, 0});
     arrowBtn->SetLocalPosition({shape.arrowX, 0});
-    if (!Game::Instance()->ShowingObjectInfoBar) {
+    if (!PlaySession::Current()->ShowingObjectInfoBar) {
         tweenRoot->SetLocalPosition({shape.hiddenX, 0});
         FlipArrow(true);
     }
@@ -219,7 +219,7 @@ void InfoBar::SetTransformOffset(int newOffset) {
 
 void InfoBar::ShowHideButtonPressed() {
     lastShowTime = Time::Now();
-    Game::Instance()->ShowingObjectInfoBar = m_arrowFlipped;
+    PlaySession::Current()->ShowingObjectInfoBar = m_arrowFlipped;
     UpdateVisibilityOfInfoBarBasedOnCurrentState();
     if (m_arrowFlipped && GuidePlayManager::IsNoPlay())
         TomeTip::ShowGameTip(GameTipTypeID::Tip_InfoBar);
@@ -227,7 +227,7 @@ void InfoBar::ShowHideButtonPressed() {
 
 void InfoBar::UpdateVisibilityOfInfoBarBasedOnCurrentState(bool) {
     Tweens::Stop(tweenRoot);
-    if (Game::Instance()->ShowingObjectInfoBar)
+    if (PlaySession::Current()->ShowingObjectInfoBar)
         ShowTween();
     else
         HideTween();

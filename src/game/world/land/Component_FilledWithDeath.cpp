@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/play/GameStateID.h"
+#include "game/core/play/PlayState.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/presentation/effects/FloatingText.h"
@@ -67,7 +68,7 @@ void Component_FilledWithDeath::DropHitParticles(Vec3 position, int itemLevel) {
 
 void Component_FilledWithDeath::ReportIfGemChestFreed(Ref<DrawnObject> object) {
     if (object && GVUtils::IsGemLockedChest(object))
-        ZoAnalyticsHelper::SendChestEvent("get", Game::CurrentLevelID(), object->Definition, object->GUID());
+        ZoAnalyticsHelper::SendChestEvent("get", PlayState::CurrentLevelID(), object->Definition, object->GUID());
 }
 
 void Component_FilledWithDeath::InitDeadLevel(int level, Ref<SceneObject> root, bool giveRevivalScore) {
@@ -328,7 +329,7 @@ void Component_FilledWithDeath::CreateLifeParticlesIfOverhealed() {
     const Ref<Board> board = Board::Instance();
     if (m_HPOverheal <= 0 || !board || Scenes::ActiveName() == "Scene_Loading")
         return;
-    if (Game::GameState != GameStateID::InLevel && board->HasDeadCells())
+    if (PlayState::GameState != GameStateID::InLevel && board->HasDeadCells())
         return;
     const Vec2 here = Object()->Position().XY();
     const int flying = Lists::Count(DrawnObject::CategoryObjects.Get(CategoryID::LifeParticles));

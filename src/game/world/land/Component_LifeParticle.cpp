@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -80,7 +81,7 @@ void Component_LifeParticle::Update() {
 
 bool Component_LifeParticle::FollowPlayerTouch() {
     const Ref<Cell> touched = MasterObjectMover::Instance()->DeathCellUnderCursor();
-    if (!NeedsHealing(touched) || touched == m_targetTile || !(Game::InAHomeArea() || Game::InAnEventArea()))
+    if (!NeedsHealing(touched) || touched == m_targetTile || !(PlayState::InAHomeArea() || PlayState::InAnEventArea()))
         return false;
     m_targetTile = touched;
     m_componentBurstToTarget->SetNewTarget(TargetObject());

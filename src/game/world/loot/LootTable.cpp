@@ -5,6 +5,7 @@
 #include "game/core/data/ConfigRow.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/random/WeightedList.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
@@ -162,9 +163,10 @@ Shared<LootTable> LootTable::GetLoot_CreateIfNecessary(const std::string& name) 
 }
 
 void LootTable::TryCacheLevelLoot() {
-    if (!m_isLevelLoot || !Game::CurrentLevelDataExists() || m_valuesCachedForLevelID == Game::CurrentLevelID())
+    if (!m_isLevelLoot || !PlayState::CurrentLevelDataExists() ||
+        m_valuesCachedForLevelID == PlayState::CurrentLevelID())
         return;
-    m_valuesCachedForLevelID = Game::CurrentLevelID();
+    m_valuesCachedForLevelID = PlayState::CurrentLevelID();
     // A level without the table drops nothing, rather than what the level before it dropped.
     m_lootTable.clear();
     m_defaultDrop = {};

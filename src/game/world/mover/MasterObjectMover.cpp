@@ -1,8 +1,9 @@
 #include "game/world/mover/MasterObjectMover.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
 #include "game/core/data/ObjectEnums.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/level/Level.h"
 #include "game/level/input/CameraManager.h"
@@ -73,7 +74,7 @@ bool MasterObjectMover::MainActionResidesInsideSelectionArea() {
 }
 
 bool MasterObjectMover::MainActionDownInsideSelectionArea() {
-    return PointerIsDown() && (Game::Instance()->ScrollLock_SavedState || MainActionResidesInsideSelectionArea());
+    return PointerIsDown() && (PlaySession::Current()->ScrollLock_SavedState || MainActionResidesInsideSelectionArea());
 }
 
 float MasterObjectMover::OffsetMouseX() const {
@@ -106,9 +107,9 @@ void MasterObjectMover::LateUpdate_Custom() {
 bool MasterObjectMover::IsInputBlocked() {
     // A drag that began in the world goes on over the HUD, so that its release there is seen.
     const bool dragging = State == ObjectMovementStateID::ObjectDragging && m_activeObject;
-    if ((InputManager::Kivo_HasPriority() && !dragging) || Game::Instance()->IsSceneLoadPending())
+    if ((InputManager::Kivo_HasPriority() && !dragging) || PlaySession::Current()->IsSceneLoadPending())
         return true;
-    if (Game::InLevelOrHome() && (IsAShopShowing() || Game::IsModalShowingInLevel())) {
+    if (PlayState::InLevelOrHome() && (IsAShopShowing() || PlayState::IsModalShowingInLevel())) {
         m_ignoringInputUntilMouseUp |= PointerIsDown();
         return true;
     }
@@ -116,7 +117,7 @@ bool MasterObjectMover::IsInputBlocked() {
         m_ignoringInputUntilMouseUp = PointerIsDown();
         return true;
     }
-    return Game::IsSimulationPaused();
+    return PlayState::IsSimulationPaused();
 }
 
 void MasterObjectMover::RunState() {
@@ -404,7 +405,7 @@ void MasterObjectMover::LateUpdate_ObjectDragging() {
     const Vec2 step = dragPoint - object->Position2D();
     object->SetRootPosition(dragPoint);
     object->OnDrag(step.x, step.y);
-    if (Game::InHomeCampArea() && TreeTakes && TreeTakes(object))
+    if (PlayState::InHomeCampArea() && TreeTakes && TreeTakes(object))
         OnDraggingTreeFood.Raise();
 }
 

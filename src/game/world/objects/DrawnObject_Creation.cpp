@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
+#include "game/core/play/PlayState.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/CameraManager.h"
@@ -34,8 +35,8 @@ Shared<MatchObjectDefinition> RollHomeEggStandIn() {
 
 // Outside the levels, a level's egg comes as a chest that suits the player's creature power.
 Shared<MatchObjectDefinition> ProxyOfLevelEgg(const Shared<MatchObjectDefinition>& egg) {
-    const bool inEventOrChallenge = Game::InAnEventArea() || Game::InAChallengeArea();
-    if (egg->LEVEL_EGG_HomeProxy.empty() || !(Game::InAHomeArea() || inEventOrChallenge))
+    const bool inEventOrChallenge = PlayState::InAnEventArea() || PlayState::InAChallengeArea();
+    if (egg->LEVEL_EGG_HomeProxy.empty() || !(PlayState::InAHomeArea() || inEventOrChallenge))
         return egg;
     const int power = DrawnObject::TotalDragonPower;
     if (inEventOrChallenge || power < egg->LEVEL_EGG_Proxy_MinDragonPower)
@@ -65,7 +66,7 @@ Ref<DrawnObject> InstantiateObject(const std::string& prefabName) {
 
 void ReportChestReceived(Ref<DrawnObject> object) {
     if (GVUtils::IsGemLockedChest(object))
-        ZoAnalyticsHelper::SendChestEvent("get", Game::CurrentLevelID(), object->Definition, object->m_guid);
+        ZoAnalyticsHelper::SendChestEvent("get", PlayState::CurrentLevelID(), object->Definition, object->m_guid);
 }
 
 } // namespace
@@ -74,7 +75,7 @@ std::string DrawnObject::ResolveName(const std::string& prefabName) {
     Shared<MatchObjectDefinition> standIn;
     if (prefabName == Globals::k_LEVEL_EGG) {
         standIn = PickLevelEgg();
-    } else if (Game::InAnEventArea()) {
+    } else if (PlayState::InAnEventArea()) {
         const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(prefabName);
         if (definition && definition->HasCategory(CategoryID::NotInEvents))
             standIn = RollHomeEggStandIn();
@@ -108,7 +109,7 @@ Ref<DrawnObject> DrawnObject::Create(const std::string& prefabName, const std::s
     if (!object)
         return {};
     object->SetDefinition(definition);
-    object->CreatedDuringAreaLoad = Game::GameState != GameStateID::InLevel;
+    object->CreatedDuringAreaLoad = PlayState::GameState != GameStateID::InLevel;
     object->AttachParticles(particlesToAddPrefab, particleZPush);
     if (definition->Saves)
         s_awaitingFirstFrame.push_back(object);
@@ -296,7 +297,7 @@ void DrawnObject::CreateMatchParticlesFor(Ref<DrawnObject> obj) {
         emitter->settings.size = {emitter->settings.size.min * growth, emitter->settings.size.max * growth};
         emitter->Emit(level * level - 1);
     }
-    if (obj->IsAMonster() && Game::InAHomeArea())
+    if (obj->IsAMonster() && PlayState::InAHomeArea())
         attach("ParticleRoot_ShopBuyImpact");
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/tidying/TidyingViews.h"
 
-#include "game/app/Game.h"
+#include "game/core/play/PlaySession.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/events/passes/Activity_TaskPass.h"
 #include "game/events/passes/NewPassManager.h"
@@ -79,7 +80,7 @@ void UI_AutoSort::ClickBtnEvent() {
     if (_parent->IsClosing())
         return;
     HideParent();
-    Game::Instance()->StartRoutine(Globals::DrawnObjectAutoSort());
+    PlaySession::Current()->StartRoutine(Globals::DrawnObjectAutoSort());
 }
 
 // ---- Merging
@@ -149,7 +150,7 @@ void UI_AutoVoriv::StartMerging(bool isVoriv5To2) {
 }
 
 void UI_AutoVoriv::ClickGotoBtnEvent() {
-    if (HasEnoughPower() && Game::InAHomeArea() && LevelDataManager::EverCompleted("Level_1_2"))
+    if (HasEnoughPower() && PlayState::InAHomeArea() && LevelDataManager::EverCompleted("Level_1_2"))
         OfferAccess();
     else
         HideParent();

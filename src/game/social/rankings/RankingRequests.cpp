@@ -1,4 +1,6 @@
-#include "game/app/Game.h"
+#include "game/social/rankings/RankingRequests.h"
+
+#include "game/core/play/PlayState.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/CrazyVorivManager.h"
@@ -61,15 +63,15 @@ std::string LeagueId() {
 const char* FunctionOf(Kind kind, Target target) {
     const bool crazy = kind == Kind::CrazyVoriv;
     switch (target) {
-    case Target::Global: return crazy ? Game::CRAZYMERGE_GLOBALRANKINGLIST : Game::GLOBALRANKINGLIST_ACTIVITY;
-    case Target::League: return crazy ? Game::CRAZYMERGE_LEAGUERANKINGLIST : Game::LeagueRANKINGLIST_ACTIVITY;
-    case Target::Friend: return crazy ? Game::CRAZYMERGE_FRIENDRANKINGLIST : Game::FRIENDRANKINGLIST_ACTIVITY;
+    case Target::Global: return crazy ? PlayState::CRAZYMERGE_GLOBALRANKINGLIST : PlayState::GLOBALRANKINGLIST_ACTIVITY;
+    case Target::League: return crazy ? PlayState::CRAZYMERGE_LEAGUERANKINGLIST : PlayState::LeagueRANKINGLIST_ACTIVITY;
+    case Target::Friend: return crazy ? PlayState::CRAZYMERGE_FRIENDRANKINGLIST : PlayState::FRIENDRANKINGLIST_ACTIVITY;
     }
     return "";
 }
 
 void RequestRankingList(Kind kind, Target target, Action<> successCallback) {
-    Game::CurrentActivityType = static_cast<int>(kind);
+    PlayState::CurrentActivityType = static_cast<int>(kind);
     Activity_GlobalRankingList::Instance().SetSuccessCallback(kind, target, std::move(successCallback));
     const std::string eventKey = EventKeyOf(kind);
     if (kind == Kind::Event && eventKey.empty())
@@ -91,48 +93,48 @@ void RequestRankingList(Kind kind, Target target, Action<> successCallback) {
 
 } // namespace
 
-void Game::FriendRankingList_Point(Action<> cb) {
+void RankingRequests::FriendRankingList_Point(Action<> cb) {
     RequestRankingList(Kind::Point, Target::Friend, std::move(cb));
 }
-void Game::LeagueRankingList_Point(Action<> cb) {
+void RankingRequests::LeagueRankingList_Point(Action<> cb) {
     RequestRankingList(Kind::Point, Target::League, std::move(cb));
 }
-void Game::GlobalRankingList_Point(Action<> cb) {
+void RankingRequests::GlobalRankingList_Point(Action<> cb) {
     RequestRankingList(Kind::Point, Target::Global, std::move(cb));
 }
-void Game::FriendRankingList_Event(Action<> cb) {
+void RankingRequests::FriendRankingList_Event(Action<> cb) {
     RequestRankingList(Kind::Event, Target::Friend, std::move(cb));
 }
-void Game::LeagueRankingList_Event(Action<> cb) {
+void RankingRequests::LeagueRankingList_Event(Action<> cb) {
     RequestRankingList(Kind::Event, Target::League, std::move(cb));
 }
-void Game::GlobalRankingList_Event(Action<> cb) {
+void RankingRequests::GlobalRankingList_Event(Action<> cb) {
     RequestRankingList(Kind::Event, Target::Global, std::move(cb));
 }
-void Game::FriendRankingList_Competition(Action<> cb) {
+void RankingRequests::FriendRankingList_Competition(Action<> cb) {
     RequestRankingList(Kind::PK, Target::Friend, std::move(cb));
 }
-void Game::LeagueRankingList_Competition(Action<> cb) {
+void RankingRequests::LeagueRankingList_Competition(Action<> cb) {
     RequestRankingList(Kind::PK, Target::League, std::move(cb));
 }
-void Game::GlobalRankingList_Competition(Action<> cb) {
+void RankingRequests::GlobalRankingList_Competition(Action<> cb) {
     RequestRankingList(Kind::PK, Target::Global, std::move(cb));
 }
-void Game::FriendRankingList_PKLevel(Action<> cb) {
+void RankingRequests::FriendRankingList_PKLevel(Action<> cb) {
     RequestRankingList(Kind::PKLevel, Target::Friend, std::move(cb));
 }
-void Game::LeagueRankingList_PKLevel(Action<> cb) {
+void RankingRequests::LeagueRankingList_PKLevel(Action<> cb) {
     RequestRankingList(Kind::PKLevel, Target::League, std::move(cb));
 }
-void Game::GlobalRankingList_PKLevel(Action<> cb) {
+void RankingRequests::GlobalRankingList_PKLevel(Action<> cb) {
     RequestRankingList(Kind::PKLevel, Target::Global, std::move(cb));
 }
-void Game::FriendRankingList_CrazyVoriv(Action<> cb) {
+void RankingRequests::FriendRankingList_CrazyVoriv(Action<> cb) {
     RequestRankingList(Kind::CrazyVoriv, Target::Friend, std::move(cb));
 }
-void Game::LeagueRankingList_CrazyVoriv(Action<> cb) {
+void RankingRequests::LeagueRankingList_CrazyVoriv(Action<> cb) {
     RequestRankingList(Kind::CrazyVoriv, Target::League, std::move(cb));
 }
-void Game::GlobalRankingList_CrazyVoriv(Action<> cb) {
+void RankingRequests::GlobalRankingList_CrazyVoriv(Action<> cb) {
     RequestRankingList(Kind::CrazyVoriv, Target::Global, std::move(cb));
 }
