@@ -34,6 +34,7 @@
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/DebugSettingHooks.h"
 #include "game/devtools/DeveloperConsole.h"
+#include "game/devtools/mapedit/VorivMapEditPanels.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
@@ -60,6 +61,7 @@ void Game::OnCreate() {
     s_instance = this;
     Register(this);
     RegisterPlayAnswers();
+    VorivMapEditPanels::Install();
     DebugSettingHooks::Install();
     LessonAnswers::Install(&PlayLevel::CurrentLevelData);
     CreationTips::Install();

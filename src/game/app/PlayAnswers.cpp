@@ -1,5 +1,6 @@
 #include "game/app/PlayAnswers.h"
 
+#include "game/app/AndroidBackPathItem.h"
 #include "game/app/Game.h"
 #include "game/core/config/Consts.h"
 #include "game/devtools/ConsoleCommands.h"
@@ -12,6 +13,7 @@
 #include "game/level/LevelData.h"
 #include "game/social/friends/ZoSocialFriendsService.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/world/objects/DrawnObject.h"
 
 namespace {
 // The area queries of the state of play, answered from the running game's current level.
@@ -96,6 +98,8 @@ void RegisterPlayAnswers() {
         const Ref<Game> game = Game::Instance();
         return game ? game->DailyQuestManager : Shared<DailyQuestManager>();
     });
+    DrawnObject::SetLevelReader(&PlayLevel::ActiveLevel);
+    Level::DropFromBackPath = &AndroidBackPathItem::LevelJustWonOrLost;
     ZoSocialFriendsService::SetCampEntry([](const Shared<ZoUserModel>& user, const Shared<ZoFriendCamp>& camp) {
         Game::Instance()->LoadFriendCamp(user, camp);
     });

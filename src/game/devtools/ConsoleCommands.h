@@ -1,20 +1,15 @@
 #pragma once
 
+#include "game/core/debug/ConsoleSwitches.h"
 #include "game/devtools/ConsoleMethod.h"
 
 class MatchObjectDefinition;
 
 // Cheats for developers, run by name from the developer console: spawning objects, setting balances and caps,
 // healing or killing land, forcing victory and enemies, waking or resting creatures, resetting shop, pass, tutorial
-// and rating state, and switching test modes. Three test switches are read by the game itself.
-class ConsoleCommands {
+// and rating state, and switching test modes. The test switches that the game itself reads stand below it.
+class ConsoleCommands : public ConsoleSwitches {
 public:
-    // A pending simulated press of the back button; the back-button handlers clear it when they take it.
-    static inline bool TEST_SimulateAndroidBackButtonPress = false;
-    // The merge controller offers a duplicate case after every merge.
-    static inline bool TEST_ALWAYS_PROGRESSION_DUPE = false;
-    // Levels are looked up as their challenge variant wherever they have one.
-    static inline bool TEST_CHALLENGES_MODE_ENABLED = false;
     static constexpr const char* kTestProductId = "tiny";
 
     // Every operation below, in declaration order, for the console.

@@ -5,7 +5,6 @@
 #include "engine/widgets/TextInput.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/devtools/DebugConfigSO.h"
-#include "game/devtools/DevWidgets.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassSystem.h"
@@ -17,6 +16,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/Toast.h"
+#include "game/ui/widgets/DevWidgets.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
 
 namespace {

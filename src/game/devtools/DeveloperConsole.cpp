@@ -184,8 +184,8 @@ void DeveloperConsole::Update() {
     displayAmount = std::clamp(displayAmount, 0.f, 1.f);
 
     bool toggledThisFrame = false;
-    if (!showing && displayAmount == 0 && (Input::KeyUp(toggleKeyCode) || ShowConsoleButtonPressed)) {
-        ShowConsoleButtonPressed = false;
+    if (!showing && displayAmount == 0 && (Input::KeyUp(toggleKeyCode) || ConsoleSwitches::ShowConsoleButtonPressed)) {
+        ConsoleSwitches::ShowConsoleButtonPressed = false;
         showing = true;
         focusOnTextField = true;
         toggledThisFrame = true;
@@ -247,8 +247,8 @@ void DeveloperConsole::HandleKeys(bool arrowTaken, Key arrow) {
     }
     if (Input::KeyUp(Key::Back))
         closeAutocomplete = true;
-    if (ShowConsoleButtonPressed || Input::KeyUp(toggleKeyCode)) {
-        ShowConsoleButtonPressed = false;
+    if (ConsoleSwitches::ShowConsoleButtonPressed || Input::KeyUp(toggleKeyCode)) {
+        ConsoleSwitches::ShowConsoleButtonPressed = false;
         Toggle();
     }
     if (Input::KeyUp(Key::Enter))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/debug/ConsoleSwitches.h"
 #include "game/devtools/ConsoleMethod.h"
 
 class Label;
@@ -19,9 +20,6 @@ struct DeveloperConsoleAlias {
 // mode (`--developer`), where the back-quote key and the level HUD's console button show and hide it.
 class DeveloperConsole : public Component {
 public:
-    // A one-shot request from the HUD to show or hide the console.
-    static inline bool ShowConsoleButtonPressed = false;
-
     // Makes the console's object and registers the cheat commands, once, in developer mode only.
     static void Install();
     static Ref<DeveloperConsole> Instance();

@@ -70,6 +70,8 @@ public:
     // What the HUD answers while it stands: whether the tip window stands open, and the screen of a won level.
     static inline std::function<bool()> IsTipWindowShowing;
     static inline std::function<Ref<UIPanel_LevelComplete>()> WinScreen;
+    // Takes a level that was won or lost out of the back key's path, as the application object sets it at start-up.
+    static inline std::function<void(const std::string& levelID)> DropFromBackPath;
 
     // Null when the level could not be built; LastLoadError then says why.
     static Shared<Level> Load(const std::string& levelName);

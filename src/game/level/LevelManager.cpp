@@ -2,12 +2,12 @@
 
 #include "game/core/config/Consts.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/debug/ConsoleSwitches.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
-#include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -78,7 +78,7 @@ bool ReconcileSaveVersion(const LevelData& level) {
 Shared<LevelData> LevelManager::GetActiveLevelData(int levelIndex) {
     const auto [numberedID, challengeID] = LevelIDsAt(levelIndex);
     const Shared<LevelData> challenge = LevelDataManager::Find(challengeID);
-    if (challenge && ConsoleCommands::TEST_CHALLENGES_MODE_ENABLED)
+    if (challenge && ConsoleSwitches::TEST_CHALLENGES_MODE_ENABLED)
         return challenge;
 
     const bool isChallenge = challenge && IsChallengeOpen(*challenge);

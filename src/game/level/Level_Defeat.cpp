@@ -1,6 +1,5 @@
 #include "game/level/Level.h"
 
-#include "game/app/AndroidBackPathItem.h"
 #include "game/core/play/PlaySession.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/Enemy.h"
@@ -91,7 +90,8 @@ void Level::ExitAfterDefeat() {
     ++Data->TimesLost;
     LevelUtils::EndLevel(SharedFromThis(), EnumLevelEndStatus::LOSE);
     SaveEndOfVisit();
-    AndroidBackPathItem::LevelJustWonOrLost(ID);
+    if (DropFromBackPath)
+        DropFromBackPath(ID);
     PlaySession::Current()->Request_LoadWorldMap();
 }
 

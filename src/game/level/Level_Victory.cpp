@@ -1,6 +1,5 @@
 #include "game/level/Level.h"
 
-#include "game/app/AndroidBackPathItem.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/config/Consts.h"
 #include "game/core/play/PlaySession.h"
@@ -438,7 +437,8 @@ void Level::ExitAfterWin() {
         ZoAnalyticsHelper::trackMainLine("level", Data->LevelIndex);
         LockInWin();
     }
-    AndroidBackPathItem::LevelJustWonOrLost(ID);
+    if (DropFromBackPath)
+        DropFromBackPath(ID);
     PlaySession::Current()->Request_LoadWorldMap();
 }
 

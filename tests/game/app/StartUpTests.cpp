@@ -3,9 +3,14 @@
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/app/settings/Modal_Battery.h"
 #include "game/app/settings/Modal_Settings.h"
+#include "game/core/play/PlaySession.h"
+#include "game/devtools/ConsoleCommands.h"
+#include "game/goals/quest/DailyQuestManager.h"
+#include "game/level/Level.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 #include <fstream>
@@ -15,6 +20,24 @@ namespace {
 TEST_F(GameTest, ANewPlayerReachesTheCampWithinTwoSecondsOfFrames) {
     Play("expect /area Level_Home");
     EXPECT_LE(Time::FrameCount(), 120);
+}
+
+// The features below the application object reach it only through what it registers as it is made.
+TEST_F(GameTest, TheFeaturesReachTheRunningGameThroughWhatItRegisters) {
+    Play("expect /area Level_Home");
+    const Ref<Game> game = Game::Instance();
+    EXPECT_TRUE(PlaySession::Current() == game);
+    ASSERT_TRUE(game->CurrentLevel);
+    EXPECT_EQ(PlayLevel::ActiveLevel(), game->CurrentLevel);
+    EXPECT_EQ(DrawnObject::CurrentLevel(), game->CurrentLevel);
+    EXPECT_EQ(DrawnObject::CurrentLevelData(), game->CurrentLevel->Data);
+    ASSERT_TRUE(game->DailyQuestManager);
+    EXPECT_EQ(DailyQuestManager::Current(), game->DailyQuestManager);
+
+    EXPECT_FALSE(PlayState::AndroidBackButtonOrESCPressed());
+    ConsoleCommands::TEST_SimulateAndroidBackButtonPress = true;
+    EXPECT_TRUE(PlayState::AndroidBackButtonOrESCPressed());
+    ConsoleCommands::TEST_SimulateAndroidBackButtonPress = false;
 }
 
 TEST_F(GameTest, ChildModeTakesOnlyTheSpelledCode) {

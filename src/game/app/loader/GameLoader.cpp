@@ -1,7 +1,6 @@
 #include "game/app/loader/GameLoader.h"
 
 #include "game/app/Game.h"
-#include "game/app/loader/ScreenFitting.h"
 #include "game/core/services/AppBuildSettings.h"
 #include "game/core/services/ZoServices.h"
 #include "game/events/live/ZoEventDefinition.h"
@@ -15,6 +14,7 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/ScreenFitting.h"
 #include "game/world/globals/Globals.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "game/app/loader/Scene_Loading.h"
 
 #include "game/app/Game.h"
-#include "game/app/loader/ScreenFitting.h"
 #include "game/core/play/GameStateID.h"
+#include "game/ui/widgets/ScreenFitting.h"
 
 namespace {
 constexpr int kFrameOfRequest = 2;

@@ -4,11 +4,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
-#include "game/devtools/DevWidgets.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/AssetSystem.h"
+#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/Toast.h"
+#include "game/ui/widgets/DevWidgets.h"
 
 using namespace MiniGame::VorivTwo;
 
@@ -35,7 +36,27 @@ UiNode EditorSheet(const UiNode& root, const std::string& title, UiHandler<> clo
     return body;
 }
 
+// The work behind the board panel's editor buttons.
+class BoardMapEditor final : public UIPanel_VorivTwo::MapEditor {
+public:
+    void Create() const override { VorivMapEditPanels::Open(VorivMapEditPanels::kCreate); }
+    Shared<MiniGame::VorivTwo::VorivMapData> Load() const override { return VorivMapEditSystem::Instance().LoadMap(); }
+    void Save(const Shared<MiniGame::VorivTwo::VorivMapData>& map) const override {
+        VorivMapEditPanels::TellSaved(VorivMapEditSystem::SaveCurrentMap(map), map->LevelName);
+    }
+    void Edit(const Shared<MiniGame::VorivTwo::VorivMapData>& map) const override {
+        VorivMapEditSystem::Instance().EditCurrentMap(map);
+        VorivMapEditPanels::Open(VorivMapEditPanels::kEdit);
+    }
+};
+
+const BoardMapEditor kBoardMapEditor;
+
 } // namespace
+
+void VorivMapEditPanels::Install() {
+    UIPanel_VorivTwo::SetMapEditor(&kBoardMapEditor);
+}
 
 void VorivMapEditPanels::Open(const std::string& key) {
     UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(key, UIShowLayer::Vgui_PopUp, "default"));

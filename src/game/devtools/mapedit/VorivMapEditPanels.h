@@ -20,6 +20,8 @@ constexpr const char* kItemInfo = "Vgui/UIPanel_VorivTwo_ItemInfo";
 void Open(const std::string& key);
 // Tells where a saved map was written, or that it was not.
 void TellSaved(const std::string& layout, const std::string& levelName);
+// Registers the editor behind the board panel's edit root.
+void Install();
 } // namespace VorivMapEditPanels
 
 // Opens the cell editor on one cell.

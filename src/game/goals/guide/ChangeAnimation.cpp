@@ -1,10 +1,10 @@
 #include "game/goals/guide/ChangeAnimation.h"
 
-#include "game/app/loader/ScreenFitting.h"
 #include "game/core/play/PlaySession.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/ScreenFitting.h"
 
 namespace {
 constexpr float kSecondsPerLetter = 0.05f;

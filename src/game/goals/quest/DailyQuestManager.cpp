@@ -23,6 +23,11 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_OnTapDivoShip", [](Component_OnTapBehavior&) {
+    DailyQuestManager::Current()->OnTap();
+}));
 
 namespace {
 

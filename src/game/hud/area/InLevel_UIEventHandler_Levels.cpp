@@ -1,9 +1,8 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 
+#include "game/core/debug/ConsoleSwitches.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
-#include "game/devtools/ConsoleCommands.h"
-#include "game/devtools/DeveloperConsole.h"
 #include "game/economy/gifts/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/shop/UberShopSystem.h"
@@ -229,7 +228,7 @@ void InLevel_UIEventHandler::ShowAutoSort() {
 
 void InLevel_UIEventHandler::DevConsoleButtonClicked() {
     ZoAnalyticsHelper::SendUIEvent("InLevel", "DevConsoleButton");
-    DeveloperConsole::ShowConsoleButtonPressed = true;
+    ConsoleSwitches::ShowConsoleButtonPressed = true;
 }
 
 void InLevel_UIEventHandler::ObjectInfoActionButtonClicked() {

@@ -1,6 +1,5 @@
 #include "game/level/map/UIPanel_ChooseLevel.h"
 
-#include "game/app/loader/ScreenFitting.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlaySession.h"
 #include "game/economy/currency/Currencies.h"
@@ -24,6 +23,7 @@
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/widgets/ScreenFitting.h"
 
 namespace {
 constexpr char kLevelMapTemplate[] = "Kivo/UIPanel_ChooseLevel";

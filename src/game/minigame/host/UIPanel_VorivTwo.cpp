@@ -5,8 +5,6 @@
 #include "game/minigame/engine/StoreItem.h"
 
 #include "game/core/time/TimerSystem.h"
-#include "game/devtools/DevWidgets.h"
-#include "game/devtools/mapedit/VorivMapEditPanels.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -28,6 +26,7 @@
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/DevWidgets.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/ui/widgets/TextTipSystem.h"
 
@@ -213,11 +212,12 @@ Routine UIPanel_VorivTwo::OnHideUI() {
 }
 
 void UIPanel_VorivTwo::Editor_OnNewBtnClick() {
-    VorivMapEditPanels::Open(VorivMapEditPanels::kCreate);
+    if (s_mapEditor)
+        s_mapEditor->Create();
 }
 
 void UIPanel_VorivTwo::Editor_OnLoadBtnClick() {
-    const Shared<VorivMapData> loaded = VorivMapEditSystem::Instance().LoadMap();
+    const Shared<VorivMapData> loaded = s_mapEditor ? s_mapEditor->Load() : nullptr;
     if (!loaded)
         return;
     CurrentController->EnterMap(loaded, CurrentUIField, this);
@@ -225,13 +225,13 @@ void UIPanel_VorivTwo::Editor_OnLoadBtnClick() {
 }
 
 void UIPanel_VorivTwo::Editor_OnSaveBtnClick() {
-    if (m_mapData)
-        VorivMapEditPanels::TellSaved(VorivMapEditSystem::SaveCurrentMap(m_mapData), m_mapData->LevelName);
+    if (m_mapData && s_mapEditor)
+        s_mapEditor->Save(m_mapData);
 }
 
 void UIPanel_VorivTwo::Editor_OnEditBtnClick() {
-    VorivMapEditSystem::Instance().EditCurrentMap(m_mapData);
-    VorivMapEditPanels::Open(VorivMapEditPanels::kEdit);
+    if (s_mapEditor)
+        s_mapEditor->Edit(m_mapData);
 }
 
 void UIPanel_VorivTwo::LeaveBoard() {

@@ -56,6 +56,20 @@ public:
     void ClickHome();
     void ShowNewDiscoveryView(const std::string&) {}
 
+    // The map editor behind the edit root's buttons, which only developer mode shows. The developer tools register it
+    // at start-up; until they have, the buttons do nothing.
+    class MapEditor {
+    public:
+        virtual ~MapEditor() = default;
+        virtual void Create() const = 0;
+        // Null when no map was read.
+        virtual Shared<MiniGame::VorivTwo::VorivMapData> Load() const = 0;
+        virtual void Save(const Shared<MiniGame::VorivTwo::VorivMapData>& map) const = 0;
+        virtual void Edit(const Shared<MiniGame::VorivTwo::VorivMapData>& map) const = 0;
+    };
+    // The editor outlives every panel. Answers the editor that it replaces.
+    static const MapEditor* SetMapEditor(const MapEditor* editor) { return std::exchange(s_mapEditor, editor); }
+
     // The map editor's buttons, shown in developer mode.
     void Editor_OnNewBtnClick();
     void Editor_OnLoadBtnClick();
@@ -110,6 +124,7 @@ private:
     void SetActiveIfChanged(Ref<SceneObject> object, bool active);
 
     Shared<MiniGame::VorivTwo::VorivMapData> m_mapData;
+    static inline const MapEditor* s_mapEditor = nullptr;
     Ref<Label> txt_Level, txt_CountDown, txt_pack, txt_Gems, txt_Energy, txt_EnergyCountDown;
     Ref<::Slider> img_Level;
     Ref<SceneObject> levelUpAnimation, taskMask, energyCountDownGO, effect_RewardBox, rewardBox_showGO;

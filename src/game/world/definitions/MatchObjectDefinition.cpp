@@ -1,6 +1,5 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/data/UGameFileNames.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
@@ -162,7 +161,7 @@ std::vector<std::string> MatchObjectDefinition::GetMatchOutputList() const {
 }
 
 bool MatchObjectDefinition::GetIsSellable(bool isEvent) const {
-    const Shared<LevelData> level = Game::CurrentLevelData();
+    const Shared<LevelData> level = DrawnObject::CurrentLevelData();
     if (IsDeadThing && level && level->IsALevel())
         return false;
     return (isEvent ? m_eventBaseSellValue : m_baseSellValue) >= 0;

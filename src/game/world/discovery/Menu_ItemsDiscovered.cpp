@@ -1,7 +1,6 @@
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 
 #include "engine/app/Time.h"
-#include "game/app/Game.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -82,7 +81,7 @@ std::optional<Rect> ScreenRectOf(Ref<DrawnObject> obj) {
 // works on against the clock in a timed round.
 std::vector<Rect> ReadOverTheBoard() {
     std::vector<Rect> screen;
-    if (const Shared<Level> level = Game::ActiveLevel();
+    if (const Shared<Level> level = DrawnObject::CurrentLevel();
         level && !PlayState::InAHomeArea() && level->Data && level->Data->HasWinCondition()) {
         const Shared<MatchObjectDefinition> goal =
             MatchObjectDefinition::GetDefinition(level->Data->LevelCompletion_PrefabName);
@@ -221,7 +220,7 @@ DiscoveryMenuDefinition::DiscoveryMenuDefinition(const Shared<MatchObjectDefinit
     : ModalDialogDefinition(kDiscoveryPanel), Definition(definition), Type(type) {}
 
 void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
-    const Shared<Level> level = Game::ActiveLevel();
+    const Shared<Level> level = DrawnObject::CurrentLevel();
     if (!PlayState::InAHomeArea() && !(level && level->State() == LevelStateID::Playing))
         return;
     const Shared<MatchObjectDefinition> type = obj->Definition;
@@ -239,7 +238,7 @@ void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
 }
 
 void Menu_ItemsDiscovered::MeetMergedKind(const Shared<MatchObjectDefinition>& type) {
-    const Shared<Level> level = Game::ActiveLevel();
+    const Shared<Level> level = DrawnObject::CurrentLevel();
     if (!type || !type->HasChain || type->m_discoveryState != DiscoveryItemStateID::Undiscovered ||
         !(PlayState::InAHomeArea() || (level && level->State() == LevelStateID::Playing)))
         return;

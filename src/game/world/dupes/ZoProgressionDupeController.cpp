@@ -1,6 +1,7 @@
 #include "game/world/dupes/ZoProgressionDupeController.h"
 
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/debug/ConsoleSwitches.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/services/ZoServices.h"
@@ -102,7 +103,7 @@ bool DupeController::ShouldDupeDefinitonTest(const Shared<MatchObjectDefinition>
 }
 
 void DupeController::CreateCase(Ref<DrawnObject> mainNewObject) {
-    if (!ConsoleCommands::TEST_ALWAYS_PROGRESSION_DUPE && !ShouldDupe(mainNewObject))
+    if (!ConsoleSwitches::TEST_ALWAYS_PROGRESSION_DUPE && !ShouldDupe(mainNewObject))
         return;
     const Shared<MatchObjectDefinition> original = mainNewObject->Definition;
     if (Board::Instance()->BoardTooFullFor(original->PrefabName))

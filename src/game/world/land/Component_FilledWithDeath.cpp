@@ -1,6 +1,5 @@
 #include "game/world/land/Component_FilledWithDeath.h"
 
-#include "game/app/Game.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
@@ -316,7 +315,7 @@ void Component_FilledWithDeath::ReturnToLife() {
 
 void Component_FilledWithDeath::PayRevivalPoints() const {
     const int points = int(m_revivalPointsMultiplier * m_revivalPoints);
-    const Shared<Level> level = Game::ActiveLevel();
+    const Shared<Level> level = DrawnObject::CurrentLevel();
     if (points <= 0 || !level)
         return;
     level->UpdatePointsCount(points);

@@ -1,6 +1,5 @@
 #include "game/world/land/Component_LifeParticle.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/enemies/Enemy.h"
@@ -149,7 +148,7 @@ void Component_LifeParticle::HitTarget() {
 void Component_LifeParticle::DropPoints() const {
     const int points = int(m_drawnObject->Strength());
     FloatingText::CreateObjectMatchedPointsText(points, FloatingTextManager::PointsAmountNames.front(), m_drawnObject);
-    if (const Shared<Level> level = Game::ActiveLevel())
+    if (const Shared<Level> level = DrawnObject::CurrentLevel())
         level->UpdatePointsCount(points);
 }
 

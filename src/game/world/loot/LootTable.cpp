@@ -1,6 +1,5 @@
 #include "game/world/loot/LootTable.h"
 
-#include "game/app/Game.h"
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/debug/DebugSystem.h"
@@ -179,7 +178,7 @@ void LootTable::TryCacheLevelLoot() {
 }
 
 Shared<LootTable> LootTable::LookUpCurrentLevelLootTable() const {
-    const std::string name = Game::CurrentLevelData()->LevelLootPrefix + m_levelLootSuffix;
+    const std::string name = DrawnObject::CurrentLevelData()->LevelLootPrefix + m_levelLootSuffix;
     const Shared<LootTable> table = LootTables.Get(name);
     if (!table)
         GuiManager::ErrorMessage("Could not find level loot table with ID: " + name);

@@ -1,6 +1,5 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/app/Game.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/Being.h"
@@ -266,8 +265,9 @@ void DrawnObject::NeighborCellJustRevived(Ref<Cell> /*neighborNowLiving*/) {
         Definition->Event_AdjacentTileRestored(this);
 }
 
-Shared<Level> DrawnObject::CurrentLevel() {
-    return Game::ActiveLevel();
+Shared<LevelData> DrawnObject::CurrentLevelData() {
+    const Shared<Level> level = CurrentLevel();
+    return level ? level->Data : nullptr;
 }
 
 std::string DrawnObject::GetPrefabName() const {

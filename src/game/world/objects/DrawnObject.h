@@ -23,6 +23,7 @@ class Component_ProjectileLauncher;
 class Component_Spawner;
 class Enemy;
 class Level;
+class LevelData;
 class LootBundle;
 class LootOrb;
 class MatchObjectDefinition;
@@ -150,7 +151,12 @@ public:
     void SetMasked() { isMasked = true; }
 
     // ---- Identity and registries
-    static Shared<Level> CurrentLevel();
+    // The level being played and its table row, null outside an area. The application object registers at start-up
+    // how the level is read; until it has there is none. Answers the reader that it replaces.
+    using LevelReader = Shared<Level> (*)();
+    static LevelReader SetLevelReader(LevelReader reader) { return std::exchange(s_levelReader, reader); }
+    static Shared<Level> CurrentLevel() { return s_levelReader ? s_levelReader() : nullptr; }
+    static Shared<LevelData> CurrentLevelData();
     static Ref<DrawnObject> TryGetFromGuidMap(uint64_t guid);
     static int GetObjectCountOfType(const Shared<MatchObjectDefinition>& definition);
     // These return copies, which may be walked while objects come and go.
@@ -888,4 +894,6 @@ private:
     bool m_readyToBeDestroyedOnMatchComplete = false;
     bool m_checkedForChainReactions = false;
     std::string fogChestTimerID;
+
+    static inline LevelReader s_levelReader = nullptr;
 };

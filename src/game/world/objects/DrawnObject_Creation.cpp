@@ -1,6 +1,5 @@
 #include "game/world/objects/DrawnObject.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/level/Level.h"
@@ -52,7 +51,7 @@ Shared<MatchObjectDefinition> PickLevelEgg() {
     Shared<MatchObjectDefinition> egg;
     if (const Ref<Board> board = Board::Instance(); board && !board->LevelEggPrefabNames.empty())
         egg = MatchObjectDefinition::GetDefinition(Globals::RandomElement(board->LevelEggPrefabNames));
-    else if (const Shared<LevelData> level = Game::CurrentLevelData())
+    else if (const Shared<LevelData> level = DrawnObject::CurrentLevelData())
         egg = level->GetRandomEggRewardDef();
     if (!egg)
         egg = MatchObjectDefinition::GetDefinition(Globals::k_DEFAULT_EGG);

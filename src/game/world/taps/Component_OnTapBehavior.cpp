@@ -40,7 +40,6 @@ Component_OnTapBehavior::TapFunction Component_OnTapBehavior::FindTapFunction(co
 #define TAP(function) {#function, [](Component_OnTapBehavior& tap) { tap.function(); }}
     static const std::unordered_map<std::string, TapFunction> functions{TAP(CustomCall_NeighborHealerActivate),
                                                                         TAP(CustomCall_LevelNumPackage),
-                                                                        TAP(CustomCall_OnTapDivoShip),
                                                                         TAP(CustomCall_EventCurrencyTapped),
                                                                         TAP(CustomCall_FogAreaTapped_CloudDungeon),
                                                                         TAP(CustomCall_KeyTapped_CloudDungeon),

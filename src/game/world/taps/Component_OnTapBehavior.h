@@ -105,7 +105,6 @@ private:
 
     // Other special objects
     void CustomCall_NeighborHealerActivate();
-    void CustomCall_OnTapDivoShip();
     void CustomCall_FogAreaTapped();
     void CustomCall_FogAreaTapped_CloudDungeon();
     void CustomCall_KeyTapped_CloudDungeon();

@@ -1,6 +1,5 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 
-#include "game/app/Game.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
 #include "game/events/seasonal/WorldUI_SeasonIsland_Progress.h"
@@ -25,10 +24,6 @@
 
 void Component_OnTapBehavior::CustomCall_NeighborHealerActivate() {
     CustomCalls::NeighborHealerActivate_Tapped(m_owner);
-}
-
-void Component_OnTapBehavior::CustomCall_OnTapDivoShip() {
-    Game::Instance()->DailyQuestManager->OnTap();
 }
 
 void Component_OnTapBehavior::CustomCall_FogAreaTapped() {

@@ -1,4 +1,4 @@
-#include "game/devtools/DevWidgets.h"
+#include "game/ui/widgets/DevWidgets.h"
 
 #include "engine/widgets/Label.h"
 #include "game/ui/text/Toast.h"

@@ -1,4 +1,4 @@
-#include "game/app/loader/ScreenFitting.h"
+#include "game/ui/widgets/ScreenFitting.h"
 
 #include "game/ui/text/LanguageManager.h"
 
