@@ -1,7 +1,6 @@
 #include "game/app/SavingHooks.h"
 
 #include "game/app/Game.h"
-#include "game/app/settings/Modal_Battery.h"
 #include "game/backend/ServerManager.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/data/CurrencyID.h"
@@ -21,6 +20,7 @@
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/Cargo.h"
+#include "game/hud/settings/Modal_Battery.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"

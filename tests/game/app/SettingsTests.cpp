@@ -1,5 +1,5 @@
 #include "game/app/Game.h"
-#include "game/app/settings/SettingOptions.h"
+#include "game/hud/settings/SettingOptions.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 

@@ -1,6 +1,6 @@
-#include "game/app/settings/UI_Setting_Social.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/devtools/DeveloperActions.h"
+#include "game/hud/settings/UI_Setting_Social.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/social/UI_ContactUs.h"
 #include "game/ui/text/LanguageManager.h"

@@ -28,6 +28,8 @@ public:
         return false;
     }
     static bool ABEnable();
+    // Whether the settings offer the developer's panel of user layers: a switch of the debug configuration, so off.
+    static bool OffersUserLayerPanel() { return false; }
 
     // These need the environment to give the service's address, an access token and the player's id.
     static void GetUserDataFromFirestore();

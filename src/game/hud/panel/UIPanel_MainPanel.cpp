@@ -1,6 +1,5 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
-#include "game/app/settings/Modal_Settings.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
@@ -20,6 +19,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
+#include "game/hud/settings/Modal_Settings.h"
 #include "game/level/LevelManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/minigame/host/UIPanel_NewYearPassWarming.h"

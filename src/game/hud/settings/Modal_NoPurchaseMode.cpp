@@ -1,9 +1,9 @@
-#include "game/app/settings/Modal_NoPurchaseMode.h"
+#include "game/hud/settings/Modal_NoPurchaseMode.h"
 
-#include "game/app/Game.h"
-#include "game/app/settings/Modal_Settings.h"
 #include "game/backend/documents/Increament_Data.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/premium/PremiumShopButtons.h"
+#include "game/hud/settings/Modal_Settings.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/Track.h"
@@ -32,10 +32,10 @@ void Modal_NoPurchaseModeEntry::Build(PanelBuilder<Modal_NoPurchaseModeEntry>& u
 }
 
 void Modal_NoPurchaseModeEntry::OnRefresh() {
-    const std::string state = ScriptLocalization::Get(Game::NoPurchaseModeOn ? "Script/On" : "Script/Off");
+    const std::string state = ScriptLocalization::Get(PlayState::NoPurchaseModeOn ? "Script/On" : "Script/Off");
     m_currentSettingLabel->SetText(Text::Replace(ScriptLocalization::Get("Script/NoPurchaseMode_CurrentSetting"), "{0}",
                                                  Concat("- ", state, " -")));
-    m_toggleButtonText->SetTerm(Game::NoPurchaseModeOn ? "Script/Button_Disable" : "Script/Button_Enable");
+    m_toggleButtonText->SetTerm(PlayState::NoPurchaseModeOn ? "Script/Button_Disable" : "Script/Button_Enable");
 }
 
 void Modal_NoPurchaseModeEntry::TogglePressed() {
@@ -58,7 +58,7 @@ void Modal_NoPurchaseModeToggle::Build(PanelBuilder<Modal_NoPurchaseModeToggle>&
 }
 
 void Modal_NoPurchaseModeToggle::OnRefresh() {
-    const bool enables = Game::CanMakePurchase();
+    const bool enables = PlayState::CanMakePurchase();
     m_headerLabel->SetTerm(enables ? "Script/NoPurchaseMode_Enable" : "Script/NoPurchaseMode_Disable");
     m_bodyLabel->SetTerm(enables ? "Script/Dialog_NoPurchaseMode_Directions_Enable"
                                  : "Script/Dialog_NoPurchaseMode_Directions_Disable");
@@ -80,7 +80,7 @@ void Modal_NoPurchaseModeToggle::TryEnterValidCode() {
     const bool isRight = Text::Replace(m_input->GetText(), " ", "") == m_code;
     m_input->SetText("");
     if (isRight) {
-        SetChildMode(Game::CanMakePurchase());
+        SetChildMode(PlayState::CanMakePurchase());
         return;
     }
     GenerateNewCode();
@@ -88,7 +88,7 @@ void Modal_NoPurchaseModeToggle::TryEnterValidCode() {
 }
 
 void Modal_NoPurchaseModeToggle::SetChildMode(bool on) {
-    Game::NoPurchaseModeOn = on;
+    PlayState::NoPurchaseModeOn = on;
     Increament_Data::SetNoPurchaseOn(on);
     ZoAnalyticsHelper::SendNoPurchaseModeEvent(on);
     for (const auto& button : Scenes::FindComponents<Component_Kivo_PremiumPurchaseButton>())

@@ -1,6 +1,6 @@
-#include "game/app/settings/Modal_Battery.h"
+#include "game/hud/settings/Modal_Battery.h"
 
-#include "game/app/settings/Modal_Settings.h"
+#include "game/hud/settings/Modal_Settings.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/text/GuiManager.h"

@@ -1,12 +1,12 @@
-#include "game/app/settings/SettingOptions.h"
+#include "game/hud/settings/SettingOptions.h"
 
-#include "game/app/Game.h"
-#include "game/app/settings/Modal_Settings.h"
 #include "game/backend/documents/Increament_Data.h"
+#include "game/core/play/PlayState.h"
 #include "game/creatures/book/DragonBookPip.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/UserLayer.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/hud/settings/Modal_Settings.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/MusicManager.h"
@@ -58,28 +58,28 @@ void SetMusic(bool on) {
 }
 
 void SetTips(bool on) {
-    Game::TutorialOn = on;
+    PlayState::TutorialOn = on;
     Increament_Data::SetTutorialOn(on);
     ReportSetting("Tutorial", "", on);
 }
 
 void SetVibration(bool on) {
-    Game::ShakeOn = on;
+    PlayState::ShakeOn = on;
     MMUtils::SetBool("isSettingShakeOn", on);
     Modal_Settings::PlayToggleSound(on);
 }
 
 void SetDecorationsHidden(bool hide) {
-    Game::SetIsHideHomeDecoration(hide);
+    PlayState::SetIsHideHomeDecoration(hide);
     Increament_Data::SetDecorateOn(hide);
-    if (const auto area = InLevel_UIEventHandler::Instance(); area && Game::InAHomeArea())
+    if (const auto area = InLevel_UIEventHandler::Instance(); area && PlayState::InAHomeArea())
         SetActive(area->hideDecorationRoot(), !hide);
     if (hide)
         AnalyticsUtils::TrackEventWithTypes("hide_home_decoration", true);
 }
 
 void SetHighlightHidden(bool hide) {
-    Game::SetIsHideWhiteHighLight(hide);
+    PlayState::SetIsHideWhiteHighLight(hide);
     Increament_Data::SetWhiteHighLightOn(hide);
     const Ref<DrawnObject> selected = MasterObjectMover::Instance()->m_activeObject;
     for (const auto& [definition, objects] : DrawnObject::DrawnObjectLists) {
@@ -151,20 +151,23 @@ const std::vector<SettingOption>& SettingOption::All() {
         {"Notifications", "Settings/Notifications", "",
          [] { return UPushNotification::isLocalNotificationsOn() && UPushNotification::isPermissionGranted(); },
          [](bool) { UPushNotification::ToggleLocalNotifications(); }, UPushNotification::isFeatureEnabled},
-        {"Tutorial", "Settings/Tutorial", "", [] { return Game::TutorialOn; }, SetTips},
-        FlagOption("TapConfirm", "Settings/TapConfirm_Help", Game::TapConfirmSettingOn, Increament_Data::SetConfirmOn),
-        FlagOption("CampAutonomy", "Settings/CampAutonomy_Help", Game::CampAutonomyOn, Increament_Data::SetAutonomyOn,
-                   "AutonomyToggle"),
-        FlagOption("CampVorivOverlapToggle", "Settings/Overlap_Help", Game::CampVorivRequiresOverlapToInitiate),
-        FlagOption("CampAllowChainReactionsToggle", "Settings/ChainReactions_Help", Game::CampAllowChainReactions),
-        FlagOption("PreferVoriv5", "Settings/PreferFive_Help", Game::PreferDragonVoriv5,
+        {"Tutorial", "Settings/Tutorial", "", [] { return PlayState::TutorialOn; }, SetTips},
+        FlagOption("TapConfirm", "Settings/TapConfirm_Help", PlayState::TapConfirmSettingOn,
+                   Increament_Data::SetConfirmOn),
+        FlagOption("CampAutonomy", "Settings/CampAutonomy_Help", PlayState::CampAutonomyOn,
+                   Increament_Data::SetAutonomyOn, "AutonomyToggle"),
+        FlagOption("CampVorivOverlapToggle", "Settings/Overlap_Help", PlayState::CampVorivRequiresOverlapToInitiate),
+        FlagOption("CampAllowChainReactionsToggle", "Settings/ChainReactions_Help", PlayState::CampAllowChainReactions),
+        FlagOption("PreferVoriv5", "Settings/PreferFive_Help", PlayState::PreferDragonVoriv5,
                    [](bool) { DragonBookPip::ForceUpdatePIPCount(); }),
         {"HideHighlight", "ScreenUI/Setting/VorivPreference_DisableHighlighting",
-         "ScreenUI/Setting/VorivPreference_DisableHighlightingDesc", Game::IsHideWhiteHighLight, SetHighlightHidden},
-        {"HideDecorations", "Dialogs/Settings_HideDecorations", "", Game::IsHideHomeDecoration, SetDecorationsHidden},
+         "ScreenUI/Setting/VorivPreference_DisableHighlightingDesc", PlayState::IsHideWhiteHighLight,
+         SetHighlightHidden},
+        {"HideDecorations", "Dialogs/Settings_HideDecorations", "", PlayState::IsHideHomeDecoration,
+         SetDecorationsHidden},
         {"Metrics", "Script/Label_Metrics", "", Track::Enabled, AskAboutDataCollection,
          [] { return !UPushNotification::isFeatureEnabled(); }},
-        {"Vibration", "SceneUI/Setting/Vibration", "", [] { return Game::ShakeOn; }, SetVibration,
+        {"Vibration", "SceneUI/Setting/Vibration", "", [] { return PlayState::ShakeOn; }, SetVibration,
          [] { return false; }},
         {"NoRewardedAds", "Script/RV_Close_Button", "",
          [] { return !AdManager::EnableWatchRewardedAD_ForPaidPlayer(); }, SetRewardedAdsOff, UserLayer::IsPayUser},

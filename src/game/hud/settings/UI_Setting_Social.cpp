@@ -1,4 +1,4 @@
-#include "game/app/settings/UI_Setting_Social.h"
+#include "game/hud/settings/UI_Setting_Social.h"
 
 #include "game/core/services/AppBuildSettings.h"
 #include "game/core/services/AppLinks.h"

@@ -1,19 +1,18 @@
-#include "game/app/settings/Modal_Settings.h"
+#include "game/hud/settings/Modal_Settings.h"
 
-#include "game/app/Game.h"
-#include "game/app/settings/SettingOptions.h"
-#include "game/app/settings/UI_Setting_Social.h"
 #include "game/backend/documents/Increament_Data.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/services/AppBuildSettings.h"
 #include "game/core/services/AppLinks.h"
 #include "game/core/services/ZoServices.h"
-#include "game/devtools/DebugConfigSO.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/hud/settings/SettingOptions.h"
+#include "game/hud/settings/UI_Setting_Social.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/SaveUtils.h"
@@ -168,8 +167,7 @@ void Modal_Settings::OnShowBegin() {
     GoogleAchievementContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleAchievement && gamesAccount);
     GoogleRankContainer->SetActive(Oxa::ModuleConfig::Config::enable_googleLeaderboard && gamesAccount);
     m_shareButton->SetActive(ZentaSdk::Instance()->HasApp(kSharingApp));
-    DebugConfigSO config;
-    TestUserLayerContainer->SetActive(DebugSetting::TryUseDebugConfig(config) && config.DebugUserLayer);
+    TestUserLayerContainer->SetActive(DebugSetting::OffersUserLayerPanel());
     scrollView->ResetPosition();
     EndListUnderAWholeRow();
     Update();
@@ -311,7 +309,7 @@ void Modal_Settings::Event_ResetTutorialTapped() {
 
 void Modal_Settings::ResetTutorial_Confirmed() {
     ZoAnalyticsHelper::SendUIEvent("ModalSettings", "ResetTutorial");
-    Game::TutorialOn = true;
+    PlayState::TutorialOn = true;
     Increament_Data::SetTutorialOn(true);
     TomeTip::ResetAllProgress();
     ZoSaveLoad::ClearTutorialData();
