@@ -397,6 +397,28 @@ TEST_F(HudInPlay, TheRightGridEndsAboveTheCornersRow) {
     }
 }
 
+// The right grid, asked for in every second, puts back an entry that something else moved, though nothing that it
+// places from has changed.
+TEST_F(HudInPlay, TheRightGridPutsBackAnEntryMovedAway) {
+    const Ref<UIPanel_MainPanel> panel = Panel();
+    const std::vector<Ref<SceneObject>> entries = panel->rightTopContainerGrid->Object()->Children();
+    ASSERT_GE(entries.size(), 8u);
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i]->SetActive(i < 8);
+    panel->RefreshRightPipGrid();
+    panel->LateUpdate();
+    const Vec3 placed = entries[3]->LocalPosition();
+    const Vec3 scale = entries[3]->LocalScale();
+    for (int second = 0; second < 2; ++second) {
+        entries[3]->SetLocalPosition(placed + Vec3(300, -200, 0));
+        entries[3]->SetLocalScale(2);
+        panel->RefreshRightPipGrid();
+        panel->LateUpdate();
+        EXPECT_EQ(entries[3]->LocalPosition(), placed) << "second " << second;
+        EXPECT_EQ(entries[3]->LocalScale(), scale) << "second " << second;
+    }
+}
+
 // The bar that describes a selection stands after the lower-left buttons, however many of them show. Slid out, it
 // leaves only its arrow: nothing of it is drawn cut by the screen's left edge, and it comes back whole.
 TEST_F(HudInPlay, TheObjectInfoBarSlidOutLeavesOnlyItsArrow) {

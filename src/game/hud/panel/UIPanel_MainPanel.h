@@ -530,8 +530,22 @@ private:
     static inline bool _showADIcon = false;
     static inline bool _showGiftPack = false;
     static inline bool _isAutoChooseShop = false;
+    // What the right grid was placed from, and where that put its entries. The HUD asks for the grid in every second:
+    // it is placed again only when one of them differs.
+    struct RightGridPlacement {
+        std::vector<const SceneObject*> entries;
+        std::vector<std::pair<Vec3, Vec3>> poses;
+        std::vector<Rect> cornerRow;
+        Rect grid;
+        float firstColumn = 0;
+        bool operator==(const RightGridPlacement&) const = default;
+    };
+    RightGridPlacement RightGridAsPlaced(const std::vector<std::pair<int, Ref<SceneObject>>>& shown, float firstColumn,
+                                         const std::vector<Ref<SceneObject>>& cornerRow) const;
+
     Vec2 m_laidOutFor;
     bool m_rightGridStale = true;
+    std::optional<RightGridPlacement> m_rightGridPlaced;
     bool m_rightCornerRowShown = false;
     std::string tempFindTreasureProgressIconPrefabName;
     int eventRank_originPoints = 0;

@@ -208,6 +208,9 @@ void UIPanel_MainPanel::PlaceRightGrid() {
     Lists::SortBy(shown, [](const auto& entry) { return entry.first; });
     // The grid makes way when the setting group reaches down beside it.
     const float firstColumn = settingGroup->Height() > kCell.y ? kCell.x : 0;
+    const std::vector<Ref<SceneObject>> cornerRow = RightCornerRow();
+    if (m_rightGridPlaced == RightGridAsPlaced(shown, firstColumn, cornerRow))
+        return;
     const bool crowded = Lists::Count(shown) > kFullColumns * kMaxPerLine;
     const int perLine = crowded ? kMaxPerSmallLine : kMaxPerLine;
     const auto place = [&](float scale) {
@@ -222,7 +225,6 @@ void UIPanel_MainPanel::PlaceRightGrid() {
         }
     };
     place(crowded ? kSmallScale : 1);
-    const std::vector<Ref<SceneObject>> cornerRow = RightCornerRow();
     const bool coversTheCorner = Lists::Any(shown, [&cornerRow](const auto& entry) {
         const Rect drawn = entry.second->template GetComponent<Widget>()->ScreenRect();
         return Lists::Any(cornerRow, [&drawn](const Ref<SceneObject>& below) {
@@ -231,6 +233,20 @@ void UIPanel_MainPanel::PlaceRightGrid() {
     });
     if (coversTheCorner)
         place(crowded ? kSmallAboveTheCornerScale : kSmallScale);
+    m_rightGridPlaced = RightGridAsPlaced(shown, firstColumn, cornerRow);
+}
+
+UIPanel_MainPanel::RightGridPlacement
+UIPanel_MainPanel::RightGridAsPlaced(const std::vector<std::pair<int, Ref<SceneObject>>>& shown, float firstColumn,
+                                     const std::vector<Ref<SceneObject>>& cornerRow) const {
+    RightGridPlacement placement{.grid = rightTopContainerGrid->ScreenRect(), .firstColumn = firstColumn};
+    for (const auto& [order, entry] : shown) {
+        placement.entries.push_back(entry.Get());
+        placement.poses.emplace_back(entry->LocalPosition(), entry->LocalScale());
+    }
+    for (const Ref<SceneObject>& below : cornerRow)
+        placement.cornerRow.push_back(below->GetComponent<Widget>()->ScreenRect());
+    return placement;
 }
 
 // Where the bottom row at the left starts and ends, measured from the middle of the screen.
