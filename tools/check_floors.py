@@ -6,6 +6,9 @@ An include breaks the floors when it runs
   - from a rule to a panel (rule to panel),
   - from anything below start-up to start-up (feature to start-up),
   - from the rules of one feature to those of a feature later in the order (rule to rule).
+A forward declaration (`class Level;`) of a class that a header of src/game defines ties the declaring file to that
+header as an include does, and counts as one.
+
 A panel is a file on floor 3, or a file among the rules that defines a panel class (one derived from `UIBase`), builds a
 panel template or carries on the functions of a panel's class in a file of its own.
 
@@ -32,6 +35,8 @@ BOTTOM, RULES, PANELS, START = 1, 2, 3, 4
 KINDS = ("bottom up", "rule to panel", "feature to start-up", "rule to rule")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(game/[^"]+)"', re.M)
 CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]+)\{", re.M)
+DEFINED = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]", re.M)
+DECLARED = re.compile(r"^\s*(?:class|struct)\s+(\w+)\s*;", re.M)
 PANEL_ROOTS = {"UIBase"}
 
 
@@ -94,6 +99,11 @@ def breaks():
     if unplaced:
         sys.exit(f"{TABLE.name} places no folder of: " + ", ".join(unplaced))
     panels = panel_files(texts)
+    homes = {}
+    for path, text in texts.items():
+        if path.endswith(".h"):
+            for name in DEFINED.findall(text):
+                homes.setdefault(name, set()).add(path)
 
     def floor(path):
         folder = place(path, folders)
@@ -106,8 +116,12 @@ def breaks():
     found = []
     for path, text in texts.items():
         source = floor(path)
-        for target in INCLUDE.findall(text):
-            target = target[len("game/"):]
+        targets = {t[len("game/"):]: None for t in INCLUDE.findall(text)}
+        for name in DECLARED.findall(text):
+            home = homes.get(name, set())
+            if len(home) == 1 and path not in home:
+                targets.setdefault(next(iter(home)), name)
+        for target, declared in targets.items():
             if target not in texts:
                 continue
             aim = floor(target)
@@ -121,11 +135,13 @@ def breaks():
             elif source[0] == RULES and aim[0] == RULES and source[2] != aim[2] and aim[1] > source[1]:
                 kind = KINDS[3]
             if kind:
-                found.append((kind, "game/" + path, "game/" + target, source[2], aim[2]))
+                found.append((kind, "game/" + path, "game/" + target, source[2], aim[2], declared))
     return found
 
 
-def reason(kind, source, target):
+def reason(kind, source, target, declared=None):
+    if declared:
+        return f"declares {declared} ahead, which ties it to the header as an include does"
     if target == "game/app/Game.h":
         return "asks Game for the state of play, which has no low file of its own yet"
     if target.startswith("game/world/globals/"):
@@ -143,8 +159,8 @@ def reason(kind, source, target):
     return "the bottom reaches a feature directly"
 
 
-def line(kind, source, target):
-    return f"{source} -> {target} | {kind}: {reason(kind, source, target)}"
+def line(kind, source, target, declared=None):
+    return f"{source} -> {target} | {kind}: {reason(kind, source, target, declared)}"
 
 
 def main(args):
@@ -159,8 +175,8 @@ def main(args):
             print(f"  {source} -> {target}: {count}")
         return 0
     if "--list" in args:
-        for kind, source, target, *_ in sorted(found, key=lambda b: (b[1], b[2])):
-            print(line(kind, source, target))
+        for kind, source, target, _, _, declared in sorted(found, key=lambda b: (b[1], b[2])):
+            print(line(kind, source, target, declared))
         return 0
     if "--prune" in args:
         present = {(b[1], b[2]) for b in found}
@@ -177,9 +193,10 @@ def main(args):
         if text.strip() and not text.startswith("#"):
             listed.add(tuple(text.split(" | ", 1)[0].split(" -> ")))
     status = 0
-    for kind, source, target, *_ in found:
+    for kind, source, target, _, _, declared in found:
         if (source, target) not in listed:
-            print(f"src/{source}: includes {target}, {kind}")
+            how = f"declares {declared} of {target}" if declared else f"includes {target}"
+            print(f"src/{source}: {how}, {kind}")
             status = 1
     gone = listed - {(b[1], b[2]) for b in found}
     for source, target in sorted(gone):
