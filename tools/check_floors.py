@@ -9,8 +9,10 @@ An include breaks the floors when it runs
 A forward declaration (`class Level;`) of a class that a header of src/game defines ties the declaring file to that
 header as an include does, and counts as one.
 
-A panel is a file on floor 3, or a file among the rules that defines a panel class (one derived from `UIBase`), builds a
-panel template or carries on the functions of a panel's class in a file of its own.
+A panel is a file on floor 3: one in a folder of that floor, or one in a folder named `panels` among the rules, which
+stands beside the rules it shows (game/economy/shop/panels beside game/economy/shop). A file among the rules that
+defines a panel class (one derived from `UIBase`), builds a panel template or carries on the functions of a panel's
+class in a file of its own counts as a panel too.
 
 The includes that break the floors today are listed in tools/game_floor_exceptions.txt, one a line with its reason;
 the check fails on any other and on a listed one that is gone, so that the list only shrinks and stays true.
@@ -38,6 +40,7 @@ CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]+)\{"
 DEFINED = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]", re.M)
 DECLARED = re.compile(r"^\s*(?:class|struct)\s+(\w+)\s*;", re.M)
 PANEL_ROOTS = {"UIBase"}
+PANEL_FOLDER = "panels"
 
 
 def read_table():
@@ -109,7 +112,7 @@ def breaks():
         folder = place(path, folders)
         level, order = folders[folder]
         top = folder.split("/")[0]
-        if level == RULES and path in panels:
+        if level == RULES and (PANEL_FOLDER in path.split("/")[:-1] or path in panels):
             return PANELS, order, top
         return level, order, top
 

@@ -1,0 +1,43 @@
+#!/bin/bash
+# Plants files in a copy of the game's sources, one at a time, and expects the floor check to name the break that each
+# brings, or to pass where a file keeps to the floors. A panel's card stands planted in the shop's panels throughout.
+# Usage: planted_breaks.sh <source root>
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/tools" "$work/src"
+cp "$1"/tools/check_floors.py "$1"/tools/game_floors.txt "$1"/tools/game_floor_exceptions.txt "$work/tools/"
+cp -r "$1/src/game" "$work/src/game"
+game=$work/src/game
+mkdir -p "$game/economy/shop/panels"
+printf '#pragma once\n#include "game/events/live/ActivitySystem.h"\nstruct PlantedCard {};\n' \
+    >"$game/economy/shop/panels/PlantedCard.h"
+
+status=0
+while IFS='|' read -r file text expected; do
+    [[ -n $file ]] || continue
+    mkdir -p "$(dirname "$game/$file")"
+    printf '%b' "$text" >"$game/$file"
+    if python3 "$work/tools/check_floors.py" >"$work/report" 2>&1; then
+        [[ -z $expected ]] || {
+            echo "The floor check passed in spite of $file, which it should report: $expected"
+            status=1
+        }
+    elif [[ -z $expected ]]; then
+        echo "The floor check failed on $file, which keeps to the floors:"
+        cat "$work/report"
+        status=1
+    elif ! grep -qxF "$expected" "$work/report"; then
+        echo "Not reported for $file: $expected"
+        cat "$work/report"
+        status=1
+    fi
+    rm "$game/$file"
+done <<'CASES'
+economy/shop/panels/PlantedList.cpp|#include "game/economy/shop/panels/PlantedCard.h"\n#include "game/social/league/LeagueSystem.h"\n|
+economy/shop/PlantedRule.cpp|#include "game/economy/shop/panels/PlantedCard.h"\n|src/game/economy/shop/PlantedRule.cpp: includes game/economy/shop/panels/PlantedCard.h, rule to panel
+world/fog/PlantedFog.h|#pragma once\nstruct PlantedCard;\n|src/game/world/fog/PlantedFog.h: declares PlantedCard of game/economy/shop/panels/PlantedCard.h, rule to panel
+core/time/PlantedClock.cpp|#include "game/economy/shop/panels/PlantedCard.h"\n|src/game/core/time/PlantedClock.cpp: includes game/economy/shop/panels/PlantedCard.h, bottom up
+hud/PlantedBadge.cpp|#include "game/economy/shop/panels/PlantedCard.h"\n|
+CASES
+exit $status
