@@ -4,7 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/events/league_event/LeagueActivityData.h"
 #include "game/events/league_event/LeagueEventLevelController.h"
-#include "game/events/league_event/LeagueEventWidgets.h"
+#include "game/events/league_event/panels/LeagueEventWidgets.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/effects/FloatingText.h"

@@ -1,6 +1,6 @@
 #include "game/app/EffectHooks.h"
 
-#include "game/events/live/Component_Kivo_EventBar.h"
+#include "game/events/live/panels/Component_Kivo_EventBar.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/world/fog/FogSigns.h"
 

@@ -6,7 +6,7 @@
 #include "game/devtools/aids/DeveloperAids.h"
 #include "game/devtools/demo/ConsoleDemo.h"
 #include "game/devtools/mapedit/VorivMapEditSystem.h"
-#include "game/events/collections/module/CardModulePanel.h"
+#include "game/events/collections/panels/module/CardModulePanel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/sdk/policy/DataPolicyProbe.h"
 #include "game/sdk/social/LeaderboardSamples.h"

@@ -1,6 +1,6 @@
-#include "game/events/maps/UIPanel_WonderLand_Playing.h"
 #include "game/events/maps/WonderLandManager.h"
-#include "game/events/maps/WonderLandSlots.h"
+#include "game/events/maps/panels/UIPanel_WonderLand_Playing.h"
+#include "game/events/maps/panels/WonderLandSlots.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 

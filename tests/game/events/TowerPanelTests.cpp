@@ -1,5 +1,5 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
-#include "game/events/maps/UIPanel_TumlinsTower.h"
+#include "game/events/maps/panels/UIPanel_TumlinsTower.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/TermTables.h"

@@ -1,7 +1,7 @@
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/events/maps/TumlinsTowerCloud.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
-#include "game/events/maps/UIPanel_TumlinsTowerTip.h"
+#include "game/events/maps/panels/UIPanel_TumlinsTowerTip.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "support/ClockFixture.h"

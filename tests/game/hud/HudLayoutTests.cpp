@@ -1,6 +1,6 @@
 #include "HudInPlay.h"
 #include "engine/internal/DrawList.h"
-#include "game/events/live/Component_Kivo_EventBar.h"
+#include "game/events/live/panels/Component_Kivo_EventBar.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/panel/HudClearance.h"
 #include "game/ui/text/LanguageManager.h"

@@ -1,6 +1,6 @@
 #include "Gallery.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
-#include "game/events/live/LiveEventRewardWidgets.h"
+#include "game/events/live/panels/LiveEventRewardWidgets.h"
 #include "game/sdk/policy/Translator.h"
 #include "game/social/friends/Component_Kivo_SocialDragonProgress.h"
 

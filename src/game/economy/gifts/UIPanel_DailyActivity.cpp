@@ -3,7 +3,7 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
-#include "game/events/seasonal/UIPanel_Returned.h"
+#include "game/events/seasonal/panels/UIPanel_Returned.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/AdManager.h"

@@ -9,7 +9,7 @@
 #include "game/core/patterns/EventManager.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/events/collections/CollectCardSystem.h"
-#include "game/events/collections/UIPanel_CollectCardGroup.h"
+#include "game/events/collections/panels/UIPanel_CollectCardGroup.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/AnalyticsUtils.h"

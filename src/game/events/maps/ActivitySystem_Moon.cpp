@@ -5,7 +5,7 @@
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/events/live_event/UIPanel_Activity_MoonEnd.h"
+#include "game/events/live_event/panels/UIPanel_Activity_MoonEnd.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"

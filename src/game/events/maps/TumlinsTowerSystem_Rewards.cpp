@@ -2,7 +2,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
-#include "game/events/live/Component_Kivo_EventBar.h"
+#include "game/events/live/panels/Component_Kivo_EventBar.h"
 #include "game/events/maps/TumlinsTowerCloud.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"

@@ -8,7 +8,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/GeneralPackOffer.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/events/maps/UIPanel_WonderLand_Playing.h"
+#include "game/events/maps/panels/UIPanel_WonderLand_Playing.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"

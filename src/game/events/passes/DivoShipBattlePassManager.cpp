@@ -8,7 +8,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/events/passes/UIPanel_DivoShipBattlePassPanel.h"
+#include "game/events/passes/panels/UIPanel_DivoShipBattlePassPanel.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"

@@ -1,7 +1,7 @@
 #include "game/events/seasonal/SeasonIslandSystem.h"
 
 #include "game/core/play/PlayState.h"
-#include "game/events/seasonal/WorldUI_SeasonIsland_Progress.h"
+#include "game/events/seasonal/panels/WorldUI_SeasonIsland_Progress.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"

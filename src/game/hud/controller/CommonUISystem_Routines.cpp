@@ -8,7 +8,7 @@
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/offers/UI_SalesPackBtnComponent.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
-#include "game/events/seasonal/UIPanel_ComeBack.h"
+#include "game/events/seasonal/panels/UIPanel_ComeBack.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/ActivitySystem_FindTreasureCombo.h"

@@ -1,6 +1,6 @@
 #include "game/social/league/LeaguePanels.h"
 
-#include "game/events/league_event/LeagueEventWidgets.h"
+#include "game/events/league_event/panels/LeagueEventWidgets.h"
 #include "game/social/league/LeaguePanelParts.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/text/ScriptLocalization.h"

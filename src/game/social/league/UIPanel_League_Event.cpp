@@ -2,7 +2,7 @@
 
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/events/league_event/LeagueEventWidgets.h"
+#include "game/events/league_event/panels/LeagueEventWidgets.h"
 #include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIManager.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/config/Consts.h"
 #include "game/events/live/ActivityRankData.h"
-#include "game/events/versus/CompetitionViews.h"
+#include "game/events/versus/panels/CompetitionViews.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
-#include "game/events/seasonal/WorldUI_SeasonIsland_Progress.h"
+#include "game/events/seasonal/panels/WorldUI_SeasonIsland_Progress.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/Flasher.h"

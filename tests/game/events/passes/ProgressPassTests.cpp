@@ -2,7 +2,7 @@
 #include "game/economy/rewards/RewardItem.h"
 #include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/TumlinPowerPassManager.h"
-#include "game/events/passes/UIPanel_ProgressPass.h"
+#include "game/events/passes/panels/UIPanel_ProgressPass.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"

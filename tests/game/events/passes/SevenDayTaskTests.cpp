@@ -5,7 +5,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/passes/SevenDayTaskManager.h"
-#include "game/events/passes/UIPanel_SevenDayTask.h"
+#include "game/events/passes/panels/UIPanel_SevenDayTask.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/level/Level.h"
 #include "game/persistence/service/CampKeys.h"

@@ -2,7 +2,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
-#include "game/events/passes/UIPanel_DivoShipBattlePassPanel.h"
+#include "game/events/passes/panels/UIPanel_DivoShipBattlePassPanel.h"
 #include "game/goals/quest/DailyQuest.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/ui/framework/UIManager.h"

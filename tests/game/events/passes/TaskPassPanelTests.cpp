@@ -1,5 +1,5 @@
-#include "game/events/passes/PuzzlePanel.h"
-#include "game/events/passes/UIPanel_NewPass.h"
+#include "game/events/passes/panels/PuzzlePanel.h"
+#include "game/events/passes/panels/UIPanel_NewPass.h"
 #include "support/GameFixture.h"
 
 namespace {

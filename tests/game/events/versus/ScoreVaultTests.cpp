@@ -1,7 +1,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
-#include "game/events/versus/UIPanel_FindTreasure.h"
+#include "game/events/versus/panels/UIPanel_FindTreasure.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 

@@ -3,7 +3,7 @@
 #include "game/app/Game.h"
 #include "game/core/config/Consts.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/events/league_event/LeagueEventWidgets.h"
+#include "game/events/league_event/panels/LeagueEventWidgets.h"
 #include "game/goals/level/Goal.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/LevelData.h"
