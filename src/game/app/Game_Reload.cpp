@@ -49,7 +49,7 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
-#include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/level/map/panels/UIPanel_ChooseLevel.h"
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/records/player/SaveData_Event.h"

@@ -23,7 +23,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelStates.h"
-#include "game/level/ui/Component_Kivo_BringHomeMenu.h"
+#include "game/level/panels/Component_Kivo_BringHomeMenu.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/presentation/effects/CriticalMassRemoval.h"
 #include "game/presentation/effects/EffectManager.h"

@@ -48,7 +48,7 @@
 #include "game/hud/settings/Modal_Battery.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
-#include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"

@@ -26,7 +26,7 @@
 #include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
-#include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"

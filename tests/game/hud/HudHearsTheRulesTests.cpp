@@ -17,7 +17,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelStates.h"
 #include "game/level/challenge/ChallengeLevelController.h"
-#include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/challenge/panels/Component_Kivo_LevelTimer.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/mail/MailUtils.h"

@@ -28,7 +28,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
-#include "game/level/ui/Component_ToWinPanel.h"
+#include "game/level/panels/Component_ToWinPanel.h"
 #include "game/presentation/animation/IdleMotion.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/effects/EffectFlyCurrencyBar.h"

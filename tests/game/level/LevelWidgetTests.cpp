@@ -3,10 +3,10 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
-#include "game/level/map/ChooseLevelPageContainer.h"
 #include "game/level/map/Component_MapStarSet.h"
-#include "game/level/ui/Component_Kivo_ToUnlockCamp.h"
-#include "game/level/ui/Component_ToWinPanel.h"
+#include "game/level/map/panels/ChooseLevelPageContainer.h"
+#include "game/level/panels/Component_Kivo_ToUnlockCamp.h"
+#include "game/level/panels/Component_ToWinPanel.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 

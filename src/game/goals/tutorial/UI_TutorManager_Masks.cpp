@@ -8,7 +8,7 @@
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/TutorHint.h"
-#include "game/level/map/ChooseLevelPageItem.h"
+#include "game/level/map/panels/ChooseLevelPageItem.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/board/Board.h"

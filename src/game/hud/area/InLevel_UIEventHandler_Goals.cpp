@@ -11,7 +11,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelStates.h"
 #include "game/level/PlayLevel.h"
-#include "game/level/ui/Component_ToWinPanel.h"
+#include "game/level/panels/Component_ToWinPanel.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"

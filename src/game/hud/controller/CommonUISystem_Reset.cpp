@@ -40,7 +40,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
-#include "game/level/ui/Component_ToWinPanel.h"
+#include "game/level/panels/Component_ToWinPanel.h"
 #include "game/persistence/panels/CloudSavePanels.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/AdManager.h"

@@ -10,7 +10,7 @@
 #include "game/hud/panel/HudParts.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/Component_CameraBg.h"
-#include "game/level/ui/Component_Kivo_BringHomeMenu.h"
+#include "game/level/panels/Component_Kivo_BringHomeMenu.h"
 #include "game/persistence/panels/CloudSavePanels.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/presentation/effects/FloatingTextManager.h"

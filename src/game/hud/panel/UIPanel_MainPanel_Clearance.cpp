@@ -12,7 +12,7 @@
 #include "game/hud/panel/HudClearance.h"
 #include "game/hud/panel/TopBars.h"
 #include "game/hud/panel/UIPanel_MainPanel_Places.h"
-#include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/challenge/panels/Component_Kivo_LevelTimer.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/info/Component_ObjectInfoBar.h"

@@ -1,5 +1,6 @@
 #include "game/level/map/Component_MapStarSet.h"
 
+#include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 
 REGISTER_TEMPLATE(Component_MapStarSet::StarPairPrefabID, [](Ref<SceneObject> root) {

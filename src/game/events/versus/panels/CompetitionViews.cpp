@@ -12,7 +12,7 @@
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/level/LevelManager.h"
-#include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
+#include "game/level/panels/Component_Kivo_LevelInfoPanel.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"

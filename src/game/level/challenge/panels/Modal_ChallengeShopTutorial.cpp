@@ -1,4 +1,4 @@
-#include "game/level/challenge/Modal_ChallengeShopTutorial.h"
+#include "game/level/challenge/panels/Modal_ChallengeShopTutorial.h"
 
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/hud/controller/CommonUISystem.h"

@@ -1,4 +1,4 @@
-#include "game/level/challenge/Component_Kivo_ChallengeVictory.h"
+#include "game/level/challenge/panels/Component_Kivo_ChallengeVictory.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
@@ -10,7 +10,7 @@
 #include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
-#include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/challenge/panels/Component_Kivo_LevelTimer.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"

@@ -1,4 +1,4 @@
-#include "game/level/ui/Component_ToWinPanel.h"
+#include "game/level/panels/Component_ToWinPanel.h"
 
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"

@@ -1,4 +1,4 @@
-#include "game/level/challenge/Modal_ChallengeExit.h"
+#include "game/level/challenge/panels/Modal_ChallengeExit.h"
 
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"

@@ -1,4 +1,4 @@
-#include "game/level/ui/BringHomeOffer.h"
+#include "game/level/panels/BringHomeOffer.h"
 
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/level/LevelData.h"

@@ -1,4 +1,4 @@
-#include "game/level/ui/Comparer_SortForTakeHomeFromLevel.h"
+#include "game/level/panels/Comparer_SortForTakeHomeFromLevel.h"
 
 #include "game/world/objects/DrawnObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/level/ui/Component_Kivo_BringHomeMenu.h"
+#include "game/level/panels/Component_Kivo_BringHomeMenu.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
@@ -11,8 +11,8 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/PlayLevel.h"
-#include "game/level/ui/BringHomeOffer.h"
-#include "game/level/ui/Component_Kivo_BringHomeMenuItem.h"
+#include "game/level/panels/BringHomeOffer.h"
+#include "game/level/panels/Component_Kivo_BringHomeMenuItem.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"

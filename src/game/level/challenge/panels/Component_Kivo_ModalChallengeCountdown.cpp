@@ -1,9 +1,9 @@
-#include "game/level/challenge/Component_Kivo_ModalChallengeCountdown.h"
+#include "game/level/challenge/panels/Component_Kivo_ModalChallengeCountdown.h"
 
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/level/ui/Component_ToWinPanel.h"
+#include "game/level/panels/Component_ToWinPanel.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/text/ScriptLocalization.h"
 

@@ -1,9 +1,9 @@
-#include "game/level/map/ChooseLevelPageContainer.h"
+#include "game/level/map/panels/ChooseLevelPageContainer.h"
 
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
-#include "game/level/map/ChooseLevelPageItem.h"
+#include "game/level/map/panels/ChooseLevelPageItem.h"
 
 namespace {
 // The trail swings from side to side a whole number of times on each page, so that the pages join.

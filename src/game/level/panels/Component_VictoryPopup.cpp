@@ -1,4 +1,4 @@
-#include "game/level/ui/Component_VictoryPopup.h"
+#include "game/level/panels/Component_VictoryPopup.h"
 
 namespace {
 // The stamp that rates a time or a score on the level-end screen.

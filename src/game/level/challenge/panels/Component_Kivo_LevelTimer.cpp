@@ -1,4 +1,4 @@
-#include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/challenge/panels/Component_Kivo_LevelTimer.h"
 
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/challenge/ChallengeLevelController.h"

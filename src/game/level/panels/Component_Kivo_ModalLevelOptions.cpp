@@ -1,4 +1,4 @@
-#include "game/level/ui/Component_Kivo_ModalLevelOptions.h"
+#include "game/level/panels/Component_Kivo_ModalLevelOptions.h"
 
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"

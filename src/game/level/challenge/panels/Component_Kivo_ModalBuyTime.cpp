@@ -1,4 +1,4 @@
-#include "game/level/challenge/Component_Kivo_ModalBuyTime.h"
+#include "game/level/challenge/panels/Component_Kivo_ModalBuyTime.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/level/challenge/ChallengeLevelController.h"

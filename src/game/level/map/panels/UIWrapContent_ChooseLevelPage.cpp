@@ -1,6 +1,6 @@
-#include "game/level/map/UIWrapContent_ChooseLevelPage.h"
+#include "game/level/map/panels/UIWrapContent_ChooseLevelPage.h"
 
-#include "game/level/map/ChooseLevelPageItem.h"
+#include "game/level/map/panels/ChooseLevelPageItem.h"
 
 namespace {
 constexpr float kPageReach = 3000;

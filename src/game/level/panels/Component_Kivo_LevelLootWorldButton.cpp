@@ -1,4 +1,4 @@
-#include "game/level/ui/Component_Kivo_LevelLootWorldButton.h"
+#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 
 #include "game/presentation/animation/Tween.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"

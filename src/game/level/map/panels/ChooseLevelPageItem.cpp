@@ -1,11 +1,11 @@
-#include "game/level/map/ChooseLevelPageItem.h"
+#include "game/level/map/panels/ChooseLevelPageItem.h"
 
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
-#include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
+#include "game/level/panels/Component_Kivo_LevelInfoPanel.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/globals/Globals.h"

@@ -1,8 +1,8 @@
-#include "game/level/challenge/Component_Kivo_ChallengeReward.h"
+#include "game/level/challenge/panels/Component_Kivo_ChallengeReward.h"
 
 #include "game/level/LevelData.h"
 #include "game/level/challenge/ChallengeLevelData.h"
-#include "game/level/challenge/Component_Kivo_LevelTimer.h"
+#include "game/level/challenge/panels/Component_Kivo_LevelTimer.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"

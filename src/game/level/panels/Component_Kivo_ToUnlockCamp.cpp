@@ -1,4 +1,4 @@
-#include "game/level/ui/Component_Kivo_ToUnlockCamp.h"
+#include "game/level/panels/Component_Kivo_ToUnlockCamp.h"
 
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"

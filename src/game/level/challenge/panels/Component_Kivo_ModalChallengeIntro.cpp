@@ -1,4 +1,4 @@
-#include "game/level/challenge/Component_Kivo_ModalChallengeIntro.h"
+#include "game/level/challenge/panels/Component_Kivo_ModalChallengeIntro.h"
 
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
@@ -9,8 +9,8 @@
 #include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
-#include "game/level/challenge/Component_Kivo_LevelTimer.h"
-#include "game/level/map/UIPanel_ChooseLevel.h"
+#include "game/level/challenge/panels/Component_Kivo_LevelTimer.h"
+#include "game/level/map/panels/UIPanel_ChooseLevel.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"

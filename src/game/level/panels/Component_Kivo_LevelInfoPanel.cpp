@@ -1,4 +1,4 @@
-#include "game/level/ui/Component_Kivo_LevelInfoPanel.h"
+#include "game/level/panels/Component_Kivo_LevelInfoPanel.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlaySession.h"
@@ -14,7 +14,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PlayLevel.h"
-#include "game/level/challenge/Component_Kivo_ChallengeReward.h"
+#include "game/level/challenge/panels/Component_Kivo_ChallengeReward.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/services/ads/ZoPlayer.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"

@@ -1,4 +1,4 @@
-#include "game/level/ui/Component_Kivo_BringHomeMenuItem.h"
+#include "game/level/panels/Component_Kivo_BringHomeMenuItem.h"
 
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -9,7 +9,7 @@
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
-#include "game/level/ui/Component_Kivo_BringHomeMenu.h"
+#include "game/level/panels/Component_Kivo_BringHomeMenu.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/text/ScriptLocalization.h"
