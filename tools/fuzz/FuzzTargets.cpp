@@ -14,6 +14,7 @@
 #include "game/backend/documents/Increament_Data.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/backend/documents/Player_BaseInfo.h"
+#include "game/core/data/LoadedXmlData.h"
 #include "game/core/text/CustomJSON.h"
 #include "game/creatures/book/SaveData_TumlinsBook.h"
 #include "game/devtools/SdkSocialCommands.h"
@@ -50,7 +51,6 @@
 #include "game/sdk/social/MailSystem.h"
 #include "game/sdk/social/RankSystem.h"
 #include "game/social/mail/MailDocuments.h"
-#include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
 #include "platform/DesktopSdk.h"
 

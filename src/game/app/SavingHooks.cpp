@@ -306,7 +306,7 @@ void SavingHooks::Install() {
                                  .player = &SettingsPlayer});
     ZoSaveLoad::SetHooks({.creatures = &OwnedMonsterManager::GetSaveData,
                           .tips = &TomeTip::GetSaveDataObject,
-                          .activeLevel = &Game::ActiveLevel,
+                          .activeLevel = [] { return Shared<ISavedLevel>(Game::ActiveLevel()); },
                           .inVersusLevel = &InVersusLevel,
                           .unlockedBy = &UnlockedBy,
                           .playedLevels = &PlayedLevels,

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/IntVector2.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/Timer.h"
 #include "game/level/LevelStates.h"
-#include "game/world/fog/FogGroupID.h"
+#include "game/persistence/service/ISavedLevel.h"
 #include "game/world/maps/MapData.h"
 
 class Cell;
@@ -21,10 +22,11 @@ class SaveData_DrawnObject;
 class SaveData_Goal;
 class SaveData_HomeStats;
 class SaveData_Level;
+class SaveData_LevelStats;
 
 // One loaded play area: a numbered level, an event level or the home camp. It builds the board from its map and save,
 // keeps the score and the clocks, saves itself, and plays the sequences that end a visit.
-class Level : public EnableShared<Level> {
+class Level : public EnableShared<Level>, public ISavedLevel {
 public:
     static inline const std::string LevelHomeID = "Level_Home";
     // Where things without a cell come down in the camp: on the open land of its first area, below the top bar, so
@@ -132,8 +134,12 @@ public:
 
     std::string SaveFileName() const { return GetSaveFileName(ID); }
     bool HasSaveFile() const { return LevelSaveFileExists(ID); }
-    Shared<SaveData_Level> GetSaveDataObject();
-    Shared<SaveData_HomeStats> GetHomeStatsSaveDataObject();
+    const std::string& SavedLevelId() const override { return ID; }
+    Shared<SaveData_Level> GetSaveDataObject() override;
+    // The row's statistics.
+    Shared<SaveData_LevelStats> GetStatsSaveDataObject() const override;
+    Shared<SaveData_HomeStats> GetHomeStatsSaveDataObject() override;
+    bool IsSavedEventLevel() const override;
     void AutoSave();
     void AutoSave_PKLevel();
     void FitNewLandPos();

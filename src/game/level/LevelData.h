@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/collections/UberDictionary.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/core/random/RangeI.h"
 #include "game/goals/level/Goal.h"
-#include "game/world/fog/FogGroupID.h"
 
 class ChallengeLevelData;
 class ConfigRow;

@@ -2,6 +2,7 @@
 
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/config/Consts.h"
+#include "game/core/data/LoadedXmlData.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
@@ -11,7 +12,6 @@
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "game/world/board/Board.h"
-#include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/TiledTileset.h"
 
 namespace {

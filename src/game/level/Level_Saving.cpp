@@ -140,6 +140,14 @@ Shared<SaveData_Level> Level::GetSaveDataObject() {
     return record;
 }
 
+Shared<SaveData_LevelStats> Level::GetStatsSaveDataObject() const {
+    return Data->GetSaveDataObject();
+}
+
+bool Level::IsSavedEventLevel() const {
+    return Data->IsEventLevel();
+}
+
 Shared<SaveData_HomeStats> Level::GetHomeStatsSaveDataObject() {
     if (!Data->IsAHomeArea) {
         GuiManager::ErrorMessage("Trying to save Home Stats, but this isn't a home level." + ID);

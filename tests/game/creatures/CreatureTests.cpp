@@ -1,3 +1,4 @@
+#include "game/core/data/EnemyDirectorStates.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
@@ -5,7 +6,6 @@
 #include "game/creatures/camp/Component_FirstDragonAnimation.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/creatures/enemies/EnemyDirector.h"
-#include "game/creatures/enemies/EnemyDirectorStates.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelData.h"

@@ -1,3 +1,4 @@
+#include "game/core/data/FogGroupID.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
@@ -26,7 +27,6 @@
 #include "game/persistence/sync/ZoSyncObject.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/land/DeadLevel.h"
 #include "support/SaveFixture.h"

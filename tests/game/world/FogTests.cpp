@@ -1,4 +1,5 @@
 #include "engine/widgets/Image.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/IntVector2.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
@@ -18,7 +19,6 @@
 #include "game/world/board/GroundLook.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogChestSystem.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/loot/LootOrb.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/core/data/IntVector2.h"
+#include "game/core/data/LoadedXmlData.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/world/board/Board.h"
-#include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
 #include "support/SaveFixture.h"
 

@@ -1,9 +1,9 @@
 #include "game/core/spreadsheet/ExcelXMLDatabase.h"
 
+#include "game/core/data/LoadedXmlData.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/spreadsheet/ExcelCell.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/maps/LoadedXmlData.h"
 
 namespace {
 

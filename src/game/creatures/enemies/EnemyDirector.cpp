@@ -1,12 +1,12 @@
 #include "game/creatures/enemies/EnemyDirector.h"
 
+#include "game/core/data/EnemyDirectorStates.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/Enemy.h"
-#include "game/creatures/enemies/EnemyDirectorStates.h"
 #include "game/creatures/enemies/EnemyScenarioDefinition.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"

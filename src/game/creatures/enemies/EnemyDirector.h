@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/core/data/EnemyDirectorStates.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/time/Timer.h"
-#include "game/creatures/enemies/EnemyDirectorStates.h"
 
 class EnemyScenarioDefinition;
 class SaveData_EnemyDirector;

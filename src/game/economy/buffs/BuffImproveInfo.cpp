@@ -1,8 +1,8 @@
 #include "game/economy/buffs/BuffImproveInfo.h"
 
 #include "game/core/time/TimeStamp.h"
-#include "game/economy/buffs/BuffRecords.h"
 #include "game/persistence/records/ValueRecords.h"
+#include "game/persistence/records/player/BuffRecords.h"
 
 std::optional<BuffData> BuffData::GetBuffDataByID(BuffImproveID buffID) {
     static const BuffData kKinds[] = {

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "game/core/data/BuffIds.h"
 #include "game/core/time/TimeStamp.h"
 
 class SaveData_BuffImprove;
-
-NAMED_ENUM(BuffImproveID, None = 0, Dragon_Build_Speed = 1, Dragon_Move_Speed = 2, Dragon_Collection_Speed = 3,
-           Dragon_Reduce_Sleep_Time = 4, Dragon_Energe_Recovery = 5, Dragon_Storage_Capacity = 6);
-NAMED_ENUM(BuffTimeTypeID, None = 0, Forever = 1, TimeEnd = 2, NumberOfTimes = 3);
 
 // What is fixed about a kind of buff.
 struct BuffData {
@@ -27,7 +24,7 @@ struct BuffItem {
 // One granted buff.
 class BuffImproveInfo {
 public:
-    static constexpr const char* BUFF_SOURCE_BATTLEPASS = "battlePass";
+    static constexpr const char* BUFF_SOURCE_BATTLEPASS = kBuffSourceBattlePass;
 
     BuffImproveInfo(BuffImproveID id, int value, BuffTimeTypeID timeType, int secondsFromNow, int numberOfTimes = 0,
                     bool increase = false, std::string source = BUFF_SOURCE_BATTLEPASS);

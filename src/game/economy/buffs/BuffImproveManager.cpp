@@ -1,7 +1,7 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 
-#include "game/economy/buffs/BuffRecords.h"
 #include "game/level/Level.h"
+#include "game/persistence/records/player/BuffRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 

@@ -2,11 +2,11 @@
 
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/catalog/SaveData_ShopBuyInfo.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
+#include "game/persistence/records/player/SaveData_ShopBuyInfo.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"

@@ -3,6 +3,7 @@
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/config/Consts.h"
 #include "game/core/data/GiftReward.h"
+#include "game/core/data/LoadedXmlData.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/PurchaseTallies.h"
@@ -24,7 +25,6 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
 #include "game/world/maps/TiledTileset.h"
 

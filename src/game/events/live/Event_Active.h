@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/backend/documents/ServerMessage.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/events/live/LiveEventRO.h"
-#include "game/world/fog/FogGroupID.h"
 
 // One window of a scheduled event, as date-time texts.
 struct EventOpenTime {

@@ -4,6 +4,7 @@
 #include "game/backend/Snap_Message.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/assets/AssetLoaderService.h"
+#include "game/core/data/LoadedXmlData.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
@@ -16,7 +17,6 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/maps/LoadedXmlData.h"
 
 AT_START_UP((
     LoadedXmlData::StandInMapFor = [](const std::string& levelName) -> std::optional<std::string> {

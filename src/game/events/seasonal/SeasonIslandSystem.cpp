@@ -1,5 +1,6 @@
 #include "game/events/seasonal/SeasonIslandSystem.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/play/PlayState.h"
 #include "game/events/seasonal/panels/WorldUI_SeasonIsland_Progress.h"
 #include "game/goals/actions/GameActionHandler.h"
@@ -15,7 +16,6 @@
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/fog/MainMistsDefinition.h"
 #include "game/world/globals/Globals.h"

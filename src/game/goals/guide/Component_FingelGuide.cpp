@@ -1,5 +1,6 @@
 #include "game/goals/guide/Component_FingelGuide.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/goals/guide/Component_FingerMove.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -11,7 +12,6 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/fog/Component_FogArea.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 

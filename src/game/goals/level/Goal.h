@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/data/FogGroupID.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/world/definitions/CategoryID.h"
-#include "game/world/fog/FogGroupID.h"
 
 class Component_FogArea;
 class SaveData_Goal;

@@ -1,5 +1,6 @@
 #include "game/goals/level/GoalManager.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlaySession.h"
@@ -22,7 +23,6 @@
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {

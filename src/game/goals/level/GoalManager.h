@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/FogGroupID.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/world/fog/FogGroupID.h"
 
 class DrawnObject;
 class Goal;

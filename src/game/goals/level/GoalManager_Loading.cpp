@@ -2,6 +2,7 @@
 
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/core/play/PlayState.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/Level.h"
@@ -10,7 +11,6 @@
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/CategoryID.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/globals/Globals.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/DelayInvoke.h"
@@ -60,7 +61,6 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/fog/Component_FogArea.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/info/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
 

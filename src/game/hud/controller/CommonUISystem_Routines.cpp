@@ -1,5 +1,6 @@
 #include "game/hud/controller/CommonUISystem.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/scene/Tools.h"
@@ -29,7 +30,6 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/board/Board.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 

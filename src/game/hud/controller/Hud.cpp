@@ -1,5 +1,6 @@
 #include "game/hud/controller/Hud.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
@@ -21,7 +22,6 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/fog/Component_FogArea.h"
-#include "game/world/fog/FogGroupID.h"
 
 namespace Hud {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/data/FogGroupID.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/ui/framework/UIEnums.h"
-#include "game/world/fog/FogGroupID.h"
 
 class UIPanelDataBase;
 struct TumlinsTowerCloudConfig;

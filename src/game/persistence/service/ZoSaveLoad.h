@@ -2,6 +2,7 @@
 
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/SaveRecord.h"
+#include "game/persistence/service/ISavedLevel.h"
 #include "game/persistence/sync/ZoSyncAction.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 
@@ -26,7 +27,6 @@ class SaveData_Tutorial;
 class SaveData_UserModalPlayer;
 class ZoCloudSaveManager;
 class ZoLocalSaveManager;
-class Level;
 class SaveData_InnerMetrics;
 class SaveData_UserActions;
 class SaveData_HomeRewardList;
@@ -99,7 +99,7 @@ public:
         Shared<SaveData_OwnedMonsters> (*creatures)();
         Shared<SaveData_Tutorial> (*tips)();
         // The level being played; null while none is.
-        Shared<Level> (*activeLevel)();
+        Shared<ISavedLevel> (*activeLevel)();
         // Whether the level being played is the level-versus event's, whose files are kept apart.
         bool (*inVersusLevel)();
         // The levels that the table unlocks with a level.
@@ -144,8 +144,8 @@ public:
     // Several files at once.
     static SaveFiles GetEssentialSaveObjects();
     static void SaveEssentials();
-    static void SaveLevel(const Shared<Level>& level);
-    static void SaveCamp(const Shared<Level>& camp, bool upload = false);
+    static void SaveLevel(const Shared<ISavedLevel>& level);
+    static void SaveCamp(const Shared<ISavedLevel>& camp, bool upload = false);
     static void AutoSaveLevel();
     static void AutoSaveLevel_PKLevel();
     static void ClearAllCache();

@@ -6,17 +6,15 @@
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/book/SaveData_TumlinsBook.h"
-#include "game/economy/rewards/RewardRecords.h"
-#include "game/events/seasonal/SaveData_ReturnedPlayer.h"
-#include "game/level/Level.h"
-#include "game/level/LevelData.h"
 #include "game/persistence/records/files/CarriedRecords.h"
 #include "game/persistence/records/files/FeatureRecords.h"
+#include "game/persistence/records/files/RewardRecords.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
 #include "game/persistence/records/files/SaveData_CampKeys.h"
 #include "game/persistence/records/files/SaveData_InnerMetrics.h"
 #include "game/persistence/records/files/SaveData_ObjectDefState.h"
 #include "game/persistence/records/files/SaveData_PurchaseHistory.h"
+#include "game/persistence/records/files/SaveData_ReturnedPlayer.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
 #include "game/persistence/records/files/ScoreRunRecords.h"
@@ -74,15 +72,15 @@ std::string VersusFileName(const std::string& levelId) {
     return "pklevel_" + levelId;
 }
 
-SaveFiles EssentialsWithLevel(const Shared<Level>& level) {
+SaveFiles EssentialsWithLevel(ISavedLevel& level) {
     SaveFiles files = ZoSaveLoad::GetEssentialSaveObjects();
-    files.Set(level->ID, level->GetSaveDataObject());
-    files.Set(ZoSaveLoad::GetLevelStatsFileName(level->ID), level->Data->GetSaveDataObject());
+    files.Set(level.SavedLevelId(), level.GetSaveDataObject());
+    files.Set(ZoSaveLoad::GetLevelStatsFileName(level.SavedLevelId()), level.GetStatsSaveDataObject());
     return files;
 }
 
 // The player and the level's files make the whole set be written, behind play.
-void AutoSave(Level& level, const std::string& fileId, const Shared<SaveData_LevelStats>& stats) {
+void AutoSave(ISavedLevel& level, const std::string& fileId, const Shared<SaveData_LevelStats>& stats) {
     ZoSaveLoad::WriteFiles({{ZoSaveLoad::PLAYER, SaveData_PlayerData::GetSaveDataObject()},
                             {fileId, level.GetSaveDataObject()},
                             {ZoSaveLoad::GetLevelStatsFileName(fileId), stats}},
@@ -121,19 +119,19 @@ void ZoSaveLoad::SaveEssentials() {
     WriteFiles(GetEssentialSaveObjects());
 }
 
-void ZoSaveLoad::SaveLevel(const Shared<Level>& level) {
-    WriteFiles(EssentialsWithLevel(level));
-    Level_StatsList::SendLevelID(level->ID);
-    if (level->Data->IsEventLevel() && ServerManager::IsCanSend() && s_hooks.uploadEventLevel)
+void ZoSaveLoad::SaveLevel(const Shared<ISavedLevel>& level) {
+    WriteFiles(EssentialsWithLevel(*level));
+    Level_StatsList::SendLevelID(level->SavedLevelId());
+    if (level->IsSavedEventLevel() && ServerManager::IsCanSend() && s_hooks.uploadEventLevel)
         s_hooks.uploadEventLevel();
 }
 
-void ZoSaveLoad::SaveCamp(const Shared<Level>& camp, bool upload) {
-    SaveFiles files = EssentialsWithLevel(camp);
+void ZoSaveLoad::SaveCamp(const Shared<ISavedLevel>& camp, bool upload) {
+    SaveFiles files = EssentialsWithLevel(*camp);
     files.Set(HOME_STATS, camp->GetHomeStatsSaveDataObject());
     WriteFiles(files);
     if (upload)
-        Level_StatsList::SendLevelID(camp->ID);
+        Level_StatsList::SendLevelID(camp->SavedLevelId());
 }
 
 void ZoSaveLoad::SaveCurrentArea() {
@@ -144,17 +142,17 @@ void ZoSaveLoad::SaveCurrentArea() {
 }
 
 void ZoSaveLoad::AutoSaveLevel() {
-    const Shared<Level> level = s_hooks.activeLevel();
-    AutoSave(*level, level->ID, level->Data->GetSaveDataObject());
+    const Shared<ISavedLevel> level = s_hooks.activeLevel();
+    AutoSave(*level, level->SavedLevelId(), level->GetStatsSaveDataObject());
 }
 
 void ZoSaveLoad::AutoSaveLevel_PKLevel() {
     if (!s_hooks.inVersusLevel())
         return;
-    const Shared<Level> level = s_hooks.activeLevel();
-    const Shared<SaveData_LevelStats> stats = level->Data->GetSaveDataObject();
+    const Shared<ISavedLevel> level = s_hooks.activeLevel();
+    const Shared<SaveData_LevelStats> stats = level->GetStatsSaveDataObject();
     ++stats->m_timesExitedWithoutEnd;
-    AutoSave(*level, VersusFileName(level->ID), stats);
+    AutoSave(*level, VersusFileName(level->SavedLevelId()), stats);
 }
 
 void ZoSaveLoad::ClearAllCache() {

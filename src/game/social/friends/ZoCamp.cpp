@@ -4,6 +4,7 @@
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/config/Consts.h"
+#include "game/core/data/LoadedXmlData.h"
 #include "game/core/play/PlaySession.h"
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/goals/level/Goal.h"
@@ -29,7 +30,6 @@
 #include "game/world/board/GroundLook.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/MapData.h"
 #include "game/world/maps/TiledTileset.h"
 

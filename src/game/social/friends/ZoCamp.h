@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/core/collections/ZoGrid.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/IntVector2.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/world/fog/FogGroupID.h"
 
 class MapData;
 class Player_BaseInfo;

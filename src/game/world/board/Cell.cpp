@@ -1,6 +1,7 @@
 #include "game/world/board/Cell.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/IntVector2.h"
 #include "game/core/play/PlayState.h"
 #include "game/persistence/records/level/SaveData_Board.h"
@@ -11,7 +12,6 @@
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_FilledDeathColor.h"
 #include "game/world/land/Component_FilledWithDeath.h"

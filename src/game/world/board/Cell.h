@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/pools/IPoolCacheObject.h"
-#include "game/world/fog/FogGroupID.h"
 
 class Board;
 class Component_FilledDeathColor;

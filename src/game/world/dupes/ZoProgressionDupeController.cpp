@@ -1,6 +1,7 @@
 #include "game/world/dupes/ZoProgressionDupeController.h"
 
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/core/debug/ConsoleSwitches.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
@@ -16,7 +17,6 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootBundle.h"
 #include "game/world/meters/Component_ProgressMeter.h"

@@ -1,12 +1,12 @@
 #include "game/world/fog/CloudDungeon.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/maps/TiledTileset.h"

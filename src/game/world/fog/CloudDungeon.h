@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/fog/FogGroupID.h"
+#include "game/core/data/FogGroupID.h"
 
 class Cell;
 class Component_KeyObject;

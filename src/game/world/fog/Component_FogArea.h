@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/IntVector2.h"
 #include "game/core/time/Timer.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/world/fog/FogGroupID.h"
 
 class Component_ProgressMeter;
 class DrawnObject;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/data/CurrencyID.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/rewards/RewardPackItem.h"
-#include "game/world/fog/FogGroupID.h"
 
 class DrawnObject;
 class PremiumCurrencyPackDefinition;

@@ -2,6 +2,7 @@
 
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/config/Consts.h"
+#include "game/core/data/LoadedXmlData.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/Level.h"
@@ -13,7 +14,6 @@
 #include "game/world/board/Cell.h"
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/fog/Component_FogArea.h"
-#include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/TiledTileset.h"
 #include "game/world/objects/DrawnObject.h"
 

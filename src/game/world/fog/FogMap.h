@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/IntVector2.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/maps/MapData.h"
 
 class Component_FogArea;

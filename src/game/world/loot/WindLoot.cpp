@@ -1,6 +1,7 @@
 #include "game/world/loot/WindLoot.h"
 
 #include "game/core/data/ConfigRow.h"
+#include "game/core/data/FogGroupID.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
@@ -8,7 +9,6 @@
 #include "game/core/time/Timer.h"
 #include "game/services/ads/FlyADSystem.h"
 #include "game/world/components/Component_WindCarried.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"

@@ -1,9 +1,9 @@
 #include "game/world/maps/MapData.h"
 
+#include "game/core/data/LoadedXmlData.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/maps/LoadedXmlData.h"
 #include "game/world/maps/TiledTileset.h"
 #include "game/world/maps/TilesetManager.h"
 

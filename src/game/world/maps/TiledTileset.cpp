@@ -2,11 +2,11 @@
 
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/data/FogGroupID.h"
+#include "game/core/data/LoadedXmlData.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_FilledWithDeath.h"
-#include "game/world/maps/LoadedXmlData.h"
 
 TiledTile::TiledTile(const XmlDataItem& tileElement) : ID(tileElement.AttributeInt32("id")) {
     const auto properties = tileElement.GetFirstElementWithName("properties");

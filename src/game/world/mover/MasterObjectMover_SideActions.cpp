@@ -1,5 +1,6 @@
 #include "game/world/mover/MasterObjectMover.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/IntVector2.h"
 #include "game/core/play/PlayState.h"
 #include "game/level/input/InputManager.h"
@@ -14,7 +15,6 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/fog/UIPanelData_OpenMysteriousCloud.h"
 #include "game/world/land/Component_FilledWithDeath.h"

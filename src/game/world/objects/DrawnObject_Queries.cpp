@@ -1,5 +1,6 @@
 #include "game/world/objects/DrawnObject.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/world/board/Board.h"
@@ -7,7 +8,6 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/objects/EarlyGame.h"
 #include "game/world/objects/MetaCell.h"
 

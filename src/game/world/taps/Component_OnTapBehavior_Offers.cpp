@@ -1,5 +1,6 @@
 #include "game/world/taps/Component_OnTapBehavior.h"
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
@@ -18,7 +19,6 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
 #include "game/world/fog/FogChestSystem.h"
-#include "game/world/fog/FogGroupID.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/tidying/LimitVorivCardManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/creatures/enemies/EnemyDirectorStates.h"
+#include "game/core/data/EnemyDirectorStates.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/sync/ZoSyncObject.h"

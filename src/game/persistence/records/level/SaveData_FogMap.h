@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/core/data/FogGroupID.h"
 #include "game/core/data/IntVector2.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"
-#include "game/world/fog/FogGroupID.h"
 
 class ByteArchive;
 class SyncArchive;

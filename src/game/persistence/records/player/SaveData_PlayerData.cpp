@@ -1,10 +1,10 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 
 #include "game/core/time/TimeStamp.h"
-#include "game/economy/buffs/BuffRecords.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/FileTime.h"
 #include "game/persistence/records/SyncArchive.h"
+#include "game/persistence/records/player/BuffRecords.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
 #include "game/persistence/records/player/SaveData_Event.h"

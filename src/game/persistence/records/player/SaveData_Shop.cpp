@@ -1,8 +1,8 @@
 #include "game/persistence/records/player/SaveData_Shop.h"
 
-#include "game/economy/catalog/SaveData_ShopBuyInfo.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
+#include "game/persistence/records/player/SaveData_ShopBuyInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/events/seasonal/SaveData_ReturnedPlayer.h"
+#include "game/persistence/records/files/SaveData_ReturnedPlayer.h"
 
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"

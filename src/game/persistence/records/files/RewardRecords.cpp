@@ -1,4 +1,4 @@
-#include "game/economy/rewards/RewardRecords.h"
+#include "game/persistence/records/files/RewardRecords.h"
 
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"

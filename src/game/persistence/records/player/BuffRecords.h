@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/economy/buffs/BuffImproveInfo.h"
-#include "game/economy/buffs/BuffImproveManager.h"
+#include "game/core/data/BuffIds.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 
@@ -21,7 +20,7 @@ public:
     Shared<SaveData_TimeStamp> startTime;
     Shared<SaveData_TimeStamp> endTime;
     int numberOfTimes = 0;
-    std::string sourceName = BuffImproveInfo::BUFF_SOURCE_BATTLEPASS;
+    std::string sourceName = kBuffSourceBattlePass;
 
 private:
     void VisitSync(SyncArchive& sync) override;

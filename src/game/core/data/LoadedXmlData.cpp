@@ -1,4 +1,4 @@
-#include "game/world/maps/LoadedXmlData.h"
+#include "game/core/data/LoadedXmlData.h"
 
 #include "game/backend/config/DownloadLevelConfigManager.h"
 #include "game/core/assets/AssetLoaderService.h"

@@ -1,4 +1,4 @@
-#include "game/economy/catalog/SaveData_ShopBuyInfo.h"
+#include "game/persistence/records/player/SaveData_ShopBuyInfo.h"
 
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 

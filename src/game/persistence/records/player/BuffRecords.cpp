@@ -1,4 +1,4 @@
-#include "game/economy/buffs/BuffRecords.h"
+#include "game/persistence/records/player/BuffRecords.h"
 
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
