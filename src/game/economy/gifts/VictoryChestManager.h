@@ -1,21 +1,19 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/persistence/records/player/PlayerPartRecords.h"
 
 class SaveData_PlayerData;
-class SaveData_VictoryChest;
 class MatchObjectDefinition;
 
 NAMED_ENUM(VictoryChestState, Empty = 0, Locked = 1, Unlocking = 2, Ready = 3)
 
 // One slot of the chest room. Times are read on the game's clock: the server's UTC once known, else the device's.
-struct VictoryChestVO {
-    static constexpr const char* k_Empty = "Empty";
-
-    std::string m_chestPrefabName = k_Empty;
-    // Read from the clock only once a chest is put in the slot: the slots are made before the game's clock is set.
-    DateTime m_timeUnlockStarted;
-    bool m_hasStartedUnlocking = false;
+// The start is read from the clock only once a chest is put in the slot: the slots are made before the game's clock is
+// set.
+struct VictoryChestVO : VictoryChestSlot {
+    VictoryChestVO() = default;
+    VictoryChestVO(const VictoryChestSlot& slot) : VictoryChestSlot(slot) {}
 
     // None when no object has the slot's name.
     Shared<MatchObjectDefinition> Definition() const;

@@ -1,7 +1,6 @@
 #include "game/persistence/records/player/PlayerPartRecords.h"
 
 #include "game/core/time/TimeStamp.h"
-#include "game/economy/gifts/VictoryChestManager.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/FileTime.h"
 #include "game/persistence/records/SyncArchive.h"
@@ -30,8 +29,8 @@ void SaveData_PermaCostIncs::VisitBytes(ByteArchive& bytes) {
     });
 }
 
-VictoryChestVO SaveData_VictoryChest::ToVictoryChestVO(int format) const {
-    VictoryChestVO chest;
+VictoryChestSlot SaveData_VictoryChest::ToVictoryChestVO(int format) const {
+    VictoryChestSlot chest;
     chest.m_chestPrefabName = m_chestPrefabName;
     chest.m_timeUnlockStarted = format >= SaveData_PlayerData::Format
                                     ? DateTime::FromUnixTimeSeconds(m_timeUnlockStarted)

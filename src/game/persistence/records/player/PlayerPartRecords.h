@@ -8,7 +8,6 @@
 class ByteArchive;
 class SyncArchive;
 class ZoBinaryReader;
-struct VictoryChestVO;
 
 SYNC_KEYS(PermaCostIncs, PermaIncrements);
 SYNC_KEYS(VictoryChest, ChestPrefabName, TimeUnlockStarted, HasStartedUnlocking);
@@ -25,11 +24,21 @@ private:
     void VisitBytes(ByteArchive& bytes) override;
 };
 
+// What a victory-chest slot holds, as a record reads it back: the chest's template, or "Empty", and when it started
+// to unlock, in UTC.
+struct VictoryChestSlot {
+    static constexpr const char* k_Empty = "Empty";
+
+    std::string m_chestPrefabName = k_Empty;
+    DateTime m_timeUnlockStarted;
+    bool m_hasStartedUnlocking = false;
+};
+
 // One victory-chest slot.
 class SaveData_VictoryChest : public SyncForm, public TwinByteForms {
 public:
     // The live slot. The format is the player record's, which decides the unit of the stored time.
-    VictoryChestVO ToVictoryChestVO(int format) const;
+    VictoryChestSlot ToVictoryChestVO(int format) const;
 
     std::string m_chestPrefabName;
     int64_t m_timeUnlockStarted = 0;
