@@ -1,6 +1,12 @@
 #include "game/app/loader/ZoStartupLogging.h"
 
 #include "game/app/loader/GameLoader.h"
+#include "game/core/services/ZoServices.h"
+
+AT_START_UP((ZoServices::SetStartupLoggingMaker([]() -> Shared<IStartupLogging> {
+                 return MakeShared<ZoStartupLogging>();
+             }),
+             true));
 
 void ZoStartupLogging::DisplayUserId(const std::string& userId) {
     if (const auto loader = GameLoader::Instance())

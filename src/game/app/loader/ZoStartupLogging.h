@@ -1,15 +1,7 @@
 #pragma once
 
 #include "game/core/module/AbstractService.h"
-#include "game/core/module/IService.h"
-
-// Where start-up code writes diagnostics for the player to see.
-class IStartupLogging : public virtual IService {
-public:
-    virtual void DisplayUserId(const std::string& userId) = 0;
-    virtual void DisplayAppVersion(const std::string& version) = 0;
-    virtual void Log(const std::string& message) = 0;
-};
+#include "game/core/services/IStartupLogging.h"
 
 // Writes them on the loader screen, for as long as that shows.
 class ZoStartupLogging : public AbstractService, public IStartupLogging {

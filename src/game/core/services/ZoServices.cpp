@@ -1,12 +1,12 @@
 #include "game/core/services/ZoServices.h"
 
-#include "game/app/loader/ZoStartupLogging.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/module/EventDispatcher.h"
 #include "game/core/module/ServiceLocator.h"
 #include "game/core/module/ZoApp.h"
 #include "game/core/services/ContextInitializer.h"
 #include "game/core/services/GameStatsService.h"
+#include "game/core/services/IStartupLogging.h"
 #include "game/core/services/UserService.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/services/ZoUtils.h"
@@ -46,7 +46,8 @@ void ZoServices::InitZoAppCallback(const std::string&, const Json&) {
                                             {ServiceKey<ITimerService>(), MakeShared<TimerService>()}};
         if (s_makeFriendService)
             services.emplace_back(ServiceKey<ISocialModuleFriendService>(), s_makeFriendService());
-        services.emplace_back(ServiceKey<IStartupLogging>(), MakeShared<ZoStartupLogging>());
+        if (s_makeStartupLogging)
+            services.emplace_back(ServiceKey<IStartupLogging>(), s_makeStartupLogging());
         ServiceLocator::Instance()->LoadServices(services);
         ZoUtils::CreateFPSCounter();
         s_ready = true;
