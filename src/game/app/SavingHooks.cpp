@@ -312,10 +312,9 @@ void SavingHooks::Install() {
                           .playedLevels = &PlayedLevels,
                           .isOldEventLevel = &IsOldEventLevel,
                           .uploadEventLevel = &UploadEventLevel});
-    SaveLoad::SetHooks({.newObjectRecord = &NewObjectRecord,
-                        .rewardsListed = &RewardsListed,
-                        .reloadGame = &ReloadSavedGame,
-                        .prepareReward = &PrepareReward});
+    SaveLoad::SetHooks(
+        {.newObjectRecord = &NewObjectRecord, .rewardsListed = &RewardsListed, .reloadGame = &ReloadSavedGame});
+    DrawnObject::PrepareRewardForSave = &PrepareReward;
     SaveData_PlayerData::SetHooks({&CapturePlayer, &RestorePlayer, &CurrentDailyQuests});
     SaveSet::SetHooks({.canSave = &GameCanSave,
                        .activeArea = &ActiveAreaToSave,

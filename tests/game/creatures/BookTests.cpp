@@ -4,9 +4,9 @@
 
 #include "engine/widgets/Label.h"
 #include "game/creatures/book/Modal_SetDragonName.h"
-#include "game/creatures/book/SaveData_TumlinsBook.h"
 #include "game/creatures/book/TumlinsBookView.h"
 #include "game/creatures/book/TumlinsBreed.h"
+#include "game/persistence/records/files/SaveData_TumlinsBook.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"

@@ -2,7 +2,7 @@
 
 #include "game/core/logging/LogUtils.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/creatures/book/SaveData_TumlinsBook.h"
+#include "game/persistence/records/files/SaveData_TumlinsBook.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/CategoryID.h"

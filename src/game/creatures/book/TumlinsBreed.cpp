@@ -2,6 +2,7 @@
 
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/persistence/records/files/SaveData_TumlinsBook.h"
 
 namespace {
 
@@ -47,3 +48,12 @@ std::vector<TumlinsBreed> TumlinsBreedLoader::Load(const std::vector<std::string
 TumlinsBreed TumlinsBreedLoader::GetBreed(const std::string& id) {
     return TumlinsBreedsDict.ContainsKey(id) ? TumlinsBreedsDict.At(id) : TumlinsBreed{};
 }
+
+AT_START_UP((SaveData_TumlinsBook::SetBreeds(
+                 {.codeOf = [](const std::string& breedId) { return TumlinsBreedLoader::GetBreed(breedId).Code; },
+                  .breedOf = [](int code) -> std::optional<std::string> {
+                      if (!TumlinsBreedLoader::breedCodeDict.ContainsKey(code))
+                          return std::nullopt;
+                      return TumlinsBreedLoader::breedCodeDict.At(code);
+                  }}),
+             true));

@@ -163,7 +163,7 @@ OwnedMonsterManager::GetMonsterOfTypeFromHomeArea(MonsterTypeID type, bool allow
         return monster.IsAtHome() && (allowMonstersThatAreCarryingSomething || !monster.m_exists_carryObject);
     });
     return Globals::RandomElement(Lists::Where(available, [&](const Shared<SaveData_DrawnObject>& entry) {
-        const auto definition = entry->Definition().As<MonsterDefinition>();
+        const auto definition = MatchObjectDefinition::OfRecord(*entry).As<MonsterDefinition>();
         return definition && (type == MonsterTypeID::RANDOM || definition->MonsterType == type);
     }));
 }

@@ -73,11 +73,6 @@ void SaveLoad::DELETE_ALL_SAVES_CONFIRMED() {
         s_saveLoadHooks.reloadGame();
 }
 
-void SaveLoad::ProcessRewardObjectForSave(Ref<DrawnObject> object) {
-    if (s_saveLoadHooks.prepareReward)
-        s_saveLoadHooks.prepareReward(object);
-}
-
 Shared<SaveData_DrawnObject> SaveLoad::AddItemToSavedBringHomeRewards(const std::string& prefabName) {
     return AddItemToSavedBringHomeRewards(RecordOfNewObject(prefabName));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 class SaveData_DrawnObject;
-class DrawnObject;
 
 // The switch that holds saving back, the command that deletes every save, and the saved lists of rewards that wait in
 // the camp or in an event area.
@@ -16,8 +15,6 @@ public:
         void (*rewardsListed)(int count);
         // Builds the game anew from what is saved.
         void (*reloadGame)();
-        // Readies a world object to be kept in a list of rewards.
-        void (*prepareReward)(Ref<DrawnObject> object);
     };
     static void SetHooks(const Hooks& hooks);
 
@@ -29,7 +26,6 @@ public:
     static void DELETE_ALL_SAVES();
     static void DELETE_ALL_SAVES_CONFIRMED();
 
-    static void ProcessRewardObjectForSave(Ref<DrawnObject> object);
     static Shared<SaveData_DrawnObject> AddItemToSavedBringHomeRewards(const std::string& prefabName);
     static Shared<SaveData_DrawnObject> AddItemToSavedBringHomeRewards(const Shared<SaveData_DrawnObject>& reward);
     static Shared<SaveData_DrawnObject> AddItemToSavedRewards_InEvent(const std::string& prefabName);

@@ -99,7 +99,7 @@ void Board::LoadSaveDrawnObjects() {
 
 void Board::LoadFromSave_EntitiesLayer_SingleEntity(const Shared<SaveData_DrawnObject>& record) {
     try {
-        const Shared<MatchObjectDefinition> definition = record->Definition();
+        const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::OfRecord(*record);
         const Vec3 position = Globals::WideLevelBoundsCheck(definition, record->m_position);
         const int width = definition ? definition->WidthInTiles : record->m_widthInTiles;
         const int height = definition ? definition->HeightInTiles : record->m_heightInTiles;
@@ -135,7 +135,7 @@ void Board::RestoreMissingKeySilhouettes() {
 void Board::LoadSaveMonsterObjects() {
     if (PlayState::InHomeCampArea()) {
         for (const auto& traveller : OwnedMonsterManager::GetHomeMonstersWithPortalsTraval())
-            if (const auto definition = traveller->Definition())
+            if (const auto definition = MatchObjectDefinition::OfRecord(*traveller))
                 DrawnObject::TotalDragonPower += definition->DragonPower;
     }
     const auto records = OwnedMonsterManager::GetMonstersWithCurrentLevel(m_ownerLevel->ID);
@@ -172,7 +172,7 @@ bool Board::FitOldVersionMapData() {
 void Board::ReplaceLiftedObjects(const std::vector<Shared<SaveData_DrawnObject>>& records,
                                  const std::vector<IntVector2>& positions) {
     for (size_t i = 0; i < records.size(); ++i) {
-        const auto definition = records[i]->Definition();
+        const auto definition = MatchObjectDefinition::OfRecord(*records[i]);
         if (!definition)
             continue;
         // More objects may have been lifted than the new land has cells.

@@ -8,12 +8,14 @@
 #include "game/events/collections/ObjectAddDefinition.h"
 #include "game/level/LevelData.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
+#include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/presentation/animation/ObjectAnim.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/ProjectileDefinition.h"
 #include "game/world/definitions/Sheets.h"
+#include "game/world/definitions/SpawnBehaviorDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootTable.h"
@@ -46,6 +48,24 @@ bool MatchObjectDefinition::TryGetValue(const std::string& name, Shared<MatchObj
     definition = GetDefinition(name);
     return static_cast<bool>(definition);
 }
+
+Shared<MatchObjectDefinition> MatchObjectDefinition::OfRecord(const SaveData_DrawnObject& record) {
+    return record.m_prefabName.empty() ? nullptr : GetDefinition(record.m_prefabName);
+}
+
+AT_START_UP((SaveData_DrawnObject::SetDefinitions({.known = &MatchObjectDefinition::ContainsKey,
+                                                   .spawnCharges =
+                                                       [](const std::string& prefabName) -> std::optional<int> {
+                                                       if (prefabName.empty())
+                                                           return std::nullopt;
+                                                       const Shared<MatchObjectDefinition> definition =
+                                                           MatchObjectDefinition::GetDefinition(prefabName);
+                                                       if (!definition || !definition->SpawnDefinition ||
+                                                           definition->SpawnDefinition->HasInfiniteSpawns())
+                                                           return std::nullopt;
+                                                       return definition->SpawnDefinition->SpawnCycleCharges;
+                                                   }}),
+             true));
 
 bool MatchObjectDefinition::ContainsKey(const std::string& name) {
     return static_cast<bool>(GetDefinition(name));

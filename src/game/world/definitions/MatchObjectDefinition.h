@@ -21,6 +21,7 @@ class MonsterDefinition;
 class OnTapBehaviorDefinition;
 class PrefabRef;
 class ProjectileDefinition;
+class SaveData_DrawnObject;
 class SpawnBehaviorDefinition;
 class ObjectAddDefinition;
 
@@ -42,6 +43,8 @@ public:
     static Shared<MatchObjectDefinition> GetDefinition(const std::string& name);
     static bool TryGetValue(const std::string& name, Shared<MatchObjectDefinition>& definition);
     static bool ContainsKey(const std::string& name);
+    // The definition of the record's template; null for a record without one or of an unknown template.
+    static Shared<MatchObjectDefinition> OfRecord(const SaveData_DrawnObject& record);
     static UberDictionary<std::string, Shared<MatchObjectDefinition>>& GetMap() { return Definitions; }
     static std::vector<Shared<MatchObjectDefinition>>
     GetDefinitionsForCategories(const std::vector<std::string>& categories);

@@ -12,7 +12,6 @@
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
-#include "game/persistence/service/SaveLoad.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
@@ -56,7 +55,6 @@ Shared<SaveData_DrawnObject> DrawnObject::GetSaveDataObject() {
     if (IsTemporary || (!m_initialized && !LoadedFromSave))
         SaveDataConvertOriginalDefinition_Universal();
     const auto data = MakeShared<SaveData_DrawnObject>();
-    data->SetDefinition(OriginalDefinition);
     data->m_guid = m_guid;
     data->m_prefabName =
         OriginalDefinition && !OriginalDefinition->PrefabName.empty() ? OriginalDefinition->PrefabName : PrefabName;
@@ -177,7 +175,7 @@ void DrawnObject::ReadIdentity(SaveData_DrawnObject& data) {
     FogChest_StartDateTimeOffset = TimeFromSave(data.fogChestStartUtc);
     FogChest_EndDateTimeOffset = TimeFromSave(data.fogChestEndUtc);
 
-    const Shared<MatchObjectDefinition> stored = data.Definition();
+    const Shared<MatchObjectDefinition> stored = MatchObjectDefinition::OfRecord(data);
     WidthCell = stored ? stored->WidthInTiles : data.m_widthInTiles;
     HeightCell = stored ? stored->HeightInTiles : data.m_heightInTiles;
     _requiresCellPlacement = stored ? stored->RequiresCellPlacement : data.m_requiresCellPlacement;
@@ -350,12 +348,17 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
     return records;
 }
 
+void DrawnObject::ProcessRewardObjectForSave(Ref<DrawnObject> object) {
+    if (PrepareRewardForSave)
+        PrepareRewardForSave(object);
+}
+
 Shared<SaveData_DrawnObject> DrawnObject::Create_SaveData(const Shared<MatchObjectDefinition>& defToCreateFrom) {
     const Ref<DrawnObject> object = Create(defToCreateFrom->PrefabName, "", k_particleZPush, false);
     object->SetMatchState(MatchStateID::ForSaveData);
     object->m_root->SetActive(false);
     object->MainInitialization();
-    SaveLoad::ProcessRewardObjectForSave(object);
+    ProcessRewardObjectForSave(object);
     const Shared<SaveData_DrawnObject> record = object->GetSaveDataObject();
     object->DestroyDrawnObject_Immediate();
     return record;

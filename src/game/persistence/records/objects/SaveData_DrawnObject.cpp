@@ -7,8 +7,6 @@
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/definitions/SpawnBehaviorDefinition.h"
 
 namespace {
 
@@ -24,14 +22,8 @@ void ParsePart(const Json& message, const char* key, bool& exists, Shared<T>& pa
 
 } // namespace
 
-Shared<MatchObjectDefinition> SaveData_DrawnObject::Definition() {
-    if (!_definition && !m_prefabName.empty())
-        MatchObjectDefinition::TryGetValue(m_prefabName, _definition);
-    return _definition;
-}
-
 bool SaveData_DrawnObject::IsValid() const {
-    return MatchObjectDefinition::ContainsKey(m_prefabName);
+    return s_definitions.known && s_definitions.known(m_prefabName);
 }
 
 bool SaveData_DrawnObject::HasLoot() const {
@@ -42,16 +34,15 @@ bool SaveData_DrawnObject::ValidateDrawnObjectGuid(const ZoSyncObject& drawnObje
     return drawnObject.IsEmpty() || Parse::UInt64(drawnObject.GetString(SyncKeys_DrawnObject::Guid)).has_value();
 }
 
-void SaveData_DrawnObject::SetDefFromLoadedPrefabNameIfValid() {
+void SaveData_DrawnObject::CheckLoadedPrefabName() const {
     if (m_prefabName.empty())
         GuiManager::ErrorMessage("m_prefabName is null!");
-    else if (IsValid())
-        _definition = MatchObjectDefinition::GetDefinition(m_prefabName);
 }
 
 void SaveData_DrawnObject::TakeSpawnChargesFromDefinition() {
-    if (Definition() && _definition->SpawnDefinition && !_definition->SpawnDefinition->HasInfiniteSpawns())
-        m_spawnChargesLeft = _definition->SpawnDefinition->SpawnCycleCharges;
+    if (const std::optional<int> charges =
+            s_definitions.spawnCharges ? s_definitions.spawnCharges(m_prefabName) : std::nullopt)
+        m_spawnChargesLeft = *charges;
 }
 
 void SaveData_DrawnObject::VisitSync(SyncArchive& sync) {
@@ -89,7 +80,7 @@ void SaveData_DrawnObject::VisitSyncIdentity(SyncArchive& sync) {
     }
     if (const std::string guid = sync.Node().GetString(Key::Guid); !Parse::UInt64(guid))
         Log::Error("Failed to import DrawnObject guid: '" + guid + "' -- user data is probably corrupted!");
-    SetDefFromLoadedPrefabNameIfValid();
+    CheckLoadedPrefabName();
     sync.Optional(Key::Position, m_exists_position, m_position);
 }
 
@@ -110,7 +101,7 @@ void SaveData_DrawnObject::VisitBinary(ByteArchive& bytes) {
     bytes.Version(kObjectByteFormat);
     bytes.Values(m_guid, m_prefabName);
     if (bytes.IsReading())
-        SetDefFromLoadedPrefabNameIfValid();
+        CheckLoadedPrefabName();
     else
         m_position = GlobalValues::InfinityAndNaNCheck(m_position);
     bytes.Optional(m_exists_position, m_position);
@@ -161,7 +152,7 @@ void SaveData_DrawnObject::VisitStreamFields(ByteArchive& bytes) {
         bytes.Narrow<uint16_t>(code);
     if (bytes.IsReading()) {
         m_prefabName = DefinitionCodes::ToName(code);
-        SetDefFromLoadedPrefabNameIfValid();
+        CheckLoadedPrefabName();
     }
     VisitStreamPosition(bytes);
     bytes.Value(m_exists_tapsLeft);

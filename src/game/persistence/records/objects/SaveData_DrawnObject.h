@@ -9,7 +9,6 @@
 class ByteArchive;
 class SyncArchive;
 class ZoSyncObject;
-class MatchObjectDefinition;
 
 SYNC_KEYS(DrawnObject, Guid, PrefabName, Position, TapsLeft, StartingTaps, TapCostPaid, TapRechargeTimer,
           HarvestChargesLeft, StartingHarvestCharges, DeathTimer, ConstructibleData, CustomLootData, SpawnChargesLeft,
@@ -21,10 +20,16 @@ SYNC_KEYS(DrawnObject, Guid, PrefabName, Position, TapsLeft, StartingTaps, TapCo
 // The saved state of one world object. What follows an m_exists_ flag means something only while the flag is set.
 class SaveData_DrawnObject : public SyncForm, public BinaryForm, public StreamForm {
 public:
-    // Null when no definition has this template name.
-    Shared<MatchObjectDefinition> Definition();
-    void SetDefinition(const Shared<MatchObjectDefinition>& definition) { _definition = definition; }
-    Shared<MatchObjectDefinition> GetDefIfValid() { return Definition(); }
+    // What the record asks of the object definitions, which the world gives as the program starts. Without them no
+    // template is known and no object takes spawn charges from its definition.
+    struct Definitions {
+        bool (*known)(const std::string& prefabName);
+        // The charges of a definition that spawns a limited number of times; none for any other or for no definition.
+        std::optional<int> (*spawnCharges)(const std::string& prefabName);
+    };
+    static void SetDefinitions(const Definitions& definitions) { s_definitions = definitions; }
+
+    // Whether a definition has this template name.
     bool IsValid() const;
     bool HasLoot() const;
     // The key under which a level or the creature registry stores the object.
@@ -91,8 +96,8 @@ private:
     void VisitStreamPosition(ByteArchive& bytes);
     void VisitStreamFootprint(ByteArchive& bytes);
     void ReadMessage(const Json& message);
-    void SetDefFromLoadedPrefabNameIfValid();
+    void CheckLoadedPrefabName() const;
     void TakeSpawnChargesFromDefinition();
 
-    Shared<MatchObjectDefinition> _definition;
+    static inline Definitions s_definitions{};
 };

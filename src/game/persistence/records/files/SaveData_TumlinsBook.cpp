@@ -1,24 +1,22 @@
-#include "game/creatures/book/SaveData_TumlinsBook.h"
+#include "game/persistence/records/files/SaveData_TumlinsBook.h"
 
-#include "game/creatures/book/SaveData_TumlinsBook.h"
-#include "game/creatures/book/TumlinsBreed.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 
 namespace {
 
 // A breed without a code is written as 0, which reads back as nothing.
-void VisitBreedCodes(ByteArchive& bytes, std::vector<std::string>& ids) {
+void VisitBreedCodes(ByteArchive& bytes, std::vector<std::string>& ids, const SaveData_TumlinsBook::Breeds& breeds) {
     std::vector<int> codes;
     for (const std::string& id : ids)
-        codes.push_back(TumlinsBreedLoader::GetBreed(id).Code);
+        codes.push_back(breeds.codeOf ? breeds.codeOf(id) : 0);
     bytes.Value(codes);
     if (bytes.IsWriting())
         return;
     ids.clear();
     for (const int code : codes) {
-        if (TumlinsBreedLoader::breedCodeDict.ContainsKey(code))
-            ids.push_back(TumlinsBreedLoader::breedCodeDict.At(code));
+        if (const std::optional<std::string> breed = breeds.breedOf ? breeds.breedOf(code) : std::nullopt)
+            ids.push_back(*breed);
     }
 }
 
@@ -33,6 +31,6 @@ void SaveData_TumlinsBook::VisitBytes(ByteArchive& bytes) {
         return;
     if (bytes.IsBinary())
         return bytes.Values(seenBreeds, discoveredBreeds);
-    VisitBreedCodes(bytes, seenBreeds);
-    VisitBreedCodes(bytes, discoveredBreeds);
+    VisitBreedCodes(bytes, seenBreeds, s_breeds);
+    VisitBreedCodes(bytes, discoveredBreeds, s_breeds);
 }
