@@ -3,7 +3,6 @@
 #include "BuildSettings.h"
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -276,8 +275,8 @@ std::vector<RemoteConfig::BattlePassLastPayOffer> RemoteConfig::TryGetBattlePass
             const std::vector<std::string> parts = Text::Split(items[ToText(month)].AsString(), ',');
             if (parts.size() < 2 || parts[0].empty())
                 continue;
-            offer.rewardItems[month - 1] = MakeShared<RewardItem>(UIGlobal::TryGetSeasonItemNowPrefab(parts[0]),
-                                                                  Parse::Int(parts[1]).value_or(0), "lastOffer");
+            offer.rewardItems[month - 1] = RewardLine{UIGlobal::TryGetSeasonItemNowPrefab(parts[0]),
+                                                      Parse::Int(parts[1]).value_or(0), "lastOffer"};
         }
     }
     return offers;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "game/backend/config/RemotePack.h"
 #include "game/core/data/GiftReward.h"
+#include "game/core/data/RewardLine.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/FlyADSystem.h"
-
-class PremiumCurrencyPackDefinition;
-class RewardItem;
 
 // The typed remote values, each with its built-in default.
 class RemoteConfig {
@@ -82,9 +81,9 @@ public:
     static std::string TryGet_PK_leaderboard_rewards(TableParser parseCB);
     static std::string TryGet_PK_shop(TableParser parseCB);
     // "pk_pack": {"pay_id", "usd", "gems", "rewards": ["name,count", ...]}; none when absent or unreadable.
-    static Shared<PremiumCurrencyPackDefinition> TryGetPKPackDefinition();
+    static std::optional<RemotePack> TryGetPKPackDefinition();
     // "pack_minievent": the pack offered after the score event's first and last free rewards.
-    static Shared<PremiumCurrencyPackDefinition> TryGetFindTreasurePack();
+    static std::optional<RemotePack> TryGetFindTreasurePack();
     // The score event's values.
     static std::string TryGet_Point_Rank_Reward(TableParser parseCB);
     static int TryGet_EventFreeCard(); // ads that may bring the vault's free card closer, a day
@@ -97,8 +96,8 @@ public:
         BattlePassLastPayType payType = BattlePassLastPayType::Bill;
         int gemsCost = 0;
         std::string payID;
-        // Index month - 1; an entry may be null. Empty when the offer names no items.
-        std::vector<Shared<RewardItem>> rewardItems;
+        // Index month - 1; an entry may be absent. Empty when the offer names no items.
+        std::vector<std::optional<RewardLine>> rewardItems;
     };
     // The app version that the battle pass of the month needs, as text; empty when none is set.
     static std::string BattlePassMonthlyVersion(int month);

@@ -1,7 +1,6 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/backend/config/RemoteConfigSystem.h"
-#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/rewards/DefinitionUtils.h"
+#include "game/ui/helpers/UIGlobal.h"
 
 namespace {
 
@@ -53,35 +52,46 @@ std::string RemoteConfig::TryGet_PK_shop(TableParser parseCB) {
 
 namespace {
 
+// "name,count", with exactly one comma; the name is the season's form of the object.
+GiftReward PackReward(const std::string& text) {
+    if (std::ranges::count(text, ',') != 1)
+        return {};
+    const std::vector<std::string> parts = Text::Split(text, ',');
+    if (parts.size() < 2)
+        return {};
+    return {UIGlobal::TryGetSeasonItemNowPrefab(parts[0]), Parse::Int(parts[1]).value_or(0)};
+}
+
 // A pack of a remote value: {"pay_id", "usd", "gems", "rewards": ["name,count", ...]}; none when absent or broken.
-Shared<PremiumCurrencyPackDefinition> RemotePack(const std::string& key) {
+std::optional<RemotePack> ReadRemotePack(const std::string& key) {
     const std::string text = HandOverEventValue(key, {});
     if (text.empty())
-        return {};
+        return std::nullopt;
     try {
         const Json pack = Json::Parse(text);
         const int payId = pack["pay_id"].AsInt();
         if (payId <= 0)
-            return {};
-        std::vector<GiftReward> rewards;
+            return std::nullopt;
+        RemotePack read{.saveId = key, .payId = ToText(payId)};
         for (const Json& reward : pack["rewards"].Items())
-            rewards.push_back(DefinitionUtils::SplitGiftReward(reward.AsString()));
-        return PremiumCurrencyPackDefinition::Create(key, ToText(payId), std::move(rewards), pack["gems"].AsInt(),
-                                                     pack["usd"].AsFloat());
+            read.rewards.push_back(PackReward(reward.AsString()));
+        read.gems = pack["gems"].AsInt();
+        read.usd = pack["usd"].AsFloat();
+        return read;
     } catch (const std::exception& e) {
         Log::Error(Concat("RemotePack ", key, ": ", e.what()));
-        return {};
+        return std::nullopt;
     }
 }
 
 } // namespace
 
-Shared<PremiumCurrencyPackDefinition> RemoteConfig::TryGetPKPackDefinition() {
-    return RemotePack("pk_pack");
+std::optional<RemotePack> RemoteConfig::TryGetPKPackDefinition() {
+    return ReadRemotePack("pk_pack");
 }
 
-Shared<PremiumCurrencyPackDefinition> RemoteConfig::TryGetFindTreasurePack() {
-    return RemotePack("pack_minievent");
+std::optional<RemotePack> RemoteConfig::TryGetFindTreasurePack() {
+    return ReadRemotePack("pack_minievent");
 }
 
 std::string RemoteConfig::TryGet_Point_Rank_Reward(TableParser parseCB) {

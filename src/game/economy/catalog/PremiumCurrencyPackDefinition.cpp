@@ -62,6 +62,10 @@ Pack::Product Pack::Create(const std::string& saveId, const std::string& vantelI
     return product;
 }
 
+Pack::Product Pack::FromRemote(const std::optional<RemotePack>& pack) {
+    return pack ? Create(pack->saveId, pack->payId, pack->rewards, pack->gems, pack->usd) : nullptr;
+}
+
 void Pack::LoadDefinitions() {
     Definitions.clear();
     for (const ConfigRow& row : ConfigService::GetTable("Catalog_Gems")) {

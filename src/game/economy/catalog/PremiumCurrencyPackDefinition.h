@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/backend/config/RemotePack.h"
 #include "game/core/data/GiftReward.h"
 #include "game/economy/catalog/BundleItem.h"
 #include "game/economy/purchase/BillingDataBase.h"
@@ -23,6 +24,8 @@ public:
                           int gems, float price);
     static Product Create(const std::string& saveId, const std::string& vantelId, int gems,
                           std::vector<BundleItem> items);
+    // The product of a pack that a remote value offers, listed as `Create` lists it; none for none.
+    static Product FromRemote(const std::optional<RemotePack>& pack);
 
     static void LoadDefinitions();
     static bool HasDefinitions() { return !Definitions.empty(); }

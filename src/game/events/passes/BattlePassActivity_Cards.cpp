@@ -30,7 +30,10 @@ std::optional<Offer> SideOffer(bool isGoldPass) {
 }
 
 Shared<RewardItem> MonthItem(const Offer& offer, int month) {
-    return month >= 1 && month <= int(offer.rewardItems.size()) ? offer.rewardItems[month - 1] : nullptr;
+    if (month < 1 || month > int(offer.rewardItems.size()) || !offer.rewardItems[month - 1])
+        return nullptr;
+    const RewardLine& line = *offer.rewardItems[month - 1];
+    return MakeShared<RewardItem>(line.prefabName, line.count, line.source);
 }
 
 Shared<PremiumCurrencyPackDefinition> CardProduct(const Offer& offer, const Shared<RewardItem>& item) {

@@ -60,7 +60,7 @@ bool Claim(const ClaimedTrack& track, bool isFree, int index) {
     if (isFree) {
         Shared<PremiumCurrencyPackDefinition> offer;
         if (!track.passBought && (index == 0 || index == ScoreEventBase::TotalLevel - 1))
-            offer = RemoteConfig::TryGetFindTreasurePack();
+            offer = PremiumCurrencyPackDefinition::FromRemote(RemoteConfig::TryGetFindTreasurePack());
         if (offer)
             offer->RewardPackList = {
                 RewardPackItem(UIGlobal::GetGiftRewardShowPrefabName("gems"), offer->NumberOfGems)};

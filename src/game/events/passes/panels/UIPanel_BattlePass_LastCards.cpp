@@ -254,8 +254,11 @@ Routine UIPanel_BattlePass::RefreshLastPayCardRoutine() {
     Shared<RewardItem> normalReward;
     for (const auto& offer : offers) {
         const int month = pass->MonthlyIndex();
-        if (month > 0 && int(offer.rewardItems.size()) >= month)
-            (offer.isGoldPass ? payReward : normalReward) = offer.rewardItems[month - 1];
+        if (month > 0 && int(offer.rewardItems.size()) >= month) {
+            const std::optional<RewardLine>& line = offer.rewardItems[month - 1];
+            (offer.isGoldPass ? payReward : normalReward) =
+                line ? MakeShared<RewardItem>(line->prefabName, line->count, line->source) : nullptr;
+        }
     }
     if (offers.empty() || !payReward || !normalReward || battlePassItemsArray.empty()) {
         card->Object()->SetActive(false);

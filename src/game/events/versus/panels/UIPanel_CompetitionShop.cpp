@@ -127,7 +127,7 @@ void UIPanel_CompetitionShop::InitPanel() {
 void UIPanel_CompetitionShop::OnRefresh() {
     lbl_title->SetText(ScriptLocalization::Get("Script/Event_Scavenge_Name") + " " +
                        ScriptLocalization::Get("Misc/Shop"));
-    if (const auto pack = RemoteConfig::TryGetPKPackDefinition()) {
+    if (const auto pack = PremiumCurrencyPackDefinition::FromRemote(RemoteConfig::TryGetPKPackDefinition())) {
         if (!payCard)
             payCard = Templates::Instantiate("Kivo/Competition/UI_CompetitionShop_PayCard", grid)
                           ->GetComponent<UI_CompetitionShop_PayCard>();

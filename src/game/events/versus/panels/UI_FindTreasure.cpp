@@ -151,7 +151,8 @@ void UI_FindTreasure_Item::SetItemInfoForCrazyVoriv(int index, const std::string
     const auto offerAfter = [index, isBuyPass]() -> Action<> {
         if (isBuyPass || (index != 0 && index != ScoreEventBase::TotalLevel - 1))
             return {};
-        const Shared<PremiumCurrencyPackDefinition> offer = RemoteConfig::TryGetFindTreasurePack();
+        const Shared<PremiumCurrencyPackDefinition> offer =
+            PremiumCurrencyPackDefinition::FromRemote(RemoteConfig::TryGetFindTreasurePack());
         if (!offer)
             return {};
         offer->RewardPackList = {RewardPackItem(UIGlobal::GetGiftRewardShowPrefabName("gems"), offer->NumberOfGems)};
