@@ -1,9 +1,6 @@
 #pragma once
 
 #include "game/core/scene/ObjectHandle.h"
-#include "game/world/definitions/CategoryID.h"
-
-class DrawnObject;
 
 enum class VectorDir { X = 0, Y = 1, Z = 2 };
 
@@ -17,21 +14,13 @@ public:
     virtual Method FindMethod(const std::string& methodName) = 0;
 };
 
-// Queries over the board's objects, copies of widgets, and helpers for object trees, clocks and numbers.
+// Copies of widgets, and helpers for object trees, clocks and numbers. The queries over the board's objects stand
+// with the world, in `BoardTools`.
 class Tools {
 public:
     // The corners of one cell's lozenge: lower, left, upper, right.
     static constexpr Vec2 singleGridShadowOffset[] = {
         {-0.34f, -0.47f}, {-0.85f, 0.19f}, {0.40f, 0.48f}, {0.90f, -0.15f}};
-
-    static std::vector<Ref<DrawnObject>> GetDrawnObjectsByCategoryID(CategoryID categoryId, bool DeadOnly = false,
-                                                                     bool OwnedOnly = false);
-    static std::vector<Ref<DrawnObject>> GetDefAvailableObject(const std::string& prefabName, bool removeDead = true,
-                                                               bool removeInFog = true);
-    // The selectable objects of the same definition that are not loot.
-    static std::vector<Ref<DrawnObject>> GetSameDrawnObjectList(Ref<DrawnObject> targetObj, bool exceptSelf = true);
-    static int GetMapCoinValue();
-    static std::vector<Vec2> GetTargetRect(Ref<DrawnObject> obj, float rectExtraRate = 1);
 
     // Rotations are degrees about z.
     static Ref<SceneObject> Instantiate(Ref<SceneObject> prefab, Vec3 localPos, float localRotation);

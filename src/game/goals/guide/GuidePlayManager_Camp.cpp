@@ -1,12 +1,12 @@
 // The guide's steps in the camp. Each case is a sub-step; `break` goes on to the next, `return` stays.
 #include "game/goals/guide/GuidePlayManager.h"
 
-#include "game/core/scene/Tools.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/goals/guide/Component_FingelGuide.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/world/objects/BoardTools.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -165,14 +165,14 @@ void GuidePlayManager::PlayEssence() {
 
 void GuidePlayManager::PointAtFlower() {
     OnInfoBarShielded.Raise(true);
-    const auto flowers = Tools::GetDefAvailableObject("Dreamflower_2", true, true);
+    const auto flowers = BoardTools::GetDefAvailableObject("Dreamflower_2", true, true);
     if (flowers.empty())
         return;
     RaiseAboveMask(flowers.front());
     AddObject("flower", flowers.front());
     GetObjectSafe<Component_FingelGuide>(kFingelKey, Component_FingelGuide::kTemplateKey,
                                          Component_FingelGuide::kGuidePosition)
-        ->StartPlay(GuideStep, GuideSubStep, Tools::GetTargetRect(flowers.front()), flowers.front());
+        ->StartPlay(GuideStep, GuideSubStep, BoardTools::GetTargetRect(flowers.front()), flowers.front());
 }
 
 void GuidePlayManager::ReleaseFlowerAndCreature() {

@@ -1,7 +1,6 @@
 #include "game/goals/tutorial/TutorGameSteps.h"
 
 #include "game/core/play/PlayState.h"
-#include "game/core/scene/Tools.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorHint.h"
@@ -15,6 +14,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/maps/MapData.h"
+#include "game/world/objects/BoardTools.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -258,7 +258,7 @@ void UI_TutorShowWorldMask::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint> hint
 
     std::vector<Ref<DrawnObject>> objects;
     if (!highlightPrefabName.empty())
-        objects = Tools::GetDefAvailableObject(highlightPrefabName, !highlightObjIncludeDead, true);
+        objects = BoardTools::GetDefAvailableObject(highlightPrefabName, !highlightObjIncludeDead, true);
     std::vector<Vec2> hole;
     if (highlightPrefabName.empty() || Lists::Count(objects) >= std::max(highlightObjNum, 1))
         hole = highlightArea ? PrepareArea() : PrepareObjects(objects);
@@ -310,7 +310,7 @@ std::vector<Vec2> UI_TutorShowWorldMask::PrepareObjects(const std::vector<Ref<Dr
             object->SetTutorTapAction(next, needTapCount);
     }
     const bool isShip = highlightPrefabName == UI_TutorManager::kQuestShipPrefab;
-    return Tools::GetTargetRect(objects.front(), isShip ? kQuestShipOutlineScale : 1);
+    return BoardTools::GetTargetRect(objects.front(), isShip ? kQuestShipOutlineScale : 1);
 }
 
 void UI_TutorHideWorldMask::VisitFields(TutorFields& field) {

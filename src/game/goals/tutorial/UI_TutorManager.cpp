@@ -7,7 +7,6 @@
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
-#include "game/core/scene/Tools.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/tips/TomeTip.h"
@@ -26,6 +25,7 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
+#include "game/world/objects/BoardTools.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
 
@@ -116,7 +116,7 @@ void TrackRetention(const std::string& name) {
 // Flashes the eggs of which there are enough to merge.
 void FlashMergeableEggs(bool flash) {
     std::map<std::string, std::vector<Ref<DrawnObject>>> eggsByKind;
-    for (const Ref<DrawnObject>& egg : Tools::GetDrawnObjectsByCategoryID(CategoryID::Eggs))
+    for (const Ref<DrawnObject>& egg : BoardTools::GetDrawnObjectsByCategoryID(CategoryID::Eggs))
         if (!egg->Dead() && !egg->InFog())
             eggsByKind[egg->GetPrefabName()].push_back(egg);
     const size_t mergeSize = PlayState::PreferDragonVoriv5 ? 5 : 3;

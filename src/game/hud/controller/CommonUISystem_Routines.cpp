@@ -3,7 +3,6 @@
 #include "game/core/data/FogGroupID.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
-#include "game/core/scene/Tools.h"
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/offers/SalesPackSystem.h"
@@ -31,6 +30,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/board/Board.h"
 #include "game/world/fog/FogMap.h"
+#include "game/world/objects/BoardTools.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
@@ -39,7 +39,7 @@ constexpr float kPollSeconds = 0.1f;
 constexpr int kPowerForSalesEntrance = 15;
 
 int CountUsable(const std::string& prefabName) {
-    return Lists::Count(Tools::GetDefAvailableObject(prefabName, true, true));
+    return Lists::Count(BoardTools::GetDefAvailableObject(prefabName, true, true));
 }
 
 bool IsFogOpen(FogGroupID group) {

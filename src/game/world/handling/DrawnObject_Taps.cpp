@@ -1,7 +1,6 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
-#include "game/core/scene/Tools.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/currency/Currencies.h"
@@ -19,6 +18,7 @@
 #include "game/world/definitions/OnTapBehaviorDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/objects/BoardTools.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_ConfirmButton.h"
 
@@ -113,7 +113,7 @@ Routine DrawnObject::CheckDragonBookTutor() {
     if (UI_TutorManager::Instance()->IsTutoring())
         co_return;
     OnDragonBookEarned.Raise();
-    if (Tools::GetDefAvailableObject(UI_TutorManager::kFirstEggPrefab, true, true).size() >= kEggsWorthALesson)
+    if (BoardTools::GetDefAvailableObject(UI_TutorManager::kFirstEggPrefab, true, true).size() >= kEggsWorthALesson)
         UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_DragonBook);
     else
         UI_TutorManager::UpdateTutorState(TutorStep::Tip_DragonBook, false);
