@@ -1,6 +1,7 @@
 #include "game/app/AnalyticsHooks.h"
 
 #include "game/app/Game.h"
+#include "game/core/services/ISocialModuleFriendService.h"
 #include "game/core/services/ZoServices.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/UserLayer.h"
@@ -12,7 +13,6 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/AdjustEvents.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 

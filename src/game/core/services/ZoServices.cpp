@@ -6,17 +6,17 @@
 #include "game/core/module/ZoApp.h"
 #include "game/core/services/ContextInitializer.h"
 #include "game/core/services/GameStatsService.h"
+#include "game/core/services/IBundleService.h"
+#include "game/core/services/ISocialModuleFriendService.h"
 #include "game/core/services/IStartupLogging.h"
 #include "game/core/services/UserService.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/services/ZoUtils.h"
 #include "game/core/time/TimerService.h"
-#include "game/economy/catalog/BundleService.h"
 #include "game/persistence/service/ZoLocalSaveManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/sync/ZoSyncManager.h"
-#include "game/social/friends/ISocialModuleFriendService.h"
 
 namespace {
 // Before the framework has started there is nothing to report: no service is expected yet.
@@ -41,9 +41,10 @@ void ZoServices::Init(ConfigurationFunction callback) {
 
 void ZoServices::InitZoAppCallback(const std::string&, const Json&) {
     try {
-        ServiceLocator::ServiceMap services{{ServiceKey<IGameStatsService>(), MakeShared<GameStatsService>()},
-                                            {ServiceKey<IBundleService>(), MakeShared<BundleService>()},
-                                            {ServiceKey<ITimerService>(), MakeShared<TimerService>()}};
+        ServiceLocator::ServiceMap services{{ServiceKey<IGameStatsService>(), MakeShared<GameStatsService>()}};
+        if (s_makeBundleService)
+            services.emplace_back(ServiceKey<IBundleService>(), s_makeBundleService());
+        services.emplace_back(ServiceKey<ITimerService>(), MakeShared<TimerService>());
         if (s_makeFriendService)
             services.emplace_back(ServiceKey<ISocialModuleFriendService>(), s_makeFriendService());
         if (s_makeStartupLogging)

@@ -45,6 +45,8 @@ public:
     static void RefreshOwnUserModel();
     // Makes the friend service, which start-up gives before the framework boots. Without it there is none.
     static void SetFriendServiceMaker(Shared<ISocialModuleFriendService> (*make)()) { s_makeFriendService = make; }
+    // Makes the bundles' service, which the catalogue gives as the program starts. Without it there is none.
+    static void SetBundleServiceMaker(Shared<IBundleService> (*make)()) { s_makeBundleService = make; }
     // Makes the loader screen's diagnostics, which their screen gives as the program starts. Without it there are none.
     static void SetStartupLoggingMaker(Shared<IStartupLogging> (*make)()) { s_makeStartupLogging = make; }
     static Shared<ICloudService> GetCloudService();
@@ -59,4 +61,5 @@ private:
     static inline std::string s_initFailure;
     static inline Shared<ISocialModuleFriendService> (*s_makeFriendService)() = nullptr;
     static inline Shared<IStartupLogging> (*s_makeStartupLogging)() = nullptr;
+    static inline Shared<IBundleService> (*s_makeBundleService)() = nullptr;
 };

@@ -1,10 +1,10 @@
+#include "game/core/data/BundleItem.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
@@ -61,7 +61,7 @@ void OpenDialogForTimedBundleOrStarterPack(Component_OnTapBehavior& tap, const s
     const Shared<BundleData> bundle = ZoServices::GetBundleService()->GetBundle(bundleId);
     const Shared<TimerData> timer = ZoServices::GetTimerService()->GetTimer(bundleId);
     if (wasBundlePurchased) {
-        ZoServices::GetBundleService()->CreateLootContentsFromBundle(bundle, chest);
+        BundleService::CreateLootContentsFromBundle(bundle, chest);
         CreditCurrenciesOf(*bundle);
         tap.EmptyIntoOrbs();
     } else if (bundleId == kStarterBundle) {

@@ -15,6 +15,9 @@
 #include "game/world/loot/LootBundle.h"
 #include "game/world/objects/DrawnObject.h"
 
+AT_START_UP((ZoServices::SetBundleServiceMaker([]() -> Shared<IBundleService> { return MakeShared<BundleService>(); }),
+             true));
+
 namespace {
 
 enum BundleStatus { kNotOffered = 0, kOffered = 1, kExpired = 3 };

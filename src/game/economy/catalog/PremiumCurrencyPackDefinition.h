@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/backend/config/RemotePack.h"
+#include "game/core/data/BundleItem.h"
 #include "game/core/data/GiftReward.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/purchase/BillingDataBase.h"
 #include "game/economy/rewards/RewardPackItem.h"
 

@@ -2,11 +2,11 @@
 
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/data/BundleItem.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/DateTimeExtensions.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/UIPanelData_MysteryBoxTicketShop.h"
 #include "game/economy/rewards/RewardItem.h"

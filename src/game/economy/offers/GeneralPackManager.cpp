@@ -1,6 +1,6 @@
 #include "game/economy/offers/GeneralPackManager.h"
 
-#include "game/economy/catalog/BundleItem.h"
+#include "game/core/data/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/GeneralPackOffer.h"

@@ -1,8 +1,8 @@
 #include "game/economy/offers/UIPanel_SalesPackIntegration.h"
 
+#include "game/core/data/BundleItem.h"
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/DailyPass.h"

@@ -1,9 +1,9 @@
 #include "game/economy/premium/Component_Kivo_PremiumMenuScrollItem.h"
 
+#include "game/core/data/BundleItem.h"
 #include "game/core/data/GiftReward.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"

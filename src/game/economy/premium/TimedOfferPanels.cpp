@@ -1,11 +1,11 @@
 #include "game/economy/premium/TimedOfferPanels.h"
 
+#include "game/core/data/BundleItem.h"
 #include "game/core/data/GiftReward.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/premium/UIPanelData_Premium.h"

@@ -1,11 +1,11 @@
 #include "game/economy/purchase/Billing.h"
 
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/data/BundleItem.h"
 #include "game/core/data/GiftReward.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/time/TimerSystem.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PlayerUtils.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/BillingDataBase.h"

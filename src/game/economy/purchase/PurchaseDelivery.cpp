@@ -1,11 +1,11 @@
 #include "game/economy/purchase/PurchaseDelivery.h"
 
 #include "game/backend/documents/AccountDocuments.h"
+#include "game/core/data/BundleItem.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-NAMED_ENUM(ActivityModuleState, None = 0, Success = 1, Error = 2, Closed = 3, NeedRefresh = 4, Initializing = 5)
+#include "game/sdk/social/ActivityModule.h"
 
 NAMED_ENUM(ActivityType, None = 0, SignIn = 1, CrossPromotion = 2, TaskPass = 3, Jigsaw = 4, CycleGift = 5,
            CycleGift2 = 6)
@@ -42,25 +42,4 @@ public:
     virtual void SaveToLocal() = 0;
 
     ActivityModuleState LoadState = ActivityModuleState::None;
-};
-
-// A small feature whose rules come from remote configuration. While the registry is not ready, every activity
-// reports the registry's state, so that none is open between a cloud download and the initialization that applies it.
-class ActivityBase {
-public:
-    virtual ~ActivityBase() = default;
-    // Parses the configuration, loads the data and sets the state; an empty text closes the activity.
-    virtual void InitActivity(const std::string& remoteConfig) = 0;
-
-    ActivityModuleState InitState() const;
-    // Stores the state, then tells the listeners; a listener that throws is passed over.
-    void SetInitState(ActivityModuleState state);
-    bool IsOpen() const { return InitState() == ActivityModuleState::Success; }
-    // The name its callers have long used for IsOpen.
-    bool IsReady() const { return IsOpen(); }
-
-    Event<> OnActivityStateChanged;
-
-private:
-    ActivityModuleState _initState = ActivityModuleState::None;
 };

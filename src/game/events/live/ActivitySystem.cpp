@@ -11,6 +11,8 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/promotion/Activity_CrossPromotion.h"
 
+AT_START_UP((ActivityBase::RegistryState = [] { return ActivitySystem::Instance()->InitState(); }, true));
+
 namespace {
 
 // What the registry reaches of one activity type: its object and its data class's cloud form.

@@ -1,6 +1,6 @@
+#include "game/core/data/BundleItem.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/events/live/Event_Active.h"

@@ -1,7 +1,7 @@
 #include "game/events/maps/TumlinsTowerServer.h"
 
 #include "game/backend/account/FirebaseSystem.h"
-#include "game/economy/catalog/BundleItem.h"
+#include "game/core/data/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/ui/helpers/UIGlobal.h"

@@ -1,10 +1,10 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
 #include "game/core/config/Consts.h"
+#include "game/core/data/BundleItem.h"
 #include "game/core/data/VarnekConsts.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/GeneralPackManager.h"
 #include "game/economy/offers/GeneralPackPanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/live/ActivityBase.h"
+#include "game/sdk/social/ActivityModule.h"
 #include "game/sdk/social/LeaderboardSystem.h"
 
 // Two event activities that show how a game uses the leaderboard client: one with the base records, one whose

@@ -1,7 +1,7 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 
+#include "game/core/data/BundleItem.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/events/passes/BattlePassActivity.h"
 
 namespace {

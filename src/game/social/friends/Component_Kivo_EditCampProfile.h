@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/social/friends/ZoUserModel.h"
+#include "game/core/data/ZoUserModel.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class TextInput;

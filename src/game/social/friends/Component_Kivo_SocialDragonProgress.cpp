@@ -2,9 +2,9 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "game/core/services/ISocialModuleFriendService.h"
 #include "game/core/services/ZoServices.h"
 #include "game/presentation/audio/AudioService.h"
-#include "game/social/friends/ISocialModuleFriendService.h"
 #include "game/social/friends/ZoFriendUtils.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"

@@ -1,9 +1,9 @@
 #include "game/social/friends/GSGuild.h"
 
 #include "base/Digest.h"
+#include "game/core/data/ZoUserModel.h"
+#include "game/core/services/ISocialModuleFriendService.h"
 #include "game/core/services/ZoServices.h"
-#include "game/social/friends/ISocialModuleFriendService.h"
-#include "game/social/friends/ZoUserModel.h"
 
 GSJoinRequest::GSJoinRequest(std::string id, std::string name, int star, int power, int secondsFromNow)
     : m_userId(std::move(id)),

@@ -1,11 +1,11 @@
 #include "game/social/friends/ModerationDialogs.h"
 
 #include "game/core/config/Consts.h"
+#include "game/core/data/ZoUserModel.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/friends/ZoUserModel.h"
 #include "game/ui/dialogs/FriendDialogRecords.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -1,8 +1,8 @@
 #include "game/social/friends/ZoFriendUtils.h"
 
+#include "game/core/data/ZoUserModel.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/level/Level.h"
-#include "game/social/friends/ZoUserModel.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"

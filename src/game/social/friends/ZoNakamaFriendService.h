@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/social/friends/ISocialModuleFriendService.h"
+#include "game/core/data/FriendStats.h"
+#include "game/core/services/ISocialModuleFriendService.h"
 
 class SaveData_UserModalPlayer;
 
@@ -51,13 +52,6 @@ struct User {
     std::string display_name;
     std::string avatar_url;
     UserMetadata metadata;
-};
-struct Stats {
-    std::string best_level;
-    int dragon_power = 0;
-    int dragons_discovered = 0;
-    int score = 0;
-    int stars = 0;
 };
 struct Metadata {
     struct Gifts {

@@ -5,6 +5,7 @@
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/config/Consts.h"
+#include "game/core/data/ZoUserModel.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/module/EventDispatcher.h"
 #include "game/core/play/PlayState.h"
@@ -26,7 +27,6 @@
 #include "game/services/ads/ZoPlayer.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/friends/ZoCamp.h"
-#include "game/social/friends/ZoUserModel.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/social/friends/ISocialModuleFriendService.h"
+#include "game/core/services/ISocialModuleFriendService.h"
 
 class IPersistencyService;
 class ZoFriendCamp;

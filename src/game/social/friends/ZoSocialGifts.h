@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/social/friends/ZoUserModel.h"
+#include "game/core/data/ZoUserModel.h"
 
 // A gift that a friend can send, with its weight in the draw.
 struct ZoGiftVO {

@@ -1,6 +1,6 @@
 #include "game/app/Game.h"
+#include "game/core/data/BundleItem.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardItem.h"

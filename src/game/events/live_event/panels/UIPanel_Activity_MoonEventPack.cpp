@@ -1,8 +1,8 @@
 #include "game/events/live_event/panels/UIPanel_Activity_MoonEventPack.h"
 
+#include "game/core/data/BundleItem.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/catalog/BundleItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"

@@ -1,14 +1,18 @@
-#include "game/economy/catalog/BundleItem.h"
+#include "game/core/data/BundleItem.h"
 
 #include "game/core/data/GiftReward.h"
-#include "game/economy/rewards/DefinitionUtils.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/ui/helpers/UIGlobal.h"
 
 std::vector<BundleItem> BundleItem::ParseList(const std::string& text) {
     std::vector<BundleItem> items;
-    for (const auto& reward : DefinitionUtils::StringToRewardItems(text)) {
-        BundleItem item{reward->prefabName, BundleItemType::IN_GAME_ITEM, reward->num};
+    // An entry with other than one comma is left out.
+    for (const std::string& entry : Text::Split(text, ';')) {
+        if (std::ranges::count(entry, ',') != 1)
+            continue;
+        const std::vector<std::string> parts = Text::Split(entry, ',');
+        if (parts.size() < 2)
+            continue;
+        BundleItem item{parts[0], BundleItemType::IN_GAME_ITEM, Parse::Int(parts[1]).value_or(0)};
         switch (UIGlobal::JustifyRewardType(item.BundleItemID)) {
         case RewardNameType::Gems: item.Type = BundleItemType::GEM; break;
         case RewardNameType::Coin: item.Type = BundleItemType::COIN; break;

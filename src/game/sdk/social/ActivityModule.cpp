@@ -1,9 +1,7 @@
-#include "game/events/live/ActivityBase.h"
-
-#include "game/events/live/ActivitySystem.h"
+#include "game/sdk/social/ActivityModule.h"
 
 ActivityModuleState ActivityBase::InitState() const {
-    const ActivityModuleState registry = ActivitySystem::Instance()->InitState();
+    const ActivityModuleState registry = RegistryState ? RegistryState() : ActivityModuleState::Success;
     return registry == ActivityModuleState::Success ? _initState : registry;
 }
 

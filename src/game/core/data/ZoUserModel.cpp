@@ -1,7 +1,6 @@
-#include "game/social/friends/ZoUserModel.h"
+#include "game/core/data/ZoUserModel.h"
 
 #include "game/core/services/VorivTumlinsAppConfig.h"
-#include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/ui/text/ScriptLocalization.h"
 
 std::string ZoUserModel::CampName() const {

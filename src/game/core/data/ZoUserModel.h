@@ -1,8 +1,6 @@
 #pragma once
 
-namespace ZoNakamaFriendApi::Payload {
-struct Stats;
-}
+#include "game/core/data/FriendStats.h"
 
 // A player's public profile, as other players see it. `Player` is the local player's own, with the gift and invite
 // windows; `Friend` is someone else's, as a friend list holds it.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/data/ZoUserModel.h"
 #include "game/core/module/IService.h"
-#include "game/social/friends/ZoUserModel.h"
 
 // The player's own profile and friends, as the game reaches them through `ZoServices::GetFriendService`.
 class ISocialModuleFriendService : public virtual IService {
