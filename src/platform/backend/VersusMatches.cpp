@@ -80,6 +80,11 @@ struct VersusMatches::Match {
     std::string skipper;
 };
 
+struct VersusMatches::Request {
+    VersusWindow window;
+    Record record;
+};
+
 VersusMatches::VersusMatches(ServerContext server, VersusRules rules)
     : m_server(server), m_rules(std::move(rules)), m_boards(server, m_rules.family, 0, kBoardTotalRange) {
     Database& db = server.backend;
@@ -155,10 +160,13 @@ std::optional<Json> VersusMatches::RankingList(RankingScope scope, const std::st
     });
 }
 
+std::optional<VersusWindow> VersusMatches::ServedWindow(DateTime now) const {
+    return CurrentWindow(m_rules.family, Json::TryParse(m_server.values.Value(m_rules.windowValue)).value_or(Json()),
+                         now);
+}
+
 VersusWindow VersusMatches::WindowFor(const Json& parameters) const {
-    const std::optional<VersusWindow> window =
-        CurrentWindow(m_rules.family, Json::TryParse(m_server.values.Value(m_rules.windowValue)).value_or(Json()),
-                      DateTime::UtcNow());
+    const std::optional<VersusWindow> window = ServedWindow(DateTime::UtcNow());
     if (!window || parameters["event"].AsString() != window->eventKey)
         throw VersusRefusal("event is not open");
     return *window;
@@ -201,10 +209,11 @@ VersusMatches::Record VersusMatches::LoadOrRefuse(const VersusWindow& window, co
     return *record;
 }
 
-VersusMatches::Record VersusMatches::Settled(const VersusWindow& window) {
-    Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
-    Settle(window, record);
-    return record;
+VersusMatches::Request VersusMatches::Settled(const Json& parameters) {
+    Request request{WindowFor(parameters)};
+    request.record = LoadOrRefuse(request.window, m_server.accounts.PlayerId());
+    Settle(request.window, request.record);
+    return request;
 }
 
 void VersusMatches::Save(const Record& record) {
@@ -243,6 +252,13 @@ std::optional<VersusMatches::Match> VersusMatches::LoadMatch(const std::string& 
 
 // ---- progress and outcome ----
 
+std::vector<std::string> VersusMatches::Sides(const Match& match) {
+    std::vector<std::string> sides = match.players;
+    if (!match.opponent.empty())
+        sides.push_back(match.opponent);
+    return sides;
+}
+
 std::vector<DateTime> VersusMatches::UnitTimes(const Match& match) const {
     RandomSource random = m_server.population.Random({m_rules.family, "units", match.id});
     const bool finishes = random.Value() < kFinishingShare;
@@ -257,12 +273,15 @@ std::vector<DateTime> VersusMatches::UnitTimes(const Match& match) const {
     return times;
 }
 
+std::optional<DateTime> VersusMatches::SideTime(const char* sql, const Match& match,
+                                                const std::string& playerId) const {
+    const std::optional<std::string> at = m_server.backend.Find(sql, {match.id, playerId});
+    return at && *at != "0" ? std::optional(FromMs(*at)) : std::nullopt;
+}
+
 std::optional<DateTime> VersusMatches::SkippedAt(const Match& match, const std::string& playerId) const {
-    if (playerId != match.opponent) {
-        const std::optional<std::string> at = m_server.backend.Find(
-            "SELECT skipped_at FROM versus_sides WHERE match = ? AND player = ?", {match.id, playerId});
-        return at && *at != "0" ? std::optional(FromMs(*at)) : std::nullopt;
-    }
+    if (playerId != match.opponent)
+        return SideTime("SELECT skipped_at FROM versus_sides WHERE match = ? AND player = ?", match, playerId);
     RandomSource random = m_server.population.Random({m_rules.family, "skip", match.id});
     if (random.Value() >= kSkippingShare)
         return std::nullopt;
@@ -270,11 +289,8 @@ std::optional<DateTime> VersusMatches::SkippedAt(const Match& match, const std::
 }
 
 std::optional<DateTime> VersusMatches::DoneAt(const Match& match, const std::string& playerId) const {
-    if (playerId != match.opponent) {
-        const std::optional<std::string> at = m_server.backend.Find(
-            "SELECT done_at FROM versus_sides WHERE match = ? AND player = ?", {match.id, playerId});
-        return at && *at != "0" ? std::optional(FromMs(*at)) : std::nullopt;
-    }
+    if (playerId != match.opponent)
+        return SideTime("SELECT done_at FROM versus_sides WHERE match = ? AND player = ?", match, playerId);
     if (SkippedAt(match, playerId))
         return std::nullopt;
     const std::vector<DateTime> times = UnitTimes(match);
@@ -313,15 +329,12 @@ void VersusMatches::Settle(const VersusWindow& window, Record& record) {
     if (!match || match->ended)
         return;
     const DateTime now = DateTime::UtcNow();
-    std::vector<std::string> sides = match->players;
-    if (!match->opponent.empty())
-        sides.push_back(match->opponent);
 
     // The first thing that happened by now ends the match: a side completing its tasks, a skip, or the time.
     std::optional<DateTime> first;
     std::string winner;
     std::string skipper;
-    for (const std::string& side : sides) {
+    for (const std::string& side : Sides(*match)) {
         if (const std::optional<DateTime> done = DoneAt(*match, side);
             done && *done <= now && (!first || *done < *first))
             first = *done, winner = side, skipper.clear();
@@ -428,21 +441,22 @@ std::string VersusMatches::Pair(const VersusWindow& window, Record& record) {
 
 // ---- replies ----
 
-int VersusMatches::TierStreak(int tier) const {
+Json VersusMatches::TierEntry(int tier) const {
     const Json tiers = Json::TryParse(m_server.values.Value(kRankingRewards)).value_or(Json());
     const int index = std::min(tier, kTiersWithOwnRewards) - 1;
-    if (!tiers.IsArray() || index >= tiers.Size())
-        return kDefaultTierStreak;
-    const int streak = tiers[index]["win_streak"].AsInt(0);
+    if (!tiers.IsArray() || index < 0 || index >= tiers.Size())
+        return Json();
+    return tiers[index];
+}
+
+int VersusMatches::TierStreak(int tier) const {
+    const int streak = TierEntry(tier)["win_streak"].AsInt(0);
     return streak > 0 ? streak : kDefaultTierStreak;
 }
 
 Json VersusMatches::TierRewards(int tier) const {
-    const Json tiers = Json::TryParse(m_server.values.Value(kRankingRewards)).value_or(Json());
-    const int index = std::min(tier, kTiersWithOwnRewards) - 1;
-    if (!tiers.IsArray() || index < 0 || index >= tiers.Size() || !tiers[index]["rewards"].IsObject())
-        return Json::Object();
-    return tiers[index]["rewards"];
+    const Json rewards = TierEntry(tier)["rewards"];
+    return rewards.IsObject() ? rewards : Json::Object();
 }
 
 Json VersusMatches::MatchJson(const Match& match, DateTime now) const {
@@ -450,10 +464,7 @@ Json VersusMatches::MatchJson(const Match& match, DateTime now) const {
     for (const auto& [name, count] : match.tasks)
         tasks.Push(Format("{0},{1}", name, count));
     Json users = Json::Object();
-    std::vector<std::string> sides = match.players;
-    if (!match.opponent.empty())
-        sides.push_back(match.opponent);
-    for (const std::string& side : sides) {
+    for (const std::string& side : Sides(match)) {
         const PlayerCard card = m_server.population.Card(side);
         int tier = match.opponentTier;
         if (side != match.opponent)
@@ -515,8 +526,7 @@ Json VersusMatches::Init(const Json& parameters) {
 }
 
 Json VersusMatches::ActiveMatch(const Json& parameters) {
-    const VersusWindow window = WindowFor(parameters);
-    Record record = Settled(window);
+    auto [window, record] = Settled(parameters);
     const int active = parameters["active"].AsInt(-1);
     if (active != 0 && active != 1)
         return Reply::Fail("active is 1 or 0");
@@ -530,8 +540,7 @@ Json VersusMatches::ActiveMatch(const Json& parameters) {
 }
 
 Json VersusMatches::StartMatch(const Json& parameters) {
-    const VersusWindow window = WindowFor(parameters);
-    Record record = Settled(window);
+    auto [window, record] = Settled(parameters);
     const DateTime now = DateTime::UtcNow();
     if (const std::optional<Match> match = LoadMatch(record.match); match && !match->ended)
         return Reply::Fail("in match");
@@ -549,15 +558,13 @@ Json VersusMatches::StartMatch(const Json& parameters) {
 }
 
 Json VersusMatches::MatchInfo(const Json& parameters) {
-    const VersusWindow window = WindowFor(parameters);
-    Record record = Settled(window);
+    auto [window, record] = Settled(parameters);
     Save(record);
     return Answer(record, true);
 }
 
 Json VersusMatches::Update(const Json& parameters) {
-    const VersusWindow window = WindowFor(parameters);
-    Record record = Settled(window);
+    auto [window, record] = Settled(parameters);
     Save(record);
     std::optional<Match> match = LoadMatch(record.match);
     const int task = parameters["task"].AsInt(-1);
@@ -580,8 +587,7 @@ Json VersusMatches::Update(const Json& parameters) {
 }
 
 Json VersusMatches::SkipMatch(const Json& parameters) {
-    const VersusWindow window = WindowFor(parameters);
-    Record record = Settled(window);
+    auto [window, record] = Settled(parameters);
     const std::optional<Match> match = LoadMatch(record.match);
     if (!match || match->ended) {
         Save(record);
@@ -597,8 +603,7 @@ Json VersusMatches::SkipMatch(const Json& parameters) {
 }
 
 Json VersusMatches::ClaimRewards(const Json& parameters) {
-    const VersusWindow window = WindowFor(parameters);
-    Record record = Settled(window);
+    auto [window, record] = Settled(parameters);
     Save(record);
     const int tier = parameters["rank"].AsInt(0);
     const std::string position = parameters["collect"].AsString();
@@ -651,8 +656,7 @@ void VersusMatches::Poll() {
     if (!m_server.accounts.IsSignedIn() || (now >= m_lastPoll && now - m_lastPoll < kPollEvery))
         return;
     m_lastPoll = now;
-    const std::optional<VersusWindow> window =
-        CurrentWindow(m_rules.family, Json::TryParse(m_server.values.Value(m_rules.windowValue)).value_or(Json()), now);
+    const std::optional<VersusWindow> window = ServedWindow(now);
     if (!window)
         return;
     m_server.backend.Transaction([&] {

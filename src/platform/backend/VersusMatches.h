@@ -47,6 +47,7 @@ public:
 private:
     struct Record;
     struct Match;
+    struct Request;
 
     Json Init(const Json& parameters);
     Json ActiveMatch(const Json& parameters);
@@ -59,12 +60,14 @@ private:
     Json ClaimRankRewards(const Json& parameters);
     Json UpdateProfile(const Json& parameters);
 
+    // The window that the family's remote value serves at that time.
+    std::optional<VersusWindow> ServedWindow(DateTime now) const;
     // The caller's window for the request's "event", or a refusal.
     VersusWindow WindowFor(const Json& parameters) const;
     std::optional<Record> Load(const std::string& eventKey, const std::string& playerId) const;
     Record LoadOrRefuse(const VersusWindow& window, const std::string& playerId) const;
-    // The caller's record with its match settled, or a refusal.
-    Record Settled(const VersusWindow& window);
+    // The caller's window for the request's "event" and their record with its match settled, or a refusal.
+    Request Settled(const Json& parameters);
     void Save(const Record& record);
     std::optional<Match> LoadMatch(const std::string& matchId) const;
 
@@ -76,11 +79,18 @@ private:
     std::vector<int> Progress(const Match& match, const std::string& playerId, DateTime now) const;
     std::optional<DateTime> DoneAt(const Match& match, const std::string& playerId) const;
     std::optional<DateTime> SkippedAt(const Match& match, const std::string& playerId) const;
+    // A real side's time from the `sql` that selects it by match and player; none while it is 0.
+    std::optional<DateTime> SideTime(const char* sql, const Match& match, const std::string& playerId) const;
+    // The real players, then the population opponent if there is one.
+    static std::vector<std::string> Sides(const Match& match);
     std::vector<DateTime> UnitTimes(const Match& match) const;
 
     Json MatchJson(const Match& match, DateTime now) const;
     Json Data(const Record& record) const;
     Json Answer(const Record& record, bool withMatch) const;
+    // The served "pk_ranking_rewards" entry of that tier (the tiers past `kTiersWithOwnRewards` share the last of
+    // theirs); null if none.
+    Json TierEntry(int tier) const;
     int TierStreak(int tier) const;
     Json TierRewards(int tier) const;
     BoardWindow Window(const VersusWindow& window) const { return {window.start, window.end}; }
