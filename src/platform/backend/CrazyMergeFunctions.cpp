@@ -2,17 +2,12 @@
 
 #include "platform/backend/Accounts.h"
 #include "platform/backend/Documents.h"
-#include "platform/backend/RankingLists.h"
 
 namespace Platform {
 namespace {
 
 constexpr int kCrazyMostWindows = 2000;
 constexpr TimeSpan kCrazyDefaultWindow = TimeSpan::FromTicks(5 * TimeSpan::TicksPerDay);
-
-struct CrazyMergeRefusal : Error {
-    using Error::Error;
-};
 
 Json CrazyMergeContent() {
     static const Json content = Json::Parse(Assets::TryRead(CrazyMergeFunctions::kContentFile).value_or("{}"));
@@ -26,27 +21,25 @@ std::optional<DateTime> CrazyWindowTime(const Json& value) {
     return time ? std::optional(DateTime::SpecifyKind(time->UtcDateTime(), DateTimeKind::Utc)) : std::nullopt;
 }
 
-std::string CheckedEventKey(const Json& parameters) {
-    const std::string key = parameters["event_id"].IsString() ? parameters["event_id"].AsString() : "";
-    if (!IsDatedKey(key, CrazyMergeFunctions::kKeyPrefix))
-        throw CrazyMergeRefusal("no such event");
-    return key;
-}
-
 int CheckedScore(const Json& parameters) {
     const Json& score = parameters["score"];
     if (!score.IsInteger() || score.AsInt64(-1) < 0 || score.AsInt64(0) > INT32_MAX)
-        throw CrazyMergeRefusal("score is a whole number from 0");
+        throw BoardRefusal("score is a whole number from 0");
     return score.AsInt();
 }
 
 } // namespace
 
 CrazyMergeFunctions::CrazyMergeFunctions(ServerContext server)
-    : m_server(server),
-      m_boards(server, "crazymerge", CrazyMergeContent()["lowest"].AsInt(0), CrazyMergeContent()["highest"].AsInt(0),
-               CrazyMergeContent()["rivals"].AsInt(30) + 1),
-      m_entrants(server, "crazymerge", [](int rank) { return Json(ToText(rank)); }) {}
+    : DatedBoardFamily(server, {.family = "crazymerge",
+                                .keyPrefix = kKeyPrefix,
+                                .unknownKey = "no such event",
+                                .collection = "crazymerge",
+                                .defaultRun = kCrazyDefaultWindow,
+                                .lowest = CrazyMergeContent()["lowest"].AsInt(0),
+                                .highest = CrazyMergeContent()["highest"].AsInt(0),
+                                .boardSize = CrazyMergeContent()["rivals"].AsInt(30) + 1,
+                                .told = [](int rank) { return Json(ToText(rank)); }}) {}
 
 Json CrazyMergeFunctions::Run(const std::string& name, const Json& parameters) {
     static const FunctionTable<CrazyMergeFunctions> functions = {
@@ -55,17 +48,7 @@ Json CrazyMergeFunctions::Run(const std::string& name, const Json& parameters) {
         {"crazymerge-get_ranks", &CrazyMergeFunctions::GetRanks},
         {"crazymerge-claim_rewards", &CrazyMergeFunctions::ClaimRewards},
     };
-    return functions.RunChecked<CrazyMergeRefusal>(*this, m_server.accounts.IsSignedIn(), name, parameters);
-}
-
-std::optional<Json> CrazyMergeFunctions::RankingList(RankingScope scope, const std::string& collection,
-                                                     const Json& parameters) {
-    if (collection != "crazymerge")
-        return std::nullopt;
-    return Refusing<CrazyMergeRefusal>([&] {
-        const std::string key = CheckedEventKey(Json::Object({{"event_id", parameters["event"]}}));
-        return RankingLists::Answer(m_server, m_boards, scope, key, WindowOf(key), DateTime::UtcNow());
-    });
+    return functions.RunChecked<BoardRefusal>(*this, m_server.accounts.IsSignedIn(), name, parameters);
 }
 
 std::optional<BoardWindow> CrazyMergeFunctions::WindowIn(const Json& config, const std::string& key) {
@@ -94,12 +77,8 @@ std::optional<BoardWindow> CrazyMergeFunctions::Served(const std::string& key) c
     return WindowIn(m_server.documents.Load("configs", "event_crazymerge"), key);
 }
 
-BoardWindow CrazyMergeFunctions::WindowOf(const std::string& key) const {
-    return DatedWindow(Served(key), key, kKeyPrefix, kCrazyDefaultWindow);
-}
-
 std::string CrazyMergeFunctions::BoardFor(const std::string& key, const Json& parameters) const {
-    return m_boards.RequiredBoard<CrazyMergeRefusal>(key, m_server.accounts.PlayerId(), parameters);
+    return m_boards.RequiredBoard<BoardRefusal>(key, m_server.accounts.PlayerId(), parameters);
 }
 
 int CrazyMergeFunctions::RankOf(const std::string& board, const BoardWindow& window, DateTime now) const {
@@ -107,7 +86,7 @@ int CrazyMergeFunctions::RankOf(const std::string& board, const BoardWindow& win
 }
 
 Json CrazyMergeFunctions::Init(const Json& parameters) {
-    const std::string key = CheckedEventKey(parameters);
+    const std::string key = CheckedKey(parameters["event_id"]);
     const int score = CheckedScore(parameters);
     const std::string& player = m_server.accounts.PlayerId();
     const BoardWindow window = WindowOf(key);
@@ -116,9 +95,9 @@ Json CrazyMergeFunctions::Init(const Json& parameters) {
     const bool ended = now >= window.end;
     const std::optional<std::string> joined = m_boards.BoardOf(key, player);
     if (ended && !joined)
-        throw CrazyMergeRefusal("the event has ended");
+        throw BoardRefusal("the event has ended");
     if (!ended && now < window.start)
-        throw CrazyMergeRefusal("the event has not started");
+        throw BoardRefusal("the event has not started");
     const std::string board = joined ? *joined : m_boards.Join(key, player);
     if (!ended)
         m_boards.SetScore(board, player, score);
@@ -129,18 +108,18 @@ Json CrazyMergeFunctions::Init(const Json& parameters) {
 }
 
 Json CrazyMergeFunctions::Update(const Json& parameters) {
-    const std::string key = CheckedEventKey(parameters);
+    const std::string key = CheckedKey(parameters["event_id"]);
     const int score = CheckedScore(parameters);
     const std::string board = BoardFor(key, parameters);
     const BoardWindow window = WindowOf(key);
     if (DateTime::UtcNow() >= window.end)
-        throw CrazyMergeRefusal("the event has ended");
+        throw BoardRefusal("the event has ended");
     m_boards.SetScore(board, m_server.accounts.PlayerId(), score);
     return Json::Object({{"result", "ok"}, {"rank", RankOf(board, window, DateTime::UtcNow())}});
 }
 
 Json CrazyMergeFunctions::GetRanks(const Json& parameters) {
-    const std::string key = CheckedEventKey(parameters);
+    const std::string key = CheckedKey(parameters["event_id"]);
     const std::string board = BoardFor(key, parameters);
     const BoardWindow window = WindowOf(key);
     const DateTime at = std::min(DateTime::UtcNow(), window.end);
@@ -151,11 +130,11 @@ Json CrazyMergeFunctions::GetRanks(const Json& parameters) {
 }
 
 Json CrazyMergeFunctions::ClaimRewards(const Json& parameters) {
-    const std::string key = CheckedEventKey(parameters);
+    const std::string key = CheckedKey(parameters["event_id"]);
     const std::string board = BoardFor(key, parameters);
     const std::optional<BoardWindow> window = Served(key);
     if (!window || DateTime::UtcNow() < window->end)
-        throw CrazyMergeRefusal("the event has not ended");
+        throw BoardRefusal("the event has not ended");
     const std::string& player = m_server.accounts.PlayerId();
     const int rank = RankOf(board, *window, window->end);
     // A settled claim still tells the place, so that a game whose first answer was lost can pay it: the game keeps
@@ -169,15 +148,11 @@ Json CrazyMergeFunctions::ClaimRewards(const Json& parameters) {
     // The claim is settled only by the reply that pays it: one without a place is refused and leaves it open, and
     // the reply is complete before the claim is written, in the same transaction.
     if (rank < 0)
-        throw CrazyMergeRefusal("no place on this leaderboard");
+        throw BoardRefusal("no place on this leaderboard");
     Json reply = Json::Object({{"result", "ok"}, {"rank", rank}});
     m_entrants.Enter(key, player);
     m_entrants.Claim(key, player);
     return reply;
-}
-
-void CrazyMergeFunctions::Poll() {
-    m_entrants.Poll(m_boards, kKeyPrefix, [this](const std::string& key) { return WindowOf(key); });
 }
 
 } // namespace Platform

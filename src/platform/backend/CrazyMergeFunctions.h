@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend/EventBoards.h"
+#include "platform/backend/DatedBoardFamily.h"
 
 namespace Platform {
 
@@ -8,7 +8,7 @@ namespace Platform {
 // start date (yyyyMMdd), where the player's latest total stands against rivals from the population whose totals grow
 // over the window. The window is the one that "configs"/"event_crazymerge" serves. After it ends the rank reward is
 // claimed once.
-class CrazyMergeFunctions : public CloudFunctionFamily {
+class CrazyMergeFunctions : public DatedBoardFamily {
 public:
     static constexpr const char* kContentFile = "remote/crazymerge_boards.json";
     static constexpr const char* kKeyPrefix = "crazy_voriv_";
@@ -16,8 +16,6 @@ public:
     explicit CrazyMergeFunctions(ServerContext server);
 
     Json Run(const std::string& name, const Json& parameters) override;
-    void Poll() override;
-    std::optional<Json> RankingList(RankingScope scope, const std::string& collection, const Json& parameters) override;
 
     // The window of the configuration document whose start gives that key, if any.
     static std::optional<BoardWindow> WindowIn(const Json& config, const std::string& key);
@@ -28,14 +26,9 @@ private:
     Json GetRanks(const Json& parameters);
     Json ClaimRewards(const Json& parameters);
 
-    std::optional<BoardWindow> Served(const std::string& key) const;
-    BoardWindow WindowOf(const std::string& key) const;
+    std::optional<BoardWindow> Served(const std::string& key) const override;
     std::string BoardFor(const std::string& key, const Json& parameters) const;
     int RankOf(const std::string& board, const BoardWindow& window, DateTime now) const;
-
-    ServerContext m_server;
-    EventBoards m_boards;
-    BoardEntrants m_entrants;
 };
 
 } // namespace Platform

@@ -4,7 +4,6 @@
 #include "platform/backend/Accounts.h"
 #include "platform/backend/Calendar.h"
 #include "platform/backend/Documents.h"
-#include "platform/backend/RankingLists.h"
 
 namespace Platform {
 namespace {
@@ -13,20 +12,9 @@ constexpr const char* kKeyPrefix = "point_";
 constexpr int kMostRunCycles = 100;
 constexpr TimeSpan kDefaultRunLength = TimeSpan::FromTicks(5 * TimeSpan::TicksPerDay);
 
-struct PointRefusal : Error {
-    using Error::Error;
-};
-
 // A Json that may arrive as its own text.
 Json Unwrapped(const Json& value) {
     return value.IsString() ? Json::TryParse(value.AsString()).value_or(Json()) : value;
-}
-
-std::string CheckedKey(const Json& parameters) {
-    const std::string key = parameters["key"].IsString() ? parameters["key"].AsString() : "";
-    if (!IsDatedKey(key, kKeyPrefix))
-        throw PointRefusal("no such board key");
-    return key;
 }
 
 Json BoardContent() {
@@ -37,9 +25,14 @@ Json BoardContent() {
 } // namespace
 
 PointFunctions::PointFunctions(ServerContext server)
-    : m_server(server),
-      m_boards(server, "point", BoardContent()["lowest"].AsInt(0), BoardContent()["highest"].AsInt(0)),
-      m_entrants(server, "point", [](int rank) { return Json(rank); }) {}
+    : DatedBoardFamily(server, {.family = "point",
+                                .keyPrefix = kKeyPrefix,
+                                .unknownKey = "no such board key",
+                                .collection = "point_leaderboard",
+                                .defaultRun = kDefaultRunLength,
+                                .lowest = BoardContent()["lowest"].AsInt(0),
+                                .highest = BoardContent()["highest"].AsInt(0),
+                                .told = [](int rank) { return Json(rank); }}) {}
 
 Json PointFunctions::Run(const std::string& name, const Json& parameters) {
     static const FunctionTable<PointFunctions> functions = {
@@ -49,7 +42,7 @@ Json PointFunctions::Run(const std::string& name, const Json& parameters) {
         {"point-claim_rewards", &PointFunctions::ClaimRewards},
         {"point-update_profile", &PointFunctions::UpdateProfile},
     };
-    return functions.RunChecked<PointRefusal>(
+    return functions.RunChecked<BoardRefusal>(
         *this, m_server.accounts.IsSignedIn(), name, parameters,
         [&](const std::string& message) { return Answer(parameters["key"].AsString(), Reply::Fail(message)); });
 }
@@ -79,36 +72,22 @@ std::optional<BoardWindow> PointFunctions::Served(const std::string& key) const 
     return ServedRun(m_server.documents.Load("configs", "event_config"), key);
 }
 
-BoardWindow PointFunctions::WindowOf(const std::string& key) const {
-    return DatedWindow(Served(key), key, kKeyPrefix, kDefaultRunLength);
-}
-
-std::optional<Json> PointFunctions::RankingList(RankingScope scope, const std::string& collection,
-                                                const Json& parameters) {
-    if (collection != "point_leaderboard")
-        return std::nullopt;
-    return Refusing<PointRefusal>([&] {
-        const std::string key = CheckedKey(Json::Object({{"key", parameters["event"]}}));
-        return RankingLists::Answer(m_server, m_boards, scope, key, WindowOf(key), DateTime::UtcNow());
-    });
-}
-
 Json PointFunctions::Answer(const std::string& key, Json reply) const {
     reply.Set("key", key);
     return reply;
 }
 
 Json PointFunctions::Init(const Json& parameters) {
-    const std::string key = CheckedKey(parameters);
+    const std::string key = CheckedKey(parameters["key"]);
     const std::string& player = m_server.accounts.PlayerId();
     const int score = parameters["score"].AsInt(-1);
     if (score < 0)
-        throw PointRefusal("score is a whole number from 0");
+        throw BoardRefusal("score is a whole number from 0");
     // After the run the scores stand: a player already on a board still learns it (to claim), nobody joins.
     const bool ended = DateTime::UtcNow() >= WindowOf(key).end;
     const std::optional<std::string> joined = m_boards.BoardOf(key, player);
     if (ended && !joined)
-        throw PointRefusal("the run has ended");
+        throw BoardRefusal("the run has ended");
     const std::string board = joined ? *joined : m_boards.Join(key, player);
     if (!ended)
         m_boards.SetScore(board, player, score);
@@ -119,14 +98,14 @@ Json PointFunctions::Init(const Json& parameters) {
 }
 
 Json PointFunctions::Update(const Json& parameters) {
-    const std::string key = CheckedKey(parameters);
+    const std::string key = CheckedKey(parameters["key"]);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::string board = m_boards.RequiredBoard<PointRefusal>(key, player, parameters);
+    const std::string board = m_boards.RequiredBoard<BoardRefusal>(key, player, parameters);
     const int score = parameters["score"].AsInt(-1);
     if (score < 0)
-        throw PointRefusal("score is a whole number from 0");
+        throw BoardRefusal("score is a whole number from 0");
     if (DateTime::UtcNow() >= WindowOf(key).end)
-        throw PointRefusal("the run has ended");
+        throw BoardRefusal("the run has ended");
     m_boards.SetScore(board, player, score);
     Json reply = Reply::Ok();
     reply.Set("rank", m_boards.RankOf(board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
@@ -134,9 +113,9 @@ Json PointFunctions::Update(const Json& parameters) {
 }
 
 Json PointFunctions::GetRanks(const Json& parameters) {
-    const std::string key = CheckedKey(parameters);
+    const std::string key = CheckedKey(parameters["key"]);
     const std::string& player = m_server.accounts.PlayerId();
-    const std::string board = m_boards.RequiredBoard<PointRefusal>(key, player, parameters);
+    const std::string board = m_boards.RequiredBoard<BoardRefusal>(key, player, parameters);
     const BoardWindow window = WindowOf(key);
     Json reply = Reply::Ok(Json::Object({{"users", m_boards.Users(board, window, DateTime::UtcNow())}}));
     reply.Set("rank", m_boards.RankOf(board, player, window, DateTime::UtcNow()).value_or(-1));
@@ -145,21 +124,17 @@ Json PointFunctions::GetRanks(const Json& parameters) {
 }
 
 Json PointFunctions::ClaimRewards(const Json& parameters) {
-    const std::string key = CheckedKey(parameters);
+    const std::string key = CheckedKey(parameters["key"]);
     const std::string& player = m_server.accounts.PlayerId();
     const std::optional<BoardWindow> run = Served(key);
     if (!run || DateTime::UtcNow() < run->end)
-        throw PointRefusal("the run has not ended");
+        throw BoardRefusal("the run has not ended");
     return m_boards.ClaimReply(Answer(key, Reply::Ok()), key, player, *run, m_entrants.Claimed(key, player),
                                [&] { m_entrants.Claim(key, player); });
 }
 
 Json PointFunctions::UpdateProfile(const Json& parameters) {
-    return Answer(CheckedKey(parameters), Reply::Ok());
-}
-
-void PointFunctions::Poll() {
-    m_entrants.Poll(m_boards, kKeyPrefix, [this](const std::string& key) { return WindowOf(key); });
+    return Answer(CheckedKey(parameters["key"]), Reply::Ok());
 }
 
 // The score event's one entry of "scoreevents_v2", and its detail document. The window served is the period before

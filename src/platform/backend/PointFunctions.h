@@ -1,21 +1,19 @@
 #pragma once
 
-#include "platform/backend/EventBoards.h"
+#include "platform/backend/DatedBoardFamily.h"
 
 namespace Platform {
 
 // The "point-" functions: one leaderboard family per score-event run, keyed "point_" + the run's start date
 // (yyyyMMdd). A player joins a board of 50 with their first score; rivals from the population score evenly over the
 // run. Every reply echoes the request's "key", by which the game tells its score events apart.
-class PointFunctions : public CloudFunctionFamily {
+class PointFunctions : public DatedBoardFamily {
 public:
     static constexpr const char* kContentFile = "remote/score_boards.json";
 
     explicit PointFunctions(ServerContext server);
 
     Json Run(const std::string& name, const Json& parameters) override;
-    void Poll() override;
-    std::optional<Json> RankingList(RankingScope scope, const std::string& collection, const Json& parameters) override;
 
     // The run that the schedule serves under "scoreevents_v2" whose start gives that key, if any.
     static std::optional<BoardWindow> ServedRun(const Json& eventConfig, const std::string& key);
@@ -27,13 +25,8 @@ private:
     Json ClaimRewards(const Json& parameters);
     Json UpdateProfile(const Json& parameters);
 
-    BoardWindow WindowOf(const std::string& key) const;
-    std::optional<BoardWindow> Served(const std::string& key) const;
+    std::optional<BoardWindow> Served(const std::string& key) const override;
     Json Answer(const std::string& key, Json reply) const;
-
-    ServerContext m_server;
-    EventBoards m_boards;
-    BoardEntrants m_entrants;
 };
 
 } // namespace Platform
