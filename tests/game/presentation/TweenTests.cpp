@@ -1,5 +1,6 @@
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/Component_ShakeWatcher.h"
+#include "game/presentation/animation/PosedObject.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -262,6 +263,98 @@ TEST_F(TweenOnBoard, AMissingObjectIsIgnoredByEveryOperation) {
     EXPECT_FALSE(Tween::ObjectHasScaleAnimPlaying(none));
     EXPECT_EQ(Tween::GetRelativeScaleFactor(none, 2), 0);
     Play("wait 1");
+}
+
+// A pose of three bare scene objects with nothing of the world behind it. It rests at the origin, unscaled and
+// unturned, though it names another pose to ease back to.
+class StandInPose : public PosedObject {
+public:
+    static Ref<StandInPose> Make() {
+        const Ref<SceneObject> root = SceneObject::Create("Root");
+        const Ref<SceneObject> anchor = SceneObject::Create("Anchor", root);
+        const Ref<StandInPose> pose = SceneObject::Create("Body", anchor)->AddComponent<StandInPose>();
+        pose->root = root;
+        pose->anchor = anchor;
+        return pose;
+    }
+
+    Ref<SceneObject> Root() const override { return root; }
+    Ref<SceneObject> LocalPositionAnimTarget() const override { return anchor; }
+    Ref<Component_BaseAnimTween> BaseAnimComponent() const override { return {}; }
+    Vec3 RestingScale() const override { return {2, 2, 1}; }
+    Vec3 OriginalPosition() const override { return {0.5f, 0.25f, 0}; }
+    float OriginalRotation() const override { return 10; }
+    bool AtOriginalLocalTransform() const override { return false; }
+    void RestoreLocalPositionScaleRotation() override { heard.push_back("restored"); }
+    void Tween_MoveTo_Root_OnCompleteCallback() override { heard.push_back("root moved"); }
+    void TweenRotateByOnCompleteCallback(const std::string& name) override { heard.push_back("turned " + name); }
+    bool IsABeing() const override { return false; }
+    bool IsDying() const override { return false; }
+    bool WasLoadedFromSave() const override { return false; }
+    bool IsShownAsIcon() const override { return false; }
+    bool ShouldCheckForSpriteFlip() const override { return false; }
+    Vec3 PositionTopCenter() const override { return {}; }
+
+    Ref<SceneObject> root;
+    Ref<SceneObject> anchor;
+    std::vector<std::string> heard;
+};
+
+TEST(TweenOnAPose, EachTweenOfAWorldObjectMovesThePartThatItNamesAndTellsTheObjectWhatItHears) {
+    const struct {
+        const char* what;
+        std::function<void(Ref<PosedObject>)> tween;
+        Vec3 root;
+        Vec3 anchor;
+        Vec3 scale;
+        float turn;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"move the anchor",
+         [](auto pose) { Tween::MoveTo(pose, "Slide", 0.5f, 1, 2); },
+         {},
+         {1, 2, 0},
+         {1, 1, 1},
+         0,
+         {}},
+        {"move it by", [](auto pose) { Tween::MoveBy(pose, "Nudge", 0.5f, 1, 0); }, {}, {1, 0, 0}, {1, 1, 1}, 0, {}},
+        {"move the root",
+         [](auto pose) { Tween::MoveTo_Root(pose, "Drop", 0.5f, 3, 4); },
+         {3, 4, 0},
+         {},
+         {1, 1, 1},
+         0,
+         {"root moved"}},
+        {"scale the body", [](auto pose) { Tween::ScaleTo(pose, "Grow", 0.5f, 3, 3); }, {}, {}, {3, 3, 1}, 0, {}},
+        {"punch from rest", [](auto pose) { Tween::PunchScale(pose, "Pop"); }, {}, {}, {2, 2, 1}, 0, {}},
+        {"rock the body",
+         [](auto pose) { Tween::RotateByWithCallback(pose, "Rock", 0.5f, 45); },
+         {},
+         {},
+         {1, 1, 1},
+         45,
+         {"turned Rock"}},
+        {"stop everything", [](auto pose) { Tween::StopTweensOn(pose); }, {}, {}, {1, 1, 1}, 0, {"restored"}},
+        {"ease home",
+         [](auto pose) { Tween::EaseBackToOriginalEverything(pose); },
+         {},
+         {0.5f, 0.25f, 0},
+         {2, 2, 1},
+         10,
+         {}},
+    };
+    for (const auto& [what, tween, root, anchor, scale, turn, heard] : cases) {
+        const Ref<StandInPose> pose = StandInPose::Make();
+        tween(pose);
+        for (int frame = 0; frame < 60 * 3; ++frame)
+            Engine::Step();
+        EXPECT_NEAR(Vec3::Distance(pose->root->Position(), root), 0, kNear) << what;
+        EXPECT_NEAR(Vec3::Distance(pose->anchor->LocalPosition(), anchor), 0, kNear) << what;
+        EXPECT_NEAR(Vec3::Distance(pose->Object()->LocalScale(), scale), 0, kNear) << what;
+        EXPECT_NEAR(pose->Object()->LocalRotation(), turn, kNear) << what;
+        EXPECT_EQ(pose->heard, heard) << what;
+        Destroy(pose->root);
+    }
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "game/core/globals/GlobalValues.h"
 #include "game/core/scene/UberBounds.h"
+#include "game/presentation/animation/PosedObject.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/objects/DrawnObject.h"
 
 namespace {
 constexpr const char* kIdleMove = "BaseAnimTweenMove";
@@ -28,7 +28,7 @@ void Component_BaseAnimTween::OnStart() {
 bool Component_BaseAnimTween::Setup() {
     if (std::exchange(m_setupComplete, true))
         return static_cast<bool>(m_owner);
-    m_owner = GetComponent<DrawnObject>();
+    m_owner = GetComponent<PosedObject>();
     if (!m_owner) {
         const auto parent = Object()->Parent();
         GuiManager::ErrorMessage("Tried to add a Component_BaseAnimTween to a non-DrawnObject: " + ObjectName() +
@@ -52,7 +52,7 @@ bool Component_BaseAnimTween::IsAnimated() {
 // and tweens are seldom made or stopped: the answer holds while Tweens::Changes() stands, and a tween found on the part
 // while the part lives (one on the object lives with it).
 bool Component_BaseAnimTween::Tweened() {
-    const Ref<SceneObject> part = m_owner->m_localPositionAnimTarget;
+    const Ref<SceneObject> part = m_owner->LocalPositionAnimTarget();
     if (m_askedAt == Tweens::Changes() && m_askedPart == part && (!m_partTweened || part))
         return m_tweened;
     m_askedAt = Tweens::Changes();
@@ -80,7 +80,7 @@ void Component_BaseAnimTween::Update() {
 void Component_BaseAnimTween::StepJitter() {
     if (!m_jitterReady || (m_jitterLeft -= Time::Delta()) > 0)
         return;
-    Tween::ShakePosition(m_owner->m_localPositionAnimTarget, kIdleJitter, m_jitterAmount.x, m_jitterAmount.y);
+    Tween::ShakePosition(m_owner->LocalPositionAnimTarget(), kIdleJitter, m_jitterAmount.x, m_jitterAmount.y);
     m_jitterLeft = GlobalValues::DecorRandom(m_jitterDelayRange.x, m_jitterDelayRange.y);
 }
 
@@ -89,7 +89,7 @@ void Component_BaseAnimTween::StartAnim() {
         return;
     if (Drifts()) {
         const bool followsRoot = m_pullOverallMovementScaleFactorFromRoot;
-        const float factor = followsRoot ? m_owner->m_root->LocalScale().x / kNominalRootScale : 1;
+        const float factor = followsRoot ? m_owner->Root()->LocalScale().x / kNominalRootScale : 1;
         Tween::MoveTo(Object(), kIdleMove, true, m_animTimePos * (followsRoot ? 2 : 1), factor * m_TweenPosX,
                       factor * m_TweenPosY, LoopType::PingPong, m_PosEase);
     }
@@ -107,7 +107,7 @@ void Component_BaseAnimTween::StopAnim() {
         return;
     Tweens::StopNamed(Object(), kIdleMove);
     Tweens::StopNamed(Object(), kIdleTurn);
-    Tweens::StopNamed(m_owner->m_localPositionAnimTarget, kIdleJitter);
+    Tweens::StopNamed(m_owner->LocalPositionAnimTarget(), kIdleJitter);
     m_jitterReady = false;
     ResetRest();
 }
@@ -120,7 +120,7 @@ void Component_BaseAnimTween::DisableAnim() {
 std::optional<UberBounds> Component_BaseAnimTween::GetMovementBounds() {
     if (!Setup())
         return std::nullopt;
-    return DriftBounds(m_owner->m_originalPosition.XY());
+    return DriftBounds(m_owner->OriginalPosition().XY());
 }
 
 void Component_GameObjBaseAnimTween::OnEnable() {

@@ -2,7 +2,7 @@
 
 #include "game/core/scene/UberBounds.h"
 
-class DrawnObject;
+class PosedObject;
 
 // The settings of an idle motion: a drift to an offset and back, a turn and a scale pulse. Times are for one leg.
 class IdleMotion : public Component {
@@ -57,7 +57,7 @@ private:
     void ResetRest();
     void StepJitter();
 
-    Ref<DrawnObject> m_owner;
+    Ref<PosedObject> m_owner;
     // The last answer of Tweened(), with Tweens::Changes() and the part then, and whether the tween was the part's.
     uint64_t m_askedAt = std::numeric_limits<uint64_t>::max();
     Ref<SceneObject> m_askedPart;

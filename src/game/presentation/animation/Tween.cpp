@@ -2,8 +2,8 @@
 
 #include "game/core/scene/SceneCameras.h"
 #include "game/presentation/animation/IdleMotion.h"
+#include "game/presentation/animation/PosedObject.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -19,16 +19,16 @@ TweenHandle Styled(TweenHandle tween, const std::string& name, LoopType loop = L
     return loop == LoopType::None ? tween : tween.SetLoops(loop);
 }
 
-Ref<SceneObject> BodyOf(Ref<DrawnObject> object) {
+Ref<SceneObject> BodyOf(Ref<PosedObject> object) {
     return object ? object->Object() : Ref<SceneObject>();
 }
 
-Ref<SceneObject> AnchorOf(Ref<DrawnObject> object) {
-    return object ? object->m_localPositionAnimTarget : Ref<SceneObject>();
+Ref<SceneObject> AnchorOf(Ref<PosedObject> object) {
+    return object ? object->LocalPositionAnimTarget() : Ref<SceneObject>();
 }
 
-Ref<Component_BaseAnimTween> IdleMotionOf(Ref<DrawnObject> object) {
-    return object ? object->m_baseAnimComponent : Ref<Component_BaseAnimTween>();
+Ref<Component_BaseAnimTween> IdleMotionOf(Ref<PosedObject> object) {
+    return object ? object->BaseAnimComponent() : Ref<Component_BaseAnimTween>();
 }
 
 Ref<SceneObject> WorldCamera() {
@@ -50,27 +50,27 @@ public:
 
 } // namespace
 
-void Tween::PunchScale(Ref<DrawnObject> drawnObject, const std::string& animationName, float time, float xGrowth,
+void Tween::PunchScale(Ref<PosedObject> posed, const std::string& animationName, float time, float xGrowth,
                        float yGrowth, bool resetToRestingScaleFirst) {
-    if (!drawnObject)
+    if (!posed)
         return;
-    const Vec3 resting = drawnObject->m_restingScale;
+    const Vec3 resting = posed->RestingScale();
     if (resetToRestingScaleFirst)
-        drawnObject->Object()->SetLocalScale(resting);
-    Tweens::PunchScale(drawnObject->Object(), {resting.x * xGrowth, resting.y * yGrowth}, time).SetName(animationName);
+        posed->Object()->SetLocalScale(resting);
+    Tweens::PunchScale(posed->Object(), {resting.x * xGrowth, resting.y * yGrowth}, time).SetName(animationName);
 }
 
-void Tween::PunchScale(Ref<DrawnObject> drawnObject, const std::string& animationName, bool resetToRestingScaleFirst) {
-    PunchScale(drawnObject, animationName, kPunchGrowth, resetToRestingScaleFirst);
+void Tween::PunchScale(Ref<PosedObject> posed, const std::string& animationName, bool resetToRestingScaleFirst) {
+    PunchScale(posed, animationName, kPunchGrowth, resetToRestingScaleFirst);
 }
 
-void Tween::PunchScale(Ref<DrawnObject> drawnObject, const std::string& animationName, float xyGrowth,
+void Tween::PunchScale(Ref<PosedObject> posed, const std::string& animationName, float xyGrowth,
                        bool resetToRestingScaleFirst) {
-    PunchScale(drawnObject, animationName, kPunchSeconds, xyGrowth, xyGrowth, resetToRestingScaleFirst);
+    PunchScale(posed, animationName, kPunchSeconds, xyGrowth, xyGrowth, resetToRestingScaleFirst);
 }
 
-void Tween::PunchScale(Ref<DrawnObject> drawnObject, const std::string& animationName, float time, float xyGrowth) {
-    PunchScale(drawnObject, animationName, time, xyGrowth, xyGrowth, true);
+void Tween::PunchScale(Ref<PosedObject> posed, const std::string& animationName, float time, float xyGrowth) {
+    PunchScale(posed, animationName, time, xyGrowth, xyGrowth, true);
 }
 
 void Tween::PunchScale(Ref<SceneObject> object, const std::string& animationName, float time, float xyGrowth) {
@@ -92,12 +92,12 @@ void Tween::ShakePosition(Ref<SceneObject> object, const std::string& animationN
     Tweens::ShakePosition(object, {xAmount, yAmount}, kShakeSeconds).SetName(animationName);
 }
 
-float Tween::GetRelativeScaleFactor(Ref<DrawnObject> drawnObject, float xyGrowth) {
-    return drawnObject ? (drawnObject->m_restingScale.x + drawnObject->m_restingScale.y) * 0.5f * xyGrowth : 0;
+float Tween::GetRelativeScaleFactor(Ref<PosedObject> posed, float xyGrowth) {
+    return posed ? (posed->RestingScale().x + posed->RestingScale().y) * 0.5f * xyGrowth : 0;
 }
 
-bool Tween::ObjectHasScaleAnimPlaying(Ref<DrawnObject> drawnObject) {
-    return ObjectHasScaleAnimPlaying(BodyOf(drawnObject));
+bool Tween::ObjectHasScaleAnimPlaying(Ref<PosedObject> posed) {
+    return ObjectHasScaleAnimPlaying(BodyOf(posed));
 }
 
 bool Tween::ObjectHasScaleAnimPlaying(Ref<SceneObject> object) {
@@ -145,8 +145,8 @@ void Tween::TryAddCameraFadeObject() {
     s_cameraFadeObject->AddComponent<CameraFade>();
 }
 
-void Tween::MoveTo(Ref<DrawnObject> drawnObject, const std::string& animationName, float time, float x, float y) {
-    MoveTo(AnchorOf(drawnObject), animationName, true, time, x, y);
+void Tween::MoveTo(Ref<PosedObject> posed, const std::string& animationName, float time, float x, float y) {
+    MoveTo(AnchorOf(posed), animationName, true, time, x, y);
 }
 
 void Tween::MoveTo(Ref<SceneObject> object, const std::string& animationName, bool isLocal, float time, float x,
@@ -160,15 +160,15 @@ void Tween::MoveTo(Ref<SceneObject> object, const std::string& animationName, bo
            easeType);
 }
 
-void Tween::MoveTo_Root(Ref<DrawnObject> drawnObject, const std::string& animationName, float time, float x, float y) {
-    if (drawnObject)
-        Styled(Tweens::MoveToXY(drawnObject->m_root, {x, y}, time), animationName)
-            .OnComplete(Bind(drawnObject, &DrawnObject::Tween_MoveTo_Root_OnCompleteCallback));
+void Tween::MoveTo_Root(Ref<PosedObject> posed, const std::string& animationName, float time, float x, float y) {
+    if (posed)
+        Styled(Tweens::MoveToXY(posed->Root(), {x, y}, time), animationName)
+            .OnComplete(Bind(posed, &PosedObject::Tween_MoveTo_Root_OnCompleteCallback));
 }
 
-void Tween::MoveBy(Ref<DrawnObject> drawnObject, const std::string& animationName, float time, float xDisplacement,
+void Tween::MoveBy(Ref<PosedObject> posed, const std::string& animationName, float time, float xDisplacement,
                    float yDisplacement, LoopType loopType, Ease easeType) {
-    MoveBy(AnchorOf(drawnObject), animationName, time, xDisplacement, yDisplacement, loopType, easeType);
+    MoveBy(AnchorOf(posed), animationName, time, xDisplacement, yDisplacement, loopType, easeType);
 }
 
 void Tween::MoveBy(Ref<SceneObject> object, const std::string& animationName, float time, float xDisplacement,
@@ -176,9 +176,9 @@ void Tween::MoveBy(Ref<SceneObject> object, const std::string& animationName, fl
     Styled(Tweens::MoveBy(object, {xDisplacement, yDisplacement}, time), animationName, loopType, easeType);
 }
 
-void Tween::ScaleBy(Ref<DrawnObject> drawnObject, const std::string& animationName, float time, float scaleMultiplier,
+void Tween::ScaleBy(Ref<PosedObject> posed, const std::string& animationName, float time, float scaleMultiplier,
                     LoopType loopType, Ease easeType) {
-    ScaleBy(BodyOf(drawnObject), animationName, time, scaleMultiplier, loopType, easeType);
+    ScaleBy(BodyOf(posed), animationName, time, scaleMultiplier, loopType, easeType);
 }
 
 void Tween::ScaleBy(Ref<SceneObject> object, const std::string& animationName, float time, float scaleMultiplier,
@@ -186,13 +186,13 @@ void Tween::ScaleBy(Ref<SceneObject> object, const std::string& animationName, f
     Styled(Tweens::ScaleBy(object, {scaleMultiplier, scaleMultiplier, 1}, time), animationName, loopType, easeType);
 }
 
-void Tween::ScaleToZero(Ref<DrawnObject> drawnObject, const std::string& animationName, float time) {
-    ScaleTo(drawnObject, animationName, time, 0, 0);
+void Tween::ScaleToZero(Ref<PosedObject> posed, const std::string& animationName, float time) {
+    ScaleTo(posed, animationName, time, 0, 0);
 }
 
-void Tween::ScaleTo(Ref<DrawnObject> drawnObject, const std::string& animationName, float time, float targetScaleX,
+void Tween::ScaleTo(Ref<PosedObject> posed, const std::string& animationName, float time, float targetScaleX,
                     float targetScaleY, LoopType loopType) {
-    ScaleTo(BodyOf(drawnObject), animationName, time, targetScaleX, targetScaleY, loopType);
+    ScaleTo(BodyOf(posed), animationName, time, targetScaleX, targetScaleY, loopType);
 }
 
 void Tween::ScaleTo(Ref<SceneObject> object, const std::string& animationName, float time, float targetScaleX,
@@ -207,15 +207,15 @@ void Tween::ScaleTo(Ref<SceneObject> object, const std::string& animationName, f
     ScaleTo(object, animationName, time, targetScaleX, targetScaleY, LoopType::None, easeType);
 }
 
-void Tween::ScaleTo_Root(Ref<DrawnObject> drawnObject, const std::string& animationName, float time, float targetScaleX,
+void Tween::ScaleTo_Root(Ref<PosedObject> posed, const std::string& animationName, float time, float targetScaleX,
                          float targetScaleY, LoopType loopType) {
-    if (drawnObject)
-        ScaleTo(drawnObject->m_root, animationName, time, targetScaleX, targetScaleY, loopType);
+    if (posed)
+        ScaleTo(posed->Root(), animationName, time, targetScaleX, targetScaleY, loopType);
 }
 
-void Tween::RotateBy(Ref<DrawnObject> drawnObject, const std::string& animationName, float time, float rotationDegrees,
+void Tween::RotateBy(Ref<PosedObject> posed, const std::string& animationName, float time, float rotationDegrees,
                      LoopType loopType, Ease easeType) {
-    RotateBy(BodyOf(drawnObject), animationName, time, rotationDegrees, loopType, easeType);
+    RotateBy(BodyOf(posed), animationName, time, rotationDegrees, loopType, easeType);
 }
 
 void Tween::RotateBy(Ref<SceneObject> object, const std::string& animationName, float time, float rotationDegrees,
@@ -223,74 +223,71 @@ void Tween::RotateBy(Ref<SceneObject> object, const std::string& animationName, 
     Styled(Tweens::RotateBy(object, rotationDegrees, time), animationName, loopType, easeType);
 }
 
-void Tween::RotateByWithCallback(Ref<DrawnObject> drawnObject, const std::string& animationName, float time,
+void Tween::RotateByWithCallback(Ref<PosedObject> posed, const std::string& animationName, float time,
                                  float rotationDegrees, LoopType loopType, Ease easeType) {
-    if (!drawnObject)
+    if (!posed)
         return;
-    Styled(Tweens::RotateBy(drawnObject->Object(), rotationDegrees, time), animationName, loopType, easeType)
-        .OnComplete(Bind(drawnObject, [=] { drawnObject->TweenRotateByOnCompleteCallback(animationName); }));
+    Styled(Tweens::RotateBy(posed->Object(), rotationDegrees, time), animationName, loopType, easeType)
+        .OnComplete(Bind(posed, [=] { posed->TweenRotateByOnCompleteCallback(animationName); }));
 }
 
-void Tween::RotateTo(Ref<DrawnObject> drawnObject, const std::string& animationName, float time,
-                     float rotationDegreesTarget, LoopType loopType, Ease easeType) {
-    Styled(Tweens::RotateTo(BodyOf(drawnObject), rotationDegreesTarget / 360, time), animationName, loopType, easeType);
+void Tween::RotateTo(Ref<PosedObject> posed, const std::string& animationName, float time, float rotationDegreesTarget,
+                     LoopType loopType, Ease easeType) {
+    Styled(Tweens::RotateTo(BodyOf(posed), rotationDegreesTarget / 360, time), animationName, loopType, easeType);
 }
 
-void Tween::StopImmediate(Ref<DrawnObject> drawnObject) {
-    Tweens::Stop(BodyOf(drawnObject));
+void Tween::StopImmediate(Ref<PosedObject> posed) {
+    Tweens::Stop(BodyOf(posed));
 }
 
-void Tween::StopTweensOn(Ref<DrawnObject> drawnObject) {
-    if (!drawnObject)
+void Tween::StopTweensOn(Ref<PosedObject> posed) {
+    if (!posed)
         return;
-    Tweens::Stop(BodyOf(drawnObject));
-    Tweens::Stop(AnchorOf(drawnObject));
-    drawnObject->RestoreLocalPositionScaleRotation();
+    Tweens::Stop(BodyOf(posed));
+    Tweens::Stop(AnchorOf(posed));
+    posed->RestoreLocalPositionScaleRotation();
 }
 
-void Tween::StopTweensOfTypeOn(Ref<DrawnObject> drawnObject, TweenTypeID type) {
-    if (!drawnObject)
+void Tween::StopTweensOfTypeOn(Ref<PosedObject> posed, TweenTypeID type) {
+    if (!posed)
         return;
-    Tweens::StopKind(BodyOf(drawnObject), EnumName(type));
-    Tweens::StopKind(AnchorOf(drawnObject), EnumName(type));
-    drawnObject->RestoreLocalPositionScaleRotation();
+    Tweens::StopKind(BodyOf(posed), EnumName(type));
+    Tweens::StopKind(AnchorOf(posed), EnumName(type));
+    posed->RestoreLocalPositionScaleRotation();
 }
 
-void Tween::StopBaseAnims(Ref<DrawnObject> drawnObject) {
-    if (const auto idle = IdleMotionOf(drawnObject))
+void Tween::StopBaseAnims(Ref<PosedObject> posed) {
+    if (const auto idle = IdleMotionOf(posed))
         idle->StopAnim();
 }
 
-void Tween::DisableBaseAnims(Ref<DrawnObject> drawnObject) {
-    if (const auto idle = IdleMotionOf(drawnObject))
+void Tween::DisableBaseAnims(Ref<PosedObject> posed) {
+    if (const auto idle = IdleMotionOf(posed))
         idle->DisableAnim();
 }
 
-void Tween::EnableBaseAnims(Ref<DrawnObject> drawnObject) {
-    if (const auto idle = IdleMotionOf(drawnObject))
+void Tween::EnableBaseAnims(Ref<PosedObject> posed) {
+    if (const auto idle = IdleMotionOf(posed))
         idle->EnableAnim();
 }
 
-void Tween::EaseBackToOriginalPosition(Ref<DrawnObject> drawnObject) {
-    if (drawnObject)
-        MoveTo(drawnObject, "EasePositionHome", kEaseHomeSeconds, drawnObject->m_originalPosition.x,
-               drawnObject->m_originalPosition.y);
+void Tween::EaseBackToOriginalPosition(Ref<PosedObject> posed) {
+    if (posed)
+        MoveTo(posed, "EasePositionHome", kEaseHomeSeconds, posed->OriginalPosition().x, posed->OriginalPosition().y);
 }
 
-void Tween::EaseBackToOriginalScale(Ref<DrawnObject> drawnObject) {
-    if (drawnObject)
-        ScaleTo(drawnObject, "EaseScaleHome", kEaseHomeSeconds, drawnObject->m_restingScale.x,
-                drawnObject->m_restingScale.y);
+void Tween::EaseBackToOriginalScale(Ref<PosedObject> posed) {
+    if (posed)
+        ScaleTo(posed, "EaseScaleHome", kEaseHomeSeconds, posed->RestingScale().x, posed->RestingScale().y);
 }
 
-void Tween::EaseBackToOriginalRotation(Ref<DrawnObject> drawnObject) {
-    if (drawnObject)
-        Styled(Tweens::RotateTo(drawnObject->Object(), drawnObject->m_originalRotation, kEaseHomeSeconds),
-               "EaseRotationHome");
+void Tween::EaseBackToOriginalRotation(Ref<PosedObject> posed) {
+    if (posed)
+        Styled(Tweens::RotateTo(posed->Object(), posed->OriginalRotation(), kEaseHomeSeconds), "EaseRotationHome");
 }
 
-void Tween::EaseBackToOriginalEverything(Ref<DrawnObject> drawnObject) {
-    EaseBackToOriginalPosition(drawnObject);
-    EaseBackToOriginalScale(drawnObject);
-    EaseBackToOriginalRotation(drawnObject);
+void Tween::EaseBackToOriginalEverything(Ref<PosedObject> posed) {
+    EaseBackToOriginalPosition(posed);
+    EaseBackToOriginalScale(posed);
+    EaseBackToOriginalRotation(posed);
 }

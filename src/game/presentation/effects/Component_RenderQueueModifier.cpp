@@ -1,7 +1,7 @@
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
 
 #include "game/core/data/ObjectEnums.h"
-#include "game/world/objects/DrawnObject.h"
+#include "game/presentation/animation/PosedObject.h"
 
 // Renderers below a widget are drawn in that widget's place already. Any other object is adopted by it.
 void Component_RenderQueueModifier::Init(Ref<Widget> widgetToSortRelativeTo, RenderQueueModifierID renderModifier) {
@@ -11,7 +11,7 @@ void Component_RenderQueueModifier::Init(Ref<Widget> widgetToSortRelativeTo, Ren
     m_renderModifierType = renderModifier;
     for (const auto& renderer : GetComponentsInChildren<Renderer>(true))
         renderer->renderQueue = RenderQueue();
-    if (!GetComponentInParent<Widget>() && !GetComponent<DrawnObject>())
+    if (!GetComponentInParent<Widget>() && !GetComponent<PosedObject>())
         Object()->SetParent(widgetToSortRelativeTo->Object());
 }
 

@@ -1,9 +1,9 @@
 #include "game/presentation/effects/Flasher.h"
 
+#include "game/presentation/animation/PosedObject.h"
 #include "game/presentation/effects/HSV.h"
-#include "game/world/objects/DrawnObject.h"
 
-void Flasher::FlashWhite(Ref<DrawnObject> object) {
+void Flasher::FlashWhite(Ref<PosedObject> object) {
     if (object)
         FlashWhite(object->Object());
 }
@@ -13,7 +13,7 @@ void Flasher::FlashWhite(Ref<SceneObject> root) {
         Flash(root, {own->H, own->S, HSV::V_WHITE}, *own, k_FLASH_FAST);
 }
 
-void Flasher::NudgeHue(Ref<DrawnObject> object, bool alsoBrighten) {
+void Flasher::NudgeHue(Ref<PosedObject> object, bool alsoBrighten) {
     if (object)
         NudgeHue(object->Object(), alsoBrighten);
 }

@@ -2,16 +2,16 @@
 
 #include "game/presentation/effects/HSV.h"
 
-class DrawnObject;
+class PosedObject;
 
 // Flashes the sprites of an object for a moment, then gives them their colours back and removes itself.
 class Flasher : public Component {
 public:
     static constexpr float k_FLASH_FAST = 0.15f;
 
-    static void FlashWhite(Ref<DrawnObject> object);
+    static void FlashWhite(Ref<PosedObject> object);
     static void FlashWhite(Ref<SceneObject> root);
-    static void NudgeHue(Ref<DrawnObject> object, bool alsoBrighten = false);
+    static void NudgeHue(Ref<PosedObject> object, bool alsoBrighten = false);
     static void NudgeHue(Ref<SceneObject> root, bool alsoBrighten = false);
     static void Flash(Ref<SceneObject> root, HSV start, HSV target, float seconds);
     static bool IsFlashing(Ref<SceneObject> root);

@@ -1,12 +1,12 @@
 #include "game/presentation/motion/Component_LocalPositionFixer.h"
 
 #include "game/presentation/animation/IdleMotion.h"
-#include "game/world/objects/DrawnObject.h"
+#include "game/presentation/animation/PosedObject.h"
 
 void Component_LocalPositionFixer::OnStart() {
     m_baseTween = GetComponent<Component_BaseAnimTween>();
-    if (const auto owner = GetComponent<DrawnObject>())
-        m_localPositionAnimTarget = owner->m_localPositionAnimTarget;
+    if (const auto owner = GetComponent<PosedObject>())
+        m_localPositionAnimTarget = owner->LocalPositionAnimTarget();
 }
 
 void Component_LocalPositionFixer::Update() {

@@ -5,6 +5,7 @@
 #include "game/core/pools/IPoolCacheObject.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/Timer.h"
+#include "game/presentation/animation/PosedObject.h"
 #include "game/world/definitions/CategoryID.h"
 
 class Being;
@@ -51,7 +52,7 @@ struct IconOptions {
 // animations move; and the object's own, with this component, its renderer and its collider. OnCreate runs inside
 // instantiation, MainInitialization on the first frame, so whatever the creator sets in between is seen by it.
 // DestroyDrawnObject is the one road out.
-class DrawnObject : public Component, public IPoolCacheObject {
+class DrawnObject : public PosedObject, public IPoolCacheObject {
 public:
     using DrawnObjectHandler = Event<Ref<DrawnObject>>;
 
@@ -193,7 +194,7 @@ public:
     bool IsProgressionDupe() const;
     bool IsUniversalEgg() const;
     Ref<Component_MonsterHome> Home() const;
-    Ref<Component_BaseAnimTween> BaseAnimComponent() const { return m_baseAnimComponent; }
+    Ref<Component_BaseAnimTween> BaseAnimComponent() const override { return m_baseAnimComponent; }
     float Strength() const;
     void SetStrength(float value);
 
@@ -235,8 +236,11 @@ public:
     static int CountMergesForDragonBookPIP();
 
     // ---- Position and looks
-    Ref<SceneObject> Root() const { return m_root; }
-    Ref<SceneObject> LocalPositionAnimTarget() const { return m_localPositionAnimTarget; }
+    Ref<SceneObject> Root() const override { return m_root; }
+    Ref<SceneObject> LocalPositionAnimTarget() const override { return m_localPositionAnimTarget; }
+    Vec3 RestingScale() const override { return m_restingScale; }
+    Vec3 OriginalPosition() const override { return m_originalPosition; }
+    float OriginalRotation() const override { return m_originalRotation; }
     Ref<::Renderer> Renderer() const;
     float X() const { return RootPosition().x; }
     float Y() const { return RootPosition().y; }
@@ -254,7 +258,7 @@ public:
     float Height() const { return 2 * HalfHeight(); }
     float HalfWidth() const;
     float HalfHeight() const;
-    bool AtOriginalLocalTransform() const;
+    bool AtOriginalLocalTransform() const override;
     bool Intersects(Ref<DrawnObject> target) const;
     Ref<DrawnObject> GetClosest(const std::vector<Ref<DrawnObject>>& objs) const;
     // Only the three-number forms change the depth.
@@ -278,12 +282,12 @@ public:
     void ScaleRestingScale(float factor);
     void RestoreLocalScale();
     void RestoreLocalRotation();
-    void RestoreLocalPositionScaleRotation();
+    void RestoreLocalPositionScaleRotation() override;
     void RefreshShrinkScaleFromTapOrHarvest();
     // The root's z is the draw depth; smaller is in front.
     void UpdateZ(bool forceUpdate = false);
     float GetProperZDepth() const;
-    void Tween_MoveTo_Root_OnCompleteCallback() { UpdateZ(true); }
+    void Tween_MoveTo_Root_OnCompleteCallback() override { UpdateZ(true); }
     void SetSortLayer(int setLayerID);
     void SetDefaultSortLayer() { SetSortLayer(defaultSortLayerId); }
 
@@ -455,7 +459,7 @@ public:
     bool TryClaimForEnemyAction();
     void UnclaimByEnemy();
     void CleanUpProjectiles();
-    void TweenRotateByOnCompleteCallback(const std::string& animationName);
+    void TweenRotateByOnCompleteCallback(const std::string& animationName) override;
     void TweenBuildOnUpdateCallback(const std::string& animationName);
     void ActivateHarvestVFX();
     void ActivateBuildVFX();
