@@ -28,6 +28,13 @@ Ref<SceneObject> PrefabDB::InstantiatePrefab(const std::string& prefab, Ref<Scen
     return copy;
 }
 
+Ref<SceneObject> PrefabDB::InstantiatePrefabAt(const std::string& prefabName, Vec3 position) {
+    const Ref<SceneObject> copy = InstantiatePrefab(GetPrefab(prefabName));
+    if (copy)
+        copy->SetPosition(position);
+    return copy;
+}
+
 bool PrefabDB::PrefabDefinitionExists(const std::string& prefabName) {
     const auto has = s_definitions.has;
     return has && (has(prefabName) || has(UGameFileNames::Instance()->GetNewName(prefabName)));

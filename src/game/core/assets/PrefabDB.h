@@ -10,6 +10,8 @@ public:
     static std::string GetPrefab(const std::string& prefabName);
     // Empty when there is no such template.
     static Ref<SceneObject> InstantiatePrefab(const std::string& prefab, Ref<SceneObject> parent = {});
+    // A copy of the template of that name at a world position; empty when there is no such template.
+    static Ref<SceneObject> InstantiatePrefabAt(const std::string& prefabName, Vec3 position);
     static bool PrefabExists(const std::string&) { return true; }
     static bool PrefabDefinitionExists(const std::string& prefabName);
     // The renderer lasts only until the end of the frame.

@@ -1,17 +1,16 @@
 #include "game/presentation/effects/FloatingText.h"
 
+#include "game/core/assets/PrefabDB.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/debug/DebugSystem.h"
+#include "game/presentation/animation/PosedObject.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
 #include "game/presentation/effects/FloatingTextManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/globals/Globals.h"
-#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -60,15 +59,15 @@ bool WriteFloatingText(Ref<SceneObject> object, const std::string& text, TextTyp
     return toggler || mesh;
 }
 
-Vec3 GetPositionForText(Ref<DrawnObject> object, Ref<SceneObject> text, TextAppearLocationID location) {
+Vec3 GetPositionForText(Ref<PosedObject> object, Ref<SceneObject> text, TextAppearLocationID location) {
     if (!text) {
         GuiManager::ErrorMessage(
             "Found null text mesh object in TextObjectToggler in FloatingText::GetPositionForText()");
         return Vec3::One();
     }
-    const Bounds around = GlobalValues::GetTotalBounds(object->m_root);
+    const Bounds around = GlobalValues::GetTotalBounds(object->Root());
     const Vec3 reach = around.extents + GlobalValues::GetTotalBounds(text).extents;
-    Vec3 position = object->RootPosition();
+    Vec3 position = RootPositionOf(*object);
     if (location == TextAppearLocationID::Left || location == TextAppearLocationID::Right)
         position.x = around.center.x + (location == TextAppearLocationID::Left ? -reach.x : reach.x);
     if (location == TextAppearLocationID::Above || location == TextAppearLocationID::Below)
@@ -117,7 +116,7 @@ Vec3 StackedPosition(Vec3 position, Vec2 extents, float rise, float drift) {
 
 Ref<FloatingText> FloatingText::Create(const std::string& text, TextTypeID type, const std::string& prefabName,
                                        Vec3 position, Motion motion) {
-    const auto object = prefabName.empty() ? Ref<SceneObject>() : Globals::CreateFromPrefabAt(prefabName, position);
+    const auto object = prefabName.empty() ? Ref<SceneObject>() : PrefabDB::InstantiatePrefabAt(prefabName, position);
     if (!object) {
         GuiManager::ErrorMessage("Could not instantiate Text from FloatingText::Create(): " + text);
         return {};
@@ -160,8 +159,8 @@ Ref<FloatingText> FloatingText::CreateOverheadSpeech(const std::string& text, co
     const auto speech = Create(text, TextTypeID::Text, prefabName, position, {0.25f, 0.1f, 2, 1});
     if (speech && attachTo) {
         // Anything below a being's root is mirrored when it turns round.
-        const auto speaker = attachTo->GetComponentInChildren<DrawnObject>();
-        speech->Object()->SetParent(speaker ? speaker->m_root : attachTo);
+        const auto speaker = attachTo->GetComponentInChildren<PosedObject>();
+        speech->Object()->SetParent(speaker ? speaker->Root() : attachTo);
     }
     return speech;
 }
@@ -179,12 +178,7 @@ Ref<FloatingText> FloatingText::CreateCelebrationText(Vec3 position) {
         position);
 }
 
-void FloatingText::CreateDragonPowerUp(Ref<DrawnObject> owner) {
-    if (owner && owner->Verify())
-        CreateDragonPowerUp(owner, owner->Definition->DragonPower);
-}
-
-void FloatingText::CreateDragonPowerUp(Ref<DrawnObject> owner, int amount) {
+void FloatingText::CreateDragonPowerUp(Ref<PosedObject> owner, int amount) {
     if (owner)
         CreateDragonPowerUpAtLocation(owner->Object()->Position(), amount);
 }
@@ -215,7 +209,7 @@ Ref<FloatingText> FloatingText::CreateBonusPointsText(const std::string& text, i
 }
 
 Ref<FloatingText> FloatingText::CreateObjectMatchedPointsText(int points, const std::string& prefabName,
-                                                              Ref<DrawnObject> overObject) {
+                                                              Ref<PosedObject> overObject) {
     if (!overObject || Time::RealTime() < _muteUntil)
         return {};
     const float scale = k_pointsScale * ScaleForPoints(points);
@@ -229,16 +223,17 @@ Ref<FloatingText> FloatingText::CreateDeathHealedPointsText(int points, const st
 }
 
 Ref<FloatingText> FloatingText::CreateInfoText(const std::string& text, InfoTextColorID color,
-                                               Ref<DrawnObject> showOver, TextAppearLocationID location) {
+                                               Ref<PosedObject> showOver, TextAppearLocationID location) {
     return CreateInfoText(text, color, showOver, false, false, false, false, location);
 }
 
 Ref<FloatingText> FloatingText::CreateInfoText(const std::string& text, InfoTextColorID color,
-                                               Ref<DrawnObject> showOver, bool parentToObject, bool moveX, bool moveY,
+                                               Ref<PosedObject> showOver, bool parentToObject, bool moveX, bool moveY,
                                                bool rotate, TextAppearLocationID location) {
     if (!showOver)
         return {};
-    const auto object = Globals::CreateFromPrefab("FloatingTextPro_InfoNormal_" + EnumName(color));
+    const auto object =
+        PrefabDB::InstantiatePrefab(PrefabDB::GetPrefab("FloatingTextPro_InfoNormal_" + EnumName(color)));
     if (!object) {
         GuiManager::ErrorMessage("Could not instantiate EasyText from FloatingText::CreateInfoText(): " +
                                  EnumName(color));
@@ -254,7 +249,7 @@ Ref<FloatingText> FloatingText::CreateInfoText(const std::string& text, InfoText
     toggler->SetText(text);
     object->SetPosition(GetPositionForText(showOver, toggler->GetActiveTextGameObject(), location));
     if (parentToObject)
-        object->SetParent(showOver->IsABeing() ? showOver->m_root : showOver->m_localPositionAnimTarget);
+        object->SetParent(showOver->IsABeing() ? showOver->Root() : showOver->LocalPositionAnimTarget());
     return Launch(object, {moveY ? GlobalValues::DecorRandom(0.5f, 1) : 0.2f, moveX ? 0.5f : 0, rotate ? 6.f : 0, 1});
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/data/CurrencyID.h"
 
-class DrawnObject;
+class PosedObject;
 
 NAMED_ENUM(TextTypeID, Text = 0, LocKey = 1)
 NAMED_ENUM(InfoTextColorID, Blue = 0, Green = 1, Red = 2, White = 3)
@@ -20,8 +20,7 @@ public:
                                                   Ref<SceneObject> attachTo);
     static Ref<FloatingText> CreateChainText(const std::string& textLocKey, int chainCount, Vec3 position);
     static Ref<FloatingText> CreateCelebrationText(Vec3 position);
-    static void CreateDragonPowerUp(Ref<DrawnObject> owner);
-    static void CreateDragonPowerUp(Ref<DrawnObject> owner, int amount);
+    static void CreateDragonPowerUp(Ref<PosedObject> owner, int amount);
     static void CreateDragonPowerUpAtLocation(Vec3 position, int amount);
     static Ref<FloatingText> CreateEventCurrencyAtLocation(Vec3 position, int amount);
     static Ref<FloatingText> CreateCurrencyFloatingText(const std::string& text, CurrencyID currencyID, Vec3 position,
@@ -29,11 +28,11 @@ public:
     static Ref<FloatingText> CreateBonusPointsText(const std::string& text, int points, const std::string& prefabName,
                                                    Vec3 position, int pointsItemLevel = 1);
     static Ref<FloatingText> CreateObjectMatchedPointsText(int points, const std::string& prefabName,
-                                                           Ref<DrawnObject> overObject);
+                                                           Ref<PosedObject> overObject);
     static Ref<FloatingText> CreateDeathHealedPointsText(int points, const std::string& prefabName, Vec3 position);
-    static Ref<FloatingText> CreateInfoText(const std::string& text, InfoTextColorID color, Ref<DrawnObject> showOver,
+    static Ref<FloatingText> CreateInfoText(const std::string& text, InfoTextColorID color, Ref<PosedObject> showOver,
                                             TextAppearLocationID location = TextAppearLocationID::Above);
-    static Ref<FloatingText> CreateInfoText(const std::string& text, InfoTextColorID color, Ref<DrawnObject> showOver,
+    static Ref<FloatingText> CreateInfoText(const std::string& text, InfoTextColorID color, Ref<PosedObject> showOver,
                                             bool parentToObject, bool moveX, bool moveY, bool rotate,
                                             TextAppearLocationID location);
     // Keeps the points of merges from showing for that long.

@@ -1,6 +1,6 @@
 #include "game/presentation/effects/ParticleLifetime.h"
 
-#include "game/world/objects/DrawnObject.h"
+#include "game/presentation/animation/PosedObject.h"
 
 namespace {
 bool AnyAlive(const std::vector<Ref<ParticleEmitter>>& emitters) {
@@ -28,7 +28,7 @@ void Component_ParticleAutoKill::OnDisable() {
 }
 
 void Component_ParticleStopDeath::OnStart() {
-    owner = Object()->Root()->GetComponentInChildren<DrawnObject>();
+    owner = Object()->Root()->GetComponentInChildren<PosedObject>();
 }
 
 void Component_ParticleStopDeath::Update() {
@@ -59,7 +59,7 @@ void Component_IntervalPlayParticle::OnDisable() {
 }
 
 void RemoveParticlesOnLoadFromSave::Update() {
-    if (Owner && Owner->LoadedFromSave)
+    if (Owner && Owner->WasLoadedFromSave())
         Destroy(ParticlesToRemove);
     Destroy(Ref<Component>(this));
 }

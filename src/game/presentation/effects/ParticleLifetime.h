@@ -1,6 +1,6 @@
 #pragma once
 
-class DrawnObject;
+class PosedObject;
 
 // Destroys its object once its particles have died, or when its time is up.
 class Component_ParticleAutoKill : public Component {
@@ -25,7 +25,7 @@ public:
     void Update() override;
 
 private:
-    Ref<DrawnObject> owner;
+    Ref<PosedObject> owner;
     bool m_stopped = false;
 };
 
@@ -50,5 +50,5 @@ public:
     void Update() override;
 
     Ref<SceneObject> ParticlesToRemove;
-    Ref<DrawnObject> Owner;
+    Ref<PosedObject> Owner;
 };

@@ -1,8 +1,7 @@
 #include "game/presentation/effects/ParticleManager.h"
 
+#include "game/core/assets/PrefabDB.h"
 #include "game/ui/text/GuiManager.h"
-#include "game/world/globals/Globals.h"
-#include "game/world/objects/DrawnObject.h"
 
 Ref<SceneObject> ParticleManager::Add(const std::string& particlePrefab, Vec3 position, const std::string& key,
                                       const std::string& place) {
@@ -10,7 +9,7 @@ Ref<SceneObject> ParticleManager::Add(const std::string& particlePrefab, Vec3 po
     if (effect)
         GuiManager::ErrorMessage("Trying to add duplicate particle system " + particlePrefab + place);
     else
-        effect = Globals::CreateFromPrefabAt(particlePrefab, position);
+        effect = PrefabDB::InstantiatePrefabAt(particlePrefab, position);
     return effect;
 }
 
@@ -19,10 +18,6 @@ bool ParticleManager::Remove(const std::string& key) {
     if (entry)
         Destroy(entry.mapped());
     return !entry.empty();
-}
-
-Ref<SceneObject> ParticleManager::AddLoopedParticlesTo(const std::string& particlePrefab, Ref<DrawnObject> target) {
-    return AddLoopedParticlesTo(particlePrefab, target->Object(), target->DrawnObjectPosition(), target->GUID_String());
 }
 
 Ref<SceneObject> ParticleManager::AddLoopedParticlesTo(const std::string& particlePrefab, Ref<SceneObject> target,
@@ -45,11 +40,6 @@ void ParticleManager::RemoveLoopedParticlesFrom(const std::string& particlePrefa
     if (!Remove(key) && showErrors)
         GuiManager::ErrorMessage("Trying to remove particle system " + particlePrefab + " with key: " + key +
                                  ", but none was found.");
-}
-
-void ParticleManager::RemoveLoopedParticlesFrom(const std::string& particlePrefab, Ref<DrawnObject> target,
-                                                bool showErrors) {
-    RemoveLoopedParticlesFrom(particlePrefab, target->Object(), target->GUID_String(), showErrors);
 }
 
 void ParticleManager::RemoveLoopedParticlesFrom(const std::string& particlePrefab, Ref<SceneObject> target,

@@ -2,13 +2,10 @@
 
 #include "game/core/patterns/Singleton.h"
 
-class DrawnObject;
-
 // Keeps looped particle effects under a key, so that whoever started one can remove it later. The effects stay
 // where they were created.
 class ParticleManager : public Singleton<ParticleManager> {
 public:
-    static Ref<SceneObject> AddLoopedParticlesTo(const std::string& particlePrefab, Ref<DrawnObject> target);
     static Ref<SceneObject> AddLoopedParticlesTo(const std::string& particlePrefab, Ref<SceneObject> target,
                                                  const std::string& uniqueObjectID);
     static Ref<SceneObject> AddLoopedParticlesTo(const std::string& particlePrefab, Ref<SceneObject> target,
@@ -16,8 +13,6 @@ public:
     static Ref<SceneObject> AddLoopedParticlesAt(const std::string& particlePrefab, Vec3 position,
                                                  const std::string& key);
     static void RemoveLoopedParticlesFrom(const std::string& particlePrefab, const std::string& key,
-                                          bool showErrors = false);
-    static void RemoveLoopedParticlesFrom(const std::string& particlePrefab, Ref<DrawnObject> target,
                                           bool showErrors = false);
     static void RemoveLoopedParticlesFrom(const std::string& particlePrefab, Ref<SceneObject> target,
                                           const std::string& uniqueObjectID, bool showErrors = false);

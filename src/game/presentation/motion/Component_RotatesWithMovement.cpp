@@ -1,7 +1,7 @@
 #include "game/presentation/motion/Component_RotatesWithMovement.h"
 
 #include "game/presentation/animation/IdleMotion.h"
-#include "game/world/objects/DrawnObject.h"
+#include "game/presentation/animation/PosedObject.h"
 
 void FacingTurner::FaceTowards(float dx, float deadZone) {
     // What lies almost straight above or below, or a step that barely moves, turns nobody: swinging back and forth on
@@ -34,24 +34,24 @@ void FacingTurner::StepFlip(Ref<SceneObject> turned) {
 }
 
 void Component_RotatesWithMovement::OnStart() {
-    m_drawnObject = GetComponent<DrawnObject>();
+    m_drawnObject = GetComponent<PosedObject>();
     m_baseAnim = GetComponent<Component_BaseAnimTween>();
     if (m_drawnObject)
-        m_previousPosition = m_drawnObject->RootPosition();
+        m_previousPosition = RootPositionOf(*m_drawnObject);
 }
 
 void Component_RotatesWithMovement::LateUpdate() {
-    if (!m_drawnObject || m_drawnObject->IsIcon)
+    if (!m_drawnObject || m_drawnObject->IsShownAsIcon())
         return;
-    const Vec3 position = m_drawnObject->RootPosition();
+    const Vec3 position = RootPositionOf(*m_drawnObject);
     if (Enabled && m_drawnObject->ShouldCheckForSpriteFlip()) {
         if (FlipTarget)
-            FaceTowards(FlipTarget->Position2D().x - m_drawnObject->Position2D().x, kTargetDeadZone);
+            FaceTowards(RootPositionOf(*FlipTarget).x - position.x, kTargetDeadZone);
         else if (!m_baseAnim || m_baseAnim->IsStartAnim())
             FaceTowards(position.x - m_previousPosition.x, kStepDeadZone);
     }
     // The object's own scale belongs to its punches.
-    StepFlip(m_drawnObject->m_localPositionAnimTarget);
+    StepFlip(m_drawnObject->LocalPositionAnimTarget());
     m_previousPosition = position;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 class Component_BaseAnimTween;
-class DrawnObject;
+class PosedObject;
 
 NAMED_ENUM(FacingDirectionID, Left = 0, FlippingLeft = 1, FlippingRight = 2, Right = 3)
 
@@ -38,10 +38,10 @@ public:
     void OnStart() override;
     void LateUpdate() override;
 
-    Ref<DrawnObject> FlipTarget;
+    Ref<PosedObject> FlipTarget;
 
 private:
-    Ref<DrawnObject> m_drawnObject;
+    Ref<PosedObject> m_drawnObject;
     Ref<Component_BaseAnimTween> m_baseAnim;
 };
 

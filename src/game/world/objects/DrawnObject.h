@@ -185,7 +185,7 @@ public:
     Ref<Being> AsBeing();
     bool IsAMonster() const;
     // Asked of every object in every frame, so told without a cast.
-    virtual bool IsABeing() const { return false; }
+    bool IsABeing() const override { return false; }
     // A Tumlin with a home that it is away from; no other object is.
     virtual bool Summoned() const { return false; }
     bool IsAnEnemy() const;
@@ -205,7 +205,7 @@ public:
     bool IsInState(std::initializer_list<MatchStateID> states) const;
     bool Verify() const;
     bool Idle() const { return _matchState == MatchStateID::Idle; }
-    bool IsDying() const { return _matchState == MatchStateID::Dying || _matchState == MatchStateID::Death; }
+    bool IsDying() const override { return _matchState == MatchStateID::Dying || _matchState == MatchStateID::Death; }
     bool IsFlyingToUI() const { return _matchState == MatchStateID::FlyingToUI; }
     // Dead means standing on dead land, not destroyed.
     bool Dead() const { return static_cast<bool>(DeathComponent); }
@@ -221,7 +221,7 @@ public:
     bool HasActiveTimers() const;
     bool HasSavablePosition() const;
     bool CanDieFromTimeoutRightNow() const;
-    bool ShouldCheckForSpriteFlip() const;
+    bool ShouldCheckForSpriteFlip() const override;
     bool CanLoseLifetimeRightNow() const;
     bool CanSpawnObjectsRightNow() const;
     bool InTappableState() const;
@@ -241,6 +241,8 @@ public:
     Vec3 RestingScale() const override { return m_restingScale; }
     Vec3 OriginalPosition() const override { return m_originalPosition; }
     float OriginalRotation() const override { return m_originalRotation; }
+    bool WasLoadedFromSave() const override { return LoadedFromSave; }
+    bool IsShownAsIcon() const override { return IsIcon; }
     Ref<::Renderer> Renderer() const;
     float X() const { return RootPosition().x; }
     float Y() const { return RootPosition().y; }
@@ -251,7 +253,7 @@ public:
     float DrawnY() const { return DrawnObjectPosition().y; }
     Vec3 DrawnObjectPosition() const;
     Vec2 DrawnObjectPosition2D() const;
-    Vec3 PositionTopCenter() const;
+    Vec3 PositionTopCenter() const override;
     Vec3 DrawnPivotOffsetFromCenter() const;
     Vec3 DrawnCenter() const;
     float Width() const { return 2 * HalfWidth(); }

@@ -66,7 +66,8 @@ void DrawnObject::ThrowDragonPowerFloatingText() {
 
 Routine DrawnObject::Co_ThrowDragonPowerFloatingText() {
     co_await Seconds(4);
-    FloatingText::CreateDragonPowerUp(this);
+    if (Verify())
+        FloatingText::CreateDragonPowerUp(this, Definition->DragonPower);
 }
 
 int DrawnObject::GetCampDragonPower() {
