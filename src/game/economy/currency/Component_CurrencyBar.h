@@ -1,9 +1,10 @@
 #pragma once
 
 #include "game/core/data/CurrencyID.h"
+#include "game/presentation/effects/CountBar.h"
 
 // The HUD bar of one currency. Its number counts toward the balance, with a sparkle and a sound at each step.
-class Component_CurrencyBar : public Component {
+class Component_CurrencyBar : public CountBar {
 public:
     void Update() override;
 
@@ -18,15 +19,12 @@ public:
     bool UpdateNumIncrementally_FromTo(CurrencyID currencyID, int toAmount);
     void SetInInfiniteEnergyTime(bool inInfinite);
 
-    Ref<Label> m_valueLabel;
-    Ref<Image> m_iconSprite;
     Ref<Slider> m_progressBar;
     CurrencyID m_currencyType = CurrencyID::NONE;
     int m_previousMax = 0;
     Ref<Label> maxLabel;
     Ref<Label> label_infinite;
-    int currentSelfCount = -1;          // What this bar last wrote into its label.
-    bool PauseCurrentShowCount = false; // Set while icons fly to the bar.
+    int currentSelfCount = -1; // What this bar last wrote into its label.
 
 private:
     void Redraw(int count);

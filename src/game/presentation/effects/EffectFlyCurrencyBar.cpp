@@ -3,7 +3,7 @@
 #include "game/core/globals/GlobalValues.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
-#include "game/economy/currency/Component_CurrencyBar.h"
+#include "game/presentation/effects/CountBar.h"
 #include "game/ui/text/GuiManager.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr float k_maxSpeed = 3;
 constexpr Vec3 kParkingPlace{-10000, -10000};
 } // namespace
 
-void EffectFlyCurrencyBar::MoveEffect(Ref<Component_CurrencyBar> bar) {
+void EffectFlyCurrencyBar::MoveEffect(Ref<CountBar> bar) {
     ReleaseBar();
     CurrencyBar = bar;
     bar->PauseCurrentShowCount = true;

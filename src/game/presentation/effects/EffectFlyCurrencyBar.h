@@ -2,12 +2,12 @@
 
 #include "game/core/random/RangeF.h"
 
-class Component_CurrencyBar;
+class CountBar;
 
 // One flying currency icon. It pulses in place, then homes in on its bar, whose count it holds until it arrives.
 class EffectFlyCurrencyBar : public Component {
 public:
-    void MoveEffect(Ref<Component_CurrencyBar> bar);
+    void MoveEffect(Ref<CountBar> bar);
     void MoveEffect(Ref<SceneObject> target);
     void MoveEffect(Ref<SceneObject> target, RangeF velocityRange, float accel, float maxSpeed);
     bool IsLaunched() const { return m_initialized; }
@@ -24,7 +24,7 @@ private:
     void ReleaseBar();
 
     Ref<SceneObject> m_Target;
-    Ref<Component_CurrencyBar> CurrencyBar;
+    Ref<CountBar> CurrencyBar;
     Vec2 m_velocity;
     float m_accel = 0;
     float m_maxSpeed = 0;

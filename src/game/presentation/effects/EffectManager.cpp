@@ -4,32 +4,13 @@
 #include "game/core/data/CurrencyWallet.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/globals/GlobalValues.h"
-#include "game/core/play/PlayState.h"
-#include "game/economy/currency/Component_CurrencyBar.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/presentation/effects/CountBar.h"
 #include "game/presentation/effects/EffectFlyCurrencyBar.h"
 
 namespace {
 
-Ref<SceneObject> EffectPoint() {
-    const auto panel = CommonUISystem::MainPanel();
-    return panel ? panel->MainfaceEffectPoint : Ref<SceneObject>();
-}
-
-Ref<Component_CurrencyBar> BarShowing(const UIPanel_MainPanel& panel, CurrencyID currency) {
-    switch (currency) {
-    case CurrencyID::Emblems: return panel.Bar_Coins;
-    case CurrencyID::Stone: return panel.Bar_Stone;
-    case CurrencyID::Premium: return panel.Bar_Premium;
-    case CurrencyID::Energy:
-        if (PlayState::InAHomeArea())
-            return panel.ChooseLevel_Bar_Energy;
-        if (PlayState::InAwayLevel() && !PlayState::InAnEventArea() && !PlayState::InAChallengeArea())
-            return panel.Bar_Energy;
-        return {};
-    default: return {};
-    }
+Ref<SceneObject> BurstPoint() {
+    return EffectManager::EffectPoint ? EffectManager::EffectPoint() : Ref<SceneObject>();
 }
 
 int IconsForRoom(int room) {
@@ -39,8 +20,7 @@ int IconsForRoom(int room) {
 } // namespace
 
 void EffectManager::CreateMainFaceFlyingEffect(CurrencyID currency) {
-    const auto panel = CommonUISystem::MainPanel();
-    const auto bar = panel ? BarShowing(*panel, currency) : Ref<Component_CurrencyBar>();
+    const auto bar = BarShowing ? BarShowing(currency) : Ref<CountBar>();
     if (!bar || !bar->m_iconSprite)
         return;
     const int room = CurrencyWallet::Cap(currency) - CurrencyWallet::ShownCount(currency);
@@ -48,8 +28,8 @@ void EffectManager::CreateMainFaceFlyingEffect(CurrencyID currency) {
         CreateMainFaceFlyingEffect(bar, IconsForRoom(room));
 }
 
-void EffectManager::CreateMainFaceFlyingEffect(Ref<Component_CurrencyBar> bar, int count) {
-    const auto point = EffectPoint();
+void EffectManager::CreateMainFaceFlyingEffect(Ref<CountBar> bar, int count) {
+    const auto point = BurstPoint();
     if (!point)
         return DebugSetting::LogError("CreateMainFaceFlyingEffect error!MainfaceEffectPoint == null");
     // Icons that cannot run would hold the bar for ever.
@@ -76,7 +56,7 @@ void EffectManager::CreateMainFaceFlyingEffect(Ref<Component_CurrencyBar> bar, i
 }
 
 void EffectManager::SceneChangeCleanup() {
-    if (const auto point = EffectPoint())
+    if (const auto point = BurstPoint())
         point->DestroyChildren();
     else
         DebugSetting::LogError("SceneCleanAllUp error!MainfaceEffectPoint == null");
