@@ -30,7 +30,6 @@
 #include "game/level/input/CameraManager.h"
 #include "game/level/panels/Component_ToWinPanel.h"
 #include "game/presentation/animation/IdleMotion.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/effects/EffectFlyCurrencyBar.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/presentation/effects/FloatingText.h"
@@ -52,6 +51,7 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/objects/ObjectAnim.h"
 #include "support/GameFixture.h"
 #include "support/OnScreen.h"
 

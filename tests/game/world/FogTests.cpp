@@ -13,7 +13,6 @@
 #include "game/persistence/records/level/SaveData_FogMap.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/service/ZoSaveLoad.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/board/GroundLook.h"
@@ -24,6 +23,7 @@
 #include "game/world/loot/LootOrb.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectAnim.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioClipRef.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/SoundName.h"
@@ -10,6 +9,7 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_BurstToTarget.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectAnim.h"
 #include "game/world/templates/ObjectTemplates.h"
 
 REGISTER_COMPONENT(Component_Projectile);

@@ -5,11 +5,11 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/enemies/Component_Projectile.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectAnim.h"
 #include "game/world/templates/ObjectTemplates.h"
 
 REGISTER_COMPONENT(Component_ProjectileLauncher);

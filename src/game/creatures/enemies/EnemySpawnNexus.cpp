@@ -3,12 +3,12 @@
 #include "game/core/play/PlayState.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectAnim.h"
 #include "game/world/taps/CustomCalls.h"
 
 REGISTER_COMPONENT(EnemySpawnNexus);

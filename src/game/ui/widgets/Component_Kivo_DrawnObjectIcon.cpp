@@ -2,7 +2,7 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/globals/GlobalValues.h"
-#include "game/presentation/animation/ObjectAnim.h"
+#include "game/presentation/animation/Tween.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/objects/DrawnObject.h"
@@ -70,9 +70,13 @@ void Component_Kivo_DrawnObjectIcon::ResetRenderQueue() {
                                                                                         m_renderQueueModifier);
 }
 
+// The punch of a new icon's appearing, on the root above the icon, unless something scales it already.
 void Component_Kivo_DrawnObjectIcon::Punch() {
-    if (m_drawnObject && m_started)
-        ObjectAnim::PlayNewUIIconObjectAppear(m_drawnObject->Icon_SuperRootForAnchor);
+    if (!m_drawnObject || !m_started)
+        return;
+    const Ref<SceneObject> icon = m_drawnObject->Icon_SuperRootForAnchor;
+    if (!Tween::ObjectHasScaleAnimPlaying(icon))
+        Tween::PunchScale(icon, "NewUIIconObjectAppear_Scale_ObjectAnim", 1.5f, 0.05f);
 }
 
 void Component_Kivo_DrawnObjectIcon::Init() {

@@ -6,7 +6,6 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/CameraManager.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Cell.h"
 #include "game/world/board/GroundLook.h"
@@ -18,6 +17,7 @@
 #include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/maps/TiledTileset.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/objects/ObjectAnim.h"
 #include "game/world/pools/UPoolCache.h"
 
 void Board::LoadNewBoard(const Shared<Level>& levelOwner, const Shared<MapData>& mapData) {

@@ -1,12 +1,12 @@
 #include "game/world/components/Component_Spawner.h"
 
 #include "game/core/play/PlayState.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/SpawnBehaviorDefinition.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectAnim.h"
 
 void Component_Spawner::Init(Ref<DrawnObject> drawnObject) {
     m_drawnObject = drawnObject;

@@ -1,6 +1,5 @@
 #include "game/world/components/TapsLeft_Visualizer.h"
 
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -9,6 +8,7 @@
 #include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectAnim.h"
 
 void TapsLeft_Visualizer::OnStart() {
     Initialize();

@@ -9,7 +9,6 @@
 #include "game/level/LevelData.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
@@ -21,6 +20,7 @@
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/objects/ObjectAnim.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
 #include "game/ui/animation/SmallAnimations.h"
@@ -22,6 +21,7 @@
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/objects/ObjectAnim.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/services/analytics/LevelUtils.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -13,6 +12,7 @@
 #include "game/world/objects/EarlyGame.h"
 #include "game/world/objects/EventLevelRules.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/objects/ObjectAnim.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "game/level/LevelData.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -23,6 +22,7 @@
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/EventLevelRules.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/objects/ObjectAnim.h"
 #include "game/world/pools/UPoolCache.h"
 
 namespace {

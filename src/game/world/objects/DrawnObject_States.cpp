@@ -7,7 +7,6 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/level/input/CameraManager.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/definitions/CategoryID.h"
@@ -17,6 +16,7 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/objects/ObjectAnim.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioBundle.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/SoundName.h"
@@ -18,6 +17,7 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/EventLevelRules.h"
 #include "game/world/objects/MetaCell.h"
+#include "game/world/objects/ObjectAnim.h"
 
 namespace {
 

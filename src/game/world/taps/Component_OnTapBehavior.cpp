@@ -4,7 +4,6 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/presentation/animation/ObjectAnim.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/VibrateSystem.h"
 #include "game/presentation/effects/Flasher.h"
@@ -21,6 +20,7 @@
 #include "game/world/loot/LootOrb.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/ObjectAnim.h"
 
 namespace {
 

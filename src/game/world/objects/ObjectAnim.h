@@ -23,7 +23,6 @@ public:
     static void PlayNewObjectAppear(Ref<DrawnObject> drawnObject, bool resetToRestingScaleFirst = true);
     static void PlayNewEnemyAppear(Ref<DrawnObject> drawnObject);
     static void PlayNewUIIconObjectAppear(Ref<DrawnObject> icon);
-    static void PlayNewUIIconObjectAppear(Ref<SceneObject> icon);
     static void PlayGreenArrowAppear(Ref<SceneObject> greenDownArrow);
     static void PlayObjectTargettedByEnemy(Ref<DrawnObject> target);
     static void Stop_ObjectTargettedByEnemy(Ref<DrawnObject> target);

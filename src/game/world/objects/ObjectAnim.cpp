@@ -1,4 +1,4 @@
-#include "game/presentation/animation/ObjectAnim.h"
+#include "game/world/objects/ObjectAnim.h"
 
 #include "game/core/globals/GlobalValues.h"
 #include "game/presentation/animation/Tween.h"
@@ -143,11 +143,6 @@ void ObjectAnim::PlayNewEnemyAppear(Ref<DrawnObject> drawnObject) {
 }
 
 void ObjectAnim::PlayNewUIIconObjectAppear(Ref<DrawnObject> icon) {
-    if (!Tween::ObjectHasScaleAnimPlaying(icon))
-        Tween::PunchScale(icon, "NewUIIconObjectAppear_Scale_ObjectAnim", 1.5f, 0.05f);
-}
-
-void ObjectAnim::PlayNewUIIconObjectAppear(Ref<SceneObject> icon) {
     if (!Tween::ObjectHasScaleAnimPlaying(icon))
         Tween::PunchScale(icon, "NewUIIconObjectAppear_Scale_ObjectAnim", 1.5f, 0.05f);
 }
