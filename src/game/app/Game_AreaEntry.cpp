@@ -33,6 +33,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
+#include "game/level/map/panels/ChooseLevelPageContainer.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -60,8 +61,9 @@ DateTimeOffset MidnightAfter(DateTimeOffset time) {
 
 void NoteLevelEntered(const LevelData& level) {
     LevelManager::SetLastEnterLevelIndex(level.LevelIndex);
-    LevelManager::Instance()->lastEnterLevelInfo = {
-        level.LevelID, level.LevelIndex, {}, level.DisplayStars(), level.DisplayStars()};
+    LevelManager::Instance()->lastEnterLevelInfo = {level.LevelID, level.LevelIndex, level.DisplayStars(),
+                                                    level.DisplayStars()};
+    ChooseLevelPageContainer::Tweened.lastEnterPageItem = {};
 }
 
 void WelcomeQuestShip(DailyQuestManager& quests) {

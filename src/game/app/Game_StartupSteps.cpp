@@ -46,9 +46,9 @@
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/settings/Modal_Battery.h"
+#include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
-#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
@@ -114,7 +114,7 @@ void StartAudio() {
 
 void CountWaitingRewards() {
     if (const auto waiting = ZoSaveLoad::LoadBringHomeData())
-        Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = Lists::Count(waiting->m_drawnObjectsData);
+        Level::CurrentLevelRewardCount = Lists::Count(waiting->m_drawnObjectsData);
 }
 
 void StartEvents() {

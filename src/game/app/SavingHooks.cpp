@@ -25,7 +25,6 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
-#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/records/files/SaveData_ObjectDefState.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
@@ -40,7 +39,7 @@
 #include "game/services/ads/ZoPlayer.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -193,7 +192,7 @@ Shared<SaveData_DrawnObject> NewObjectRecord(const std::string& prefabName) {
 }
 
 void RewardsListed(int count) {
-    Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = count;
+    Level::CurrentLevelRewardCount = count;
 }
 
 void ReloadSavedGame() {
@@ -282,10 +281,10 @@ void ApplyDiscoveries(const SaveData_ObjectDefState& state) {
     });
 
     if (!state.m_justDiscoveredItems.empty())
-        Menu_ItemsDiscovered::NewDiscoveryList.clear();
+        ItemDiscoveries::NewDiscoveryList.clear();
     ForEachKnownDefinition(state.m_justDiscoveredItems, [](const auto& definition) {
         definition->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
-        Menu_ItemsDiscovered::AddToNewDiscoveryList(definition);
+        ItemDiscoveries::AddToNewDiscoveryList(definition);
     });
 
     if (!state.m_everTappedForTapArrows.empty())

@@ -28,7 +28,6 @@
 #include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/level/challenge/ChallengeLevelData.h"
-#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
@@ -43,7 +42,6 @@
 #include "game/services/analytics/LevelUtils.h"
 #include "game/services/analytics/Track.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/friends/Component_Kivo_EditCampProfile.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
@@ -398,7 +396,14 @@ void Level::UpdatePointsCount(int delta, bool isBonusPoints) {
 }
 
 int Level::TryGetCampHighScore() {
-    return Component_Kivo_EditCampProfile::GetCampScore();
+    if (PlayState::InAHomeArea()) {
+        const Shared<Level> level = PlayLevel::ActiveLevel();
+        return level ? level->Points : 0;
+    }
+    const Shared<LevelData>* home = LevelDataManager::LevelData.Find(LevelHomeID);
+    if (!home || !*home || !(*home)->HomeStats)
+        return 0;
+    return (*home)->HomeStats->m_runningScore;
 }
 
 int Level::TryGetCampHealLandCount() {
@@ -431,7 +436,7 @@ void Level::TakeHomeRewardItemList() {
 
 void Level::BringHomeItems_CheckForAndDrop() {
     if (Data->IsAHomeArea) {
-        Component_Kivo_LevelLootWorldButton::ClearLevelLootCount();
+        CurrentLevelRewardCount = 0;
         if (const auto waiting = ZoSaveLoad::LoadBringHomeData()) {
             ReportRewardsAppear(waiting->m_drawnObjectsData);
             BringHomeItems_Drop(waiting->m_drawnObjectsData, waiting->BringLevelID.value_or(""));
@@ -440,7 +445,7 @@ void Level::BringHomeItems_CheckForAndDrop() {
             SaveSet::WithArea(ZoSaveLoad::BRING_HOME, nullptr);
         }
     } else if (Data->IsEventLevel()) {
-        Component_Kivo_LevelLootWorldButton::ClearLevelLootCount();
+        CurrentLevelRewardCount = 0;
         if (const auto waiting = ZoSaveLoad::LoadBringEventLevelData()) {
             ReportRewardsAppear(waiting->m_drawnObjectsData);
             BringHomeItems_Drop(waiting->m_drawnObjectsData, "");

@@ -1,6 +1,5 @@
 #pragma once
 
-class ChooseLevelPageItem;
 class LevelData;
 class ModalChooseLevelDefinition;
 
@@ -18,14 +17,8 @@ public:
     struct LastEnterLevelInfo {
         std::string lastEnterLevelID;
         int lastEnterLevelIndex = 0;
-        Ref<ChooseLevelPageItem> lastEnterPageItem;
         int oldStarCount = 0;
         int newStarCount = 0;
-    };
-
-    struct NewUnlockUIItem {
-        Shared<LevelData> levelData;
-        Ref<ChooseLevelPageItem> chooseLevelPageItem;
     };
 
     // The move of the player's portrait to the furthest playable level.
@@ -33,8 +26,6 @@ public:
         bool isChange = false;
         int oldMaxCanPlayLevelIndex = 0;
         int newMaxCanPlayLevelIndex = 0;
-        Ref<ChooseLevelPageItem> oldChooseLevelPageItem;
-        Ref<ChooseLevelPageItem> newChooseLevelPageItem;
     };
 
     static Ref<LevelManager> Instance() { return s_instance; }
@@ -71,7 +62,6 @@ public:
     // A lost timed round's "Try Again" leads to the map with the level's card open, for another start.
     bool opensLastLevelCard = false;
     LastEnterLevelInfo lastEnterLevelInfo;
-    std::vector<NewUnlockUIItem> newUnlockItemList;
     AvatarUIInfo avatarUIInfo;
     bool isRefresh = false;
     int minUnlockLevelIndex = 1;

@@ -8,6 +8,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
 #include "game/world/components/Component_ObjectLabel.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/meters/ClearOfTheHud.h"
 
 namespace {
@@ -461,8 +462,8 @@ TEST_F(HudInPlay, TheDiscoveryBannerRisesClearOfSignsBarsAndRisingTexts) {
     };
     const auto discover = [&] {
         found->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
-        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, found->Definition);
-        Menu_ItemsDiscovered::TryItemDiscovered(found);
+        Lists::Remove(ItemDiscoveries::NewDiscoveryList, found->Definition);
+        ItemDiscoveries::TryItemDiscovered(found);
     };
     const auto letItPass = [&] {
         for (int quiet = 0, frame = 0; quiet < 30 && frame < 10 * 60; ++frame, session.StepFrames(1))
@@ -602,8 +603,8 @@ TEST_F(HudInPlay, TheDiscoveryBannerKeepsClearOfTheSideButtonsAtEveryShape) {
         session.StepFrames(5);
         const std::vector<Rect> before = HudClearance::SideButtonsOnScreen();
         found->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
-        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, found->Definition);
-        Menu_ItemsDiscovered::TryItemDiscovered(found);
+        Lists::Remove(ItemDiscoveries::NewDiscoveryList, found->Definition);
+        ItemDiscoveries::TryItemDiscovered(found);
         session.StepFrames(3);
         const std::vector<Rect> buttons = HudClearance::SideButtonsOnScreen();
         ASSERT_FALSE(buttons.empty()) << where;

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/panels/LiveEventRewardWidgets.h"
+#include "game/level/Level.h"
 #include "game/sdk/policy/Translator.h"
 #include "game/social/friends/Component_Kivo_SocialDragonProgress.h"
 
@@ -337,7 +338,7 @@ void Gallery::ShowLevelPanels() {
     Play("enter Level_1_4");
     Show(MakeShared<LevelInfoModalDialogDefinition>(Game::CurrentLevelData()));
     Show("LevelOption");
-    Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = 3;
+    Level::CurrentLevelRewardCount = 3;
     Show("LevelLootInfo");
     Play(R"(press ToWinPanel/Card
             merge-all PlainGrass 5

@@ -28,7 +28,7 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/MatchRecipe.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_FilledDeathColor.h"
 #include "game/world/land/Component_FilledWithDeath.h"
@@ -73,7 +73,7 @@ TEST_F(DiscoveryBanners, TheDiscoveryBannerStandsClearOfWhatWasJustMade) {
         Play("unfog\n clear\n put Dragon_Grass_0 7 27\n put Dragon_Grass_0 8 27\n put Dragon_Grass_0 8 28\n wait 0.5");
         LetTheBannersPass();
         tumlin->m_discoveryState = DiscoveryItemStateID::Undiscovered;
-        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, tumlin);
+        Lists::Remove(ItemDiscoveries::NewDiscoveryList, tumlin);
         // The new Tumlin, which stands about half a unit above its cell's middle, where the banner rises at other
         // times: a third of the way up from the middle of the screen.
         const Ref<::Camera> camera = CameraManager::Camera();
@@ -173,8 +173,8 @@ TEST_F(DiscoveryBanners, TheDiscoveryBannerWaitsForTheInterfaceAndStandsClearOfW
     ASSERT_FALSE(lit.empty());
 
     flower->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
-    Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, flower->Definition);
-    Menu_ItemsDiscovered::TryItemDiscovered(flower);
+    Lists::Remove(ItemDiscoveries::NewDiscoveryList, flower->Definition);
+    ItemDiscoveries::TryItemDiscovered(flower);
     EXPECT_EQ(Toast::ShownText(), "") << "the banner waits while a lesson runs";
     // As when a panel closes: the interface is still hidden, so the banner would rise unseen.
     UIManager::Instance()->ProgressCallBack();
@@ -216,8 +216,8 @@ TEST_F(DiscoveryBanners, DiscoveriesHeldBackTogetherEachShowInTurn) {
     for (const Ref<DrawnObject>& object : found) {
         ASSERT_TRUE(object && object->Definition->HasChain);
         object->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
-        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, object->Definition);
-        Menu_ItemsDiscovered::TryItemDiscovered(object);
+        Lists::Remove(ItemDiscoveries::NewDiscoveryList, object->Definition);
+        ItemDiscoveries::TryItemDiscovered(object);
         names.push_back(object->Definition->Name());
     }
     EXPECT_EQ(Toast::ShownText(), "") << "the banners wait while a panel shows";
@@ -262,8 +262,8 @@ TEST_F(DiscoveryBanners, ABannerThatAPanelOpensOverShowsAgainWhenItCloses) {
         SCOPED_TRACE(cover);
         LetTheBannersPass();
         flower->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
-        Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, flower->Definition);
-        Menu_ItemsDiscovered::TryItemDiscovered(flower);
+        Lists::Remove(ItemDiscoveries::NewDiscoveryList, flower->Definition);
+        ItemDiscoveries::TryItemDiscovered(flower);
         for (int frame = 0; frame < 60 && Toast::ShownText().empty(); ++frame)
             session.StepFrames(1);
         const std::string banner = Toast::ShownText();
@@ -293,12 +293,12 @@ TEST_F(DiscoveryBanners, ABannerWaitsForATipBeingRead) {
     const Ref<DrawnObject> flower = At(9, 24);
     ASSERT_TRUE(flower && flower->Definition->HasChain);
     flower->Definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
-    Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, flower->Definition);
+    Lists::Remove(ItemDiscoveries::NewDiscoveryList, flower->Definition);
 
     Toast::ShowTip("Script/RV_NoAd", InfoTextColorID::Red, TextTypeID::LocKey);
     const std::string notice = Toast::ShownText();
     ASSERT_FALSE(notice.empty());
-    Menu_ItemsDiscovered::TryItemDiscovered(flower);
+    ItemDiscoveries::TryItemDiscovered(flower);
     int noticeSeen = 0;
     std::string banner;
     for (int frame = 0; frame < 6 * 60 && banner.empty(); ++frame, session.StepFrames(1)) {

@@ -34,7 +34,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/definitions/Sheets.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_FilledDeathColor.h"
 #include "game/world/land/Component_FilledWithDeath.h"
@@ -942,10 +942,10 @@ TEST_F(Objects, MergingAKindThatStoodThereFromTheStartFindsIt) {
     Play("unfog\nclear\nput Dragon_Grass_0 7 27\nput Dragon_Grass_0 8 27\nput Dragon_Grass_0 8 28\nwait 0.5");
     const Shared<MatchObjectDefinition> egg = MatchObjectDefinition::GetDefinition("Dragon_Grass_0");
     egg->m_discoveryState = DiscoveryItemStateID::Undiscovered;
-    Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, egg);
+    Lists::Remove(ItemDiscoveries::NewDiscoveryList, egg);
     Play("drag 7 27 8 27\nwait 3\nexpect /counts/Dragon_Grass_0 0");
     EXPECT_EQ(egg->m_discoveryState, DiscoveryItemStateID::JustDiscoveredAndUnlockable);
-    EXPECT_TRUE(Lists::Contains(Menu_ItemsDiscovered::NewDiscoveryList, egg));
+    EXPECT_TRUE(Lists::Contains(ItemDiscoveries::NewDiscoveryList, egg));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/economy/offers/GeneralPackManager.h"
 
 #include "game/core/data/BundleItem.h"
+#include "game/core/data/FogGroupID.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/GeneralPackOffer.h"
@@ -9,12 +11,63 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/level/input/CameraManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/fog/FogChestSystem.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
 
 namespace {
+
+// How many more of a fog chest may be bought. A chest that is not on record yet is given a count of its own.
+std::string DescribeFogChestStock(Ref<DrawnObject> chest, const FogChestConfigData& config) {
+    if (config.Limit == 0)
+        return "";
+    const Ref<FogChestSystem> system = FogChestSystem::Instance();
+    const std::string ownKey = chest->GUID_String() + "_oldgroup";
+    if (system->fogChestIDDataDic.TryAdd(chest->GUID(), ownKey)) {
+        system->fogChestLimitDataDic.TryAdd(ownKey, 0);
+        system->SaveData();
+        return Format(ScriptLocalization::Get("Script/Smart_Timed_Shop_Quantity_Left"), config.Limit);
+    }
+
+    const std::string recorded = system->fogChestIDDataDic.Get(chest->GUID());
+    const std::optional<FogGroupID> group = EnumParse<FogGroupID>(recorded);
+    if (!group && recorded != ownKey)
+        return "";
+    const std::string key = group ? Concat(config.FogChestID, EnumName(*group)) : ownKey;
+    if (system->fogChestLimitDataDic.TryAdd(key, 0))
+        system->SaveData();
+    return Text::Replace(ScriptLocalization::Get("FogChest/Tips3"), "{0}",
+                         Concat(config.Limit - system->fogChestLimitDataDic.Get(key), "/", config.Limit));
+}
+
+// A tap on a fog chest offers what it holds, for as long as its offer runs.
+void OfferFogChest(Component_OnTapBehavior& tap) {
+    const Ref<DrawnObject> chest = tap.Owner();
+    const Shared<FogChestConfigData> config = FogChestSystem::Instance()->FindConfig(chest->FogChest_ID);
+    const Shared<PremiumCurrencyPackDefinition> pack = config ? config->PayDefinition() : nullptr;
+    if (!chest->IsFogChest() || !pack || !Parse::Int(pack->VantelID))
+        return;
+
+    const FogChestData offer(config, chest->FogChest_EndDateTimeOffset);
+    const auto fillPanel = [chest, offer, pack](Ref<Oxa::UI::UIBase> panel) {
+        const std::string stock = DescribeFogChestStock(chest, *offer.ConfigData);
+        pack->RewardPackList = offer.ConfigData->Rewards;
+        GeneralPackOffer::Fill(panel, {.type = GeneralPackPanelType::GeneralPack_fogChest,
+                                       .title = ScriptLocalization::Get("Obj/Name/Fog_Chest"),
+                                       .tip = stock,
+                                       .pack = pack,
+                                       .isCountdown = true,
+                                       .leftTime = offer.EndDateTimeOffset - TimeSystem::ClientDateTimeOffsetUtcNow(),
+                                       .clicked = chest});
+    };
+    UIManager::Instance()->ShowUI(
+        MakeShared<UIPanelDataBase>(GeneralPackOffer::kPanelKey, UIShowLayer::Popup, fillPanel, nullptr));
+}
 
 constexpr const char* kPanelKey = "Kivo/GeneralPackPanel";
 constexpr const char* kTypedPrefix = "GeneralPack_";
@@ -40,6 +93,8 @@ std::optional<GeneralPackPanelType> TypedKind(const std::string& saveId) {
 }
 
 } // namespace
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_FogChestTapped", OfferFogChest));
 
 bool GeneralPackManager::OnPaySuccessAction(const Shared<PremiumCurrencyPackDefinition>& definition) {
     if (!definition)

@@ -11,6 +11,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/PlayLevel.h"
@@ -20,7 +21,6 @@
 #include "game/level/challenge/panels/Component_Kivo_ModalChallengeIntro.h"
 #include "game/level/challenge/panels/Modal_ChallengeExit.h"
 #include "game/level/panels/Component_Kivo_BringHomeMenu.h"
-#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioBundle.h"
@@ -150,8 +150,7 @@ void InLevel_UIEventHandler::DoneWithBringHomeMenuClicked() {
     ZoAnalyticsHelper::SendUIEvent("BringHomeMenu", "DoneWithBringHomeMenu");
     const auto menu = CommonUISystem::Instance()->_bringHomeMenu;
     const auto record = menu->GetSaveDataObject();
-    Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount =
-        record ? Lists::Count(record->m_drawnObjectsData) : -1;
+    Level::CurrentLevelRewardCount = record ? Lists::Count(record->m_drawnObjectsData) : -1;
     if (record)
         SaveRewardsToBringHome(record);
     menu->TrackSelectedPurchases();

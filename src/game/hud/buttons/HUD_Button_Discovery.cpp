@@ -8,7 +8,14 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
+
+AT_START_UP((ItemDiscoveries::OnListGrown.Add([] {
+    if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
+        button->RefreshDiscoveryPipCount();
+}),
+             true));
 
 Ref<HUD_Button_Discovery> HUD_Button_Discovery::Instance() {
     const auto panel = CommonUISystem::MainPanel();
@@ -25,11 +32,11 @@ bool HUD_Button_Discovery::IsShowing() const {
 
 bool HUD_Button_Discovery::WantsToShow() const {
     return GuidePlayManager::IsNoPlay() && PlayState::InAHomeArea() && !Hud::IsPending(TutorStep::Tip_AllAsleep) &&
-           !Menu_ItemsDiscovered::NewDiscoveryList.empty();
+           !ItemDiscoveries::NewDiscoveryList.empty();
 }
 
 void HUD_Button_Discovery::Pressed() {
-    auto& news = Menu_ItemsDiscovered::NewDiscoveryList;
+    auto& news = ItemDiscoveries::NewDiscoveryList;
     while (!news.empty() && news.front()->m_discoveryState != DiscoveryItemStateID::JustDiscoveredAndUnlockable)
         news.erase(news.begin());
     if (news.empty())

@@ -1,5 +1,6 @@
 #include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 
+#include "game/level/Level.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
@@ -12,7 +13,7 @@ using LootInfo = Component_Kivo_Modal_LevelLootInfo;
 constexpr char kLootInfoTemplate[] = "Kivo/UIPanel_LevelLootInfo";
 
 std::string WaitingCountText() {
-    return LootButton::CurrentLevelRewardCount < 0 ? "" : ToText(LootButton::CurrentLevelRewardCount);
+    return Level::CurrentLevelRewardCount < 0 ? "" : ToText(Level::CurrentLevelRewardCount);
 }
 } // namespace
 
@@ -25,7 +26,7 @@ void LootButton::Build(PanelBuilder<LootButton>& ui) {
 
 void LootButton::OnCreate() {
     s_instance = this;
-    if (CurrentLevelRewardCount < 1)
+    if (Level::CurrentLevelRewardCount < 1)
         Object()->SetActive(false);
 }
 
@@ -58,7 +59,7 @@ void LootInfo::Show() {
 }
 
 void LootInfo::OnRefresh() {
-    const std::string count = ToText(std::max(LootButton::CurrentLevelRewardCount, 0));
+    const std::string count = ToText(std::max(Level::CurrentLevelRewardCount, 0));
     m_labelCount->SetText(count);
     m_labelBody->SetText(Text::Replace(ScriptLocalization::Get("Script/Dialog_LevelLootInfo_Body"), "{0}", count));
 }

@@ -5,11 +5,8 @@
 // The HUD button that counts the objects waiting to be dropped in the camp.
 class Component_Kivo_LevelLootWorldButton : public Component {
 public:
-    static inline int CurrentLevelRewardCount = -1;
-
     static Ref<Component_Kivo_LevelLootWorldButton> Instance() { return s_instance; }
     static void Build(PanelBuilder<Component_Kivo_LevelLootWorldButton>& ui);
-    static void ClearLevelLootCount() { CurrentLevelRewardCount = 0; }
     static void ShowIfHidden();
 
     void OnCreate() override;

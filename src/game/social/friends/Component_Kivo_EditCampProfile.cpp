@@ -265,12 +265,5 @@ void Component_Kivo_EditCampProfile::OnExitClicked() {
 }
 
 int Component_Kivo_EditCampProfile::GetCampScore() {
-    if (PlayState::InAHomeArea()) {
-        const Shared<Level> level = PlayLevel::ActiveLevel();
-        return level ? level->Points : 0;
-    }
-    const Shared<LevelData>* home = LevelDataManager::LevelData.Find(Level::LevelHomeID);
-    if (!home || !*home || !(*home)->HomeStats)
-        return 0;
-    return (*home)->HomeStats->m_runningScore;
+    return Level::TryGetCampHighScore();
 }

@@ -10,7 +10,7 @@
 #include "game/world/board/Board.h"
 #include "game/world/board/GroundLook.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/fog/Component_KeyObject.h"
 #include "game/world/globals/Globals.h"
@@ -31,7 +31,7 @@ void RevealUnderPremiumFog(Ref<DrawnObject> object) {
     object->TryRemoveFillDeathColor();
     const Shared<MatchObjectDefinition> definition = object->Definition;
     const bool wasUnknown = definition->m_discoveryState == DiscoveryItemStateID::Undiscovered;
-    Menu_ItemsDiscovered::TryItemDiscovered(object);
+    ItemDiscoveries::TryItemDiscovered(object);
     DrawnObject::OnBookMayChange.Raise(object);
     if (wasUnknown && !definition->IsFog &&
         definition->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable)

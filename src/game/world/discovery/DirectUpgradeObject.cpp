@@ -16,6 +16,7 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
 
 namespace {
 
@@ -29,6 +30,13 @@ int UpgradeCostOf(Ref<DrawnObject> building) {
 } // namespace
 
 REGISTER_PANEL(kUpgradeButton, Component_Kivo_DirectUpgrade);
+REGISTER_COMPONENT(DirectUpgradeObject);
+// A tap on the building shows its button, or hides it again.
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_DirectUpgrade", [](Component_OnTapBehavior& tap) {
+    const Ref<Component_Kivo_DirectUpgrade> button = tap.GetComponent<DirectUpgradeObject>()->GetDirectUpgradeUI();
+    button->Init(UpgradeCostOf(tap.Owner()));
+    SetActive(button, !button->IsActiveAndEnabled());
+}));
 
 void DirectUpgradeObject::OnStart() {
     if (GetComponent<DrawnObject>()->IsIcon)

@@ -22,6 +22,7 @@
 #include "game/world/components/Component_ObjectLabel.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/discovery/ScrollItem_ItemDiscovered.h"
 #include "game/world/fog/FogSigns.h"
 #include "game/world/meters/Component_ProgressMeter.h"
@@ -213,48 +214,14 @@ void ShowDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text) {
 
 } // namespace
 
+AT_START_UP((ItemDiscoveries::OnBannerDue.Add(ShowDiscoveryBanner), true));
+AT_START_UP((ItemDiscoveries::OnFound.Add([] { PremiumShopSystem::Instance()->RefreshShowMainPanelTip(); }), true));
+
 REGISTER_PANEL(kDiscoveryPanel, Menu_ItemsDiscovered);
 
 DiscoveryMenuDefinition::DiscoveryMenuDefinition(const Shared<MatchObjectDefinition>& definition,
                                                  DiscoveryMenuTypeID type)
     : ModalDialogDefinition(kDiscoveryPanel), Definition(definition), Type(type) {}
-
-void Menu_ItemsDiscovered::TryItemDiscovered(Ref<DrawnObject> obj) {
-    const Shared<Level> level = DrawnObject::CurrentLevel();
-    if (!PlayState::InAHomeArea() && !(level && level->State() == LevelStateID::Playing))
-        return;
-    const Shared<MatchObjectDefinition> type = obj->Definition;
-    if (!type->HasChain || type->m_discoveryState >= DiscoveryItemStateID::JustDiscoveredAndUnlockable)
-        return;
-    type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
-
-    // The banner stands clear of what was just made and of what a lesson lights, where they are when it shows: it waits
-    // while a lesson runs, and may show in the next one.
-    UIManager::Instance()->TryShowTipActionWithoutUI(
-        true, [obj, text = Text::Replace(ScriptLocalization::Get("Script/Info_ObjectDiscovered"), "{0}",
-                                         type->Name())] { ShowDiscoveryBanner(obj, text); });
-    AddToNewDiscoveryList(type);
-    PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
-}
-
-void Menu_ItemsDiscovered::MeetMergedKind(const Shared<MatchObjectDefinition>& type) {
-    const Shared<Level> level = DrawnObject::CurrentLevel();
-    if (!type || !type->HasChain || type->m_discoveryState != DiscoveryItemStateID::Undiscovered ||
-        !(PlayState::InAHomeArea() || (level && level->State() == LevelStateID::Playing)))
-        return;
-    type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
-    AddToNewDiscoveryList(type);
-}
-
-void Menu_ItemsDiscovered::AddToNewDiscoveryList(const Shared<MatchObjectDefinition>& def) {
-    if (!def->HasChain)
-        return;
-    // The saved state may be restored more than once in a run.
-    if (!Lists::Contains(NewDiscoveryList, def))
-        NewDiscoveryList.push_back(def);
-    if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
-        button->RefreshDiscoveryPipCount();
-}
 
 void Menu_ItemsDiscovered::Build(PanelBuilder<Menu_ItemsDiscovered>& ui) {
     const UiNode body = ui.TitledDialog(&Menu_ItemsDiscovered::ClickCloseBtnEvent, Theme::kWideDialogWidth);

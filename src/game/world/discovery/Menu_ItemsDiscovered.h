@@ -26,11 +26,6 @@ public:
     static constexpr int cardEmpty = 0;
 
     static void Build(PanelBuilder<Menu_ItemsDiscovered>& ui);
-    static void TryItemDiscovered(Ref<DrawnObject> obj);
-    // A kind that stood on the board from the start, which no creation announced, is met when the player merges it. It
-    // waits in the book with the rest, without a banner of its own beside that of what the merge made.
-    static void MeetMergedKind(const Shared<MatchObjectDefinition>& type);
-    static void AddToNewDiscoveryList(const Shared<MatchObjectDefinition>& def);
 
     void InitPanel() override;
     void InitFromDefinition(const Shared<ModalDialogDefinition>& def) override;
@@ -41,9 +36,6 @@ public:
 
     void RefreshItemSort();
     void ReorderItems();
-
-    // Types met in play whose cards have not been unlocked yet, in order of discovery.
-    static inline std::vector<Shared<MatchObjectDefinition>> NewDiscoveryList;
 
 private:
     void ClearAllItems();

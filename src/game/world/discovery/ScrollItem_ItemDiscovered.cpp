@@ -15,6 +15,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/discovery/Menu_ItemsDiscovered.h"
 #include "game/world/globals/Globals.h"
 
@@ -128,7 +129,7 @@ void ScrollItem_ItemDiscovered::TriggerUnlock() {
     m_def->m_discoveryState = DiscoveryItemStateID::Discovered;
     InitSubPageItem();
 
-    if (!Lists::Remove(Menu_ItemsDiscovered::NewDiscoveryList, m_def))
+    if (!Lists::Remove(ItemDiscoveries::NewDiscoveryList, m_def))
         return;
     PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
     Currencies::Credit(CurrencyID::Premium, k_gemsForDiscovery, "TriggerUnlock");

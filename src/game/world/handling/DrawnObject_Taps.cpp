@@ -20,7 +20,6 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/BoardTools.h"
 #include "game/world/objects/DrawnObject.h"
-#include "game/world/taps/Component_ConfirmButton.h"
 
 namespace {
 
@@ -60,12 +59,7 @@ void DrawnObject::Tapped() {
 }
 
 void DrawnObject::ShowConfirmationPopup() {
-    const Ref<SceneObject> popup = Templates::Instantiate("Kivo/InWorld/WorldUI_Confirmation", Board::InWorldUIRoot());
-    popup->SetLocalScale({Component_ProgressMeter::k_KivotoWorldProgressMeterScale,
-                          Component_ProgressMeter::k_KivotoWorldProgressMeterScale, 1});
-    popup->SetPosition({X(), Globals::GetTotalBounds(Object()).Max().y, 0});
-    popup->GetComponent<Component_ConfirmButton>()->forObject = this;
-    Tweens::PunchScale(popup, popup->LocalScale() * 0.3f, 0.5f).SetName("PunchConfirmPopup");
+    OnTapConfirmationAsked.Raise(this);
 }
 
 void DrawnObject::ConfirmedTap() {

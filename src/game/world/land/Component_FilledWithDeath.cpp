@@ -15,7 +15,7 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/GVUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/meters/HudCover.h"
@@ -310,7 +310,7 @@ void Component_FilledWithDeath::ReturnToLife() {
     Destroyed = true;
     Event_OnRevived.Raise();
     if (object)
-        Menu_ItemsDiscovered::TryItemDiscovered(object);
+        ItemDiscoveries::TryItemDiscovered(object);
 }
 
 void Component_FilledWithDeath::PayRevivalPoints() const {

@@ -12,7 +12,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootBundle.h"
@@ -139,7 +139,7 @@ void DrawnObject::RunFinale(const Shared<MatchObjectDefinition>& inputs, std::ve
     const std::string masterName = DataExtensions::Dequeue(outputs);
     // The inputs are spent by now, so a fault in one of the listeners must not cost the player the outputs.
     Log::Guard("announcing a merge", [&] { AnnounceMerge(masterName); });
-    Menu_ItemsDiscovered::MeetMergedKind(inputs);
+    ItemDiscoveries::MeetMergedKind(inputs);
     ChainMatchInfo::MasterCreatedAMatch(this, inputs->PrefabName);
     DestroyDrawnObject(DeathReasonID::MasterMatched);
     m_dragonPowerCreatedInMatch = 0;

@@ -270,6 +270,11 @@ Shared<LevelData> DrawnObject::CurrentLevelData() {
     return level ? level->Data : nullptr;
 }
 
+bool DrawnObject::InAPlayingLevel() {
+    const Shared<Level> level = CurrentLevel();
+    return level && level->State() == LevelStateID::Playing;
+}
+
 std::string DrawnObject::GetPrefabName() const {
     return PrefabName.empty() && OriginalDefinition ? OriginalDefinition->PrefabName : PrefabName;
 }

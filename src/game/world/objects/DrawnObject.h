@@ -158,6 +158,8 @@ public:
     static LevelReader SetLevelReader(LevelReader reader) { return std::exchange(s_levelReader, reader); }
     static Shared<Level> CurrentLevel() { return s_levelReader ? s_levelReader() : nullptr; }
     static Shared<LevelData> CurrentLevelData();
+    // Whether a level is being played now, past its start and short of its end.
+    static bool InAPlayingLevel();
     static Ref<DrawnObject> TryGetFromGuidMap(uint64_t guid);
     static int GetObjectCountOfType(const Shared<MatchObjectDefinition>& definition);
     // These return copies, which may be walked while objects come and go.
@@ -561,6 +563,8 @@ public:
     static inline std::function<bool()> StarterPackBought;
     static inline std::function<bool(const std::string& chest)> TimedChestBought;
     static inline std::function<int()> StarsEarned;
+    // Raised as a tap on an object waits for the player to confirm it over the object.
+    static inline DrawnObjectHandler OnTapConfirmationAsked;
     // What the HUD shows of the board: the info bar of the selected object, the note over a drop target, the camp's
     // power and the book's button.
     static inline DrawnObjectHandler OnSelectedWithInfo;

@@ -20,7 +20,7 @@
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/GVUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/land/Component_FilledDeathColor.h"
 #include "game/world/land/Component_FilledWithDeath.h"
@@ -264,7 +264,7 @@ void DrawnObject::Init_TrySatisfyGoals() {
 void DrawnObject::AnnounceCreation() {
     const bool wasUndiscovered = Definition->m_discoveryState == DiscoveryItemStateID::Undiscovered;
     GameActionHandler::RegisterAction(GameActionTypeID::Create, this);
-    Menu_ItemsDiscovered::TryItemDiscovered(this);
+    ItemDiscoveries::TryItemDiscovered(this);
     OnBookMayChange.Raise(this);
     if (wasUndiscovered && !Definition->IsFog &&
         Definition->m_discoveryState == DiscoveryItemStateID::JustDiscoveredAndUnlockable)

@@ -1,9 +1,28 @@
 #include "game/world/taps/Component_ConfirmButton.h"
 
 #include "game/ui/framework/ExternalTapCloser.h"
+#include "game/world/board/Board.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 
-REGISTER_PANEL("Kivo/InWorld/WorldUI_Confirmation", Component_ConfirmButton);
+namespace {
+
+constexpr const char* kConfirmButton = "Kivo/InWorld/WorldUI_Confirmation";
+
+void PopUpOver(Ref<DrawnObject> object) {
+    const Ref<SceneObject> popup = Templates::Instantiate(kConfirmButton, Board::InWorldUIRoot());
+    popup->SetLocalScale({Component_ProgressMeter::k_KivotoWorldProgressMeterScale,
+                          Component_ProgressMeter::k_KivotoWorldProgressMeterScale, 1});
+    popup->SetPosition({object->X(), Globals::GetTotalBounds(object->Object()).Max().y, 0});
+    popup->GetComponent<Component_ConfirmButton>()->forObject = object;
+    Tweens::PunchScale(popup, popup->LocalScale() * 0.3f, 0.5f).SetName("PunchConfirmPopup");
+}
+
+} // namespace
+
+REGISTER_PANEL(kConfirmButton, Component_ConfirmButton);
+AT_START_UP((DrawnObject::OnTapConfirmationAsked.Add(PopUpOver), true));
 
 void Component_ConfirmButton::Build(PanelBuilder<Component_ConfirmButton>& ui) {
     ui.FitContent().Pivot(Side::Bottom).Add<Component_Kivo_CloseWithExternalTap>();

@@ -50,13 +50,11 @@ Component_OnTapBehavior::TapFunction Component_OnTapBehavior::FindTapFunction(co
                                                                         TAP(CustomCall_ScorePuzzle_Generator),
                                                                         TAP(Drop_Loot_CustomLootOnly),
                                                                         TAP(CustomCall_TapTemporaryObject),
-                                                                        TAP(CustomCall_DirectUpgrade),
                                                                         TAP(CustomCall_JeweledEggTapped),
                                                                         TAP(CustomCall_MysteryEggTapped),
                                                                         TAP(CustomCall_ShakeCamera),
                                                                         TAP(CustomCall_FlyADTapped),
                                                                         TAP(CustomCall_WaterIconTapped),
-                                                                        TAP(CustomCall_FogChestTapped),
                                                                         TAP(CustomCall_InfiniteOrganize),
                                                                         TAP(CustomCall_InfiniteVoriv)};
 #undef TAP

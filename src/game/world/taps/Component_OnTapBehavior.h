@@ -53,10 +53,19 @@ public:
 
     // What an event's pickup does in a home area, where no event is played: it pays one coin.
     static inline TapFunction PayOneCoinInAHomeArea = nullptr;
+    // The bar of the event being played, which its pickups fly into; it answers while statics are initialised. As a
+    // pickup arrives the bar fills: from the event's progress before the pickup to that after it, or, in a level of the
+    // tower, to the tier and the points in it that the tower's level holds then.
+    static inline Ref<SceneObject> (*EventBarTarget)() = nullptr;
+    static inline Event<int, int> OnEventPickupArrived;
+    static inline Event<std::string, int, int, int> OnTowerPickupArrived;
 
     // While a lesson runs, a tap on fog waits, unless the lesson is the evil fog's and shows no tip now. The tutorial
     // answers while statics are initialised.
     static inline bool (*FogTapWaits)() = nullptr;
+    // A marker that stands on a fog's object and takes its taps, as the season island's does: true when one took it.
+    // Answered while statics are initialised.
+    static inline bool (*FogTapTakenByItsMarker)(Component_OnTapBehavior& tap) = nullptr;
     // Raised as a tap is given back because no cell was free for what it drops.
     static inline Event<> OnRefundedForLackOfRoom;
     // Raised as a tap plays its sound and particles.
@@ -99,7 +108,6 @@ private:
     void CustomCall_ProgressionDupeDialogOpen();
     void CustomCall_ProgressionDupePurchasedTap();
     void CustomCall_FlyADTapped();
-    void CustomCall_FogChestTapped();
     void CustomCall_InfiniteOrganize();
     void CustomCall_InfiniteVoriv();
 
@@ -111,7 +119,6 @@ private:
     void CustomCall_EggNestTapped();
     void CustomCall_ScorePuzzle_Generator();
     void CustomCall_TapTemporaryObject();
-    void CustomCall_DirectUpgrade();
     void CustomCall_MysteryEggTapped();
     void CustomCall_ShakeCamera();
     void CustomCall_WaterIconTapped();

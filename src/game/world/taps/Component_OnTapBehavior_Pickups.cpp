@@ -3,10 +3,7 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
-#include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/events/live/panels/Component_Kivo_EventBar.h"
-#include "game/events/maps/TumlinsTowerServer.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/presentation/audio/VibrateSystem.h"
@@ -21,25 +18,16 @@ int WholeStrengthOf(Ref<DrawnObject> pickup) {
     return static_cast<int>(pickup->Strength());
 }
 
-void AnimateTowerBar(const Shared<TumlinsTowerShowLevel>& level) {
-    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
-    if (const auto config = TumlinsTowerServer::TumlinsTowerCloudConfigMap.Get(level->eventID); bar && config)
-        bar->AnimateIncrease_TumlinsTower(level->pointsTier, level->progressInTier, level->totalPointsInTier, config);
-}
-
-void AnimateEventBar(int from, int to) {
-    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
-    if (const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition; bar && event)
-        bar->AnimateIncrease(event->GetEventProgress(from), event->GetEventProgress(to), event->rewardTiers);
-}
-
 // Pays the amount to the event being played. Gives what the event's bar does when the pickup reaches it, or nothing
 // when there is no event.
 std::optional<Action<>> PayEventCurrency(int amount) {
     Shared<TumlinsTowerShowLevel> towerLevel;
     if (TumlinsTowerSystem::Instance()->IsInTumlinsTowerLevel(PlayState::CurrentLevelID(), towerLevel)) {
         TumlinsTowerSystem::Instance()->RecieveEventCurrency(towerLevel->eventID, amount, {});
-        return Action<>([towerLevel] { AnimateTowerBar(towerLevel); });
+        return Action<>([towerLevel] {
+            Component_OnTapBehavior::OnTowerPickupArrived.Raise(
+                towerLevel->eventID, towerLevel->pointsTier, towerLevel->progressInTier, towerLevel->totalPointsInTier);
+        });
     }
     if (LeagueSystem::Instance()->IsInLeagueEventLevel()) {
         LeagueSystem::Instance()->RecieveEventCurrency(amount);
@@ -50,7 +38,8 @@ std::optional<Action<>> PayEventCurrency(int amount) {
         return std::nullopt;
     const int progress = event->m_eventProgress;
     ZoEventManager::RecieveEventCurrency(amount, {});
-    return Action<>([progress, amount] { AnimateEventBar(progress, progress + amount); });
+    return Action<>(
+        [progress, amount] { Component_OnTapBehavior::OnEventPickupArrived.Raise(progress, progress + amount); });
 }
 
 } // namespace
@@ -82,8 +71,8 @@ void Component_OnTapBehavior::CustomCall_EventCurrencyTapped() {
         (*animateBar)();
     };
     // A pickup that has paid must go even without a bar to fly to, or it could be collected again.
-    if (const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance())
-        m_owner->TryFlyToUIAtScreenLocation(bar->Object(), arrive);
+    if (const Ref<SceneObject> bar = EventBarTarget ? EventBarTarget() : nullptr)
+        m_owner->TryFlyToUIAtScreenLocation(bar, arrive);
     else
         arrive();
 }

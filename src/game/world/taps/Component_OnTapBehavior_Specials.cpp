@@ -2,7 +2,6 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
-#include "game/events/seasonal/panels/WorldUI_SeasonIsland_Progress.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/Flasher.h"
@@ -13,7 +12,6 @@
 #include "game/world/board/Cell.h"
 #include "game/world/components/ObjectParts.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/discovery/DirectUpgradeObject.h"
 #include "game/world/fog/CloudDungeon.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
@@ -29,9 +27,9 @@ void Component_OnTapBehavior::CustomCall_NeighborHealerActivate() {
 void Component_OnTapBehavior::CustomCall_FogAreaTapped() {
     if (FogTapWaits && FogTapWaits())
         return;
-    if (const Ref<WorldUI_SeasonIsland_Progress> island = GetComponent<WorldUI_SeasonIsland_Progress>())
-        island->fogTap();
-    else if (const Ref<Component_FogArea> area = Component_FogArea::Of(m_owner))
+    if (FogTapTakenByItsMarker && FogTapTakenByItsMarker(*this))
+        return;
+    if (const Ref<Component_FogArea> area = Component_FogArea::Of(m_owner))
         area->Tapped();
     else
         SeasonIslandSystem::Instance()->TapFog(m_owner);
@@ -66,12 +64,6 @@ void Component_OnTapBehavior::CustomCall_TapTemporaryObject() {
                                    ScriptLocalization::Get("Dialogs/Missing_Art_Offline_Desc"))
                         ->SetConfirmLabel(ScriptLocalization::Get("Script/Button_Okay"))
                         ->SetFocalObject(m_owner->Definition));
-}
-
-void Component_OnTapBehavior::CustomCall_DirectUpgrade() {
-    const Ref<Component_Kivo_DirectUpgrade> button = GetComponent<DirectUpgradeObject>()->GetDirectUpgradeUI();
-    button->Init(static_cast<int>(m_owner->Strength()));
-    SetActive(button, !button->IsActiveAndEnabled());
 }
 
 void Component_OnTapBehavior::CustomCall_MysteryEggTapped() {

@@ -5,7 +5,6 @@
 #include "game/world/components/ObjectParts.h"
 #include "game/world/components/WorkableOn.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/discovery/DirectUpgradeObject.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
 #include "game/world/fog/FogChestParticle.h"
 #include "game/world/land/Component_LifeParticle.h"
@@ -90,12 +89,15 @@ void AddOf(Ref<SceneObject> object) {
 void AddComponentNamed(Ref<SceneObject> object, const std::vector<std::string>& entry) {
     const std::string& name = entry.front();
 #define ADDER(Class) {#Class, &AddOf<Class>}
-    static const std::unordered_map<std::string, void (*)(Ref<SceneObject>)> adders{
-        ADDER(Component_AlarmBonus),   ADDER(Component_AlarmBonus_Merged),
-        ADDER(Component_LifeParticle), ADDER(Component_NeighborHealer),
-        ADDER(Component_Nest),         ADDER(DirectUpgradeObject),
-        ADDER(FogChestParticle),       ADDER(LootOrb),
-        ADDER(ProgressionDupe),        ADDER(WorkableOn)};
+    static const std::unordered_map<std::string, void (*)(Ref<SceneObject>)> adders{ADDER(Component_AlarmBonus),
+                                                                                    ADDER(Component_AlarmBonus_Merged),
+                                                                                    ADDER(Component_LifeParticle),
+                                                                                    ADDER(Component_NeighborHealer),
+                                                                                    ADDER(Component_Nest),
+                                                                                    ADDER(FogChestParticle),
+                                                                                    ADDER(LootOrb),
+                                                                                    ADDER(ProgressionDupe),
+                                                                                    ADDER(WorkableOn)};
 #undef ADDER
     if (const auto found = adders.find(name); found != adders.end())
         return found->second(object);

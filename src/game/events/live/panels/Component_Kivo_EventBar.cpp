@@ -23,8 +23,31 @@
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
 
 REGISTER_PANEL("Kivo/InLevel_EventBar", Component_Kivo_EventBar);
+
+// The event's pickups fly into the bar and fill it as they arrive.
+AT_START_UP((
+    Component_OnTapBehavior::EventBarTarget =
+        [] {
+            const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
+            return bar ? bar->Object() : Ref<SceneObject>();
+        },
+    true));
+AT_START_UP((Component_OnTapBehavior::OnEventPickupArrived.Add([](int from, int to) {
+    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
+    if (const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition; bar && event)
+        bar->AnimateIncrease(event->GetEventProgress(from), event->GetEventProgress(to), event->rewardTiers);
+}),
+             true));
+AT_START_UP((Component_OnTapBehavior::OnTowerPickupArrived.Add([](const std::string& eventID, int tier, int progress,
+                                                                  int total) {
+    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
+    if (const auto config = TumlinsTowerServer::TumlinsTowerCloudConfigMap.Get(eventID); bar && config)
+        bar->AnimateIncrease_TumlinsTower(tier, progress, total, config);
+}),
+             true));
 
 namespace {
 

@@ -7,6 +7,17 @@
 #include "game/world/board/Board.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/taps/Component_OnTapBehavior.h"
+
+AT_START_UP((
+    Component_OnTapBehavior::FogTapTakenByItsMarker =
+        [](Component_OnTapBehavior& tap) {
+            const Ref<WorldUI_SeasonIsland_Progress> island = tap.GetComponent<WorldUI_SeasonIsland_Progress>();
+            if (island)
+                island->fogTap();
+            return static_cast<bool>(island);
+        },
+    true));
 
 REGISTER_COMPONENT(WorldUI_SeasonIsland_Progress);
 REGISTER_PANEL("Kivo/UIPanel_SeasonIsland", UIPanel_SeasonIsland);

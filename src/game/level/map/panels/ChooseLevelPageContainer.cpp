@@ -121,7 +121,7 @@ void ChooseLevelPageContainer::ShowLevel(Ref<ChooseLevelPageItem> item, const Sh
     const LevelManager::LastEnterLevelInfo& last = manager->lastEnterLevelInfo;
     if (newlyUnlocked) {
         item->SetLevel(false);
-        manager->newUnlockItemList.push_back({level, item});
+        Tweened.newUnlockItemList.push_back({level, item});
     } else if (manager->isNeedPlayChooseLevelBtnTween && level->LevelIndex == last.lastEnterLevelIndex) {
         const Shared<LevelData> played = LevelDataManager::Find(last.lastEnterLevelID);
         item->SetLevel(true, played && played->IsChallenge ? played : level, last.oldStarCount);
@@ -135,9 +135,9 @@ void ChooseLevelPageContainer::ShowPortrait(Ref<ChooseLevelPageItem> item, int l
     LevelManager::AvatarUIInfo& portrait = manager->avatarUIInfo;
     const bool willMove = manager->isNeedPlayChooseLevelBtnTween && portrait.isChange;
     if (levelIndex == portrait.oldMaxCanPlayLevelIndex)
-        portrait.oldChooseLevelPageItem = item;
+        Tweened.oldChooseLevelPageItem = item;
     if (levelIndex == portrait.newMaxCanPlayLevelIndex)
-        portrait.newChooseLevelPageItem = item;
+        Tweened.newChooseLevelPageItem = item;
     item->SetAvatar(levelIndex == (willMove ? portrait.oldMaxCanPlayLevelIndex : portrait.newMaxCanPlayLevelIndex),
                     false);
     if (willMove)

@@ -16,6 +16,20 @@ public:
 
     std::vector<Ref<ChooseLevelPageItem>> ItemArray;
 
+    // The buttons that the map's tweens move on a return from a level, found as the pages are laid out: the last
+    // level's, each newly unlocked one with its level, and those of the portrait's old and new places.
+    struct NewUnlockUIItem {
+        Shared<LevelData> levelData;
+        Ref<ChooseLevelPageItem> chooseLevelPageItem;
+    };
+    struct TweenedItems {
+        Ref<ChooseLevelPageItem> lastEnterPageItem;
+        std::vector<NewUnlockUIItem> newUnlockItemList;
+        Ref<ChooseLevelPageItem> oldChooseLevelPageItem;
+        Ref<ChooseLevelPageItem> newChooseLevelPageItem;
+    };
+    static inline TweenedItems Tweened;
+
 private:
     static void ShowLevel(Ref<ChooseLevelPageItem> item, const Shared<LevelData>& level, bool newlyUnlocked);
     static void ShowPortrait(Ref<ChooseLevelPageItem> item, int levelIndex);

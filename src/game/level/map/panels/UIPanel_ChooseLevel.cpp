@@ -103,6 +103,8 @@ void UIPanel_ChooseLevel::GetRefreshLevelData() {
     LevelManager::SetLastEnterMaxCanPlayLevelIndex(manager->maxCanPlayLevelIndex);
     manager->avatarUIInfo = {furthestBefore != manager->maxCanPlayLevelIndex, furthestBefore,
                              manager->maxCanPlayLevelIndex};
+    ChooseLevelPageContainer::Tweened.oldChooseLevelPageItem = {};
+    ChooseLevelPageContainer::Tweened.newChooseLevelPageItem = {};
     newUnlockDataDict.clear();
     if (manager->isNeedPlayChooseLevelBtnTween)
         newUnlockDataDict = GetNewUnlockDict(manager->lastEnterLevelInfo.lastEnterLevelID);
@@ -146,7 +148,7 @@ void UIPanel_ChooseLevel::CreateLevelPage() {
 }
 
 void UIPanel_ChooseLevel::ScrollToLevel(const Shared<LevelData>& level) {
-    LevelManager::Instance()->lastEnterLevelInfo.lastEnterPageItem =
+    ChooseLevelPageContainer::Tweened.lastEnterPageItem =
         level ? wrapContent->SetCurrentItemPositionY(level->LevelPageIndex - 1, level->LevelPageBtnIndex - 1)
               : wrapContent->SetCurrentItemPositionY(0, 0);
 }
@@ -180,28 +182,29 @@ Routine UIPanel_ChooseLevel::ShowLevelUnlockTween() {
     const Ref<LevelManager> manager = LevelManager::Instance();
     const LevelManager::AvatarUIInfo& portrait = manager->avatarUIInfo;
     co_await Seconds(1);
-    if (portrait.isChange && portrait.oldChooseLevelPageItem)
-        portrait.oldChooseLevelPageItem->SetAvatar(false, true);
+    const ChooseLevelPageContainer::TweenedItems& tweened = ChooseLevelPageContainer::Tweened;
+    if (portrait.isChange && tweened.oldChooseLevelPageItem)
+        tweened.oldChooseLevelPageItem->SetAvatar(false, true);
     co_await Seconds(kStarBeatSeconds);
     co_await AddNewStars();
 
     // Pages that are made from here on show the present state.
     manager->isNeedPlayChooseLevelBtnTween = false;
     newUnlockDataDict.clear();
-    const auto unlocks = std::exchange(manager->newUnlockItemList, {});
-    for (const LevelManager::NewUnlockUIItem& unlock : unlocks) {
+    const auto unlocks = std::exchange(ChooseLevelPageContainer::Tweened.newUnlockItemList, {});
+    for (const ChooseLevelPageContainer::NewUnlockUIItem& unlock : unlocks) {
         if (unlock.chooseLevelPageItem)
             unlock.chooseLevelPageItem->SetLevel(true, unlock.levelData, unlock.levelData->DisplayStars(), true);
         co_await Seconds(kUnlockBeatSeconds);
     }
-    if (portrait.isChange && portrait.newChooseLevelPageItem)
-        portrait.newChooseLevelPageItem->SetAvatar(true, true);
+    if (portrait.isChange && tweened.newChooseLevelPageItem)
+        tweened.newChooseLevelPageItem->SetAvatar(true, true);
 }
 
 Routine UIPanel_ChooseLevel::AddNewStars() {
     const LevelManager::LastEnterLevelInfo last = LevelManager::Instance()->lastEnterLevelInfo;
     const Shared<LevelData> level = LevelDataManager::Find(last.lastEnterLevelID);
-    const Ref<ChooseLevelPageItem> button = last.lastEnterPageItem;
+    const Ref<ChooseLevelPageItem> button = ChooseLevelPageContainer::Tweened.lastEnterPageItem;
     if (!level)
         co_return;
     for (int stars = last.oldStarCount + 1; stars <= last.newStarCount && button; ++stars) {
@@ -222,7 +225,7 @@ void UIPanel_ChooseLevel::ClosePanel() {
 void UIPanel_ChooseLevel::OnHideBegin() {
     m_progressAnimation.Stop();
     LevelManager::Instance()->isNeedPlayChooseLevelBtnTween = false;
-    LevelManager::Instance()->newUnlockItemList.clear();
+    ChooseLevelPageContainer::Tweened.newUnlockItemList.clear();
     newUnlockDataDict.clear();
 }
 
