@@ -272,7 +272,7 @@ TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
     // The popup shows once the ship's request has been seen.
     DivoShipBattlePassManager::Instance()->battlePassData.isnewQuestIndicator = false;
     Play("wait 0.5");
-    ASSERT_TRUE(ship->progressPopup->Object()->IsActiveInHierarchy());
+    ASSERT_TRUE(ship->progressPopup->IsActiveInHierarchy());
     Play("fill MonsterHouse_1 1\nfill Dragon_Grass_1_Root 1\nwait 1");
     const Ref<DrawnObject> house = DrawnObject::GetDefObject("MonsterHouse_1").front();
     const Ref<Component_MonsterHome> home = house->Home();
@@ -308,7 +308,7 @@ TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
                                   meter->m_positionRelativeTo}
                           : Shown{};
          }},
-        {"the quest ship", [&] { return Shown{{ship->progressPopup->Object()}, ship->progressPopup->Object()}; }},
+        {"the quest ship", [&] { return Shown{{ship->progressPopup}, ship->progressPopup}; }},
         {"a home's napping bar",
          [&] {
              const Ref<Component_ProgressMeter> meter =

@@ -1,5 +1,6 @@
 #include "game/creatures/homes/Component_DragonSleepControl.h"
 
+#include "game/core/assets/PrefabDB.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterStateID.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
@@ -8,9 +9,21 @@
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/services/notifications/UPushNotification.h"
+#include "game/world/board/Board.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 
 REGISTER_PANEL("Kivo_DragonSleepControl", Component_DragonSleepControl);
+AT_START_UP((
+    Component_MonsterHome::MakeSleepControl =
+        [](Ref<Component_MonsterHome> home, float heightToTop) {
+            const Ref<SceneObject> made =
+                Templates::Instantiate(PrefabDB::kPrefabName_DragonSleepControl, Board::InWorldUIRoot());
+            const auto control = made->GetComponent<Component_DragonSleepControl>();
+            control->PositionOffset.y = heightToTop;
+            control->AttachTo(home);
+            return made;
+        },
+    true));
 
 void Component_DragonSleepControl::Build(PanelBuilder<Component_DragonSleepControl>& ui) {
     constexpr float kRoomForSleepBar = 130;

@@ -11,7 +11,6 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterAnim.h"
 #include "game/creatures/behaviour/Shouts.h"
-#include "game/creatures/homes/Component_DragonSleepControl.h"
 #include "game/creatures/homes/Component_SleepingBar.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
@@ -162,10 +161,8 @@ void Component_MonsterHome::OnStart() {
     }
     if (!VorivTumlinsAppConfig::MANUAL_WAKE_SLEEP_ENABLED())
         return;
-    m_sleepControl = Templates::Instantiate(PrefabDB::kPrefabName_DragonSleepControl, Board::InWorldUIRoot());
-    const auto control = m_sleepControl->GetComponent<Component_DragonSleepControl>();
-    control->PositionOffset.y = m_drawnObject->m_originalHeightOffsetToTop;
-    control->AttachTo(this);
+    if (MakeSleepControl)
+        m_sleepControl = MakeSleepControl(this, m_drawnObject->m_originalHeightOffsetToTop);
 }
 
 void Component_MonsterHome::RestoreSleepOrder() {

@@ -16,6 +16,9 @@ class Component_MonsterHome : public Component {
 public:
     // Raised as every creature of the camp has gone to sleep, when the HUD's headline and its arrow to the map show.
     static inline Event<> OnAllAsleep;
+    // Makes the buttons that float over a home, to wake its sleepers or send all to bed, at the given height over
+    // its root; they stand up as the program starts.
+    static inline Ref<SceneObject> (*MakeSleepControl)(Ref<Component_MonsterHome> home, float heightToTop) = nullptr;
 
     static constexpr int k_BONUS_WORK_CAPACITY_WHEN_PAYING_TO_WAKE = 100;
     static constexpr int k_BONUS_WORK_CAPACITY_CAP_PER_DRAGON = 15;

@@ -4,7 +4,6 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
-#include "game/economy/premium/TimedOfferPanels.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/goals/level/Goal.h"
 #include "game/level/LevelData.h"
@@ -156,7 +155,7 @@ void ZoAlarmClockManager::OnPurchaseAlarm(const std::string& alarmStoreId) {
             offer->drawnObject->DestroyDrawnObject(DeathReasonID::PurposeFulfilled);
         DropAlarmIntoCamp(PrefabDB::kPrefabName_AlarmBonus_1);
     }
-    Modal_TimedBonus::Event_PurchaseSuccess(clock);
+    OnClockBought.Raise(clock);
 }
 
 void ZoAlarmClockManager::OnAlarmsVoriv() {

@@ -33,6 +33,9 @@ public:
     static void OnPurchaseAlarm(const std::string& alarmStoreId);
     static void OnAlarmsVoriv();
 
+    // Raised once a bought alarm clock is paid out, for its word of thanks.
+    static inline Event<Shared<ZoAlarmClock>> OnClockBought;
+
     static Shared<ZoAlarmClock> GetNextAlarmClock();
     static Shared<ZoAlarmClock> GetAlarmClockWithId(const std::string& id);
     static Shared<ZoAlarmClock> GetAlarmClockWithStoreId(const std::string& storeId);

@@ -24,6 +24,7 @@
 
 REGISTER_PANEL("Kivo/UIPanel_TimedBundle", Modal_TimedBundle);
 REGISTER_PANEL("Kivo/UIPanel_TimedBonus", Modal_TimedBonus);
+AT_START_UP((ZoAlarmClockManager::OnClockBought.Add(&Modal_TimedBonus::Event_PurchaseSuccess), true));
 
 namespace {
 

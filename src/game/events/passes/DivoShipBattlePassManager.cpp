@@ -12,7 +12,6 @@
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
-#include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
 #include "game/goals/quest/DailyQuest.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/persistence/service/CampKeys.h"
@@ -442,7 +441,7 @@ void DivoShipBattlePassManager::RefreshShip(bool showPopup) {
     ship->SetQuestIndicator();
     SetActive(ship->progressPopup, showPopup);
     if (showPopup && ship->progressPopup && quests->HasQuest())
-        ship->progressPopup->SetItemIcon(quests->GetRequestItemPrefab());
+        ship->ShowRequestItem(quests->GetRequestItemPrefab());
 }
 
 void DivoShipBattlePassManager::ShowPopupAfterColdDown() {

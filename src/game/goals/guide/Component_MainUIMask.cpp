@@ -1,12 +1,30 @@
 #include "game/goals/guide/Component_MainUIMask.h"
 
 #include "game/core/play/PlayState.h"
+#include "game/goals/guide/GuidePlayManager.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
+
+AT_START_UP((GuidePlayManager::HudMask = {
+                 [](Ref<SceneObject> holder) -> Ref<Component> {
+                     return holder->GetComponentInChildren<Component_MainUIMask>(true);
+                 },
+                 [](Ref<Component> shade, Ref<SceneObject> control, const std::vector<Vec2>& hole) {
+                     const Ref<Component_MainUIMask> mask = shade.As<Component_MainUIMask>();
+                     if (!hole.empty())
+                         mask->SetForceUIWithFinger(control, hole);
+                     else
+                         mask->SetForceUIWithArrow(control);
+                 },
+                 [](Ref<Component> shade) {
+                     const Ref<Component_MainUIMask> mask = shade.As<Component_MainUIMask>();
+                     return mask->IsTouchMask() || mask->TimesEnd();
+                 }},
+             true));
 
 namespace {
 constexpr float kFingerPhaseSeconds = 0.5f;

@@ -7,7 +7,6 @@
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
 #include "game/goals/guide/Component_MainIconMove.h"
-#include "game/goals/guide/Component_MainUIMask.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/Level.h"
 #include "game/level/PlayLevel.h"
@@ -189,23 +188,20 @@ bool GuidePlayManager::TimerRunsOut() {
 
 bool GuidePlayManager::ForceControl(Ref<SceneObject> control, float seconds, const std::vector<Vec2>& fingerHole) {
     const Ref<SceneObject> holder = PartOfTheHud ? PartOfTheHud(HudPart::MaskHolder) : nullptr;
-    const auto mask = holder ? holder->GetComponentInChildren<Component_MainUIMask>(true) : nullptr;
+    const Ref<Component> mask = holder && HudMask.find ? HudMask.find(holder) : nullptr;
     if (!mask || !control)
         return false;
     holder->SetActive(true);
     SetActive(mask, true);
-    if (!fingerHole.empty())
-        mask->SetForceUIWithFinger(control, fingerHole);
-    else
-        mask->SetForceUIWithArrow(control);
+    HudMask.light(mask, control, fingerHole);
     AddObject("mask", mask);
     actionTimer.Set(seconds);
     return true;
 }
 
 bool GuidePlayManager::MaskIsDone() {
-    const auto mask = GetObject<Component_MainUIMask>("mask");
-    if (mask && !TimerRunsOut() && !mask->IsTouchMask() && !mask->TimesEnd())
+    const auto mask = GetObject<Component>("mask");
+    if (mask && !TimerRunsOut() && !HudMask.followed(mask))
         return false;
     SetActive(mask, false);
     return true;

@@ -15,6 +15,15 @@ public:
     enum class HudPart { MaskHolder, LevelsButton, LevelsButtonArrow, GoalStar, CampScenery };
     // As the HUD answers while it stands; none without it.
     static inline std::function<Ref<SceneObject>(HudPart)> PartOfTheHud;
+    // The shade of the HUD that leaves one control lit, under a finger over the hole (four world points) or an arrow;
+    // the shade gives these as the program starts. `find` gives the shade under the holder, none without one, and
+    // `followed` whether the player has touched the control or the finger has shown it its times.
+    struct Mask {
+        Ref<Component> (*find)(Ref<SceneObject> holder);
+        void (*light)(Ref<Component> mask, Ref<SceneObject> control, const std::vector<Vec2>& fingerHole);
+        bool (*followed)(Ref<Component> mask);
+    };
+    static inline Mask HudMask{};
     // Raised for the HUD: a headline to show, by its text key, and the info bar's buttons shielded or bared.
     static inline Event<std::string> OnHeadlineAsked;
     static inline Event<bool> OnInfoBarShielded;

@@ -6,7 +6,6 @@
 #include "game/core/services/ZoServices.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/level/PurpleStarManager.h"
-#include "game/goals/level/UI_GoalContainer.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/PlayLevel.h"
@@ -153,9 +152,8 @@ void Goal::TryComplete_StarGoal() {
     const int slot = UIIndex();
     if (!GoalManager::VerifyGoalIndex(slot))
         return;
-    const Ref<UI_GoalContainer> slots = GoalManager::HudSlots();
-    slots->GoalStarNewLabels[slot]->SetActive(false);
-    slots->iconLabels[slot]->SetText(Format("{0} / {1}", std::min(TimesDoneSoFar, TimesToComplete), TimesToComplete));
+    GoalManager::HudSlots::Get().ShowCount(
+        slot, Format("{0} / {1}", std::min(TimesDoneSoFar, TimesToComplete), TimesToComplete));
     if (TimesDoneSoFar < TimesToComplete)
         return OnProgressed.Raise(slot, GoalType != GameActionTypeID::Score, SharedFromThis());
     m_completed = true;

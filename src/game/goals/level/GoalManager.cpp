@@ -8,12 +8,9 @@
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/level/Goal.h"
-#include "game/goals/level/UI_GoalContainer.h"
-#include "game/goals/level/UI_GoalInfo.h"
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelStates.h"
@@ -58,14 +55,24 @@ bool FollowsPower(GameActionTypeID type) {
     return Lists::Contains(kTypes, type);
 }
 
-Ref<UI_GoalContainer> Slots() {
-    const Ref<UI_GoalContainer> slots = GoalManager::HudSlots ? GoalManager::HudSlots() : nullptr;
+const GoalManager::HudSlots* s_hudSlots = nullptr;
+
+const GoalManager::HudSlots& Slots() {
+    const GoalManager::HudSlots* slots = s_hudSlots && s_hudSlots->Stand() ? s_hudSlots : nullptr;
     if (!slots)
         throw Error("The goals have no slots on the HUD");
-    return slots;
+    return *slots;
 }
 
 } // namespace
+
+const GoalManager::HudSlots& GoalManager::HudSlots::Get() {
+    return Slots();
+}
+
+void GoalManager::HudSlots::Give(const HudSlots& slots) {
+    s_hudSlots = &slots;
+}
 
 void GoalManager::Init() {
     for (const auto listener : {&PrefabBasedGoalAction, &CategoryBasedGoalAction}) {
@@ -262,23 +269,22 @@ void GoalManager::CheckForLevelCompletion(const std::vector<Ref<DrawnObject>>& o
 }
 
 void GoalManager::HideTomeTip() {
-    const Ref<UIPanel_TomeTipDialog> window = TomeTip::HudWindow ? TomeTip::HudWindow() : nullptr;
+    const TomeTip::HudWindow* window = TomeTip::HudWindow::Get();
     if (window && window->IsShowing())
         window->Hide();
 }
 
 bool GoalManager::AreSlotsShown() {
-    return HudSlots && HudSlots() &&
-           (Slots()->GoalButtons_Empty[0]->IsActiveSelf() || Slots()->GoalButtons_Full[0]->IsActiveSelf());
+    return s_hudSlots && s_hudSlots->Stand() && Slots().Shown();
 }
 
 bool GoalManager::VerifyGoalIndex(int goalIndex) {
-    if (goalIndex < UI_GoalContainer::k_slotCount)
+    if (goalIndex < HudSlots::k_slotCount)
         return Lists::HasIndex(StarGoals(), goalIndex);
     GuiManager::ErrorMessage(
         Format("Trying to set data for goals in the UI, but the UI arrays in InLevel_UIEventHandler do not contain "
                "objects for this many goals. Trying to acess element index: {0}, but highest valid index is: {1}",
-               goalIndex, UI_GoalContainer::k_slotCount - 1));
+               goalIndex, HudSlots::k_slotCount - 1));
     return false;
 }
 
@@ -286,12 +292,12 @@ void GoalManager::SetLevelGoalsTextAndState(const std::vector<Shared<Goal>>& goa
                                             const std::string& levelIDRequestedBy) {
     const bool inCamp = Level::IsHomeLevel(levelIDRequestedBy);
     const bool unlocked = !inCamp || IsFogGoalComplete(FogGroupID::C);
-    const int shown = unlocked ? std::min(Lists::Count(goals), UI_GoalContainer::k_slotCount) : 0;
-    for (int slot = 0; slot < UI_GoalContainer::k_slotCount; ++slot) {
+    const int shown = unlocked ? std::min(Lists::Count(goals), HudSlots::k_slotCount) : 0;
+    for (int slot = 0; slot < HudSlots::k_slotCount; ++slot) {
         if (slot < shown)
             SetGoalButtonState(slot, goals[slot]);
         else
-            Slots()->HideSlot(slot);
+            Slots().HideSlot(slot);
     }
     // The camp's goals count while their slots are hidden, and complete now.
     for (int slot = 0; inCamp && slot < shown; ++slot)
@@ -303,8 +309,8 @@ void GoalManager::SetGoalButtonState(int goalIndex, const Shared<Goal>& goal) {
     if (!VerifyGoalIndex(goalIndex))
         return;
     const auto level = PlayLevel::CurrentLevelData();
-    Slots()->ShowSlot(goalIndex, *goal,
-                      !goal->EverViewed && (level->IsAHomeArea || (level->IsPassLevel() && !level->EverCompleted())));
+    Slots().ShowSlot(goalIndex, *goal,
+                     !goal->EverViewed && (level->IsAHomeArea || (level->IsPassLevel() && !level->EverCompleted())));
 }
 
 void GoalManager::SetGoalInfoPanelTextAndState(int goalIndex) {
@@ -313,6 +319,5 @@ void GoalManager::SetGoalInfoPanelTextAndState(int goalIndex) {
         return;
     const auto goal = StarGoals()[goalIndex];
     goal->EverViewed = true;
-    Slots()->GoalStarNewLabels[goalIndex]->SetActive(false);
-    Slots()->goalInfoPanel->Fill(goalIndex, goal);
+    Slots().ShowCard(goalIndex, goal);
 }

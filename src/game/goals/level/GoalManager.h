@@ -6,14 +6,30 @@
 class DrawnObject;
 class Goal;
 class Level;
-class UI_GoalContainer;
 
 // Loads the level goals, turns game actions into progress on those of the current level, keeps their HUD slots up
 // to date and tells the game when a level is won.
 class GoalManager {
 public:
-    // The goals' slots on the HUD, as the HUD answers while it stands.
-    static inline std::function<Ref<UI_GoalContainer>()> HudSlots;
+    // The goals' slots on the HUD and the card that tells of one, which the HUD gives as the program starts.
+    class HudSlots {
+    public:
+        static constexpr int k_slotCount = 3;
+
+        virtual ~HudSlots() = default;
+        static const HudSlots& Get();
+        static void Give(const HudSlots& slots);
+
+        // False while the HUD has no slots.
+        virtual bool Stand() const = 0;
+        // Whether the first slot shows, empty or full.
+        virtual bool Shown() const = 0;
+        virtual void ShowSlot(int slot, const Goal& goal, bool isNew) const = 0;
+        virtual void HideSlot(int slot) const = 0;
+        // Each of these takes the slot's mark of a new goal off.
+        virtual void ShowCount(int slot, const std::string& count) const = 0;
+        virtual void ShowCard(int slot, const Shared<Goal>& goal) const = 0;
+    };
     // Raised once the goals have counted an action that the passes and events count too: a healed cell, all land
     // healed, a match on dead land (with its object), a killed Zarorod and a change of dragon power.
     static inline Event<GameActionTypeID, Ref<DrawnObject>> OnCounted;

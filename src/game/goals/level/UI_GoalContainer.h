@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/goals/level/GoalManager.h"
+
 class Component_Kivo_GoalProgressPopup;
 class Component_Kivo_DrawnObjectIcon;
 class Component_Kivo_UITransition;
@@ -9,7 +11,7 @@ class Goal;
 // The HUD's three goal slots and their shared information panel.
 class UI_GoalContainer : public Component {
 public:
-    static constexpr int k_slotCount = 3;
+    static constexpr int k_slotCount = GoalManager::HudSlots::k_slotCount;
 
     static void Build(PanelBuilder<UI_GoalContainer>& ui);
 

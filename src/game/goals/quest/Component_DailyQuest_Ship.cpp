@@ -5,7 +5,6 @@
 #include "game/core/play/PlayState.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/goals/guide/GuidePlayManager.h"
-#include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -91,7 +90,12 @@ void Component_DailyQuest_Ship::CreatePopup() {
     popup->SetLocalScale(2 * Component_ProgressMeter::k_KivotoWorldProgressMeterScale);
     popup->SetPosition({drawnObject->X(), drawnObject->Y() + std::max(1.5f, m_hull.max.y)});
     ClearOfTheHud::AddTo(popup, ClearOfTheHud::Way::Slide);
-    progressPopup = popup->GetComponent<Component_Kivo_DailyQuest_Progress>();
+    progressPopup = popup;
+}
+
+void Component_DailyQuest_Ship::ShowRequestItem(const std::string& prefab) {
+    if (progressPopup && Popup.showItem)
+        Popup.showItem(progressPopup, prefab);
 }
 
 // The lesson asks for a tap on the ship, so it waits until the ship takes one: a camp too weak to open it would be
@@ -120,14 +124,14 @@ void Component_DailyQuest_Ship::UpdatePopup() {
     if (!progressPopup || !quests->HasQuest() ||
         pass->battlePassData.unLockCount == DivoShipBattlePassManager::k_exchangesPerSeason || !pass->isAllowed())
         return;
-    const bool wasShown = progressPopup->Object()->IsActiveSelf();
-    progressPopup->Object()->SetActive(!IsRequestUnseen());
+    const bool wasShown = progressPopup->IsActiveSelf();
+    progressPopup->SetActive(!IsRequestUnseen());
     if (IsRequestUnseen())
         return;
     if (!wasShown)
-        progressPopup->SetItemIcon(quests->GetRequestItemPrefab());
-    progressPopup->ToggleGiveButton(true);
-    progressPopup->SetProgress(pass->battlePassData.lastUnlockCount, quests->GetRequestItemCount());
+        ShowRequestItem(quests->GetRequestItemPrefab());
+    if (Popup.showProgress)
+        Popup.showProgress(progressPopup, pass->battlePassData.lastUnlockCount, quests->GetRequestItemCount());
 }
 
 void Component_DailyQuest_Ship::OnDisable() {
@@ -136,5 +140,5 @@ void Component_DailyQuest_Ship::OnDisable() {
 
 void Component_DailyQuest_Ship::OnDestroy() {
     if (progressPopup)
-        Destroy(progressPopup->Object());
+        Destroy(progressPopup);
 }

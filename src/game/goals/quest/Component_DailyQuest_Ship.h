@@ -1,7 +1,6 @@
 #pragma once
 
 class DrawnObject;
-class Component_Kivo_DailyQuest_Progress;
 
 // The quest ship's behaviour: it grows in, flags an unseen request and shows its progress popup. It finds its
 // picture and collider on its own object and adds its decorations itself.
@@ -17,7 +16,18 @@ public:
     void CreatePopup();
     void ShowGuide();
 
-    Ref<Component_Kivo_DailyQuest_Progress> progressPopup;
+    // Shows the item that the request asks for on the popup, or its check mark once the quest is done.
+    void ShowRequestItem(const std::string& prefab);
+
+    // What the popup shows, which it gives as the program starts: the item that the request asks for, and the
+    // request's progress with the button that gives from the camp.
+    struct PopupFace {
+        void (*showItem)(Ref<SceneObject> popup, const std::string& prefab);
+        void (*showProgress)(Ref<SceneObject> popup, int current, int requested);
+    };
+    static inline PopupFace Popup{};
+
+    Ref<SceneObject> progressPopup;
 
 private:
     void AddDecorations();

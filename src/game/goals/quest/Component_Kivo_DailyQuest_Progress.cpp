@@ -1,5 +1,6 @@
 #include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
 
+#include "game/goals/quest/Component_DailyQuest_Ship.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -8,6 +9,16 @@
 #include "game/ui/widgets/GameUi.h"
 
 REGISTER_PANEL("KIVO/InWorld/WorldUI_DailyQuest_Progress", Component_Kivo_DailyQuest_Progress);
+AT_START_UP((Component_DailyQuest_Ship::Popup = {
+                 [](Ref<SceneObject> popup, const std::string& prefab) {
+                     popup->GetComponent<Component_Kivo_DailyQuest_Progress>()->SetItemIcon(prefab);
+                 },
+                 [](Ref<SceneObject> popup, int current, int requested) {
+                     const auto progress = popup->GetComponent<Component_Kivo_DailyQuest_Progress>();
+                     progress->ToggleGiveButton(true);
+                     progress->SetProgress(current, requested);
+                 }},
+             true));
 
 void Component_Kivo_DailyQuest_Progress::Build(PanelBuilder<Component_Kivo_DailyQuest_Progress>& ui) {
     const auto bubble = ui.FitContent().Pivot(Side::Bottom).Bubble().Gap(8);

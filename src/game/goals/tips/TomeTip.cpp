@@ -9,7 +9,6 @@
 #include "game/goals/tips/BouncingArrow.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/goals/tips/TipIDs.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
 #include "game/level/PlayLevel.h"
@@ -70,8 +69,10 @@ AT_START_UP(CustomCalls::RegisterObjectHook("Created_DragonGrass_1_Root", [](Ref
 }));
 
 namespace {
-Ref<UIPanel_TomeTipDialog> TipWindow() {
-    return TomeTip::HudWindow ? TomeTip::HudWindow() : nullptr;
+const TomeTip::HudWindow* s_hudWindow = nullptr;
+
+const TomeTip::HudWindow* TipWindow() {
+    return TomeTip::HudWindow::Get();
 }
 
 std::string LocalizedOrEmpty(const std::string& key) {
@@ -219,7 +220,7 @@ void TomeTip::AddWaitShowQueue(const std::string& name, Action<> action) {
 
 void TomeTip::TryShowWaitTips() {
     const auto window = TipWindow();
-    if (!window || window->m_transitioner->IsActive())
+    if (!window || window->IsMoving())
         return;
     const Ref<UIManager> panels = UIManager::Instance();
     if (waitQueue.empty() || panels->HasUIShow() || panels->HasUIInStack()) {
@@ -243,7 +244,7 @@ void TomeTip::EndAction() {
 
 void TomeTip::CLear() {
     if (AnyTutorialShowing())
-        TipWindow()->m_transitioner->ForceEnd();
+        TipWindow()->EndMoving();
     waitQueue.clear();
 }
 
@@ -347,4 +348,12 @@ void TomeTip::TomeTipFinishedShowing() {
         for (const Ref<DrawnObject>& flower : DrawnObject::GetDefObject(prefab))
             if (flower && flower->TryAddDoubleTapArrow())
                 return;
+}
+
+const TomeTip::HudWindow* TomeTip::HudWindow::Get() {
+    return s_hudWindow && s_hudWindow->Stands() ? s_hudWindow : nullptr;
+}
+
+void TomeTip::HudWindow::Give(const HudWindow& window) {
+    s_hudWindow = &window;
 }

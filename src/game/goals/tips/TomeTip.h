@@ -7,7 +7,6 @@ class Component_TomeTipObj;
 class ConfigRow;
 class MatchObjectDefinition;
 class SaveData_Tutorial;
-class UIPanel_TomeTipDialog;
 
 // One page of a tip.
 struct TomeTipStep {
@@ -28,8 +27,22 @@ struct TomeTipStep {
 // all tips and decide when one may show.
 class TomeTip : public EnableShared<TomeTip> {
 public:
-    // The HUD's window of the tips, as the HUD answers while it stands.
-    static inline std::function<Ref<UIPanel_TomeTipDialog>()> HudWindow;
+    // The HUD's window of the tips, which the HUD gives as the program starts.
+    class HudWindow {
+    public:
+        virtual ~HudWindow() = default;
+        // None while the HUD has no window.
+        static const HudWindow* Get();
+        static void Give(const HudWindow& window);
+
+        virtual bool Stands() const = 0;
+        virtual bool IsShowing() const = 0;
+        // Whether it is still coming in or going out, and an end to that at once.
+        virtual bool IsMoving() const = 0;
+        virtual void EndMoving() const = 0;
+        virtual void Show(const Shared<TomeTip>& tip, const Shared<MatchObjectDefinition>& def) const = 0;
+        virtual void Hide() const = 0;
+    };
 
     static constexpr char k_DataResourceFileName[] = "Dialogs";
     // This tip stands beside an open panel and takes no taps of its own.

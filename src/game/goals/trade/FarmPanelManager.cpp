@@ -11,12 +11,10 @@
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/LevelRefreshManager.h"
-#include "game/goals/trade/UIPanel_FarmPanel.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
-#include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -74,8 +72,7 @@ void PayTrade(const std::vector<RewardPackItem>& rewards) {
 }
 
 void RedrawOpenBoard() {
-    if (const auto panel = UIPanel_FarmPanel::FindOpen())
-        panel->OnRefresh();
+    FarmPanelManager::OnBoardChanged.Raise();
 }
 
 } // namespace
@@ -238,12 +235,7 @@ void FarmPanelManager::SetEndTimer() {
 }
 
 void FarmPanelManager::OnWindowEnd() {
-    if (const auto panel = UIPanel_FarmPanel::FindOpen()) {
-        panel->ClickCloseBtnEvent();
-        UIManager::Instance()->OpenUIPanel(
-            UIPanelData_CommonPopupSmall::Notice("Dialogs/Settings_OpenTipsButton", "OnlineRewards/Activity_Update"),
-            UIShowLayer::PopupFront);
-    }
+    OnWindowEnded.Raise();
     ResetData();
     SaveData();
     isNeedCheckPower = false;
@@ -476,14 +468,12 @@ void FarmPanelManager::CreateGuide_1() {
 
 void FarmPanelManager::CreateGuide_2() {
     tipNum = tipNum == 1 ? 3 : tipNum + 1;
-    if (const auto panel = UIPanel_FarmPanel::FindOpen())
-        panel->OpenTip(tipNum);
+    OnGuideTipShown.Raise(tipNum);
 }
 
 void FarmPanelManager::EndGuide_2() {
     tipNum = 0;
     farmPanelData->isGuided = true;
     SaveData();
-    if (const auto panel = UIPanel_FarmPanel::FindOpen())
-        panel->EndTip();
+    OnGuideEnded.Raise();
 }

@@ -16,6 +16,13 @@ public:
     static constexpr const char* TipStr_2 = "Tip_Unlock_ShipTrade_2";
     static constexpr int k_ordersPerBonus = 15;
 
+    // What the open board hears: its orders changed; the window ended, which closes it with a notice; a page of the
+    // guide to show, and the guide's end.
+    static inline Event<> OnBoardChanged;
+    static inline Event<> OnWindowEnded;
+    static inline Event<int> OnGuideTipShown;
+    static inline Event<> OnGuideEnded;
+
     void Info();
     void ReInfo();
     void ReadJson();

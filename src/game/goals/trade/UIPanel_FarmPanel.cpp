@@ -7,8 +7,10 @@
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/trade/FarmPanel_CardSlot.h"
 #include "game/hud/controller/Hud.h"
+#include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIEnums.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
@@ -28,6 +30,30 @@ constexpr float kRefreshScale = 0.7f;
 } // namespace
 
 REGISTER_PANEL(UIPanel_FarmPanel::kTemplateKey, UIPanel_FarmPanel);
+AT_START_UP((FarmPanelManager::OnBoardChanged.Add([] {
+    if (const auto panel = UIPanel_FarmPanel::FindOpen())
+        panel->OnRefresh();
+}),
+             true));
+AT_START_UP((FarmPanelManager::OnWindowEnded.Add([] {
+    if (const auto panel = UIPanel_FarmPanel::FindOpen()) {
+        panel->ClickCloseBtnEvent();
+        UIManager::Instance()->OpenUIPanel(
+            UIPanelData_CommonPopupSmall::Notice("Dialogs/Settings_OpenTipsButton", "OnlineRewards/Activity_Update"),
+            UIShowLayer::PopupFront);
+    }
+}),
+             true));
+AT_START_UP((FarmPanelManager::OnGuideTipShown.Add([](int tip) {
+    if (const auto panel = UIPanel_FarmPanel::FindOpen())
+        panel->OpenTip(tip);
+}),
+             true));
+AT_START_UP((FarmPanelManager::OnGuideEnded.Add([] {
+    if (const auto panel = UIPanel_FarmPanel::FindOpen())
+        panel->EndTip();
+}),
+             true));
 
 void FarmPanel_BonusSlot::Build(PanelBuilder<FarmPanel_BonusSlot>& ui) {
     const auto card = ui.FitContent().Card("Pack").AsRow().Gap(4).Padding(14, 8);

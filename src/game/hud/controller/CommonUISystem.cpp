@@ -120,7 +120,55 @@ private:
     }
 };
 
+// The goals' slots of the main panel.
+class MainPanelGoalSlots final : public GoalManager::HudSlots {
+public:
+    bool Stand() const override {
+        const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+        return panel && panel->GoalContainer;
+    }
+    bool Shown() const override {
+        return Slots()->GoalButtons_Empty[0]->IsActiveSelf() || Slots()->GoalButtons_Full[0]->IsActiveSelf();
+    }
+    void ShowSlot(int slot, const Goal& goal, bool isNew) const override { Slots()->ShowSlot(slot, goal, isNew); }
+    void HideSlot(int slot) const override { Slots()->HideSlot(slot); }
+    void ShowCount(int slot, const std::string& count) const override {
+        Slots()->GoalStarNewLabels[slot]->SetActive(false);
+        Slots()->iconLabels[slot]->SetText(count);
+    }
+    void ShowCard(int slot, const Shared<Goal>& goal) const override {
+        Slots()->GoalStarNewLabels[slot]->SetActive(false);
+        Slots()->goalInfoPanel->Fill(slot, goal);
+    }
+
+private:
+    static Ref<UI_GoalContainer> Slots() { return CommonUISystem::MainPanel()->GoalContainer; }
+};
+
+// The HUD's own window of the tips.
+class HudTipWindow final : public TomeTip::HudWindow {
+public:
+    bool Stands() const override {
+        const Ref<CommonUISystem> hud = CommonUISystem::Instance();
+        return hud && hud->TomeTipWindowComponent;
+    }
+    bool IsShowing() const override { return Window()->IsShowing(); }
+    bool IsMoving() const override { return Window()->m_transitioner->IsActive(); }
+    void EndMoving() const override { Window()->m_transitioner->ForceEnd(); }
+    void Show(const Shared<TomeTip>& tip, const Shared<MatchObjectDefinition>& def) const override {
+        Window()->Show(tip, def);
+    }
+    void Hide() const override { Window()->Hide(); }
+
+private:
+    static Ref<UIPanel_TomeTipDialog> Window() { return CommonUISystem::Instance()->TomeTipWindowComponent; }
+};
+
 const MainPanelTargets kMainPanelTargets;
+const HudTipWindow kHudTipWindow;
+[[maybe_unused]] const bool kTipWindowGiven = (TomeTip::HudWindow::Give(kHudTipWindow), true);
+const MainPanelGoalSlots kMainPanelGoalSlots;
+[[maybe_unused]] const bool kGoalSlotsGiven = (GoalManager::HudSlots::Give(kMainPanelGoalSlots), true);
 [[maybe_unused]] const bool kTargetsGiven = (Component_OnTapBehavior::HudTargets::Give(kMainPanelTargets), true);
 } // namespace
 
@@ -227,19 +275,11 @@ void CommonUISystem::HearTheRules() {
         const Ref<UIPanel_TomeTipDialog> window = hud ? hud->TomeTipWindowComponent : nullptr;
         return window && window->IsShowing() && window->Object()->IsActiveSelf();
     };
-    TomeTip::HudWindow = [] {
-        const Ref<CommonUISystem> hud = Instance();
-        return hud ? hud->TomeTipWindowComponent : nullptr;
-    };
     FollowArrow::OpenGoalCard = []() -> std::optional<Rect> {
         const Ref<UIPanel_MainPanel> panel = MainPanel();
         if (!panel || !panel->GoalContainer || !panel->GoalContainer->goalInfoPanel)
             return std::nullopt;
         return panel->GoalContainer->goalInfoPanel->OpenCardScreenRect();
-    };
-    GoalManager::HudSlots = []() -> Ref<UI_GoalContainer> {
-        const Ref<UIPanel_MainPanel> panel = MainPanel();
-        return panel ? panel->GoalContainer : nullptr;
     };
     Level::WinScreen = [] {
         const Ref<CommonUISystem> hud = Instance();

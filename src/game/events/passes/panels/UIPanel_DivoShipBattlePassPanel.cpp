@@ -449,8 +449,8 @@ void UIPanel_DivoShipBattlePassPanel::OnHideBegin() {
     const auto quests = ShipQuests();
     if (!isEndState && !isColding && quests && quests->HasQuest() && quests->DivoShip) {
         if (const auto popup = quests->DivoShip->progressPopup) {
-            popup->Object()->SetActive(true);
-            popup->SetItemIcon(quests->GetRequestItemPrefab());
+            popup->SetActive(true);
+            quests->DivoShip->ShowRequestItem(quests->GetRequestItemPrefab());
         }
     }
     if (std::exchange(pass->isClosePanelByRefresh, false))
