@@ -68,7 +68,7 @@ bool AndroidBackPathItem::CloseTopmostUI() {
     // something else to be done keeps the key.
     const auto tutor = UI_TutorManager::Instance();
     if (tutor->IsCurrentTutorShowingTip()) {
-        tutor->guideTomeTipDlg->Tapped();
+        tutor->guideTomeTipDlg.As<UIPanel_TomeTipDialog>()->Tapped();
         return true;
     }
     const auto hud = CommonUISystem::Instance();

@@ -183,7 +183,7 @@ void UIPanel_TomeTipDialog::OnTipCompleted(const Shared<TomeTip>& tip) {
     if (!tutor->IsTutoring()) {
         if (selectedTip == EnumName(TutorStep::Tip_TapCoin))
             PlaySession::Current()->After(kItemStoreDelaySeconds, &OfferItemStoreTutor);
-    } else if (tutor->guideTomeTipDlg == Ref(this)) {
+    } else if (tutor->guideTomeTipDlg == Ref<Component>(this)) {
         StartFollowUpLesson();
         tutor->GoNextTutorAfter(delay);
     }

@@ -3,7 +3,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/MergeLesson.h"
-#include "game/goals/tutorial/TutorHint.h"
+#include "game/goals/tutorial/TutorPointer.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelManager.h"
@@ -58,7 +58,7 @@ void UI_TutorHintedStep::OnEndTutor(Ref<UI_TutorLayer>) {
     UI_TutorManager::Instance()->SetCurrentTutorAnimObjState(false);
 }
 
-void UI_TutorAnimation::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint> hint) {
+void UI_TutorAnimation::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer> hint) {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     if (!hint) {
         tutor->GoNextTutor();
@@ -94,7 +94,7 @@ void UI_TutorCameraControl::GlideCamera(Vec2 position, float zoom, float seconds
         apply(1);
 }
 
-void UI_TutorCameraControl::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint> hint) {
+void UI_TutorCameraControl::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer> hint) {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     LockWorldCamera();
     tutor->SetMaskLayerState(true);
@@ -116,7 +116,7 @@ void UI_TutorDoAction::VisitFields(TutorFields& field) {
     field("paramValue1", paramValue1);
 }
 
-void UI_TutorDoAction::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint>) {
+void UI_TutorDoAction::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer>) {
     if (delayTimeDo >= 0)
         Tweens::DelayedCall(delayTimeDo, [step = *this] { step.RunAction(); });
     else
@@ -183,7 +183,7 @@ void UI_TutorPanelView::VisitFields(TutorFields& field) {
     field("animatorState", animatorState);
 }
 
-void UI_TutorPanelView::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint> hint) {
+void UI_TutorPanelView::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer> hint) {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     const auto panels = OxaUIManager::Instance();
     Ref<SceneObject> target;
@@ -225,7 +225,7 @@ void UI_TutorShowPanel::VisitFields(TutorFields& field) {
     field("animatorState", animatorState);
 }
 
-void UI_TutorShowPanel::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint> hint) {
+void UI_TutorShowPanel::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer> hint) {
     Tweens::DelayedCall(delayTime, UI_TutorManager::Instance()->NextStepAction());
     if (customDefine == CustomModalDialogDefine::None)
         UIManager::Instance()->OpenUIPanel(PanelName, showUILayer, showType);
@@ -250,7 +250,7 @@ void UI_TutorShowWorldMask::VisitFields(TutorFields& field) {
     field("animatorState", animatorState);
 }
 
-void UI_TutorShowWorldMask::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint> hint) {
+void UI_TutorShowWorldMask::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer> hint) {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     if (!tutor->CheckTutor())
         return;
@@ -318,7 +318,7 @@ void UI_TutorHideWorldMask::VisitFields(TutorFields& field) {
     field("animatorState", animatorState);
 }
 
-void UI_TutorHideWorldMask::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint> hint) {
+void UI_TutorHideWorldMask::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer> hint) {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     tutor->SetMaskLayerState(true);
     tutor->HideWorldMask();

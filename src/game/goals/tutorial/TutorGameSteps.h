@@ -5,7 +5,7 @@
 #include "game/ui/framework/UIEnums.h"
 
 class DrawnObject;
-class TutorHint;
+class TutorPointer;
 class UI_TutorLayer;
 
 // A step that plays a state of the hint object, and switches that off when it ends.
@@ -19,7 +19,7 @@ public:
 // Plays the hint and waits for a tap anywhere.
 class UI_TutorAnimation : public UI_TutorHintedStep {
 public:
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
 
 private:
     void VisitFields(TutorFields& field) override { field("animatorState", animatorState); }
@@ -30,7 +30,7 @@ class UI_TutorCameraControl : public UI_TutorHintedStep {
 public:
     static void GlideCamera(Vec2 position, float zoom, float seconds);
 
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
     void OnEndTutor(Ref<UI_TutorLayer> layer) override;
 
     static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "时间不能为负数!"); }
@@ -68,7 +68,7 @@ public:
         ShowControls, // the parameter lists paths under the interface root, separated by commas
     };
 
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
 
     static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "时间不能为负数!"); }
 
@@ -94,7 +94,7 @@ private:
 // Waits for a tap on a control of a full-screen panel, or anywhere.
 class UI_TutorPanelView : public UI_TutorHintedStep {
 public:
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
     void OnEndTutor(Ref<UI_TutorLayer> layer) override;
 
     std::string PanelName;
@@ -113,7 +113,7 @@ class UI_TutorShowPanel : public UI_TutorHintedStep {
 public:
     enum class CustomModalDialogDefine { None, ModalChooseLevelDefinition, DiscoveryMenuDefinition };
 
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
 
     std::string PanelName;
     UIShowLayer showUILayer = UIShowLayer::Background;
@@ -130,7 +130,7 @@ class UI_TutorShowWorldMask : public UI_TutorAtomBaseData {
 public:
     static std::vector<Vec2> AreaOutline(Vec2 cornerCell, int rightCount, int downCount);
 
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
 
     static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "延迟时间不能为负数!"); }
     bool IsNoHighlightArea() const { return !highlightArea; }
@@ -158,7 +158,7 @@ private:
 // Takes the world mask away.
 class UI_TutorHideWorldMask : public UI_TutorHintedStep {
 public:
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
 
     static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "延迟时间不能为负数!"); }
 

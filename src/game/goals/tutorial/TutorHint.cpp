@@ -1,5 +1,23 @@
 #include "game/goals/tutorial/TutorHint.h"
 
+#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
+
+// The tutorial's layer holds the pointer and the window of the lessons' tips.
+AT_START_UP((UI_TutorManager::TheirPanels = {
+                 [](Ref<UI_TutorManager> manager, const UiNode& panel, Ref<SceneObject> root) {
+                     AddPart<TutorHint>(panel.Layer("AnimPanel").Depth(1), "Pointer")->Object()->SetActive(false);
+                     manager->guideTomeTipDlg = UIPanel_TomeTipDialog::Create(root);
+                 },
+                 [](Ref<Component> window) { return window.As<UIPanel_TomeTipDialog>()->IsShowing(); },
+                 [](Ref<Component> window, const Shared<TomeTip>& tip, float goNextTutorDelay) {
+                     const Ref<UIPanel_TomeTipDialog> dialog = window.As<UIPanel_TomeTipDialog>();
+                     dialog->SetGoNextTutorDelayTime(goNextTutorDelay);
+                     dialog->Show(tip);
+                 },
+                 [](Ref<Component> window) { window.As<UIPanel_TomeTipDialog>()->Hide(); }},
+             true));
+
 namespace {
 constexpr float kHintBeatSeconds = 0.9f;
 constexpr float kHintTravel = 26;

@@ -1,7 +1,6 @@
 #include "game/goals/tutorial/TutorSteps.h"
 
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
-#include "game/goals/tutorial/TutorHint.h"
+#include "game/goals/tutorial/TutorPointer.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 
 void UI_TutorShowUIMask::VisitFields(TutorFields& field) {
@@ -12,7 +11,7 @@ void UI_TutorShowUIMask::VisitFields(TutorFields& field) {
     field("GoNextTutorTime_", GoNextTutorTime_);
 }
 
-void UI_TutorShowUIMask::OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint>) {
+void UI_TutorShowUIMask::OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer>) {
     UI_TutorManager::Instance()->SetMaskLayerState(true);
     if (layer && !KeepStartAlpha_)
         layer->MaskLayer_->SetAlpha(StartAlpha_);
@@ -26,7 +25,7 @@ void UI_TutorHideUIMask::VisitFields(TutorFields& field) {
     field("EndAlpha_", EndAlpha_);
 }
 
-void UI_TutorHideUIMask::OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint>) {
+void UI_TutorHideUIMask::OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer>) {
     if (layer && fadeOutTime > 0)
         Tweens::FadeTo(layer->MaskLayer_, EndAlpha_, fadeOutTime);
     UI_TutorManager::Instance()->GoNextTutorAfter(fadeOutTime);
@@ -36,7 +35,7 @@ void UI_TutorHideUIMask::OnEndTutor(Ref<UI_TutorLayer>) {
     UI_TutorManager::Instance()->SetMaskLayerState(false);
 }
 
-void UI_TutorEnd::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint>) {
+void UI_TutorEnd::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer>) {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     const auto end = [tutor, serial = tutor->StepSerial()] {
         if (tutor->StepSerial() == serial)
@@ -48,7 +47,7 @@ void UI_TutorEnd::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint>) {
         end();
 }
 
-void UI_TutorDelayTime::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint>) {
+void UI_TutorDelayTime::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer>) {
     Tweens::DelayedCall(DelayTime_, UI_TutorManager::Instance()->NextStepAction());
 }
 
@@ -58,7 +57,7 @@ void UI_TutorShowTips::VisitFields(TutorFields& field) {
     field("TouchGoNextTutorDelayTime", TouchGoNextTutorDelayTime);
 }
 
-void UI_TutorShowTips::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint>) {
+void UI_TutorShowTips::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer>) {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     tutor->SetMaskLayerState(true);
     LockWorldCamera();
@@ -70,7 +69,7 @@ void UI_TutorShowTips::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint>) {
 void UI_TutorShowTips::OnEndTutor(Ref<UI_TutorLayer>) {
     RestoreWorldCamera();
     if (const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance(); tutor->IsCurrentTutorShowingTip())
-        tutor->guideTomeTipDlg->Hide();
+        tutor->HideTip();
 }
 
 void UI_TutorTouchUIObjet::VisitFields(TutorFields& field) {
@@ -100,7 +99,7 @@ Ref<SceneObject> UI_TutorTouchUIObjet::FindControl() const {
     return ControlName_.empty() ? nullptr : root->Find(ControlName_);
 }
 
-void UI_TutorTouchUIObjet::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorHint> hint) {
+void UI_TutorTouchUIObjet::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer> hint) {
     const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
     tutor->SetMaskLayerState(true);
     const Ref<SceneObject> control = FindControl();

@@ -3,13 +3,13 @@
 // The step types that know only the interface. Their fields are named as their JSON keys; times are in seconds.
 #include "game/goals/tutorial/UI_TutorAtomBaseData.h"
 
-class TutorHint;
+class TutorPointer;
 class UI_TutorLayer;
 
 // Fades the full-screen mask in.
 class UI_TutorShowUIMask : public UI_TutorAtomBaseData {
 public:
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
 
     static bool TimeCheck(float seconds) { return seconds >= 0; }
     bool ShowStartAlpha() const { return !KeepStartAlpha_; }
@@ -27,7 +27,7 @@ private:
 // Fades the mask out and switches it off.
 class UI_TutorHideUIMask : public UI_TutorAtomBaseData {
 public:
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
     void OnEndTutor(Ref<UI_TutorLayer> layer) override;
 
     static std::string FadeOutTimeCheck(float seconds) { return RejectNegative(seconds, "遮挡层渐隐时间不能为负数!"); }
@@ -42,7 +42,7 @@ private:
 // Takes every mask and highlight away and ends the tutorial.
 class UI_TutorEnd : public UI_TutorAtomBaseData {
 public:
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
 
     static std::string FadeOutTimeCheck(float seconds) { return RejectNegative(seconds, "遮挡层渐隐时间不能为负数!"); }
 
@@ -55,7 +55,7 @@ private:
 // Waits.
 class UI_TutorDelayTime : public UI_TutorAtomBaseData {
 public:
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
 
     static std::string TimeCheck(float seconds) { return RejectNegative(seconds, "延迟时间不能为负数!"); }
 
@@ -68,7 +68,7 @@ private:
 // Shows a tip, whose last page moves the tutorial on.
 class UI_TutorShowTips : public UI_TutorAtomBaseData {
 public:
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
     void OnEndTutor(Ref<UI_TutorLayer> layer) override;
 
     float AutoGoNextTutorTime = 0;
@@ -82,7 +82,7 @@ private:
 // Raises a copy of a control above the mask and waits for the tap on it, which also does what the control does.
 class UI_TutorTouchUIObjet : public UI_TutorAtomBaseData {
 public:
-    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorHint> hint) override;
+    void OnBeginTutor(Ref<UI_TutorLayer> layer, Ref<TutorPointer> hint) override;
 
     std::string CheckMember() const { return IsShowCheckInfo() ? "控件名称非法" : ""; }
     bool IsShowCheckInfo() const { return ControlName_.empty(); }

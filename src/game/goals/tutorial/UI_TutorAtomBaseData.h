@@ -1,6 +1,6 @@
 #pragma once
 
-class TutorHint;
+class TutorPointer;
 class UI_TutorLayer;
 
 // Carries the stored fields of a step into or out of its JSON object. A missing key reads as 0, false or empty, but a
@@ -46,7 +46,7 @@ public:
     void SetDict(Json dict);
     Shared<UI_TutorAtomBaseData> Clone() { return GetData(GetDict()); }
 
-    virtual void OnBeginTutor(Ref<UI_TutorLayer> /*layer*/, Ref<TutorHint> /*hint*/) {}
+    virtual void OnBeginTutor(Ref<UI_TutorLayer> /*layer*/, Ref<TutorPointer> /*hint*/) {}
     virtual void OnEndTutor(Ref<UI_TutorLayer> /*layer*/) {}
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
 class UI_TutorAtomBaseData;
-class TutorHint;
+class TutorPointer;
 
 // One tutorial: a named list of steps.
 class UI_TutorAtomData {
@@ -20,7 +20,7 @@ public:
     std::string tutorAnimatorName;
     bool allowUIwhenTutor = false; // otherwise starting the tutorial closes every panel
     std::vector<Shared<UI_TutorAtomBaseData>> dataList_;
-    Ref<TutorHint> tutorAnimator; // found on the first run
+    Ref<TutorPointer> tutorAnimator; // found on the first run
 };
 
 // The set of all tutorials, with the operations of the authoring tool.

@@ -5,8 +5,8 @@
 
 class Component_FingelGuide;
 class DrawnObject;
-class UIPanel_TomeTipDialog;
-class TutorHint;
+class TomeTip;
+class TutorPointer;
 class UI_TutorAtomBaseData;
 
 // The full-screen shade that tutorial steps fade in and out. It swallows every touch while it is on.
@@ -57,6 +57,19 @@ public:
     static Ref<UI_TutorManager> Instance(); // made, without panels, when the scene has none
 
     static Ref<UI_TutorManager> CreateWithPanels(Ref<SceneObject> uiRoot);
+    // How the layer is made with its pointer and the window of the lessons' tips, and what that window does; the
+    // window gives these as the program starts.
+    struct Panels {
+        void (*make)(Ref<UI_TutorManager> manager, const UiNode& panel, Ref<SceneObject> root);
+        bool (*tipShows)(Ref<Component> window);
+        void (*showTip)(Ref<Component> window, const Shared<TomeTip>& tip, float goNextTutorDelay);
+        void (*hideTip)(Ref<Component> window);
+    };
+    static inline Panels TheirPanels{};
+    // Raised as a control is copied to stand lit over the shade, for each part of it and its copy: the game's own
+    // components are not copied with it.
+    static inline Event<Ref<SceneObject>, Ref<SceneObject>> OnPartCopied;
+    void HideTip();
 
     static bool GetTutorState(TutorStep step); // true while pending
     // Whether a lesson runs now.
@@ -112,14 +125,14 @@ public:
                                              const std::vector<Ref<DrawnObject>>& targetObjList, bool digHoleMask);
     void HideWorldMask();
     void ShowTomeTip(const std::string& tipId, float goNextTutorDelay);
-    void PlayAnimator(Ref<TutorHint> animator, int animatorState, float delay = 0);
+    void PlayAnimator(Ref<TutorPointer> animator, int animatorState, float delay = 0);
     void SetCurrentTutorAnimObjState(bool state);
     void SetKivoCameraState(bool state);
     void SetMaskLayerState(bool state);
 
     Ref<SceneObject> tutorUIPanel;
     Ref<SceneObject> tutorMaskPanel;
-    Ref<UIPanel_TomeTipDialog> guideTomeTipDlg;
+    Ref<Component> guideTomeTipDlg;
     Shared<UI_TutorData> UI_TutorData_;
     Ref<UI_TutorLayer> UI_TutorLayer_;
     bool IsNewPlayer = false;

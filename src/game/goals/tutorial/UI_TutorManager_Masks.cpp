@@ -4,11 +4,9 @@
 #include "game/core/data/IntVector2.h"
 #include "game/goals/guide/Component_FingelGuide.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
-#include "game/goals/tutorial/TutorHint.h"
-#include "game/level/map/panels/ChooseLevelPageItem.h"
+#include "game/goals/tutorial/TutorPointer.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/board/Board.h"
@@ -85,8 +83,7 @@ bool CoversLessonCell(const Rect& puff) {
 
 // Cloning leaves the game's own components out. The two trees have the same shape.
 void CopyGameParts(Ref<SceneObject> source, Ref<SceneObject> copy) {
-    if (const auto level = source->GetComponent<ChooseLevelPageItem>())
-        copy->AddComponent<ChooseLevelPageItem>()->SetLevelDataForTutor(level->LevelData);
+    UI_TutorManager::OnPartCopied.Raise(source, copy);
     const auto container = source->GetComponent<Component_Kivo_DrawnObjectIcon>();
     const Ref<DrawnObject> icon = container ? container->DrawnObj() : nullptr;
     const bool hasIcon = icon && icon->Definition;
@@ -130,8 +127,7 @@ Ref<UI_TutorManager> UI_TutorManager::CreateWithPanels(Ref<SceneObject> uiRoot) 
 
     const UiNode panel = ui.Layer("TutorUIPanel");
     manager->tutorUIPanel = panel;
-    AddPart<TutorHint>(panel.Layer("AnimPanel").Depth(1), "Pointer")->Object()->SetActive(false);
-    manager->guideTomeTipDlg = UIPanel_TomeTipDialog::Create(root);
+    TheirPanels.make(manager, panel, root);
     return manager;
 }
 
@@ -142,7 +138,7 @@ void UI_TutorManager::ClearMasks() {
         UI_TutorLayer_->MaskLayer_->SetAlpha(0);
     }
     if (IsCurrentTutorShowingTip())
-        guideTomeTipDlg->Hide();
+        HideTip();
     HideWorldMask();
     EndHightLightUI();
 }
@@ -380,15 +376,18 @@ void UI_TutorManager::HideWorldMask() {
 }
 
 bool UI_TutorManager::IsCurrentTutorShowingTip() const {
-    return guideTomeTipDlg && guideTomeTipDlg->IsShowing();
+    return guideTomeTipDlg && TheirPanels.tipShows(guideTomeTipDlg);
+}
+
+void UI_TutorManager::HideTip() {
+    TheirPanels.hideTip(guideTomeTipDlg);
 }
 
 void UI_TutorManager::ShowTomeTip(const std::string& tipId, float goNextTutorDelay) {
     const Shared<TomeTip> tip = TomeTip::GetTip(tipId);
     if (tip && guideTomeTipDlg) {
         tip->ResetCurrentStep();
-        guideTomeTipDlg->SetGoNextTutorDelayTime(goNextTutorDelay);
-        guideTomeTipDlg->Show(tip);
+        TheirPanels.showTip(guideTomeTipDlg, tip, goNextTutorDelay);
         return;
     }
     if (guideTomeTipDlg && !tipId.empty())
@@ -400,11 +399,11 @@ void UI_TutorManager::ResetHint() {
     UI_TutorAtomData& tutorial = *CurrentRunningTutorData_;
     if (!tutorial.tutorAnimator && !tutorial.tutorAnimatorName.empty())
         if (const auto hint = Object()->Find("TutorUIPanel/AnimPanel/" + tutorial.tutorAnimatorName))
-            tutorial.tutorAnimator = hint->GetComponent<TutorHint>();
+            tutorial.tutorAnimator = hint->GetComponent<TutorPointer>();
     SetCurrentTutorAnimObjState(false);
 }
 
-void UI_TutorManager::PlayAnimator(Ref<TutorHint> animator, int animatorState, float delay) {
+void UI_TutorManager::PlayAnimator(Ref<TutorPointer> animator, int animatorState, float delay) {
     constexpr float kLongestDelay = 99;
     constexpr float kLeadSeconds = 0.05f;
     if (!animator || animatorState < 0)

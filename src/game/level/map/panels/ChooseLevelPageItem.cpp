@@ -1,5 +1,7 @@
 #include "game/level/map/panels/ChooseLevelPageItem.h"
 
+#include "game/goals/tutorial/UI_TutorManager.h"
+
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -9,6 +11,13 @@
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/globals/Globals.h"
+
+// A level's button that the tutorial lights keeps its level on the copy.
+AT_START_UP((UI_TutorManager::OnPartCopied.Add([](Ref<SceneObject> source, Ref<SceneObject> copy) {
+    if (const auto level = source->GetComponent<ChooseLevelPageItem>())
+        copy->AddComponent<ChooseLevelPageItem>()->SetLevelDataForTutor(level->LevelData);
+}),
+             true));
 
 namespace {
 constexpr float kPortraitHeight = 128;
