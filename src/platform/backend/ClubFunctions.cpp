@@ -270,19 +270,22 @@ void ClubFunctions::TellEveryone(const std::string& clubId) {
     m_server.documents.PushMessageTo(Caller(), "league_change", std::to_string(Changed(clubId, {Caller()})));
 }
 
-void ClubFunctions::PostNotice(const std::string& clubId, const std::string& playerId, const char* type) {
-    const PlayerCard card = m_server.population.Card(playerId);
-    ClubChat::Post(m_server.backend, clubId,
-                   Json::Object({{"timestamp", std::to_string(NowMs())},
+void ClubFunctions::PostAs(const std::string& clubId, const std::string& senderId, const char* type, int64_t when,
+                           const Json& more) {
+    const PlayerCard card = m_server.population.Card(senderId);
+    Json message = Json::Object({{"timestamp", std::to_string(when)},
                                  {"uid", card.id},
                                  {"name", card.name},
                                  {"profile", card.profile},
-                                 {"type", type}}));
+                                 {"type", type}});
+    for (const auto& [key, value] : more.Members())
+        message.Set(key, value);
+    ClubChat::Post(m_server.backend, clubId, message);
 }
 
 void ClubFunctions::AddMember(const std::string& clubId, const std::string& playerId) {
     m_server.backend.Run("INSERT INTO club_members VALUES (?, ?, ?)", {clubId, playerId, NowMs()});
-    PostNotice(clubId, playerId, "join");
+    PostAs(clubId, playerId, "join", NowMs());
     Changed(clubId);
 }
 
@@ -298,7 +301,7 @@ void ClubFunctions::RemoveFromClub(const std::string& clubId, const std::string&
         db.Run("DELETE FROM chat WHERE path = ?", {kChatPrefix + clubId});
         return;
     }
-    PostNotice(clubId, playerId, "exit");
+    PostAs(clubId, playerId, "exit", NowMs());
     Changed(clubId, {playerId});
 }
 

@@ -76,7 +76,9 @@ private:
     int64_t Changed(const std::string& clubId, const std::vector<std::string>& alsoTell = {});
     // The same, when the server itself changes the club: the caller is told as well.
     void TellEveryone(const std::string& clubId);
-    void PostNotice(const std::string& clubId, const std::string& playerId, const char* type);
+    // Posts in the club's chat, as the sender and at `when` (ms), a message of that type with `more` after the sender.
+    void PostAs(const std::string& clubId, const std::string& senderId, const char* type, int64_t when,
+                const Json& more = Json::Object());
     void AddMember(const std::string& clubId, const std::string& playerId);
     void RemoveFromClub(const std::string& clubId, const std::string& playerId);
     Json WeekObject(const std::string& clubId, const std::string& weekId) const;

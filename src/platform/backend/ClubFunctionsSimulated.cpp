@@ -47,16 +47,8 @@ void ClubFunctions::MakeSimulatedClubs() {
 // --- What simulated members do ---
 
 void ClubFunctions::PostGift(const std::string& clubId, const std::string& senderId, int64_t when, int monthly) {
-    const PlayerCard card = m_server.population.Card(senderId);
-    ClubChat::Post(m_server.backend, clubId,
-                   Json::Object({{"timestamp", std::to_string(when)},
-                                 {"uid", card.id},
-                                 {"name", card.name},
-                                 {"profile", card.profile},
-                                 {"type", "reward"},
-                                 {"claim_max_count", kGiftClaims},
-                                 {"reward", kGiftReward},
-                                 {"monthly", monthly}}));
+    PostAs(clubId, senderId, "reward", when,
+           Json::Object({{"claim_max_count", kGiftClaims}, {"reward", kGiftReward}, {"monthly", monthly}}));
 }
 
 void ClubFunctions::PostDueLines() {
@@ -89,14 +81,9 @@ void ClubFunctions::PostDueLines() {
         if (when > now || posted(line) || lines.Size() == 0)
             continue;
         RandomSource random = m_server.population.Random({"club-line", clubId, me, line});
-        const PlayerCard card = m_server.population.Card(speakers[random.Range(0, Lists::Count(speakers))]);
-        ClubChat::Post(db, clubId,
-                       Json::Object({{"timestamp", std::to_string(when)},
-                                     {"uid", card.id},
-                                     {"name", card.name},
-                                     {"profile", card.profile},
-                                     {"type", "text"},
-                                     {"content", lines[random.Range(0, lines.Size())].AsString()}}));
+        const std::string& speaker = speakers[random.Range(0, Lists::Count(speakers))];
+        PostAs(clubId, speaker, "text", when,
+               Json::Object({{"content", lines[random.Range(0, lines.Size())].AsString()}}));
         db.Run("INSERT INTO club_posted VALUES (?, ?, ?)", {clubId, me, line});
     }
     // One gift a month, a fixed while after the player has been in the club for a day of that month.
@@ -138,7 +125,7 @@ bool ClubFunctions::Steer(const std::vector<std::string>& words) {
             db.Run("DELETE FROM club_members WHERE club = ? AND uid = ?", {clubId, Caller()});
             if (const std::vector<std::string> left = Members(clubId); !left.empty())
                 db.Run("UPDATE clubs SET leader = ? WHERE id = ? AND leader = ?", {left[0], clubId, Caller()});
-            PostNotice(clubId, Caller(), "exit");
+            PostAs(clubId, Caller(), "exit", NowMs());
             TellEveryone(clubId);
         } else if (verb == "promote" && words.size() == 2) {
             db.Run("UPDATE clubs SET leader = ? WHERE id = ?", {Caller(), clubId});
