@@ -77,33 +77,18 @@ std::optional<BoardWindow> CrazyMergeFunctions::Served(const std::string& key) c
     return WindowIn(m_server.documents.Load("configs", "event_crazymerge"), key);
 }
 
-std::string CrazyMergeFunctions::BoardFor(const std::string& key, const Json& parameters) const {
-    return m_boards.RequiredBoard<BoardRefusal>(key, m_server.accounts.PlayerId(), parameters);
-}
-
-int CrazyMergeFunctions::RankOf(const std::string& board, const BoardWindow& window, DateTime now) const {
-    return m_boards.RankOf(board, m_server.accounts.PlayerId(), window, now).value_or(-1);
-}
-
 Json CrazyMergeFunctions::Init(const Json& parameters) {
     const std::string key = CheckedKey(parameters["event_id"]);
     const int score = CheckedScore(parameters);
-    const std::string& player = m_server.accounts.PlayerId();
     const BoardWindow window = WindowOf(key);
     const DateTime now = DateTime::UtcNow();
     // After the window the totals stand: a player on a board still learns it, to claim; nobody joins.
     const bool ended = now >= window.end;
-    const std::optional<std::string> joined = m_boards.BoardOf(key, player);
-    if (ended && !joined)
-        throw BoardRefusal("the event has ended");
     if (!ended && now < window.start)
         throw BoardRefusal("the event has not started");
-    const std::string board = joined ? *joined : m_boards.Join(key, player);
-    if (!ended)
-        m_boards.SetScore(board, player, score);
-    m_entrants.Enter(key, player);
+    const std::string board = Enter(key, score, ended, "the event has ended");
     Json reply = Json::Object({{"result", "ok"}, {"leaderboard", board}});
-    reply.Set("rank", RankOf(board, window, ended ? window.end : now));
+    reply.Set("rank", PlaceOf(board, window, ended ? window.end : now));
     return reply;
 }
 
@@ -115,7 +100,7 @@ Json CrazyMergeFunctions::Update(const Json& parameters) {
     if (DateTime::UtcNow() >= window.end)
         throw BoardRefusal("the event has ended");
     m_boards.SetScore(board, m_server.accounts.PlayerId(), score);
-    return Json::Object({{"result", "ok"}, {"rank", RankOf(board, window, DateTime::UtcNow())}});
+    return Json::Object({{"result", "ok"}, {"rank", PlaceOf(board, window, DateTime::UtcNow())}});
 }
 
 Json CrazyMergeFunctions::GetRanks(const Json& parameters) {
@@ -124,7 +109,7 @@ Json CrazyMergeFunctions::GetRanks(const Json& parameters) {
     const BoardWindow window = WindowOf(key);
     const DateTime at = std::min(DateTime::UtcNow(), window.end);
     Json reply = Reply::Ok(Json::Object({{"users", m_boards.Users(board, window, at)}}));
-    reply.Set("rank", RankOf(board, window, at));
+    reply.Set("rank", PlaceOf(board, window, at));
     reply.Set("uid", m_server.accounts.PlayerId());
     return reply;
 }
@@ -136,7 +121,7 @@ Json CrazyMergeFunctions::ClaimRewards(const Json& parameters) {
     if (!window || DateTime::UtcNow() < window->end)
         throw BoardRefusal("the event has not ended");
     const std::string& player = m_server.accounts.PlayerId();
-    const int rank = RankOf(board, *window, window->end);
+    const int rank = PlaceOf(board, *window, window->end);
     // A settled claim still tells the place, so that a game whose first answer was lost can pay it: the game keeps
     // its own mark of what it paid.
     if (m_entrants.Claimed(key, player)) {

@@ -27,8 +27,6 @@ private:
     Json ClaimRewards(const Json& parameters);
 
     std::optional<BoardWindow> Served(const std::string& key) const override;
-    std::string BoardFor(const std::string& key, const Json& parameters) const;
-    int RankOf(const std::string& board, const BoardWindow& window, DateTime now) const;
 };
 
 } // namespace Platform

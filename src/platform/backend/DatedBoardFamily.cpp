@@ -1,5 +1,6 @@
 #include "platform/backend/DatedBoardFamily.h"
 
+#include "platform/backend/Accounts.h"
 #include "platform/backend/RankingLists.h"
 
 namespace Platform {
@@ -29,6 +30,26 @@ std::string DatedBoardFamily::CheckedKey(const Json& value) const {
     if (!IsDatedKey(key, m_rules.keyPrefix))
         throw BoardRefusal(m_rules.unknownKey);
     return key;
+}
+
+std::string DatedBoardFamily::Enter(const std::string& key, int score, bool ended, const char* endedRefusal) {
+    const std::string& player = m_server.accounts.PlayerId();
+    const std::optional<std::string> joined = m_boards.BoardOf(key, player);
+    if (ended && !joined)
+        throw BoardRefusal(endedRefusal);
+    const std::string board = joined ? *joined : m_boards.Join(key, player);
+    if (!ended)
+        m_boards.SetScore(board, player, score);
+    m_entrants.Enter(key, player);
+    return board;
+}
+
+std::string DatedBoardFamily::BoardFor(const std::string& key, const Json& parameters) const {
+    return m_boards.RequiredBoard<BoardRefusal>(key, m_server.accounts.PlayerId(), parameters);
+}
+
+int DatedBoardFamily::PlaceOf(const std::string& board, const BoardWindow& window, DateTime now) const {
+    return m_boards.RankOf(board, m_server.accounts.PlayerId(), window, now).value_or(-1);
 }
 
 void DatedBoardFamily::Poll() {

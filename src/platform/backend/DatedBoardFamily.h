@@ -38,6 +38,14 @@ protected:
     BoardWindow WindowOf(const std::string& key) const;
     // The key that a request's value names, refused as `unknownKey` when it is not the prefix and a date.
     std::string CheckedKey(const Json& value) const;
+    // The caller's board of that key: while the run lasts one is joined if need be and the score is set; after it
+    // only a board already joined is found, its scores standing, and a caller on none is refused as `endedRefusal`.
+    // Either way the caller is an entrant of the key.
+    std::string Enter(const std::string& key, int score, bool ended, const char* endedRefusal);
+    // The caller's board of that key when the request names it, else refused.
+    std::string BoardFor(const std::string& key, const Json& parameters) const;
+    // The caller's 0-based place on the board at that time; -1 when not on it.
+    int PlaceOf(const std::string& board, const BoardWindow& window, DateTime now) const;
 
     ServerContext m_server;
     DatedBoardRules m_rules;

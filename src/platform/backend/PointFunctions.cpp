@@ -79,47 +79,37 @@ Json PointFunctions::Answer(const std::string& key, Json reply) const {
 
 Json PointFunctions::Init(const Json& parameters) {
     const std::string key = CheckedKey(parameters["key"]);
-    const std::string& player = m_server.accounts.PlayerId();
     const int score = parameters["score"].AsInt(-1);
     if (score < 0)
         throw BoardRefusal("score is a whole number from 0");
     // After the run the scores stand: a player already on a board still learns it (to claim), nobody joins.
-    const bool ended = DateTime::UtcNow() >= WindowOf(key).end;
-    const std::optional<std::string> joined = m_boards.BoardOf(key, player);
-    if (ended && !joined)
-        throw BoardRefusal("the run has ended");
-    const std::string board = joined ? *joined : m_boards.Join(key, player);
-    if (!ended)
-        m_boards.SetScore(board, player, score);
-    m_entrants.Enter(key, player);
+    const std::string board = Enter(key, score, DateTime::UtcNow() >= WindowOf(key).end, "the run has ended");
     Json reply = Json::Object({{"result", "ok"}, {"key", key}, {"leaderboard", board}});
-    reply.Set("rank", m_boards.RankOf(board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
+    reply.Set("rank", PlaceOf(board, WindowOf(key), DateTime::UtcNow()));
     return reply;
 }
 
 Json PointFunctions::Update(const Json& parameters) {
     const std::string key = CheckedKey(parameters["key"]);
-    const std::string& player = m_server.accounts.PlayerId();
-    const std::string board = m_boards.RequiredBoard<BoardRefusal>(key, player, parameters);
+    const std::string board = BoardFor(key, parameters);
     const int score = parameters["score"].AsInt(-1);
     if (score < 0)
         throw BoardRefusal("score is a whole number from 0");
     if (DateTime::UtcNow() >= WindowOf(key).end)
         throw BoardRefusal("the run has ended");
-    m_boards.SetScore(board, player, score);
+    m_boards.SetScore(board, m_server.accounts.PlayerId(), score);
     Json reply = Reply::Ok();
-    reply.Set("rank", m_boards.RankOf(board, player, WindowOf(key), DateTime::UtcNow()).value_or(-1));
+    reply.Set("rank", PlaceOf(board, WindowOf(key), DateTime::UtcNow()));
     return Answer(key, reply);
 }
 
 Json PointFunctions::GetRanks(const Json& parameters) {
     const std::string key = CheckedKey(parameters["key"]);
-    const std::string& player = m_server.accounts.PlayerId();
-    const std::string board = m_boards.RequiredBoard<BoardRefusal>(key, player, parameters);
+    const std::string board = BoardFor(key, parameters);
     const BoardWindow window = WindowOf(key);
     Json reply = Reply::Ok(Json::Object({{"users", m_boards.Users(board, window, DateTime::UtcNow())}}));
-    reply.Set("rank", m_boards.RankOf(board, player, window, DateTime::UtcNow()).value_or(-1));
-    reply.Set("uid", player);
+    reply.Set("rank", PlaceOf(board, window, DateTime::UtcNow()));
+    reply.Set("uid", m_server.accounts.PlayerId());
     return Answer(key, reply);
 }
 
