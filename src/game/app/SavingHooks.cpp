@@ -200,8 +200,9 @@ void ReloadSavedGame() {
 }
 
 // A creature kept as a reward belongs to no level until it is placed again.
-void PrepareReward(Ref<DrawnObject> object) {
-    if (object->IsAMonster())
+void PrepareReward(Ref<Component> component) {
+    const Ref<DrawnObject> object = component.As<DrawnObject>();
+    if (object && object->IsAMonster())
         object->AsMonster()->m_currentLevelID.clear();
 }
 
@@ -311,9 +312,10 @@ void SavingHooks::Install() {
                           .playedLevels = &PlayedLevels,
                           .isOldEventLevel = &IsOldEventLevel,
                           .uploadEventLevel = &UploadEventLevel});
-    SaveLoad::SetHooks(
-        {.newObjectRecord = &NewObjectRecord, .rewardsListed = &RewardsListed, .reloadGame = &ReloadSavedGame});
-    DrawnObject::PrepareRewardForSave = &PrepareReward;
+    SaveLoad::SetHooks({.newObjectRecord = &NewObjectRecord,
+                        .rewardsListed = &RewardsListed,
+                        .reloadGame = &ReloadSavedGame,
+                        .prepareReward = &PrepareReward});
     SaveData_PlayerData::SetHooks({&CapturePlayer, &RestorePlayer, &CurrentDailyQuests});
     SaveSet::SetHooks({.canSave = &GameCanSave,
                        .activeArea = &ActiveAreaToSave,

@@ -141,7 +141,7 @@ TEST(Calendar, WeeksBeginWhereEachHelperSays) {
     EXPECT_TRUE(DateTimeOffsetExtensions::IsTheSameWeek(kNoon.AddDays(-3), kNoon));
     EXPECT_EQ(DateTimeExtensions::GetWeekOfYear(DateTime(2023, 1, 1)), 1);
     EXPECT_EQ(DateTimeExtensions::GetWeekOfYear(DateTime(2023, 1, 2)), 2);
-    EXPECT_EQ(Tools::GetCurrentWeekRemainSeconds(), 3 * 86400 + 12 * 3600);
+    EXPECT_EQ(SceneTools::GetCurrentWeekRemainSeconds(), 3 * 86400 + 12 * 3600);
 }
 
 TEST(TimerService, SurvivesAnUnreadableStoreAndCountsDownOnceForAllListeners) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "game/core/time/Timer.h"
+#include "game/ui/text/GuiManager.h"
 
 // The splash screen shown while the game loads. When loading is done it opens the first area.
 class GameLoader : public Component {
 public:
     static Ref<GameLoader> Instance() { return s_instance; }
     static void Build(PanelBuilder<GameLoader>& ui);
+    // The screen's shape, which the text manager measures.
+    static bool UseAspect16x9() { return GuiManager::Aspect16x9(); }
+    static bool UseAspect4x3() { return GuiManager::Aspect4x3(); }
 
     void OnCreate() override;
     void OnStart() override;

@@ -14,9 +14,9 @@ public:
     virtual Method FindMethod(const std::string& methodName) = 0;
 };
 
-// Copies of widgets, and helpers for object trees, clocks and numbers. The queries over the board's objects stand
-// with the world, in `BoardTools`.
-class Tools {
+// Copies of widgets, and helpers for object trees, clocks and numbers: the part of the game's `Tools` that needs no
+// world object. `Tools` (game/world/objects/BoardTools.h) adds the queries over the board's objects.
+class SceneTools {
 public:
     // The corners of one cell's lozenge: lower, left, upper, right.
     static constexpr Vec2 singleGridShadowOffset[] = {

@@ -13,9 +13,12 @@
 
 REGISTER_COMPONENT(RozodaveMonument);
 
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_TapMonument", [](Component_OnTapBehavior& tap) {
+void Component_OnTapBehavior::CustomCall_TapMonument(Component_OnTapBehavior& tap) {
     tap.GetComponent<RozodaveMonument>()->Tapped();
-}));
+}
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_TapMonument",
+                                                         &Component_OnTapBehavior::CustomCall_TapMonument));
 
 namespace {
 

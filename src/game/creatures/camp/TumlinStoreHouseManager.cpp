@@ -33,15 +33,17 @@ AT_START_UP((
         [](const std::string& prefabName) { return TumlinStoreHouseManager::Instance()->SetEgg(prefabName); },
     EggStorehouse::NeverKeeps = &TumlinStoreHouseManager::IsInBlackList, true));
 
-AT_START_UP(
-    Component_OnTapBehavior::RegisterTapFunction("CustomCall_TumlinStoreHouseTapped", [](Component_OnTapBehavior& tap) {
-        const Ref<TumlinStoreHouseManager> storeHouse = TumlinStoreHouseManager::Instance();
-        if (!storeHouse->IsOpen())
-            return;
-        if (!storeHouse->eggHouseTran)
-            storeHouse->eggHouseTran = tap.Object();
-        UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>("Kivo/UIPanel_TumlinStoreHouse", UIShowLayer::Popup));
-    }));
+void Component_OnTapBehavior::CustomCall_TumlinStoreHouseTapped(Component_OnTapBehavior& tap) {
+    const Ref<TumlinStoreHouseManager> storeHouse = TumlinStoreHouseManager::Instance();
+    if (!storeHouse->IsOpen())
+        return;
+    if (!storeHouse->eggHouseTran)
+        storeHouse->eggHouseTran = tap.Object();
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>("Kivo/UIPanel_TumlinStoreHouse", UIShowLayer::Popup));
+}
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_TumlinStoreHouseTapped",
+                                                         &Component_OnTapBehavior::CustomCall_TumlinStoreHouseTapped));
 
 namespace {
 

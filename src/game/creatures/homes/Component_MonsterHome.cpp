@@ -64,14 +64,12 @@ AT_START_UP(ObjectTemplates::RegisterPoint("chimney", [](SceneObject& self, Ref<
     self.GetComponent<Component_MonsterHome>()->m_chimneyLocator = point;
 }));
 
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_MonsterHomeTapped",
-                                                         [](Component_OnTapBehavior& tap) {
-                                                             if (const Ref<Component_MonsterHome> home =
-                                                                     tap.Owner()->Home())
-                                                                 home->Tapped();
-                                                         }));
+void Component_OnTapBehavior::CustomCall_MonsterHomeTapped(Component_OnTapBehavior& tap) {
+    if (const Ref<Component_MonsterHome> home = tap.Owner()->Home())
+        home->Tapped();
+}
 
-AT_START_UP(CustomCalls::RegisterDestroyedHook("Destroyed_MonsterHome", [](Ref<DrawnObject> home, DeathReasonID) {
+void CustomCalls::Destroyed_MonsterHome(Ref<DrawnObject> home, DeathReasonID) {
     if (const Ref<Component_MonsterHome> component = home->GetComponent<Component_MonsterHome>())
         component->EjectAllMonstersWithoutRest();
     else
@@ -79,7 +77,11 @@ AT_START_UP(CustomCalls::RegisterDestroyedHook("Destroyed_MonsterHome", [](Ref<D
             "Could not find Component_MonsterHome on what is supposed to be a Monster Home in the custom "
             "Destroyed_MonsterHome method. " +
             home->ToString());
-}));
+}
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_MonsterHomeTapped",
+                                                         &Component_OnTapBehavior::CustomCall_MonsterHomeTapped));
+AT_START_UP(CustomCalls::RegisterDestroyedHook("Destroyed_MonsterHome", &CustomCalls::Destroyed_MonsterHome));
 
 namespace {
 

@@ -18,11 +18,13 @@
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
 
-AT_START_UP(
-    Component_OnTapBehavior::RegisterTapFunction("CustomCall_OnTapAlarmBonus", [](Component_OnTapBehavior& tap) {
-        if (const Ref<Component_AlarmBonus> alarm = tap.GetComponent<Component_AlarmBonus>())
-            UIManager::Show(MakeShared<UIPanelData_TimedBonus>(alarm->alarmClock, alarm->GetTimeRemaining()));
-    }));
+void Component_OnTapBehavior::CustomCall_OnTapAlarmBonus(Component_OnTapBehavior& tap) {
+    if (const Ref<Component_AlarmBonus> alarm = tap.GetComponent<Component_AlarmBonus>())
+        UIManager::Show(MakeShared<UIPanelData_TimedBonus>(alarm->alarmClock, alarm->GetTimeRemaining()));
+}
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_OnTapAlarmBonus",
+                                                         &Component_OnTapBehavior::CustomCall_OnTapAlarmBonus));
 
 namespace {
 

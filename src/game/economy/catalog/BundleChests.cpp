@@ -55,29 +55,6 @@ void FillFromBundle(Ref<DrawnObject> chest, const std::string& bundleId) {
     }
 }
 
-void OpenDialogForTimedBundleOrStarterPack(Component_OnTapBehavior& tap, const std::string& bundleId,
-                                           bool wasBundlePurchased) {
-    const Ref<DrawnObject> chest = tap.Owner();
-    const Shared<BundleData> bundle = ZoServices::GetBundleService()->GetBundle(bundleId);
-    const Shared<TimerData> timer = ZoServices::GetTimerService()->GetTimer(bundleId);
-    if (wasBundlePurchased) {
-        BundleService::CreateLootContentsFromBundle(bundle, chest);
-        CreditCurrenciesOf(*bundle);
-        tap.EmptyIntoOrbs();
-    } else if (bundleId == kStarterBundle) {
-        UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_TimedBundle>(bundle));
-        ReportStarterPackStep("itemClicked");
-        ReportStarterPackStep("storeOpen");
-        ZoAnalyticsHelper::SendTimedBundleEvent("starter_pack", "click", "starter_pack", 0);
-    } else if (timer && timer->Status != EnumTimerStatus::EXPIRED) {
-        UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_TimedBundle>(bundle));
-        ZoAnalyticsHelper::SendTimedBundleEvent("timed_bundle", "click", bundleId, timer->RemainingTime);
-    } else {
-        FillFromBundle(chest, "starter_pack_expired_bundle");
-        tap.EmptyIntoOrbs();
-    }
-}
-
 void StarterPackGoldChestOpen(Component_OnTapBehavior& tap) {
     const Ref<DrawnObject> chest = tap.Owner();
     if (chest->HasCustomLoot()) {
@@ -91,12 +68,14 @@ void StarterPackGoldChestOpen(Component_OnTapBehavior& tap) {
 }
 
 void StarterPackDialogOpen(Component_OnTapBehavior& tap) {
-    OpenDialogForTimedBundleOrStarterPack(tap, kStarterBundle, ShopSaveManager::DidPurchaseStarterPack);
+    Component_OnTapBehavior::OpenDialogForTimedBundleOrStarterPack(tap, kStarterBundle,
+                                                                   ShopSaveManager::DidPurchaseStarterPack);
 }
 
 void TimedBundleDialogOpen(Component_OnTapBehavior& tap) {
     const std::string bundleId = Text::ToLower(tap.Owner()->Definition->PrefabName);
-    OpenDialogForTimedBundleOrStarterPack(tap, bundleId, ShopSaveManager::HasPurchasedTimedBundleChest(bundleId));
+    Component_OnTapBehavior::OpenDialogForTimedBundleOrStarterPack(
+        tap, bundleId, ShopSaveManager::HasPurchasedTimedBundleChest(bundleId));
 }
 
 void StopBundleWhenExpired(const std::string& timerId, const std::string& offerType, const std::string& chestId) {
@@ -156,6 +135,30 @@ void Created_TimeBundleChest(Ref<DrawnObject> chest) {
 }
 
 } // namespace
+
+void Component_OnTapBehavior::OpenDialogForTimedBundleOrStarterPack(Component_OnTapBehavior& tap,
+                                                                    const std::string& bundleId,
+                                                                    bool wasBundlePurchased) {
+    const Ref<DrawnObject> chest = tap.Owner();
+    const Shared<BundleData> bundle = ZoServices::GetBundleService()->GetBundle(bundleId);
+    const Shared<TimerData> timer = ZoServices::GetTimerService()->GetTimer(bundleId);
+    if (wasBundlePurchased) {
+        BundleService::CreateLootContentsFromBundle(bundle, chest);
+        CreditCurrenciesOf(*bundle);
+        tap.EmptyIntoOrbs();
+    } else if (bundleId == kStarterBundle) {
+        UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_TimedBundle>(bundle));
+        ReportStarterPackStep("itemClicked");
+        ReportStarterPackStep("storeOpen");
+        ZoAnalyticsHelper::SendTimedBundleEvent("starter_pack", "click", "starter_pack", 0);
+    } else if (timer && timer->Status != EnumTimerStatus::EXPIRED) {
+        UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_TimedBundle>(bundle));
+        ZoAnalyticsHelper::SendTimedBundleEvent("timed_bundle", "click", bundleId, timer->RemainingTime);
+    } else {
+        FillFromBundle(chest, "starter_pack_expired_bundle");
+        tap.EmptyIntoOrbs();
+    }
+}
 
 AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_StarterPackGoldChestOpen",
                                                          &StarterPackGoldChestOpen));

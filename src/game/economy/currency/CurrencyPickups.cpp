@@ -58,15 +58,6 @@ void ShowCoinsFull(Component_OnTapBehavior& tap) {
     TomeTip::ShowGameTip(GameTipTypeID::Tip_CoinsFull);
 }
 
-void EmblemTapped(Component_OnTapBehavior& tap) {
-    if (Currencies::IsFull(CurrencyID::Emblems))
-        return ShowCoinsFull(tap);
-    VibrateSystem::Haptic(HapticTypes::Selection);
-    tap.GetComponent<Component_MagicEmblem>()->Event_EmblemHitUI();
-    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Emblems));
-    tap.ShowAmount(Concat("+$", WholeStrengthOfPickup(tap.Owner())), CurrencyID::Emblems);
-}
-
 void AwardSingleCoin(Component_OnTapBehavior& tap) {
     if (Currencies::IsFull(CurrencyID::Emblems))
         return ShowCoinsFull(tap);
@@ -75,7 +66,31 @@ void AwardSingleCoin(Component_OnTapBehavior& tap) {
     tap.ShowAmount("+$1", CurrencyID::Emblems);
 }
 
-void StoneTapped(Component_OnTapBehavior& tap) {
+} // namespace
+
+void Component_OnTapBehavior::CustomCall_EnergyTapped(Component_OnTapBehavior& tap) {
+    tap.GetComponent<Component_Energy>()->Event_EnergyHitUI();
+    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Energy));
+    tap.ShowAmount(Concat("+", tap.Owner()->Strength()), CurrencyID::Energy);
+}
+
+void Component_OnTapBehavior::CustomCall_PointsTapped(Component_OnTapBehavior& tap) {
+    const Ref<DrawnObject> points = tap.Owner();
+    tap.GetComponent<Component_PointsObject>()->Event_PointsHitUI();
+    tap.FlyTo(HudTargets::Get().Portrait());
+    FloatingText::CreateBonusPointsText(Concat("+", points->Strength()), WholeStrengthOfPickup(points),
+                                        FloatingTextManager::PointsAmountNames.front(), points->RootPosition(),
+                                        points->Definition->ItemLevel);
+}
+
+void Component_OnTapBehavior::CustomCall_PremiumTapped(Component_OnTapBehavior& tap) {
+    VibrateSystem::Haptic(HapticTypes::Selection);
+    tap.GetComponent<Component_PremiumCurrency>()->Event_PremiumCurrencyHitUI();
+    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Premium));
+    tap.ShowAmount(Concat("+", WholeStrengthOfPickup(tap.Owner()), "!"), CurrencyID::Premium);
+}
+
+void Component_OnTapBehavior::CustomCall_StoneTapped(Component_OnTapBehavior& tap) {
     const HudTargets& hud = HudTargets::Get();
     const Ref<DrawnObject> stone = tap.Owner();
     if (!Currencies::IsFull(CurrencyID::Stone)) {
@@ -91,35 +106,25 @@ void StoneTapped(Component_OnTapBehavior& tap) {
     }
 }
 
-void PremiumTapped(Component_OnTapBehavior& tap) {
+void Component_OnTapBehavior::CustomCall_EmblemTapped(Component_OnTapBehavior& tap) {
+    if (Currencies::IsFull(CurrencyID::Emblems))
+        return ShowCoinsFull(tap);
     VibrateSystem::Haptic(HapticTypes::Selection);
-    tap.GetComponent<Component_PremiumCurrency>()->Event_PremiumCurrencyHitUI();
-    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Premium));
-    tap.ShowAmount(Concat("+", WholeStrengthOfPickup(tap.Owner()), "!"), CurrencyID::Premium);
+    tap.GetComponent<Component_MagicEmblem>()->Event_EmblemHitUI();
+    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Emblems));
+    tap.ShowAmount(Concat("+$", WholeStrengthOfPickup(tap.Owner())), CurrencyID::Emblems);
 }
 
-void PointsTapped(Component_OnTapBehavior& tap) {
-    const Ref<DrawnObject> points = tap.Owner();
-    tap.GetComponent<Component_PointsObject>()->Event_PointsHitUI();
-    tap.FlyTo(HudTargets::Get().Portrait());
-    FloatingText::CreateBonusPointsText(Concat("+", points->Strength()), WholeStrengthOfPickup(points),
-                                        FloatingTextManager::PointsAmountNames.front(), points->RootPosition(),
-                                        points->Definition->ItemLevel);
-}
-
-void EnergyTapped(Component_OnTapBehavior& tap) {
-    tap.GetComponent<Component_Energy>()->Event_EnergyHitUI();
-    tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Energy));
-    tap.ShowAmount(Concat("+", tap.Owner()->Strength()), CurrencyID::Energy);
-}
-
-} // namespace
-
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_EmblemTapped", &EmblemTapped));
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_StoneTapped", &StoneTapped));
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_PremiumTapped", &PremiumTapped));
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_PointsTapped", &PointsTapped));
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_EnergyTapped", &EnergyTapped));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_EmblemTapped",
+                                                         &Component_OnTapBehavior::CustomCall_EmblemTapped));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_StoneTapped",
+                                                         &Component_OnTapBehavior::CustomCall_StoneTapped));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_PremiumTapped",
+                                                         &Component_OnTapBehavior::CustomCall_PremiumTapped));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_PointsTapped",
+                                                         &Component_OnTapBehavior::CustomCall_PointsTapped));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_EnergyTapped",
+                                                         &Component_OnTapBehavior::CustomCall_EnergyTapped));
 AT_START_UP((Component_OnTapBehavior::PayOneCoinInAHomeArea = &AwardSingleCoin, true));
 
 void Component_MagicEmblem::Event_EmblemHitUI() {

@@ -19,18 +19,9 @@ void ShowStorageText(Ref<DrawnObject> storage, const std::string& text) {
                                              storage->DrawnObjectPosition(), storage->Definition->ItemLevel);
 }
 
-void Created_CurrencyStorage(Ref<DrawnObject> storageCreated) {
-    // The caps are saved, so a storage that was on the board is in them already.
-    const bool alreadyCounted = storageCreated->LoadedFromSave && !storageCreated->DroppedFromInstanceLoot;
-    if (storageCreated->Strength() == 0 || storageCreated->IsIcon || alreadyCounted)
-        return;
-    if (storageCreated->CreatedByMatch || storageCreated->m_justBuilt)
-        ShowStorageText(storageCreated, storageCreated->Definition->Text2());
-    Currencies::UpdateCurrencyCap(storageCreated->Definition->CurrencyTypeStored,
-                                  static_cast<int>(storageCreated->Strength()));
-}
+} // namespace
 
-void Destroyed_CurrencyStorage(Ref<DrawnObject> storageDestroyed, DeathReasonID deathReason) {
+void CustomCalls::Destroyed_CurrencyStorage(Ref<DrawnObject> storageDestroyed, DeathReasonID deathReason) {
     if (storageDestroyed->IsIcon)
         return;
     const CurrencyID currency = storageDestroyed->Definition->CurrencyTypeStored;
@@ -44,10 +35,19 @@ void Destroyed_CurrencyStorage(Ref<DrawnObject> storageDestroyed, DeathReasonID 
                                                                                        : "Script/StoneStorage")));
 }
 
-} // namespace
+void CustomCalls::Created_CurrencyStorage(Ref<DrawnObject> storageCreated) {
+    // The caps are saved, so a storage that was on the board is in them already.
+    const bool alreadyCounted = storageCreated->LoadedFromSave && !storageCreated->DroppedFromInstanceLoot;
+    if (storageCreated->Strength() == 0 || storageCreated->IsIcon || alreadyCounted)
+        return;
+    if (storageCreated->CreatedByMatch || storageCreated->m_justBuilt)
+        ShowStorageText(storageCreated, storageCreated->Definition->Text2());
+    Currencies::UpdateCurrencyCap(storageCreated->Definition->CurrencyTypeStored,
+                                  static_cast<int>(storageCreated->Strength()));
+}
 
-AT_START_UP(CustomCalls::RegisterObjectHook("Created_CurrencyStorage", &Created_CurrencyStorage));
-AT_START_UP(CustomCalls::RegisterDestroyedHook("Destroyed_CurrencyStorage", &Destroyed_CurrencyStorage));
+AT_START_UP(CustomCalls::RegisterObjectHook("Created_CurrencyStorage", &CustomCalls::Created_CurrencyStorage));
+AT_START_UP(CustomCalls::RegisterDestroyedHook("Destroyed_CurrencyStorage", &CustomCalls::Destroyed_CurrencyStorage));
 
 void CurrencyStorage_FixUp::Update() {
     if (!PlayState::InAHomeArea() || PlayState::IsSimulationPaused() ||

@@ -15,9 +15,9 @@
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
 
-namespace {
+namespace {} // namespace
 
-void ClaimChestFromPlinth(Component_OnTapBehavior& tap) {
+void Component_OnTapBehavior::CustomCall_OnDailyChestPlinthTapped(Component_OnTapBehavior& tap) {
     const std::string chestName = ZoDailyChestsManager::TryClaimChest();
     if (chestName.empty())
         return;
@@ -31,9 +31,8 @@ void ClaimChestFromPlinth(Component_OnTapBehavior& tap) {
     RewardDrop::Follow(chest);
 }
 
-} // namespace
-
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_OnDailyChestPlinthTapped", &ClaimChestFromPlinth));
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction(
+    "CustomCall_OnDailyChestPlinthTapped", &Component_OnTapBehavior::CustomCall_OnDailyChestPlinthTapped));
 
 DateTime ZoDailyChestsManager::TimeOfLastDailyChest() {
     if (!s_timeOfLastDailyChest)

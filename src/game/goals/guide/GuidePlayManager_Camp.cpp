@@ -165,14 +165,14 @@ void GuidePlayManager::PlayEssence() {
 
 void GuidePlayManager::PointAtFlower() {
     OnInfoBarShielded.Raise(true);
-    const auto flowers = BoardTools::GetDefAvailableObject("Dreamflower_2", true, true);
+    const auto flowers = Tools::GetDefAvailableObject("Dreamflower_2", true, true);
     if (flowers.empty())
         return;
     RaiseAboveMask(flowers.front());
     AddObject("flower", flowers.front());
     GetObjectSafe<Component_FingelGuide>(kFingelKey, Component_FingelGuide::kTemplateKey,
                                          Component_FingelGuide::kGuidePosition)
-        ->StartPlay(GuideStep, GuideSubStep, BoardTools::GetTargetRect(flowers.front()), flowers.front());
+        ->StartPlay(GuideStep, GuideSubStep, Tools::GetTargetRect(flowers.front()), flowers.front());
 }
 
 void GuidePlayManager::ReleaseFlowerAndCreature() {

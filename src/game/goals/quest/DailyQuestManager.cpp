@@ -25,9 +25,12 @@
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
 
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_OnTapDivoShip", [](Component_OnTapBehavior&) {
+void Component_OnTapBehavior::CustomCall_OnTapDivoShip(Component_OnTapBehavior&) {
     DailyQuestManager::Current()->OnTap();
-}));
+}
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_OnTapDivoShip",
+                                                         &Component_OnTapBehavior::CustomCall_OnTapDivoShip));
 
 namespace {
 

@@ -11,9 +11,12 @@
 
 REGISTER_COMPONENT(Component_TomeTipObj);
 
-AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_TomeTipTapped", [](Component_OnTapBehavior& tap) {
+void Component_OnTapBehavior::CustomCall_TomeTipTapped(Component_OnTapBehavior& tap) {
     tap.GetComponent<Component_TomeTipObj>()->DrawnObjectTapped();
-}));
+}
+
+AT_START_UP(Component_OnTapBehavior::RegisterTapFunction("CustomCall_TomeTipTapped",
+                                                         &Component_OnTapBehavior::CustomCall_TomeTipTapped));
 
 void Component_TomeTipObj::OnCreate() {
     const Shared<LevelData> level = PlayLevel::CurrentLevelData();

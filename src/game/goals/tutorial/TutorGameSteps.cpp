@@ -258,7 +258,7 @@ void UI_TutorShowWorldMask::OnBeginTutor(Ref<UI_TutorLayer>, Ref<TutorPointer> h
 
     std::vector<Ref<DrawnObject>> objects;
     if (!highlightPrefabName.empty())
-        objects = BoardTools::GetDefAvailableObject(highlightPrefabName, !highlightObjIncludeDead, true);
+        objects = Tools::GetDefAvailableObject(highlightPrefabName, !highlightObjIncludeDead, true);
     std::vector<Vec2> hole;
     if (highlightPrefabName.empty() || Lists::Count(objects) >= std::max(highlightObjNum, 1))
         hole = highlightArea ? PrepareArea() : PrepareObjects(objects);
@@ -310,7 +310,7 @@ std::vector<Vec2> UI_TutorShowWorldMask::PrepareObjects(const std::vector<Ref<Dr
             object->SetTutorTapAction(next, needTapCount);
     }
     const bool isShip = highlightPrefabName == UI_TutorManager::kQuestShipPrefab;
-    return BoardTools::GetTargetRect(objects.front(), isShip ? kQuestShipOutlineScale : 1);
+    return Tools::GetTargetRect(objects.front(), isShip ? kQuestShipOutlineScale : 1);
 }
 
 void UI_TutorHideWorldMask::VisitFields(TutorFields& field) {

@@ -116,7 +116,7 @@ void TrackRetention(const std::string& name) {
 // Flashes the eggs of which there are enough to merge.
 void FlashMergeableEggs(bool flash) {
     std::map<std::string, std::vector<Ref<DrawnObject>>> eggsByKind;
-    for (const Ref<DrawnObject>& egg : BoardTools::GetDrawnObjectsByCategoryID(CategoryID::Eggs))
+    for (const Ref<DrawnObject>& egg : Tools::GetDrawnObjectsByCategoryID(CategoryID::Eggs))
         if (!egg->Dead() && !egg->InFog())
             eggsByKind[egg->GetPrefabName()].push_back(egg);
     const size_t mergeSize = PlayState::PreferDragonVoriv5 ? 5 : 3;

@@ -39,7 +39,7 @@ constexpr float kPollSeconds = 0.1f;
 constexpr int kPowerForSalesEntrance = 15;
 
 int CountUsable(const std::string& prefabName) {
-    return Lists::Count(BoardTools::GetDefAvailableObject(prefabName, true, true));
+    return Lists::Count(Tools::GetDefAvailableObject(prefabName, true, true));
 }
 
 bool IsFogOpen(FogGroupID group) {

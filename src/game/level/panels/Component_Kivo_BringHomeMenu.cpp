@@ -16,6 +16,7 @@
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/Track.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -133,7 +134,7 @@ Shared<SaveData_BringHome> Component_Kivo_BringHomeMenu::MakeRecord(bool paidOnl
         if (paidOnly && item->Cost() == 0)
             continue;
         if (const Ref<DrawnObject> object = item->m_drawnObjectInstance) {
-            DrawnObject::ProcessRewardObjectForSave(object);
+            SaveLoad::ProcessRewardObjectForSave(object);
             record->m_drawnObjectsData.push_back(object->GetSaveDataObject());
             continue;
         }

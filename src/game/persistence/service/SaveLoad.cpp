@@ -59,6 +59,11 @@ void SaveLoad::SetHooks(const Hooks& hooks) {
     s_saveLoadHooks = hooks;
 }
 
+void SaveLoad::ProcessRewardObjectForSave(Ref<Component> object) {
+    if (object && s_saveLoadHooks.prepareReward)
+        s_saveLoadHooks.prepareReward(object);
+}
+
 void SaveLoad::DELETE_ALL_SAVES() {
     UIManager::Show(ModalGeneric2ButtonDefinition::Presets::Simple2Button(
         "WARNING!", "Do you want to delete ALL SAVE DATA? This includes your balance of currencies!", "DELETE SAVES",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 class SaveData_DrawnObject;
 
 // The switch that holds saving back, the command that deletes every save, and the saved lists of rewards that wait in
@@ -15,6 +17,8 @@ public:
         void (*rewardsListed)(int count);
         // Builds the game anew from what is saved.
         void (*reloadGame)();
+        // Readies a world object for a saved list of rewards.
+        void (*prepareReward)(Ref<Component> object);
     };
     static void SetHooks(const Hooks& hooks);
 
@@ -30,4 +34,7 @@ public:
     static Shared<SaveData_DrawnObject> AddItemToSavedBringHomeRewards(const Shared<SaveData_DrawnObject>& reward);
     static Shared<SaveData_DrawnObject> AddItemToSavedRewards_InEvent(const std::string& prefabName);
     static Shared<SaveData_DrawnObject> AddItemToSavedRewards_InEvent(const Shared<SaveData_DrawnObject>& reward);
+    // Readies a world object for a saved list of rewards, before its record is taken: a creature forgets the level it
+    // stood in. The object is the world object's component.
+    static void ProcessRewardObjectForSave(Ref<Component> object);
 };

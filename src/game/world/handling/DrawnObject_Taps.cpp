@@ -107,7 +107,7 @@ Routine DrawnObject::CheckDragonBookTutor() {
     if (UI_TutorManager::Instance()->IsTutoring())
         co_return;
     OnDragonBookEarned.Raise();
-    if (BoardTools::GetDefAvailableObject(UI_TutorManager::kFirstEggPrefab, true, true).size() >= kEggsWorthALesson)
+    if (Tools::GetDefAvailableObject(UI_TutorManager::kFirstEggPrefab, true, true).size() >= kEggsWorthALesson)
         UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_DragonBook);
     else
         UI_TutorManager::UpdateTutorState(TutorStep::Tip_DragonBook, false);

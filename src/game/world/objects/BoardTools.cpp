@@ -4,8 +4,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
-std::vector<Ref<DrawnObject>> BoardTools::GetDrawnObjectsByCategoryID(CategoryID categoryId, bool DeadOnly,
-                                                                      bool OwnedOnly) {
+std::vector<Ref<DrawnObject>> Tools::GetDrawnObjectsByCategoryID(CategoryID categoryId, bool DeadOnly, bool OwnedOnly) {
     return Lists::Where(DrawnObject::GetDrawnObjectsByCategoryID(categoryId), [&](Ref<DrawnObject> object) {
         if (DeadOnly)
             return object && object->Dead();
@@ -13,8 +12,8 @@ std::vector<Ref<DrawnObject>> BoardTools::GetDrawnObjectsByCategoryID(CategoryID
     });
 }
 
-std::vector<Ref<DrawnObject>> BoardTools::GetDefAvailableObject(const std::string& prefabName, bool removeDead,
-                                                                bool removeInFog) {
+std::vector<Ref<DrawnObject>> Tools::GetDefAvailableObject(const std::string& prefabName, bool removeDead,
+                                                           bool removeInFog) {
     if (prefabName.empty())
         return {};
     return Lists::Where(DrawnObject::GetDefObject(prefabName), [&](Ref<DrawnObject> object) {
@@ -22,7 +21,7 @@ std::vector<Ref<DrawnObject>> BoardTools::GetDefAvailableObject(const std::strin
     });
 }
 
-std::vector<Ref<DrawnObject>> BoardTools::GetSameDrawnObjectList(Ref<DrawnObject> targetObj, bool exceptSelf) {
+std::vector<Ref<DrawnObject>> Tools::GetSameDrawnObjectList(Ref<DrawnObject> targetObj, bool exceptSelf) {
     if (!targetObj || !targetObj->Definition)
         return {};
     return Lists::Where(DrawnObject::DrawnObjectLists.Get(targetObj->Definition), [&](Ref<DrawnObject> object) {
@@ -31,12 +30,12 @@ std::vector<Ref<DrawnObject>> BoardTools::GetSameDrawnObjectList(Ref<DrawnObject
     });
 }
 
-int BoardTools::GetMapCoinValue() {
+int Tools::GetMapCoinValue() {
     return Lists::Sum(GetDrawnObjectsByCategoryID(CategoryID::Coins, false, true),
                       [](Ref<DrawnObject> coin) { return Math::ToInt(coin->Definition->Strength); });
 }
 
-std::vector<Vec2> BoardTools::GetTargetRect(Ref<DrawnObject> obj, float rectExtraRate) {
+std::vector<Vec2> Tools::GetTargetRect(Ref<DrawnObject> obj, float rectExtraRate) {
     if (!obj)
         return {};
     return Lists::Select(Tools::singleGridShadowOffset,

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "game/core/scene/Tools.h"
 #include "game/world/definitions/CategoryID.h"
 
 class DrawnObject;
 
-// The tools' queries over the objects of the current board: by template, by category, of the same kind as one, and
-// the outline of the cell around one.
-class BoardTools {
+// The game's static helpers: those of `SceneTools`, and the queries over the objects of the current board, by
+// template, by category, of the same kind as one, and the outline of the cell around one.
+class Tools : public SceneTools {
 public:
     static std::vector<Ref<DrawnObject>> GetDrawnObjectsByCategoryID(CategoryID categoryId, bool DeadOnly = false,
                                                                      bool OwnedOnly = false);

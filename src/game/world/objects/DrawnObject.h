@@ -491,10 +491,6 @@ public:
     static std::vector<Shared<SaveData_DrawnObject>> GetSaveDataForAllDrawnObjects();
     // The record of a fresh object of the definition.
     static Shared<SaveData_DrawnObject> Create_SaveData(const Shared<MatchObjectDefinition>& defToCreateFrom);
-    // Readies an object to be kept in a saved list of rewards, through what the game sets as it starts; before that
-    // nothing is readied.
-    static void ProcessRewardObjectForSave(Ref<DrawnObject> object);
-    static inline void (*PrepareRewardForSave)(Ref<DrawnObject> object) = nullptr;
 
     // ---- Leaving the world
     bool TrySetToSetToDying(DeathReasonID deathReason, bool instakillOverride = false,

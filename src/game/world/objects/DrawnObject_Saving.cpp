@@ -12,6 +12,7 @@
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/service/SaveLoad.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
@@ -348,17 +349,12 @@ std::vector<Shared<SaveData_DrawnObject>> DrawnObject::GetSaveDataForAllDrawnObj
     return records;
 }
 
-void DrawnObject::ProcessRewardObjectForSave(Ref<DrawnObject> object) {
-    if (PrepareRewardForSave)
-        PrepareRewardForSave(object);
-}
-
 Shared<SaveData_DrawnObject> DrawnObject::Create_SaveData(const Shared<MatchObjectDefinition>& defToCreateFrom) {
     const Ref<DrawnObject> object = Create(defToCreateFrom->PrefabName, "", k_particleZPush, false);
     object->SetMatchState(MatchStateID::ForSaveData);
     object->m_root->SetActive(false);
     object->MainInitialization();
-    ProcessRewardObjectForSave(object);
+    SaveLoad::ProcessRewardObjectForSave(object);
     const Shared<SaveData_DrawnObject> record = object->GetSaveDataObject();
     object->DestroyDrawnObject_Immediate();
     return record;

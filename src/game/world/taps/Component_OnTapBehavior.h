@@ -20,6 +20,24 @@ public:
     // Null for a name that is no tap function.
     static TapFunction FindTapFunction(const std::string& name);
 
+    // Tap functions that the object sheets name, each defined and registered beside the feature whose objects it
+    // taps: the currencies' pickups, the daily chest's plinth, the starter pack's and the timed bundles' dialog, the
+    // Tumlins' homes, the alarm clock's bonus, the storehouse, the monument, the quest ship and the tome tip.
+    static void CustomCall_EmblemTapped(Component_OnTapBehavior& tap);
+    static void CustomCall_StoneTapped(Component_OnTapBehavior& tap);
+    static void CustomCall_PremiumTapped(Component_OnTapBehavior& tap);
+    static void CustomCall_PointsTapped(Component_OnTapBehavior& tap);
+    static void CustomCall_EnergyTapped(Component_OnTapBehavior& tap);
+    static void CustomCall_OnDailyChestPlinthTapped(Component_OnTapBehavior& tap);
+    static void OpenDialogForTimedBundleOrStarterPack(Component_OnTapBehavior& tap, const std::string& bundleId,
+                                                      bool wasBundlePurchased);
+    static void CustomCall_MonsterHomeTapped(Component_OnTapBehavior& tap);
+    static void CustomCall_OnTapAlarmBonus(Component_OnTapBehavior& tap);
+    static void CustomCall_TumlinStoreHouseTapped(Component_OnTapBehavior& tap);
+    static void CustomCall_TapMonument(Component_OnTapBehavior& tap);
+    static void CustomCall_OnTapDivoShip(Component_OnTapBehavior& tap);
+    static void CustomCall_TomeTipTapped(Component_OnTapBehavior& tap);
+
     void OnCreate() override;
     void OnDestroy() override;
 

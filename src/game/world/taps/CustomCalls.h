@@ -21,4 +21,10 @@ public:
     static void NeighborHealerActivate_Tapped(Ref<DrawnObject> healer);
     static void Created_ProgressionDupe_Case(Ref<DrawnObject> obj);
     static void Created_ProgressionDupe_Case_Purchased(Ref<DrawnObject> obj);
+
+    // Hooks defined and registered beside the feature whose objects they serve: the currency storages' caps and the
+    // Tumlins' homes.
+    static void Created_CurrencyStorage(Ref<DrawnObject> storageCreated);
+    static void Destroyed_CurrencyStorage(Ref<DrawnObject> storageDestroyed, DeathReasonID deathReason);
+    static void Destroyed_MonsterHome(Ref<DrawnObject> home, DeathReasonID reason);
 };
