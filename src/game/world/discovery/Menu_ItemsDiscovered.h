@@ -2,6 +2,7 @@
 
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 
 class DrawnObject;
 class MatchObjectDefinition;
@@ -19,8 +20,9 @@ public:
     DiscoveryMenuTypeID Type;
 };
 
-// The discovery book: a strip with one card for each tier of a chain.
-class Menu_ItemsDiscovered : public PopupUIBase {
+// The discovery book: a strip with one card for each tier of a chain. The discoveries themselves, which the rules
+// mark, are `ItemDiscoveries`', and the book answers to their names too.
+class Menu_ItemsDiscovered : public PopupUIBase, public ItemDiscoveries {
 public:
     static constexpr int cardWidth = 386;
     static constexpr int cardEmpty = 0;
