@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "game/core/data/BundleItem.h"
 #include "game/core/module/IService.h"
 
@@ -19,4 +20,6 @@ public:
     virtual Shared<BundleData> GetBundle(const std::string& id) = 0;
     virtual void StartBundleTimer(const std::string& bundleID, bool listen = false) = 0;
     virtual void StopBundleTimer(const std::string& bundleID) = 0;
+    // Gives a chest, the world object's component, the bundle's objects as its loot, under the bundle's id.
+    virtual void CreateLootContentsFromBundle(const Shared<BundleData>& bundleData, Ref<Component> chest) = 0;
 };

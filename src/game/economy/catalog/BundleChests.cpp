@@ -143,7 +143,7 @@ void Component_OnTapBehavior::OpenDialogForTimedBundleOrStarterPack(Component_On
     const Shared<BundleData> bundle = ZoServices::GetBundleService()->GetBundle(bundleId);
     const Shared<TimerData> timer = ZoServices::GetTimerService()->GetTimer(bundleId);
     if (wasBundlePurchased) {
-        BundleService::CreateLootContentsFromBundle(bundle, chest);
+        ZoServices::GetBundleService()->CreateLootContentsFromBundle(bundle, chest);
         CreditCurrenciesOf(*bundle);
         tap.EmptyIntoOrbs();
     } else if (bundleId == kStarterBundle) {

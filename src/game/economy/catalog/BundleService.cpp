@@ -98,7 +98,10 @@ void BundleService::StopBundleTimer(const std::string& bundleID) {
         timers->StopTimer(bundleID);
 }
 
-void BundleService::CreateLootContentsFromBundle(const Shared<BundleData>& bundleData, Ref<DrawnObject> chest) {
+void BundleService::CreateLootContentsFromBundle(const Shared<BundleData>& bundleData, Ref<Component> component) {
+    const Ref<DrawnObject> chest = component.As<DrawnObject>();
+    if (!chest)
+        return;
     chest->AssignedBundleID = bundleData->ID;
     chest->CustomLootBundle()->Clear();
     for (const BundleItem& item : bundleData->BundleItems) {

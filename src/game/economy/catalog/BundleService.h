@@ -3,8 +3,6 @@
 #include "game/core/module/AbstractService.h"
 #include "game/core/services/IBundleService.h"
 
-class DrawnObject;
-
 // Knows the bundles, and brings each one's chest to the camp, once, as the camp earns stars.
 class BundleService : public AbstractService, public IBundleService, public Tracked {
 public:
@@ -13,8 +11,8 @@ public:
     Shared<BundleData> GetBundle(const std::string& id) override;
     void StartBundleTimer(const std::string& bundleID, bool listen = false) override;
     void StopBundleTimer(const std::string& bundleID) override;
-    // Gives the chest the bundle's objects as its loot, under the bundle's id.
-    static void CreateLootContentsFromBundle(const Shared<BundleData>& bundleData, Ref<DrawnObject> chest);
+    // A chest that is no world object is left as it is.
+    void CreateLootContentsFromBundle(const Shared<BundleData>& bundleData, Ref<Component> chest) override;
 
 private:
     // Read on first use: the services start before the tables are there.
