@@ -8,10 +8,10 @@
 #include "game/ui/stacks/OxaUIManager.h"
 #include "game/ui/stacks/UIService.h"
 #include "game/ui/text/AutoChangeTextFont.h"
+#include "game/ui/widgets/IListData.h"
 #include "game/ui/widgets/ListWidgets.h"
 #include "game/ui/widgets/TextTipSystem.h"
 #include "game/ui/widgets/UIButtonScale.h"
-#include "game/world/meters/IListData.h"
 
 #include <gmock/gmock.h>
 

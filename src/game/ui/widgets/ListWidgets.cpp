@@ -1,7 +1,7 @@
 #include "game/ui/widgets/ListWidgets.h"
 
 #include "game/ui/text/GuiManager.h"
-#include "game/world/meters/IListData.h"
+#include "game/ui/widgets/IListData.h"
 
 void KivoCustom_UIWrapContent::OnStart() {
     SortBasedOnScrollMovement();

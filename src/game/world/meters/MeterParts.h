@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/ui/widgets/IListData.h"
 #include "game/world/meters/Component_ProgressMeter.h"
-#include "game/world/meters/IListData.h"
 
 class Component_ProgressMeter;
 
