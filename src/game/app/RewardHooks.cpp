@@ -14,7 +14,6 @@
 #include "game/level/Level.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/service/SaveLoad.h"
-#include "game/social/mail/MailUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/UIPanel_RewardsPanel.h"
@@ -47,13 +46,15 @@ public:
         const auto definition = MatchObjectDefinition::GetDefinition(name);
         return definition ? std::optional(definition->Strength) : std::nullopt;
     }
-    std::string ObjectName(const MatchObjectDefinition& definition) const override { return definition.Name(); }
+    std::optional<ObjectFacts> Facts(const std::string& name) const override {
+        Shared<MatchObjectDefinition> definition;
+        return MatchObjectDefinition::TryGetValue(name, definition) ? std::optional(definition->Facts()) : std::nullopt;
+    }
     int CurrentSeason() const override { return static_cast<int>(SeasonIslandSystem::Instance()->CurrentSeason()); }
     std::optional<GiftReward> ParseReward(const std::string& text) const override {
         const auto reward = DefinitionUtils::SplitReward(text);
-        return reward ? std::optional(Describe(*reward)) : std::nullopt;
+        return reward ? std::optional(GiftReward{reward->prefabName, reward->num}) : std::nullopt;
     }
-    GiftReward Describe(const RewardItem& reward) const override { return {reward.prefabName, reward.num}; }
     bool IsObject(const std::string& name) const override { return MatchObjectDefinition::ContainsKey(name); }
     std::optional<std::string> ObjectDisplayName(const std::string& name) const override {
         Shared<MatchObjectDefinition> definition;
@@ -94,9 +95,9 @@ public:
         if (!isLockCamera)
             RewardDrop::Follow(orb);
     }
-    void ReceiveInHome(const Shared<RewardItem>& reward) const override { reward->ReceiveInHome(); }
-    bool HasGifts(const Mail_Reward& mail) const override { return !mail.gift.empty(); }
-    bool ReceiveMail(const Shared<Mail_Reward>& mail) const override { return MailUtils::SetReceived(mail); }
+    void ReceiveInHome(const RewardLine& reward) const override {
+        RewardItem(reward.prefabName, reward.count, reward.source).ReceiveInHome();
+    }
 };
 
 const LiveRewards s_liveRewards;

@@ -60,8 +60,8 @@ void Gallery::ShowCommonDialogs() {
     Show(MakeShared<UIPanelData_CommonPopupSmallWithScrollView>(title, body, UIBtnType::Green, okay, nothing, nothing,
                                                                 UIShowLayer::Popup, gifts));
     Show(MakeShared<UIPanelData_CommonRewardChanged>("Key_1", "Key_2"));
-    Show(MakeShared<UIPanelData_DrawnObjectInfo>(Def(wonder)->Name(), wonder, UIGlobal::DescribeObject(Def(wonder)),
-                                                 UIBtnType::Green, okay));
+    Show(MakeShared<UIPanelData_DrawnObjectInfo>(
+        Def(wonder)->Name(), wonder, UIGlobal::DescribeObject(Def(wonder)->Facts()), UIBtnType::Green, okay));
     Show(MakeShared<UIPanelData_RewardsPanel>(50, gifts));
     Show(MakeShared<UIPanelData_RewardsPanel>(2, 50, gifts));
     // A pack bought in the store: its gems, and the gifts that came with them.

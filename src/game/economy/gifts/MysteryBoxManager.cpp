@@ -307,7 +307,7 @@ void MysteryBoxManager::CheckSaveAndSend() {
     CampKeys::DeleteKey(kBoxPendingKey);
     SaveSet::Request(0);
     if (!pending.empty())
-        UIGlobal::GiveReward_WithTip("", pending, EnumEconEarnType::MysteryBox, false, false);
+        UIGlobal::GiveReward_WithTip("", RewardItem::Lines(pending), EnumEconEarnType::MysteryBox, false, false);
 }
 
 void MysteryBoxManager::OpenDrawAnimPanel() {

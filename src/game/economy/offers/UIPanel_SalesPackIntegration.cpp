@@ -123,7 +123,8 @@ void UI_SpiritGiftBag_Item::SetItemInfo(const std::string& prefabName, const std
 }
 
 void UI_SpiritGiftBag_Item::ClickItem() {
-    UIGlobal::ShowDrawnObjectInfoWindow(drawnObject);
+    if (drawnObject && drawnObject->Definition)
+        UIGlobal::ShowDrawnObjectInfoWindow(drawnObject->Definition->Facts());
 }
 
 // --- What the items of a list and a store share ---

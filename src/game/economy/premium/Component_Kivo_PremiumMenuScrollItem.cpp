@@ -68,7 +68,7 @@ std::string ProductTitle(const Shared<PremiumCurrencyPackDefinition>& product) {
         return ScriptLocalization::Get("SceneUI/PremiumShop/LifetimeCardTitle");
     if (const auto kind = MonthlyKindOf(*product))
         return ScriptLocalization::Get(Concat("SceneUI/PremiumShop/", kind->title));
-    return UIGlobal::GetLocalTitle(product);
+    return UIGlobal::GetLocalTitle(product->FirstTag());
 }
 
 } // namespace

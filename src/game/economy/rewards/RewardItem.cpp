@@ -98,6 +98,10 @@ void RewardItem::GetRewardLucky() {
         QueueForHome();
 }
 
+std::vector<RewardLine> RewardItem::Lines(const std::vector<Shared<RewardItem>>& rewards) {
+    return Lists::Select(rewards, [](const Shared<RewardItem>& reward) { return reward->Line(); });
+}
+
 void RewardItem::QueueForHome() const {
     if (IsCollectCard()) {
         if (CardPackPanel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/data/RewardLine.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/ui/framework/UIPanelDataBase.h"
@@ -19,6 +20,8 @@ public:
 
     const std::string& PrefabName() const { return prefabName; }
     int Num() const { return num; }
+    RewardLine Line() const { return {prefabName, num, source}; }
+    static std::vector<RewardLine> Lines(const std::vector<Shared<RewardItem>>& rewards);
     virtual std::string GetNumText() const;
     virtual bool IsBuff() const { return false; }
     virtual bool IsCollectCard() const { return prefabName.starts_with("Season_Pack"); }

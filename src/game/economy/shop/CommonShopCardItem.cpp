@@ -37,7 +37,7 @@ void CommonShopCardItem::Layout(const UiNode& card) {
 
 void CommonShopCardItem::ShowObject(const Shared<MatchObjectDefinition>& object) {
     m_itemName->SetText(object->Name());
-    m_itemLevel->SetText(UIGlobal::GetLevelLine(object));
+    m_itemLevel->SetText(UIGlobal::GetLevelLine(object->Facts()));
     m_itemDesc->SetText(object->DescriptionShort_Base());
     m_drawnShopItemIcon->Show(object->PrefabName);
 }

@@ -21,7 +21,8 @@ void Icon_TimedShop::Build(PanelBuilder<Icon_TimedShop>& ui) {
         Place& place = strip->m_places[i];
         place.root = column;
         place.icon = GameUi::Icon(column, "Icon", 76).OnClick([strip, i] {
-            UIGlobal::ShowDrawnObjectInfoWindow(strip->m_places[i].item->ObjectDef);
+            if (const auto& definition = strip->m_places[i].item->ObjectDef)
+                UIGlobal::ShowDrawnObjectInfoWindow(definition->Facts());
         });
         place.buy = column.Box("Price", 124, 52)
                         .PriceButton("Buy", [strip, i] { strip->TryBuy(strip->m_places[i].item); })

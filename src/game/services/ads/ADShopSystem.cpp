@@ -153,7 +153,8 @@ void ADShopSystem::TryCollect(const std::string& taskKey, const std::vector<Shar
     const Shared<ADShop_Task> task = FindTask(taskKey);
     if (!task || !task->CanCollect())
         return;
-    UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), rewards, EnumEconEarnType::AD_SHOP, false, true);
+    UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(rewards), EnumEconEarnType::AD_SHOP, false,
+                                 true);
     ++task->todayTotalCollectTimes;
     SaveData();
 }

@@ -14,7 +14,7 @@ namespace {
 
 void GiveAll(const UIPanelData_BoatAD::Rewards& rewards) {
     for (const Shared<RewardItem>& reward : rewards)
-        UIGlobal::GiveReward(reward);
+        UIGlobal::GiveReward(reward->Line());
 }
 
 // A heap of gems is labelled with what it is worth.

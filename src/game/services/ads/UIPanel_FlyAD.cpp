@@ -186,7 +186,8 @@ void UIPanel_FlyAD::CompletedAD() {
     const bool paysSomething = !currentReward.empty();
     switch (AreaTag()) {
     case ADTag::FlyAD_Garden:
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
+                                     EnumEconEarnType::AD_FLY, false, true);
         if (paysSomething)
             normal ? system->OnWatchGardenADCB() : system->OnWatchGardenGemADCB();
         break;
@@ -194,13 +195,15 @@ void UIPanel_FlyAD::CompletedAD() {
         const FlyADData::Rewards renamed = Lists::Select(currentReward, [](const Shared<RewardItem>& item) {
             return MakeShared<RewardItem>(ChangeName(item->PrefabName()), item->Num());
         });
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), renamed, EnumEconEarnType::AD_FLY, true, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(renamed), EnumEconEarnType::AD_FLY,
+                                     true, true);
         if (paysSomething)
             normal ? system->OnWatchEventLevelADCB() : system->OnWatchEventLevelGemADCB();
         break;
     }
     default:
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
+                                     EnumEconEarnType::AD_FLY, false, true);
         if (paysSomething)
             system->OnWatchNormalLevelADCB();
         break;

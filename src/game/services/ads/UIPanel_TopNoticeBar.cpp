@@ -106,13 +106,16 @@ void UIPanel_TopNoticeBar::PayFlyAD() {
     // Paid by where the player is now, whichever area the balloon flew in.
     const Ref<FlyADSystem> system = FlyADSystem::Instance();
     if (PlayState::InAHomeArea()) {
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
+                                     EnumEconEarnType::AD_FLY, false, true);
         system->OnWatchGardenADCB();
     } else if (PlayState::InAnEventArea()) {
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, true, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
+                                     EnumEconEarnType::AD_FLY, true, true);
         system->OnWatchEventLevelADCB();
     } else {
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
+                                     EnumEconEarnType::AD_FLY, false, true);
         system->OnWatchNormalLevelADCB();
     }
     if (data->adFailEvent.para.empty())
@@ -125,7 +128,7 @@ void UIPanel_TopNoticeBar::PayBottle() {
     OnBottlePaid.Raise(data->adFailEvent.para);
     AdManager::SetBoatADProgressCount(AdManager::BoatADProgressCount() + 1);
     for (const Shared<RewardItem>& reward : currentReward)
-        UIGlobal::GiveReward(reward);
+        UIGlobal::GiveReward(reward->Line());
 }
 
 void UIPanel_TopNoticeBar::PayADShopTask() {

@@ -128,7 +128,7 @@ void UIPanel_E_mailPanel::Build(PanelBuilder<UIPanel_E_mailPanel>& ui) {
     const UiNode get = buttons.Button("Claim", "Dialogs/Messaging_Claim", [panel = ui.Panel()] {
         const auto mail = panel->mail_Reward;
         if (mail && !mail->received)
-            UIGlobal::GiveGiftItemInHome(mail, [] {});
+            UIGlobal::GiveGiftItemInHome(mail->gift.size(), [mail] { return MailUtils::SetReceived(mail); }, [] {});
     });
     ui->getBtn = get;
     ui->getBtnLabel = get.Find("Label").Get<Label>();

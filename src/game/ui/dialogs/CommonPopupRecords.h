@@ -5,6 +5,22 @@
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 
+// The buff window: by how much a reward raises a buff.
+class ModalDefinition_BuffInfo : public ModalDialogDefinition {
+public:
+    ModalDefinition_BuffInfo(std::string header, std::string description, std::string icon, float oldPercent,
+                             float newPercent)
+        : ModalDialogDefinition("Kivo/UIPanel_BuffInfo"),
+          oldCount(oldPercent),
+          newCount(newPercent),
+          title(std::move(header)),
+          desc(std::move(description)),
+          spriteName(std::move(icon)) {}
+
+    float oldCount, newCount;
+    std::string title, desc, spriteName;
+};
+
 // Title, body and two buttons. Texts are shown as given.
 class UIPanelData_CommonPopupDoubleBtn : public ModalDialogDefinition {
 public:

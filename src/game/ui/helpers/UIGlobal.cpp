@@ -2,10 +2,6 @@
 
 #include "game/core/config/Consts.h"
 #include "game/core/play/PlayState.h"
-#include "game/economy/buffs/ModalDialog_BuffInfo.h"
-#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/rewards/RewardItem.h"
-#include "game/events/passes/BattlePassActivity.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/animation/IdleMotion.h"
@@ -14,8 +10,6 @@
 #include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/FollowArrow.h"
 #include "game/ui/text/ScriptLocalization.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -43,36 +37,26 @@ bool IsInfoWindowOnTop() {
 
 } // namespace
 
-void UIGlobal::ShowBuffWindow(const Shared<RewardItemBuff>& rewardItemBuff) {
-    if (!rewardItemBuff || rewardItemBuff->configBuffList.empty() || IsInfoWindowOnTop())
+void UIGlobal::ShowBuffWindow(const BuffWindow& buff) {
+    if (IsInfoWindowOnTop())
         return;
-    const int newCount = rewardItemBuff->configBuffList.front().buffValue;
-    const bool bigSteps = BattlePassActivity::Instance()->IsPayPremiumGoldPass && newCount != 15;
-    const int oldCount = std::max(newCount - (bigSteps ? 10 : 5), 0);
-    const auto record =
-        MakeShared<ModalDefinition_BuffInfo>(ScriptLocalization::Get("UI/BuffTitle"), rewardItemBuff->buffText,
-                                             rewardItemBuff->prefabName, oldCount, newCount);
+    const auto record = MakeShared<ModalDefinition_BuffInfo>(ScriptLocalization::Get("UI/BuffTitle"), buff.buffText,
+                                                             buff.iconName, buff.oldCount, buff.newCount);
     UIManager::Instance()->OpenUIPanel(record, UIShowLayer::PopupNear, ShowUIType::RefreshSame);
 }
 
-void UIGlobal::ShowDrawnObjectInfoWindow(Ref<DrawnObject> drawnObject, bool hideFirstUI) {
-    if (drawnObject)
-        ShowDrawnObjectInfoWindow(drawnObject->Definition, hideFirstUI);
-}
-
 void UIGlobal::ShowDrawnObjectInfoWindow(const std::string& prefabName, bool hideFirstUI) {
-    Shared<MatchObjectDefinition> definition;
-    if (MatchObjectDefinition::TryGetValue(prefabName, definition) &&
-        (definition->HasDragonPower() || !definition->DescriptionShort_Base().empty()))
-        ShowDrawnObjectInfoWindow(definition, hideFirstUI);
+    if (const auto object = s_rewards ? s_rewards->Facts(prefabName) : std::nullopt;
+        object && (object->HasDragonPower() || !object->shortDescription.empty()))
+        ShowDrawnObjectInfoWindow(*object, hideFirstUI);
 }
 
-void UIGlobal::ShowDrawnObjectInfoWindow(const Shared<MatchObjectDefinition>& definition, bool hideFirstUI) {
-    if (!definition || IsInfoWindowOnTop())
+void UIGlobal::ShowDrawnObjectInfoWindow(const ObjectFacts& object, bool hideFirstUI) {
+    if (IsInfoWindowOnTop())
         return;
     const auto manager = UIManager::Instance();
-    const auto record = MakeShared<UIPanelData_DrawnObjectInfo>(definition->Name(), definition->PrefabName,
-                                                                DescribeObject(definition), UIBtnType::Green,
+    const auto record = MakeShared<UIPanelData_DrawnObjectInfo>(object.name, object.prefabName, DescribeObject(object),
+                                                                UIBtnType::Green,
                                                                 ScriptLocalization::Script::Button_Okay(), hideFirstUI);
     // It must not open behind the panel that was asked.
     const Ref<Oxa::UI::UIBase> top = manager->HasUIInStack() ? manager->Stack().back() : nullptr;
@@ -80,19 +64,17 @@ void UIGlobal::ShowDrawnObjectInfoWindow(const Shared<MatchObjectDefinition>& de
     manager->OpenUIPanel(record, overMostTop ? UIShowLayer::MostTop : UIShowLayer::PopupFront, ShowUIType::RefreshSame);
 }
 
-std::string UIGlobal::DescribeObject(const Shared<MatchObjectDefinition>& definition) {
+std::string UIGlobal::DescribeObject(const ObjectFacts& object) {
     using Script = ScriptLocalization::Script;
-    const std::string level = definition->HasVisibleLevel()
-                                  ? Format(Script::ObjectLevelLabel_WithNumber(), definition->VisibleLevel) + "\n"
-                                  : "";
-    return level + (definition->HasDragonPower() ? Concat(Script::DragonPower(), ": ", definition->DragonPower)
-                                                 : definition->DescriptionShort_Base());
+    const std::string level =
+        object.HasVisibleLevel() ? Format(Script::ObjectLevelLabel_WithNumber(), object.visibleLevel) + "\n" : "";
+    return level + (object.HasDragonPower() ? Concat(Script::DragonPower(), ": ", object.dragonPower)
+                                            : object.shortDescription);
 }
 
-std::string UIGlobal::GetLevelLine(const Shared<MatchObjectDefinition>& definition) {
-    return definition->HasVisibleLevel()
-               ? Concat(ScriptLocalization::Script::ObjectLevelLabel(), " ", definition->VisibleLevel)
-               : "";
+std::string UIGlobal::GetLevelLine(const ObjectFacts& object) {
+    return object.HasVisibleLevel() ? Concat(ScriptLocalization::Script::ObjectLevelLabel(), " ", object.visibleLevel)
+                                    : "";
 }
 
 std::string UIGlobal::GetUIBtnSpriteName(UIBtnType btnType) {
@@ -111,11 +93,11 @@ Color UIGlobal::GetUIBtnLabelEffectColor(UIBtnType btnType) {
     return kButtonLooks[static_cast<int>(IsKnownButton(btnType) ? btnType : UIBtnType::Grey) / 3].labelEffect;
 }
 
-std::string UIGlobal::GetLocalTitle(const Shared<PremiumCurrencyPackDefinition>& definition) {
-    if (definition->FirstTag() == "exchage")
+std::string UIGlobal::GetLocalTitle(const std::string& firstTag) {
+    if (firstTag == "exchage")
         return ScriptLocalization::Get("SceneUI/PremiumShop/DailyCardTitle");
-    return ScriptLocalization::Get(definition->FirstTag() == "monthcard" ? "SceneUI/PremiumShop/MonthlyCardTitle"
-                                                                         : "SceneUI/PremiumShop/PackCardTitle");
+    return ScriptLocalization::Get(firstTag == "monthcard" ? "SceneUI/PremiumShop/MonthlyCardTitle"
+                                                           : "SceneUI/PremiumShop/PackCardTitle");
 }
 
 void UIGlobal::AddFollowArrow(Ref<SceneObject> animObj) {
@@ -183,7 +165,7 @@ bool UIGlobal::JustifyUI_InUp(Ref<Widget> panel, Ref<SceneObject> uitran) {
     return uitran->Position().y >= panel->WorldRect().Center().y;
 }
 
-void UIGlobal::RemoveAnimTween(Ref<DrawnObject> drawnObject) {
+void UIGlobal::RemoveAnimTween(Ref<Component> drawnObject) {
     if (const auto idle = drawnObject ? drawnObject->GetComponent<Component_BaseAnimTween>() : nullptr)
         idle->SetEnabled(false);
 }
@@ -197,7 +179,7 @@ Picture UIGlobal::GetProfileTexture(const std::string& profile) {
 
 int UIGlobal::GetHomeTumlinsPower() {
     const auto stats = PlayState::InAHomeArea() ? nullptr : ZoSaveLoad::LoadHomeStats(ZoSaveLoad::CAMP);
-    return stats ? stats->m_dragonPower : DrawnObject::TotalDragonPower;
+    return stats ? stats->m_dragonPower : LiveTumlinsPower ? LiveTumlinsPower() : 0;
 }
 
 Vec2 UIGlobal::Bezier(Vec2 p0, Vec2 p1, Vec2 p2, float t) {

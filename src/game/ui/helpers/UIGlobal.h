@@ -2,18 +2,14 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/GiftReward.h"
+#include "game/core/data/ObjectFacts.h"
+#include "game/core/data/RewardLine.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIEnums.h"
 
-class DrawnObject;
-class MatchObjectDefinition;
-class PremiumCurrencyPackDefinition;
-class RewardItem;
-class RewardItemBuff;
 class TimeStamp;
-struct Mail_Reward;
 
 NAMED_ENUM(RewardNameType, Prefab = 0, Gems = 1, Coin = 2, Stone = 3, Energy = 4, TumlinInfinityEnergy = 5,
            Puzzle_pieces = 6, Organize_Props = 7, Coin_Tower = 8, CollectCardPackage = 9);
@@ -39,12 +35,12 @@ public:
         virtual std::optional<std::string> ObjectPrefab(const std::string& name) const = 0;
         // The strength of the object of that name; empty for a name of no object.
         virtual std::optional<float> ObjectStrength(const std::string& name) const = 0;
-        virtual std::string ObjectName(const MatchObjectDefinition& definition) const = 0;
+        // What the information window shows of the object of that name; empty for a name of no object.
+        virtual std::optional<ObjectFacts> Facts(const std::string& name) const = 0;
         // 1 to 4 while a season of the island runs.
         virtual int CurrentSeason() const = 0;
         // A reward's "name,count"; empty for a text that is none.
         virtual std::optional<GiftReward> ParseReward(const std::string& text) const = 0;
-        virtual GiftReward Describe(const RewardItem& reward) const = 0;
         // Whether the name is of an object that the board can hold.
         virtual bool IsObject(const std::string& name) const = 0;
         // The object's name in the player's language; empty for a name of no object.
@@ -57,14 +53,23 @@ public:
         // One orb labelled with the tip, holding the objects of every reward.
         virtual void DropOrb(const std::string& tipName, const std::vector<GiftReward>& objects,
                              bool isLockCamera) const = 0;
-        virtual void ReceiveInHome(const Shared<RewardItem>& reward) const = 0;
-        virtual bool HasGifts(const Mail_Reward& mail) const = 0;
-        // Whether the mail's gifts were taken.
-        virtual bool ReceiveMail(const Shared<Mail_Reward>& mail) const = 0;
+        // Drops the reward's object in a free cell of the home camp.
+        virtual void ReceiveInHome(const RewardLine& reward) const = 0;
+    };
+
+    // What the buff window shows of a reward that raises buffs: the buff's text, the reward's icon and the buff's
+    // value before and after it.
+    struct BuffWindow {
+        std::string buffText;
+        std::string iconName;
+        int oldCount = 0;
+        int newCount = 0;
     };
 
     // The rewards outlive every helper. Answers the ones that they replace.
     static const Rewards* SetRewards(const Rewards* rewards) { return std::exchange(s_rewards, rewards); }
+    // The creature power of the camp on show, which the world answers. Without it the live power is 0.
+    static inline std::function<int()> LiveTumlinsPower;
 
     // Time and date.
     static std::string GetFormatTime(const std::optional<TimeStamp>& endTimeStamp);
@@ -89,8 +94,8 @@ public:
     static std::string GetCurrencyPrefabByCurrencyID(CurrencyID currencyID);
     static std::string GetGiftRewardShowPrefabName(const std::string& name);
     static std::string GetGiftRewardShowCount(const std::string& name, int num);
-    static std::string GetCurrencyNameOrPrefabName(const std::string& name,
-                                                   const Shared<MatchObjectDefinition>& definition);
+    // The name of the object of the template `prefabName` for a reward of an object.
+    static std::string GetCurrencyNameOrPrefabName(const std::string& name, const std::string& prefabName);
     static std::string TryGetSeasonItemNowPrefab(const std::string& oldName);
     static bool TryToGiftReward(const std::string& json, std::vector<GiftReward>& rewardList);
 
@@ -102,7 +107,7 @@ public:
     static void GiveReward_WithTip(const std::string& tipName, const std::vector<GiftReward>& rewardList,
                                    EnumEconEarnType earnType, bool giveInCurrentLevel = false,
                                    bool showRewardPanel = true);
-    static void GiveReward_WithTip(const std::string& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
+    static void GiveReward_WithTip(const std::string& tipName, std::span<const RewardLine> rewardItems,
                                    EnumEconEarnType earnType, bool giveInCurrentLevel = false,
                                    bool showRewardPanel = true);
     static void GiveRewardDirectly(const std::string& tipName, const std::vector<GiftReward>& rewardList,
@@ -112,27 +117,30 @@ public:
     static void GiveRewardInCurrentLevel_ByNameCount(const std::string& name, int count, bool showTip = true);
     static void GiveRewardInGarden_ByNameCount(const std::string& name, int count, EnumEconEarnType earnType,
                                                bool showTip = true);
-    static void GiveReward(const Shared<RewardItem>& rewardItem);
-    static void GiveGiftItemInHome(const Shared<Mail_Reward>& mailReward, Action<> finishCB = {});
+    static void GiveReward(const RewardLine& rewardItem);
+    // A mail's gifts, `giftCount` of them, are taken by `receive` in a home area; the finish runs once it took them.
+    static void GiveGiftItemInHome(size_t giftCount, const std::function<bool()>& receive, Action<> finishCB = {});
     // Credits a reward that is only a number, past any cap. False for objects, puzzle pieces and card packs.
     static bool TryCreditCurrency(RewardNameType type, int count, const std::string& reason);
     // The green "received" toast; nothing for a name that is no object.
     static void ShowReceivedTip(const std::string& prefabName);
 
     // Windows and looks.
-    static void ShowBuffWindow(const Shared<RewardItemBuff>& rewardItemBuff);
-    static void ShowDrawnObjectInfoWindow(Ref<DrawnObject> drawnObject, bool hideFirstUI = false);
-    static void ShowDrawnObjectInfoWindow(const Shared<MatchObjectDefinition>& definition, bool hideFirstUI = false);
+    static void ShowBuffWindow(const BuffWindow& buff);
+    // The window of an object whose definition is at hand, or of a world object's definition.
+    static void ShowDrawnObjectInfoWindow(const ObjectFacts& object, bool hideFirstUI = false);
+    // Only for an object with creature power or a short description.
     static void ShowDrawnObjectInfoWindow(const std::string& prefabName, bool hideFirstUI = false);
     // The level line, then the creature power or the short description.
-    static std::string DescribeObject(const Shared<MatchObjectDefinition>& definition);
+    static std::string DescribeObject(const ObjectFacts& object);
     // "Level 3", or nothing for an object without a visible level.
-    static std::string GetLevelLine(const Shared<MatchObjectDefinition>& definition);
+    static std::string GetLevelLine(const ObjectFacts& object);
     static std::string GetUIBtnSpriteName(UIBtnType btnType);
     // The type whose sprite that is; Green for a name of none.
     static UIBtnType GetUIBtnTypeOfSprite(const std::string& spriteName);
     static Color GetUIBtnLabelEffectColor(UIBtnType btnType);
-    static std::string GetLocalTitle(const Shared<PremiumCurrencyPackDefinition>& definition);
+    // The title of a shop card by the first tag of its pack.
+    static std::string GetLocalTitle(const std::string& firstTag);
     static void AddFollowArrow(Ref<SceneObject> animObj);
     static void RemoveFollowArrow();
 
@@ -148,7 +156,8 @@ public:
     static void ResetPanelSize(Ref<Widget> panel, float x, float y, float width, float height);
     static bool JustifyUI_InUp(Ref<Widget> panel, Ref<SceneObject> uitran);
 
-    static void RemoveAnimTween(Ref<DrawnObject> drawnObject);
+    // Stills the idle motion of an object pictured in a panel.
+    static void RemoveAnimTween(Ref<Component> drawnObject);
     // Textures and sprites are both pictures, whole and centred.
     static Picture Texture2DToSprite(const Picture& texture) { return texture; }
     static Picture GetProfileTexture(const std::string& profile);

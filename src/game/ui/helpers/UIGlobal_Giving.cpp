@@ -86,10 +86,10 @@ void UIGlobal::GrantVipHeadIcon(const std::string& name) {
     SaveSet::Request(0);
 }
 
-void UIGlobal::GiveReward_WithTip(const std::string& tipName, const std::vector<Shared<RewardItem>>& rewardItems,
+void UIGlobal::GiveReward_WithTip(const std::string& tipName, std::span<const RewardLine> rewardItems,
                                   EnumEconEarnType earnType, bool giveInCurrentLevel, bool showRewardPanel) {
-    const auto gifts = Lists::Select(
-        rewardItems, [](const auto& item) { return s_rewards ? s_rewards->Describe(*item) : GiftReward(); });
+    const auto gifts =
+        Lists::Select(rewardItems, [](const RewardLine& item) { return GiftReward{item.prefabName, item.count}; });
     GiveReward_WithTip(tipName, gifts, earnType, giveInCurrentLevel, showRewardPanel);
 }
 
@@ -166,17 +166,17 @@ void UIGlobal::GiveRewardInGarden_ByNameCount(const std::string& name, int count
     GiveByNameCount(s_rewards, name, count, earnType, PlayState::InAHomeArea(), showTip);
 }
 
-void UIGlobal::GiveReward(const Shared<RewardItem>& rewardItem) {
-    if (!rewardItem || !s_rewards)
+void UIGlobal::GiveReward(const RewardLine& rewardItem) {
+    if (!s_rewards)
         return;
     s_rewards->ReceiveInHome(rewardItem);
-    ShowReceivedTip(s_rewards->Describe(*rewardItem).name);
+    ShowReceivedTip(rewardItem.prefabName);
 }
 
-void UIGlobal::GiveGiftItemInHome(const Shared<Mail_Reward>& mailReward, Action<> finishCB) {
-    if (!mailReward || !s_rewards || !s_rewards->HasGifts(*mailReward))
+void UIGlobal::GiveGiftItemInHome(size_t giftCount, const std::function<bool()>& receive, Action<> finishCB) {
+    if (giftCount == 0 || !receive)
         Log::Error("gift list is null or gift count is zero");
-    else if (PlayState::InAHomeArea() && s_rewards->ReceiveMail(mailReward))
+    else if (PlayState::InAHomeArea() && receive())
         finishCB();
 }
 

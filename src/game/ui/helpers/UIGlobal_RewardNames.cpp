@@ -91,10 +91,12 @@ std::string UIGlobal::GetGiftRewardShowCount(const std::string& name, int num) {
     return Concat(CurrencyOf(type) ? "+" : "x", num);
 }
 
-std::string UIGlobal::GetCurrencyNameOrPrefabName(const std::string& name,
-                                                  const Shared<MatchObjectDefinition>& definition) {
+std::string UIGlobal::GetCurrencyNameOrPrefabName(const std::string& name, const std::string& prefabName) {
     switch (JustifyRewardType(name)) {
-    case RewardNameType::Prefab: return definition && s_rewards ? s_rewards->ObjectName(*definition) : "";
+    case RewardNameType::Prefab: {
+        const auto object = s_rewards ? s_rewards->ObjectDisplayName(prefabName) : std::nullopt;
+        return object.value_or("");
+    }
     case RewardNameType::Gems: return ScriptLocalization::Get("Obj/Name/Premium_1_Root");
     case RewardNameType::Coin: return ScriptLocalization::Get("Obj/Chain/Magic Currency");
     case RewardNameType::Stone: return ScriptLocalization::Get("Obj/Chain/Stone Bricks");

@@ -61,8 +61,8 @@ void UI_DeluxeChest_Item::SetInfo(const std::string& name, const std::string& sh
 }
 
 void UI_DeluxeChest_Item::ClickDrawnObjectBtn() {
-    if (prefabName != "Premium_Currency_Root")
-        UIGlobal::ShowDrawnObjectInfoWindow(drawnObject);
+    if (prefabName != "Premium_Currency_Root" && drawnObject && drawnObject->Definition)
+        UIGlobal::ShowDrawnObjectInfoWindow(drawnObject->Definition->Facts());
 }
 
 void Component_Kivo_RewardScrollItem::Build(PanelBuilder<Component_Kivo_RewardScrollItem>& ui) {
@@ -95,7 +95,7 @@ void Component_Kivo_RewardScrollItem::SetInfo(const Shared<MatchObjectDefinition
     m_redX->SetActive(!enabled);
     m_drawnRewardItemIcon->Show(def->PrefabName, true);
     m_itemName->SetText(def->Name());
-    m_itemLevel->SetText(UIGlobal::GetLevelLine(def));
+    m_itemLevel->SetText(UIGlobal::GetLevelLine(def->Facts()));
     m_itemDesc->SetText(def->DescriptionShort_Base());
     if (def->Rarity) {
         def->Rarity->FormatRarityLabel(m_itemName, def->Name());

@@ -149,7 +149,7 @@ void UIPanel_ShowTip_Vgui::ShowItem(const std::string& prefabName) {
     } else if (MatchObjectDefinition::TryGetValue(prefabName, definition) &&
                (definition->HasDragonPower() || !definition->DescriptionShort_Base().empty())) {
         title->SetText(definition->Name());
-        desc->SetText(kMarkup.Replace(UIGlobal::DescribeObject(definition), ""));
+        desc->SetText(kMarkup.Replace(UIGlobal::DescribeObject(definition->Facts()), ""));
     } else if (prefabName != "gems") {
         return;
     }

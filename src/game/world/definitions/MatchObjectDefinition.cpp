@@ -251,6 +251,10 @@ std::string MatchObjectDefinition::DescriptionShort_Base() const {
     return TextOfTerm(m_locKey_Description);
 }
 
+ObjectFacts MatchObjectDefinition::Facts() const {
+    return {Name(), PrefabName, VisibleLevel, DragonPower, DescriptionShort_Base()};
+}
+
 std::string MatchObjectDefinition::Text2() const {
     return TextOfTerm(m_locKey_Text2);
 }

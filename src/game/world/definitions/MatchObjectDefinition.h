@@ -3,6 +3,7 @@
 #include "game/core/collections/UberDictionary.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/ObjectEnums.h"
+#include "game/core/data/ObjectFacts.h"
 #include "game/core/random/RangeF.h"
 #include "game/core/random/RangeI.h"
 #include "game/creatures/enemies/Enemy.h"
@@ -84,6 +85,7 @@ public:
     std::string NamePlural() const;
     std::string ChainName() const;
     std::string DescriptionShort_Base() const;
+    ObjectFacts Facts() const;
     std::string Text2() const;
     virtual std::string InfoPanelHeadlineText() const;
     const std::string& ChainLocID() const { return m_locKey_Chain; }

@@ -8,7 +8,10 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
+#include "game/ui/helpers/UIGlobal.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+
+AT_START_UP((UIGlobal::LiveTumlinsPower = [] { return DrawnObject::TotalDragonPower; }, true));
 
 bool DrawnObject::ShouldCountDragonPower() const {
     return !IsIcon && Definition && Definition->HasDragonPower();

@@ -101,6 +101,16 @@ Shared<RewardItem> At(const std::vector<Shared<RewardItem>>& rewards, int level)
     return Lists::HasIndex(rewards, level - 1) ? rewards[level - 1] : nullptr;
 }
 
+// The gold pass raises a buff in steps of 10, but for its 15, and otherwise in steps of 5.
+void ShowBuffWindow(const RewardItemBuff& reward) {
+    if (reward.configBuffList.empty())
+        return;
+    const int newCount = reward.configBuffList.front().buffValue;
+    const bool bigSteps = BattlePassActivity::Instance()->IsPayPremiumGoldPass && newCount != 15;
+    UIGlobal::ShowBuffWindow(
+        {reward.buffText, reward.prefabName, std::max(newCount - (bigSteps ? 10 : 5), 0), newCount});
+}
+
 } // namespace
 
 REGISTER_PANEL("Kivo/UIPanel_BattlePass", UIPanel_BattlePass);
@@ -486,7 +496,7 @@ void UIPanel_BattlePass::ShowDetails(Ref<Component_Kivo_DrawnObjectIcon> icon, c
     if (!reward)
         return;
     if (const auto buff = reward.As<RewardItemBuff>())
-        UIGlobal::ShowBuffWindow(buff);
+        ShowBuffWindow(*buff);
     else
         UIGlobal::ShowDrawnObjectInfoWindow(UIGlobal::GetGiftRewardShowPrefabName(reward->prefabName));
 }

@@ -265,7 +265,7 @@ void UIPanel_ProgressPassSlot::ShowDetails(bool isFree) const {
     const Shared<RewardItem>& reward = isFree ? Row().freeGift : Row().goldGift;
     if (!reward || !MatchObjectDefinition::ContainsKey(reward->prefabName))
         return;
-    UIGlobal::ShowDrawnObjectInfoWindow(MatchObjectDefinition::GetDefinition(reward->prefabName));
+    UIGlobal::ShowDrawnObjectInfoWindow(MatchObjectDefinition::GetDefinition(reward->prefabName)->Facts());
 }
 
 void UIPanel_ProgressPassSlot::OfferGoldPass() const {
