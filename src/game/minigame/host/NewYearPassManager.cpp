@@ -6,12 +6,12 @@
 #include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/host/UIPanel_NewYearPass.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/VguiItemRecords.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/ui/framework/UIManager.h"
-#include "game/ui/rewards/VguiItemPanels.h"
 
 using namespace MiniGame::VorivTwo;
 

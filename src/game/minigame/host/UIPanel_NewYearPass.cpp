@@ -9,9 +9,9 @@
 #include "game/minigame/host/UIPanel_NewYearPassWarming.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/panels/VguiItemPanels.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
-#include "game/ui/rewards/VguiItemPanels.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/GameUi.h"
 

@@ -19,12 +19,12 @@
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/UIPanelData_VorivTwo_Pack.h"
 #include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/VguiItemRecords.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/ui/framework/UIManager.h"
-#include "game/ui/rewards/VguiItemPanels.h"
 
 using namespace MiniGame::VorivTwo;
 

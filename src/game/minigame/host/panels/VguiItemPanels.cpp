@@ -1,4 +1,4 @@
-#include "game/ui/rewards/VguiItemPanels.h"
+#include "game/minigame/host/panels/VguiItemPanels.h"
 
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/host/AssetSystem.h"

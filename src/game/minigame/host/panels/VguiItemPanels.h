@@ -1,33 +1,10 @@
 #pragma once
 
-#include "game/core/data/GiftReward.h"
-#include "game/ui/framework/UIEnums.h"
-#include "game/ui/framework/UIPanelDataBase.h"
+#include "game/minigame/host/VguiItemRecords.h"
 #include "game/ui/framework/VguiPanelBase.h"
 
 class Component_Kivo_DrawnObjectIcon;
 class UIPanel_VorivTwo;
-
-class UIPanelData_RewardsPanel_Vgui : public UIPanelDataBase {
-public:
-    UIPanelData_RewardsPanel_Vgui(std::vector<GiftReward> list, Action<> onFinish,
-                                  UIShowLayer layer = UIShowLayer::Vgui_PopUp, const std::string& uniqueID = "default")
-        : UIPanelDataBase("Vgui/UIPanel_RewardsPanel_Vgui", layer, uniqueID),
-          rewardList(std::move(list)),
-          finishCB(std::move(onFinish)) {}
-
-    std::vector<GiftReward> rewardList;
-    Action<> finishCB;
-};
-
-class UIPanelData_ShowTip_Vgui : public UIPanelDataBase {
-public:
-    explicit UIPanelData_ShowTip_Vgui(std::string name, UIShowLayer layer = UIShowLayer::Vgui_PopUp,
-                                      const std::string& uniqueID = "default")
-        : UIPanelDataBase("Vgui/UIPanel_ShowTip_Vgui", layer, uniqueID), prefabName(std::move(name)) {}
-
-    std::string prefabName;
-};
 
 // Shows the rewards of the mini-game in slots built once, one reward a slot; they fly into its counters as the panel
 // closes.
