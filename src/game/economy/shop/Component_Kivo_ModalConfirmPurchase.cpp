@@ -88,13 +88,13 @@ void ConfirmPurchase::InitFromDefinition(const Shared<ModalDialogDefinition>& de
 }
 
 void ConfirmPurchase::ShowFocalObject() {
-    const auto& focal = m_record->FocalObjectDefinition;
+    const auto& pictured = m_record->FocalObjectDefinition;
+    const auto focal = pictured ? MatchObjectDefinition::GetDefinition(pictured->FocalPrefabName()) : nullptr;
     if (!focal)
         return;
     m_drawnFocalObject->Object()->Parent()->SetActive(true);
-    const auto pictured = m_drawnFocalObject->Show(focal->PrefabName);
-    if (focal->IsAMonsterDef())
-        UIGlobal::RemoveAnimTween(pictured);
+    if (const auto shown = m_drawnFocalObject->Show(focal->PrefabName); focal->IsAMonsterDef())
+        UIGlobal::RemoveAnimTween(shown);
     const bool explainsLoot = focal->TapBehavior && !focal->HasCategory(CategoryID::HideLootInfoButtonInBuyConf) &&
                               VorivTumlinsAppConfig::LOOT_BOX_INFO_ENABLED();
     m_lootInfoButton->Object()->SetActive(explainsLoot);

@@ -5,10 +5,8 @@
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIEnums.h"
-#include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
 
 using MessageBox = Component_Kivo_ModalDialog1ButtonPlain;
 using QuestionBox = Component_Kivo_ModalDialog2ButtonPlain;
@@ -64,10 +62,9 @@ void MessageBox::InitFromDefinition(const Shared<ModalDialogDefinition>& definit
     if (const auto& focal = record->FocalObjectDefinition) {
         DrawnFocalObject->Object()->Parent()->SetActive(true);
         SpinningRays->SetActive(record->ShowRaysForFocalObject);
-        const auto pictured =
-            DrawnFocalObject->Show(record->showPrefabName.empty() ? focal->PrefabName : record->showPrefabName);
-        if (focal->IsAMonsterDef())
-            UIGlobal::RemoveAnimTween(pictured);
+        DrawnFocalObject->Show(record->showPrefabName.empty() ? focal->FocalPrefabName() : record->showPrefabName);
+        if (focal->IsFocalCreature())
+            DrawnFocalObject->StopIdleMotion();
         Body->SetText(GlobalValues::k_defaultDialogTextColorRed + record->BodyText);
     }
 }

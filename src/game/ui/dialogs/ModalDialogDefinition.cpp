@@ -3,7 +3,6 @@
 #include "game/core/play/PlayState.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/text/ScriptLocalization.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
 
 namespace {
 
@@ -60,9 +59,8 @@ Definition ModalDialogDefinition::SetAD(bool show, ADRewardType aDRewardType) {
 
 Definition ModalDialogDefinition::Presets::PurchaseConfirmation(
     const std::string& headerText, const std::string& bodyText, CurrencyID currencyType, int cost, bool,
-    const Shared<MatchObjectDefinition>& focalObject, bool showSpinningRaysForFocalObject,
-    Action<> eventPlayerConfirmed, Action<> eventCancelled, bool showAdButton, ADRewardType aDRewardType,
-    const std::string& guidString) {
+    const Shared<FocalObject>& focalObject, bool showSpinningRaysForFocalObject, Action<> eventPlayerConfirmed,
+    Action<> eventCancelled, bool showAdButton, ADRewardType aDRewardType, const std::string& guidString) {
     // The buyer is waiting for an answer, so the notice gives the cancel.
     if (currencyType == CurrencyID::Premium && !PlayState::CanMakePurchase())
         return NoPurchaseNotice()->SetCallbacks({}, std::move(eventCancelled));
@@ -77,8 +75,8 @@ Definition ModalDialogDefinition::Presets::PurchaseConfirmation(
 
 Definition ModalDialogDefinition::Presets::StarterPackPurchaseConfirmation(
     const std::string& headerText, const std::string& bodyText, const std::string& localizedCost, bool obscureScreen,
-    const Shared<MatchObjectDefinition>& focalObject, bool showSpinningRaysForFocalObject,
-    Action<> eventPlayerConfirmed, Action<> eventPlayerCancelled) {
+    const Shared<FocalObject>& focalObject, bool showSpinningRaysForFocalObject, Action<> eventPlayerConfirmed,
+    Action<> eventPlayerCancelled) {
     if (!PlayState::CanMakePurchase())
         return NoPurchaseNotice();
     return MakeShared<ModalConfirmStarterPackDefinition>()

@@ -2,10 +2,9 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/services/ads/AdManager.h"
+#include "game/ui/dialogs/FocalObject.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPanelDataBase.h"
-
-class MatchObjectDefinition;
 
 // The open record of a dialog. The caller fills it, and the popup reads it back in InitFromDefinition.
 class ModalDialogDefinition : public UIPanelDataBase {
@@ -14,14 +13,15 @@ public:
         // While purchases are switched off, a gem price gives a notice instead of a confirmation.
         static Shared<ModalDialogDefinition>
         PurchaseConfirmation(const std::string& headerText, const std::string& bodyText, CurrencyID currencyType,
-                             int cost, bool obscureScreen, const Shared<MatchObjectDefinition>& focalObject,
+                             int cost, bool obscureScreen, const Shared<FocalObject>& focalObject,
                              bool showSpinningRaysForFocalObject, Action<> eventPlayerConfirmed,
                              Action<> eventCancelled = {}, bool showAdButton = false,
                              ADRewardType aDRewardType = ADRewardType::None, const std::string& guidString = "");
-        static Shared<ModalDialogDefinition> StarterPackPurchaseConfirmation(
-            const std::string& headerText, const std::string& bodyText, const std::string& localizedCost,
-            bool obscureScreen, const Shared<MatchObjectDefinition>& focalObject, bool showSpinningRaysForFocalObject,
-            Action<> eventPlayerConfirmed, Action<> eventPlayerCancelled = {});
+        static Shared<ModalDialogDefinition>
+        StarterPackPurchaseConfirmation(const std::string& headerText, const std::string& bodyText,
+                                        const std::string& localizedCost, bool obscureScreen,
+                                        const Shared<FocalObject>& focalObject, bool showSpinningRaysForFocalObject,
+                                        Action<> eventPlayerConfirmed, Action<> eventPlayerCancelled = {});
         static Shared<ModalDialogDefinition> AutoToAdDialog(const std::string& headerText, const std::string& bodyText,
                                                             Action<> eventPlayerConfirmed, Action<> eventCancelled,
                                                             ADTag aDTag, bool useIntervel, const std::string& adID,

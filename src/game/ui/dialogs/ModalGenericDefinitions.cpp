@@ -1,14 +1,13 @@
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 
 #include "game/ui/text/ScriptLocalization.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
 
 namespace {
 
 using OneButton = ModalGeneric1ButtonDefinition;
 using TwoButtons = ModalGeneric2ButtonDefinition;
 using Str = const std::string&;
-using Focal = const Shared<MatchObjectDefinition>&;
+using Focal = const Shared<FocalObject>&;
 
 constexpr const char* kPlainMessageKey = "Kivo/UIPanel_GenericPopup1";
 

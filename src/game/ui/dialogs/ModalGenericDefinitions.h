@@ -5,8 +5,6 @@
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 
-class MatchObjectDefinition;
-
 // The standard message box: a header, a body, one button and perhaps a pictured object.
 class ModalGeneric1ButtonDefinition : public ModalDialogDefinition {
 public:
@@ -26,9 +24,9 @@ public:
                                     Action<> confirmCallback = {});
         static Record Simple1Button(const std::string& headerText, const std::string& bodyText,
                                     const std::string& closeButtonText, bool obscureScreen,
-                                    const Shared<MatchObjectDefinition>& focalObject,
-                                    bool showSpinningRaysForFocalObject, Action<> modalClosedCallback = {},
-                                    UIShowLayer layer = UIShowLayer::Popup, Action<> confirmCallback = {});
+                                    const Shared<FocalObject>& focalObject, bool showSpinningRaysForFocalObject,
+                                    Action<> modalClosedCallback = {}, UIShowLayer layer = UIShowLayer::Popup,
+                                    Action<> confirmCallback = {});
         static Record Scrollable1Button(const std::string& headerText, const std::string& bodyText,
                                         UIShowLayer layer = UIShowLayer::Popup);
     };
@@ -38,13 +36,13 @@ public:
 
     Record SetTexts(const std::string& headerText, const std::string& bodyText);
     Record SetConfirmLabel(const std::string& value);
-    Record SetFocalObject(const Shared<MatchObjectDefinition>& value, bool enableRays = false);
-    Record SetFocalObject(const Shared<MatchObjectDefinition>& value, const std::string& prefabToShow, bool enableRays);
+    Record SetFocalObject(const Shared<FocalObject>& value, bool enableRays = false);
+    Record SetFocalObject(const Shared<FocalObject>& value, const std::string& prefabToShow, bool enableRays);
 
     std::string HeaderText;
     std::string BodyText;
     std::string ConfirmButtonLabel;
-    Shared<MatchObjectDefinition> FocalObjectDefinition;
+    Shared<FocalObject> FocalObjectDefinition;
     std::string showPrefabName; // Pictured in place of the focal object's own template.
     bool ShowRaysForFocalObject = false;
 };
@@ -66,13 +64,12 @@ public:
                                     const std::string& greenButtonText, const std::string& redButtonText,
                                     Action<> greenButtonCallback, Action<> redButtonCallback, Action<> closedCallback,
                                     bool closeWithExternalTap, bool obscureScreen,
-                                    const Shared<MatchObjectDefinition>& focalObject,
-                                    bool showSpinningRaysForFocalObject);
+                                    const Shared<FocalObject>& focalObject, bool showSpinningRaysForFocalObject);
         static Record Simple2Button(const std::string& headerText, const std::string& bodyText,
                                     const std::string& greenButtonText, const std::string& redButtonText,
                                     Action<> greenButtonCallback, Action<> redButtonCallback, Action<> closedCallback,
                                     bool closeWithExternalTap, bool obscureScreen,
-                                    const Shared<MatchObjectDefinition>& focalObject, const std::string& showPrefabName,
+                                    const Shared<FocalObject>& focalObject, const std::string& showPrefabName,
                                     bool showSpinningRaysForFocalObject, int num);
     };
 

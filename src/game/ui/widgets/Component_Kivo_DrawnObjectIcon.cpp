@@ -4,6 +4,7 @@
 #include "game/core/globals/GlobalValues.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
+#include "game/ui/helpers/UIGlobal.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -30,6 +31,10 @@ Ref<DrawnObject> Component_Kivo_DrawnObjectIcon::Show(const std::string& prefabN
 void Component_Kivo_DrawnObjectIcon::Clear() {
     if (const auto held = std::exchange(m_drawnObject, {}))
         held->DestroyDrawnObject_UI_Icon();
+}
+
+void Component_Kivo_DrawnObjectIcon::StopIdleMotion() {
+    UIGlobal::RemoveAnimTween(m_drawnObject);
 }
 
 void Component_Kivo_DrawnObjectIcon::SetGrey(bool grey) {

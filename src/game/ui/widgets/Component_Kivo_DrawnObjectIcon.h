@@ -14,6 +14,8 @@ public:
     Ref<DrawnObject> Show(const std::string& prefabName, bool alignToBottom = false);
     void Clear();
     void SetGrey(bool grey);
+    // A pictured creature stands still.
+    void StopIdleMotion();
 
     Ref<DrawnObject> DrawnObj() const { return m_drawnObject; }
     bool HasDrawnObject() const { return static_cast<bool>(m_drawnObject); }

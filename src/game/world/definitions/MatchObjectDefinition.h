@@ -8,6 +8,7 @@
 #include "game/core/random/RangeI.h"
 #include "game/creatures/enemies/Enemy.h"
 #include "game/presentation/audio/AudioClipRef.h"
+#include "game/ui/dialogs/FocalObject.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchRecipe.h"
 #include "game/world/definitions/Rarity.h"
@@ -31,7 +32,7 @@ NAMED_ENUM(DiscoveryItemStateID, NONE, Undiscovered, JustDiscoveredAndUnlockable
 
 // One kind of world object: its row of the object sheets, keyed by the name of its template. Definitions are loaded
 // at start-up and live for the whole run.
-class MatchObjectDefinition : public EnableShared<MatchObjectDefinition> {
+class MatchObjectDefinition : public EnableShared<MatchObjectDefinition>, public FocalObject {
 public:
     using ObjectHook = void (*)(Ref<DrawnObject>);
     using DestroyedHook = void (*)(Ref<DrawnObject>, DeathReasonID);
@@ -86,6 +87,8 @@ public:
     std::string ChainName() const;
     std::string DescriptionShort_Base() const;
     ObjectFacts Facts() const;
+    const std::string& FocalPrefabName() const override { return PrefabName; }
+    bool IsFocalCreature() const override { return IsAMonsterDef(); }
     std::string Text2() const;
     virtual std::string InfoPanelHeadlineText() const;
     const std::string& ChainLocID() const { return m_locKey_Chain; }
