@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/GiftReward.h"
+#include "game/core/data/ObjectFacts.h"
 #include "game/core/services/ZoServices.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/economy/buffs/ModalDialog_BuffInfo.h"
@@ -20,6 +21,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -260,6 +262,36 @@ TEST(DialogRecords, ThePresetsChooseTheDialogItsButtonsAndItsCallbacks) {
 }
 
 // A tip shown just before a level loads would stand over the loading screen for the rest of its time.
+// By name the window opens only for an object that has creature power or a short description; with the object's own
+// facts it opens for any, and in the camp the helpers read the board's live creature power.
+TEST_F(Dialogs, TheObjectInfoWindowOpensForTheObjectsThatHaveSomethingToTell) {
+    Play("skip-tutorial");
+    const Ref<UIManager> ui = UIManager::Instance();
+    const auto plain = MatchObjectDefinition::GetDefinition("Dragon_Grass_1_Root")->Facts();
+    const struct {
+        std::function<void()> open;
+        bool opens;
+        const char* what;
+    } cases[] = {
+        {[] { UIGlobal::ShowDrawnObjectInfoWindow(std::string("Dragon_Grass_1_Root")); }, true, "a creature's name"},
+        {[] { UIGlobal::ShowDrawnObjectInfoWindow(std::string("No_Such_Object")); }, false, "a name of no object"},
+        {[] { UIGlobal::ShowDrawnObjectInfoWindow(std::string("SceneWorldUITitle_001")); }, false,
+         "a name of an object with nothing to tell"},
+        {[&] { UIGlobal::ShowDrawnObjectInfoWindow(ObjectFacts{plain.name, plain.prefabName}); }, true,
+         "facts without power or description"},
+    };
+    for (const auto& [open, opens, what] : cases) {
+        open();
+        Play("wait 1");
+        EXPECT_EQ(ui->IsFirstUI("Kivo/UIPanel_DrawnObjectInfo"), opens) << what;
+        if (opens)
+            Play("back\n wait 1");
+    }
+    const int power = std::exchange(DrawnObject::TotalDragonPower, 37);
+    EXPECT_EQ(UIGlobal::GetHomeTumlinsPower(), 37);
+    DrawnObject::TotalDragonPower = power;
+}
+
 TEST_F(Dialogs, TheLoadingScreenTakesAwayAToastShownBeforeIt) {
     Toast::ShowTip("Not enough room!", InfoTextColorID::Red);
     Play("wait 0.3");
