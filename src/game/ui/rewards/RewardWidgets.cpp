@@ -1,7 +1,6 @@
 #include "game/ui/rewards/RewardWidgets.h"
 
 #include "game/core/data/ObjectEnums.h"
-#include "game/social/mail/MailUtils.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
@@ -38,13 +37,12 @@ void UI_RewardItem::Build(PanelBuilder<UI_RewardItem>& ui) {
     ui->countLabel = slot.Number("Count").Anchor(Side::BottomRight, -10, 4);
 }
 
-void UI_RewardItem::SetRewardItem(const Shared<GiftItem>& giftItem) {
-    const std::string key = giftItem ? giftItem->GetPrefabName() : "";
-    Object()->SetActive(!key.empty());
-    if (key.empty())
+void UI_RewardItem::SetRewardItem(const std::string& prefabName, int num) {
+    Object()->SetActive(!prefabName.empty());
+    if (prefabName.empty())
         return;
-    drawnObjectContainer->Show(key);
-    countLabel->SetText(giftItem->num >= 1 ? Format("x{0}", giftItem->num) : "");
+    drawnObjectContainer->Show(prefabName);
+    countLabel->SetText(num >= 1 ? Format("x{0}", num) : "");
 }
 
 void UI_DeluxeChest_Item::Build(PanelBuilder<UI_DeluxeChest_Item>& ui) {

@@ -5,7 +5,6 @@
 class Component_Kivo_DrawnObjectIcon;
 class DrawnObject;
 class MatchObjectDefinition;
-struct GiftItem;
 
 NAMED_ENUM(RewardTierID, Free = 0, Elite = 1, Exalted = 2);
 
@@ -25,7 +24,8 @@ public:
 class UI_RewardItem : public UIBase {
 public:
     static void Build(PanelBuilder<UI_RewardItem>& ui);
-    void SetRewardItem(const Shared<GiftItem>& giftItem);
+    // The template of a mail's gift and its count; an empty template hides the gift.
+    void SetRewardItem(const std::string& prefabName, int num);
 
     Ref<Component_Kivo_DrawnObjectIcon> drawnObjectContainer;
     Ref<Label> countLabel;
