@@ -1,6 +1,7 @@
 #include "game/app/AdHooks.h"
 
 #include "game/app/Game.h"
+#include "game/economy/ads/panels/UIPanel_TopNoticeBar.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/DailyPass_V2.h"
 #include "game/economy/offers/UserLayer.h"
@@ -13,7 +14,6 @@
 #include "game/level/LevelData.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/FlyADSystem.h"
-#include "game/services/ads/UIPanel_TopNoticeBar.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {

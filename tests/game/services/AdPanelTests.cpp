@@ -1,11 +1,10 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/devtools/ConsoleCommands.h"
+#include "game/economy/ads/panels/UIPanel_BoatAD.h"
 #include "game/economy/currency/Component_EnergyAppointment.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/services/ads/AdManager.h"
-#include "game/services/ads/UIPanel_BoatAD.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/rewards/RewardWidgets.h"
@@ -30,7 +29,7 @@ TEST_F(AdPanels, EachBottlePaysOnceAndTheTenthEarnsTheBonus) {
 TEST_F(AdPanels, ABottleShowsThreeOfItsRewardsAndPaysThemAll) {
     Play("skip-tutorial\n sdk ad finish\n clear");
     AdManager::SetBoatADProgressCount(9);
-    const auto reward = [](const char* name, int count) { return MakeShared<RewardItem>(name, count); };
+    const auto reward = [](const char* name, int count) { return RewardLine{name, count}; };
     int watched = 0;
     const auto open = [&] {
         UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_BoatAD>(

@@ -1,11 +1,10 @@
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/rewards/RewardItem.h"
+#include "game/economy/ads/panels/UIPanel_TopNoticeBar.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/FlyADSystem.h"
-#include "game/services/ads/UIPanel_TopNoticeBar.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
@@ -174,6 +173,23 @@ TEST_F(NoticeBar, EachSourcePaysOnceAndTheOfferIsForgotten) {
     EXPECT_EQ(shop->FindTask("item1")->todayTotalCollectTimes, 1);
     EXPECT_EQ(AdManager::BoatADProgressCount(), AdManager::BoatRewardTimes);
     EXPECT_EQ(fly->TodayWatchCountInGarden, gardenWatches + 1);
+}
+
+TEST(AdOffer, TheRefusedOfferReadsEachNameAndCountAndLeavesOutTheRest) {
+    const struct {
+        const char* text;
+        std::vector<RewardLine> rewards;
+    } cases[] = {
+        {"Stone_2_Root,2;Premium_1_Root,1", {{"Stone_2_Root", 2}, {"Premium_1_Root", 1}}},
+        {"broken;Magic_Coin_2_Root,3,9", {{"Magic_Coin_2_Root", 3}}},
+        {"Life_Orb_2_Root,many", {{"Life_Orb_2_Root", 0}}},
+        {";;", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AdManager::GetPlayAdReward({c.text, "", ADTag::BottleAD}), c.rewards);
+    }
 }
 
 TEST_F(NoticeBar, ClosingForgetsTheOffer) {

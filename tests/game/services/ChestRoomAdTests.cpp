@@ -1,8 +1,8 @@
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/gifts/panels/UI_ChestRoom_Item_AD.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/ads/AdManager.h"
-#include "game/services/ads/UI_ChestRoom_Item_AD.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 

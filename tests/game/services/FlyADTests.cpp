@@ -1,8 +1,7 @@
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/rewards/RewardItem.h"
+#include "game/economy/ads/panels/UIPanel_FlyAD.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/FlyADSystem.h"
-#include "game/services/ads/UIPanel_FlyAD.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
@@ -18,11 +17,11 @@ Shared<FlyADData> Settings(int normals, int gems, int probability = 20, int limi
     data->gemProbability = probability;
     data->rewardItemsList.emplace();
     for (int i = 0; i < normals; ++i)
-        data->rewardItemsList->push_back({MakeShared<RewardItem>("Magic_Coin_2_Root", i + 1)});
+        data->rewardItemsList->push_back({RewardLine{"Magic_Coin_2_Root", i + 1}});
     if (gems >= 0) {
         data->rewardGemList.emplace();
         for (int i = 0; i < gems; ++i)
-            data->rewardGemList->push_back({MakeShared<RewardItem>("Premium_1_Root", i + 1)});
+            data->rewardGemList->push_back({RewardLine{"Premium_1_Root", i + 1}});
     }
     return data;
 }
@@ -204,7 +203,7 @@ TEST(FlyADReward, TheRemoteValueSkipsMalformedItems) {
     EXPECT_EQ(data->limitGemCountOneDay, 2);
     ASSERT_EQ(data->rewardItemsList->size(), 1u);
     ASSERT_EQ((*data->rewardItemsList)[0].size(), 1u);
-    EXPECT_EQ((*data->rewardItemsList)[0][0]->Num(), 3);
+    EXPECT_EQ((*data->rewardItemsList)[0][0].count, 3);
     EXPECT_EQ(data->rewardGemList->size(), 1u);
     EXPECT_FALSE(FlyADData::Parse(R"({"time":0,"limit":3,"items":[]})", false)->rewardGemList);
     EXPECT_FALSE(FlyADData::Parse("", true));

@@ -121,13 +121,11 @@ void Gallery::ShowShopsAndOffers() {
     Show(Presets::AutoToAdDialog(Term("Script/RV_Chalice_GetDialog_Header"), Term("Script/RV_Chalice_Autoplay_Body"),
                                  nothing, {}, ADTag::AutoInterstitial, false, "", false, 9, {}, ADRewardType::Energy));
     Show(MakeShared<UIPanelData_AD>(Term("SceneUI/AD/AddTime/Desc"), ADTag::AddChallengeTime, nothing));
-    Show(MakeShared<UIPanelData_BoatAD>(Term("Script/RV_Bottle_Title"), BoatType::Bottle,
-                                        UIPanelData_BoatAD::Rewards{MakeShared<RewardItem>("Premium_1_Root", 1),
-                                                                    MakeShared<RewardItem>("Magic_Coin_2_Root", 3),
-                                                                    MakeShared<RewardItem>("Stone_2_Root", 2)},
-                                        UIPanelData_BoatAD::Rewards{MakeShared<RewardItem>("Premium_3_Root", 1)},
-                                        nothing));
-    Show(MakeShared<UIPanelData_FlyAD>(nullptr));
+    Show(MakeShared<UIPanelData_BoatAD>(
+        Term("Script/RV_Bottle_Title"), BoatType::Bottle,
+        UIPanelData_BoatAD::Rewards{{"Premium_1_Root", 1}, {"Magic_Coin_2_Root", 3}, {"Stone_2_Root", 2}},
+        UIPanelData_BoatAD::Rewards{{"Premium_3_Root", 1}}, nothing));
+    Show(MakeShared<UIPanelData_FlyAD>());
     Show(MakeShared<UIPanelData_TopNoticeBar>(
         AdManager::ADFailLoadEvent{"Life_Orb_2_Root,1;Stone_2_Root,2", "bottle1", ADTag::BottleAD}));
     const auto promotion = Activity_CrossPromotion::Instance();

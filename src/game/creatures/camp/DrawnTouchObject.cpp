@@ -4,13 +4,12 @@
 #include "game/core/debug/DebugSystem.h"
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
 #include "game/presentation/audio/AudioManager.h"
-#include "game/services/ads/UIPanel_BoatAD.h"
+#include "game/services/ads/UIPanelData_BoatAD.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -50,7 +49,7 @@ void ShowNotice(const std::string& title, const std::string& text, const std::st
 }
 
 UIPanelData_BoatAD::Rewards OneReward(const GiftReward& reward) {
-    return {MakeShared<RewardItem>(reward.name, reward.num)};
+    return {RewardLine{reward.name, reward.num}};
 }
 
 void OpenBottle(const std::string& bottle, Action<> finished) {

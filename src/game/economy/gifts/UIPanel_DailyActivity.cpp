@@ -2,12 +2,12 @@
 
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/ads/panels/UIPanel_ADShop.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/events/seasonal/panels/UIPanel_Returned.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/AdManager.h"
-#include "game/services/ads/UIPanel_ADShop.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -3,7 +3,6 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/random/RandomUtil.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -27,7 +26,7 @@ OrderedMap<std::string, Shared<ADShop_Task>> ADShop_Task::ParseTable(const Json&
         for (const char* bonus : {"bonus1", "bonus2", "bonus3"}) {
             const std::vector<std::string> parts = Text::Split(member[bonus].AsString(), ',');
             if (parts.size() == 2)
-                task->rewardItems.push_back(MakeShared<RewardItem>(parts[0], Parse::Int(parts[1]).value_or(0)));
+                task->rewardItems.push_back({parts[0], Parse::Int(parts[1]).value_or(0)});
         }
         tasks.Set(key, task);
     }
@@ -41,8 +40,8 @@ int ADShop_Task::ShownWatchCount() const {
 }
 
 std::string ADShop_Task::RewardText() const {
-    return Text::Join(";", Lists::Select(rewardItems, [](const Shared<RewardItem>& item) {
-                          return Concat(item->PrefabName(), ',', item->Num());
+    return Text::Join(";", Lists::Select(rewardItems, [](const RewardLine& item) {
+                          return Concat(item.prefabName, ',', item.count);
                       }));
 }
 
@@ -137,7 +136,7 @@ Shared<ADShop_Task> ADShopSystem::FindTask(const std::string& taskKey) const {
     return task ? *task : nullptr;
 }
 
-bool ADShopSystem::OnTaskWatched(const std::string& taskKey, const std::vector<Shared<RewardItem>>& rewards) {
+bool ADShopSystem::OnTaskWatched(const std::string& taskKey, const std::vector<RewardLine>& rewards) {
     const Shared<ADShop_Task> task = FindTask(taskKey);
     if (!task)
         return false;
@@ -149,12 +148,11 @@ bool ADShopSystem::OnTaskWatched(const std::string& taskKey, const std::vector<S
     return true;
 }
 
-void ADShopSystem::TryCollect(const std::string& taskKey, const std::vector<Shared<RewardItem>>& rewards) {
+void ADShopSystem::TryCollect(const std::string& taskKey, const std::vector<RewardLine>& rewards) {
     const Shared<ADShop_Task> task = FindTask(taskKey);
     if (!task || !task->CanCollect())
         return;
-    UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(rewards), EnumEconEarnType::AD_SHOP, false,
-                                 true);
+    UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), rewards, EnumEconEarnType::AD_SHOP, false, true);
     ++task->todayTotalCollectTimes;
     SaveData();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "game/core/data/RewardLine.h"
 #include "game/core/patterns/Singleton.h"
-
-class RewardItem;
 
 // One daily ad task: its rewards are paid once for every `needwatchTimes` watches, `limitCollectTimes` times a day.
 class ADShop_Task {
 public:
     std::string taskKey;
-    std::vector<Shared<RewardItem>> rewardItems;
+    std::vector<RewardLine> rewardItems;
     int limitCollectTimes = 0;
     int needwatchTimes = 0;
     int todayTotalCollectTimes = 0;
@@ -52,9 +51,9 @@ public:
     // The task of today's shop under that key, or null.
     Shared<ADShop_Task> FindTask(const std::string& taskKey) const;
     // Counts a finished watch of the task, and pays it when a round is complete. False when the task is not today's.
-    bool OnTaskWatched(const std::string& taskKey, const std::vector<Shared<RewardItem>>& rewards);
+    bool OnTaskWatched(const std::string& taskKey, const std::vector<RewardLine>& rewards);
     // Pays the rewards when the task of today has a payout due.
-    void TryCollect(const std::string& taskKey, const std::vector<Shared<RewardItem>>& rewards);
+    void TryCollect(const std::string& taskKey, const std::vector<RewardLine>& rewards);
     bool CanWatch(const ADShop_Task& task) const;
     TimeSpan CoolDown() const { return TimeSpan::FromSeconds(watchADIntervelCD); }
 

@@ -1,10 +1,8 @@
 #include "game/services/ads/AdManager.h"
 
-#include "game/core/data/DataExtensions.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -12,9 +10,11 @@
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
-#include "game/services/ads/UIPanel_TopNoticeBar.h"
+#include "game/services/ads/UIPanelData_TopNoticeBar.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
+#include "game/ui/framework/PopupUIBase.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 
@@ -55,6 +55,22 @@ struct AdPayOut {
 
 Action<>& PayOut() {
     return WorldInstance<AdPayOut>().pay;
+}
+
+// Offers again, in the notice bar, what was refused for want of an ad, unless the bar is open already. The panels that
+// made the offer give way to it.
+void OfferAgain(const AdManager::ADFailLoadEvent& offer) {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!ui)
+        return;
+    Ref<PopupUIBase> open;
+    if (ui->TryGetUI("Kivo/UIPanel_TopNoticeBar", open))
+        return;
+    for (const char* panel : {"Kivo/UIPanel_FlyAD", "Kivo/UIPanel_BoatAD"}) {
+        if (ui->TryGetUI(panel, open))
+            ui->CloseUIPanel(panel);
+    }
+    UIManager::Show(MakeShared<UIPanelData_TopNoticeBar>(offer), ShowUIType::AddFirst);
 }
 
 } // namespace
@@ -195,7 +211,7 @@ void AdManager::OnHandleAdLoad(const std::string& result) {
         return;
     const ADFailLoadEvent offer = *adFailEvent;
     if (IsAvailable(offer))
-        UIPanel_TopNoticeBar::Open(offer);
+        OfferAgain(offer);
     else
         ClearFailEvent();
 }
@@ -208,9 +224,15 @@ bool AdManager::IsAvailable(const ADFailLoadEvent& offer) {
     return !GetPlayAdReward(offer).empty();
 }
 
-std::vector<Shared<RewardItem>> AdManager::GetPlayAdReward(const ADFailLoadEvent& offer) {
-    const auto rewards = Lists::Select(Text::Split(offer.reward, ';', Text::RemoveEmpty), RewardItem::ParseData);
-    return DataExtensions::RemoveEmptyItem(rewards);
+std::vector<RewardLine> AdManager::GetPlayAdReward(const ADFailLoadEvent& offer) {
+    // Each "name,count"; further parts are ignored, and a text without a count is left out.
+    std::vector<RewardLine> rewards;
+    for (const std::string& text : Text::Split(offer.reward, ';', Text::RemoveEmpty)) {
+        const std::vector<std::string> parts = Text::Split(text, ',');
+        if (parts.size() >= 2)
+            rewards.push_back({parts[0], Parse::Int(parts[1]).value_or(0)});
+    }
+    return rewards;
 }
 
 int AdManager::BoatADProgressCount() {

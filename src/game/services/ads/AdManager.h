@@ -1,8 +1,7 @@
 #pragma once
 
+#include "game/core/data/RewardLine.h"
 #include "game/sdk/bridge/SdkEnums.h"
-
-class RewardItem;
 
 // Where an ad is shown. The member's name is the placement that the SDK gets.
 NAMED_ENUM(ADTag, Default = 0, BabyTask, Chest, ChestRoom, Energy, WakeUpTumlin, AddChallengeTime, HomeADIcon,
@@ -72,7 +71,7 @@ public:
     static void AddFailEvent(const ADFailLoadEvent& offer);
     static void ClearFailEvent();
     static bool IsAvailable(const ADFailLoadEvent& offer);
-    static std::vector<Shared<RewardItem>> GetPlayAdReward(const ADFailLoadEvent& offer);
+    static std::vector<RewardLine> GetPlayAdReward(const ADFailLoadEvent& offer);
     static void OnHandleAdLoad(const std::string& result);
 
     static int BoatADProgressCount();

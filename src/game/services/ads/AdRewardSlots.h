@@ -29,12 +29,12 @@ struct AdRewardSlots {
     void Build(const UiNode& grid, int slots, const Look& look);
     // Fills the first slots with the rewards, each as `show` gives it a Shown, and hides the others.
     template <class Reward, class ShowReward>
-    void Show(const std::vector<Shared<Reward>>& rewards, ShowReward show) const {
+    void Show(const std::vector<Reward>& rewards, ShowReward show) const {
         for (int slot = 0; slot < Lists::Count(itemsArray); ++slot) {
             const bool shown = slot < Lists::Count(rewards);
             itemsArray[slot]->SetActive(shown);
             if (shown)
-                Fill(slot, show(*rewards[slot]));
+                Fill(slot, show(rewards[slot]));
         }
     }
 

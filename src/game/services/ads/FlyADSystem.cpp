@@ -3,7 +3,6 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -20,8 +19,7 @@ FlyADSystem::FlyADData::Rewards ParseOffer(const Json& offer) {
         const std::vector<std::string> parts = Text::Split(offer[member].AsString(), ',');
         if (parts.size() != 2)
             continue;
-        rewards.push_back(
-            MakeShared<RewardItem>(UIGlobal::TryGetSeasonItemNowPrefab(parts[0]), Parse::Int(parts[1]).value_or(0)));
+        rewards.push_back({UIGlobal::TryGetSeasonItemNowPrefab(parts[0]), Parse::Int(parts[1]).value_or(0)});
     }
     return rewards;
 }

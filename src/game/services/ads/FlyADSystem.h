@@ -1,8 +1,7 @@
 #pragma once
 
+#include "game/core/data/RewardLine.h"
 #include "game/core/patterns/Singleton.h"
-
-class RewardItem;
 
 // Decides when a balloon ad may drift across an area, and counts the day's watches of each area: the home camp, event
 // levels and normal levels. The counters are kept in the preference storage.
@@ -11,7 +10,7 @@ public:
     // One area's remote settings.
     class FlyADData {
     public:
-        using Rewards = std::vector<Shared<RewardItem>>;
+        using Rewards = std::vector<RewardLine>;
 
         int intervalSecond = 0;
         int limitCountOneDay = 0;

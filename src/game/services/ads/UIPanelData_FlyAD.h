@@ -2,13 +2,11 @@
 
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 
-class DrawnObject;
-
-// Opens the balloon ad's panel for the balloon that was tapped.
+// Opens the balloon ad's panel for the balloon that was tapped, named by its object's GUID (0 for none).
 class UIPanelData_FlyAD : public ModalDialogDefinition {
 public:
-    explicit UIPanelData_FlyAD(Ref<DrawnObject> object)
-        : ModalDialogDefinition("Kivo/UIPanel_FlyAD"), drawnObject(std::move(object)) {}
+    explicit UIPanelData_FlyAD(uint64_t balloon = 0)
+        : ModalDialogDefinition("Kivo/UIPanel_FlyAD"), balloonGuid(balloon) {}
 
-    Ref<DrawnObject> drawnObject;
+    uint64_t balloonGuid;
 };

@@ -29,7 +29,7 @@ void Component_OnTapBehavior::CustomCall_ProgressionDupePurchasedTap() {
 }
 
 void Component_OnTapBehavior::CustomCall_FlyADTapped() {
-    UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_FlyAD>(m_owner));
+    UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_FlyAD>(m_owner->GUID()));
     ZoAnalyticsHelper::FlyADEvent_OpenUIPanel();
 }
 

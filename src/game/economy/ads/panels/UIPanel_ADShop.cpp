@@ -1,8 +1,7 @@
-#include "game/services/ads/UIPanel_ADShop.h"
+#include "game/economy/ads/panels/UIPanel_ADShop.h"
 
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/services/ads/AdManager.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -66,11 +65,11 @@ void UI_ADShop_Item::SetItemInfo(const Shared<ADShop_Task>& shown) {
         SetShown(iconContainers[slot], has);
         if (!has)
             continue;
-        const Shared<RewardItem>& reward = task->rewardItems[slot];
-        drawnObjects[slot] = UIGlobal::GetGiftRewardShowPrefabName(reward->PrefabName());
+        const RewardLine& reward = task->rewardItems[slot];
+        drawnObjects[slot] = UIGlobal::GetGiftRewardShowPrefabName(reward.prefabName);
         if (drawnObjectIcons[slot]->PrefabNameOfDrawnObject() != drawnObjects[slot])
             drawnObjectIcons[slot]->Show(drawnObjects[slot]);
-        countLabels[slot]->SetText(UIGlobal::GetGiftRewardShowCount(reward->PrefabName(), reward->Num()));
+        countLabels[slot]->SetText(UIGlobal::GetGiftRewardShowCount(reward.prefabName, reward.count));
     }
     RefreshBtnState();
 }

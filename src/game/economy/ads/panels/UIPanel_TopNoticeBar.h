@@ -1,18 +1,8 @@
 #pragma once
 
-#include "game/services/ads/AdManager.h"
 #include "game/services/ads/AdRewardSlots.h"
-#include "game/ui/dialogs/ModalDialogDefinition.h"
+#include "game/services/ads/UIPanelData_TopNoticeBar.h"
 #include "game/ui/framework/PopupUIBase.h"
-
-// Opens the bar with an offer that found no ad.
-class UIPanelData_TopNoticeBar : public ModalDialogDefinition {
-public:
-    explicit UIPanelData_TopNoticeBar(AdManager::ADFailLoadEvent offer)
-        : ModalDialogDefinition("Kivo/UIPanel_TopNoticeBar", UIShowLayer::Popup), adFailEvent(std::move(offer)) {}
-
-    AdManager::ADFailLoadEvent adFailEvent;
-};
 
 // Once an ad has loaded, offers again what was refused for want of one, and pays it as its feature would have: a
 // balloon, a bottle or an ad-shop task. Every way out forgets the offer.
@@ -25,7 +15,6 @@ public:
 
     static constexpr int kSlots = 3;
 
-    static void Open(const AdManager::ADFailLoadEvent& offer);
     static void Build(PanelBuilder<UIPanel_TopNoticeBar>& ui);
 
     void InitPanel() override;
@@ -50,6 +39,6 @@ private:
     Ref<Label> label_content;
     Ref<SceneObject> btn_Close;
     Ref<SceneObject> btn_Watch;
-    std::vector<Shared<RewardItem>> currentReward;
+    std::vector<RewardLine> currentReward;
     Shared<UIPanelData_TopNoticeBar> data;
 };

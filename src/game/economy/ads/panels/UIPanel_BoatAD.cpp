@@ -1,7 +1,6 @@
-#include "game/services/ads/UIPanel_BoatAD.h"
+#include "game/economy/ads/panels/UIPanel_BoatAD.h"
 
 #include "game/core/assets/PrefabDB.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/services/ads/AdManager.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -13,16 +12,16 @@
 namespace {
 
 void GiveAll(const UIPanelData_BoatAD::Rewards& rewards) {
-    for (const Shared<RewardItem>& reward : rewards)
-        UIGlobal::GiveReward(reward->Line());
+    for (const RewardLine& reward : rewards)
+        UIGlobal::GiveReward(reward);
 }
 
 // A heap of gems is labelled with what it is worth.
-int ShownBonusCount(const RewardItem& bonus) {
+int ShownBonusCount(const RewardLine& bonus) {
     Shared<MatchObjectDefinition> gems;
     const bool isGems = Lists::Contains(PrefabDB::kPrefabNames_Gems, bonus.prefabName) &&
                         MatchObjectDefinition::TryGetValue(bonus.prefabName, gems);
-    return isGems ? static_cast<int>(gems->Strength) : bonus.num;
+    return isGems ? static_cast<int>(gems->Strength) : bonus.count;
 }
 
 bool IsBottleBonusEarned() {
@@ -30,22 +29,12 @@ bool IsBottleBonusEarned() {
 }
 
 std::string RewardText(const UIPanelData_BoatAD::Rewards& rewards) {
-    return Text::Join(";", Lists::Select(rewards, [](const Shared<RewardItem>& reward) {
-                          return Concat(reward->prefabName, ',', reward->num);
+    return Text::Join(";", Lists::Select(rewards, [](const RewardLine& reward) {
+                          return Concat(reward.prefabName, ',', reward.count);
                       }));
 }
 
 } // namespace
-
-UIPanelData_BoatAD::UIPanelData_BoatAD(std::string title, BoatType type, Rewards perWatch, Rewards bonus,
-                                       Action<> watched, std::string bottle)
-    : ModalDialogDefinition("Kivo/UIPanel_BoatAD"),
-      titleStr(std::move(title)),
-      boatType(type),
-      normalReward(std::move(perWatch)),
-      totalReward(std::move(bonus)),
-      finishCB(std::move(watched)),
-      para(std::move(bottle)) {}
 
 REGISTER_PANEL("Kivo/UIPanel_BoatAD", UIPanel_BoatAD);
 
@@ -100,14 +89,14 @@ void UIPanel_BoatAD::SetInfo() {
                 shown->Object()->SetActive(false);
                 continue;
             }
-            const RewardItem& reward = *data->normalReward[slot];
-            shown->SetRewardItem(reward.prefabName, reward.num);
-            shown->countLabel->SetText(ToText(reward.num));
+            const RewardLine& reward = data->normalReward[slot];
+            shown->SetRewardItem(reward.prefabName, reward.count);
+            shown->countLabel->SetText(ToText(reward.count));
         }
     }
     if (data && !data->totalReward.empty()) {
-        const RewardItem& bonus = *data->totalReward.front();
-        rewardCurrency->SetRewardItem(bonus.prefabName, bonus.num);
+        const RewardLine& bonus = data->totalReward.front();
+        rewardCurrency->SetRewardItem(bonus.prefabName, bonus.count);
         rewardCurrency->countLabel->SetText(ToText(ShownBonusCount(bonus)));
     }
     const bool earned = watched > AdManager::BoatRewardTimes - 1;

@@ -1,7 +1,6 @@
-#include "game/services/ads/UIPanel_FlyAD.h"
+#include "game/economy/ads/panels/UIPanel_FlyAD.h"
 
 #include "game/core/play/PlayState.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -50,7 +49,8 @@ void UIPanel_FlyAD::InitPanel() {
 
 void UIPanel_FlyAD::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
     const auto record = definition.As<UIPanelData_FlyAD>();
-    drawnObject = record ? record->drawnObject : Ref<DrawnObject>();
+    const bool named = record && record->balloonGuid != DrawnObject::k_NO_GUID;
+    drawnObject = named ? DrawnObject::TryGetFromGuidMap(record->balloonGuid) : Ref<DrawnObject>();
 }
 
 ADTag UIPanel_FlyAD::AreaTag() {
@@ -132,9 +132,9 @@ void UIPanel_FlyAD::OnRefresh() {
     }
     if (const FlyADData::Rewards* rewards = RewardAt(*flyADData, rewardIndex))
         currentReward = *rewards;
-    rewardSlots.Show(currentReward, [](const RewardItem& item) {
-        return AdRewardSlots::Shown{UIGlobal::GetGiftRewardShowPrefabName(ChangeName(item.PrefabName())),
-                                    ShownCount(item.Num())};
+    rewardSlots.Show(currentReward, [](const RewardLine& item) {
+        return AdRewardSlots::Shown{UIGlobal::GetGiftRewardShowPrefabName(ChangeName(item.prefabName)),
+                                    ShownCount(item.count)};
     });
 }
 
@@ -170,8 +170,8 @@ void UIPanel_FlyAD::OnWatchAdBtnClick() {
     StopRoutine("AutoAdCountdown");
     label_CountDown->SetText("");
     ZoAnalyticsHelper::FlyADEvent_WatchAD("reward");
-    const std::string rewardText = Text::Join(";", Lists::Select(currentReward, [](const Shared<RewardItem>& item) {
-                                                  return Concat(item->PrefabName(), ',', item->Num());
+    const std::string rewardText = Text::Join(";", Lists::Select(currentReward, [](const RewardLine& item) {
+                                                  return Concat(item.prefabName, ',', item.count);
                                               }));
     // With no ad ready the offer is remembered, and made again by the notice bar once one has loaded.
     AdManager::PlayAd(AreaTag(), rewardText, drawnObject ? ToText(drawnObject->GUID()) : "",
@@ -186,24 +186,20 @@ void UIPanel_FlyAD::CompletedAD() {
     const bool paysSomething = !currentReward.empty();
     switch (AreaTag()) {
     case ADTag::FlyAD_Garden:
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
-                                     EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
         if (paysSomething)
             normal ? system->OnWatchGardenADCB() : system->OnWatchGardenGemADCB();
         break;
     case ADTag::FlyAD_Event: {
-        const FlyADData::Rewards renamed = Lists::Select(currentReward, [](const Shared<RewardItem>& item) {
-            return MakeShared<RewardItem>(ChangeName(item->PrefabName()), item->Num());
-        });
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(renamed), EnumEconEarnType::AD_FLY,
-                                     true, true);
+        const FlyADData::Rewards renamed = Lists::Select(
+            currentReward, [](const RewardLine& item) { return RewardLine{ChangeName(item.prefabName), item.count}; });
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), renamed, EnumEconEarnType::AD_FLY, true, true);
         if (paysSomething)
             normal ? system->OnWatchEventLevelADCB() : system->OnWatchEventLevelGemADCB();
         break;
     }
     default:
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
-                                     EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
         if (paysSomething)
             system->OnWatchNormalLevelADCB();
         break;

@@ -1,4 +1,4 @@
-#include "game/services/ads/UI_ChestRoom_Item_AD.h"
+#include "game/economy/gifts/panels/UI_ChestRoom_Item_AD.h"
 
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"

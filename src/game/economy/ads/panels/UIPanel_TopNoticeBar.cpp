@@ -1,7 +1,6 @@
-#include "game/services/ads/UIPanel_TopNoticeBar.h"
+#include "game/economy/ads/panels/UIPanel_TopNoticeBar.h"
 
 #include "game/core/play/PlayState.h"
-#include "game/economy/rewards/RewardItem.h"
 #include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/FlyADSystem.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -15,27 +14,11 @@ REGISTER_PANEL("Kivo/UIPanel_TopNoticeBar", UIPanel_TopNoticeBar);
 
 namespace {
 
-constexpr const char* kTemplate = "Kivo/UIPanel_TopNoticeBar";
-
 bool IsFlyAD(ADTag tag) {
     return tag == ADTag::FlyAD_Garden || tag == ADTag::FlyAD_Level || tag == ADTag::FlyAD_Event;
 }
 
 } // namespace
-
-void UIPanel_TopNoticeBar::Open(const AdManager::ADFailLoadEvent& offer) {
-    const Ref<UIManager> ui = UIManager::Instance();
-    if (!ui)
-        return;
-    Ref<PopupUIBase> open;
-    if (ui->TryGetUI(kTemplate, open))
-        return;
-    for (const char* panel : {"Kivo/UIPanel_FlyAD", "Kivo/UIPanel_BoatAD"}) {
-        if (ui->TryGetUI(panel, open))
-            ui->CloseUIPanel(panel);
-    }
-    UIManager::Show(MakeShared<UIPanelData_TopNoticeBar>(offer), ShowUIType::AddFirst);
-}
 
 void UIPanel_TopNoticeBar::Build(PanelBuilder<UIPanel_TopNoticeBar>& ui) {
     ui.Mask(&UIPanel_TopNoticeBar::OnBtnCloseClicked);
@@ -75,11 +58,11 @@ void UIPanel_TopNoticeBar::OnRefresh() {
     label_content->SetText(ScriptLocalization::Get("Script/RV_Float_Body"));
     currentReward = AdManager::GetPlayAdReward(data->adFailEvent);
     const bool shop = data->adFailEvent.tag == ADTag::ADShop;
-    rewardSlots.Show(currentReward, [shop](const RewardItem& item) {
+    rewardSlots.Show(currentReward, [shop](const RewardLine& item) {
         if (shop)
-            return AdRewardSlots::Shown{UIGlobal::GetGiftRewardShowPrefabName(item.PrefabName()),
-                                        UIGlobal::GetGiftRewardShowCount(item.PrefabName(), item.Num())};
-        return AdRewardSlots::Shown{item.PrefabName(), item.Num() >= 2 ? Format("x{0}", item.Num()) : ""};
+            return AdRewardSlots::Shown{UIGlobal::GetGiftRewardShowPrefabName(item.prefabName),
+                                        UIGlobal::GetGiftRewardShowCount(item.prefabName, item.count)};
+        return AdRewardSlots::Shown{item.prefabName, item.count >= 2 ? Format("x{0}", item.count) : ""};
     });
 }
 
@@ -106,16 +89,13 @@ void UIPanel_TopNoticeBar::PayFlyAD() {
     // Paid by where the player is now, whichever area the balloon flew in.
     const Ref<FlyADSystem> system = FlyADSystem::Instance();
     if (PlayState::InAHomeArea()) {
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
-                                     EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
         system->OnWatchGardenADCB();
     } else if (PlayState::InAnEventArea()) {
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
-                                     EnumEconEarnType::AD_FLY, true, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, true, true);
         system->OnWatchEventLevelADCB();
     } else {
-        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), RewardItem::Lines(currentReward),
-                                     EnumEconEarnType::AD_FLY, false, true);
+        UIGlobal::GiveReward_WithTip(AdManager::AdRewardTip(), currentReward, EnumEconEarnType::AD_FLY, false, true);
         system->OnWatchNormalLevelADCB();
     }
     if (data->adFailEvent.para.empty())
@@ -127,8 +107,8 @@ void UIPanel_TopNoticeBar::PayFlyAD() {
 void UIPanel_TopNoticeBar::PayBottle() {
     OnBottlePaid.Raise(data->adFailEvent.para);
     AdManager::SetBoatADProgressCount(AdManager::BoatADProgressCount() + 1);
-    for (const Shared<RewardItem>& reward : currentReward)
-        UIGlobal::GiveReward(reward->Line());
+    for (const RewardLine& reward : currentReward)
+        UIGlobal::GiveReward(reward);
 }
 
 void UIPanel_TopNoticeBar::PayADShopTask() {

@@ -1,4 +1,4 @@
-#include "game/services/ads/UIPanel_DupeAD.h"
+#include "game/world/dupes/panels/UIPanel_DupeAD.h"
 
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
