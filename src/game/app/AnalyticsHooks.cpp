@@ -6,6 +6,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/UserLayer.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/events/passes/BattlePassActivity.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -13,16 +14,12 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/analytics/AdjustEvents.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
 
 class LiveFigures final : public ZoAnalyticsHelper::Figures {
 public:
-    ItemFacts DescribeItem(const MatchObjectDefinition& item) const override {
-        return {item.EnglishName, item.ItemLevel, item.EnglishChainName, item.PrefabName, item.ChainPosition};
-    }
     int CurrencyAmount(CurrencyID currency) const override { return Currencies::GetCurrencyAmount(currency); }
     int CampDragonPower() const override { return DrawnObject::GetCampDragonPower(); }
     int AreaDragonPower() const override { return DrawnObject::TotalDragonPower; }
@@ -47,6 +44,7 @@ public:
         const Shared<LevelData> level = Game::CurrentLevelData();
         return level ? std::optional(level->GoalsCompleteInAllChains()) : std::nullopt;
     }
+    int BattlePassMonth() const override { return BattlePassActivity::Instance()->monthlyIndex; }
 };
 
 const LiveFigures s_liveFigures;

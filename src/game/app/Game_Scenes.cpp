@@ -177,9 +177,9 @@ void Game::EndLevel() {
 void Game::ReportLevelLeft() {
     if (InAHomeArea()) {
         ZoServices::RefreshOwnUserModel();
-        LevelUtils::EndLevel(CurrentLevel, EnumLevelEndStatus::CAMP);
+        LevelUtils::EndLevel(Level::ReportedFacts(CurrentLevel), EnumLevelEndStatus::CAMP);
     } else if (CurrentLevel && CurrentLevel->State() == LevelStateID::Playing) {
-        LevelUtils::EndLevel(CurrentLevel, EnumLevelEndStatus::LEAVE);
+        LevelUtils::EndLevel(Level::ReportedFacts(CurrentLevel), EnumLevelEndStatus::LEAVE);
     }
 }
 

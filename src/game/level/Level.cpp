@@ -113,7 +113,7 @@ Shared<Level> Level::Load(const std::string& levelName) {
     }
 
     try {
-        LevelUtils::StartLevel(level);
+        LevelUtils::StartLevel(ReportedFacts(level));
     } catch (const std::exception& error) {
         GuiManager::ErrorMessage("Level.Load(" + levelName + ") failed: " + error.what());
     }
@@ -378,7 +378,7 @@ void Level::ReportVictory() {
     }
     AdjustEvents::OnLevelComplete(ID);
     if (!Data->EverCompleted())
-        Track::LevelWin_FirstTime(Data);
+        Track::LevelWin_FirstTime(Data->LevelID);
 }
 
 void Level::MarkSaveForDeletion() {
@@ -393,6 +393,21 @@ void Level::UpdatePointsCount(int delta, bool isBonusPoints) {
     GoalManager::ScoreUpdated();
     if (delta > 0 && IsHomeLevel())
         OnHomePointsGained.Raise(Points);
+}
+
+std::optional<LevelFacts> Level::ReportedFacts(const Shared<Level>& level) {
+    if (!level)
+        return std::nullopt;
+    const LevelData& data = *level->Data;
+    return LevelFacts{.id = level->ID,
+                      .isHomeArea = data.IsAHomeArea,
+                      .hasSaveFile = level->HasSaveFile(),
+                      .isSecret = data.IsSecret,
+                      .isChallenge = data.IsChallenge,
+                      .timesWon = data.TimesWon,
+                      .timesPlayed = data.TimesPlayed(),
+                      .points = level->Points,
+                      .duration = data.IsAHomeArea ? level->SessionDuration() : level->PlayerTime()};
 }
 
 int Level::TryGetCampHighScore() {

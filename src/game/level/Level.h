@@ -7,6 +7,7 @@
 #include "game/core/time/Timer.h"
 #include "game/level/LevelStates.h"
 #include "game/persistence/service/ISavedLevel.h"
+#include "game/services/analytics/LevelUtils.h"
 #include "game/world/maps/MapData.h"
 
 class Cell;
@@ -94,6 +95,8 @@ public:
     static void DropLevelLootOrb(Ref<DrawnObject> orb);
     static void DropLevelLootOrb_UseForGiveReward(Ref<DrawnObject> orb);
     static int TryGetCampHighScore();
+    // What the analytics reports of the level's start and end tell of it now; none for a missing level.
+    static std::optional<LevelFacts> ReportedFacts(const Shared<Level>& level);
     static int TryGetCampHealLandCount();
     static int TryGetCampUnhealLandCount();
     static bool TryGetUnlockInFogCount(FogGroupID fogGroupID, int& count);

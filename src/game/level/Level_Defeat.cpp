@@ -88,7 +88,7 @@ void Level::ExitAfterDefeat() {
     if (std::exchange(m_exitBooked, true))
         return;
     ++Data->TimesLost;
-    LevelUtils::EndLevel(SharedFromThis(), EnumLevelEndStatus::LOSE);
+    LevelUtils::EndLevel(ReportedFacts(SharedFromThis()), EnumLevelEndStatus::LOSE);
     SaveEndOfVisit();
     if (DropFromBackPath)
         DropFromBackPath(ID);
@@ -123,7 +123,7 @@ void Level::Update_Resetting() {
         m_stateDelay = Timer(kResetSendHomeSeconds);
         m_resettingState =
             Update_Instant_UnSummonAll() ? ResettingStateID::PauseBeforeExit : ResettingStateID::ResetAndExit;
-        LevelUtils::EndLevel(SharedFromThis(), EnumLevelEndStatus::RESTART);
+        LevelUtils::EndLevel(ReportedFacts(SharedFromThis()), EnumLevelEndStatus::RESTART);
         break;
     case ResettingStateID::PauseBeforeExit:
         if (m_stateDelay.IsUpdateDone(Time::Delta()))

@@ -368,7 +368,7 @@ void Level::Update_Complete_Points_TickUp() {
     }
 
     m_scoreStamp = StampFor(Points, *Data);
-    LevelUtils::EndLevel(SharedFromThis(), EnumLevelEndStatus::SUCCESS);
+    LevelUtils::EndLevel(ReportedFacts(SharedFromThis()), EnumLevelEndStatus::SUCCESS);
     if (m_scoreStamp == WinStampTierID::NONE) {
         CheckHighScore();
         return;

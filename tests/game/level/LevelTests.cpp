@@ -133,6 +133,15 @@ TEST_F(LevelTest, BarsInTheWorldStayUnderTheResultScreen) {
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
+// A start is reported as the camp's, as a new game on a level without a save of its own, or as one in the middle.
+TEST_F(LevelTest, EachStartIsReportedAsTheCampANewGameOrAGameInTheMiddle) {
+    Play("enter Level_1_2\n save\n enter Level_Home\n enter Level_1_2");
+    const std::string log = Files::Read(Application::DataFolder() / "analytics.log").value_or("");
+    for (const char* start : {R"(["start","type,camp,level,Level_Home,)", R"(["start","type,newg,level,Level_1_2,)",
+                              R"(["start","type,midg,level,Level_1_2,)"})
+        EXPECT_THAT(log, testing::HasSubstr(start));
+}
+
 // Beside "New record!" the best is the score just made; without a record it is the best that still stands.
 TEST_F(LevelTest, TheBestScoreOfTheResultIsTheOneThatStandsAfterTheWin) {
     for (const int bestBefore : {0, 1'000'000}) {

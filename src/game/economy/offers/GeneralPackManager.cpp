@@ -3,6 +3,7 @@
 #include "game/core/data/BundleItem.h"
 #include "game/core/data/FogGroupID.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/catalog/PackAnalytics.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/GeneralPackOffer.h"
@@ -118,7 +119,7 @@ bool GeneralPackManager::OnPaySuccessAction(const Shared<PremiumCurrencyPackDefi
         case GeneralPack_fogChest:
             // The chest's own handler grants the pack and closes the panel; granting it here again would pay twice.
             FogChestSystem::Instance()->OnPayFogChestRewardSuccess(definition);
-            ZoAnalyticsHelper::BuyGeneralPack(definition);
+            ZoAnalyticsHelper::BuyGeneralPack(AnalyticsPack(definition));
             return true;
         case GeneralPack_shopPack_1:
         case GeneralPack_shopPack_2:
@@ -145,7 +146,7 @@ bool GeneralPackManager::OnPaySuccessAction(const Shared<PremiumCurrencyPackDefi
 
 void GeneralPackManager::Grant(const Shared<PremiumCurrencyPackDefinition>& definition,
                                const std::vector<RewardPackItem>& copy) const {
-    ZoAnalyticsHelper::BuyGeneralPack(definition);
+    ZoAnalyticsHelper::BuyGeneralPack(AnalyticsPack(definition));
     if (!copy.empty())
         RewardPackSystem::Instance()->GiveReward(copy, otherRewardsToEvent.empty(), ShowUIType::AddFirst, "", false);
     UIManager::Instance()->HideUI(kPanelKey);

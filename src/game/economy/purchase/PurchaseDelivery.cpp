@@ -7,6 +7,7 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/economy/catalog/BundleService.h"
+#include "game/economy/catalog/PackAnalytics.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
@@ -250,10 +251,10 @@ bool PurchaseDelivery::DeliverPass() {
     } else if (product.IsNewPassPremiumPass()) {
         HandOver(Handover::NewPassPremiumPass);
     } else if (product.IsLevelPass()) {
-        Analytics::Track_Event_GoldPass(product.SaveID, m_product);
+        Analytics::Track_Event_GoldPass(product.SaveID, AnalyticsPack(m_product));
         HandOver(Handover::LevelPass);
     } else if (product.IsTumlinPowerPass()) {
-        Analytics::Track_Event_GoldPass(product.SaveID, m_product);
+        Analytics::Track_Event_GoldPass(product.SaveID, AnalyticsPack(m_product));
         HandOver(Handover::TumlinPowerPass);
     } else if (product.IsVorivTwoEvent1BP()) {
         HandOver(Handover::NewYearPass);
@@ -402,13 +403,13 @@ void PurchaseDelivery::CountPurchase() {
     InnerMetrics::SetNumPurchasesMade(InnerMetrics::NumPurchasesMade() + 1);
     InnerMetrics::SetMostRecentSpend(TimeStamp::Current());
     InnerMetrics::SetTotalPurchasePrice(InnerMetrics::TotalPurchasePrice() + m_product->Cost);
-    UserDayAction::OnPurchaseSuccess(m_product, m_product->Cost);
+    UserDayAction::OnPurchaseSuccess(m_product->VantelID, m_product->Cost);
     AdjustEvents::OnPurchase();
     AudioManager::Play(AudioManager::SFX_PremiumPurchased);
     UserLayer::OnPaySuccess(m_product);
 
     if (m_product->IsAutoChooseShopPay()) {
-        Analytics::BuyAutoChooseShopPack(m_product);
+        Analytics::BuyAutoChooseShopPack(AnalyticsPack(m_product));
         if (const auto basket = PremiumCurrencyPackDefinition::Find(m_product->SaveID)) {
             basket->NumberOfGems = 0;
             basket->BundleItems.clear();

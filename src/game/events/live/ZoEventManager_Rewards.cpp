@@ -22,6 +22,7 @@
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
+#include "game/world/definitions/MatchObjectAnalytics.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -93,7 +94,7 @@ void ZoEventManager::PayTier(const Shared<SaveData_Event>& record, int tier, Vec
     if (!MatchObjectDefinition::TryGetValue(reward.name, definition))
         return;
     ZoAnalyticsHelper::SendEventRewardEvent(eventDefinition ? eventDefinition->GetEventName() : "UNDEFINED",
-                                            ToText(tier + 1), definition);
+                                            ToText(tier + 1), AnalyticsItem(definition));
     for (int i = 0; i < reward.num; ++i) {
         paid.push_back(definition);
         if (PlayState::InAHomeArea()) {
@@ -277,7 +278,7 @@ void ZoEventManager::OnPayAgainRewardGems(int index) {
         return;
     ZoAnalyticsHelper::game_analysis_action("event_bringhome_gems");
     ZoAnalyticsHelper::SendEventRewardEvent(eventDefinition ? eventDefinition->GetEventName() : "UNDEFINED",
-                                            ToText(index + 1), definition);
+                                            ToText(index + 1), AnalyticsItem(definition));
     for (int i = 0; i < reward.num; ++i) {
         if (PlayState::InAHomeArea()) {
             if (const Ref<DrawnObject> object = DrawnObject::CreateAtPointAndSwoopToFreeCell(reward.name, Vec2()))

@@ -5,6 +5,7 @@
 #include "game/core/assets/AssetLoaderService.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/catalog/PackAnalytics.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -613,7 +614,7 @@ void DivoShipBattlePassManager::PaySucessAction(const Shared<PremiumCurrencyPack
         (i < kGoldRowsPerPanel ? first : second).push_back(paid.golds[size_t(i)]);
     GiveRewards(first);
     GiveRewards(second);
-    ZoAnalyticsHelper::Track_Event_GoldPass(SaveID_PremiumPackDef_Prefix, definition);
+    ZoAnalyticsHelper::Track_Event_GoldPass(SaveID_PremiumPackDef_Prefix, AnalyticsPack(definition));
     if (const auto panel = OpenPanel())
         panel->OnRefresh();
 }

@@ -3,6 +3,7 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/assets/DownloadTextureManager.h"
 #include "game/core/config/Consts.h"
+#include "game/economy/catalog/PackAnalytics.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/persistence/service/CampKeys.h"
@@ -234,7 +235,7 @@ void NewPassManager::AddEffectDic(const TaskInfo& task) {
 
 void NewPassManager::PaySuccessCallBack(const Shared<PremiumCurrencyPackDefinition>& definition) {
     ManagerTaskPass()->OnBuyPassComplete();
-    ZoAnalyticsHelper::Track_Event_GoldPass(SaveID_PremiumPackDef, definition);
+    ZoAnalyticsHelper::Track_Event_GoldPass(SaveID_PremiumPackDef, AnalyticsPack(definition));
     Ref<PopupUIBase> panel;
     if (UIManager::Instance()->TryGetUI(Consts::UIPanel_NewPass, panel))
         panel->OnRefresh();

@@ -21,6 +21,7 @@
 #include "game/services/analytics/Track.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/world/definitions/MatchObjectAnalytics.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -155,8 +156,8 @@ void Component_Kivo_BringHomeMenu::TrackSelectedPurchases() {
                 ZoAnalyticsHelper::SendRewardChestEvent("victory", "purchased", definition->PrefabName,
                                                         VictoryChestManager::NumberOfOccupiedSlots(), -1);
         }
-        ZoAnalyticsHelper::SendLevelRewardEvent(levelID, definition, -1, item->m_selected, CurrencyID::Premium,
-                                                definition->TakeHomeCost);
+        ZoAnalyticsHelper::SendLevelRewardEvent(levelID, AnalyticsItem(definition), -1, item->m_selected,
+                                                CurrencyID::Premium, definition->TakeHomeCost);
     }
 }
 

@@ -1,8 +1,5 @@
 #include "game/services/analytics/LevelUtils.h"
 
-#include "game/economy/currency/Currencies.h"
-#include "game/level/Level.h"
-#include "game/level/LevelData.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 
 namespace {
@@ -12,21 +9,19 @@ constexpr int kUnknownTotal = -1;
 
 } // namespace
 
-void LevelUtils::StartLevel(const Shared<Level>& level) {
+void LevelUtils::StartLevel(const std::optional<LevelFacts>& level) {
     if (!level)
         return;
-    const LevelData& data = *level->Data;
-    ZoAnalyticsHelper::SendStartLevelEvent(data.IsAHomeArea, !level->HasSaveFile(), level->ID, data.TimesWon,
-                                           data.TimesPlayed(), kUnknownTotal, Currencies::Emblems(),
-                                           Currencies::Premium(), Currencies::Stone(), data.IsSecret, data.IsChallenge);
+    ZoAnalyticsHelper::SendStartLevelEvent(
+        level->isHomeArea, !level->hasSaveFile, level->id, level->timesWon, level->timesPlayed, kUnknownTotal,
+        ZoAnalyticsHelper::CurrencyAmount(CurrencyID::Emblems), ZoAnalyticsHelper::CurrencyAmount(CurrencyID::Premium),
+        ZoAnalyticsHelper::CurrencyAmount(CurrencyID::Stone), level->isSecret, level->isChallenge);
 }
 
-void LevelUtils::EndLevel(const Shared<Level>& level, EnumLevelEndStatus status) {
+void LevelUtils::EndLevel(const std::optional<LevelFacts>& level, EnumLevelEndStatus status) {
     if (!level)
         return;
-    const bool atHome = level->Data->IsAHomeArea;
-    ZoAnalyticsHelper::SendEndLevelEvent(atHome ? EnumLevelEndStatus::CAMP : status, level->ID,
-                                         level->Data->TimesPlayed(), kUnknownTotal, level->Points,
-                                         levelStats.vorivCount, levelStats.movesCount, levelStats.orderCount,
-                                         atHome ? level->SessionDuration() : level->PlayerTime());
+    ZoAnalyticsHelper::SendEndLevelEvent(level->isHomeArea ? EnumLevelEndStatus::CAMP : status, level->id,
+                                         level->timesPlayed, kUnknownTotal, level->points, levelStats.vorivCount,
+                                         levelStats.movesCount, levelStats.orderCount, level->duration);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class Level;
+#include "game/core/time/Timer.h"
 
 NAMED_ENUM(EnumLevelEndStatus, SUCCESS = 1, LOSE = 2, LEAVE = 3, CAMP = 4, RESTART = 5);
 
@@ -23,12 +23,27 @@ struct LevelStats {
     bool allTilesHealed = false;
 };
 
+// What the reports of a level's start and end tell of it, as the level gives them when it reports.
+struct LevelFacts {
+    std::string id;
+    bool isHomeArea = false;
+    bool hasSaveFile = false;
+    bool isSecret = false;
+    bool isChallenge = false;
+    int timesWon = 0;
+    int timesPlayed = 0;
+    int points = 0;
+    // The home area's session, or the player's time on a level.
+    Timer duration;
+};
+
 // Holds the running statistics and reports the start and end of each level.
 class LevelUtils {
 public:
     static inline LevelStats levelStats;
     static LevelStats& Stats() { return levelStats; }
 
-    static void StartLevel(const Shared<Level>& level);
-    static void EndLevel(const Shared<Level>& level, EnumLevelEndStatus status);
+    // Nothing is reported of a missing level.
+    static void StartLevel(const std::optional<LevelFacts>& level);
+    static void EndLevel(const std::optional<LevelFacts>& level, EnumLevelEndStatus status);
 };

@@ -1,9 +1,7 @@
 #include "game/services/analytics/Track.h"
 
-#include "game/level/LevelData.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
 
 void VantelCustomEventSender::SendCurrentEventData(const std::string& eventName,
                                                    std::initializer_list<Json::Member> parameters) {
@@ -59,13 +57,13 @@ void Track::OptInOutChanged(bool optedOut) {
     InnerMetrics::SetMetricsOn(!optedOut);
 }
 
-std::string Track::GetDrawnObjDisplayName(const Shared<MatchObjectDefinition>& definition) {
-    const std::string name = definition->ChainName().empty() ? definition->Name() : definition->ChainName();
-    return definition->HasVisibleLevel() ? Concat(name, "-", definition->VisibleLevel) : name;
+std::string Track::GetDrawnObjDisplayName(const std::string& name, const std::string& chainName, int visibleLevel) {
+    const std::string& shown = chainName.empty() ? name : chainName;
+    return visibleLevel > 0 ? Concat(shown, "-", visibleLevel) : shown;
 }
 
-void Track::LevelWin_FirstTime(const Shared<LevelData>& levelData) {
-    Sender::Glimvane_LevelWon_FirstTime(levelData->LevelID);
+void Track::LevelWin_FirstTime(const std::string& levelId) {
+    Sender::Glimvane_LevelWon_FirstTime(levelId);
 }
 
 void Track::PurchasedStoreOrBuildItem(const std::string& item, int amount, CurrencyID currency) {

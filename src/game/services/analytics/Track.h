@@ -2,9 +2,6 @@
 
 #include "game/core/data/CurrencyID.h"
 
-class LevelData;
-class MatchObjectDefinition;
-
 // Sends the few custom events of the engine's own analytics, while the player allows it.
 class VantelCustomEventSender {
 public:
@@ -48,11 +45,12 @@ public:
     static void Disable() { OptInOutChanged(true); }
     static void OptInOutChanged(bool optedOut);
 
-    static std::string GetDrawnObjDisplayName(const Shared<MatchObjectDefinition>& definition);
+    // The chain name, or the name without one, then "-" and the visible level where it is 1 or more.
+    static std::string GetDrawnObjDisplayName(const std::string& name, const std::string& chainName, int visibleLevel);
 
     static void SettingChanged(const std::string& /*settingName*/, bool /*switchedItOn*/) {}
     static void SpendGems(const std::string& /*location*/, int /*amount*/, const std::string& /*item*/ = "") {}
-    static void LevelWin_FirstTime(const Shared<LevelData>& levelData);
+    static void LevelWin_FirstTime(const std::string& levelId);
     static void SpendGems_UnlockChest(int amount) { Sender::Glimvane_SpendGems("Unlock Chest", amount); }
     static void SpendGems_RefillChalices(int amount) { Sender::Glimvane_SpendGems("Refill Chalices", amount); }
     static void SpendGems_SpeedUpSleep(int amount) { Sender::Glimvane_SpendGems("Speed Up - Sleep", amount); }

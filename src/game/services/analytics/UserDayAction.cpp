@@ -2,7 +2,6 @@
 
 #include "game/backend/documents/AccountDocuments.h"
 #include "game/core/logging/LogUtils.h"
-#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -114,17 +113,17 @@ void UserDayAction::OnPlayAd(int rewardId) {
     SaveDay();
 }
 
-void UserDayAction::OnPurchaseSuccess(const Shared<PremiumCurrencyPackDefinition>& pack, float price) {
+void UserDayAction::OnPurchaseSuccess(const std::string& payId, float price) {
     try {
-        Today().OnPurchase(pack, price);
+        Today().OnPurchase(payId, price);
         User_Property::SendDayData(Today());
     } catch (const std::exception& e) {
         LogUtils::LogErrorToSDK("OnPurchaseSuccess error!", e);
     }
 }
 
-void UserDayAction::OnPurchase(const Shared<PremiumCurrencyPackDefinition>& pack, float price) {
-    purchaseVantelIDList.push_back(pack->VantelID);
+void UserDayAction::OnPurchase(const std::string& payId, float price) {
+    purchaseVantelIDList.push_back(payId);
     ++purchaseMade;
     purchasePrice += price;
     CalcHistoryData();

@@ -4,7 +4,6 @@
 #include "game/persistence/sync/ZoSyncObject.h"
 
 class ByteArchive;
-class PremiumCurrencyPackDefinition;
 class SyncArchive;
 
 SYNC_KEYS(UserActions, DayActions, LastAppopenAdNum);
@@ -54,7 +53,7 @@ public:
     static Records GetSaveObjList();
     static void SetLastAddNum(int count);
     static void OnPlayAd(int rewardId);
-    static void OnPurchaseSuccess(const Shared<PremiumCurrencyPackDefinition>& pack, float price);
+    static void OnPurchaseSuccess(const std::string& payId, float price);
     static void OnEnterCamp() { CalcHistoryData(); }
     static void SaveDay();
     static void CalcHistoryData();
@@ -87,6 +86,6 @@ private:
     static OrderedMap<int, UserDayAction>& DayUserDatas();
     static UserDayAction& Today();
     static void SetUserPropertys();
-    void OnPurchase(const Shared<PremiumCurrencyPackDefinition>& pack, float price);
+    void OnPurchase(const std::string& payId, float price);
     void AddToStatistics(int daysAgo) const;
 };

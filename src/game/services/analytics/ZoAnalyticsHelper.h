@@ -1,12 +1,11 @@
 #pragma once
 
+#include "game/core/data/BundleItem.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/GameStateID.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 
-class MatchObjectDefinition;
-class PremiumCurrencyPackDefinition;
 class TimeStamp;
 
 // The value of an event's parameter: a text, or anything that prints as one.
@@ -30,26 +29,34 @@ struct ZoAnalyticsProgressionDupe {
 // about the player. Nothing is queued, and no failure reaches the caller.
 class ZoAnalyticsHelper {
 public:
+    // The names and places by which the events tell an object's kind, as its definition gives them.
+    struct ItemFacts {
+        std::string englishName;
+        int level = -1;
+        std::string englishChainName;
+        std::string prefabName;
+        int chainPosition = -1;
+    };
+    // What the purchase events tell of a real-money product, as its definition gives it.
+    struct PackFacts {
+        std::string SaveID;
+        std::string VantelID;
+        float Cost = 0; // US dollars.
+        int NumberOfGems = 0;
+        std::vector<BundleItem> BundleItems;
+        std::string DebugAnalyticsStoreItemName;
+    };
+
     using Name = const std::string&;
     using Value = const AnalyticsValue&;
-    using Pack = const Shared<PremiumCurrencyPackDefinition>&;
-    using Item = const Shared<MatchObjectDefinition>&;
+    using Pack = const Shared<PackFacts>&;
+    using Item = const std::optional<ItemFacts>&;
 
     // What the events tell of the player and the area, which the features answer at start-up. Until they have, every
     // figure is 0, there is no camp, event, level or scene, and the player pays nothing.
     class Figures {
     public:
-        // The names and places by which the events tell an object's kind.
-        struct ItemFacts {
-            std::string englishName;
-            int level = -1;
-            std::string englishChainName;
-            std::string prefabName;
-            int chainPosition = -1;
-        };
-
         virtual ~Figures() = default;
-        virtual ItemFacts DescribeItem(const MatchObjectDefinition& item) const = 0;
         virtual int CurrencyAmount(CurrencyID currency) const = 0;
         virtual int CampDragonPower() const = 0;
         // The dragon power of the area being played.
@@ -65,11 +72,15 @@ public:
         virtual std::optional<std::string> LiveEventName() const = 0;
         // Empty while no level is being played.
         virtual std::optional<int> LevelGoalsComplete() const = 0;
+        // The month of the battle pass being run, which names its purchases.
+        virtual int BattlePassMonth() const = 0;
     };
 
     // The figures outlive every event. Answers the ones that they replace.
     static const Figures* SetFigures(const Figures* figures) { return std::exchange(s_figures, figures); }
     static int AreaDragonPower() { return s_figures ? s_figures->AreaDragonPower() : 0; }
+    static int CurrencyAmount(CurrencyID currency) { return s_figures ? s_figures->CurrencyAmount(currency) : 0; }
+    static int BattlePassMonth() { return s_figures ? s_figures->BattlePassMonth() : 0; }
 
     static constexpr const char* Key_OpenChestOneDay = "OpenChestOneDay";
     static constexpr const char* TRACK_OXA_EVENT_ONLY_ONCE_KEY = "OnlyOnceT.";
@@ -290,7 +301,6 @@ private:
     static void SendEarly(Name event, Fields fields);
     static void Guard(Name message, const std::function<void()>& work);
     static std::string PlayerId();
-    static int CurrencyAmount(CurrencyID currency) { return s_figures ? s_figures->CurrencyAmount(currency) : 0; }
     static int CampHighScore() { return s_figures ? s_figures->CampHighScore() : 0; }
     static int HighestUnlockedLevel() { return s_figures ? s_figures->HighestUnlockedLevel() : 0; }
 

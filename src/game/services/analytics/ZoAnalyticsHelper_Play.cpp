@@ -35,7 +35,7 @@ void ZoAnalyticsHelper::SendWithItem(Name event, Fields fields, Item item, int64
 
 void ZoAnalyticsHelper::addItemFields(AnalyticsParams& parameters, Item item, int64_t itemId, Name objectName,
                                       Name objectFID) {
-    const Figures::ItemFacts facts = item && s_figures ? s_figures->DescribeItem(*item) : Figures::ItemFacts();
+    const ItemFacts facts = item.value_or(ItemFacts());
     parameters.Set("item", item ? Text::Replace(facts.englishName, " ", "") : objectName);
     parameters.Set("item_level", ToText(item ? facts.level : -1));
     parameters.Set("item_fid", item                 ? Text::Replace(facts.englishChainName, " ", "")

@@ -2,7 +2,6 @@
 
 #include "game/core/data/BundleItem.h"
 #include "game/core/time/TimeStamp.h"
-#include "game/events/passes/BattlePassActivity.h"
 
 namespace {
 
@@ -11,7 +10,7 @@ std::string WithUtcMonth(const char* prefix) {
 }
 
 std::string WithPassMonth(const char* prefix) {
-    return prefix + ToText(BattlePassActivity::Instance()->monthlyIndex, "D2");
+    return prefix + ToText(ZoAnalyticsHelper::BattlePassMonth(), "D2");
 }
 
 } // namespace

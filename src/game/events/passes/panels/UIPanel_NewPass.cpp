@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "game/core/config/Consts.h"
 #include "game/core/play/PlayState.h"
+#include "game/economy/catalog/PackAnalytics.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"
@@ -759,7 +760,7 @@ void NewPassPanel::TryBuyPass() {
     if (PanelTaskPass()->CanClaimFreePass()) {
         PanelTaskPass()->TryClaimFreePass();
         ZoAnalyticsHelper::Track_Event_GoldPass(NewPassManager::SaveID_PremiumFreePackDef,
-                                                PanelManager()->PremiumPackDef());
+                                                AnalyticsPack(PanelManager()->PremiumPackDef()));
         OnRefresh();
         return;
     }
