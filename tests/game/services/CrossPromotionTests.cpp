@@ -1,5 +1,4 @@
 #include "game/core/time/TimerSystem.h"
-#include "game/economy/inappmessage/InAppMessagePackData.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/promotion/Activity_CrossPromotion.h"
 #include "support/GameFixture.h"
@@ -25,11 +24,7 @@ protected:
         promotion->InitActivity(kConfig);
     }
 
-    void Start(const std::string& package) {
-        Oxa::InAppMessage::InAppMessagePackData pack;
-        pack.crossPromotion_packageID = package;
-        promotion->SaveNewPromotion(pack);
-    }
+    void Start(const std::string& package) { promotion->SaveNewPromotion(package); }
 
     Ref<Activity_CrossPromotion> promotion;
 };
@@ -115,6 +110,16 @@ TEST_F(CrossPromotion, TheConfigurationsStates) {
         promotion->InitActivity(c.config);
         EXPECT_EQ(promotion->InitState(), c.state);
     }
+}
+
+// At its end a promotion waits for its configuration, which the activities then read again at once.
+TEST_F(CrossPromotion, TheEndOfAPromotionHasTheConfigurationReadAgain) {
+    promotion->InitActivity(R"({"duration":60,"rewards":[{"name":"gems","num":20}],"app_info":[{"android":"a"}]})");
+    Start("a");
+    ASSERT_TRUE(Activity_CrossPromotion::HasPromotion());
+    Play("wait 65");
+    EXPECT_FALSE(Activity_CrossPromotion::HasPromotion());
+    EXPECT_NE(promotion->InitState(), ActivityModuleState::NeedRefresh);
 }
 
 TEST_F(CrossPromotion, TheCloudCopyWritesOnlyTheKeysItHolds) {

@@ -130,10 +130,9 @@ void Gallery::ShowShopsAndOffers() {
         AdManager::ADFailLoadEvent{"Life_Orb_2_Root,1;Stone_2_Root,2", "bottle1", ADTag::BottleAD}));
     const auto promotion = Activity_CrossPromotion::Instance();
     promotion->InitActivity(RemoteConfig::TryGetRemoteConfig("activity_cross_promotion"));
-    Oxa::InAppMessage::InAppMessagePackData promoted;
-    promoted.crossPromotion_packageID = "invalid.example.puddlehop";
+    const std::string promoted = "invalid.example.puddlehop";
     promotion->SaveNewPromotion(promoted);
-    Show(MakeShared<UIPanelData_CrossPromotion>(promoted.crossPromotion_packageID, UIShowLayer::Popup));
+    Show(MakeShared<UIPanelData_CrossPromotion>(promoted, UIShowLayer::Popup));
     Show(MakeShared<UIPanelDataBase>("Kivo/UIPanel_MoreGame", UIShowLayer::PopupFront));
     Show("Evaluate", {"press Star2"});
     Show("EvaluateSuggest");

@@ -406,7 +406,7 @@ void InAppMessageQueue::SetPackShow(const std::string& packID) {
     if (CurrentPackData->packType == Type::CycleGift)
         Activity_CycleGift::Instance()->SaveNewCycleGiftPack(*CurrentPackData);
     else if (CurrentPackData->packType == Type::CrossPromotion)
-        Activity_CrossPromotion::Instance()->SaveNewPromotion(*CurrentPackData);
+        Activity_CrossPromotion::Instance()->SaveNewPromotion(CurrentPackData->crossPromotion_packageID);
     TryRefreshCurrentPackData();
 }
 

@@ -54,7 +54,14 @@ bool IsEmptyDocument(const std::string& text) {
     return text.empty() || text == "{}" || text == "[]";
 }
 
+// The configuration is read again when a promotion ends, so that the promotion's state follows it.
+void RefreshOnPromotionEnd() {
+    ActivitySystem::Instance()->RefreshActivity(false);
+}
+
 } // namespace
+
+AT_START_UP((Activity_CrossPromotion::OnPromotionEnded.Add(&RefreshOnPromotionEnd), true));
 
 ActivityBase& ActivitySystem::ActivityOf(ActivityType type) {
     return HooksFor(type).activity();

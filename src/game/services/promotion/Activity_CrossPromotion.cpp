@@ -1,8 +1,6 @@
 #include "game/services/promotion/Activity_CrossPromotion.h"
 
 #include "game/core/time/TimerSystem.h"
-#include "game/economy/inappmessage/InAppMessagePackData.h"
-#include "game/events/live/ActivitySystem.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/AnalyticsUtils.h"
@@ -178,10 +176,10 @@ bool Activity_CrossPromotion::IsPromotionAppID(const std::string& packageID) con
     return IsOpen() && !packageID.empty() && FindApp(packageID);
 }
 
-void Activity_CrossPromotion::SaveNewPromotion(const PackData& pack) {
+void Activity_CrossPromotion::SaveNewPromotion(const std::string& packageID) {
     if (!IsOpen())
         return;
-    ActivityData.PackageID = pack.crossPromotion_packageID;
+    ActivityData.PackageID = packageID;
     ActivityData.EndDate = ServerNow().AddSeconds(ActivityConfig.Duration);
     ActivityData.Claimed = false;
     ActivityData.SaveToLocal();
@@ -262,6 +260,6 @@ void Activity_CrossPromotion::RefreshTimer() {
         const Ref<Activity_CrossPromotion> self = Instance();
         self->nextRefreshTimer = nullptr;
         self->SetInitState(ActivityModuleState::NeedRefresh);
-        ActivitySystem::Instance()->RefreshActivity(false);
+        OnPromotionEnded.Raise();
     });
 }

@@ -6,10 +6,7 @@
 
 namespace Oxa {
 class Timer_DeadTime;
-namespace InAppMessage {
-class InAppMessagePackData;
 }
-} // namespace Oxa
 
 // One app that may be promoted.
 struct CrossPromotionInfo {
@@ -62,13 +59,15 @@ public:
 // The timed promotion of another app: started by the in-app message queue, it pays once when that app is installed.
 class Activity_CrossPromotion : public ActivityBase, public SingletonClass<Activity_CrossPromotion> {
 public:
-    using PackData = Oxa::InAppMessage::InAppMessagePackData;
+    // The running promotion has reached its end, so that the registry reads the activities' configuration again.
+    static inline Event<> OnPromotionEnded;
 
     void InitActivity(const std::string& config) override;
 
     static bool HasPromotion();
     bool IsPromotionAppID(const std::string& packageID) const;
-    void SaveNewPromotion(const PackData& pack);
+    // Starts a promotion of the in-app message pack's package.
+    void SaveNewPromotion(const std::string& packageID);
     bool CheckInstalled() const;
     // Marks the reward claimed, once; the caller pays it.
     bool TryClaimRewards();

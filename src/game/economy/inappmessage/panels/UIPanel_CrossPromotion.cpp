@@ -1,4 +1,4 @@
-#include "game/services/promotion/UIPanel_CrossPromotion.h"
+#include "game/economy/inappmessage/panels/UIPanel_CrossPromotion.h"
 
 #include "game/core/assets/RemoteTextureSystem.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
