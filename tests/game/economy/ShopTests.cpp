@@ -8,11 +8,13 @@
 #include "game/core/services/MDConsts.h"
 #include "game/core/services/ZoServices.h"
 #include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
 #include "game/economy/shop/Component_Kivo_LootInfoButton.h"
@@ -105,6 +107,27 @@ TEST_F(Economy, ALifetimeCardGivesItsGemsOnceADay) {
     Play("away 86400\n wait 1");
     EXPECT_TRUE(cards->TryGiveTodayGemsReward("lt_card_1"));
     EXPECT_EQ(Currencies::Premium(), 116);
+}
+
+// A premium land that is bought is unlocked as it is delivered, and so is the one that a mail gives once; the land's
+// panel gives the unlocking, which lifts the land's fog, as the program starts.
+TEST_F(Economy, ABoughtOrGivenPremiumLandIsUnlocked) {
+    struct Case {
+        int land;
+        std::function<void()> get;
+    };
+    const std::vector<Case> cases = {
+        {2, [] { PurchaseDelivery(PremiumCurrencyPackDefinition::GetPremiumLandDefinition(2)).Run(); }},
+        {4, [] { PremiumShopSystem::TryConfirmPurchasePremiumLand4(); }},
+        {5, [] { PremiumShopSystem::TryConfirmPurchasePremiumLand5(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.land);
+        ASSERT_FALSE(ShopSaveManager::PremiumLandFlag(test.land));
+        test.get();
+        Play("wait 1");
+        EXPECT_TRUE(ShopSaveManager::PremiumLandFlag(test.land));
+    }
 }
 
 // The open gem shop redraws its cards and its balance whenever the shop's rules say that the cards changed.

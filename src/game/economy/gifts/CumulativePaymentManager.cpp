@@ -4,7 +4,6 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
-#include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -159,28 +158,6 @@ std::optional<int> CumulativePaymentManager::BadgePoints(const std::string& save
     if (config->points->ContainsKey(saveId))
         return config->points->Get(saveId);
     return std::nullopt;
-}
-
-void CumulativePaymentManager::TryShowCumulativePoint(Ref<SceneObject> transform, const std::string& saveId) {
-    try {
-        if (!IsOpen() || !transform)
-            return;
-        if (const auto badge = transform->GetComponentInChildren<UI_CumulativePoint>(true))
-            badge->SetCountBySaveID(saveId);
-    } catch (const std::exception& e) {
-        Log::Error(Concat("[CumulativePaymentManager] TryShowCumulativePoint Error! ", e.what()));
-    }
-}
-
-void CumulativePaymentManager::TryHideCumulativePoint(Ref<SceneObject> transform) {
-    try {
-        if (!IsOpen() || !transform)
-            return;
-        if (const auto badge = transform->GetComponentInChildren<UI_CumulativePoint>(true))
-            badge->Object()->SetActive(false);
-    } catch (const std::exception& e) {
-        Log::Error(Concat("[CumulativePaymentManager] TryHideCumulativePoint Error! ", e.what()));
-    }
 }
 
 void CumulativePaymentManager::OpenPanel() const {

@@ -46,9 +46,6 @@ public:
     // What a purchase of the pack adds, as its badge shows it; none when the badge has nothing to say.
     std::optional<int> BadgePoints(const std::string& saveId) const;
 
-    // The badge below a pack's button, when the event is open.
-    void TryShowCumulativePoint(Ref<SceneObject> transform, const std::string& saveId);
-    void TryHideCumulativePoint(Ref<SceneObject> transform);
     void OpenPanel() const;
     void TryAutoOpenPanel(const Action<>& callback) const;
 

@@ -3,7 +3,6 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/gifts/UIPanel_CycleGift.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -15,14 +14,12 @@
 
 namespace {
 
-// Runs the card animation of the panel, when it is open.
-template <class Panel>
-Action<> AnimateCycleGiftWhenOpen(const char* panelKey) {
+// Tells the panel of the key, when one is open, that its card was claimed.
+Action<> SlideWhenOpen(const char* panelKey) {
     return [panelKey] {
         Ref<PopupUIBase> popup;
         if (UIManager::Instance() && UIManager::Instance()->TryGetUI(panelKey, popup))
-            if (const Ref<Panel> panel = popup.As<Panel>())
-                panel->StartAnimation();
+            CycleGiftEntryBase::OnCardClaimed.Raise(panelKey);
     };
 }
 
@@ -163,11 +160,11 @@ bool CycleGiftConfig::PaySuccessEvent(const Shared<PremiumCurrencyPackDefinition
     const CycleEventType type = pendingType;
     CycleGiftActivity* gift = ActivityOf(type);
     GiveCardRewards(rewardList1, rewardList2, allList, pos, RewardTitle(CycleTitleTermOf(gift)),
-                    AnimateCycleGiftWhenOpen<UIPanel_CycleGift>(PanelKey), true);
+                    SlideWhenOpen(PanelKey), true);
     if (gift && gift->ClaimReward(cardIndex))
         TrackClaim(type, cardIndex);
     if (allList.empty())
-        AnimateCycleGiftWhenOpen<UIPanel_CycleGift>(PanelKey)();
+        SlideWhenOpen(PanelKey)();
     return true;
 }
 
@@ -213,12 +210,12 @@ bool CycleGiftSpecialEntry::PaySuccessEvent(const Shared<PremiumCurrencyPackDefi
     if (!std::exchange(hasPendingCard, false))
         return DeliverUnclaimed(def, CycleEventType::CycleSpecial);
     const auto gift = Activity_CycleGift_Special::Instance();
-    GiveCardRewards(rewardList1, rewardList2, allList, pos, RewardTitle(gift->TitleTerm()),
-                    AnimateCycleGiftWhenOpen<UIPanel_CycleGift_Special>(PanelKey), true);
+    GiveCardRewards(rewardList1, rewardList2, allList, pos, RewardTitle(gift->TitleTerm()), SlideWhenOpen(PanelKey),
+                    true);
     if (gift->ClaimReward(cardIndex))
         TrackClaim(CycleEventType::CycleSpecial, cardIndex);
     if (allList.empty())
-        AnimateCycleGiftWhenOpen<UIPanel_CycleGift_Special>(PanelKey)();
+        SlideWhenOpen(PanelKey)();
     return true;
 }
 

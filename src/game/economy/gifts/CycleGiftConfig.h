@@ -3,6 +3,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/gifts/CycleGiftActivity.h"
 #include "game/economy/rewards/RewardPackItem.h"
+#include "game/ui/framework/UIPanelDataBase.h"
 
 class PremiumCurrencyPackDefinition;
 
@@ -12,6 +13,9 @@ class CycleGiftEntryBase {
 public:
     static constexpr const char* kDefaultTitle = "Obj/Name/Cyclegift/TitleName3";
     static constexpr const char* kEventNameTitle = "Event_Name";
+    // Raised with the key of a glue's panel as a paid card of that glue has been claimed and its rewards shown: the
+    // panel open under that key slides the next card in.
+    static inline Event<const std::string&> OnCardClaimed;
 
     // The level id of the live event, kept once found.
     std::string GetEventID();
@@ -81,6 +85,15 @@ public:
     // The kind whose paid card waits for its purchase.
     CycleEventType pendingType = CycleEventType::None;
     bool isCycleGiftEmpty = false;
+};
+
+// Opens the cycle gift panel on a row of its own choosing, whatever the glue shows when the panel's turn comes.
+class UIPanelData_CycleGift : public UIPanelDataBase {
+public:
+    explicit UIPanelData_CycleGift(CycleEventType type)
+        : UIPanelDataBase(CycleGiftConfig::PanelKey, UIShowLayer::Popup), type(type) {}
+
+    CycleEventType type;
 };
 
 // The same for the special cycle gift and its own panel.

@@ -3,7 +3,6 @@
 #include "game/core/services/ZoUtils.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/SalesPackSystem.h"
-#include "game/economy/offers/UIPanel_SalesPackIntegration.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/ui/framework/UIManager.h"
@@ -37,16 +36,12 @@ void DailyPass::NewDailyPassPurchased(const Shared<PremiumCurrencyPackDefinition
     const auto sales = SalesPackSystem::Instance();
     sales->monthLeftTime = MonthEnd(s_instance->CreationTime);
     sales->isRefresh30daysCard = false;
-    Ref<UIPanel_SalesPackIntegration> panel;
-    if (!UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, panel)) {
+    if (Ref<Oxa::UI::UIBase> panel; !UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, panel)) {
         UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_CollectedGems>(false), UIShowLayer::Popup,
                                            ShowUIType::RefreshSame);
         return;
     }
-    const auto [prefabName_1, num_1] = BundleItemOf(*def, 0);
-    const auto [prefabName_2, num_2] = BundleItemOf(*def, 1);
-    panel->uIPanel_MonthCard->RefreshUI_30DaysCard(def, true, false, s_instance->DaysCollected, s_instance->GemsPerDay,
-                                                   prefabName_1, num_1, prefabName_2, num_2);
+    OnBoughtWhileShown.Raise(def);
 }
 
 void DailyPass::ShowDailyGemsCollectedDialogAndTryGiveGems() {

@@ -7,6 +7,9 @@ class DailyPass : public DailyGemPass {
 public:
     using DailyGemPass::DailyGemPass;
 
+    // Raised with the product as a pass is bought while the sales panel is open, which shows its month card anew.
+    static inline Event<const Shared<PremiumCurrencyPackDefinition>&> OnBoughtWhileShown;
+
     // None while the player has no pass.
     static Shared<DailyPass> Instance() { return s_instance; }
     static bool HasGemsToCollectToday();

@@ -8,7 +8,6 @@
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/purchase/Billing.h"
@@ -188,7 +187,7 @@ void UIPanel_CycleGiftSlot::Info(bool, int index, bool isCurrent, const std::str
     }
     const bool points = owner && owner->ShowsSpendingPoints();
     if (points)
-        CumulativePaymentManager::Instance()->TryHideCumulativePoint(buyBtn->Object());
+        UI_CumulativePoint::TryHideCumulativePoint(buyBtn->Object());
     if (type == "pay") {
         buyLabel->SetText("???");
         const Ref<UIPanel_CycleGiftSlot> self = this;
@@ -202,7 +201,7 @@ void UIPanel_CycleGiftSlot::Info(bool, int index, bool isCurrent, const std::str
         Billing::AddToPriceInfoWaitSearchList(payId, [answer](const BillingPriceInfo& info) { answer(info.Price); });
         ShowCyclePart(adObj, false);
         if (points)
-            CumulativePaymentManager::Instance()->TryShowCumulativePoint(buyBtn->Object(), "CycleGift");
+            UI_CumulativePoint::TryShowCumulativePoint(buyBtn->Object(), "CycleGift");
     } else {
         buyLabel->SetText(ScriptLocalization::Get("UI/Btn/Free"));
         ShowCyclePart(adObj, type == "ad" || type == "ads");
@@ -353,6 +352,14 @@ void CycleGiftPanelBase::BuildPanel(const UiNode& body, CycleGiftPanelBase& pane
     }
     panel.pos = kCyclePlacePositions;
     panel.endPos = kCycleEndPosition;
+}
+
+void CycleGiftPanelBase::OnCreate() {
+    // Only the panel that the panel system holds open under the claimed card's key slides.
+    CycleGiftEntryBase::OnCardClaimed.Add(this, [this](const std::string& key) {
+        if (Ref<PopupUIBase> open; key == Key() && UIManager::Instance()->TryGetUI(key, open) && open == this)
+            StartAnimation();
+    });
 }
 
 void CycleGiftPanelBase::InitPanel() {
@@ -543,9 +550,6 @@ std::string UIPanel_CycleGift::PurchaseSaveID() const {
 const char* UIPanel_CycleGift::Key() const {
     return CycleGiftConfig::PanelKey;
 }
-
-UIPanelData_CycleGift::UIPanelData_CycleGift(CycleEventType type)
-    : UIPanelDataBase(CycleGiftConfig::PanelKey, UIShowLayer::Popup), type(type) {}
 
 void UIPanel_CycleGift::MarkOpened() {
     // A panel that waited in the queue shows the row it was asked for, not the row opened since.

@@ -3,7 +3,6 @@
 #include "game/economy/gifts/CycleGiftActivity.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
-#include "game/ui/framework/UIPanelDataBase.h"
 
 class Button;
 class Component_Kivo_DrawnObjectIcon;
@@ -63,6 +62,7 @@ class CycleGiftPanelBase : public PopupUIBase {
 public:
     static constexpr int kPlaces = 6;
 
+    void OnCreate() override;
     void InitPanel() override;
     void OnRefresh() override;
     void OnRemove() override;
@@ -111,14 +111,6 @@ protected:
     void TakeState();
     void AnimationStepA();
     void AnimationStepB();
-};
-
-// Opens the cycle gift panel on a row of its own choosing, whatever the glue shows when the panel's turn comes.
-class UIPanelData_CycleGift : public UIPanelDataBase {
-public:
-    explicit UIPanelData_CycleGift(CycleEventType type);
-
-    CycleEventType type;
 };
 
 class UIPanel_CycleGift : public CycleGiftPanelBase {

@@ -38,3 +38,25 @@ void UI_CumulativePoint::TryAddPointReward(const Shared<PremiumCurrencyPackDefin
     if (!replaced)
         rewards.push_back(GetGiftReward());
 }
+
+void UI_CumulativePoint::TryShowCumulativePoint(Ref<SceneObject> transform, const std::string& saveId) {
+    try {
+        if (!CumulativePaymentManager::Instance()->IsOpen() || !transform)
+            return;
+        if (const auto badge = transform->GetComponentInChildren<UI_CumulativePoint>(true))
+            badge->SetCountBySaveID(saveId);
+    } catch (const std::exception& e) {
+        Log::Error(Concat("[CumulativePaymentManager] TryShowCumulativePoint Error! ", e.what()));
+    }
+}
+
+void UI_CumulativePoint::TryHideCumulativePoint(Ref<SceneObject> transform) {
+    try {
+        if (!CumulativePaymentManager::Instance()->IsOpen() || !transform)
+            return;
+        if (const auto badge = transform->GetComponentInChildren<UI_CumulativePoint>(true))
+            badge->Object()->SetActive(false);
+    } catch (const std::exception& e) {
+        Log::Error(Concat("[CumulativePaymentManager] TryHideCumulativePoint Error! ", e.what()));
+    }
+}

@@ -2,7 +2,6 @@
 
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/GeneralPackManager.h"
 #include "game/economy/offers/OfferTime.h"
@@ -148,8 +147,8 @@ void GeneralPackPanel::ShowPrice() {
     } else {
         GameUi::SetPrice(m_currencyPrice, CurrencyID::Premium, PremiumPackDef->NumberOfGems);
     }
-    CumulativePaymentManager::Instance()->TryShowCumulativePoint(costsMoney ? m_storeButton : m_currencyPrice->Object(),
-                                                                 PremiumPackDef->SaveID);
+    UI_CumulativePoint::TryShowCumulativePoint(costsMoney ? m_storeButton : m_currencyPrice->Object(),
+                                               PremiumPackDef->SaveID);
 }
 
 void GeneralPackPanel::ChangeSaveID(const std::string& newId) {

@@ -1,7 +1,6 @@
 #include "game/economy/offers/NewbieStepPackPanels.h"
 
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/NewbieStepPackManager.h"
 #include "game/economy/purchase/Billing.h"
@@ -46,7 +45,7 @@ void ShowBuyButton(Ref<SceneObject> button, Ref<Label> price, const NewbieStepPa
     if (bought)
         return;
     Billing::ShowPrice(price, pack.payId);
-    CumulativePaymentManager::Instance()->TryShowCumulativePoint(button, pack.saveId);
+    UI_CumulativePoint::TryShowCumulativePoint(button, pack.saveId);
 }
 
 } // namespace

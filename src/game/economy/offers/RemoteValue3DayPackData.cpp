@@ -7,7 +7,6 @@
 #include "game/core/time/TimerService.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/PushPackSystem.h"
-#include "game/economy/offers/UIPanel_SuperThreeDayPack.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/service/CampKeys.h"
@@ -263,8 +262,8 @@ bool RemoteValue3DayPackData::IsSuperThreeDayPack(const Shared<PremiumCurrencyPa
 bool RemoteValue3DayPackData::OnPaySuccess() {
     try {
         const bool paid = RemoteBasePackData::OnPaySuccess();
-        if (Ref<UIPanel_SuperThreeDayPack> panel; paid && UIManager::Instance()->IsFirstUI(PanelKey, panel))
-            panel->RefreshBuyInfo();
+        if (paid)
+            OnPaid.Raise();
         return paid;
     } catch (const std::exception& failure) {
         LogUtils::LogErrorToSDK("RemoteValue3DayPackData PaySuccess error !", failure);

@@ -35,6 +35,8 @@ public:
     static constexpr const char* SuperThreeDayPackName = "Value3DayPack2";
     static constexpr const char* MMKV_STREAM_KEYNAME = "super_3day_pack";
     static constexpr const char* PanelKey = "Kivo/UIPanel_SuperThreeDayPack";
+    // Raised as a day of the pack has been paid, when the pack's panel on top shows what is bought anew.
+    static inline Event<> OnPaid;
     static constexpr int Pay_End_Interval = 259200;
 
     RemoteValue3DayPackData() { Format = 3; }

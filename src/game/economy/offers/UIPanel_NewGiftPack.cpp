@@ -1,7 +1,6 @@
 #include "game/economy/offers/UIPanel_NewGiftPack.h"
 
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/GiftPackManager.h"
 #include "game/economy/offers/OfferTime.h"
@@ -39,7 +38,7 @@ void UIPanel_NewGiftPack::OnRefresh() {
         GameUi::RewardSlot(UiNode(rewards, this), "Reward", 150)
             ->SetRewardItem(UIGlobal::GetGiftRewardShowPrefabName(reward.name), reward.num);
     Billing::ShowPrice(price, pack.payID);
-    CumulativePaymentManager::Instance()->TryShowCumulativePoint(buy, GiftPackManager::now_packStr);
+    UI_CumulativePoint::TryShowCumulativePoint(buy, GiftPackManager::now_packStr);
     m_tick = 1;
 }
 

@@ -4,7 +4,6 @@
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferPackManager.h"
@@ -212,7 +211,7 @@ void UI_SuperValuePack_Item::SetPackData(const Shared<SalesPackItem>& packItem) 
     SetCostLabel("???");
     discountHolder->SetActive(packItem->ShowDiscount());
     SetValueInfo(DiscountKey(), packItem->Discount);
-    CumulativePaymentManager::Instance()->TryShowCumulativePoint(buyBtn, packItem->SalesID());
+    UI_CumulativePoint::TryShowCumulativePoint(buyBtn, packItem->SalesID());
     SuperValuePackItemBtnCB(BuyAction(packItem));
 }
 
@@ -395,7 +394,7 @@ void UIPanel_SpiritGiftBag::ShowItem(const Shared<SalesPackItem>& item, const st
         ShowReward(spiritGiftBagItemList[i], i < rewards.size() ? &rewards[i] : nullptr);
     bigIcon->Show(BigIconOf(rewards, fallbackIcon));
     const auto definition = item->PackDefinition();
-    CumulativePaymentManager::Instance()->TryShowCumulativePoint(buyBtn, item->SalesID());
+    UI_CumulativePoint::TryShowCumulativePoint(buyBtn, item->SalesID());
     const bool canBuy = item->CanBuy();
     greyBtn->SetActive(!canBuy);
     buyBtn->SetActive(canBuy && item->IsPay);
@@ -581,7 +580,7 @@ void UIPanel_SalesPackMonthCardSlot::RefreshSlotUI(const Shared<PremiumCurrencyP
     SetButtonSprite("Leaf Button Blue Big");
     if (owned) {
         // An owned card sells nothing, so its button earns no points.
-        CumulativePaymentManager::Instance()->TryHideCumulativePoint(button->Object());
+        UI_CumulativePoint::TryHideCumulativePoint(button->Object());
         bottomTip->Object()->SetActive(true);
         tip1->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip6"));
         rewards->SetActive(false);
@@ -596,7 +595,7 @@ void UIPanel_SalesPackMonthCardSlot::RefreshSlotUI(const Shared<PremiumCurrencyP
                                               if (price->GetText() != ScriptLocalization::Get("TaskResult/Received"))
                                                   price->SetText(info.Price);
                                           }));
-        CumulativePaymentManager::Instance()->TryShowCumulativePoint(button->Object(), def->SaveID);
+        UI_CumulativePoint::TryShowCumulativePoint(button->Object(), def->SaveID);
     }
     rewards->SetActive(true);
     tip1->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip2"));
@@ -919,5 +918,15 @@ void UIPanel_SalesPackIntegration::OnCreate() {
     SalesPackSystem::OnIncrementPaid.Add(this, [this]() {
         if (Ref<PopupUIBase> open; UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, open) && &*open == this)
             RefreshInfoIncrement();
+    });
+    DailyPass::OnBoughtWhileShown.Add(this, [this](const Shared<PremiumCurrencyPackDefinition>& def) {
+        Ref<Oxa::UI::UIBase> open;
+        const auto pass = DailyPass::Instance();
+        if (!pass || !UIManager::Instance()->TryGetUI(SalesPackSystem::PanelKey, open) || !(open == this))
+            return;
+        const auto [prefabName_1, num_1] = BundleItemOf(*def, 0);
+        const auto [prefabName_2, num_2] = BundleItemOf(*def, 1);
+        uIPanel_MonthCard->RefreshUI_30DaysCard(def, true, false, pass->DaysCollected, pass->GemsPerDay, prefabName_1,
+                                                num_1, prefabName_2, num_2);
     });
 }

@@ -3,7 +3,6 @@
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/PushPackSystem.h"
@@ -92,6 +91,15 @@ void UIPanel_SuperThreeDayPack::FillDay(int index, const std::vector<GiftReward>
     });
 }
 
+void UIPanel_SuperThreeDayPack::OnCreate() {
+    // Only the panel on top of the others shows a paid day at once.
+    RemoteValue3DayPackData::OnPaid.Add(this, [this] {
+        if (Ref<PopupUIBase> top;
+            UIManager::Instance()->IsFirstUI(RemoteValue3DayPackData::PanelKey, top) && top == this)
+            RefreshBuyInfo();
+    });
+}
+
 void UIPanel_SuperThreeDayPack::RefreshBuyInfo() {
     const auto pack = Pack();
     if (!pack)
@@ -108,7 +116,7 @@ void UIPanel_SuperThreeDayPack::RefreshBuyInfo() {
                                                       price->SetText(info.Price);
                                               }));
         if (const auto product = pack->SuperPackDef())
-            CumulativePaymentManager::Instance()->TryShowCumulativePoint(buyBtn, product->SaveID);
+            UI_CumulativePoint::TryShowCumulativePoint(buyBtn, product->SaveID);
     }
     FillDay(0, pack->items1, pack->IsCanReceive1(), pack->Receive1());
     FillDay(1, pack->items2, pack->IsCanReceive2(), pack->Receive2());

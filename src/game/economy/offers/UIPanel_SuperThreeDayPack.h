@@ -8,6 +8,7 @@ class UI_GiftReward_Item;
 class UIPanel_SuperThreeDayPack : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_SuperThreeDayPack>& ui);
+    void OnCreate() override;
     void OnShowBegin() override;
     void Update() override;
     void RefreshBuyInfo();

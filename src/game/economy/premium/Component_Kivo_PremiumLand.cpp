@@ -8,7 +8,8 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"
-#include "game/economy/gifts/CumulativePaymentManager.h"
+#include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/goals/level/Goal.h"
@@ -116,7 +117,7 @@ void PremiumLandPanel::ShowForPremiumLandId(const std::string& premiumLandId, bo
         DebugSetting::LogError(Concat("premium Land ", number, " Definition is null"));
         return;
     }
-    CumulativePaymentManager::Instance()->TryShowCumulativePoint(Object(), m_product->SaveID);
+    UI_CumulativePoint::TryShowCumulativePoint(Object(), m_product->SaveID);
     // Always the store's price: days of ads, which this game never counts, would label a land Free that is still paid.
     Billing::ShowPrice(PriceText, m_product->PayID);
     ShowPreview(number);
@@ -164,3 +165,7 @@ void PremiumLandPanel::Grant(int land, const std::string& eventName) {
         DebugSetting::LogError(Concat("TryConfirmPurchasePremiumLand", land, " error!", e.what()));
     }
 }
+
+// A land's unlocking lifts fog through the area's HUD, so the shop's rules and the mail reach it through these.
+AT_START_UP((PremiumShopSystem::UnlockLand = &PremiumLandPanel::Unlock,
+             PremiumShopSystem::GrantLand = &PremiumLandPanel::Grant, true));

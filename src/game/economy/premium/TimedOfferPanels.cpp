@@ -67,13 +67,6 @@ void Modal_TimedBundle::Buy() {
     Billing::TryMakePurchase(product);
 }
 
-void Modal_TimedBundle::AwardBundleContents(const Shared<BundleData>& bundle) {
-    if (bundle) {
-        UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Dialogs/TimedBundle_Title"),
-                                     BundleItem::AsGifts(bundle->BundleItems), EnumEconEarnType::BILLING);
-    }
-}
-
 void Modal_TimedBonus::Build(PanelBuilder<Modal_TimedBonus>& ui) {
     ui.Add<Component_Kivo_IsModal>();
     const UiNode body = ui.Dialog("Dialogs/TimedBonus_Alarm_Offer_Title", &PopupUIBase::ClickCloseBtnEvent);

@@ -14,8 +14,6 @@ public:
     static void Build(PanelBuilder<Modal_TimedBundle>& ui);
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void Update() override;
-    // For a bundle that is sold without a chest.
-    static void AwardBundleContents(const Shared<BundleData>& bundle);
 
 private:
     void Buy();

@@ -114,6 +114,15 @@ void UIPanel_CollectedGems::AddCard(const std::string& saveId, int gems) {
                        row.Button("Buy", "UI/Shop/Buy", buy, ButtonStyle::Orange)});
 }
 
+void UIPanel_CollectedGems::OnCreate() {
+    // Only the panel that the panel system holds open redraws its cards.
+    PremiumShopSystem::OnLifetimeCardsChanged.Add(this, [this] {
+        if (Ref<Oxa::UI::UIBase> open;
+            UIManager::Instance()->TryGetUI("Kivo/UIPanel_CollectedGems", open) && open == this)
+            RefreshCards();
+    });
+}
+
 void UIPanel_CollectedGems::RefreshCards() {
     const auto cards = PremiumShopSystem::Instance();
     if (m_lines.empty()) {

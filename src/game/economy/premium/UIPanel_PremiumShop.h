@@ -29,6 +29,7 @@ private:
 class UIPanel_CollectedGems : public PopupUIBase {
 public:
     static void Build(PanelBuilder<UIPanel_CollectedGems>& ui);
+    void OnCreate() override;
     void OnRefresh() override { RefreshCards(); }
     void RefreshCards();
 

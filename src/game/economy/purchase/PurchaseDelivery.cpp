@@ -29,11 +29,8 @@
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/offers/TumlinsBookGiftPackSystem.h"
 #include "game/economy/offers/UserLayer.h"
-#include "game/economy/premium/Component_Kivo_PremiumLand.h"
 #include "game/economy/premium/PremiumShopSystem.h"
-#include "game/economy/premium/TimedOfferPanels.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
-#include "game/economy/premium/UIPanel_PremiumShop.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -154,7 +151,8 @@ void PurchaseDelivery::DeliverByKind() {
         DeliverSubscription();
     } else if (const int land = product.PremiumLandNumber()) {
         m_granted = true;
-        Component_Kivo_PremiumLand::Unlock(land);
+        if (PremiumShopSystem::UnlockLand)
+            PremiumShopSystem::UnlockLand(land);
         Analytics::ia_analysis_action(Concat("ia_land_", land));
         if (land >= 4)
             Analytics::CustomSendEvent(Concat("land", land, "_unlocked"), {{"type", "bill"}});
@@ -201,8 +199,7 @@ void PurchaseDelivery::DeliverSubscription() {
     if (secondGeneration == kSecondGeneration.end())
         return;
 
-    if (Ref<UIPanel_CollectedGems> cards; UIManager::Instance()->TryGetUI("Kivo/UIPanel_CollectedGems", cards))
-        cards->RefreshCards();
+    PremiumShopSystem::OnLifetimeCardsChanged.Raise();
     // The no-ads pass is bought without a confirmation of its own, so it leaves any open one alone.
     if (id != "dailypass6")
         UIManager::Instance()->HideUI(id == "dailypass5" ? "Kivo/UIPanel_ConfirmDailyPass_Special"
@@ -279,7 +276,9 @@ void PurchaseDelivery::DeliverPremiumBattlePass() {
 bool PurchaseDelivery::DeliverThroughFeature() {
     const PremiumCurrencyPackDefinition& product = *m_product;
     if (product.IsBabyDragonPack2()) {
-        Modal_TimedBundle::AwardBundleContents(ZoServices::GetBundleService()->GetBundle(product.SaveID));
+        if (const auto bundle = ZoServices::GetBundleService()->GetBundle(product.SaveID))
+            UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Dialogs/TimedBundle_Title"),
+                                         BundleItem::AsGifts(bundle->BundleItems), EnumEconEarnType::BILLING);
     } else if (product.IsFogChest()) {
         FogChestSystem::Instance()->OnPayFogChestRewardSuccess(m_product);
     } else if (product.IGeneralPackPremiumPass()) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/core/data/CurrencyID.h"
+#include "game/economy/shop/ShopCardList.h"
 
 class CatalogItem;
 class Component_Kivo_DrawnObjectIcon;
 class MatchObjectDefinition;
 
 // One card of the tabbed shop: an object with its price. The whole card is the buy button.
-class CommonShopCardItem : public Component {
+class CommonShopCardItem : public ShopTabCard {
 public:
     static constexpr float kWidth = 300;
     static constexpr float kHeight = 470;
@@ -17,7 +18,6 @@ public:
         ui->Layout(ui);
     }
 
-    virtual void UpdateInfo() = 0;
     virtual void Event_Pressed() = 0;
 
     Ref<Button> m_cardButton;

@@ -2,7 +2,6 @@
 
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/CatalogItem.h"
-#include "game/economy/shop/ShopCards.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -30,9 +29,7 @@ void Component_Kivo_BuildMenu::AddAllMenuItems() {
     std::ranges::stable_sort(rows, [](const auto& a, const auto& b) { return a->ComesBefore(*b); });
     Tab.Clear();
     for (const auto& row : rows)
-        Tab.Add("KIVO/UI_ShopCard_BuildItem", row->PrefabName())
-            .As<Component_Kivo_BuildMenu_Scroll_Item>()
-            ->SetInfo(row);
+        Tab.Add("KIVO/UI_ShopCard_BuildItem", row->PrefabName())->ShowBuildRow(row);
 }
 
 void Component_Kivo_BuildMenu::RefreshBuildCountButtonAndPips() {

@@ -3,8 +3,6 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/CatalogItem.h"
-#include "game/economy/shop/CommonShopCardItem.h"
-#include "game/economy/shop/ShopCards.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/level/LevelData.h"
 #include "game/level/PlayLevel.h"
@@ -120,16 +118,14 @@ void ShopMenu::AddAllMenuItems(ShopButtonID filter) {
     Tab(filter).Clear();
     for (const auto& row : rows) {
         if (row->ObjectDef && row->CanShowInShop())
-            Tab(filter).Add(key, row->PrefabName()).As<Component_Kivo_ShopMenu_Scroll_Item>()->SetInfo(row, filter);
+            Tab(filter).Add(key, row->PrefabName())->ShowShopRow(row, filter);
     }
 }
 
 void ShopMenu::ReoderItems(ShopButtonID filter) {
     auto& cards = Tab(filter).cards;
-    std::ranges::stable_sort(cards, [](Ref<CommonShopCardItem> a, Ref<CommonShopCardItem> b) {
-        using Card = Component_Kivo_ShopMenu_Scroll_Item;
-        return a.As<Card>()->m_itemDefinition->ComesBefore(*b.As<Card>()->m_itemDefinition);
-    });
+    std::ranges::stable_sort(cards,
+                             [](Ref<ShopTabCard> a, Ref<ShopTabCard> b) { return a->Row()->ComesBefore(*b->Row()); });
     for (int index = 0; index < Lists::Count(cards); ++index)
         cards[index]->Object()->SetSiblingIndex(index);
 }

@@ -4,8 +4,6 @@
 
 class ShopMenu_ItemDefinition;
 
-NAMED_ENUM(ShopButtonID, NONE = 0, ChestShop = 1, EggShop = 2);
-
 // The egg and chest tabs of the shop: which rows the current place offers, their cards and their badge counts.
 class Component_Kivo_ShopMenu {
 public:

@@ -5,8 +5,6 @@
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardDrop.h"
-#include "game/economy/shop/Icon_TimedShop.h"
-#include "game/economy/shop/ShopCards.h"
 #include "game/economy/shop/ShopPurchase.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
@@ -122,12 +120,12 @@ void TimedShop::RefreshAllMenuItems() {
         return;
     for (const Item& item : BuyableItems()) {
         const auto card = Tab.Add("KIVO/UI_ShopCard_TimedItem", Concat("Offer", Tab.cards.size() + 1));
-        card.As<Component_Kivo_TimedShopMenu_Scroll_Item>()->SetInfo(item);
+        card->ShowTimedOffer(item);
     }
     if (!Tab.cards.empty() && !IsMysteryItemUnlocked()) {
-        Kivo_MysteryItemUnlockPanel = UIPoolManager::Spawn("KIVO/UI_TimedShop_Mystery_Item", Tab.grid)
-                                          ->GetComponent<Component_Kivo_TimedShopMenu_Mystery_Item>();
-        Kivo_MysteryItemUnlockPanel->RefreshTicks();
+        Kivo_MysteryItemUnlockPanel =
+            UIPoolManager::Spawn("KIVO/UI_TimedShop_Mystery_Item", Tab.grid)->GetComponent<ShopTabCard>();
+        Kivo_MysteryItemUnlockPanel->UpdateInfo();
     }
 }
 
@@ -138,7 +136,7 @@ void TimedShop::UpdateAllMenuItems() {
     if (IsMysteryItemUnlocked())
         RefreshAllMenuItems();
     else
-        Kivo_MysteryItemUnlockPanel->RefreshTicks();
+        Kivo_MysteryItemUnlockPanel->UpdateInfo();
 }
 
 void TimedShop::CleanTimedShopMenu() {

@@ -2,7 +2,6 @@
 
 #include "game/economy/shop/ShopCardList.h"
 
-class Component_Kivo_TimedShopMenu_Mystery_Item;
 class TimedShopMenu_ItemDefinition;
 
 // The daily offer of the home camp: one object from each of three price tiers, and a mystery item that can be bought
@@ -41,5 +40,6 @@ private:
     static Item GetRandomlyChosenItem(size_t slot);
     static void OnOfferChanged();
 
-    static inline Ref<Component_Kivo_TimedShopMenu_Mystery_Item> Kivo_MysteryItemUnlockPanel;
+    // The card of the mystery item, while it is locked.
+    static inline Ref<ShopTabCard> Kivo_MysteryItemUnlockPanel;
 };

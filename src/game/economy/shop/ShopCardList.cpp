@@ -2,14 +2,13 @@
 
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/shop/CommonShopCardItem.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/text/GuiManager.h"
 
-Ref<CommonShopCardItem> ShopCardList::Add(const std::string& templateKey, const std::string& name) {
+Ref<ShopTabCard> ShopCardList::Add(const std::string& templateKey, const std::string& name) {
     const auto object = UIPoolManager::Spawn(templateKey, grid);
     object->SetName(name);
-    return cards.emplace_back(object->GetComponent<CommonShopCardItem>());
+    return cards.emplace_back(object->GetComponent<ShopTabCard>());
 }
 
 void ShopCardList::Refresh() const {

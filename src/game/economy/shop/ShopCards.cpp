@@ -35,7 +35,11 @@ REGISTER_PANEL("KIVO/UI_ShopCard_BuildItem", BuildingCard, &BuildingCard::BuildC
 REGISTER_PANEL("KIVO/UI_ShopCard_TimedItem", TimedCard, &TimedCard::BuildCard<TimedCard>);
 REGISTER_PANEL("KIVO/UI_TimedShop_Mystery_Item", MysteryCard);
 
-void ShopCard::SetInfo(const Shared<ShopMenu_ItemDefinition>& item, ShopButtonID filter) {
+const CatalogItem* ShopCard::Row() const {
+    return m_itemDefinition.Get();
+}
+
+void ShopCard::ShowShopRow(const Shared<ShopMenu_ItemDefinition>& item, ShopButtonID filter) {
     m_storeName = filter == ShopButtonID::EggShop ? "egg_shop" : "shop";
     m_itemDefinition = item;
     isSeasonIslandCountDownCard = item->PrefabName().starts_with("SN_CH_") && item->PrefabName().ends_with("_Free");
@@ -98,7 +102,7 @@ void ShopCard::CompletePurchase() {
     ReportFunnelStep("success");
 }
 
-void BuildingCard::SetInfo(const Shared<BuildMenu_ItemDefinition>& item) {
+void BuildingCard::ShowBuildRow(const Shared<BuildMenu_ItemDefinition>& item) {
     m_storeName = "build_shop";
     m_itemDefinition = item;
     UpdateInfo();
@@ -138,7 +142,7 @@ void BuildingCard::CompletePurchase() {
     ReportFunnelStep("success");
 }
 
-void TimedCard::SetInfo(const Shared<TimedShopMenu_ItemDefinition>& item) {
+void TimedCard::ShowTimedOffer(const Shared<TimedShopMenu_ItemDefinition>& item) {
     m_itemDefinition = item;
     UpdateInfo();
 }

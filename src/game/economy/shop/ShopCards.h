@@ -10,7 +10,8 @@ class TimedShopMenu_ItemDefinition;
 // A card of the egg or chest tab.
 class Component_Kivo_ShopMenu_Scroll_Item : public CommonShopCardItem {
 public:
-    void SetInfo(const Shared<ShopMenu_ItemDefinition>& item, ShopButtonID filter);
+    void ShowShopRow(const Shared<ShopMenu_ItemDefinition>& item, ShopButtonID filter) override;
+    const CatalogItem* Row() const override;
     void UpdateInfo() override;
     void Event_Pressed() override;
     void Update() override;
@@ -28,7 +29,7 @@ private:
 // A card of the build tab.
 class Component_Kivo_BuildMenu_Scroll_Item : public CommonShopCardItem {
 public:
-    void SetInfo(const Shared<BuildMenu_ItemDefinition>& item);
+    void ShowBuildRow(const Shared<BuildMenu_ItemDefinition>& item) override;
     void UpdateInfo() override;
     void Event_Pressed() override;
 
@@ -41,7 +42,7 @@ private:
 // A card of the daily offer.
 class Component_Kivo_TimedShopMenu_Scroll_Item : public CommonShopCardItem {
 public:
-    void SetInfo(const Shared<TimedShopMenu_ItemDefinition>& item);
+    void ShowTimedOffer(const Shared<TimedShopMenu_ItemDefinition>& item) override;
     void UpdateInfo() override;
     void Event_Pressed() override;
 
@@ -52,9 +53,10 @@ private:
 };
 
 // Stands for the mystery item until the three other items are sold out.
-class Component_Kivo_TimedShopMenu_Mystery_Item : public Component {
+class Component_Kivo_TimedShopMenu_Mystery_Item : public ShopTabCard {
 public:
     static void Build(PanelBuilder<Component_Kivo_TimedShopMenu_Mystery_Item>& ui);
+    void UpdateInfo() override { RefreshTicks(); }
     void RefreshTicks();
 
 private:

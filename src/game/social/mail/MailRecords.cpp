@@ -8,7 +8,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
-#include "game/economy/premium/Component_Kivo_PremiumLand.h"
+#include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -27,7 +27,6 @@
 #include "game/social/mail/MailDocuments.h"
 #include "game/social/mail/MailUtils.h"
 #include "game/social/mail/QuestionnaireManager.h"
-#include "game/social/mail/UIPanel_E_mailPanel.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -106,10 +105,10 @@ bool GrantNamedGift(const GiftItem& item, const std::string& para1) {
     } else if (name == "lt_card_3") {
         GrantDailyPass(&DailyPassV2Manager::dailyPass_v2_NoAds, "dailypass5");
     } else if (name == "premium_land_4") {
-        Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand4();
+        PremiumShopSystem::TryConfirmPurchasePremiumLand4();
         ZoAnalyticsHelper::FirebaseTrackEvent("land4_unlocked", {{"type", "gm"}});
     } else if (name == "premium_land_5") {
-        Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand5();
+        PremiumShopSystem::TryConfirmPurchasePremiumLand5();
     } else {
         return false;
     }
@@ -365,7 +364,7 @@ E_mailSystem::E_mailSystem() {
 
 void E_mailSystem::FinishLoadingEmailCB() {
     if (uIPanel_E_MailPanel)
-        return uIPanel_E_MailPanel->FinishLoadingEmailCB();
+        return OnMailsLoaded.Raise();
     const auto mails = MailUtils::GetEmails();
     const bool unread = std::ranges::any_of(mails, [](const auto& mail) { return !mail->is_read; });
     E_mailSystem::OnUnreadCounted.Raise(unread);
@@ -373,19 +372,19 @@ void E_mailSystem::FinishLoadingEmailCB() {
 
 void E_mailSystem::ReceiveMainCB(const Shared<Mail_Reward>& mail) {
     if (uIPanel_E_MailPanel)
-        uIPanel_E_MailPanel->ReceiveMailCB(mail);
+        OnMailReceived.Raise(mail);
 }
 
 void E_mailSystem::DeleteMailCB(const std::string& idText) {
     if (uIPanel_E_MailPanel)
-        uIPanel_E_MailPanel->DeleteMailCB(idText);
+        OnMailDeleted.Raise(idText);
 }
 
 void E_mailSystem::ProgressSnapMessage(DateTime time) {
     if (IsFreshMail(time))
         SetShowMailTip(time);
     if (uIPanel_E_MailPanel)
-        uIPanel_E_MailPanel->OnRefresh();
+        OnFreshMail.Raise();
     else
         Mail_User::Instance()->Request();
 }

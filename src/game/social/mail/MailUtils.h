@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/ui/framework/PopupUIBase.h"
 
 struct RewardPackItem;
-class UIPanel_E_mailPanel;
 
 // One gift of a mail: a reward kind ("gems", "gold", ...), an object or a mini-game item, with its count.
 struct GiftItem {
@@ -103,5 +103,12 @@ public:
     bool IsFreshMail(DateTime time) const;
     void SetShowMailTip(DateTime time);
 
-    Ref<UIPanel_E_mailPanel> uIPanel_E_MailPanel;
+    // What the open mail panel hears: the list loaded, a mail received or deleted, and a fresh mail announced.
+    static inline Event<> OnMailsLoaded;
+    static inline Event<const Shared<Mail_Reward>&> OnMailReceived;
+    static inline Event<const std::string&> OnMailDeleted;
+    static inline Event<> OnFreshMail;
+
+    // The mail panel while it is open, which takes what the mail service answers; none while it is shut.
+    Ref<PopupUIBase> uIPanel_E_MailPanel;
 };

@@ -153,6 +153,27 @@ bool UIPanel_E_mailPanel::OpenLink(const std::string& link) {
     return web;
 }
 
+void UIPanel_E_mailPanel::OnCreate() {
+    // Only the panel that the notifier holds as open takes what the mail service answers.
+    const auto held = [this] { return E_mailSystem::Instance()->uIPanel_E_MailPanel == this; };
+    E_mailSystem::OnMailsLoaded.Add(this, [this, held] {
+        if (held())
+            FinishLoadingEmailCB();
+    });
+    E_mailSystem::OnMailReceived.Add(this, [this, held](const Shared<Mail_Reward>& mail) {
+        if (held())
+            ReceiveMailCB(mail);
+    });
+    E_mailSystem::OnMailDeleted.Add(this, [this, held](const std::string& idText) {
+        if (held())
+            DeleteMailCB(idText);
+    });
+    E_mailSystem::OnFreshMail.Add(this, [this, held] {
+        if (held())
+            OnRefresh();
+    });
+}
+
 void UIPanel_E_mailPanel::InitPanel() {
     PopupUIBase::InitPanel();
     SetUIInfo(UITweenSpeed::Normal, UICycleType::Destory);

@@ -39,6 +39,7 @@ public:
 
     static void Build(PanelBuilder<UIPanel_E_mailPanel>& ui);
 
+    void OnCreate() override;
     void InitPanel() override;
     void OnRefresh() override;
     void OnRemove() override;
