@@ -9,7 +9,6 @@
 #include "game/core/patterns/EventManager.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/events/collections/CollectCardSystem.h"
-#include "game/events/collections/panels/UIPanel_CollectCardGroup.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/AnalyticsUtils.h"
@@ -171,8 +170,7 @@ void CollectCardSystem_Tumlins::RefreshGroupView() {
     Ref<PopupUIBase> panel;
     if (!UIManager::Instance()->TryGetUI(kGroupPanel, panel))
         return;
-    if (const auto album = panel.As<UIPanel_CollectCardGroup>())
-        album->RefreshPanel();
+    OnGroupsChanged.Raise();
 }
 
 void CollectCardSystem_Tumlins::SaveDataToFirestore() const {

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kCloudCollection = "collectcard_data";
     static constexpr const char* SaveKey_StartTime = "CollectCardStartTime";
     static constexpr const char* SaveKey_EndTime = "CollectCardEndTime";
+    // Raised as the album's groups change, when the group panel that is open draws itself again.
+    static inline Event<> OnGroupsChanged;
     static constexpr const char* SaveKey_StartLv = "CollectCardStartLv";
     static constexpr const char* kGroupPanel = "Kivo/CollectCard/UIPanel_CollectCardGroup";
 

@@ -7,10 +7,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/events/league_event/panels/LeagueEventWidgets.h"
-#include "game/events/live/panels/Component_Kivo_EventBar.h"
-#include "game/hud/controller/CommonUISystem.h"
-#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/events/live/EventBarNews.h"
 #include "game/level/LevelData.h"
 #include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -304,11 +301,7 @@ void LeagueEventLevelController::RefreshKivo_EventBar() {
     const int oldLeft = nowleft;
     const int oldIndex = nowEventUnlockIndex;
     RefreshUnlockWish();
-    Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
-    if (!bar) {
-        if (const auto panel = CommonUISystem::MainPanel())
-            bar = Component_Kivo_EventBar::ShowInHud(panel->Object());
-    }
+    const bool bar = EventBarNews::BarStands() || EventBarNews::PutBarInHud();
     std::vector<ZoEventRewardTier> free;
     std::vector<ZoEventRewardTier> gold;
     for (int tier = 0; tier < static_cast<int>(config.point.size()); ++tier) {
@@ -320,18 +313,19 @@ void LeagueEventLevelController::RefreshKivo_EventBar() {
     GiveEventBarRewards(oldIndex, nowEventUnlockIndex);
     if (!bar)
         return;
-    bar->SetReward(nowEventUnlockIndex < blocks - 1 && nowEventUnlockIndex + 1 < static_cast<int>(config.rewards.size())
-                       ? config.rewards[nowEventUnlockIndex + 1].name
-                       : "");
+    EventBarNews::OnReward.Raise(nowEventUnlockIndex < blocks - 1 &&
+                                         nowEventUnlockIndex + 1 < static_cast<int>(config.rewards.size())
+                                     ? config.rewards[nowEventUnlockIndex + 1].name
+                                     : "");
     const auto progress = [&](int index, int left) {
         const int next = std::min(index + 1, LeagueEventConfig::kTiers - 1);
         return ZoEventProgress{index + 1, next < static_cast<int>(config.point.size()) ? config.point[next] : 0, left,
                                ""};
     };
-    bar->AnimateIncrease(progress(oldIndex, oldLeft), progress(nowEventUnlockIndex, nowleft), free,
-                         league->isBuyGoldPass ? std::optional(gold) : std::nullopt);
-    bar->SetEventCurrencyIcon(config.custom_data.event_resource_id);
-    bar->SetOverallRewardProgress(nowEventUnlockIndex + 1, LeagueEventConfig::kTiers);
+    EventBarNews::OnGain.Raise(progress(oldIndex, oldLeft), progress(nowEventUnlockIndex, nowleft), free,
+                               league->isBuyGoldPass ? std::optional(gold) : std::nullopt);
+    EventBarNews::OnCurrencyIcon.Raise(config.custom_data.event_resource_id);
+    EventBarNews::OnTiersProgress.Raise(nowEventUnlockIndex + 1, LeagueEventConfig::kTiers);
 }
 
 void LeagueEventLevelController::GiveEventBarRewards(int start, int end) {
@@ -497,7 +491,7 @@ void LeagueEventLevelController::RefreshWishTarget(int index) {
     RefreshWishTarget(wishTargetLocalChainID[index]);
     if (isWish && showShop) {
         if (const LeagueEventWishBaseData* row = WishRow(nowEventWishTarget)) {
-            if (const auto shop = showShop->GetComponent<UIPanel_LeagueEventShopWorldUI>())
+            if (const auto shop = showShop->GetComponent<ShopWidget>())
                 shop->SetShowItem(row->wishShop_Show, row->saveID);
         }
     }
@@ -507,11 +501,11 @@ void LeagueEventLevelController::EndWish() {
     const auto league = EventLeague();
     if (league->IsInLeagueEventLevel()) {
         if (showShop) {
-            if (const auto shop = showShop->GetComponent<UIPanel_LeagueEventShopWorldUI>())
+            if (const auto shop = showShop->GetComponent<ShopWidget>())
                 shop->SetShowItem("", "");
         }
         if (UIPanel_CheckOrChangeTarget) {
-            if (const auto panel = UIPanel_CheckOrChangeTarget->GetComponent<::UIPanel_CheckOrChangeTarget>())
+            if (const auto panel = UIPanel_CheckOrChangeTarget->GetComponent<WishTargetWidget>())
                 panel->CloseWishTargetPanel();
         }
         if (brokenWishWell) {
@@ -718,7 +712,7 @@ Routine LeagueEventLevelController::FlyIntoWell(Ref<DrawnObject> object, Ref<Dra
             SpawnShowShop();
         else if (isWish) {
             if (const LeagueEventWishBaseData* row = WishRow(nowEventWishTarget)) {
-                if (const auto shop = showShop->GetComponent<UIPanel_LeagueEventShopWorldUI>())
+                if (const auto shop = showShop->GetComponent<ShopWidget>())
                     shop->SetShowItem(row->wishShop_Show, row->saveID);
             }
         }
@@ -831,6 +825,14 @@ void LeagueEventLevelController::HealLandCell(Ref<DrawnObject> object) {
     }
 }
 
+Vec3 LeagueEventLevelController::OverObject(const std::string& prefab) {
+    for (const Ref<DrawnObject>& object : DrawnObject::GetDefObject(prefab)) {
+        if (object && !object->IsIcon)
+            return object->RootPosition() + Vec3(0, 1.1f, 0);
+    }
+    return {};
+}
+
 void LeagueEventLevelController::SpanWishWellWorldUI() {
     const auto league = EventLeague();
     if (!league->IsInLeagueEventLevel())
@@ -841,11 +843,12 @@ void LeagueEventLevelController::SpanWishWellWorldUI() {
     if (UI_DragCoinIntoWishWell || UIPanel_CheckOrChangeTarget)
         return;
     if (!isWish) {
-        UI_DragCoinIntoWishWell = LeagueEventWidgets::SpawnCoinWidget();
+        if (SpawnCoinWidget)
+            UI_DragCoinIntoWishWell = SpawnCoinWidget();
         return;
     }
-    UIPanel_CheckOrChangeTarget =
-        LeagueEventWidgets::SpawnTargetWidget(wishUITargetArray, false, 0.8f, LeagueEventWidgets::OverWell());
+    if (SpawnWishTarget)
+        UIPanel_CheckOrChangeTarget = SpawnWishTarget(wishUITargetArray);
 }
 
 void LeagueEventLevelController::SpawnShowShop() {
@@ -860,8 +863,8 @@ void LeagueEventLevelController::SpawnShowShop() {
     isShowShop = true;
     showShop = Templates::Instantiate("Kivo/UIPanel_LeagueEventShopWorldUI", Board::InWorldUIRoot());
     showShop->SetLocalScale(Vec3(1.1f * kWidgetScale, 1.1f * kWidgetScale, 1));
-    showShop->SetPosition(LeagueEventWidgets::OverObject(kGoblinShop));
-    const auto shop = showShop->GetComponent<UIPanel_LeagueEventShopWorldUI>();
+    showShop->SetPosition(OverObject(kGoblinShop));
+    const auto shop = showShop->GetComponent<ShopWidget>();
     shop->Info(isWish);
     if (isWish) {
         if (const LeagueEventWishBaseData* row = WishRow(nowEventWishTarget))

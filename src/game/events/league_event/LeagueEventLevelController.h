@@ -38,6 +38,26 @@ struct LeagueEventVaultCard {
 class LeagueEventLevelController : public Tracked {
 public:
     static constexpr int card1CountDownSecond = 10800;
+
+    // The goblin shop's widget on the event's map, as the level fills it: whether a wish runs, and the wish's item
+    // that it sells (none for an empty name).
+    class ShopWidget : public Component {
+    public:
+        virtual void Info(bool isWish) = 0;
+        virtual void SetShowItem(const std::string& itemName, const std::string& id) = 0;
+    };
+    // The wish's target widget over the well, as the level closes it at the wish's end.
+    class WishTargetWidget : public Component {
+    public:
+        virtual void CloseWishTargetPanel() = 0;
+    };
+    // Given by the widgets as the program starts: the coin prompt over the well, and the wish's target widget over
+    // the well with the targets that it names.
+    static inline std::function<Ref<SceneObject>()> SpawnCoinWidget;
+    static inline std::function<Ref<SceneObject>(const std::vector<std::string>& targets)> SpawnWishTarget;
+    // Where a widget stands: above the first object of that name on the board, and above the wishing well.
+    static Vec3 OverObject(const std::string& prefab);
+    static Vec3 OverWell() { return OverObject("Salon_WishingWell"); }
     static constexpr int card1Cost = 8;
     static constexpr int card2Cost = 60;
     static constexpr int card3Cost = 290;

@@ -4,9 +4,9 @@
 #include "game/core/play/PlayState.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/live/EventBarNews.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/Event_Active.h"
-#include "game/events/live/panels/Component_Kivo_EventBar.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
@@ -150,15 +150,14 @@ void ZoEventManager::PlayMeterGainedProgressAudio() {
 }
 
 void ZoEventManager::RefreshEventUI(const std::optional<ZoEventProgress>& given) {
-    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
-    if (!bar || !eventDefinition || eventDefinition->GetMaxLevel() == 0)
+    if (!EventBarNews::BarStands() || !eventDefinition || eventDefinition->GetMaxLevel() == 0)
         return;
     const ZoEventProgress progress = given.value_or(eventDefinition->GetEventProgress(GetCurrentEventCurrency()));
     const int tierCount = given ? 10 : eventDefinition->GetMaxLevel();
-    bar->SetReward(progress.rewardId);
-    bar->SetCurrentRewardProgress(progress.progressInCurrentTier, progress.pointsInCurrentTier,
-                                  progress.level >= tierCount);
-    bar->SetOverallRewardProgress(progress.level, tierCount);
+    EventBarNews::OnReward.Raise(progress.rewardId);
+    EventBarNews::OnTierProgress.Raise(progress.progressInCurrentTier, progress.pointsInCurrentTier,
+                                       progress.level >= tierCount);
+    EventBarNews::OnTiersProgress.Raise(progress.level, tierCount);
 }
 
 void ZoEventManager::HighlightReceivedRewards() {

@@ -4,8 +4,8 @@
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/rewards/RewardDrop.h"
+#include "game/events/live/EventBarNews.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/events/live/panels/Component_Kivo_EventBar.h"
 #include "game/level/Level.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -71,11 +71,10 @@ void ZoTimedEventOfferManager::OnPurchaseEventOffer(const Shared<ZoEventDefiniti
         if (canGain) {
             const int before = ZoEventManager::GetCurrentEventCurrency();
             ZoEventManager::RecieveEventCurrency(offer->ResourceAmount, Vec3());
-            const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
-            if (bar && eventDefinition)
-                bar->AnimateIncrease(eventDefinition->GetEventProgress(before),
-                                     eventDefinition->GetEventProgress(before + offer->ResourceAmount),
-                                     eventDefinition->GetRewardTiers());
+            if (EventBarNews::BarStands() && eventDefinition)
+                EventBarNews::OnGain.Raise(eventDefinition->GetEventProgress(before),
+                                           eventDefinition->GetEventProgress(before + offer->ResourceAmount),
+                                           eventDefinition->GetRewardTiers(), std::nullopt);
         }
         if (dragon)
             SaveLoad::AddItemToSavedBringHomeRewards(dragon->PrefabName);

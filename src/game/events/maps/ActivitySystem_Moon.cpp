@@ -5,7 +5,6 @@
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
-#include "game/events/live_event/panels/UIPanel_Activity_MoonEnd.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
@@ -23,7 +22,7 @@
 namespace {
 
 constexpr const char* kProgressPanel = "Kivo/UIPanel_Activity_MoonProgress";
-constexpr const char* kEndPanel = "Kivo/UIPanel_Activity_MoonEnd";
+constexpr const char* kEndPanel = ActivitySystem_Moon::kEndPanelKey;
 constexpr const char* kDefaultPriceId = "default";
 
 PackRemoteConfigPriceInfo DefaultEventPrice() {
@@ -262,8 +261,7 @@ void ActivitySystem_Moon::OnPayPremiumPassSuccess() {
     else if (!isNotOpenProgressPanel)
         panels->CloseUIPanel(kProgressPanel);
     if (Ref<PopupUIBase> end; panels->TryGetUI(kEndPanel, end))
-        if (const auto panel = end.As<UIPanel_Activity_MoonEnd>())
-            panel->PayPremiumCallBack();
+        OnPremiumPassPaid.Raise();
 
     if (const std::vector<GiftReward> rewards = PassRewardsToCatchUp(); !rewards.empty()) {
         panels->ShowUI(MakeShared<UIPanelData_RewardsPanel>(0, rewards, UIShowLayer::PopupFront, ""));

@@ -18,6 +18,10 @@ struct ZoEventProgress;
 // Nothing of it is saved but the key/value entries named below and the fields it sets in the event record.
 class ActivitySystem_Moon : public SingletonClass<ActivitySystem_Moon> {
 public:
+    // The key of the end panel, and what it hears while it is open: that the premium pass was paid.
+    static constexpr const char* kEndPanelKey = "Kivo/UIPanel_Activity_MoonEnd";
+    static inline Event<> OnPremiumPassPaid;
+
     // One tier of the track; `canCollectPoints` is cumulative.
     struct PointsReward {
         std::string prefabName;

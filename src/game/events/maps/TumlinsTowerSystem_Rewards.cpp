@@ -2,7 +2,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
-#include "game/events/live/panels/Component_Kivo_EventBar.h"
+#include "game/events/live/EventBarNews.h"
 #include "game/events/maps/TumlinsTowerCloud.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -132,14 +132,13 @@ int TumlinsTowerSystem::GetCurrentEventCurrency(const std::string& eventID) cons
 }
 
 void TumlinsTowerSystem::RefreshEventUI(const Shared<TumlinsTowerShowLevel>& slot) {
-    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
     const auto config = slot ? ConfigOf(slot->eventID) : nullptr;
-    if (!bar || !config || config->freeRewards.empty())
+    if (!EventBarNews::BarStands() || !config || config->freeRewards.empty())
         return;
     const int shown = std::min<int>(slot->pointsTier, std::min<int>(9, config->freeRewards.size() - 1));
-    bar->SetReward(config->freeRewards[shown].name);
-    bar->SetCurrentRewardProgress(slot->progressInTier, slot->totalPointsInTier, slot->pointsTier > 9);
-    bar->SetOverallRewardProgress(slot->pointsTier, 10);
+    EventBarNews::OnReward.Raise(config->freeRewards[shown].name);
+    EventBarNews::OnTierProgress.Raise(slot->progressInTier, slot->totalPointsInTier, slot->pointsTier > 9);
+    EventBarNews::OnTiersProgress.Raise(slot->pointsTier, 10);
 }
 
 void TumlinsTowerSystem::GiveGoalReward(const std::string& eventID) {

@@ -8,7 +8,6 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/GeneralPackOffer.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/events/maps/panels/UIPanel_WonderLand_Playing.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
@@ -758,8 +757,8 @@ void WonderLandManager::TryShowGuide() {
     if (guideNum < 4) {
         if (TomeTip::GetTip(kTips[guideNum]))
             TomeTip::ShowGameTip(std::string(kTips[guideNum]));
-    } else if (Ref<UIPanel_WonderLand_Playing> panel; UIManager::Instance()->TryGetUI(kPlayPanel, panel)) {
-        panel->BtnTip_Progress();
+    } else if (Ref<Oxa::UI::UIBase> panel; UIManager::Instance()->TryGetUI(kPlayPanel, panel)) {
+        OnProgressGuideDue.Raise();
     }
     guideNum += 1;
     SaveData();

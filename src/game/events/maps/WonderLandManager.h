@@ -19,6 +19,8 @@ public:
     // What the HUD hears: that a turn has ended, and that a guide's tip is about to show above every panel.
     static inline Event<> OnTurnEnded;
     static inline Event<> OnGuideShowing;
+    // What the play panel hears while it is open: that the last guide shows its tip of the progress.
+    static inline Event<> OnProgressGuideDue;
 
     // One pack of the gem offer.
     struct WonderOfferGift {

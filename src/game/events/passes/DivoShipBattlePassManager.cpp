@@ -9,7 +9,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/events/passes/panels/UIPanel_DivoShipBattlePassPanel.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
@@ -160,8 +159,8 @@ Shared<DailyQuestManager> DivoShipBattlePassManager::Quests() {
     return DailyQuestManager::Current();
 }
 
-Ref<UIPanel_DivoShipBattlePassPanel> DivoShipBattlePassManager::OpenPanel() {
-    return UIPanel_DivoShipBattlePassPanel::FindOpen();
+Ref<PopupUIBase> DivoShipBattlePassManager::OpenPanel() {
+    return FindOpenPanel ? FindOpenPanel() : Ref<PopupUIBase>();
 }
 
 void DivoShipBattlePassManager::Info() {
@@ -451,7 +450,7 @@ void DivoShipBattlePassManager::ShowPopupAfterColdDown() {
         return;
     battlePassData.isnewQuestIndicator = false;
     RefreshShip(true);
-    panel->ForceRefresh();
+    OnForceRefreshDue.Raise();
 }
 
 void DivoShipBattlePassManager::OnInfoColdDown() {

@@ -3,10 +3,10 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/events/live_event/PackRemoteConfigPriceInfo.h"
 #include "game/social/mail/MailUtils.h"
+#include "game/ui/framework/PopupUIBase.h"
 
 class DailyQuestManager;
 class PremiumCurrencyPackDefinition;
-class UIPanel_DivoShipBattlePassPanel;
 struct DailyQuestData;
 
 // The ship pass: fourteen rows of rewards laid over the quest ship of the home camp. Each finished exchange unlocks
@@ -25,6 +25,11 @@ public:
     static constexpr const char* PanelKey = "Kivo/UIPanel_DivoShipBattlePassPanel";
     static constexpr int k_exchangesPerSeason = 14;
     static constexpr int kFallbackPayID = 68;
+
+    // Answered by the pass's panel as the program starts: that panel while it is open and not closing; none else.
+    static inline std::function<Ref<PopupUIBase>()> FindOpenPanel;
+    // What the open panel hears: that it draws itself anew at once, as the ship's rest ends.
+    static inline Event<> OnForceRefreshDue;
 
     // The saved record of one cycle, members in the order of the stored text.
     struct DivoShipBattlePassData {
@@ -115,7 +120,7 @@ public:
 
 private:
     static Shared<DailyQuestManager> Quests();
-    static Ref<UIPanel_DivoShipBattlePassPanel> OpenPanel();
+    static Ref<PopupUIBase> OpenPanel();
     void ReadRows(const Json& rows);
     bool CycleChanged() const;
     void KeepEndedCycle();

@@ -2,7 +2,7 @@
 
 #include "game/core/data/FogGroupID.h"
 #include "game/core/play/PlayState.h"
-#include "game/events/seasonal/panels/WorldUI_SeasonIsland_Progress.h"
+#include "game/events/seasonal/SeasonIslandMarker.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
@@ -128,15 +128,15 @@ void SeasonIslandSystem::AddSeasonIslandFogData(const Shared<MapData>& map, FogM
                      Lists::Contains(UnlockSeasonIslandGridList, cell) ? FogGroupID::NONE : FogGroupID::SeasonIsland);
 }
 
-Ref<WorldUI_SeasonIsland_Progress> SeasonIslandSystem::CreateWidget(IntVector2 cell, bool waterIcon, Vec3 position) {
-    const Ref<DrawnObject> object = DrawnObject::Create(WorldUI_SeasonIsland_Progress::kTemplate);
+Ref<SeasonIslandMarker> SeasonIslandSystem::CreateWidget(IntVector2 cell, bool waterIcon, Vec3 position) {
+    const Ref<DrawnObject> object = DrawnObject::Create(SeasonIslandMarker::kTemplate);
     if (!object)
         return {};
     object->SetRootPosition(position.x, position.y, position.y);
     object->Object()->SetLocalPosition(object->Object()->LocalPosition() + Vec3(0, 0, -kWidgetDepth));
     // Made whole now, so that what it draws at random stays inside the caller's kept sequence.
     object->MainInitialization();
-    const Ref<WorldUI_SeasonIsland_Progress> widget = object->GetComponent<WorldUI_SeasonIsland_Progress>();
+    const Ref<SeasonIslandMarker> widget = object->GetComponent<SeasonIslandMarker>();
     if (widget)
         widget->Init(cell, waterIcon);
     return widget;
@@ -231,7 +231,7 @@ void SeasonIslandSystem::RefreshCurrentGoal() {
     // Each pass completes at most one goal; the points left over carry to the next.
     while (PowerEnoughToOpen() && PickCurrentGoal()) {
         const SeasonGoal goal = *seasonGoalDict.Find(currentSeasonGoalID);
-        const Ref<WorldUI_SeasonIsland_Progress> widget = worldUIDict.Get(goal.cellGrid);
+        const Ref<SeasonIslandMarker> widget = worldUIDict.Get(goal.cellGrid);
         if (currentSeasonGoalFinishedCount < goal.goalNeedCount) {
             if (widget)
                 widget->SetFogProgress(static_cast<float>(currentSeasonGoalFinishedCount),
@@ -284,7 +284,7 @@ Vec3 SeasonIslandSystem::GetCurrentUIWorldPos() const {
     const SeasonGoal* goal = seasonGoalDict.Find(currentSeasonGoalID);
     if (currentSeasonGoalID.empty() || !goal)
         return {};
-    const Ref<WorldUI_SeasonIsland_Progress> widget = worldUIDict.Get(goal->cellGrid);
+    const Ref<SeasonIslandMarker> widget = worldUIDict.Get(goal->cellGrid);
     return widget && widget->m_drawnObject ? widget->m_drawnObject->RootPosition() : Vec3();
 }
 

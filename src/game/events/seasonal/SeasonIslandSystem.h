@@ -7,7 +7,7 @@
 class DrawnObject;
 class FogMap;
 class MapData;
-class WorldUI_SeasonIsland_Progress;
+class SeasonIslandMarker;
 
 NAMED_ENUM(SeasonIsland_Season, None = 0, Season_A = 1, Season_B = 2, Season_C = 3, Season_D = 4)
 
@@ -68,8 +68,8 @@ public:
     OrderedMap<std::string, SeasonGoal> seasonGoalDict;
     std::vector<IntVector2> SeasonIslandGridList;
     OrderedMap<IntVector2, Ref<DrawnObject>> FogDict;
-    OrderedMap<IntVector2, Ref<WorldUI_SeasonIsland_Progress>> worldUIDict;
-    Ref<WorldUI_SeasonIsland_Progress> seasonIslandUnlockSliderUI;
+    OrderedMap<IntVector2, Ref<SeasonIslandMarker>> worldUIDict;
+    Ref<SeasonIslandMarker> seasonIslandUnlockSliderUI;
     std::vector<IntVector2> WaitForUnlockSeasonIslandGridList;
     std::vector<IntVector2> UnlockSeasonIslandGridList;
     std::string currentSeasonGoalID;
@@ -84,7 +84,7 @@ private:
     bool IsTaken(IntVector2 cell) const;
     void ShowWaitingCells();
     void OpenIsland();
-    Ref<WorldUI_SeasonIsland_Progress> CreateWidget(IntVector2 cell, bool waterIcon, Vec3 position);
+    Ref<SeasonIslandMarker> CreateWidget(IntVector2 cell, bool waterIcon, Vec3 position);
 
     SeasonIsland_Season _currentSeason = SeasonIsland_Season::None;
     bool addListener = false;

@@ -4,10 +4,12 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardItem.h"
+#include "game/events/live/EventBarNews.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/panels/Component_Kivo_EventBar.h"
+#include "game/events/live_event/panels/MoonRewardWidgets.h"
 #include "game/events/live_event/panels/UIPanel_Activity_MoonDoubleReward.h"
 #include "game/events/live_event/panels/UIPanel_Activity_MoonEnd.h"
 #include "game/events/live_event/panels/UIPanel_Activity_MoonEventPack.h"
@@ -117,6 +119,32 @@ TEST_F(LiveEventLevel, PassPricesComeFromTheRemoteValuesWithTheirDefaults) {
             EXPECT_EQ(moon->specialPackRemoteConfigPriceInfo_event.Get(id), price) << id;
         EXPECT_EQ(moon->packRemoteConfigPriceInfo_minievent(), test.mini);
     }
+}
+
+// The bar at the top of an event's area shows the tier's points and the tiers done as the event tells them.
+TEST_F(LiveEventLevel, TheEventAreasBarShowsTheProgressThatTheEventTells) {
+    Play("enter Level_Event_Moon\n settle");
+    CloseSelfOpeningOffers();
+    ASSERT_TRUE(EventBarNews::BarStands() || EventBarNews::PutBarInHud());
+    const Ref<Component_Kivo_EventBar> bar = Component_Kivo_EventBar::Instance();
+    ASSERT_TRUE(bar);
+    LiveEventRO event;
+    event.ID = "event_test";
+    event.CustomData = R"({"event_resource_id":"Event_Moonstone"})";
+    event.RewardData = LiveEventRewardRO("tiers", {{100, "Energy_1", 1}, {300, "Energy_1", 1}});
+    ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(event);
+    ZoEventProgress progress;
+    progress.level = 3;
+    progress.pointsInCurrentTier = 40;
+    progress.progressInCurrentTier = 12;
+    ZoEventManager::RefreshEventUI(progress);
+    EXPECT_EQ(bar->progressLabel->GetText(), "12 / 40");
+    EXPECT_NEAR(bar->uiSlider->Value(), 0.3f, 1e-5);
+    EXPECT_EQ(bar->curProgressCount, 10);
+    int lit = 0;
+    for (const Ref<UI_Activity_ProgressPip>& pip : bar->progressIndicators)
+        lit += pip->lightBg->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(lit, 3);
 }
 
 TEST_F(LiveEventLevel, TiersCountWhatIsCompleteAndTheBarStopsShortOfEachThreshold) {

@@ -6,6 +6,7 @@
 #include "game/core/assets/DownloadTextureManager.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/events/collections/CollectCardSystem.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/panels/UIPanel_CollectCard.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 #include "game/ui/framework/UIManager.h"
@@ -102,6 +103,15 @@ void UIPanel_CollectCardGroup::Build(PanelBuilder<UIPanel_CollectCardGroup>& ui)
     const auto grid = body.Grid("Groups", 3).Gap(18);
     for (int k = 0; k < kTiles; ++k)
         ui->cardGroups.push_back(AddPart<UI_CollectCardGroup>(grid, Concat("Group", k + 1)));
+}
+
+void UIPanel_CollectCardGroup::OnCreate() {
+    // Only the group panel that the panel system holds open draws itself again.
+    CollectCardSystem_Tumlins::OnGroupsChanged.Add(this, [this] {
+        Ref<PopupUIBase> open;
+        if (UIManager::Instance()->TryGetUI(CollectCardSystem_Tumlins::kGroupPanel, open) && open == this)
+            RefreshPanel();
+    });
 }
 
 void UIPanel_CollectCardGroup::InitPanel() {

@@ -41,6 +41,7 @@ public:
     static constexpr int kTiles = 6;
 
     static void Build(PanelBuilder<UIPanel_CollectCardGroup>& ui);
+    void OnCreate() override;
     void InitPanel() override;
     void OnShowBegin() override;
     void OnHideBegin() override;

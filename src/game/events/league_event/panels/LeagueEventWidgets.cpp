@@ -43,6 +43,15 @@ REGISTER_PANEL("Kivo/UIPanel_LeagueActivityLevelPanel", UIPanel_LeagueActivityLe
 REGISTER_PANEL("Kivo/UIPanel_LeagueBattlePass", UIPanel_LeagueBattlePass);
 REGISTER_PANEL("Kivo/UIPanel_League_EventPreview", UIPanel_League_EventPreview);
 
+// The event's level puts its widgets over the well through these.
+AT_START_UP((
+    LeagueEventLevelController::SpawnCoinWidget = &LeagueEventWidgets::SpawnCoinWidget,
+    LeagueEventLevelController::SpawnWishTarget =
+        [](const std::vector<std::string>& targets) {
+            return LeagueEventWidgets::SpawnTargetWidget(targets, false, 0.8f, LeagueEventLevelController::OverWell());
+        },
+    true));
+
 namespace {
 
 constexpr float kWorldScale = Component_ProgressMeter::k_KivotoWorldProgressMeterScale;
@@ -84,21 +93,9 @@ void PlaceInWorld(Ref<SceneObject> object, float scale, Vec3 position) {
 
 namespace LeagueEventWidgets {
 
-Vec3 OverObject(const std::string& prefab) {
-    for (const Ref<DrawnObject>& object : DrawnObject::GetDefObject(prefab)) {
-        if (object && !object->IsIcon)
-            return object->RootPosition() + Vec3(0, 1.1f, 0);
-    }
-    return {};
-}
-
-Vec3 OverWell() {
-    return OverObject("Salon_WishingWell");
-}
-
 Ref<SceneObject> SpawnCoinWidget() {
     const Ref<SceneObject> object = Templates::Instantiate("Kivo/UI_DragCoinIntoWishWell", Board::InWorldUIRoot());
-    PlaceInWorld(object, 1.2f, OverWell());
+    PlaceInWorld(object, 1.2f, LeagueEventLevelController::OverWell());
     object->GetComponent<UI_DragCoinIntoWishWell>()->SetItemInfo(0);
     UIPanel_TargetSelect::destroyDcwwCB = Bind(object, [object] {
         Destroy(object);
@@ -210,7 +207,7 @@ Routine UI_DragCoinIntoWishWell::OpenCOCT() {
     co_await Seconds(0.5f);
     const auto controller = Controller();
     const Ref<SceneObject> target = LeagueEventWidgets::SpawnTargetWidget(controller->wishUITargetArray, false, 0.8f,
-                                                                          LeagueEventWidgets::OverWell());
+                                                                          LeagueEventLevelController::OverWell());
     controller->UIPanel_CheckOrChangeTarget = target;
     const Vec3 full = target->LocalScale();
     target->SetLocalScale(Vec3(0, 0, 1));
@@ -447,7 +444,7 @@ void UIPanel_TargetSelect::Confirm(int row) {
     DestroyCOCT();
     controller->SetHighLight(isHighLightNextWishTarget, false);
     controller->UIPanel_CheckOrChangeTarget = LeagueEventWidgets::SpawnTargetWidget(
-        controller->wishUITargetArray, true, 0.8f, LeagueEventWidgets::OverWell());
+        controller->wishUITargetArray, true, 0.8f, LeagueEventLevelController::OverWell());
     DestroyDCWW();
     LeagueSystem::Instance()->leagueEventSaveData->LeagueEvent_ChoosingPet = false;
     LeagueSystem::Instance()->SaveData_Event();

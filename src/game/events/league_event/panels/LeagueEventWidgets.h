@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/league_event/LeagueEventLevelController.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
 
@@ -14,10 +15,6 @@ namespace LeagueEventWidgets {
 Ref<SceneObject> SpawnCoinWidget();
 // The wish target widget over the well.
 Ref<SceneObject> SpawnTargetWidget(const std::vector<std::string>& names, bool isforce, float scale, Vec3 position);
-// Where a widget stands above the first object of that name; the event map's well and shop stand where the map
-// puts them.
-Vec3 OverObject(const std::string& prefab);
-Vec3 OverWell();
 // "1,234,567": groups of three digits from the right.
 std::string GroupedScore(int score);
 } // namespace LeagueEventWidgets
@@ -50,12 +47,12 @@ private:
 
 // Names the running wish's target over the well, counts the wish down and offers to change it, to explain it and to
 // make its objects glow.
-class UIPanel_CheckOrChangeTarget : public Component {
+class UIPanel_CheckOrChangeTarget : public LeagueEventLevelController::WishTargetWidget {
 public:
     static void Build(PanelBuilder<UIPanel_CheckOrChangeTarget>& ui);
     void Update() override;
     void SetItemInfo(const std::vector<std::string>& names, bool isforce);
-    void CloseWishTargetPanel();
+    void CloseWishTargetPanel() override;
     void ClickToggle();
     void ClickChange();
     void ClickTips();
@@ -254,11 +251,11 @@ public:
 };
 
 // Offers the running wish's shop item over the goblin shop.
-class UIPanel_LeagueEventShopWorldUI : public Component {
+class UIPanel_LeagueEventShopWorldUI : public LeagueEventLevelController::ShopWidget {
 public:
     static void Build(PanelBuilder<UIPanel_LeagueEventShopWorldUI>& ui);
-    void Info(bool isWish);
-    void SetShowItem(const std::string& itemName, const std::string& id);
+    void Info(bool isWish) override;
+    void SetShowItem(const std::string& itemName, const std::string& id) override;
     void TryConfirmPurchase();
     void CompletePurchase();
     void ClickSelf();

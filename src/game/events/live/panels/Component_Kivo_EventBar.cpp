@@ -7,14 +7,17 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
+#include "game/events/live/EventBarNews.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live_event/panels/MoonRewardWidgets.h"
 #include "game/events/maps/TumlinsTowerServer.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/HudClearance.h"
 #include "game/hud/panel/TopBars.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
@@ -93,6 +96,43 @@ Ref<Component_Kivo_EventBar> Component_Kivo_EventBar::ShowInHud(Ref<SceneObject>
     object->SetActive(true);
     instance = bar;
     return bar;
+}
+
+// The events' rules ask through these whether a bar stands, and have one put in the HUD.
+AT_START_UP((
+    EventBarNews::Stands = [] { return Component_Kivo_EventBar::Exists(); },
+    EventBarNews::StandInHud =
+        [] {
+            const auto panel = CommonUISystem::MainPanel();
+            return panel && Component_Kivo_EventBar::ShowInHud(panel->Object());
+        },
+    true));
+
+void Component_Kivo_EventBar::OnCreate() {
+    // The rules tell the bar that stands, as they found it; a bar on its way out hears nothing.
+    const auto standing = [this] { return Instance() == this; };
+    EventBarNews::OnReward.Add(this, [this, standing](const std::string& reward) {
+        if (standing())
+            SetReward(reward);
+    });
+    EventBarNews::OnTierProgress.Add(this, [this, standing](int reached, int needed, bool last) {
+        if (standing())
+            SetCurrentRewardProgress(reached, needed, last);
+    });
+    EventBarNews::OnTiersProgress.Add(this, [this, standing](int done, int tiers) {
+        if (standing())
+            SetOverallRewardProgress(done, tiers);
+    });
+    EventBarNews::OnGain.Add(this, [this, standing](const ZoEventProgress& before, const ZoEventProgress& after,
+                                                    const std::vector<ZoEventRewardTier>& rewards,
+                                                    const std::optional<std::vector<ZoEventRewardTier>>& gold) {
+        if (standing())
+            AnimateIncrease(before, after, rewards, gold);
+    });
+    EventBarNews::OnCurrencyIcon.Add(this, [this, standing](const std::string& name) {
+        if (standing())
+            SetEventCurrencyIcon(name);
+    });
 }
 
 void Component_Kivo_EventBar::OnEnable() {

@@ -25,6 +25,7 @@ public:
     };
     static PipLook PipState(int pip, int pipCount, int currentLevel, int maxCount);
 
+    void OnCreate() override;
     void OnEnable() override;
     void Update() override;
 

@@ -331,6 +331,15 @@ void UIPanel_Activity_MoonEnd::OnClickBtnPayPremium() {
     ZoAnalyticsHelper::trackActivityEvent(eventId, "pass", static_cast<float>(priceInfo->gems), false);
 }
 
+void UIPanel_Activity_MoonEnd::OnCreate() {
+    // Only the end panel that the panel system holds open hears the payment.
+    ActivitySystem_Moon::OnPremiumPassPaid.Add(this, [this] {
+        if (Ref<PopupUIBase> open;
+            UIManager::Instance()->TryGetUI(ActivitySystem_Moon::kEndPanelKey, open) && open == this)
+            PayPremiumCallBack();
+    });
+}
+
 void UIPanel_Activity_MoonEnd::PayPremiumCallBack() {
     const auto moon = EndMoon();
     if (!hasItemBeenAwarded && !moon->isBuyExtraReward)

@@ -20,6 +20,7 @@ public:
     // The discounted price of a reward whose full price is that.
     static int OfferPrice(int fullPrice) { return static_cast<int>(std::ceil(fullPrice * 0.8)); }
 
+    void OnCreate() override;
     void InitPanel() override;
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void OnRefresh() override;

@@ -1026,6 +1026,14 @@ void UIPanel_WonderLand_Playing::Btn_TipEvent() {
     UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_WonderLandTip", UIShowLayer::Tip);
 }
 
+void UIPanel_WonderLand_Playing::OnCreate() {
+    // Only the play panel that the panel system holds open shows the guide's tip.
+    WonderLandManager::OnProgressGuideDue.Add(this, [this] {
+        if (Ref<Oxa::UI::UIBase> open; UIManager::Instance()->TryGetUI(kKey, open) && open == this)
+            BtnTip_Progress();
+    });
+}
+
 void UIPanel_WonderLand_Playing::BtnTip_Progress() {
     tipSlotObj->SetActive(!tipSlotObj->IsActiveSelf());
 }

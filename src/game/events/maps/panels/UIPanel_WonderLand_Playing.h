@@ -31,6 +31,7 @@ public:
     };
 
     static void Build(PanelBuilder<UIPanel_WonderLand_Playing>& ui);
+    void OnCreate() override;
     void InitPanel() override;
     void OnRefresh() override;
     void OnShowEnd() override;

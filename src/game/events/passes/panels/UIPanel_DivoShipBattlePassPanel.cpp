@@ -165,6 +165,20 @@ Ref<UIPanel_DivoShipBattlePassPanel> UIPanel_DivoShipBattlePassPanel::FindOpen()
     return panel && !panel->IsClosing() ? panel : nullptr;
 }
 
+void UIPanel_DivoShipBattlePassPanel::OnCreate() {
+    // Only the open panel that the pass reaches draws itself anew.
+    DivoShipBattlePassManager::OnForceRefreshDue.Add(this, [this] {
+        if (FindOpen() == this)
+            ForceRefresh();
+    });
+}
+
+// The pass reaches its open panel through this answer, as the panel system's bottom class.
+AT_START_UP((
+    DivoShipBattlePassManager::FindOpenPanel =
+        [] { return Ref<PopupUIBase>(UIPanel_DivoShipBattlePassPanel::FindOpen()); },
+    true));
+
 float UIPanel_DivoShipBattlePassPanel::TrackValue(int reached, float exchange) {
     if (reached >= kRows)
         return 1;

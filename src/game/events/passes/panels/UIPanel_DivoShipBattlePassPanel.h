@@ -51,6 +51,7 @@ public:
     // How far along the track the rows reach: `reached` rows, and the part `exchange` of the current exchange.
     static float TrackValue(int reached, float exchange);
 
+    void OnCreate() override;
     void InitPanel() override;
     void OnRefresh() override;
     void OnHideBegin() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/data/IntVector2.h"
+#include "game/events/seasonal/SeasonIslandMarker.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class Component_ProgressMeter;
@@ -9,20 +9,17 @@ class DrawnObject;
 // The marker over the season island's fog. In its water look it stands on one cell and shows that cell goal's points;
 // in its creature look it stands for the closed island and shows the camp's creature power against the opening
 // power. A tap on its world object opens the island or clears a ready cell.
-class WorldUI_SeasonIsland_Progress : public Component {
+class WorldUI_SeasonIsland_Progress : public SeasonIslandMarker {
 public:
-    static constexpr const char* kTemplate = "WorldUI_SeasonIsland_Progress";
-
     void OnDestroy() override;
 
-    void Init(IntVector2 cell, bool waterIcon);
-    void SetFogProgress(float current, float need);
-    void SetCanUnlockState();
-    void fogTap();
+    void Init(IntVector2 cell, bool waterIcon) override;
+    void SetFogProgress(float current, float need) override;
+    void SetCanUnlockState() override;
+    void fogTap() override;
 
     IntVector2 cellGrid;
     bool isWaterIconShow = true;
-    Ref<DrawnObject> m_drawnObject;
 
 private:
     void BuildFace();
