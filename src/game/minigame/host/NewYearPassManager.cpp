@@ -4,8 +4,6 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/minigame/engine/ExtensionTool.h"
 #include "game/minigame/engine/VorivKeys.h"
-#include "game/minigame/host/UIPanel_NewYearPass.h"
-#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VguiItemRecords.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
@@ -49,10 +47,9 @@ void NewYearPassManager::Save() const {
 void NewYearPassManager::Receive(int level, Action<> finishCB) {
     const auto activity = VorivTwoActivity::Instance();
     VorivController* controller = nullptr;
-    Ref<UIPanel_VorivTwo> board;
-    if (UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board)) {
+    if (VorivTwoBoardView* board = VorivTwoActivity::FindOpenBoard()) {
         controller = board->Controller();
-        board->isStopRefresh = true;
+        board->HoldRefresh(true);
     }
     std::vector<RewardPackItem> garden;
     std::vector<GiftReward> shown;
@@ -100,12 +97,13 @@ void NewYearPassManager::Receive(int level, Action<> finishCB) {
     }
     // What was paid shows over the board only: a level finished as the board was left pays all the same, where the
     // board's panel of its rewards came up over the loading screen and then the camp, under the camp's HUD.
+    const VorivTwoBoardView* board = VorivTwoActivity::FindOpenBoard();
     if (!shown.empty() && board && board->OnBoard())
         UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel_Vgui>(shown, std::move(finishCB)));
-    UIManager::Instance()->HideUI("Vgui/UIPanel_NewYearPass");
+    UIManager::Instance()->HideUI(kPanelKey);
     // Gems paid by a row show on the open board at once.
-    if (board)
-        board->RefreshGems();
+    if (VorivTwoBoardView* open = VorivTwoActivity::FindOpenBoard())
+        open->RefreshGems();
     if (activity->activityPart1 && activity->activityPart1->TaskData)
         EndTime = activity->activityPart1->TaskData->endTime;
     LevelName = levelName;
@@ -121,8 +119,8 @@ void NewYearPassManager::PaySuccess(const Shared<PremiumCurrencyPackDefinition>&
     const auto activity = VorivTwoActivity::Instance();
     if (definition && activity->activityPart1 && activity->activityPart1->MapData)
         Oxa::Analytics::AnalyticsUtils::TrackActivityEvent(CurrentLevelName(), "bp", definition->Cost, true);
-    if (Ref<UIPanel_NewYearPass> panel; UIManager::Instance()->TryGetUI("Vgui/UIPanel_NewYearPass", panel))
-        panel->Refresh();
+    if (Ref<Oxa::UI::UIBase> panel; UIManager::Instance()->TryGetUI(kPanelKey, panel))
+        OnPaid.Raise();
 }
 
 void NewYearPassManager::ReloadAction() {

@@ -13,6 +13,9 @@ public:
     static constexpr const char* kKeyPay = "NewYearPass_IsPay";
     static constexpr const char* kKeyLevelName = "NewYearPass_LevelName";
     static constexpr const char* kKeyEndTime = "NewYearPass_EndTime";
+    static constexpr const char* kPanelKey = "Vgui/UIPanel_NewYearPass";
+    // Raised as the gold pass is paid, when the pass's panel that is open shows it.
+    static inline Event<> OnPaid;
 
     // Reads the keys; while the event is open, a new occurrence starts the counts over (saved with the next `Save`).
     void Load();

@@ -287,6 +287,15 @@ void UIPanel_NewYearPass::OnDisable() {
         board->SetTaskMask(true);
 }
 
+void UIPanel_NewYearPass::OnCreate() {
+    // Only the pass's panel that the panel system holds open shows the payment.
+    NewYearPassManager::OnPaid.Add(this, [this] {
+        Ref<Oxa::UI::UIBase> open;
+        if (UIManager::Instance()->TryGetUI(NewYearPassManager::kPanelKey, open) && open == this)
+            Refresh();
+    });
+}
+
 void UIPanel_NewYearPass::Refresh() {
     if (const auto record = UIPanelData.As<UIPanelData_NewYearPass>()) {
         CurrentMapData = record->CurrentMapData;

@@ -81,6 +81,7 @@ private:
 class UIPanel_NewYearPass : public VguiPanelBase {
 public:
     static void Build(PanelBuilder<UIPanel_NewYearPass>& ui);
+    void OnCreate() override;
     void OnInitUI() override;
     Routine OnShowUI() override;
     void OnDisable() override;

@@ -33,6 +33,15 @@
 using namespace MiniGame::VorivTwo;
 
 REGISTER_PANEL("Vgui/UIPanel_VorivTwo", UIPanel_VorivTwo);
+// The mini-game's rules reach the open board through this answer, as the view that they know.
+AT_START_UP((
+    VorivTwoActivity::OpenBoard = []() -> VorivTwoBoardView* {
+        Ref<UIPanel_VorivTwo> board;
+        return UIManager::Instance() && UIManager::Instance()->TryGetUI(VorivTwoActivity::kBoardPanelKey, board)
+                   ? &*board
+                   : nullptr;
+    },
+    true));
 
 namespace {
 

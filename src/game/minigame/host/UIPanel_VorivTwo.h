@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigame/engine/VorivController.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/framework/VguiPanelBase.h"
@@ -19,7 +20,7 @@ struct UIPanelData_VorivTwo : UIPanelDataBase {
 // The screen of the merge garden: the board, with the task level and its bar, the event's clock, the pack, pass, gems
 // and energy on top, the task cards beside it, the reward box and the info bar of the selected item. It enters the
 // board when it shows and leaves it when it hides, and saves the garden every ten minutes and when the game pauses.
-class UIPanel_VorivTwo : public VguiPanelBase, public MiniGame::VorivTwo::IVorivPanel {
+class UIPanel_VorivTwo : public VguiPanelBase, public MiniGame::VorivTwo::IVorivPanel, public VorivTwoBoardView {
 public:
     using VorivController = MiniGame::VorivTwo::VorivController;
     using VorivItemData = MiniGame::VorivTwo::VorivItemData;
@@ -47,8 +48,9 @@ public:
                                 Vec3 screenPos) override;
 
     void RefreshUI();
-    void RefreshGems();
-    void RefreshEnergy();
+    void RefreshGems() override;
+    void RefreshEnergy() override;
+    void HoldRefresh(bool held) override { isStopRefresh = held; }
     void RefreshTask(bool refreshTaskLevel);
     void RefreshTaskLevel();
     void SetTaskMask(bool isShow);
@@ -79,9 +81,8 @@ public:
     void Editor_OnTestBranchBtnClick() {}
     void Editor_OnResetBranchBtnClick() {}
 
-    VorivController* Controller() const { return CurrentController ? &*CurrentController : nullptr; }
-    // Whether the board is played: false from the moment it is left, while the panel waits for the scene load.
-    bool OnBoard() const { return m_onBoard; }
+    VorivController* Controller() const override { return CurrentController ? &*CurrentController : nullptr; }
+    bool OnBoard() const override { return m_onBoard; }
     const Shared<MiniGame::VorivTwo::VorivMapData>& CurrentMapData() const { return m_mapData; }
     std::string LevelName() const;
     Vec3 LevelTextPosition() const;

@@ -18,7 +18,6 @@
 #include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/UIPanelData_VorivTwo_Pack.h"
-#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VguiItemRecords.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 #include "game/persistence/service/SaveSet.h"
@@ -289,7 +288,7 @@ void VorivTwoActivity::GivePackReward(const Shared<PremiumCurrencyPackDefinition
                                                            packDefinition->Cost, true);
     RefreshPack(false);
     // The open board shows the gems and the reward box as they now are.
-    if (Ref<UIPanel_VorivTwo> board; UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board)) {
+    if (VorivTwoBoardView* board = FindOpenBoard()) {
         board->RefreshGems();
         board->RefreshRewardBox();
     }

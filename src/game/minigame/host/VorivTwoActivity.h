@@ -13,6 +13,22 @@ namespace Oxa {
 class Timer_DeadTime;
 }
 
+// The board panel as the mini-game's rules reach it while it is open: its controller, whether the board is played,
+// its redraws held while rewards fly to it, and the parts that it shows anew.
+class VorivTwoBoardView {
+public:
+    virtual MiniGame::VorivTwo::VorivController* Controller() const = 0;
+    // False from the moment the board is left, while the panel waits for the scene load.
+    virtual bool OnBoard() const = 0;
+    virtual void HoldRefresh(bool held) = 0;
+    virtual void RefreshGems() = 0;
+    virtual void RefreshRewardBox() = 0;
+    virtual void RefreshEnergy() = 0;
+
+protected:
+    ~VorivTwoBoardView() = default;
+};
+
 // The main game's side of the merge garden: opens its timed event by the window document, starts the engine once a
 // run, builds the running occurrence from its documents and text assets, feeds rewards into it and saves its progress.
 class VorivTwoActivity : public SingletonClass<VorivTwoActivity> {
@@ -23,6 +39,12 @@ public:
 
     // Camps of this power or less see no event.
     static constexpr int kMinHomePower = 25;
+    static constexpr const char* kBoardPanelKey = "Vgui/UIPanel_VorivTwo";
+
+    // Answered by the board panel as the program starts: the board that is open, none while it is shut. Ask it at
+    // each use rather than keep it.
+    static inline std::function<VorivTwoBoardView*()> OpenBoard;
+    static VorivTwoBoardView* FindOpenBoard() { return OpenBoard ? OpenBoard() : nullptr; }
 
     void InitActivity(bool reload = false);
     // Closes the event once its end has passed.

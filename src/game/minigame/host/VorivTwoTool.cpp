@@ -2,8 +2,7 @@
 
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/data/UExt.h"
-#include "game/minigame/host/UIPanel_VorivTwo.h"
-#include "game/ui/framework/UIManager.h"
+#include "game/minigame/host/VorivTwoActivity.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -76,8 +75,8 @@ Routine FlyIcons(std::string prefabName, int times, Ref<SceneObject> parent, Vec
             .AppendCallback([icon] {
                 if (icon)
                     DestroyImmediate(icon);
-                if (Ref<UIPanel_VorivTwo> board; UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board)) {
-                    board->isStopRefresh = false;
+                if (VorivTwoBoardView* board = VorivTwoActivity::FindOpenBoard()) {
+                    board->HoldRefresh(false);
                     board->RefreshRewardBox();
                     board->RefreshEnergy();
                 }
