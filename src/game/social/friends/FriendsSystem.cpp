@@ -19,7 +19,6 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/social/friends/FriendRequests.h"
-#include "game/social/friends/UIPanel_Friends.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/social/friends/ZoSocialFriendsService.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -292,7 +291,7 @@ void FriendsSystem::OnConfirmInviteReply(const Json& reply, const std::string& r
     GrantShareReward(ConfirmInviteNum);
     ForgetAskedShare(request);
     if (uiPanel_Friends)
-        uiPanel_Friends->OnShareSucessCB();
+        OnShareConfirmed.Raise();
     if (m_confirmInvite)
         m_confirmInvite();
 }

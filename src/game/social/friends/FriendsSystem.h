@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
-
-class UIPanel_Friends;
+#include "game/ui/framework/PopupUIBase.h"
 
 // What a friend, a suggested player and the player's own card show.
 struct FriendsDataCore {
@@ -120,7 +119,9 @@ public:
     bool hasLoadLocalFriendListData = false;
     int TotalGiveGiftCountToday = 0;
     DateTime LastGiveGiftCountSaveDateTime;
-    Ref<UIPanel_Friends> uiPanel_Friends;
+    // The friends panel while it is open; none while it is shut. It hears that a shared invite was confirmed.
+    Ref<PopupUIBase> uiPanel_Friends;
+    static inline Event<> OnShareConfirmed;
     OrderedMap<std::string, int> giftRewardConfig;
 
     // What the server last said of invites and suggestions; a remaining time of -1 is none.

@@ -323,11 +323,19 @@ void UIPanel_Friends::Build(PanelBuilder<UIPanel_Friends>& ui) {
 }
 
 Ref<UIPanel_Friends> UIPanel_Friends::Shown() {
-    return FriendsSystem::Instance()->uiPanel_Friends;
+    return FriendsSystem::Instance()->uiPanel_Friends.As<UIPanel_Friends>();
 }
 
 bool UIPanel_Friends::IsShownOn(int tab) const {
     return Object()->IsActiveInHierarchy() && currentBtnIndex == tab;
+}
+
+void UIPanel_Friends::OnCreate() {
+    // Only the panel that the friends' system holds as open hears a confirmed share.
+    FriendsSystem::OnShareConfirmed.Add(this, [this] {
+        if (FriendsSystem::Instance()->uiPanel_Friends == this)
+            OnShareSucessCB();
+    });
 }
 
 void UIPanel_Friends::InitPanel() {

@@ -92,6 +92,7 @@ public:
     // The time until the day's gifts can be sent again, in two of the short units d, h, m and s.
     static std::string GiftsRenewIn(TimeSpan left);
 
+    void OnCreate() override;
     void InitPanel() override;
     void OnRefresh() override;
     void OnRemove() override;

@@ -11,7 +11,6 @@
 #include "game/level/LevelDataManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
-#include "game/social/league/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ProfanityCheck.h"
@@ -235,12 +234,9 @@ void LeagueSystem::RefreshMainPanelPip() const {
     OnPipChanged.Raise(*this);
 }
 
-Ref<UIPanel_League> LeagueSystem::TopLeaguePanel() const {
+bool LeagueSystem::LeaguePanelOnTop() const {
     const auto ui = UIManager::Instance();
-    if (!ui || !ui->IsFirstUI(PanelKey))
-        return {};
-    const Ref<PopupUIBase> panel = ui->GetUIByPrefabName(PanelKey);
-    return panel ? Ref<UIPanel_League>(dynamic_cast<UIPanel_League*>(&*panel)) : Ref<UIPanel_League>();
+    return ui && ui->IsFirstUI(PanelKey) && ui->GetUIByPrefabName(PanelKey);
 }
 
 // --- Start-up ---
@@ -402,19 +398,14 @@ void LeagueSystem::JustifyLocalLeagueData(const std::string& text) {
 
 void LeagueSystem::OnLeagueRefreshed(const Shared<LeagueData>& league) {
     RefreshMainPanelPip();
-    const Ref<UIPanel_League> top = TopLeaguePanel();
+    const bool top = LeaguePanelOnTop();
     if (!HasLeague()) {
         leagueData_Myself = league;
-        const auto removed = [](Ref<UIPanel_League> panel) {
-            panel->ShowTopTip("Dialogs/Clan_Join_Title", "Dialogs/Chat_Notification_Player_Removed");
-        };
-        if (!top) {
-            openPanelCallBack = removed;
+        tipOnOpening = OpeningTip{"Dialogs/Clan_Join_Title", "Dialogs/Chat_Notification_Player_Removed"};
+        if (!top)
             UIManager::Instance()->OpenUIPanel(PanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
-        } else {
-            top->OnShowBegin();
-            removed(top);
-        }
+        else
+            OnTopRedrawn.Raise();
         return;
     }
     if (!league) {
@@ -428,10 +419,10 @@ void LeagueSystem::OnLeagueRefreshed(const Shared<LeagueData>& league) {
     leagueData_Myself = league;
     if (!top)
         return;
-    top->OnShowBegin();
+    OnTopRedrawn.Raise();
     if (promoted) {
         const std::string text = Text::Replace(ScriptLocalization::Get("Dialogs/Clan_Promoted_Title"), "{0}", "");
-        top->ShowTopWindow(text, text);
+        OnTopWindowShown.Raise(text, text);
     }
 }
 

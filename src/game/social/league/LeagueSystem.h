@@ -12,7 +12,6 @@
 
 class Component_TomeTipObj;
 class DrawnObject;
-class UIPanel_League;
 namespace TumlinsTimer {
 class Timer_DeadTime;
 }
@@ -59,6 +58,19 @@ public:
     static constexpr const char* CloudFunKey_event_collect = "club-event_collect";
     static constexpr const char* CloudFunKey_event_quit = "club-event_quit";
     static constexpr const char* GoldPassConfigName = "leagueevent_pass";
+
+    // What the league window hears. While it is on top of every other panel: that it draws itself again, that it
+    // shows a window with a title and a text, and a chat message just added. While it is open at all: that its event
+    // tab and its chest tab are drawn again.
+    static inline Event<> OnTopRedrawn;
+    static inline Event<const std::string&, const std::string&> OnTopWindowShown;
+    static inline Event<const Shared<LeagueChatMessageBase>&> OnTopChatMessageAdded;
+    static inline Event<> OnEventTabChanged;
+    static inline Event<> OnChestTabChanged;
+    // A tip of two terms that the league window shows as it next opens, once.
+    struct OpeningTip {
+        std::string titleTerm, bodyTerm;
+    };
 
     LeagueSystem();
 
@@ -249,7 +261,7 @@ public:
     bool playerBannedLeagueAllChat = false;
     OrderedMap<std::string, DateTimeOffset> playerBannedChatLeagueDict;
     OrderedMap<std::string, DateTimeOffset> playerBannedLeagueJoinDict;
-    Action<Ref<UIPanel_League>> openPanelCallBack;
+    std::optional<OpeningTip> tipOnOpening;
 
     // Chat.
     Shared<LeagueChatData> leagueChatData = MakeShared<LeagueChatData>();
@@ -319,7 +331,8 @@ private:
     void ReadLeagueInto(const Json& data);
     // A reply that brings only the league: it is read, then `done` runs.
     void ReadLeagueReply(const Json& reply, const char* tag, const Callback& done);
-    Ref<UIPanel_League> TopLeaguePanel() const;
+    // Whether the league window is open on top of every other panel.
+    bool LeaguePanelOnTop() const;
     void OnChestPoints(int actionId, Ref<DrawnObject> target);
     void OnLeagueRefreshed(const Shared<LeagueData>& league);
     // The player and the league of a reply, then the league's chat, chest and event; a club just joined or made starts

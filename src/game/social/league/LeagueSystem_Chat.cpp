@@ -8,7 +8,6 @@
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/social/league/UIPanel_League.h"
 #include "game/ui/helpers/UIGlobal.h"
 
 namespace {
@@ -81,8 +80,8 @@ void LeagueSystem::AddOneChatMessageAndShow(const Shared<LeagueChatMessageBase>&
         return;
     RefreshMainPanelPip();
     hasNewChatMessage = true;
-    if (const Ref<UIPanel_League> panel = TopLeaguePanel())
-        panel->AddNewChatMessage(message);
+    if (LeaguePanelOnTop())
+        OnTopChatMessageAdded.Raise(message);
 }
 
 void LeagueSystem::SendChatMessage(LeagueChatMessageType messageType, const std::string& content) {
@@ -105,9 +104,9 @@ void LeagueSystem::SendChatMessage(LeagueChatMessageType messageType, const std:
             return;
         DateTimeOffset end;
         if (IsPlayerBanned_SendLeagueChat(LeagueID, end)) {
-            if (const Ref<UIPanel_League> panel = TopLeaguePanel()) {
+            if (LeaguePanelOnTop()) {
                 const std::string left = UIGlobal::GetFormatTime_BySecond_TwoUnit(end - now);
-                panel->ShowTopWindow(
+                OnTopWindowShown.Raise(
                     ScriptLocalization::Get("Script/Button_Disable"),
                     Text::Replace(ScriptLocalization::Get("Script/Warned_Muted_Description"), "{0}", left));
             }

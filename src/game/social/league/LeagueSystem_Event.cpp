@@ -10,7 +10,6 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/social/league/UIPanel_League.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -246,11 +245,8 @@ void LeagueSystem::PayLastEventTiers() {
 }
 
 void LeagueSystem::RefreshOpenEventTab() const {
-    Ref<PopupUIBase> panel;
-    if (const auto ui = UIManager::Instance(); ui && ui->TryGetUI(PanelKey, panel)) {
-        if (const auto league = Ref<UIPanel_League>(dynamic_cast<UIPanel_League*>(&*panel)))
-            league->RefreshInLeagueEventPanel();
-    }
+    if (Ref<PopupUIBase> panel; UIManager::Instance() && UIManager::Instance()->TryGetUI(PanelKey, panel))
+        OnEventTabChanged.Raise();
 }
 
 // --- Requests ---

@@ -5,7 +5,6 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/social/league/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
@@ -18,11 +17,8 @@ constexpr const char* kChestPipKey = "LeagueChestPipMessage";
 const TimeSpan kChestSendSpacing = TimeSpan::FromMinutes(1);
 
 void RefreshOpenChestTab() {
-    Ref<PopupUIBase> panel;
-    if (const auto ui = UIManager::Instance(); ui && ui->TryGetUI(LeagueSystem::PanelKey, panel)) {
-        if (const auto league = Ref<UIPanel_League>(dynamic_cast<UIPanel_League*>(&*panel)))
-            league->RefreshInLeagueChestPanel();
-    }
+    if (Ref<PopupUIBase> panel; UIManager::Instance() && UIManager::Instance()->TryGetUI(LeagueSystem::PanelKey, panel))
+        LeagueSystem::OnChestTabChanged.Raise();
 }
 
 } // namespace

@@ -266,8 +266,41 @@ void UIPanel_League::OnShowBegin() {
     StopRoutine("HideTip");
     RefreshHeader();
     RefreshAllLeaguePanel();
-    if (const auto callback = std::exchange(league->openPanelCallBack, {}))
-        callback(this);
+    if (const auto tip = std::exchange(league->tipOnOpening, std::nullopt))
+        ShowTopTip(tip->titleTerm, tip->bodyTerm);
+}
+
+void UIPanel_League::OnCreate() {
+    // What the league's rules raise reaches this window only while the panel system holds it where the rule asks:
+    // on top of every other panel, or open at all.
+    const auto onTop = [this] {
+        const auto ui = UIManager::Instance();
+        return ui->IsFirstUI(LeagueSystem::PanelKey) && ui->GetUIByPrefabName(LeagueSystem::PanelKey) == this;
+    };
+    const auto open = [this] {
+        Ref<PopupUIBase> panel;
+        return UIManager::Instance()->TryGetUI(LeagueSystem::PanelKey, panel) && panel == this;
+    };
+    LeagueSystem::OnTopRedrawn.Add(this, [this, onTop] {
+        if (onTop())
+            OnShowBegin();
+    });
+    LeagueSystem::OnTopWindowShown.Add(this, [this, onTop](const std::string& title, const std::string& body) {
+        if (onTop())
+            ShowTopWindow(title, body);
+    });
+    LeagueSystem::OnTopChatMessageAdded.Add(this, [this, onTop](const Shared<LeagueChatMessageBase>& message) {
+        if (onTop())
+            AddNewChatMessage(message);
+    });
+    LeagueSystem::OnEventTabChanged.Add(this, [this, open] {
+        if (open())
+            RefreshInLeagueEventPanel();
+    });
+    LeagueSystem::OnChestTabChanged.Add(this, [this, open] {
+        if (open())
+            RefreshInLeagueChestPanel();
+    });
 }
 
 void UIPanel_League::OnHideBegin() {

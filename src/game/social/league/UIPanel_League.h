@@ -42,6 +42,7 @@ public:
 
     static void Build(PanelBuilder<UIPanel_League>& ui);
 
+    void OnCreate() override;
     void InitPanel() override;
     // The window slides in from the right edge of the screen and back out there.
     Routine ShowPopupTween() override;
