@@ -6,6 +6,7 @@
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/world/objects/DrawnObject.h"
 
 void Component_UploadLocalPic::Build(PanelBuilder<Component_UploadLocalPic>& ui) {
     const auto column = ui.FitContent();
@@ -24,7 +25,7 @@ void Component_UploadLocalPic::SetMonsterDef(const Shared<MonsterDefinition>& de
     monsterDef = def;
     if (def->PrefabName.empty())
         return;
-    TumlinsBookItemView::RemoveShadows(icon->Show(def->PrefabName));
+    TumlinsBookItemView::RemoveShadows(DrawnObject::CreateIcon_ForKivo(def->PrefabName, icon, false, true));
     icon->SetIconScale(TumlinsBookItemView::IconScaleForLevel(def->VisibleLevel));
 }
 

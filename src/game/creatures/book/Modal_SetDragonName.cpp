@@ -64,7 +64,8 @@ void Modal_SetDragonName::InitFromDefinition(const Shared<ModalDialogDefinition>
     FirstDragonLabel->SetActive(request->IsFirstDragon);
     _currentDragon = request->Dragon;
     _callback = request->Callback;
-    if (const Ref<DrawnObject> icon = DragonIconObj->Show(_currentDragon->Definition->PrefabName, true))
+    if (const Ref<DrawnObject> icon =
+            DrawnObject::CreateIcon_ForKivo(_currentDragon->Definition->PrefabName, DragonIconObj, true, true))
         Tweens::Stop(icon->Object());
     ResetInputDefaults();
 }

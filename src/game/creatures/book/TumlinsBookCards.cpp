@@ -194,7 +194,7 @@ void TumlinsBookItemView::Update() {
     if (!isOnScreen)
         return;
     if (!iconName.empty() && !icon->HasDrawnObject()) {
-        RemoveShadows(icon->Show(iconName, true));
+        RemoveShadows(DrawnObject::CreateIcon_ForKivo(iconName, icon, true, true));
         icon->SetIconScale(iconScale);
     }
     if (shopEntry)

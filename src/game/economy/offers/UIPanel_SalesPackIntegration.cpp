@@ -24,6 +24,7 @@
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
+#include "game/world/objects/DrawnObject.h"
 
 REGISTER_PANEL(SalesPackSystem::PanelKey, UIPanel_SalesPackIntegration);
 
@@ -117,13 +118,12 @@ Ref<UI_SpiritGiftBag_Item> UI_SpiritGiftBag_Item::Create(const UiNode& parent, c
 }
 
 void UI_SpiritGiftBag_Item::SetItemInfo(const std::string& prefabName, const std::string& showCount) {
-    drawnObject = icon->Show(prefabName);
+    drawnObject = DrawnObject::CreateIcon_ForKivo(prefabName, icon, false, true);
     countLabel->SetText(showCount);
 }
 
 void UI_SpiritGiftBag_Item::ClickItem() {
-    if (drawnObject && drawnObject->Definition)
-        UIGlobal::ShowDrawnObjectInfoWindow(drawnObject->Definition->Facts());
+    UIGlobal::ShowDrawnObjectInfoWindow(drawnObject);
 }
 
 // --- What the items of a list and a store share ---

@@ -126,7 +126,7 @@ void UIPanel_TomeTipDialog::FitBubbleToTallestPage(const TomeTip& tip) {
 }
 
 void UIPanel_TomeTipDialog::ShowFocalObject(const std::string& prefabName) {
-    const Ref<DrawnObject> icon = m_drawnFocalObject->Show(prefabName);
+    const Ref<DrawnObject> icon = DrawnObject::CreateIcon_ForKivo(prefabName, m_drawnFocalObject, false, true);
     m_label_focusObject->SetText(icon && icon->Definition ? icon->Definition->Name() : "");
     const float facing = icon && icon->IsABeing() ? -1 : 1;
     m_drawnFocalObject->Object()->SetLocalScale({facing, 1, 1});

@@ -24,7 +24,7 @@ constexpr char kRaisedSortingLayer[] = "Screen UI";
 // A copy has only the sprites of an icon, as they stood: perhaps not yet fitted or shown. A live icon replaces them.
 void CopyIcon(Ref<Component_Kivo_DrawnObjectIcon> source, Ref<SceneObject> holder) {
     constexpr float kRaiseDelay = 0.1f;
-    const Ref<DrawnObject> original = source->DrawnObj();
+    const Ref<DrawnObject> original = source->DrawnObj()->GetComponent<DrawnObject>();
     IconOptions options = original->_iconOptions;
     options.container = holder->AddComponent<Component_Kivo_DrawnObjectIcon>();
     options.container->m_scale = source->m_scale;
@@ -85,7 +85,8 @@ bool CoversLessonCell(const Rect& puff) {
 void CopyGameParts(Ref<SceneObject> source, Ref<SceneObject> copy) {
     UI_TutorManager::OnPartCopied.Raise(source, copy);
     const auto container = source->GetComponent<Component_Kivo_DrawnObjectIcon>();
-    const Ref<DrawnObject> icon = container ? container->DrawnObj() : nullptr;
+    const Ref<PicturedObject> pictured = container ? container->DrawnObj() : nullptr;
+    const Ref<DrawnObject> icon = pictured ? pictured->GetComponent<DrawnObject>() : nullptr;
     const bool hasIcon = icon && icon->Definition;
     const std::vector<Ref<SceneObject>> parts = source->Children();
     const std::vector<Ref<SceneObject>> copies = copy->Children();

@@ -122,7 +122,7 @@ void ShowBattlePassEntry(BattlePassSystem& system) {
     if (creature && icon && icon->PrefabNameOfDrawnObject() != creature->PrefabName) {
         // Still, and turned half round so that it faces the other way.
         icon->Object()->SetLocalPosition(kShowcasePlace);
-        if (const Ref<DrawnObject> shown = icon->Show(creature->PrefabName)) {
+        if (const Ref<DrawnObject> shown = DrawnObject::CreateIcon_ForKivo(creature->PrefabName, icon, false, true)) {
             if (const auto idle = shown->GetComponentInChildren<Component_BaseAnimTween>(true))
                 idle->DisableAnim();
         }

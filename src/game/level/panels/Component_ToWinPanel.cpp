@@ -34,7 +34,8 @@ bool Component_ToWinPanel::TryInit() {
         GuiManager::ErrorMessage("To Win info panel trying to show, but this level has no win objective.");
         return false;
     }
-    const Ref<DrawnObject> icon = m_drawnIcon_winObject->Show(level->LevelCompletion_PrefabName);
+    const Ref<DrawnObject> icon =
+        DrawnObject::CreateIcon_ForKivo(level->LevelCompletion_PrefabName, m_drawnIcon_winObject, false, true);
     m_drawnIcon_winObject->Object()->SetLocalScale({icon && icon->IsABeing() ? -1.f : 1.f, 1, 1});
     m_label_count->SetText(Concat("x", level->LevelCompletion_PrefabAmount));
     m_label_objectName->SetText(MatchObjectDefinition::GetDefinition(level->LevelCompletion_PrefabName)->Name());

@@ -8,7 +8,6 @@
 #include "game/ui/rewards/RewardWidgets.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
-#include "game/world/objects/DrawnObject.h"
 
 using DoublePopup = UIPanel_CommonPopupDoubleBtn;
 using SmallPopup = UIPanel_CommonPopupSmall;
@@ -173,7 +172,8 @@ void UIPanel_DrawnObjectInfo::InitFromDefinition(const Shared<ModalDialogDefinit
     drawnObjectIcon->Object()->Parent()->SetActive(!record->prefabName.empty());
     if (record->prefabName.empty())
         drawnObjectIcon->Clear();
-    else if (const auto pictured = drawnObjectIcon->Show(record->prefabName); pictured && pictured->IsAMonster())
+    else if (const auto pictured = drawnObjectIcon->Show(record->prefabName);
+             pictured && pictured->IsPicturedCreature())
         UIGlobal::RemoveAnimTween(pictured);
 }
 

@@ -51,6 +51,11 @@ void UIGlobal::ShowDrawnObjectInfoWindow(const std::string& prefabName, bool hid
         ShowDrawnObjectInfoWindow(*object, hideFirstUI);
 }
 
+void UIGlobal::ShowDrawnObjectInfoWindow(Ref<PicturedObject> drawnObject, bool hideFirstUI) {
+    if (drawnObject && !drawnObject->PicturedPrefabName().empty())
+        ShowDrawnObjectInfoWindow(drawnObject->PicturedFacts(), hideFirstUI);
+}
+
 void UIGlobal::ShowDrawnObjectInfoWindow(const ObjectFacts& object, bool hideFirstUI) {
     if (IsInfoWindowOnTop())
         return;

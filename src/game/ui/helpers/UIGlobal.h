@@ -8,6 +8,7 @@
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/framework/OxaUIBase.h"
 #include "game/ui/framework/UIEnums.h"
+#include "game/ui/widgets/PicturedObject.h"
 
 class TimeStamp;
 
@@ -91,6 +92,8 @@ public:
     // Reward names.
     static RewardNameType JustifyRewardType(const std::string& name);
     static bool IsRewardNamePrefab(const std::string& name, std::string& prefabName);
+    // Whether the name is of an object that the board can hold.
+    static bool IsObjectName(const std::string& name) { return s_rewards && s_rewards->IsObject(name); }
     static std::string GetCurrencyPrefabByCurrencyID(CurrencyID currencyID);
     static std::string GetGiftRewardShowPrefabName(const std::string& name);
     static std::string GetGiftRewardShowCount(const std::string& name, int num);
@@ -127,7 +130,9 @@ public:
 
     // Windows and looks.
     static void ShowBuffWindow(const BuffWindow& buff);
-    // The window of an object whose definition is at hand, or of a world object's definition.
+    // The window of a world object pictured in a panel; nothing for an object without a definition.
+    static void ShowDrawnObjectInfoWindow(Ref<PicturedObject> drawnObject, bool hideFirstUI = false);
+    // The window of an object whose definition is at hand.
     static void ShowDrawnObjectInfoWindow(const ObjectFacts& object, bool hideFirstUI = false);
     // Only for an object with creature power or a short description.
     static void ShowDrawnObjectInfoWindow(const std::string& prefabName, bool hideFirstUI = false);

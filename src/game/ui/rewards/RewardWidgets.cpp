@@ -5,14 +5,13 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/objects/DrawnObject.h"
 
 void UI_GiftReward_Item::SetRewardItem(const std::string& name, int num, bool) {
     const std::string key = UIGlobal::GetGiftRewardShowPrefabName(name);
     // Puzzle pieces have the picture of the HUD's puzzle: a reward of pieces alone, as a tier of the task pass gives,
     // left an empty panel of rewards.
     const bool pieces = piecesPicture && UIGlobal::JustifyRewardType(name) == RewardNameType::Puzzle_pieces;
-    const bool pictured = !key.empty() && MatchObjectDefinition::ContainsKey(key);
+    const bool pictured = !key.empty() && UIGlobal::IsObjectName(key);
     Object()->SetActive(pictured || pieces);
     if (piecesPicture)
         piecesPicture->SetActive(pieces);
@@ -23,7 +22,7 @@ void UI_GiftReward_Item::SetRewardItem(const std::string& name, int num, bool) {
     }
     if (!pictured)
         return;
-    DrawnObject::CreateIcon_ForKivo(key, drawnObjectContainer, false, false, RenderQueueModifierID::BACK);
+    drawnObjectContainer->Show(key, false, false, RenderQueueModifierID::BACK);
     countLabel->SetText(UIGlobal::GetGiftRewardShowCount(name, num));
 }
 
@@ -59,8 +58,8 @@ void UI_DeluxeChest_Item::SetInfo(const std::string& name, const std::string& sh
 }
 
 void UI_DeluxeChest_Item::ClickDrawnObjectBtn() {
-    if (prefabName != "Premium_Currency_Root" && drawnObject && drawnObject->Definition)
-        UIGlobal::ShowDrawnObjectInfoWindow(drawnObject->Definition->Facts());
+    if (prefabName != "Premium_Currency_Root")
+        UIGlobal::ShowDrawnObjectInfoWindow(drawnObject);
 }
 
 void Component_Kivo_RewardScrollItem::Build(PanelBuilder<Component_Kivo_RewardScrollItem>& ui) {

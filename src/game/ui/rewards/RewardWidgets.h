@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/ui/framework/UIBase.h"
+#include "game/ui/widgets/PicturedObject.h"
 
 class Component_Kivo_DrawnObjectIcon;
-class DrawnObject;
 class MatchObjectDefinition;
 
 NAMED_ENUM(RewardTierID, Free = 0, Elite = 1, Exalted = 2);
@@ -40,7 +40,7 @@ public:
 
     Ref<Component_Kivo_DrawnObjectIcon> drawnObjectIcon;
     Ref<Label> countLabel;
-    Ref<DrawnObject> drawnObject;
+    Ref<PicturedObject> drawnObject;
     std::string prefabName;
 };
 

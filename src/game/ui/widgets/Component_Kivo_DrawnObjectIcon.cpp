@@ -5,8 +5,6 @@
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
 #include "game/ui/helpers/UIGlobal.h"
-#include "game/world/discovery/DiscoveryChain.h"
-#include "game/world/objects/DrawnObject.h"
 
 void Component_Kivo_DrawnObjectIcon::OnEnable() {
     if (m_started)
@@ -24,13 +22,19 @@ void Component_Kivo_DrawnObjectIcon::Update() {
         GlobalValues::SetVisibility(m_drawnObject->Root(), VisibilityID::Visible);
 }
 
-Ref<DrawnObject> Component_Kivo_DrawnObjectIcon::Show(const std::string& prefabName, bool alignToBottom) {
-    return DrawnObject::CreateIcon_ForKivo(prefabName, this, alignToBottom, true);
+Ref<PicturedObject> Component_Kivo_DrawnObjectIcon::Show(const std::string& prefabName, bool alignToBottom) {
+    return Show(prefabName, alignToBottom, true, RenderQueueModifierID::FRONT);
+}
+
+Ref<PicturedObject> Component_Kivo_DrawnObjectIcon::Show(const std::string& prefabName, bool alignToBottom,
+                                                         bool removeParticles,
+                                                         RenderQueueModifierID renderQueueModifier) {
+    return MakePicture ? MakePicture(prefabName, this, alignToBottom, removeParticles, renderQueueModifier) : nullptr;
 }
 
 void Component_Kivo_DrawnObjectIcon::Clear() {
     if (const auto held = std::exchange(m_drawnObject, {}))
-        held->DestroyDrawnObject_UI_Icon();
+        held->DestroyPicture();
 }
 
 void Component_Kivo_DrawnObjectIcon::StopIdleMotion() {
@@ -42,15 +46,15 @@ void Component_Kivo_DrawnObjectIcon::SetGrey(bool grey) {
 }
 
 std::string Component_Kivo_DrawnObjectIcon::PrefabNameOfDrawnObject() const {
-    return m_drawnObject && m_drawnObject->Definition ? m_drawnObject->Definition->PrefabName : "";
+    return m_drawnObject ? m_drawnObject->PicturedPrefabName() : "";
 }
 
-void Component_Kivo_DrawnObjectIcon::AttachDrawnObject(Ref<DrawnObject> drawnObject, bool alignToBottom,
+void Component_Kivo_DrawnObjectIcon::AttachDrawnObject(Ref<PicturedObject> drawnObject, bool alignToBottom,
                                                        bool adjustScaleByChainSize) {
     AttachDrawnObject(drawnObject, alignToBottom, RenderQueueModifierID::FRONT, adjustScaleByChainSize);
 }
 
-void Component_Kivo_DrawnObjectIcon::AttachDrawnObject(Ref<DrawnObject> drawnObject, bool alignToBottom,
+void Component_Kivo_DrawnObjectIcon::AttachDrawnObject(Ref<PicturedObject> drawnObject, bool alignToBottom,
                                                        RenderQueueModifierID renderQueueModifier,
                                                        bool adjustScaleByChainSize) {
     if (drawnObject != m_drawnObject)
@@ -79,21 +83,21 @@ void Component_Kivo_DrawnObjectIcon::ResetRenderQueue() {
 void Component_Kivo_DrawnObjectIcon::Punch() {
     if (!m_drawnObject || !m_started)
         return;
-    const Ref<SceneObject> icon = m_drawnObject->Icon_SuperRootForAnchor;
+    const Ref<SceneObject> icon = m_drawnObject->PictureAnchor();
     if (!Tween::ObjectHasScaleAnimPlaying(icon))
         Tween::PunchScale(icon, "NewUIIconObjectAppear_Scale_ObjectAnim", 1.5f, 0.05f);
 }
 
 void Component_Kivo_DrawnObjectIcon::Init() {
-    if (m_drawnObject->State() != MatchStateID::Icon) {
+    if (!m_drawnObject->StandsAsIcon()) {
         Clear();
         return;
     }
-    for (const Ref<SceneObject>& node : {m_drawnObject->Root(), m_drawnObject->Icon_SuperRootForAnchor}) {
+    for (const Ref<SceneObject>& node : {m_drawnObject->Root(), m_drawnObject->PictureAnchor()}) {
         node->SetLocalPosition({});
         node->SetLocalScale(1);
     }
-    m_drawnObject->Icon_SuperRootForAnchor->SetLocalRotation(0);
+    m_drawnObject->PictureAnchor()->SetLocalRotation(0);
     m_drawnObjectBounds = MeasureBounds();
     if (m_drawnObjectBounds.extents.x == 0 || m_drawnObjectBounds.extents.y == 0)
         return;
@@ -106,7 +110,7 @@ void Component_Kivo_DrawnObjectIcon::Init() {
 }
 
 Bounds Component_Kivo_DrawnObjectIcon::MeasureBounds() const {
-    return GlobalValues::GetUITotalBounds(m_drawnObject->Icon_SuperRootForAnchor);
+    return GlobalValues::GetUITotalBounds(m_drawnObject->PictureAnchor());
 }
 
 std::optional<Vec2> Component_Kivo_DrawnObjectIcon::TargetArea() const {
@@ -119,9 +123,7 @@ std::optional<Vec2> Component_Kivo_DrawnObjectIcon::TargetArea() const {
 
 // Early tiers of a chain are drawn smaller, and compact shapes larger than flat ones.
 float Component_Kivo_DrawnObjectIcon::ChainAndShapeFactor(Vec2 size) const {
-    const auto& definition = m_drawnObject->Definition;
-    const int chainSize = definition->ChainObj ? definition->ChainObj->ChainSize : 0;
-    const float place = chainSize > 0 ? Math::Clamp01(static_cast<float>(definition->ChainPosition) / chainSize) : 1;
+    const float place = m_drawnObject->ChainPlace();
     const float shape = size.x < size.y ? 1.2f - 0.2f * size.x / size.y : 1 + 0.2f * size.y / size.x;
     return (0.7f + 0.3f * place) * shape;
 }
@@ -154,5 +156,5 @@ void Component_Kivo_DrawnObjectIcon::ShiftPosition() {
         }
         position.y = anotherToButtom ? std::max(position.y - drop, -50.f) : position.y - drop;
     }
-    m_drawnObject->Icon_SuperRootForAnchor->SetLocalPosition(position);
+    m_drawnObject->PictureAnchor()->SetLocalPosition(position);
 }

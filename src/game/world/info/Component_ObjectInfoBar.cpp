@@ -150,7 +150,7 @@ void InfoBar::ShowIcon() {
     RemoveIcon();
     const std::string& name = m_activeInfoObject->Definition->PrefabName;
     if (name != "Fog_Chest" && name != "FlyAD_Root")
-        drawn = drawnObjectIcon->Show(name);
+        drawn = DrawnObject::CreateIcon_ForKivo(name, drawnObjectIcon, false, true);
 }
 
 void InfoBar::RemoveIcon() {

@@ -5,7 +5,7 @@
 #include "game/core/pools/IPoolCacheObject.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/Timer.h"
-#include "game/presentation/animation/PosedObject.h"
+#include "game/ui/widgets/PicturedObject.h"
 #include "game/world/definitions/CategoryID.h"
 
 class Being;
@@ -52,7 +52,7 @@ struct IconOptions {
 // animations move; and the object's own, with this component, its renderer and its collider. OnCreate runs inside
 // instantiation, MainInitialization on the first frame, so whatever the creator sets in between is seen by it.
 // DestroyDrawnObject is the one road out.
-class DrawnObject : public PosedObject, public IPoolCacheObject {
+class DrawnObject : public PicturedObject, public IPoolCacheObject {
 public:
     using DrawnObjectHandler = Event<Ref<DrawnObject>>;
 
@@ -149,6 +149,14 @@ public:
     static Ref<DrawnObject> CreateIcon_ForInWorld(const std::string& prefabName);
     static Ref<DrawnObject> CreateIcon_ForInWorld(const std::string& prefabName, Vec3 worldPos);
     void DestroyDrawnObject_UI_Icon();
+    // What an icon in a panel asks of the object it pictures.
+    std::string PicturedPrefabName() const override;
+    ObjectFacts PicturedFacts() const override;
+    bool IsPicturedCreature() const override { return IsAMonster(); }
+    bool StandsAsIcon() const override;
+    Ref<SceneObject> PictureAnchor() const override { return Icon_SuperRootForAnchor; }
+    float ChainPlace() const override;
+    void DestroyPicture() override { DestroyDrawnObject_UI_Icon(); }
     void SetMasked() { isMasked = true; }
 
     // ---- Identity and registries

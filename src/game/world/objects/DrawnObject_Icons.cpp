@@ -8,7 +8,34 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/components/TapsLeft_Visualizer.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/globals/Globals.h"
+
+AT_START_UP((
+    Component_Kivo_DrawnObjectIcon::MakePicture =
+        [](const std::string& prefabName, Ref<Component_Kivo_DrawnObjectIcon> icon, bool alignToBottom,
+           bool removeParticles, RenderQueueModifierID renderQueueModifier) {
+            return Ref<PicturedObject>(
+                DrawnObject::CreateIcon_ForKivo(prefabName, icon, alignToBottom, removeParticles, renderQueueModifier));
+        },
+    true));
+
+std::string DrawnObject::PicturedPrefabName() const {
+    return Definition ? Definition->PrefabName : "";
+}
+
+ObjectFacts DrawnObject::PicturedFacts() const {
+    return Definition ? Definition->Facts() : ObjectFacts{};
+}
+
+bool DrawnObject::StandsAsIcon() const {
+    return State() == MatchStateID::Icon;
+}
+
+float DrawnObject::ChainPlace() const {
+    const int chainSize = Definition && Definition->ChainObj ? Definition->ChainObj->ChainSize : 0;
+    return chainSize > 0 ? Math::Clamp01(static_cast<float>(Definition->ChainPosition) / chainSize) : 1;
+}
 
 Ref<DrawnObject> DrawnObject::CreateAsIcon(const std::string& prefabName, const IconOptions& options) {
     const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(prefabName);

@@ -758,7 +758,7 @@ void UIPanel_LeagueEventShopWorldUI::SetShowItem(const std::string& itemName, co
     if (icon->HasDrawnObject() && showItemName == itemName)
         return;
     uiPart->SetActive(true);
-    showItem = icon->Show(itemName);
+    showItem = DrawnObject::CreateIcon_ForKivo(itemName, icon, false, true);
     showItemName = itemName;
     if (showItem && showItem->Definition)
         showItem->Definition->Saves = false;

@@ -66,7 +66,7 @@ void Component_Kivo_LiveEvent_RewardDisc::OnClick() {
 void Component_Kivo_LiveEvent_RewardDisc::SetRewardIcon(const std::string& rewardId) {
     if (!rewardIcon || !IsObject(rewardId))
         return;
-    if (const Ref<DrawnObject> shown = rewardIcon->Show(rewardId))
+    if (const Ref<DrawnObject> shown = DrawnObject::CreateIcon_ForKivo(rewardId, rewardIcon, false, true))
         Globals::RemoveShadows(shown);
     rewardIcon->Object()->SetActive(true);
 }

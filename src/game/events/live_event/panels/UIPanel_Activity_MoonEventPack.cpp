@@ -278,6 +278,6 @@ void UIPanel_Activity_MoonGoalProgress::SetGoalProgress(int finished, int total)
 }
 
 void UIPanel_Activity_MoonGoalProgress::ClickSlot(int slot) {
-    if (const auto& object = drawnObjects[static_cast<size_t>(slot)]; object && object->Definition)
-        UIGlobal::ShowDrawnObjectInfoWindow(object->Definition->Facts());
+    if (const auto& object = drawnObjects[static_cast<size_t>(slot)])
+        UIGlobal::ShowDrawnObjectInfoWindow(object);
 }

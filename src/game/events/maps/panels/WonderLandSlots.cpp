@@ -4,6 +4,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
+#include "game/world/objects/DrawnObject.h"
 
 REGISTER_PANEL("Kivo/WonderLandLevelSlot", WonderLandLevelSlot);
 REGISTER_PANEL("Kivo/WonderLandRewardSlot", WonderLandRewardSlot);
@@ -73,7 +74,7 @@ std::string WonderLandRewardSlot::BackOf(RarityID rarityID) {
 
 void WonderLandRewardSlot::Info(int num, const std::string& name, RarityID rarityID, bool isHide, int /*order*/) {
     label->SetText(Concat("x", num));
-    drawnObject = icon->Show(name);
+    drawnObject = DrawnObject::CreateIcon_ForKivo(name, icon, false, true);
     const Ref<Widget> iconWidget = icon->GetComponent<Widget>();
     if (isHide) {
         oldColors = {iconWidget->GetColor()};

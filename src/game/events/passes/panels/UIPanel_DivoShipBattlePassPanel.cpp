@@ -25,6 +25,7 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void DivoShipBattlePassSlot::SetInfo(const std::string& prefabName, int count, b
         drawnObject = nullptr;
     } else if (const std::string shown = UIGlobal::GetGiftRewardShowPrefabName(prefabName);
                drawnObjectIcon->PrefabNameOfDrawnObject() != shown || !drawnObject) {
-        drawnObject = drawnObjectIcon->Show(shown);
+        drawnObject = DrawnObject::CreateIcon_ForKivo(shown, drawnObjectIcon, false, true);
     }
     if (isBlend || isLock)
         SetLook(kDimmed, kDimmedCount);
