@@ -3,7 +3,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
-#include "game/economy/gifts/UIPanel_CycleGift.h"
+#include "game/economy/gifts/panels/UIPanel_CycleGift.h"
 #include "game/economy/inappmessage/InAppMessagePackData.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/events/live/ZoEventManager.h"

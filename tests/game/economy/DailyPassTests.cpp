@@ -1,6 +1,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/DailyPass.h"
-#include "game/economy/gifts/ModalDefinition_DailyPassConfirm_v2.h"
+#include "game/economy/gifts/panels/ModalDefinition_DailyPassConfirm_v2.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/ui/framework/UIManager.h"

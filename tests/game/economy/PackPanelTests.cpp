@@ -1,6 +1,6 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/GeneralPackManager.h"
-#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/panels/GeneralPackPanel.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIManager.h"

@@ -2,7 +2,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/RemotePushPackManager.h"
-#include "game/economy/offers/UIPanel_RemotePushPack.h"
+#include "game/economy/offers/panels/UIPanel_RemotePushPack.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"

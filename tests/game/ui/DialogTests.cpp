@@ -4,7 +4,7 @@
 #include "game/core/data/ObjectFacts.h"
 #include "game/core/services/ZoServices.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
-#include "game/economy/buffs/ModalDialog_BuffInfo.h"
+#include "game/economy/buffs/panels/ModalDialog_BuffInfo.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/gifts/ZoDailyChestView.h"
 #include "game/economy/premium/UIPanelData_Premium.h"

@@ -13,6 +13,7 @@
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
+#include "game/world/loot/LootTable.h"
 
 using TimedShop = Component_Kivo_TimedShopMenu;
 

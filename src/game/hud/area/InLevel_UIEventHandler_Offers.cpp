@@ -6,7 +6,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/gifts/DailyPass.h"
-#include "game/economy/gifts/ModalDefinition_DailyPassConfirm_v2.h"
+#include "game/economy/gifts/panels/ModalDefinition_DailyPassConfirm_v2.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"

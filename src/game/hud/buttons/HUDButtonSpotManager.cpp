@@ -4,7 +4,7 @@
 #include "game/core/time/TimerService.h"
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
 #include "game/economy/gifts/DailyPass.h"
-#include "game/economy/gifts/DailyPassPopups.h"
+#include "game/economy/gifts/panels/DailyPassPopups.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/hud/buttons/HUD_Button_Ad.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"

@@ -6,7 +6,7 @@
 #include "game/core/time/ZoDate.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/offers/SalesPackSystem.h"
-#include "game/economy/offers/UI_SalesPackBtnComponent.h"
+#include "game/economy/offers/panels/UI_SalesPackBtnComponent.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/events/seasonal/panels/UIPanel_ComeBack.h"
 #include "game/events/versus/ActivitySystem_Competition.h"

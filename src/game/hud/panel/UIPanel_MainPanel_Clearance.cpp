@@ -5,8 +5,8 @@
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
 #include "game/economy/currency/Component_CurrencyBar.h"
-#include "game/economy/shop/Icon_TimedShop.h"
 #include "game/economy/shop/UberShopSystem.h"
+#include "game/economy/shop/panels/Icon_TimedShop.h"
 #include "game/goals/level/UI_GoalContainer.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/hud/panel/HudClearance.h"

@@ -7,7 +7,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/GeneralPackManager.h"
-#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/panels/GeneralPackPanel.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"

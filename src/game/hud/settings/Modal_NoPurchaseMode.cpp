@@ -2,7 +2,7 @@
 
 #include "game/backend/documents/Increament_Data.h"
 #include "game/core/play/PlayState.h"
-#include "game/economy/premium/PremiumShopButtons.h"
+#include "game/economy/premium/panels/PremiumShopButtons.h"
 #include "game/hud/settings/Modal_Settings.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/service/ZoSaveLoad.h"

@@ -4,7 +4,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"
 #include "game/events/collections/TumlinsTreeSystem.h"

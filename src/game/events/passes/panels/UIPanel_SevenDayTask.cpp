@@ -4,7 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"

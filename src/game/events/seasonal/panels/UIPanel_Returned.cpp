@@ -4,7 +4,7 @@
 #include "game/core/data/GiftReward.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/gifts/UI_CumulativePoint.h"
+#include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/seasonal/panels/UIPanel_ChristmasParty.h"
 #include "game/sdk/bridge/ZentaSdk.h"

@@ -1,6 +1,6 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/economy/offers/GeneralPackPanel.h"
+#include "game/economy/offers/panels/GeneralPackPanel.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/live_event/panels/UIPanel_BuyFindTreasureGoldPass.h"

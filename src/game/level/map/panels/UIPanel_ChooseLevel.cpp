@@ -3,7 +3,7 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlaySession.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/premium/PremiumShopButtons.h"
+#include "game/economy/premium/panels/PremiumShopButtons.h"
 #include "game/events/passes/LevelPassManager.h"
 #include "game/events/passes/ProgressPass.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
