@@ -8,9 +8,9 @@
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/services/analytics/InnerMetrics.h"
-#include "game/social/friends/ModerationDialogs.h"
+#include "game/social/friends/panels/ModerationDialogs.h"
 #include "game/social/league/LeagueWeeklyChestData.h"
-#include "game/social/rankings/UIPanel_GlobalRankingList.h"
+#include "game/social/rankings/panels/UIPanel_GlobalRankingList.h"
 #include "game/ui/dialogs/FriendDialogRecords.h"
 
 // The panels of the live service: events, passes, offers, gifts, clubs and the merge garden.

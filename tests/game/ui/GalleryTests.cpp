@@ -3,7 +3,7 @@
 #include "game/events/live/panels/LiveEventRewardWidgets.h"
 #include "game/level/Level.h"
 #include "game/sdk/policy/Translator.h"
-#include "game/social/friends/Component_Kivo_SocialDragonProgress.h"
+#include "game/social/friends/panels/Component_Kivo_SocialDragonProgress.h"
 
 // The game's own panels, and the two walks through them.
 

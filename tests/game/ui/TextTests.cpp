@@ -2,7 +2,7 @@
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/goals/level/Goal.h"
-#include "game/social/friends/UIPanel_Friends.h"
+#include "game/social/friends/panels/UIPanel_Friends.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/LanguageManager.h"

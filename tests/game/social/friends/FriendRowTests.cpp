@@ -1,4 +1,4 @@
-#include "game/social/friends/UIPanel_Friends.h"
+#include "game/social/friends/panels/UIPanel_Friends.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"

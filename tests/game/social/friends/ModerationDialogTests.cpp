@@ -1,6 +1,6 @@
 #include "game/core/data/ZoUserModel.h"
-#include "game/social/friends/ModerationDialogs.h"
 #include "game/social/friends/ZoFriendUtils.h"
+#include "game/social/friends/panels/ModerationDialogs.h"
 #include "game/ui/dialogs/FriendDialogRecords.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -1,6 +1,6 @@
 #include "engine/net/Http.h"
 #include "game/core/patterns/GlobalAsset.h"
-#include "game/social/friends/Component_Kivo_EditCampProfile.h"
+#include "game/social/friends/panels/Component_Kivo_EditCampProfile.h"
 #include "support/GameFixture.h"
 
 namespace {

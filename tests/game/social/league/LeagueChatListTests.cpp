@@ -1,10 +1,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
-#include "game/social/league/LeagueChatRows.h"
-#include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/LeagueChatRows.h"
+#include "game/social/league/panels/LeaguePanels.h"
+#include "game/social/league/panels/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/LeagueFixture.h"
 

@@ -1,6 +1,6 @@
-#include "game/social/league/LeagueChestTabView.h"
-#include "game/social/league/LeaguePanels.h"
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/LeagueChestTabView.h"
+#include "game/social/league/panels/LeaguePanels.h"
+#include "game/social/league/panels/UIPanel_League.h"
 
 #include <gmock/gmock.h>
 

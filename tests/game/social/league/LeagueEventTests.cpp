@@ -9,7 +9,7 @@
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/LevelData.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

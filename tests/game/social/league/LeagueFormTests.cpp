@@ -1,7 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/TextInput.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 

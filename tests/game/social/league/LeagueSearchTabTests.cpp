@@ -1,9 +1,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/LeaguePanels.h"
+#include "game/social/league/panels/UIPanel_League.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 

@@ -1,6 +1,6 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/social/mail/UIPanel_E_mailPanel.h"
+#include "game/social/mail/panels/UIPanel_E_mailPanel.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"

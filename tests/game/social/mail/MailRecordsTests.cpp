@@ -1,6 +1,6 @@
 #include "game/social/mail/MailDocuments.h"
 #include "game/social/mail/QuestionnaireManager.h"
-#include "game/social/mail/UIPanel_E_mailPanel.h"
+#include "game/social/mail/panels/UIPanel_E_mailPanel.h"
 
 #include "game/backend/ServerManager.h"
 #include "game/backend/ServerUtils.h"

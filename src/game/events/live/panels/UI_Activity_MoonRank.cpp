@@ -4,7 +4,7 @@
 #include "game/events/live/ZoEventManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/social/friends/FriendsSystem.h"
-#include "game/social/rankings/UIPanel_GlobalRankingList.h"
+#include "game/social/rankings/panels/UIPanel_GlobalRankingList.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"

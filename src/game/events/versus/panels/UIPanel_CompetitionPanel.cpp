@@ -6,7 +6,7 @@
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/social/rankings/UIPanel_GlobalRankingList.h"
+#include "game/social/rankings/panels/UIPanel_GlobalRankingList.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 

@@ -5,7 +5,7 @@
 #include "game/events/live/panels/UI_Activity_MoonRank.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/panels/CompetitionViews.h"
-#include "game/social/rankings/UIPanel_GlobalRankingList.h"
+#include "game/social/rankings/panels/UIPanel_GlobalRankingList.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"

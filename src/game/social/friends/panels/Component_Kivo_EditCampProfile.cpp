@@ -1,4 +1,4 @@
-#include "game/social/friends/Component_Kivo_EditCampProfile.h"
+#include "game/social/friends/panels/Component_Kivo_EditCampProfile.h"
 
 #include "engine/net/Http.h"
 #include "engine/widgets/TextInput.h"
@@ -17,7 +17,7 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "game/presentation/audio/AudioService.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/social/friends/UIPanel_UploadPhoto.h"
+#include "game/social/friends/panels/UIPanel_UploadPhoto.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"

@@ -1,8 +1,8 @@
-#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/panels/LeaguePanels.h"
 
 #include "game/events/league_event/panels/LeagueEventWidgets.h"
-#include "game/social/league/LeaguePanelParts.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/panels/LeaguePanelParts.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/GameUi.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/events/league_event/LeagueActivityData.h"
-#include "game/social/league/LeagueChestTabView.h"
 #include "game/social/league/LeagueData.h"
-#include "game/social/league/WrapContent_LeagueChat.h"
+#include "game/social/league/panels/LeagueChestTabView.h"
+#include "game/social/league/panels/WrapContent_LeagueChat.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 class LeagueChatMessageBase;

@@ -1,4 +1,4 @@
-#include "game/social/league/WrapContent_LeagueChat.h"
+#include "game/social/league/panels/WrapContent_LeagueChat.h"
 
 void WrapContent_LeagueChat::Init(Ref<ScrollView> scrollView, Shared<LeagueChatLayout> items,
                                   std::function<Ref<SceneObject>(int)> create,

@@ -1,4 +1,4 @@
-#include "game/social/friends/Component_Kivo_SocialDragonProgress.h"
+#include "game/social/friends/panels/Component_Kivo_SocialDragonProgress.h"
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"

@@ -1,4 +1,4 @@
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/UIPanel_League.h"
 
 #include "engine/animation/Tweens.h"
 #include "engine/app/Time.h"
@@ -9,9 +9,9 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/HudParts.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/social/league/LeagueChatRows.h"
-#include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/panels/LeagueChatRows.h"
+#include "game/social/league/panels/LeaguePanels.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"

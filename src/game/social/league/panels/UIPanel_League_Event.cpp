@@ -1,10 +1,10 @@
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/UIPanel_League.h"
 
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/league_event/panels/LeagueEventWidgets.h"
-#include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/panels/LeaguePanels.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"

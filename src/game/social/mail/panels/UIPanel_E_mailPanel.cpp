@@ -1,4 +1,4 @@
-#include "game/social/mail/UIPanel_E_mailPanel.h"
+#include "game/social/mail/panels/UIPanel_E_mailPanel.h"
 
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"

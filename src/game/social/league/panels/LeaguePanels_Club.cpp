@@ -1,11 +1,11 @@
-#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/panels/LeaguePanels.h"
 
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/social/friends/FriendsSystem.h"
-#include "game/social/league/LeaguePanelParts.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/panels/LeaguePanelParts.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"

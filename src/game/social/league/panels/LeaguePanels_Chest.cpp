@@ -1,11 +1,11 @@
-#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/panels/LeaguePanels.h"
 
 #include "engine/theme/PriceButton.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/services/analytics/EconomyReasons.h"
-#include "game/social/league/LeaguePanelParts.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/panels/LeaguePanelParts.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"

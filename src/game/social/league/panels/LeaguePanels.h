@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/events/league_event/LeagueActivityData.h"
-#include "game/social/league/LeagueChestTabView.h"
 #include "game/social/league/LeagueData.h"
+#include "game/social/league/panels/LeagueChestTabView.h"
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIBase.h"
 #include "game/ui/framework/UIPoolManager.h"

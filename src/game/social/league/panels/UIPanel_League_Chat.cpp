@@ -1,8 +1,8 @@
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/UIPanel_League.h"
 
-#include "game/social/league/LeagueChatRows.h"
-#include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/panels/LeagueChatRows.h"
+#include "game/social/league/panels/LeaguePanels.h"
 #include "game/ui/framework/UIPoolManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/social/league/LeagueChestTabView.h"
+#include "game/social/league/panels/LeagueChestTabView.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/panels/LeaguePanels.h"
 
 class UIPanel_League;
 

@@ -1,4 +1,4 @@
-#include "game/social/friends/UIPanel_FriendPanel.h"
+#include "game/social/friends/panels/UIPanel_FriendPanel.h"
 
 #include "game/core/config/Consts.h"
 #include "game/core/play/PlaySession.h"

@@ -1,9 +1,9 @@
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/UIPanel_League.h"
 
 #include "game/core/time/TimeSystem.h"
-#include "game/social/league/LeagueChestTabView.h"
-#include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/panels/LeagueChestTabView.h"
+#include "game/social/league/panels/LeaguePanels.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -1,4 +1,4 @@
-#include "game/social/friends/UIPanel_Friends.h"
+#include "game/social/friends/panels/UIPanel_Friends.h"
 
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextInput.h"

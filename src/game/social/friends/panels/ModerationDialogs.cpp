@@ -1,4 +1,4 @@
-#include "game/social/friends/ModerationDialogs.h"
+#include "game/social/friends/panels/ModerationDialogs.h"
 
 #include "game/core/config/Consts.h"
 #include "game/core/data/ZoUserModel.h"

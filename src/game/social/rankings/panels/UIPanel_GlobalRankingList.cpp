@@ -1,4 +1,4 @@
-#include "game/social/rankings/UIPanel_GlobalRankingList.h"
+#include "game/social/rankings/panels/UIPanel_GlobalRankingList.h"
 
 #include "game/core/config/Consts.h"
 #include "game/events/live/ActivityRankData.h"

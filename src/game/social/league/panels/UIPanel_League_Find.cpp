@@ -1,10 +1,10 @@
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/UIPanel_League.h"
 
 #include "game/core/debug/DebugSetting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/passes/SevenDayTaskManager.h"
-#include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/panels/LeaguePanels.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -1,4 +1,4 @@
-#include "game/social/friends/UIPanel_UploadPhoto.h"
+#include "game/social/friends/panels/UIPanel_UploadPhoto.h"
 
 #include "game/creatures/behaviour/Monster.h"
 #include "game/sdk/bridge/ZentaSdk.h"

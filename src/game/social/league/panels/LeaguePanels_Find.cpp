@@ -1,9 +1,9 @@
-#include "game/social/league/LeaguePanels.h"
+#include "game/social/league/panels/LeaguePanels.h"
 
 #include "game/events/passes/SevenDayTaskManager.h"
-#include "game/social/league/LeaguePanelParts.h"
 #include "game/social/league/LeagueSystem.h"
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/LeaguePanelParts.h"
+#include "game/social/league/panels/UIPanel_League.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"

@@ -1,9 +1,9 @@
-#include "game/social/league/UIPanel_League.h"
+#include "game/social/league/panels/UIPanel_League.h"
 
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
-#include "game/social/league/LeaguePanels.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/league/panels/LeaguePanels.h"
 #include "game/ui/framework/UIManager.h"
 
 namespace {
