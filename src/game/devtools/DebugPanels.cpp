@@ -17,7 +17,7 @@
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/Toast.h"
 #include "game/ui/widgets/DevWidgets.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/panels/Component_ObjectInfoBar.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/panels/Component_ObjectInfoBar.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/TapArrowBehindLessons.h"

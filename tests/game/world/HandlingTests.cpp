@@ -6,7 +6,7 @@
 #include "game/level/challenge/ChallengeLevelController.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/panels/Component_ObjectInfoBar.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"

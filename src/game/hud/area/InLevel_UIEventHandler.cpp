@@ -57,7 +57,7 @@
 #include "game/world/board/Cell.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
 #include "game/world/fog/Component_FogArea.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/panels/Component_ObjectInfoBar.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/tidying/Organize_PropsManager.h"

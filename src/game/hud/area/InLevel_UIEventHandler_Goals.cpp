@@ -21,7 +21,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/info/GoalFog_InfoPanel.h"
+#include "game/world/info/panels/GoalFog_InfoPanel.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "game/ui/text/Toast.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/globals/Globals.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/panels/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {

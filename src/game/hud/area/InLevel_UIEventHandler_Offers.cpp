@@ -22,7 +22,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/dupes/Modal_ProgressionDupeOffer.h"
+#include "game/world/dupes/panels/Modal_ProgressionDupeOffer.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"

@@ -9,7 +9,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/ItemDiscoveries.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/panels/Menu_ItemsDiscovered.h"
 
 AT_START_UP((ItemDiscoveries::OnListGrown.Add([] {
     if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())

@@ -61,7 +61,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/fog/Component_FogArea.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/panels/Component_ObjectInfoBar.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/dialogs/UIPanel_Loading.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
-#include "game/world/fog/UI_CloudKey_Tip.h"
+#include "game/world/fog/panels/UI_CloudKey_Tip.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/level/challenge/panels/Component_Kivo_LevelTimer.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/framework/UIManager.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/panels/Component_ObjectInfoBar.h"
 
 using namespace MainPanelPlaces;
 

@@ -44,7 +44,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
-#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/panels/Component_ObjectInfoBar.h"
 #include "game/world/tidying/VorivHelpPanelSystem.h"
 
 using namespace MainPanelPlaces;

@@ -10,8 +10,8 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/dupes/Modal_ProgressionDupeOffer.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
+#include "game/world/dupes/panels/Modal_ProgressionDupeOffer.h"
 
 REGISTER_PANEL("Kivo/UIPanel_DupeAD", UIPanel_DupeAD);
 

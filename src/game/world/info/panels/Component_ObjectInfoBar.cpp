@@ -1,4 +1,4 @@
-#include "game/world/info/Component_ObjectInfoBar.h"
+#include "game/world/info/panels/Component_ObjectInfoBar.h"
 
 #include "game/core/play/PlaySession.h"
 #include "game/goals/guide/GuidePlayManager.h"
@@ -18,7 +18,7 @@
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/panels/Menu_ItemsDiscovered.h"
 #include "game/world/mover/MasterObjectMover.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/EarlyGame.h"

@@ -1,4 +1,4 @@
-#include "game/world/discovery/ScrollItem_ItemDiscovered.h"
+#include "game/world/discovery/panels/ScrollItem_ItemDiscovered.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/logging/LogUtils.h"
@@ -16,7 +16,7 @@
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/ItemDiscoveries.h"
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/panels/Menu_ItemsDiscovered.h"
 #include "game/world/globals/Globals.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
+#include "game/world/discovery/panels/Component_Kivo_ModalUpgradeConfirm.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/ui/text/ScriptLocalization.h"

@@ -1,4 +1,4 @@
-#include "game/world/tidying/TidyingViews.h"
+#include "game/world/tidying/panels/TidyingViews.h"
 
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"

@@ -1,4 +1,4 @@
-#include "game/world/taps/Component_ConfirmButton.h"
+#include "game/world/taps/panels/Component_ConfirmButton.h"
 
 #include "game/ui/framework/ExternalTapCloser.h"
 #include "game/world/board/Board.h"

@@ -1,4 +1,4 @@
-#include "game/world/land/WorldNote.h"
+#include "game/world/land/panels/WorldNote.h"
 
 REGISTER_PANEL("Kivo/InWorld/WorldUI_ImmuneLand", WorldNote, &WorldNote::BuildImmuneLine);
 REGISTER_PANEL("Kivo/InWorld/WorldUI_ImmuneLand_Popup", WorldNote, &WorldNote::BuildImmuneBubble);

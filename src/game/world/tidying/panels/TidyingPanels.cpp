@@ -1,8 +1,8 @@
-#include "game/world/tidying/TidyingPanels.h"
+#include "game/world/tidying/panels/TidyingPanels.h"
 
 #include "game/ui/framework/PopupUIBase.h"
 #include "game/ui/framework/UIEnums.h"
-#include "game/world/tidying/TidyingViews.h"
+#include "game/world/tidying/panels/TidyingViews.h"
 
 REGISTER_PANEL("Kivo/UIPanel_AutoSort", UIPanel_AutoSort);
 REGISTER_PANEL("Kivo/UIPanel_Organize_Props", UIPanel_Organize_Props);

@@ -1,4 +1,4 @@
-#include "game/world/fog/UI_CloudKey_Tip.h"
+#include "game/world/fog/panels/UI_CloudKey_Tip.h"
 
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/info/GoalFog_InfoPanel.h"
+#include "game/world/info/panels/GoalFog_InfoPanel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/world/dupes/Modal_ProgressionDupeOffer.h"
+#include "game/world/dupes/panels/Modal_ProgressionDupeOffer.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"

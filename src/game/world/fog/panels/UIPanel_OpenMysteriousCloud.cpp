@@ -1,4 +1,4 @@
-#include "game/world/fog/UIPanel_OpenMysteriousCloud.h"
+#include "game/world/fog/panels/UIPanel_OpenMysteriousCloud.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"

@@ -1,4 +1,4 @@
-#include "game/world/discovery/Menu_ItemsDiscovered.h"
+#include "game/world/discovery/panels/Menu_ItemsDiscovered.h"
 
 #include "engine/app/Time.h"
 #include "game/core/play/PlayState.h"
@@ -23,7 +23,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
 #include "game/world/discovery/ItemDiscoveries.h"
-#include "game/world/discovery/ScrollItem_ItemDiscovered.h"
+#include "game/world/discovery/panels/ScrollItem_ItemDiscovered.h"
 #include "game/world/fog/FogSigns.h"
 #include "game/world/meters/Component_ProgressMeter.h"
 #include "game/world/objects/DrawnObject.h"

@@ -1,4 +1,4 @@
-#include "game/world/discovery/DirectUpgradeObject.h"
+#include "game/world/discovery/panels/DirectUpgradeObject.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
@@ -11,8 +11,8 @@
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/SpawnBehaviorDefinition.h"
-#include "game/world/discovery/Component_Kivo_ModalUpgradeConfirm.h"
 #include "game/world/discovery/DiscoveryChain.h"
+#include "game/world/discovery/panels/Component_Kivo_ModalUpgradeConfirm.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
