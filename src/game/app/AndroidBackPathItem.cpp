@@ -6,7 +6,7 @@
 #include "game/devtools/ConsoleCommands.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/maps/panels/UIPanel_WonderLand_Playing.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"

@@ -41,7 +41,7 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/CreationTips.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/LessonAnswers.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"

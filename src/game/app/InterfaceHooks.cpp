@@ -4,7 +4,7 @@
 #include "game/app/loader/Scene_Loading.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
 #include "game/ui/framework/UIManager.h"

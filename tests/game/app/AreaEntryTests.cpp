@@ -4,7 +4,7 @@
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
-#include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/level/panels/UI_GoalContainer.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"

@@ -19,7 +19,7 @@
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
-#include "game/goals/trade/UIPanel_FarmPanel.h"
+#include "game/goals/trade/panels/UIPanel_FarmPanel.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/Hud.h"

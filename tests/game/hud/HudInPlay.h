@@ -19,7 +19,7 @@
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
-#include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/level/panels/UI_GoalContainer.h"
 #include "game/goals/tips/Component_TomeTipObj.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"

@@ -6,7 +6,7 @@
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
-#include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
+#include "game/goals/quest/panels/Component_Kivo_DailyQuest_Progress.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"

@@ -3,7 +3,7 @@
 struct ZoAlarmClock;
 
 #include "game/core/patterns/Singleton.h"
-#include "game/goals/level/ZoCinematicController.h"
+#include "game/goals/level/panels/ZoCinematicController.h"
 
 class Component_FogArea;
 class DrawnObject;

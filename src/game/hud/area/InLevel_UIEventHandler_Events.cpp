@@ -15,7 +15,7 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
-#include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/level/panels/UI_GoalContainer.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"

@@ -16,7 +16,7 @@
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tips/TomeTip.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/MergeLesson.h"
 #include "game/goals/tutorial/TutorGameSteps.h"
 #include "game/goals/tutorial/UI_TutorManager.h"

@@ -18,7 +18,7 @@
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/events/versus/ScoreEventBase.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/buttons/HUDButtonSpotManager.h"
 #include "game/hud/controller/CommonUISystem.h"

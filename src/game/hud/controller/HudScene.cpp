@@ -1,8 +1,8 @@
 #include "game/hud/controller/HudScene.h"
 
 #include "game/economy/currency/Component_EnergyAppointment.h"
-#include "game/goals/level/ZoCinematicController.h"
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/level/panels/ZoCinematicController.h"
+#include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 #include "game/goals/trade/LevelRefreshManager.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/buttons/HUDButtonSpotManager.h"

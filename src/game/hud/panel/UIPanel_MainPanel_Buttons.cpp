@@ -6,7 +6,7 @@
 #include "game/core/services/ZoServices.h"
 #include "game/economy/gifts/panels/Component_Kivo_VictoryChestsEntryButton.h"
 #include "game/economy/premium/panels/PremiumShopButtons.h"
-#include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/level/panels/UI_GoalContainer.h"
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/controller/Hud.h"

@@ -7,7 +7,7 @@
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/economy/shop/panels/Icon_TimedShop.h"
-#include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/level/panels/UI_GoalContainer.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/hud/panel/HudClearance.h"
 #include "game/hud/panel/TopBars.h"

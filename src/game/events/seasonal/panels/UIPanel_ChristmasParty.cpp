@@ -3,7 +3,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
-#include "game/goals/daily/UIPanel_DailyTask.h"
+#include "game/goals/daily/panels/UIPanel_DailyTask.h"
 #include "game/goals/level/Goal.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIEnums.h"

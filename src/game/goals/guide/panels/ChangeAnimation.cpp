@@ -1,4 +1,4 @@
-#include "game/goals/guide/ChangeAnimation.h"
+#include "game/goals/guide/panels/ChangeAnimation.h"
 
 #include "game/core/play/PlaySession.h"
 #include "game/goals/guide/GuidePlayManager.h"

@@ -1,4 +1,4 @@
-#include "game/goals/daily/UIPanel_DailyTask.h"
+#include "game/goals/daily/panels/UIPanel_DailyTask.h"
 
 #include "game/backend/config/RemoteConfig.h"
 #include "game/backend/config/RemoteConfigSystem.h"
@@ -9,6 +9,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/goals/actions/GameActionTypeID.h"

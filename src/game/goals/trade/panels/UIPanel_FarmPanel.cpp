@@ -1,11 +1,11 @@
-#include "game/goals/trade/UIPanel_FarmPanel.h"
+#include "game/goals/trade/panels/UIPanel_FarmPanel.h"
 
 #include "game/core/data/GiftReward.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"
-#include "game/goals/trade/FarmPanel_CardSlot.h"
+#include "game/goals/trade/panels/FarmPanel_CardSlot.h"
 #include "game/hud/controller/Hud.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/PopupUIBase.h"

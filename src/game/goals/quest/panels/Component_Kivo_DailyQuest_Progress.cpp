@@ -1,4 +1,4 @@
-#include "game/goals/quest/Component_Kivo_DailyQuest_Progress.h"
+#include "game/goals/quest/panels/Component_Kivo_DailyQuest_Progress.h"
 
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
 #include "game/goals/quest/DailyQuestManager.h"

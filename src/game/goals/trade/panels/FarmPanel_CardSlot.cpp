@@ -1,4 +1,4 @@
-#include "game/goals/trade/FarmPanel_CardSlot.h"
+#include "game/goals/trade/panels/FarmPanel_CardSlot.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
@@ -8,7 +8,7 @@
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
-#include "game/goals/trade/UIPanel_FarmPanel.h"
+#include "game/goals/trade/panels/UIPanel_FarmPanel.h"
 #include "game/hud/controller/Hud.h"
 #include "game/level/input/CameraManager.h"
 #include "game/presentation/audio/AudioManager.h"

@@ -1,4 +1,4 @@
-#include "game/goals/guide/Component_MainUIMask.h"
+#include "game/goals/guide/panels/Component_MainUIMask.h"
 
 #include "game/core/play/PlayState.h"
 #include "game/goals/guide/GuidePlayManager.h"

@@ -1,7 +1,8 @@
-#include "game/goals/level/ZoCinematicController.h"
+#include "game/goals/level/panels/ZoCinematicController.h"
 
 #include "game/core/play/PlayState.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
+#include "game/level/LevelData.h"
 #include "game/level/PlayLevel.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"

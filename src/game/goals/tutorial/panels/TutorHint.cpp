@@ -1,6 +1,6 @@
-#include "game/goals/tutorial/TutorHint.h"
+#include "game/goals/tutorial/panels/TutorHint.h"
 
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 
 // The tutorial's layer holds the pointer and the window of the lessons' tips.

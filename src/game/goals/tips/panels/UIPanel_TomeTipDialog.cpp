@@ -1,4 +1,4 @@
-#include "game/goals/tips/UIPanel_TomeTipDialog.h"
+#include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 
 #include "engine/app/Time.h"
 #include "engine/widgets/UiPointer.h"

@@ -1,4 +1,4 @@
-#include "game/goals/level/UI_GoalInfo.h"
+#include "game/goals/level/panels/UI_GoalInfo.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
@@ -6,9 +6,10 @@
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
-#include "game/goals/level/UI_GoalContainer.h"
+#include "game/goals/level/panels/UI_GoalContainer.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
+#include "game/level/LevelData.h"
 #include "game/level/PlayLevel.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"

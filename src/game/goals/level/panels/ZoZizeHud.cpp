@@ -1,8 +1,9 @@
-#include "game/goals/level/ZoZizeHud.h"
+#include "game/goals/level/panels/ZoZizeHud.h"
 
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/random/RangeF.h"
+#include "game/level/LevelData.h"
 #include "game/level/PlayLevel.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioBundle.h"
