@@ -3,9 +3,9 @@
 #include "game/core/data/IntVector2.h"
 
 #include "engine/widgets/Label.h"
-#include "game/creatures/book/Modal_SetDragonName.h"
-#include "game/creatures/book/TumlinsBookView.h"
 #include "game/creatures/book/TumlinsBreed.h"
+#include "game/creatures/book/panels/Modal_SetDragonName.h"
+#include "game/creatures/book/panels/TumlinsBookView.h"
 #include "game/persistence/records/files/SaveData_TumlinsBook.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"

@@ -17,7 +17,7 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/Monster.h"
-#include "game/creatures/book/Modal_SetDragonName.h"
+#include "game/creatures/book/panels/Modal_SetDragonName.h"
 #include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/mapedit/VorivMapEditPanels.h"

@@ -4,7 +4,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/widgets/Label.h"
 #include "game/app/Game.h"
-#include "game/creatures/camp/Discuss_Button.h"
+#include "game/creatures/camp/panels/Discuss_Button.h"
 #include "game/hud/buttons/Component_Kivo_Button_ScrollLock.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/hud/controller/CommonUISystem.h"

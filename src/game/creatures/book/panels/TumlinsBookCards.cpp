@@ -1,4 +1,4 @@
-#include "game/creatures/book/TumlinsBookCards.h"
+#include "game/creatures/book/panels/TumlinsBookCards.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"

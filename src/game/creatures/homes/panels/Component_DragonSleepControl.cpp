@@ -1,4 +1,4 @@
-#include "game/creatures/homes/Component_DragonSleepControl.h"
+#include "game/creatures/homes/panels/Component_DragonSleepControl.h"
 
 #include "game/core/assets/PrefabDB.h"
 #include "game/creatures/behaviour/Monster.h"

@@ -1,4 +1,4 @@
-#include "game/creatures/book/Modal_SetDragonName.h"
+#include "game/creatures/book/panels/Modal_SetDragonName.h"
 
 #include "game/creatures/behaviour/Monster.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"

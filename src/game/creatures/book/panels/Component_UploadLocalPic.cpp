@@ -1,8 +1,8 @@
-#include "game/creatures/book/Component_UploadLocalPic.h"
+#include "game/creatures/book/panels/Component_UploadLocalPic.h"
 
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
-#include "game/creatures/book/TumlinsBookCards.h"
+#include "game/creatures/book/panels/TumlinsBookCards.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"

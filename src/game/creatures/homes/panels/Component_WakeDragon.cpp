@@ -1,4 +1,4 @@
-#include "game/creatures/homes/Component_WakeDragon.h"
+#include "game/creatures/homes/panels/Component_WakeDragon.h"
 
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"

@@ -1,4 +1,4 @@
-#include "game/creatures/camp/UIPanel_TumlinStoreHouse.h"
+#include "game/creatures/camp/panels/UIPanel_TumlinStoreHouse.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"

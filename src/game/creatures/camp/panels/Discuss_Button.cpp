@@ -1,4 +1,4 @@
-#include "game/creatures/camp/Discuss_Button.h"
+#include "game/creatures/camp/panels/Discuss_Button.h"
 
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
