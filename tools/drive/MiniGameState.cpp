@@ -5,9 +5,9 @@
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItem.h"
 #include "game/minigame/host/NewYearPassManager.h"
-#include "game/minigame/host/UIPanel_NewYearPassWarming.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/panels/UIPanel_NewYearPassWarming.h"
 #include "game/ui/framework/UIManager.h"
 
 namespace {

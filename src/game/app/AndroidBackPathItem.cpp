@@ -14,7 +14,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelStates.h"
-#include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/panels/UIPanel_VorivTwo.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/services/promotion/DrennicUI_ResumePromotion.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"

@@ -7,8 +7,8 @@
 #include "game/devtools/mapedit/VorivMapEditSystem.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/minigame/engine/VorivMapData.h"
-#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoActivity.h"
+#include "game/minigame/host/panels/UIPanel_VorivTwo.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 

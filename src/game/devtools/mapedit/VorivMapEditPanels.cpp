@@ -6,7 +6,7 @@
 #include "engine/widgets/Toggle.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/AssetSystem.h"
-#include "game/minigame/host/UIPanel_VorivTwo.h"
+#include "game/minigame/host/panels/UIPanel_VorivTwo.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/Toast.h"
 #include "game/ui/widgets/DevWidgets.h"

@@ -2,8 +2,8 @@
 
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/host/AssetSystem.h"
-#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoTool.h"
+#include "game/minigame/host/panels/UIPanel_VorivTwo.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"

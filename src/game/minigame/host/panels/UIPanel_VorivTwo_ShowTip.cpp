@@ -1,4 +1,4 @@
-#include "game/minigame/host/UIPanel_VorivTwo_ShowTip.h"
+#include "game/minigame/host/panels/UIPanel_VorivTwo_ShowTip.h"
 
 #include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemConfig.h"

@@ -1,4 +1,4 @@
-#include "game/minigame/host/UIPanel_NewYearPass.h"
+#include "game/minigame/host/panels/UIPanel_NewYearPass.h"
 
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimerSystem.h"
@@ -6,9 +6,9 @@
 #include "game/economy/purchase/Billing.h"
 #include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
-#include "game/minigame/host/UIPanel_NewYearPassWarming.h"
-#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/panels/UIPanel_NewYearPassWarming.h"
+#include "game/minigame/host/panels/UIPanel_VorivTwo.h"
 #include "game/minigame/host/panels/VguiItemPanels.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"

@@ -1,4 +1,4 @@
-#include "game/minigame/host/UIPanel_VorivTwo_Pack.h"
+#include "game/minigame/host/panels/UIPanel_VorivTwo_Pack.h"
 
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"

@@ -1,4 +1,4 @@
-#include "game/minigame/host/VorivTwoUI_Task_Card.h"
+#include "game/minigame/host/panels/VorivTwoUI_Task_Card.h"
 
 #include "game/core/patterns/SystemMonoEvent.h"
 #include "game/minigame/engine/ExtensionTool.h"
@@ -9,9 +9,9 @@
 #include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/UIPanelData_VorivTwo_ShowTip.h"
-#include "game/minigame/host/UIPanel_VorivTwo.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/VorivTwoTool.h"
+#include "game/minigame/host/panels/UIPanel_VorivTwo.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
 

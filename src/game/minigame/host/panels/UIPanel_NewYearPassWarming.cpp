@@ -1,4 +1,4 @@
-#include "game/minigame/host/UIPanel_NewYearPassWarming.h"
+#include "game/minigame/host/panels/UIPanel_NewYearPassWarming.h"
 
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimerSystem.h"
