@@ -10,15 +10,18 @@ A forward declaration (`class Level;`) of a class that a header of src/game defi
 header as an include does, and counts as one.
 
 A panel is a file on floor 3: one in a folder of that floor, or one in a folder named `panels` among the rules, which
-stands beside the rules it shows (game/economy/shop/panels beside game/economy/shop). A file among the rules that
-defines a panel class (one derived from `UIBase`), builds a panel template or carries on the functions of a panel's
-class in a file of its own counts as a panel too.
+stands beside the rules it shows (game/economy/shop/panels beside game/economy/shop). A file among the rules outside
+such a folder that defines a panel class (one derived from `UIBase`), builds a panel template or carries on the
+functions of a panel's class in a file of its own is a panel among the rules: it counts as a panel, and the check
+fails on it, as no exception lists one.
 
 The includes that break the floors today are listed in tools/game_floor_exceptions.txt, one a line with its reason;
 the check fails on any other and on a listed one that is gone, so that the list only shrinks and stays true.
 
-  tools/check_floors.py            check: fails on each new break and on each listed one that is gone
-  tools/check_floors.py --counts   the breaks by kind, and the rule-to-rule ones by pair of features
+  tools/check_floors.py            check: fails on each new break, on each listed one that is gone and on each panel
+                                   among the rules
+  tools/check_floors.py --counts   the breaks by kind, the rule-to-rule ones by pair of features, and the panels among
+                                   the rules
   tools/check_floors.py --list     every break in the form of the exception list, with a reason of its kind
   tools/check_floors.py --prune    takes the listed breaks that are gone out of the exception list
 """
@@ -35,6 +38,7 @@ EXCEPTIONS = ROOT / "tools" / "game_floor_exceptions.txt"
 
 BOTTOM, RULES, PANELS, START = 1, 2, 3, 4
 KINDS = ("bottom up", "rule to panel", "feature to start-up", "rule to rule")
+STRAY = "panel among the rules"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(game/[^"]+)"', re.M)
 CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]+)\{", re.M)
 DEFINED = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]", re.M)
@@ -92,7 +96,8 @@ def panel_files(texts):
     return found
 
 
-def breaks():
+def sources():
+    """The table, and the text of each header and source of src/game by its path relative to src/game."""
     folders = read_table()
     texts = {}
     for file in sorted(GAME.rglob("*")):
@@ -101,6 +106,19 @@ def breaks():
     unplaced = sorted(p for p in texts if place(p, folders) is None)
     if unplaced:
         sys.exit(f"{TABLE.name} places no folder of: " + ", ".join(unplaced))
+    return folders, texts
+
+
+def in_panel_folder(path):
+    return PANEL_FOLDER in path.split("/")[:-1]
+
+
+def strays(folders, texts):
+    """The panels among the rules that stand outside a `panels` folder."""
+    return sorted(p for p in panel_files(texts) if folders[place(p, folders)][0] == RULES and not in_panel_folder(p))
+
+
+def breaks(folders, texts):
     panels = panel_files(texts)
     homes = {}
     for path, text in texts.items():
@@ -112,7 +130,7 @@ def breaks():
         folder = place(path, folders)
         level, order = folders[folder]
         top = folder.split("/")[0]
-        if level == RULES and (PANEL_FOLDER in path.split("/")[:-1] or path in panels):
+        if level == RULES and (in_panel_folder(path) or path in panels):
             return PANELS, order, top
         return level, order, top
 
@@ -167,12 +185,15 @@ def line(kind, source, target, declared=None):
 
 
 def main(args):
-    found = breaks()
+    folders, texts = sources()
+    found = breaks(folders, texts)
+    stray = strays(folders, texts)
     if "--counts" in args:
         kinds = collections.Counter(b[0] for b in found)
         for kind in KINDS:
-            print(f"{kind:20} {kinds[kind]:5}")
-        print(f"{'all':20} {len(found):5}")
+            print(f"{kind:21} {kinds[kind]:5}")
+        print(f"{'all':21} {len(found):5}")
+        print(f"{STRAY:21} {len(stray):5}")
         pairs = collections.Counter((b[3], b[4]) for b in found if b[0] == KINDS[3])
         for (source, target), count in sorted(pairs.items(), key=lambda p: -p[1]):
             print(f"  {source} -> {target}: {count}")
@@ -180,6 +201,8 @@ def main(args):
     if "--list" in args:
         for kind, source, target, _, _, declared in sorted(found, key=lambda b: (b[1], b[2])):
             print(line(kind, source, target, declared))
+        for path in stray:
+            print(f"game/{path} | {STRAY}: stands outside a {PANEL_FOLDER} folder")
         return 0
     if "--prune" in args:
         present = {(b[1], b[2]) for b in found}
@@ -196,6 +219,9 @@ def main(args):
         if text.strip() and not text.startswith("#"):
             listed.add(tuple(text.split(" | ", 1)[0].split(" -> ")))
     status = 0
+    for path in stray:
+        print(f"src/game/{path}: a {STRAY}, outside a {PANEL_FOLDER} folder beside them")
+        status = 1
     for kind, source, target, _, _, declared in found:
         if (source, target) not in listed:
             how = f"declares {declared} of {target}" if declared else f"includes {target}"
@@ -206,7 +232,7 @@ def main(args):
         print(f"{EXCEPTIONS.relative_to(ROOT)}: {source} -> {target} is gone; take its line out (--prune)")
         status = 1
     if status:
-        print("The includes above break the game's floors (docs/architecture.md).", file=sys.stderr)
+        print("The files above break the game's floors (docs/architecture.md).", file=sys.stderr)
     return status
 
 

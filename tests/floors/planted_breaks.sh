@@ -39,5 +39,8 @@ economy/shop/PlantedRule.cpp|#include "game/economy/shop/panels/PlantedCard.h"\n
 world/fog/PlantedFog.h|#pragma once\nstruct PlantedCard;\n|src/game/world/fog/PlantedFog.h: declares PlantedCard of game/economy/shop/panels/PlantedCard.h, rule to panel
 core/time/PlantedClock.cpp|#include "game/economy/shop/panels/PlantedCard.h"\n|src/game/core/time/PlantedClock.cpp: includes game/economy/shop/panels/PlantedCard.h, bottom up
 hud/PlantedBadge.cpp|#include "game/economy/shop/panels/PlantedCard.h"\n|
+economy/shop/panels/PlantedPopup.h|#pragma once\nclass PlantedPopup : public UIBase {};\n|
+economy/shop/PlantedPopup.h|#pragma once\nclass PlantedPopup : public UIBase {};\n|src/game/economy/shop/PlantedPopup.h: a panel among the rules, outside a panels folder beside them
+world/fog/PlantedFogNotice.cpp|REGISTER_PANEL("Kivo/PlantedFogNotice", PlantedFogNotice);\n|src/game/world/fog/PlantedFogNotice.cpp: a panel among the rules, outside a panels folder beside them
 CASES
 exit $status
