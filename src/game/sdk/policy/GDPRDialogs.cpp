@@ -156,6 +156,15 @@ Picture GDPRDialogBase::LoadImageResource(const std::string& path) {
     return Picture::Exists(name) ? Picture(name) : Picture();
 }
 
+void GDPRDialogBase::HideErrorOnEdit(const Ref<TextInput>& field, std::string& currentText,
+                                     const Ref<Label>& errorMessage) {
+    if (!field || field->GetText() == currentText)
+        return;
+    currentText = field->GetText();
+    if (errorMessage && errorMessage->Object()->IsActiveSelf())
+        SetShown(errorMessage, false);
+}
+
 void GDPRDialogBase::ShowLogo(const Ref<Image>& logo) {
     const Picture picture = LoadImageResource(kLogoResource);
     if (picture && logo)
@@ -350,11 +359,7 @@ void ShowMyDataDialog::Retranslate() {
 }
 
 void ShowMyDataDialog::Update() {
-    if (!emailInputField || emailInputField->GetText() == currentText)
-        return;
-    currentText = emailInputField->GetText();
-    if (errorMessage && errorMessage->Object()->IsActiveSelf())
-        SetShown(errorMessage, false);
+    HideErrorOnEdit(emailInputField, currentText, errorMessage);
 }
 
 void ShowMyDataDialog::ClickSubmit() {
@@ -405,11 +410,7 @@ void ConfirmationDialog::Retranslate() {
 }
 
 void ConfirmationDialog::Update() {
-    if (!codeInputField || codeInputField->GetText() == currentText)
-        return;
-    currentText = codeInputField->GetText();
-    if (errorMessage && errorMessage->Object()->IsActiveSelf())
-        SetShown(errorMessage, false);
+    HideErrorOnEdit(codeInputField, currentText, errorMessage);
 }
 
 void ConfirmationDialog::ClickSubmit() {
@@ -442,44 +443,45 @@ void SuccessDialog::ConnectButtons() {
     Connect(okButton, [this] { dialogController->HideDialog(false); });
 }
 
-// --- Delete my data ---
+// --- Delete my data, and its confirmation ---
 
-bool DeleteMyDataDialog::RequestShow(const Options&) {
+bool DeleteQuestionDialog::RequestShow(const Options&) {
     return Activate();
 }
+
+void DeleteQuestionDialog::WriteQuestion(const Ref<Label>& title, const Ref<Label>& body,
+                                         const Ref<Label>& confirmationBody) {
+    Write(title, Phrase(m_question.title));
+    Write(body, Phrase(m_question.body));
+    Write(confirmationBody, Phrase(m_question.confirmationBody));
+    Caption(yesButton, Phrase(m_question.yes));
+    Caption(cancelButton, Phrase(m_question.cancel));
+}
+
+void DeleteQuestionDialog::ConnectButtons() {
+    Connect(yesButton, [this] { ((*dialogController).*m_question.answer)(true); });
+    Connect(cancelButton, [this] { ((*dialogController).*m_question.answer)(false); });
+    Connect(closeButton, [this] { dialogController->HideDialog(true); });
+}
+
+DeleteMyDataDialog::DeleteMyDataDialog()
+    : DeleteQuestionDialog({P::DeleteMyData_Title, P::DeleteMyData_Body, P::DeleteMyData_ConfirmationBody,
+                            P::DeleteMyData_Yes, P::DeleteMyData_Cancel,
+                            &GDPRDialogController::HideDialogWithDeleteMyDataRequestResult}) {}
 
 void DeleteMyDataDialog::Retranslate() {
-    Write(deleteMyDataTitle, Phrase(P::DeleteMyData_Title));
-    Write(deleteMyDataBody, Phrase(P::DeleteMyData_Body));
-    Write(deleteMyDataConfirmationBody, Phrase(P::DeleteMyData_ConfirmationBody));
-    Caption(yesButton, Phrase(P::DeleteMyData_Yes));
-    Caption(cancelButton, Phrase(P::DeleteMyData_Cancel));
+    WriteQuestion(deleteMyDataTitle, deleteMyDataBody, deleteMyDataConfirmationBody);
 }
 
-void DeleteMyDataDialog::ConnectButtons() {
-    Connect(yesButton, [this] { dialogController->HideDialogWithDeleteMyDataRequestResult(true); });
-    Connect(cancelButton, [this] { dialogController->HideDialogWithDeleteMyDataRequestResult(false); });
-    Connect(closeButton, [this] { dialogController->HideDialog(true); });
-}
-
-// --- Delete my data, confirmed ---
-
-bool DeleteMyDataConfirmationDialog::RequestShow(const Options&) {
-    return Activate();
-}
+DeleteMyDataConfirmationDialog::DeleteMyDataConfirmationDialog()
+    : DeleteQuestionDialog({P::DeleteMyDataConfirmation_Title, P::DeleteMyDataConfirmation_Body,
+                            P::DeleteMyDataConfirmation_ConfirmationBody, P::DeleteMyDataConfirmation_Yes,
+                            P::DeleteMyDataConfirmation_Cancel,
+                            &GDPRDialogController::HideDialogWithDeleteMyDataResult}) {}
 
 void DeleteMyDataConfirmationDialog::Retranslate() {
-    Write(deleteMyDataConfirmationTitle, Phrase(P::DeleteMyDataConfirmation_Title));
-    Write(deleteMyDataConfirmationBody, Phrase(P::DeleteMyDataConfirmation_Body));
-    Write(deleteMyDataConfirmationConfirmationBody, Phrase(P::DeleteMyDataConfirmation_ConfirmationBody));
-    Caption(yesButton, Phrase(P::DeleteMyDataConfirmation_Yes));
-    Caption(cancelButton, Phrase(P::DeleteMyDataConfirmation_Cancel));
-}
-
-void DeleteMyDataConfirmationDialog::ConnectButtons() {
-    Connect(yesButton, [this] { dialogController->HideDialogWithDeleteMyDataResult(true); });
-    Connect(cancelButton, [this] { dialogController->HideDialogWithDeleteMyDataResult(false); });
-    Connect(closeButton, [this] { dialogController->HideDialog(true); });
+    WriteQuestion(deleteMyDataConfirmationTitle, deleteMyDataConfirmationBody,
+                  deleteMyDataConfirmationConfirmationBody);
 }
 
 // --- Deleted data ---

@@ -76,6 +76,8 @@ protected:
             button->onClick.Add(this, std::move(click));
     }
     void ShowLogo(const Ref<Image>& logo);
+    // Once a frame: an entry that differs from `currentText` is kept there and hides the error shown for the last.
+    static void HideErrorOnEdit(const Ref<TextInput>& field, std::string& currentText, const Ref<Label>& errorMessage);
 
     Ref<GDPRDialogController> dialogController;
 };
@@ -215,38 +217,54 @@ protected:
     void ConnectButtons() override;
 };
 
-class DeleteMyDataDialog : public GDPRDialogBase {
+// What the two deleting dialogs share: a question in a title and two paragraphs, answered by yes or cancel or closed.
+// Their phrases and the controller's operation that takes the answer are what tells them apart.
+class DeleteQuestionDialog : public GDPRDialogBase {
+public:
+    Ref<Button> yesButton;
+    Ref<Button> cancelButton;
+    Ref<Button> closeButton;
+
+    bool RequestShow(const Options& options) override;
+
+protected:
+    struct Question {
+        const char* title;
+        const char* body;
+        const char* confirmationBody;
+        const char* yes;
+        const char* cancel;
+        void (GDPRDialogController::*answer)(bool);
+    };
+
+    explicit DeleteQuestionDialog(const Question& question) : m_question(question) {}
+    void WriteQuestion(const Ref<Label>& title, const Ref<Label>& body, const Ref<Label>& confirmationBody);
+    void ConnectButtons() override;
+
+private:
+    Question m_question;
+};
+
+class DeleteMyDataDialog : public DeleteQuestionDialog {
 public:
     Ref<Label> deleteMyDataTitle;
     Ref<Label> deleteMyDataBody;
     Ref<Label> deleteMyDataConfirmationBody;
-    Ref<Button> yesButton;
-    Ref<Button> cancelButton;
-    Ref<Button> closeButton;
 
-    bool RequestShow(const Options& options) override;
+    DeleteMyDataDialog();
     DialogType GetDialogType() const override { return DialogType::DeleteMyData; }
     void Retranslate() override;
-
-protected:
-    void ConnectButtons() override;
 };
 
-class DeleteMyDataConfirmationDialog : public GDPRDialogBase {
+class DeleteMyDataConfirmationDialog : public DeleteQuestionDialog {
 public:
     Ref<Label> deleteMyDataConfirmationTitle;
     Ref<Label> deleteMyDataConfirmationBody;
     Ref<Label> deleteMyDataConfirmationConfirmationBody;
-    Ref<Button> yesButton;
-    Ref<Button> cancelButton;
-    Ref<Button> closeButton;
 
-    bool RequestShow(const Options& options) override;
+    DeleteMyDataConfirmationDialog();
     DialogType GetDialogType() const override { return DialogType::DeleteMyDataConfirmation; }
     void Retranslate() override;
-
-protected:
-    void ConnectButtons() override;
 };
 
 class DeletedDataDialog : public GDPRDialogBase {

@@ -332,6 +332,54 @@ TEST_F(DataPolicyDialogs, ThePrivacySettingsFitTheirButtonsAndLeadOn) {
     EXPECT_THAT(log, ElementsAre("show 7"));
 }
 
+// The two deleting dialogs share their workings; each keeps its own texts and the controller's operation of its own.
+TEST_F(DataPolicyDialogs, TheTwoDeletingDialogsAnswerThroughTheirOwnOperationAndTexts) {
+    struct Sheet {
+        Ref<Label> title, body, confirmationBody;
+        Ref<Button> yes, cancel, close;
+    };
+    const auto request = [this] {
+        const Ref<DeleteMyDataDialog> d = Open<DeleteMyDataDialog>(Type::DeleteMyData);
+        return Sheet{d->deleteMyDataTitle, d->deleteMyDataBody, d->deleteMyDataConfirmationBody,
+                     d->yesButton,         d->cancelButton,     d->closeButton};
+    };
+    const auto confirm = [this] {
+        const auto d = Open<DeleteMyDataConfirmationDialog>(Type::DeleteMyDataConfirmation);
+        return Sheet{d->deleteMyDataConfirmationTitle,
+                     d->deleteMyDataConfirmationBody,
+                     d->deleteMyDataConfirmationConfirmationBody,
+                     d->yesButton,
+                     d->cancelButton,
+                     d->closeButton};
+    };
+    const struct {
+        std::function<Sheet()> open;
+        const char* title;
+        const char* question;
+        std::string yes, no, hide;
+    } cases[] = {
+        {request, "Delete My Data", "Are you sure you want to delete your data?", "delete 1", "delete 0", "hide 7"},
+        {confirm, "Deleting your data is irreversible.", "<b>Are you sure?</b>", "delete confirmed 1",
+         "delete confirmed 0", "hide 8"},
+    };
+    for (const auto& row : cases) {
+        const Sheet sheet = row.open();
+        EXPECT_EQ(sheet.title->GetText(), row.title);
+        EXPECT_THAT(sheet.body->GetText(), HasSubstr("lose all"));
+        EXPECT_EQ(sheet.confirmationBody->GetText(), row.question);
+        EXPECT_EQ(Caption(sheet.yes), "YES");
+        EXPECT_EQ(Caption(sheet.cancel), "CANCEL");
+        Click(sheet.yes);
+        EXPECT_THAT(log, ElementsAre(row.yes, row.hide));
+        row.open();
+        Click(sheet.cancel);
+        EXPECT_THAT(log, ElementsAre(row.no, row.hide));
+        row.open();
+        Click(sheet.close);
+        EXPECT_THAT(log, ElementsAre(row.hide + " closed"));
+    }
+}
+
 TEST_F(DataPolicyDialogs, TheEmailCheckTakesTheWholeAddress) {
     for (const char* good : {"a@b.cd", "first.last-x_1@mail.example.info", "x@y-z.co", "a.b@c.d.efgh"})
         EXPECT_TRUE(ShowMyDataDialog::isValidEmail(std::string(good))) << good;
