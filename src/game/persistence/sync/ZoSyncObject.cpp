@@ -318,20 +318,8 @@ void ZoSyncObject::SetValue(const SyncKey& key, const std::string& value) {
     _data->entries.Set(key.text, value);
 }
 
-void ZoSyncObject::SetValue(const SyncKey& key, const char* value) {
-    SetValue(key, std::string(value));
-}
-
 void ZoSyncObject::SetValue(const SyncKey& key, std::nullptr_t) {
     _data->entries.Set(key.text, {});
-}
-
-void ZoSyncObject::SetValue(const SyncKey& key, int64_t value) {
-    SetValue(key, std::to_string(value));
-}
-
-void ZoSyncObject::SetValue(const SyncKey& key, uint64_t value) {
-    SetValue(key, std::to_string(value));
 }
 
 void ZoSyncObject::SetValue(const SyncKey& key, const ZoSyncObject& child) {
@@ -732,20 +720,8 @@ void SyncJsonWriter::SetValue(const SyncKey& key, const std::string& value) {
     m_entries->Set(key.text, [&value](std::string& json) { AppendJsonString(json, value); });
 }
 
-void SyncJsonWriter::SetValue(const SyncKey& key, const char* value) {
-    SetValue(key, std::string(value));
-}
-
 void SyncJsonWriter::SetValue(const SyncKey& key, std::nullptr_t) {
     m_entries->Set(key.text, [](std::string& json) { json += "null"; });
-}
-
-void SyncJsonWriter::SetValue(const SyncKey& key, int64_t value) {
-    SetValue(key, std::to_string(value));
-}
-
-void SyncJsonWriter::SetValue(const SyncKey& key, uint64_t value) {
-    SetValue(key, std::to_string(value));
 }
 
 void SyncJsonWriter::SetValue(const SyncKey& key, const ZoSyncObject& child) {

@@ -27,10 +27,25 @@ struct SyncKey {
 using SyncValue = std::variant<std::monostate, bool, int, int64_t, float, std::string, std::shared_ptr<SyncNode>,
                                std::shared_ptr<const SyncList>>;
 
+// The values that the save tree and its text writer both keep as another kind: a C string as its text, and a 64-bit
+// number as its decimal text. Written once, so that the two forms cannot come to store them apart.
+template <class Form>
+class SyncTextValues {
+public:
+    void SetValue(const SyncKey& key, const char* value) { Self().SetValue(key, std::string(value)); }
+    void SetValue(const SyncKey& key, int64_t value) { Self().SetValue(key, std::to_string(value)); }
+    void SetValue(const SyncKey& key, uint64_t value) { Self().SetValue(key, std::to_string(value)); }
+
+private:
+    Form& Self() { return static_cast<Form&>(*this); }
+};
+
 // The save-state tree: an insertion-ordered map of scalars and nested trees. Copying a tree copies it deeply; only
 // the operations named "Reference" give a view through which writes reach the original.
-class ZoSyncObject {
+class ZoSyncObject : public SyncTextValues<ZoSyncObject> {
 public:
+    using SyncTextValues::SetValue;
+
     ZoSyncObject();
     explicit ZoSyncObject(const std::string& json);
     ZoSyncObject(const ZoSyncObject& other);
@@ -47,11 +62,7 @@ public:
     void SetValue(const SyncKey& key, int value);
     void SetValue(const SyncKey& key, float value);
     void SetValue(const SyncKey& key, const std::string& value);
-    void SetValue(const SyncKey& key, const char* value);
     void SetValue(const SyncKey& key, std::nullptr_t);
-    // 64-bit numbers are kept as their decimal text.
-    void SetValue(const SyncKey& key, int64_t value);
-    void SetValue(const SyncKey& key, uint64_t value);
     // Copies the child's top level only; the trees below it stay shared.
     void SetValue(const SyncKey& key, const ZoSyncObject& child);
     // The same, without the copy when nothing else shares the child.
@@ -120,8 +131,10 @@ private:
 // Writes a save tree straight to the JSON text that `WriteToJson` gives for it, without holding the tree: a nested
 // tree is text from the moment it is set, so that only the text and the keys of the trees still open are held.
 // Setting a key again replaces its value in place, as in a tree.
-class SyncJsonWriter {
+class SyncJsonWriter : public SyncTextValues<SyncJsonWriter> {
 public:
+    using SyncTextValues::SetValue;
+
     SyncJsonWriter();
     // The top level of the tree as entries; the trees below it are text at once.
     explicit SyncJsonWriter(const ZoSyncObject& tree);
@@ -133,10 +146,7 @@ public:
     void SetValue(const SyncKey& key, int value);
     void SetValue(const SyncKey& key, float value);
     void SetValue(const SyncKey& key, const std::string& value);
-    void SetValue(const SyncKey& key, const char* value);
     void SetValue(const SyncKey& key, std::nullptr_t);
-    void SetValue(const SyncKey& key, int64_t value);
-    void SetValue(const SyncKey& key, uint64_t value);
     void SetValue(const SyncKey& key, const ZoSyncObject& child);
     void SetValue(const SyncKey& key, SyncJsonWriter&& child);
     // A value that is already text in the dialect of the save files.
