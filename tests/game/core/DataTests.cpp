@@ -4,6 +4,7 @@
 #include "game/core/data/DataExtensions.h"
 #include "game/core/data/UExt.h"
 #include "game/core/debug/DebugSystem.h"
+#include "game/core/logging/LogUtils.h"
 #include "game/core/random/ChanceBag.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/random/WeightedDraw.h"
@@ -74,6 +75,34 @@ TEST(WeightedDraws, TiesGoToTheEarlierEntryAndUndrawnEntriesRunOut) {
         return pair->Item;
     }();
     EXPECT_EQ(bag.Random(), 3 - removed);
+}
+
+// Both lists give null for an index past the end; the game's tells it through the error report to the SDK, the
+// SDK's through its own log, which is quiet while that log is switched off.
+TEST(WeightedDraws, AnIndexPastTheEndGivesNullAndIsToldTheListsOwnWay) {
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](Log::Severity severity, const std::string& line) {
+        if (severity == Log::Severity::Error)
+            errors.push_back(line);
+    });
+    WeightedList<int> game;
+    game.Add(7, 1);
+    Oxa::WeightedList<int> sdk;
+    sdk.Add(7, 1);
+    const bool printing = LogUtils::print;
+    LogUtils::print = false;
+    EXPECT_EQ(game[1], nullptr);
+    EXPECT_EQ(sdk[1], nullptr);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("msg:Trying to access element in WeightedList")));
+    errors.clear();
+    LogUtils::print = true;
+    EXPECT_EQ(sdk[1], nullptr);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::Not(testing::HasSubstr("msg:"))));
+    ASSERT_NE(game[0], nullptr);
+    EXPECT_EQ(game[0]->Element, 7);
+    EXPECT_EQ(sdk[0]->Element, 7);
+    LogUtils::print = printing;
+    Log::RemoveSink(sink);
 }
 
 TEST(LenientJson, ReadsItsDialectsAndAlwaysEnds) {

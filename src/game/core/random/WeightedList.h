@@ -14,24 +14,34 @@ struct ElementWeightPair {
     T Element;
 };
 
-// Draws elements in proportion to their weights, and counts how often each was drawn.
-template <class T>
-class WeightedList {
+// The pairs that both weighted lists keep in order, and the reads that they answer alike. `badIndex` tells of an
+// index past the end, which gives null.
+template <class Pair, void (*badIndex)()>
+class WeightedPairs {
 public:
-    using Pair = ElementWeightPair<T>;
-
-    // Reports an index past the end and gives null.
     Pair* operator[](int index) {
         if (index >= Count()) {
-            WeightedDraw::ReportBadIndex();
+            badIndex();
             return nullptr;
         }
         return &Lists::At(Elements, index);
     }
     int Count() const { return Lists::Count(Elements); }
+    auto GetTotalItem() const { return Lists::Select(Elements, std::mem_fn(&Pair::Element)); }
+
+    std::vector<Pair> Elements;
+};
+
+// Draws elements in proportion to their weights, and counts how often each was drawn. An index past the end is
+// reported to the player's screen.
+template <class T>
+class WeightedList : public WeightedPairs<ElementWeightPair<T>, &WeightedDraw::ReportBadIndex> {
+public:
+    using Pair = ElementWeightPair<T>;
+    using WeightedPairs<Pair, &WeightedDraw::ReportBadIndex>::Elements;
+
     int UnSelectCount() const { return Lists::CountIf(Elements, std::mem_fn(&Pair::IsUnSelect)); }
     std::vector<int> SelectTimeList() const { return Lists::Select(Elements, std::mem_fn(&Pair::SelectedTimes)); }
-    std::vector<T> GetTotalItem() const { return Lists::Select(Elements, std::mem_fn(&Pair::Element)); }
 
     void Add(T element, float weight, int selectTimes = 0) {
         Elements.emplace_back(std::move(element), weight, selectTimes);
@@ -58,7 +68,6 @@ public:
         return total > 0 ? Draw(undrawn, total) : T();
     }
 
-    std::vector<Pair> Elements;
     float SumOfWeights = 0;
 
 private:
@@ -84,28 +93,20 @@ struct ElementWeightPair {
     T Element;
 };
 
-// The SDK module's weighted list: it counts no draws, can remove elements and uses the engine's generator.
+// The SDK module's weighted list: it counts no draws, can remove elements and uses the engine's generator. An index
+// past the end is logged.
 template <class T>
-class WeightedList {
+class WeightedList : public WeightedPairs<ElementWeightPair<T>, &WeightedDraw::LogBadIndex> {
 public:
     using Pair = ElementWeightPair<T>;
+    using WeightedPairs<Pair, &WeightedDraw::LogBadIndex>::Elements;
 
-    // Logs an index past the end and gives null.
-    Pair* operator[](int index) {
-        if (index >= Count()) {
-            WeightedDraw::LogBadIndex();
-            return nullptr;
-        }
-        return &Lists::At(Elements, index);
-    }
     Pair* GetPairByElement(const T& element) {
         const int index = IndexOf(element);
         return index < 0 ? nullptr : &Elements[index];
     }
-    int Count() const { return Lists::Count(Elements); }
     bool IsNullOrEmpty() const { return Elements.empty(); }
     float SumOfWeights() const { return m_sumOfWeights; }
-    std::vector<T> GetTotalItem() const { return Lists::Select(Elements, std::mem_fn(&Pair::Element)); }
 
     void Add(T element, float weight) {
         Elements.emplace_back(std::move(element), weight);
@@ -141,8 +142,6 @@ public:
         }
         return (index < 0 ? Elements.back() : Elements[index]).Element;
     }
-
-    std::vector<Pair> Elements;
 
 private:
     int IndexOf(const T& element) const {
