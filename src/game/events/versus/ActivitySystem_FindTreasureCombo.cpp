@@ -392,9 +392,7 @@ bool ActivitySystem_FindTreasureCombo::GetCurrentProgress(int& tempLevel, int& f
 // ---- points
 
 void ActivitySystem_FindTreasureCombo::AddActivityListener() {
-    GameActionHandler::OnAction.Add(this, [this](GameActionTypeID action, Ref<DrawnObject> target) {
-        FindTreasure_CategoryBasedGoalAction(action, target);
-    });
+    GameActionHandler::OnAction.Add(this, &ActivitySystem_FindTreasureCombo::FindTreasure_CategoryBasedGoalAction);
 }
 
 void ActivitySystem_FindTreasureCombo::FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType,
@@ -405,12 +403,7 @@ void ActivitySystem_FindTreasureCombo::FindTreasure_CategoryBasedGoalAction(Game
     bool scored = false;
     for (const ActivityData_FindTreasureCombo& event : ActivityDatas) {
         for (const ActivityData_FindTreasureCombo::Task& task : event.Tasks) {
-            if (task.mission != actionType || task.category == CategoryID::NONE)
-                continue;
-            if (task.category != CategoryID::ANY && !target->HasCategory(task.category))
-                continue;
-            const std::string chain = target->Definition ? target->Definition->ChainLocID() : "";
-            if (!task.chain.empty() && (chain.empty() || chain != task.chain))
+            if (!task.Counts(actionType, *target))
                 continue;
             if (ActivitySaveData_Sub* record = GetSaveData(event.ID)) {
                 record->CurrentPoints += task.score;

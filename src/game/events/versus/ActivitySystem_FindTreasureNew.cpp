@@ -187,10 +187,17 @@ bool ActivitySystem_FindTreasureNew::CanShowQuestion_TabTip() {
 
 // ---- points
 
+bool ActivityData_FindTreasureNew::Task::Counts(GameActionTypeID action, const DrawnObject& target) const {
+    if (mission != action || category == CategoryID::NONE)
+        return false;
+    if (category != CategoryID::ANY && !target.HasCategory(category))
+        return false;
+    const std::string targetChain = target.Definition ? target.Definition->ChainLocID() : "";
+    return chain.empty() || (!targetChain.empty() && targetChain == chain);
+}
+
 void ActivitySystem_FindTreasureNew::AddActivityListener() {
-    GameActionHandler::OnAction.Add(this, [this](GameActionTypeID action, Ref<DrawnObject> target) {
-        FindTreasure_CategoryBasedGoalAction(action, target);
-    });
+    GameActionHandler::OnAction.Add(this, &ActivitySystem_FindTreasureNew::FindTreasure_CategoryBasedGoalAction);
 }
 
 void ActivitySystem_FindTreasureNew::FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType,
@@ -199,12 +206,7 @@ void ActivitySystem_FindTreasureNew::FindTreasure_CategoryBasedGoalAction(GameAc
         !ConfigActive() || FindTreasureActivityData->Tasks.empty())
         return;
     for (const ActivityData_FindTreasureNew::Task& task : FindTreasureActivityData->Tasks) {
-        if (task.mission != actionType || task.category == CategoryID::NONE)
-            continue;
-        if (task.category != CategoryID::ANY && !targetObject->HasCategory(task.category))
-            continue;
-        const std::string chain = targetObject->Definition ? targetObject->Definition->ChainLocID() : "";
-        if (!task.chain.empty() && (chain.empty() || chain != task.chain))
+        if (!task.Counts(actionType, *targetObject))
             continue;
         CurrentPoints += task.score;
         Save_CurrentPoints();

@@ -15,6 +15,10 @@ public:
         std::string chain; // empty for any chain
         int score = 0;
         std::string desc, descParam;
+
+        // Whether the action on the target earns this task's score: the same action, a category the target has (any
+        // for ANY, never for NONE) and, when the task names a chain, the target's chain.
+        bool Counts(GameActionTypeID action, const DrawnObject& target) const;
     };
 
     // Throws for a malformed document: a score that is no number, more than four packs.

@@ -5,6 +5,8 @@
 #include "game/events/versus/ActivitySystem_FindTreasureNew.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 #include "platform/backend/Calendar.h"
 #include "platform/backend/PointFunctions.h"
 #include "support/ClockFixture.h"
@@ -235,6 +237,38 @@ TEST(ScoreTrack, EachTierIsATenthAndATierIsClaimedOnceReached) {
     EXPECT_FALSE(FindTreasureProgress::CanClaim(&rows, claims, 2, 25));
     EXPECT_FALSE(FindTreasureProgress::CanClaim(&rows, claims, 10, 500));
     EXPECT_FALSE(FindTreasureProgress::CanClaim(nullptr, claims, 1, 25));
+}
+
+TEST(ScoreTask, AnActionCountsOnlyOnATargetOfTheTasksCategoryAndChain) {
+    DrawnObject egg;
+    egg.Definition = MakeShared<MatchObjectDefinition>();
+    egg.Definition->Categories = {CategoryID::Eggs};
+    egg.Definition->m_locKey_Chain = "Chain_Egg";
+    DrawnObject bare;
+    using Task = ActivityData_FindTreasureNew::Task;
+    const auto task = [](GameActionTypeID mission, CategoryID category, std::string chain) {
+        return Task{.mission = mission, .category = category, .chain = std::move(chain)};
+    };
+    const struct {
+        Task task;
+        GameActionTypeID action;
+        const DrawnObject& target;
+        bool counts;
+    } cases[] = {
+        {task(GameActionTypeID::Match, CategoryID::ANY, ""), GameActionTypeID::Match, egg, true},
+        {task(GameActionTypeID::Match, CategoryID::ANY, ""), GameActionTypeID::Match5Plus, egg, false},
+        {task(GameActionTypeID::Match, CategoryID::NONE, ""), GameActionTypeID::Match, egg, false},
+        {task(GameActionTypeID::Match, CategoryID::Eggs, ""), GameActionTypeID::Match, egg, true},
+        {task(GameActionTypeID::Match, CategoryID::EggsandDragons, ""), GameActionTypeID::Match, egg, true},
+        {task(GameActionTypeID::Match, CategoryID::Dragons, ""), GameActionTypeID::Match, egg, false},
+        {task(GameActionTypeID::Match, CategoryID::Eggs, "Chain_Egg"), GameActionTypeID::Match, egg, true},
+        {task(GameActionTypeID::Match, CategoryID::Eggs, "Chain_Dragon"), GameActionTypeID::Match, egg, false},
+        {task(GameActionTypeID::Match, CategoryID::ANY, ""), GameActionTypeID::Match, bare, true},
+        {task(GameActionTypeID::Match, CategoryID::ANY, "Chain_Egg"), GameActionTypeID::Match, bare, false},
+        {task(GameActionTypeID::Match, CategoryID::Eggs, ""), GameActionTypeID::Match, bare, false},
+    };
+    for (size_t row = 0; row < std::size(cases); ++row)
+        EXPECT_EQ(cases[row].task.Counts(cases[row].action, cases[row].target), cases[row].counts) << "case " << row;
 }
 
 } // namespace
