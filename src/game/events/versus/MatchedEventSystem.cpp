@@ -40,6 +40,14 @@ void ReadList(const std::string& logPrefix, const char* parser, const std::strin
     }
 }
 
+// Hands `read` each tier of a round table that has rewards of its own (1-based) and its row; a null row is no tier.
+template <class Read>
+void ReadOwnTiers(const Json& tiers, Read read) {
+    for (int tier = 1; tier <= MatchedEventSystem::kTiersWithOwnRewards && tier <= tiers.Size(); ++tier)
+        if (const Json& element = tiers[tier - 1]; !element.IsNull())
+            read(tier, element);
+}
+
 } // namespace
 
 bool Competition_MatchTask::HasEqualLists() const {
@@ -203,16 +211,13 @@ bool MatchedEventSystem::TablesLoaded() const {
 void MatchedEventSystem::ParseRemoteConfig_MatchReward(const std::string& jsonStr) {
     matchRewardDict.clear();
     ReadList(Family().logPrefix, "ParseRemoteConfig_MatchReward", jsonStr, [&](const Json& tiers) {
-        for (int tier = 1; tier <= kTiersWithOwnRewards && tier <= tiers.Size(); ++tier) {
-            const Json& element = tiers[tier - 1];
-            if (element.IsNull())
-                continue;
+        ReadOwnTiers(tiers, [&](int tier, const Json& element) {
             std::vector<GiftReward> rewards;
             for (const auto& [key, value] : element["rewards"].Members())
                 if (const std::optional<GiftReward> reward = VersusReward(value))
                     rewards.push_back(*reward);
             matchRewardDict[tier] = rewards;
-        }
+        });
         if (const auto king = matchRewardDict.find(kTiersWithOwnRewards); king != matchRewardDict.end())
             for (int tier = kTiersWithOwnRewards + 1; tier <= kHighestTier; ++tier)
                 matchRewardDict[tier] = king->second;
@@ -222,10 +227,7 @@ void MatchedEventSystem::ParseRemoteConfig_MatchReward(const std::string& jsonSt
 void MatchedEventSystem::ParseRemoteConfig_MatchRankReward(const std::string& rankRewards) {
     matchRankRewardDict.clear();
     ReadList(Family().logPrefix, "ParseRemoteConfig_MatchRankReward", rankRewards, [&](const Json& tiers) {
-        for (int tier = 1; tier <= kTiersWithOwnRewards && tier <= tiers.Size(); ++tier) {
-            const Json& element = tiers[tier - 1];
-            if (element.IsNull())
-                continue;
+        ReadOwnTiers(tiers, [&](int tier, const Json& element) {
             Competition_MatchRankReward row{ClampTier(tier), Parse::Int(element["win_streak"].ToString()).value_or(0)};
             if (element.Has("rewards")) {
                 row.giftRewards.emplace();
@@ -235,7 +237,7 @@ void MatchedEventSystem::ParseRemoteConfig_MatchRankReward(const std::string& ra
                             {Parse::Int(key.substr(std::min<size_t>(1, key.size()))).value_or(0), *reward});
             }
             matchRankRewardDict[tier] = row;
-        }
+        });
         const auto king = matchRankRewardDict.find(kTiersWithOwnRewards);
         if (king == matchRankRewardDict.end())
             return;
