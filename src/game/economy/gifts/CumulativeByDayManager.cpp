@@ -46,14 +46,6 @@ DateTime CumulativeByDayManager::End() const {
     return ServerUtils::ToServerUTCTime(config->endTime);
 }
 
-std::vector<LoyaltyEvent::Phase> CumulativeByDayManager::Phases() const {
-    std::vector<Phase> phases;
-    if (config)
-        for (const CumulativeByDayConfigData& entry : config->dataList)
-            phases.push_back({entry.phase, entry.needPayDay});
-    return phases;
-}
-
 bool CumulativeByDayManager::IsOpen() const {
     return config && DrawnObject::GetCampDragonPower() > kPowerToOpenDays && config->isOpen &&
            InWindow(ServerUtils::ToServerUTCTime(config->openTime), End());

@@ -33,13 +33,15 @@ struct CumulativeByDayConfig_Fresh {
 };
 
 // Rewards for the number of days on which something was bought.
-class CumulativeByDayManager : public LoyaltyEvent, public SingletonClass<CumulativeByDayManager> {
+class CumulativeByDayManager
+    : public ConfiguredLoyaltyEvent<CumulativeByDayConfig, &CumulativeByDayConfigData::needPayDay>,
+      public SingletonClass<CumulativeByDayManager> {
 public:
     static constexpr const char* RemoteKey = "cumulativeByDayConfig";
     static constexpr const char* PanelKey = "Kivo/CumulativePayment/UIPanel_CumulativeByDay";
 
     CumulativeByDayManager()
-        : LoyaltyEvent(
+        : ConfiguredLoyaltyEvent(
               {"CumulativeByDay_CurrentCumulativeDay", "CumulativeByDay_LastEndTime", "CumulativeByDay_FinishState"}) {}
 
     void LoadRemoteConfig();
@@ -52,17 +54,12 @@ public:
     void TrySetPayToday();
     bool IsPayToday() const;
 
-    Shared<CumulativeByDayConfig> config;
-
 private:
     // The configuration is read again at each look until it is read.
     void EnsureConfig() override {
         if (!config)
             LoadRemoteConfig();
     }
-    bool HasConfig() const override { return static_cast<bool>(config); }
-    std::vector<Phase> Phases() const override;
-    std::string EndText() const override { return config->endTime; }
     DateTime End() const override;
     bool BindEntry() override;
     std::string EntryText() const override;

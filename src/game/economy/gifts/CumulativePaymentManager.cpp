@@ -66,14 +66,6 @@ DateTime CumulativePaymentManager::End() const {
     return m_end;
 }
 
-std::vector<LoyaltyEvent::Phase> CumulativePaymentManager::Phases() const {
-    std::vector<Phase> phases;
-    if (config)
-        for (const CumulativePaymentConfigData& entry : config->dataList)
-            phases.push_back({entry.phase, entry.needPayNum});
-    return phases;
-}
-
 bool CumulativePaymentManager::IsOpen() const {
     if (!config || UIGlobal::GetHomeTumlinsPower() <= kPowerToOpen)
         return false;

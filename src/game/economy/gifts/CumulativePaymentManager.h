@@ -23,13 +23,15 @@ struct CumulativePaymentConfig {
 };
 
 // Rewards for the total paid during an event: listed packs add points, and each phase's threshold unlocks its rewards.
-class CumulativePaymentManager : public LoyaltyEvent, public SingletonClass<CumulativePaymentManager> {
+class CumulativePaymentManager
+    : public ConfiguredLoyaltyEvent<CumulativePaymentConfig, &CumulativePaymentConfigData::needPayNum>,
+      public SingletonClass<CumulativePaymentManager> {
 public:
     static constexpr const char* RemoteKey = "cumulativePaymentConfig";
     static constexpr const char* PanelKey = "Kivo/CumulativePayment/UIPanel_CumulativePayment";
 
     CumulativePaymentManager()
-        : LoyaltyEvent(
+        : ConfiguredLoyaltyEvent(
               {"CumulativePayment_CurrentPayNum", "CumulativePayment_LastEndTime", "CumulativePayment_FinishState"}) {}
 
     void LoadRemoteConfig();
@@ -49,7 +51,6 @@ public:
     void OpenPanel() const;
     void TryAutoOpenPanel(const Action<>& callback) const;
 
-    Shared<CumulativePaymentConfig> config;
     // By the product's save id, as the configuration lists them.
     OrderedMap<std::string, int> points;
 
@@ -59,9 +60,6 @@ private:
         if (!config && !m_configRead)
             LoadRemoteConfig();
     }
-    bool HasConfig() const override { return static_cast<bool>(config); }
-    std::vector<Phase> Phases() const override;
-    std::string EndText() const override { return config->endTime; }
     DateTime End() const override;
     bool BindEntry() override;
     std::string EntryText() const override;

@@ -92,5 +92,27 @@ private:
     Keys m_keys;
 };
 
+// A spending event read from a remote value of type Config: its window's end and its list of phases come from that
+// value, and Need names the field of a phase that holds the progress the phase needs.
+template <class Config, auto Need>
+class ConfiguredLoyaltyEvent : public LoyaltyEvent {
+public:
+    // None until the remote value is read and parsed.
+    Shared<Config> config;
+
+protected:
+    using LoyaltyEvent::LoyaltyEvent;
+
+    bool HasConfig() const override { return static_cast<bool>(config); }
+    std::string EndText() const override { return config->endTime; }
+    std::vector<Phase> Phases() const override {
+        std::vector<Phase> phases;
+        if (config)
+            for (const auto& entry : config->dataList)
+                phases.push_back({entry.phase, entry.*Need});
+        return phases;
+    }
+};
+
 // Reads the reward text of a pay-days phase: "name,count;name,count".
 std::vector<GiftReward> ParseLoyaltyRewards(const std::string& text);
