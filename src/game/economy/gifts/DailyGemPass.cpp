@@ -12,12 +12,13 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 
-DailyGemPass::DailyGemPass(const Shared<PremiumCurrencyPackDefinition>& product)
-    : GemsPerDay(product->NumberOfGems),
-      TotalDaysStartedWith(product->SubscriptionDays),
-      DaysLeftToCollect(product->SubscriptionDays),
-      CreationTime(Now()),
-      LastUpdatedTime(Now()) {}
+DailyGemPass::DailyGemPass(const Shared<PremiumCurrencyPackDefinition>& product) {
+    GemsPerDay = product->NumberOfGems;
+    TotalDaysStartedWith = product->SubscriptionDays;
+    DaysLeftToCollect = product->SubscriptionDays;
+    CreationTime = Now();
+    LastUpdatedTime = Now();
+}
 
 DateTime DailyGemPass::Now() {
     return ZoDate::UtcNow();
@@ -72,22 +73,10 @@ Shared<SaveData_DailyPass> DailyGemPass::GetSaveDataObject() const {
     if (DaysLeftToCollect < 1)
         return nullptr;
     auto record = MakeShared<SaveData_DailyPass>();
-    record->GemsPerDay = GemsPerDay;
-    record->TotalDaysStartedWith = TotalDaysStartedWith;
-    record->DaysCollected = DaysCollected;
-    record->DaysLeftToCollect = DaysLeftToCollect;
-    record->CreationTime = CreationTime;
-    record->LastCollectedTime = LastCollectedTime;
-    record->LastUpdatedTime = LastUpdatedTime;
+    static_cast<DailyPassDays&>(*record) = *this;
     return record;
 }
 
 void DailyGemPass::ReadRecord(const SaveData_DailyPass& record) {
-    GemsPerDay = record.GemsPerDay;
-    TotalDaysStartedWith = record.TotalDaysStartedWith;
-    DaysCollected = record.DaysCollected;
-    DaysLeftToCollect = record.DaysLeftToCollect;
-    CreationTime = record.CreationTime;
-    LastCollectedTime = record.LastCollectedTime;
-    LastUpdatedTime = record.LastUpdatedTime;
+    static_cast<DailyPassDays&>(*this) = record;
 }

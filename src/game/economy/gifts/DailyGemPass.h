@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/persistence/records/player/DailyRecords.h"
+
 class PremiumCurrencyPackDefinition;
-class SaveData_DailyPass;
 
 // What every daily gem pass is: so many gems on each UTC day that the player collects them, for so many days. A day
 // that is not collected is lost.
-class DailyGemPass {
+class DailyGemPass : public DailyPassDays {
 public:
     DailyGemPass() = default;
     // A fresh pass of the product's days.
@@ -24,14 +25,6 @@ public:
     // None once no day is left: such a pass is not kept.
     Shared<SaveData_DailyPass> GetSaveDataObject() const;
     void ReadRecord(const SaveData_DailyPass& record);
-
-    int GemsPerDay = 0;
-    int TotalDaysStartedWith = 0;
-    int DaysCollected = 0;
-    int DaysLeftToCollect = 0;
-    DateTime CreationTime;
-    DateTime LastCollectedTime;
-    DateTime LastUpdatedTime;
 
 protected:
     static DateTime Now();

@@ -40,11 +40,8 @@ private:
     void VisitBytes(ByteArchive& bytes) override;
 };
 
-// A saved pass that pays gems for a number of days. One that cannot be read becomes a fresh 30-day pass.
-class SaveData_DailyPass : public SyncForm, public TwinByteForms {
-public:
-    void FailedRead();
-
+// What a pass that pays gems for a number of days holds, in play and in the save alike.
+struct DailyPassDays {
     int GemsPerDay = 0;
     int TotalDaysStartedWith = 0;
     int DaysCollected = 0;
@@ -52,6 +49,12 @@ public:
     DateTime CreationTime;
     DateTime LastCollectedTime;
     DateTime LastUpdatedTime;
+};
+
+// A saved pass that pays gems for a number of days. One that cannot be read becomes a fresh 30-day pass.
+class SaveData_DailyPass : public SyncForm, public TwinByteForms, public DailyPassDays {
+public:
+    void FailedRead();
 
 private:
     void VisitSync(SyncArchive& sync) override;
