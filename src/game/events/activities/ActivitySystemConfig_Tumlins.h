@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/live/ActivityBase.h"
+#include "game/sdk/social/ActivityBases.h"
 
 // The activities that this game runs, each with its remote configuration and its member of the "activities" document.
 class ActivitySystemConfig_Tumlins : public ActivitySystemConfig {

@@ -2,7 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/economy/rewards/RewardPackItem.h"
-#include "game/events/live/ActivityBase.h"
+#include "game/sdk/social/ActivityBases.h"
 
 NAMED_ENUM(DailySignInType, None = 0, Consecutive = 1, Cumulative = 2)
 

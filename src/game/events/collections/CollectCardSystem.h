@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/data/RewardPack.h"
-#include "game/events/live/ActivityBase.h"
+#include "game/sdk/social/ActivityBases.h"
 
 namespace Activity::CollectCard {
 

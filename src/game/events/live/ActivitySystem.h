@@ -2,7 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/events/activities/ActivitySystemConfig_Tumlins.h"
-#include "game/events/live/ActivityBase.h"
+#include "game/sdk/social/ActivityBases.h"
 
 // The registry of the remotely configured activities. It learns from a registration list which activities the game
 // runs, initializes them once the SDK clock is ready, re-initializes those that ask for it, and mirrors their data in

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/live/ActivityBase.h"
+#include "game/sdk/social/ActivityBases.h"
 
 namespace Oxa {
 class TimerBase;

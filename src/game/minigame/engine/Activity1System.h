@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/events/live/ActivityBase.h"
 #include "game/minigame/engine/VorivMapConfig.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivRewardItem.h"
+#include "game/sdk/social/ActivityBases.h"
 
 namespace MiniGame::VorivTwo {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
-#include "game/events/live/ActivityBase.h"
 #include "game/minigame/engine/Activity1System.h"
 #include "game/minigame/host/VorivTwoActivityConfig.h"
+#include "game/sdk/social/ActivityBases.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIPanelDataBase.h"
 

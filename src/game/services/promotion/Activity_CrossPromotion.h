@@ -2,7 +2,7 @@
 
 #include "game/core/data/RewardPack.h"
 #include "game/core/patterns/Singleton.h"
-#include "game/events/live/ActivityBase.h"
+#include "game/sdk/social/ActivityBases.h"
 
 namespace Oxa {
 class Timer_DeadTime;
