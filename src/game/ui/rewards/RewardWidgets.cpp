@@ -1,10 +1,10 @@
 #include "game/ui/rewards/RewardWidgets.h"
 
 #include "game/core/data/ObjectEnums.h"
+#include "game/ui/dialogs/FocalObject.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
-#include "game/world/definitions/MatchObjectDefinition.h"
 
 void UI_GiftReward_Item::SetRewardItem(const std::string& name, int num, bool) {
     const std::string key = UIGlobal::GetGiftRewardShowPrefabName(name);
@@ -85,19 +85,16 @@ void Component_Kivo_RewardScrollItem::Build(PanelBuilder<Component_Kivo_RewardSc
     ui->m_exaltedStars = stars("ExaltedStars", 3);
 }
 
-void Component_Kivo_RewardScrollItem::SetInfo(const Shared<MatchObjectDefinition>& def, RewardTierID tier,
-                                              bool enabled) {
+void Component_Kivo_RewardScrollItem::SetInfo(const Shared<FocalObject>& def, RewardTierID tier, bool enabled) {
     m_button->SetInteractable(enabled);
     m_greenCheck->SetActive(enabled);
     m_redX->SetActive(!enabled);
-    m_drawnRewardItemIcon->Show(def->PrefabName, true);
-    m_itemName->SetText(def->Name());
-    m_itemLevel->SetText(UIGlobal::GetLevelLine(def->Facts()));
-    m_itemDesc->SetText(def->DescriptionShort_Base());
-    if (def->Rarity) {
-        def->Rarity->FormatRarityLabel(m_itemName, def->Name());
-        def->Rarity->FormatRarityLabel(m_rarity, def->Rarity->Name());
-    }
+    const ObjectFacts facts = def->FocalFacts();
+    m_drawnRewardItemIcon->Show(facts.prefabName, true);
+    m_itemName->SetText(facts.name);
+    m_itemLevel->SetText(UIGlobal::GetLevelLine(facts));
+    m_itemDesc->SetText(facts.shortDescription);
+    def->FormatRarityLabels(m_itemName, m_rarity);
     if (!enabled) {
         for (const Ref<Label>& label : {m_itemName, m_itemLevel, m_itemDesc})
             label->SetColor(Color::Grey());

@@ -4,7 +4,7 @@
 #include "game/ui/widgets/PicturedObject.h"
 
 class Component_Kivo_DrawnObjectIcon;
-class MatchObjectDefinition;
+class FocalObject;
 
 NAMED_ENUM(RewardTierID, Free = 0, Elite = 1, Exalted = 2);
 
@@ -48,7 +48,7 @@ public:
 class Component_Kivo_RewardScrollItem : public Component {
 public:
     static void Build(PanelBuilder<Component_Kivo_RewardScrollItem>& ui);
-    void SetInfo(const Shared<MatchObjectDefinition>& def, RewardTierID tier, bool enabled);
+    void SetInfo(const Shared<FocalObject>& def, RewardTierID tier, bool enabled);
 
     Ref<Button> m_button;
     Ref<Component_Kivo_DrawnObjectIcon> m_drawnRewardItemIcon;

@@ -255,6 +255,13 @@ ObjectFacts MatchObjectDefinition::Facts() const {
     return {Name(), PrefabName, VisibleLevel, DragonPower, DescriptionShort_Base()};
 }
 
+void MatchObjectDefinition::FormatRarityLabels(const Ref<Label>& name, const Ref<Label>& rarity) const {
+    if (!Rarity)
+        return;
+    Rarity->FormatRarityLabel(name, Name());
+    Rarity->FormatRarityLabel(rarity, Rarity->Name());
+}
+
 std::string MatchObjectDefinition::Text2() const {
     return TextOfTerm(m_locKey_Text2);
 }

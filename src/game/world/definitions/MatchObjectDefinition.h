@@ -89,6 +89,8 @@ public:
     ObjectFacts Facts() const;
     const std::string& FocalPrefabName() const override { return PrefabName; }
     bool IsFocalCreature() const override { return IsAMonsterDef(); }
+    ObjectFacts FocalFacts() const override { return Facts(); }
+    void FormatRarityLabels(const Ref<Label>& name, const Ref<Label>& rarity) const override;
     std::string Text2() const;
     virtual std::string InfoPanelHeadlineText() const;
     const std::string& ChainLocID() const { return m_locKey_Chain; }

@@ -1,8 +1,8 @@
 #include "game/creatures/book/panels/TumlinsBookView.h"
 
 #include "game/core/play/PlayState.h"
-#include "game/creatures/book/TumlinsBookController.h"
 #include "game/creatures/book/panels/TumlinsBookCards.h"
+#include "game/creatures/book/panels/TumlinsBookController.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/TumlinsBookGiftPackSystem.h"
 #include "game/hud/controller/CommonUISystem.h"

@@ -1,4 +1,4 @@
-#include "game/creatures/book/TumlinsBookController.h"
+#include "game/creatures/book/panels/TumlinsBookController.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/ObjectEnums.h"

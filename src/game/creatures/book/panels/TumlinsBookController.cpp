@@ -1,4 +1,4 @@
-#include "game/creatures/book/TumlinsBookController.h"
+#include "game/creatures/book/panels/TumlinsBookController.h"
 
 #include "game/core/play/PlayState.h"
 #include "game/creatures/behaviour/Monster.h"
