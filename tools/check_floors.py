@@ -15,8 +15,9 @@ such a folder that defines a panel class (one derived from `UIBase`), builds a p
 functions of a panel's class in a file of its own is a panel among the rules: it counts as a panel, and the check
 fails on it, as no exception lists one.
 
-The includes that break the floors today are listed in tools/game_floor_exceptions.txt, one a line with its reason;
-the check fails on any other and on a listed one that is gone, so that the list only shrinks and stays true.
+The rule-to-rule includes that stand today are listed in tools/game_floor_exceptions.txt, one a line with its reason;
+the check fails on any other break, on a listed line of another kind and on a listed one that is gone, so that the list
+only shrinks and stays true.
 
   tools/check_floors.py            check: fails on each new break, on each listed one that is gone and on each panel
                                    among the rules
@@ -215,10 +216,15 @@ def main(args):
         EXCEPTIONS.write_text("".join(kept))
         return 0
     listed = set()
+    status = 0
     for text in EXCEPTIONS.read_text().splitlines():
         if text.strip() and not text.startswith("#"):
-            listed.add(tuple(text.split(" | ", 1)[0].split(" -> ")))
-    status = 0
+            pair, _, why = text.partition(" | ")
+            if not why.startswith(KINDS[3] + ":"):
+                print(f"{EXCEPTIONS.relative_to(ROOT)}: {pair} may not be listed: only rule-to-rule includes may stand")
+                status = 1
+                continue
+            listed.add(tuple(pair.split(" -> ")))
     for path in stray:
         print(f"src/game/{path}: a {STRAY}, outside a {PANEL_FOLDER} folder beside them")
         status = 1

@@ -43,4 +43,17 @@ economy/shop/panels/PlantedPopup.h|#pragma once\nclass PlantedPopup : public UIB
 economy/shop/PlantedPopup.h|#pragma once\nclass PlantedPopup : public UIBase {};\n|src/game/economy/shop/PlantedPopup.h: a panel among the rules, outside a panels folder beside them
 world/fog/PlantedFogNotice.cpp|REGISTER_PANEL("Kivo/PlantedFogNotice", PlantedFogNotice);\n|src/game/world/fog/PlantedFogNotice.cpp: a panel among the rules, outside a panels folder beside them
 CASES
+
+# Only rule-to-rule includes may stand in the list of exceptions: a listed break of another kind fails the check.
+listed='game/core/time/PlantedClock.cpp -> game/economy/shop/panels/PlantedCard.h'
+echo "$listed | bottom up: planted" >>"$work/tools/game_floor_exceptions.txt"
+expected="tools/game_floor_exceptions.txt: $listed may not be listed: only rule-to-rule includes may stand"
+if python3 "$work/tools/check_floors.py" >"$work/report" 2>&1; then
+    echo "The floor check passed with a bottom-up line in its list of exceptions"
+    status=1
+elif ! grep -qxF "$expected" "$work/report"; then
+    echo "Not reported: $expected"
+    cat "$work/report"
+    status=1
+fi
 exit $status
