@@ -1,0 +1,68 @@
+#!/bin/bash
+# Builds, for each case, two folders of a small game: one that calls a function and one that defines it, each as the
+# one object that the build makes of a folder, and expects the link check of the floors to name the tie, or to pass
+# where the call keeps to the floors.
+# Usage: planted_links.sh <source root>
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/tools"
+cp "$1"/tools/check_floors.py "$1"/tools/check_floor_links.py "$work/tools/"
+cat >"$work/tools/game_floors.txt" <<'FLOORS'
+core            1
+world           2       1
+economy         2       2
+social          2       3
+hud             3
+app             4
+FLOORS
+cat >"$work/tools/game_floor_exceptions.txt" <<'LISTED'
+# One pair of features whose includes stand.
+game/world/Planted.cpp -> game/economy/Planted.h | rule to rule: planted
+LISTED
+objects=$work/build/CMakeFiles/game.dir/Unity
+compiler=${CXX:-clang++-19}
+
+status=0
+while IFS='|' read -r user home expected; do
+    [[ -n $user ]] || continue
+    rm -rf "$work/src" "$work/build"
+    mkdir -p "$objects"
+    for folder in core world economy economy/panels social hud app "$user" "$home"; do
+        mkdir -p "$work/src/game/$folder"
+    done
+    printf 'void Planted();\nvoid Call() { Planted(); }\n' >"$work/src/game/$user/Calls.cpp"
+    printf 'void Planted() {}\n' >"$work/src/game/$home/Defines.cpp"
+    for folder in "$user" "$home"; do
+        name=$(echo "src/game/$folder" | tr '/' '_')
+        cat "$work/src/game/$folder"/*.cpp | "$compiler" -x c++ -c - -o "$objects/unity_${name}_cxx.cxx.o"
+    done
+    if python3 "$work/tools/check_floor_links.py" "$work/build" >"$work/report" 2>&1; then
+        [[ -z $expected ]] || {
+            echo "The link check passed in spite of a call from $user to $home, which it should report: $expected"
+            status=1
+        }
+    elif [[ -z $expected ]]; then
+        echo "The link check failed on a call from $user to $home, which keeps to the floors:"
+        cat "$work/report"
+        status=1
+    elif ! grep -qxF "$expected" "$work/report"; then
+        echo "Not reported for a call from $user to $home: $expected"
+        cat "$work/report"
+        status=1
+    fi
+done <<'CASES'
+core|world|src/game/core: needs Planted() of src/game/world, bottom up
+core/time|hud|src/game/core/time: needs Planted() of src/game/hud, bottom up
+world|economy/panels|src/game/world: needs Planted() of src/game/economy/panels, rule to panel
+economy|hud|src/game/economy: needs Planted() of src/game/hud, rule to panel
+social|app|src/game/social: needs Planted() of src/game/app, feature to start-up
+hud|app|src/game/hud: needs Planted() of src/game/app, feature to start-up
+economy|social|src/game/economy: needs Planted() of src/game/social, rule to rule
+world|economy|
+economy|world|
+economy/panels|hud|
+app|social|
+economy/panels|economy|
+CASES
+exit $status
