@@ -336,16 +336,22 @@ void BattlePassActivity::AfterClaim() const {
     BattlePassSystem::Instance()->ScrollToCurrentLevel();
 }
 
-Shared<RewardItem> BattlePassActivity::ReceiveNormal(int level) {
-    if (level < 1 || level > m_curentLevel || !Lists::HasIndex(m_receiveNormal, level - 1) ||
-        m_receiveNormal[level - 1])
+Shared<RewardItem> BattlePassActivity::ClaimRow(std::vector<bool>& claimed, int level, bool pay) {
+    if (level < 1 || level > m_curentLevel || !Lists::HasIndex(claimed, level - 1) || claimed[level - 1])
         return nullptr;
-    const auto reward = GetRewardNormal(level);
+    const auto reward = pay ? GetRewardPay(level) : GetRewardNormal(level);
     if (!reward)
         return nullptr;
-    Grant(reward, false);
-    m_receiveNormal[level - 1] = true;
+    Grant(reward, pay);
+    claimed[level - 1] = true;
     SaveData();
+    return reward;
+}
+
+Shared<RewardItem> BattlePassActivity::ReceiveNormal(int level) {
+    const auto reward = ClaimRow(m_receiveNormal, level, false);
+    if (!reward)
+        return nullptr;
     const int claimed = CountSet(m_receiveNormal);
     if (claimed == 1)
         ZoAnalyticsHelper::trackActivityStart("battlepass");
@@ -357,16 +363,9 @@ Shared<RewardItem> BattlePassActivity::ReceiveNormal(int level) {
 }
 
 Shared<RewardItem> BattlePassActivity::ReceivePay(int level) {
-    if (!HoldsPass() || level < 1 || level > m_curentLevel || !Lists::HasIndex(m_receivePay, level - 1) ||
-        m_receivePay[level - 1])
-        return nullptr;
-    const auto reward = GetRewardPay(level);
-    if (!reward)
-        return nullptr;
-    Grant(reward, true);
-    m_receivePay[level - 1] = true;
-    SaveData();
-    AfterClaim();
+    const auto reward = HoldsPass() ? ClaimRow(m_receivePay, level, true) : nullptr;
+    if (reward)
+        AfterClaim();
     return reward;
 }
 

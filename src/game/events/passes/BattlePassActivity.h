@@ -142,6 +142,9 @@ private:
     bool CanCount(GameActionTypeID actionType) const;
     Shared<RewardItem> Grant(const Shared<RewardItem>& reward, bool cutAtSeasonEnd) const;
     void AfterClaim() const;
+    // Pays `level`'s reward on one row of the track once and saves the claim; null when the level is not reached,
+    // already paid or has no reward. `pay` names the gold row.
+    Shared<RewardItem> ClaimRow(std::vector<bool>& claimed, int level, bool pay);
     void BuyLastCard(bool isGoldPass);
     void LastCardBought(bool isGoldPass);
     Shared<PremiumCurrencyPackDefinition> LastCardPackDef(bool isGoldPass) const;
