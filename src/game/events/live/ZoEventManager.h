@@ -157,6 +157,10 @@ public:
 
 private:
     static void OpenFreshmanWindow(bool isFirst);
+    // Opens a newbie window of `days` at `serverUtc` once the times are loaded, unless the window has an end already
+    // or the server's time is unknown; tells whether it opened.
+    static bool OpenWindowAt(DateTimeOffset serverUtc, int days, DateTimeOffset& notice, DateTimeOffset& start,
+                             DateTimeOffset& end);
     static void PayTier(const Shared<SaveData_Event>& record, int tier, Vec3 position,
                         std::vector<Shared<MatchObjectDefinition>>& paid);
 

@@ -200,24 +200,25 @@ bool ZoEventManager::CanFreshmanEventsShowing(bool& isFirst) {
     return GetHomeTumlinsPowerByServerData() >= UnlockPower;
 }
 
-void ZoEventManager::ResetFreshmanDataNowOrLoad(DateTimeOffset serverUtc) {
+bool ZoEventManager::OpenWindowAt(DateTimeOffset serverUtc, int days, DateTimeOffset& notice, DateTimeOffset& start,
+                                  DateTimeOffset& end) {
     if (!hasLoadFreshmanEventData)
         LoadFreshmanData();
-    if (IsSet(freshmanEvent_End) || !IsSet(serverUtc))
-        return;
-    freshmanEvent_Notice = freshmanEvent_Start = serverUtc;
-    freshmanEvent_End = serverUtc.AddDays(1);
-    SaveFreshmanData();
+    if (IsSet(end) || !IsSet(serverUtc))
+        return false;
+    notice = start = serverUtc;
+    end = serverUtc.AddDays(days);
+    return true;
+}
+
+void ZoEventManager::ResetFreshmanDataNowOrLoad(DateTimeOffset serverUtc) {
+    if (OpenWindowAt(serverUtc, 1, freshmanEvent_Notice, freshmanEvent_Start, freshmanEvent_End))
+        SaveFreshmanData();
 }
 
 void ZoEventManager::ResetFreshmanData2NowOrLoad(DateTimeOffset serverUtc) {
-    if (!hasLoadFreshmanEventData)
-        LoadFreshmanData();
-    if (IsSet(freshmanEvent_End2) || !IsSet(serverUtc))
-        return;
-    freshmanEvent_Notice2 = freshmanEvent_Start2 = serverUtc;
-    freshmanEvent_End2 = serverUtc.AddDays(2);
-    SaveFreshman2Data();
+    if (OpenWindowAt(serverUtc, 2, freshmanEvent_Notice2, freshmanEvent_Start2, freshmanEvent_End2))
+        SaveFreshman2Data();
 }
 
 void ZoEventManager::SaveFreshmanData() {

@@ -603,3 +603,33 @@ TEST_F(LiveEventRecords, AReloadThatCannotGoOnEndsInErrorSoThatTheNextLoadStarts
     ZoEventManager::LoadEvent();
     EXPECT_EQ(ZoEventManager::eventFetchStatus, EventFetchStatus::InProgress);
 }
+
+TEST_F(LiveEventRecords, ANewbieWindowOpensOnceAtAKnownServerTimeForOneDayOrTwo) {
+    for (const char* key : {"freshmanEvent_Notice", "freshmanEvent_Start", "freshmanEvent_End", "freshmanEvent_Notice2",
+                            "freshmanEvent_Start2", "freshmanEvent_End2"})
+        MMUtils::DeleteKey(key);
+    ZoEventManager::hasLoadFreshmanEventData = false;
+    const DateTimeOffset now(638400000000000000LL, TimeSpan::Zero());
+
+    ZoEventManager::ResetFreshmanDataNowOrLoad(DateTimeOffset::MinValue());
+    ZoEventManager::ResetFreshmanData2NowOrLoad(DateTimeOffset::MinValue());
+    EXPECT_FALSE(MMUtils::HasKey("freshmanEvent_End")) << "an unknown server time opens nothing";
+    EXPECT_FALSE(MMUtils::HasKey("freshmanEvent_End2"));
+
+    ZoEventManager::ResetFreshmanDataNowOrLoad(now);
+    ZoEventManager::ResetFreshmanData2NowOrLoad(now);
+    // A window that stands is never moved.
+    ZoEventManager::ResetFreshmanDataNowOrLoad(now.AddDays(5));
+    ZoEventManager::ResetFreshmanData2NowOrLoad(now.AddDays(5));
+    for (const auto& [key, expected] : {std::pair{"freshmanEvent_Notice", now},
+                                        {"freshmanEvent_Start", now},
+                                        {"freshmanEvent_End", now.AddDays(1)},
+                                        {"freshmanEvent_Notice2", now},
+                                        {"freshmanEvent_Start2", now},
+                                        {"freshmanEvent_End2", now.AddDays(2)}})
+        EXPECT_EQ(MMUtils::GetLong(key), expected.UtcTicks()) << key;
+    for (DateTimeOffset* time : {&ZoEventManager::freshmanEvent_Notice, &ZoEventManager::freshmanEvent_Start,
+                                 &ZoEventManager::freshmanEvent_End, &ZoEventManager::freshmanEvent_Notice2,
+                                 &ZoEventManager::freshmanEvent_Start2, &ZoEventManager::freshmanEvent_End2})
+        *time = DateTimeOffset::MinValue();
+}
