@@ -264,35 +264,35 @@ int TaskSpan(const std::vector<FindTreasureTask>& tasks, int index) {
     return index == 0 ? tasks[0].needCount : tasks[index].needCount - tasks[index - 1].needCount;
 }
 
-Place OnTrack(const std::vector<FindTreasureReward>& rewards, int progressPoints) {
+namespace {
+
+// The row of rising thresholds that `points` stands in, how far into it and the row's span. Past the last threshold
+// the place is one past the last row, measured from that row's start; `laps` counts it instead as the part of one
+// more lap of the last row.
+template <class Row>
+Place PlaceAmong(const std::vector<Row>& rows, int points, bool laps) {
     Place place;
     int previous = 0;
-    for (int i = 0; i < Lists::Count(rewards); ++i) {
-        const int need = rewards[i].needCount;
-        if (previous <= progressPoints && progressPoints < need)
-            place = {i, progressPoints - previous, need - previous};
-        if (i == Lists::Count(rewards) - 1 && progressPoints >= need)
-            place = {Lists::Count(rewards), progressPoints - previous, need - previous};
+    for (int i = 0; i < Lists::Count(rows); ++i) {
+        const int need = rows[i].needCount;
+        const int span = need - previous;
+        if (previous <= points && points < need)
+            place = {i, points - previous, span};
+        if (i == Lists::Count(rows) - 1 && points >= need)
+            place = {Lists::Count(rows), laps && span > 0 ? (points - previous) % span : points - previous, span};
         previous = need;
     }
     return place;
 }
 
+} // namespace
+
+Place OnTrack(const std::vector<FindTreasureReward>& rewards, int progressPoints) {
+    return PlaceAmong(rewards, progressPoints, false);
+}
+
 Place OnLadder(const std::vector<FindTreasureTask>& tasks, int points) {
-    Place place;
-    int previous = 0;
-    for (int i = 0; i < Lists::Count(tasks); ++i) {
-        const int need = tasks[i].needCount;
-        if (previous <= points && points < need)
-            place = {i, points - previous, need - previous};
-        if (i == Lists::Count(tasks) - 1 && points >= need) {
-            const int span = need - previous;
-            place = {Lists::Count(tasks), tasks[i].isFinal && span > 0 ? (points - previous) % span : points - previous,
-                     span};
-        }
-        previous = need;
-    }
-    return place;
+    return PlaceAmong(tasks, points, !tasks.empty() && tasks.back().isFinal);
 }
 
 int ObjectValue(int level, GameActionTypeID mission) {

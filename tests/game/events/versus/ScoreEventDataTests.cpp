@@ -69,6 +69,8 @@ TEST(ScoreEventProgress, ProgressPointsCountAFinalTaskForEachSpan) {
     EXPECT_EQ(ProgressPoints(tasks, 450), 35);
     EXPECT_EQ(OnLadder(tasks, 450).finished, 50);
     EXPECT_EQ(OnLadder(tasks, 450).target, 100);
+    // Without a final task the points past the ladder are not taken around its last span.
+    EXPECT_EQ(OnLadder(Ladder({{100, 5}, {200, 10}}), 450).finished, 350);
     // A final task first, or with the threshold of the one before it, counts once.
     EXPECT_EQ(ProgressPoints(Ladder({{100, 5}}, true), 400), 5);
     EXPECT_EQ(ProgressPoints(Ladder({{100, 5}, {100, 7}}, true), 400), 12);
@@ -104,6 +106,8 @@ TEST(ScoreEventProgress, TheTrackPlaceCountsFromThePreviousRow) {
     EXPECT_EQ(OnTrack(rows, 35).finished, 5);
     EXPECT_EQ(OnTrack(rows, 35).target, 30);
     EXPECT_EQ(OnTrack(rows, 70).level, 3);
+    // Past the last row the track counts on from that row's start, with no laps.
+    EXPECT_EQ(OnTrack(rows, 100).finished, 70);
 }
 
 } // namespace

@@ -279,27 +279,22 @@ void UI_FindTreasure::SetMiddleInfo() {
         }
         item->Object()->SetActive(true);
         const FindTreasureReward& row = (*rows)[i];
-        const Ref<UI_FindTreasure> self = this;
-        item->SetItemInfo(
-            row.freePrefabName(), row.freeNum, row.goldPassPrefabName(), row.goldPassNum, level >= i + 1,
-            event->BuyGoldPass, i < Lists::Count(event->FreeCollectedArray) && event->FreeCollectedArray[i],
-            i < Lists::Count(event->GoldPassCollectedArray) && event->GoldPassCollectedArray[i],
-            [self, i, name = row.freePrefabName()] {
+        // A tap claims the row's reward when it can be claimed, and otherwise shows what the reward is.
+        const auto claimOrShow = [self = Ref<UI_FindTreasure>(this), i](bool free, std::string name) {
+            return [self, i, free, name = std::move(name)] {
                 const auto hunt = ActivitySystem_FindTreasure::Instance();
-                if (!hunt->IsFreeCanCollect(i))
+                if (!(free ? hunt->IsFreeCanCollect(i) : hunt->IsGoldPassCanCollect(i)))
                     return UIGlobal::ShowDrawnObjectInfoWindow(ShownReward(name));
-                hunt->GiveReward(true, i);
+                hunt->GiveReward(free, i);
                 if (self)
                     self->SetMiddleInfo();
-            },
-            [self, i, name = row.goldPassPrefabName()] {
-                const auto hunt = ActivitySystem_FindTreasure::Instance();
-                if (!hunt->IsGoldPassCanCollect(i))
-                    return UIGlobal::ShowDrawnObjectInfoWindow(ShownReward(name));
-                hunt->GiveReward(false, i);
-                if (self)
-                    self->SetMiddleInfo();
-            });
+            };
+        };
+        item->SetItemInfo(row.freePrefabName(), row.freeNum, row.goldPassPrefabName(), row.goldPassNum, level >= i + 1,
+                          event->BuyGoldPass,
+                          i < Lists::Count(event->FreeCollectedArray) && event->FreeCollectedArray[i],
+                          i < Lists::Count(event->GoldPassCollectedArray) && event->GoldPassCollectedArray[i],
+                          claimOrShow(true, row.freePrefabName()), claimOrShow(false, row.goldPassPrefabName()));
     }
 }
 
