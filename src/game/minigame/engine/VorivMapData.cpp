@@ -101,32 +101,27 @@ void VorivMapData::LoadMapData() {
     }
 }
 
-void VorivMapData::LoadLevelStorePackData() {
-    StorePackList.clear();
-    const std::string text = LevelName.empty() ? "" : VorivKeys::GetString(StorePackKey(LevelName), "");
+void VorivMapData::LoadRecordList(std::string (*keyOf)(const std::string&), std::vector<Shared<VorivItemData>>& list,
+                                  const char* errorTag) const {
+    list.clear();
+    const std::string text = LevelName.empty() ? "" : VorivKeys::GetString(keyOf(LevelName), "");
     if (text.empty())
         return;
     try {
         for (const Json& object : Json::Parse(text).Items())
             if (const Shared<VorivItemData> record = VorivItemData::JsonToData(object))
-                StorePackList.push_back(record);
+                list.push_back(record);
     } catch (const std::exception& error) {
-        Log::Error(std::string("[LoadLevelStorePackData error]") + error.what());
+        Log::Error(std::string(errorTag) + error.what());
     }
 }
 
+void VorivMapData::LoadLevelStorePackData() {
+    LoadRecordList(StorePackKey, StorePackList, "[LoadLevelStorePackData error]");
+}
+
 void VorivMapData::LoadBubbleData() {
-    BubbleDataList.clear();
-    const std::string text = LevelName.empty() ? "" : VorivKeys::GetString(BubbleKey(LevelName), "");
-    if (text.empty())
-        return;
-    try {
-        for (const Json& object : Json::Parse(text).Items())
-            if (const Shared<VorivItemData> record = VorivItemData::JsonToData(object))
-                BubbleDataList.push_back(record);
-    } catch (const std::exception& error) {
-        Log::Error(std::string("[LoadLevelBubbleData error]") + error.what());
-    }
+    LoadRecordList(BubbleKey, BubbleDataList, "[LoadLevelBubbleData error]");
 }
 
 void VorivMapData::SaveMapData() {
@@ -137,30 +132,27 @@ void VorivMapData::SaveMapData() {
     }
 }
 
-void VorivMapData::SaveLevelStorePackData() {
+void VorivMapData::SaveRecordList(std::string (*keyOf)(const std::string&),
+                                  const std::vector<Shared<VorivItemData>>& list, const char* errorTag) const {
     try {
-        if (StorePackList.empty()) {
-            if (VorivKeys::HasKey(StorePackKey(LevelName)))
-                VorivKeys::DeleteKey(StorePackKey(LevelName));
+        const std::string key = keyOf(LevelName);
+        if (list.empty()) {
+            if (VorivKeys::HasKey(key))
+                VorivKeys::DeleteKey(key);
             return;
         }
-        VorivKeys::SetString(StorePackKey(LevelName), WriteRecords(StorePackList).Dump());
+        VorivKeys::SetString(key, WriteRecords(list).Dump());
     } catch (const std::exception& error) {
-        Log::Error(std::string("[SaveCurrentVorivLevelStaoreData error!]") + error.what());
+        Log::Error(std::string(errorTag) + error.what());
     }
 }
 
+void VorivMapData::SaveLevelStorePackData() {
+    SaveRecordList(StorePackKey, StorePackList, "[SaveCurrentVorivLevelStaoreData error!]");
+}
+
 void VorivMapData::SaveBubbleData() {
-    try {
-        if (BubbleDataList.empty()) {
-            if (VorivKeys::HasKey(BubbleKey(LevelName)))
-                VorivKeys::DeleteKey(BubbleKey(LevelName));
-            return;
-        }
-        VorivKeys::SetString(BubbleKey(LevelName), WriteRecords(BubbleDataList).Dump());
-    } catch (const std::exception& error) {
-        Log::Error(std::string("[SaveCurrentVorivLevelBubbleData error!]") + error.what());
-    }
+    SaveRecordList(BubbleKey, BubbleDataList, "[SaveCurrentVorivLevelBubbleData error!]");
 }
 
 void VorivMapData::SaveAllData() {

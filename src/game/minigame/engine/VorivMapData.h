@@ -73,6 +73,13 @@ public:
 private:
     static Shared<VorivMapData> FromLayout(const VorivMapConfig& config);
     static std::vector<Shared<VorivItemData>> ReadRecords(const std::string& text);
+    // Fills `list` from the level's key that `keyOf` names, in order; a fault is logged after `errorTag` and keeps
+    // the records read before it.
+    void LoadRecordList(std::string (*keyOf)(const std::string&), std::vector<Shared<VorivItemData>>& list,
+                        const char* errorTag) const;
+    // Writes `list` under the level's key that `keyOf` names, or takes the key away when the list is empty.
+    void SaveRecordList(std::string (*keyOf)(const std::string&), const std::vector<Shared<VorivItemData>>& list,
+                        const char* errorTag) const;
     static Json WriteRecords(const std::vector<Shared<VorivItemData>>& records);
     static void WriteLevelNames();
     static std::vector<std::string>& LevelNames(bool& wasEmpty);
