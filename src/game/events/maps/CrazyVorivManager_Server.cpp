@@ -23,6 +23,18 @@ std::optional<int> CrazyRankIn(const Json& value) {
     return value.IsNull() ? std::nullopt : Parse::Int(Text::Trim(value.ToString()));
 }
 
+// Reads an accepted reply of the crazy merge's server; a refusal and a fault are logged under `tag`.
+template <class Read>
+void ReadAcceptedReply(const Json& reply, const std::string& tag, Read read) {
+    if (!ScoreEventBase::ReplyOk(reply))
+        return Log::Warning("[" + tag + "] is not ok!");
+    try {
+        read();
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(e, "[" + tag + "] error!");
+    }
+}
+
 } // namespace
 
 std::string CrazyVorivManager::eventRankKey() const {
@@ -68,34 +80,24 @@ void CrazyVorivManager::ShowRankChange(int newRank) {
 }
 
 void CrazyVorivManager::ParseCrazyVoriv_Init(const Json& reply) {
-    if (!ScoreEventBase::ReplyOk(reply))
-        return Log::Warning("[ParseCrazyVoriv_Init] is not ok!");
-    try {
+    ReadAcceptedReply(reply, "ParseCrazyVoriv_Init", [&] {
         leaderBoardID = reply.Has("leaderboard") ? reply["leaderboard"].ToString() : "";
         if (const auto rank = CrazyRankIn(reply["rank"]))
             CurrentLeaderBoardRank = *rank;
         if (cloudFunction_init_successCB)
             cloudFunction_init_successCB();
-    } catch (const std::exception& e) {
-        DebugSetting::LogError(e, "[ParseCrazyVoriv_Init] error!");
-    }
+    });
 }
 
 void CrazyVorivManager::ParseCrazyVoriv_Update(const Json& reply) {
-    if (!ScoreEventBase::ReplyOk(reply))
-        return Log::Warning("[ParseCrazyVoriv_Update] is not ok!");
-    try {
+    ReadAcceptedReply(reply, "ParseCrazyVoriv_Update", [&] {
         if (const auto rank = CrazyRankIn(reply["rank"]))
             ShowRankChange(*rank);
-    } catch (const std::exception& e) {
-        DebugSetting::LogError(e, "[ParseCrazyVoriv_Update] error!");
-    }
+    });
 }
 
 void CrazyVorivManager::ParseCrazyVoriv_GetRanks(const Json& reply) {
-    if (!ScoreEventBase::ReplyOk(reply))
-        return Log::Warning("[ParseCrazyVoriv_Update] is not ok!");
-    try {
+    ReadAcceptedReply(reply, "ParseCrazyVoriv_Update", [&] {
         if (reply.Has("data")) {
             const Json data = reply["data"].IsString() ? Json::Parse(reply["data"].AsString()) : reply["data"];
             if (data.Has("users")) {
@@ -117,15 +119,11 @@ void CrazyVorivManager::ParseCrazyVoriv_GetRanks(const Json& reply) {
             UID = reply["uid"].ToString();
         if (cloudFunction_GetRank_successCB)
             cloudFunction_GetRank_successCB();
-    } catch (const std::exception& e) {
-        DebugSetting::LogError(e, "[ParseCrazyVoriv_Update] error!");
-    }
+    });
 }
 
 void CrazyVorivManager::ParseCrazyVoriv_ClaimRewards(const Json& reply) {
-    if (!ScoreEventBase::ReplyOk(reply))
-        return Log::Warning("[ParseCrazyVoriv_ClaimRewards] is not ok!");
-    try {
+    ReadAcceptedReply(reply, "ParseCrazyVoriv_ClaimRewards", [&] {
         // The record's mark says whether this window's place was paid. A claim the server has settled is paid here
         // only when its first answer never arrived: the server tells the place again, and the mark is not set.
         const bool settled = CrazyRankIn(reply["claimed"]) == 1;
@@ -141,9 +139,7 @@ void CrazyVorivManager::ParseCrazyVoriv_ClaimRewards(const Json& reply) {
         isClaimedLeaderBoard = true;
         crazyVorivEventData.isGetRank = true;
         SaveData();
-    } catch (const std::exception& e) {
-        DebugSetting::LogError(e, "[ParseCrazyVoriv_ClaimRewards] error!");
-    }
+    });
 }
 
 bool CrazyVorivManager::ParseCrazyVorivSnapMessage_RankUpdate(const std::string& text) {
