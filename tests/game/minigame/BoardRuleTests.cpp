@@ -40,6 +40,8 @@ constexpr const char* kItems = R"({"Sheet": {
          "CreateCount": 1},
   "swb": {"PrefabName": "Bin", "Categories": "swallowB", "EatenProps": "Leaf_1,1;Stone_1,2", "Pond": "Loot_Pot"},
   "auto": {"PrefabName": "Spring", "Categories": "produced", "CreateCount": 3, "AutomaticOutput": "Leaf_1"},
+  "auto2": {"PrefabName": "Fountain", "Categories": "produced", "CreateCount": 3, "AutomaticOutput": "Leaf_1",
+            "LoopTime": 2, "LoopCD": 30},
   "sleep": {"PrefabName": "Owl", "Categories": "wake", "LoopCD": 300, "LoopTime": 2},
   "ms": {"PrefabName": "Switch", "Categories": "modelSwitch", "Pond": "Leaf_1", "CreateCount": "2;5"},
   "dup": {"PrefabName": "Leaf_1", "Level": 7, "Categories": "clean"},
@@ -219,6 +221,32 @@ TEST_F(BoardRules, AContainerBooksItsChargesFromWhenTheyWereDue) {
     pot->ClearCD(nullptr);
     EXPECT_EQ(pot->totalChargedCount, 1);
     EXPECT_FALSE(pot->IsInCD());
+}
+
+TEST_F(BoardRules, AnAutomaticProducerBooksItsDueChargesOnItsOwnClock) {
+    struct Case {
+        int dueSecondsAgo;
+        int charges;
+        int usesLeft;
+        bool stopped;
+    };
+    // A cycle of 30 s and room for two charges: the second due charge fills it and stops the clock.
+    for (const Case& c : {Case{20, 1, 1, false}, Case{40, 2, 0, true}}) {
+        const auto fountain = Make("Fountain");
+        ASSERT_EQ(fountain->ItemConfig->TotalChargeCount_Auto, 2);
+        fountain->totalChargedCount_Auto = 0;
+        fountain->chargeRemainUseTimes_Auto = 1;
+        fountain->ChargeFinishDate_Auto = mg::ItemNow() - TimeSpan::FromSeconds(c.dueSecondsAgo);
+        const int manualCharges = fountain->totalChargedCount;
+        fountain->TryRefreshChargeDate_ByAutoContainer(nullptr);
+        EXPECT_EQ(fountain->totalChargedCount_Auto, c.charges) << c.dueSecondsAgo;
+        EXPECT_EQ(fountain->chargeRemainUseTimes_Auto, c.usesLeft) << c.dueSecondsAgo;
+        if (c.stopped)
+            EXPECT_EQ(fountain->ChargeFinishDate_Auto, mg::LatestTime());
+        else
+            EXPECT_NEAR((fountain->ChargeFinishDate_Auto - mg::ItemNow()).TotalSeconds(), 30 - c.dueSecondsAgo, 1);
+        EXPECT_EQ(fountain->totalChargedCount, manualCharges) << "the hand-filled store is another clock";
+    }
 }
 
 TEST_F(BoardRules, BoxesWakersAndSwitchersProduceOnlyInTheirTime) {

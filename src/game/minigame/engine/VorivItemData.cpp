@@ -23,6 +23,20 @@ DateTime AddSeconds(DateTime time, double seconds) {
     return time + TimeSpan::FromSeconds(seconds);
 }
 
+// Counts each charge whose time has come, a cycle after the one before, up to `maxCharges`; the last one stops the
+// clock and leaves no uses over.
+void CountDueCharges(int& charged, DateTime& finish, int& usesLeft, int maxCharges, int cycle) {
+    while (finish != LatestTime() && finish <= ItemNow()) {
+        ++charged;
+        if (charged < maxCharges) {
+            finish = AddSeconds(finish, cycle);
+        } else {
+            usesLeft = 0;
+            finish = LatestTime();
+        }
+    }
+}
+
 } // namespace
 
 DateTime ItemNow() {
@@ -216,15 +230,7 @@ void VorivItemData::TryRefreshChargeDate_ByInfiniteContainer(VorivMapData* mapDa
     if (cycle <= 0 || totalChargedCount >= maxCharges || Category() == Category::wake ||
         ChargeFinishDate == LatestTime() || ChargeFinishDate > ItemNow())
         return;
-    while (ChargeFinishDate != LatestTime() && ChargeFinishDate <= ItemNow()) {
-        ++totalChargedCount;
-        if (totalChargedCount < maxCharges) {
-            ChargeFinishDate = AddSeconds(ChargeFinishDate, cycle);
-        } else {
-            chargeRemainUseTimes = 0;
-            ChargeFinishDate = LatestTime();
-        }
-    }
+    CountDueCharges(totalChargedCount, ChargeFinishDate, chargeRemainUseTimes, maxCharges, cycle);
     Save(mapData);
 }
 
@@ -294,15 +300,7 @@ void VorivItemData::TryRefreshChargeDate_ByAutoContainer(VorivMapData* mapData) 
         ChargeFinishDate_Auto = AddSeconds(ItemNow(), cycle);
     if (ChargeFinishDate_Auto == LatestTime() || ChargeFinishDate_Auto > ItemNow())
         return;
-    while (ChargeFinishDate_Auto != LatestTime() && ChargeFinishDate_Auto <= ItemNow()) {
-        ++totalChargedCount_Auto;
-        if (totalChargedCount_Auto < maxCharges) {
-            ChargeFinishDate_Auto = AddSeconds(ChargeFinishDate_Auto, cycle);
-        } else {
-            chargeRemainUseTimes_Auto = 0;
-            ChargeFinishDate_Auto = LatestTime();
-        }
-    }
+    CountDueCharges(totalChargedCount_Auto, ChargeFinishDate_Auto, chargeRemainUseTimes_Auto, maxCharges, cycle);
     Save(mapData);
 }
 
