@@ -80,28 +80,30 @@ void UI_GoalContainer::HideSlot(int slot) {
     GoalStarNewLabels[slot]->SetActive(false);
 }
 
-void UI_GoalContainer::StarTallyTapped() {
-    // No level answers while an area loads, when the HUD may still be tapped.
+namespace {
+
+// No level answers while an area loads, when the HUD may still be tapped.
+void TellTheLevel(void (InLevel_UIEventHandler::*tapped)()) {
     if (const Ref<InLevel_UIEventHandler> level = InLevel_UIEventHandler::Instance())
-        level->StarTallyTapped();
+        ((*level).*tapped)();
+}
+
+} // namespace
+
+void UI_GoalContainer::StarTallyTapped() {
+    TellTheLevel(&InLevel_UIEventHandler::StarTallyTapped);
 }
 
 void UI_GoalContainer::Goal1_InfoPanelToggle() {
-    // No level answers while an area loads, when the HUD may still be tapped.
-    if (const Ref<InLevel_UIEventHandler> level = InLevel_UIEventHandler::Instance())
-        level->Goal1_InfoPanelToggle();
+    TellTheLevel(&InLevel_UIEventHandler::Goal1_InfoPanelToggle);
 }
 
 void UI_GoalContainer::Goal2_InfoPanelToggle() {
-    // No level answers while an area loads, when the HUD may still be tapped.
-    if (const Ref<InLevel_UIEventHandler> level = InLevel_UIEventHandler::Instance())
-        level->Goal2_InfoPanelToggle();
+    TellTheLevel(&InLevel_UIEventHandler::Goal2_InfoPanelToggle);
 }
 
 void UI_GoalContainer::Goal3_InfoPanelToggle() {
-    // No level answers while an area loads, when the HUD may still be tapped.
-    if (const Ref<InLevel_UIEventHandler> level = InLevel_UIEventHandler::Instance())
-        level->Goal3_InfoPanelToggle();
+    TellTheLevel(&InLevel_UIEventHandler::Goal3_InfoPanelToggle);
 }
 
 void UI_GoalContainer::ClickEventGoalProgressBtn() {
