@@ -336,11 +336,25 @@ void CommonUISystem::ShowStarTallyBegun() {
     mainPanel->ToWinPanel->Hide();
 }
 
-void CommonUISystem::ShowDefeatHeadline() {
-    const Ref<SceneObject> headline = mainPanel->Headline_Defeat;
-    headline->SetActive(true);
-    if (const auto transition = headline->GetComponent<Component_Kivo_UITransition>())
+namespace {
+
+// A banner comes in through its transition where it has one, else at once.
+void ShowBanner(const Ref<SceneObject>& banner) {
+    banner->SetActive(true);
+    if (const auto transition = banner->GetComponent<Component_Kivo_UITransition>())
         transition->Show();
+}
+
+// A pip shows its count, and stands only while the count is above 0.
+void ShowPip(const Ref<SceneObject>& pip, const Ref<Label>& count, int merges) {
+    count->SetText(ToText(merges));
+    pip->SetActive(merges > 0);
+}
+
+} // namespace
+
+void CommonUISystem::ShowDefeatHeadline() {
+    ShowBanner(mainPanel->Headline_Defeat);
 }
 
 void CommonUISystem::ShowLevelClock(bool shown) {
@@ -352,10 +366,7 @@ void CommonUISystem::ShowLevelClockTime(float secondsLeft, float secondsInAll, b
 }
 
 void CommonUISystem::ShowTimeUp() {
-    const Ref<SceneObject> banner = mainPanel->TimeUpBanner;
-    banner->SetActive(true);
-    if (const auto transition = banner->GetComponent<Component_Kivo_UITransition>())
-        transition->Show();
+    ShowBanner(mainPanel->TimeUpBanner);
 }
 
 // With more time on sale the banner goes as it came, and the offer follows it.
@@ -395,8 +406,7 @@ void CommonUISystem::UnblockAfterAutoMerge() {
 void CommonUISystem::ShowPileMerges(int merges) {
     if (!mainPanel || !mainPanel->AutoSortPip)
         return;
-    mainPanel->Label_AutoSortPipCount->SetText(ToText(merges));
-    mainPanel->AutoSortPip->SetActive(merges > 0);
+    ShowPip(mainPanel->AutoSortPip, mainPanel->Label_AutoSortPipCount, merges);
 }
 
 void CommonUISystem::ShowAfterMergeLessons() {
@@ -440,8 +450,7 @@ void CommonUISystem::ShieldInfoBarButtons(bool shielded) {
 void CommonUISystem::ShowBookPip(int merges) {
     if (!mainPanel)
         return;
-    mainPanel->Label_DragonBook_PipCount->SetText(ToText(merges));
-    mainPanel->DragonBook_Pip->SetActive(merges > 0);
+    ShowPip(mainPanel->DragonBook_Pip, mainPanel->Label_DragonBook_PipCount, merges);
 }
 
 void CommonUISystem::ShowAllAsleep() {
@@ -629,8 +638,7 @@ void CommonUISystem::RefreshTumlinsBookPIP() {
         return;
     const int merges = DrawnObject::CountMergesForDragonBookPIP();
     mainPanel->Obj_DragonBookButton->SetActive(true);
-    mainPanel->Label_DragonBook_PipCount->SetText(ToText(merges));
-    mainPanel->DragonBook_Pip->SetActive(merges > 0);
+    ShowPip(mainPanel->DragonBook_Pip, mainPanel->Label_DragonBook_PipCount, merges);
 }
 
 void CommonUISystem::RefreshDailyActivityPip() {
