@@ -20,6 +20,21 @@
 
 REGISTER_PANEL("Kivo/UIPanel_ProgressionDupe", Modal_ProgressionDupeOffer);
 
+Shared<UIPanelData_ProgressionDupeOffer>
+ProgressionDupePopup::TakeOffer(const Shared<ModalDialogDefinition>& definition) {
+    const auto offer = definition.As<UIPanelData_ProgressionDupeOffer>();
+    if (!offer)
+        return nullptr;
+    glassCase = offer->glassCase;
+    timerId = ZoProgressionDupeController::GetDupeId(glassCase);
+    matchObjectDefinition = MatchObjectDefinition::GetDefinition(offer->itemInCase);
+    return offer;
+}
+
+Shared<TimerData> ProgressionDupePopup::CaseTimer() const {
+    return ZoServices::GetTimerService()->GetTimer(timerId);
+}
+
 void Modal_ProgressionDupeOffer::Build(PanelBuilder<Modal_ProgressionDupeOffer>& ui) {
     const UiNode body = ui.Dialog("Dialogs/ProgressionDupe_Title", &Modal_ProgressionDupeOffer::Hide);
     ui->m_icon = GameUi::IconWithRays(body, "Item");
@@ -34,13 +49,9 @@ void Modal_ProgressionDupeOffer::Build(PanelBuilder<Modal_ProgressionDupeOffer>&
 }
 
 void Modal_ProgressionDupeOffer::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
-    const auto offer = definition.As<UIPanelData_ProgressionDupeOffer>();
+    const auto offer = TakeOffer(definition);
     if (!offer)
         return;
-    glassCase = offer->glassCase;
-    timerId = ZoProgressionDupeController::GetDupeId(glassCase);
-    matchObjectDefinition = MatchObjectDefinition::GetDefinition(offer->itemInCase);
-
     m_icon->Show(offer->itemInCase);
     const std::string name = Text::Trim(matchObjectDefinition->Name() + " " +
                                         matchObjectDefinition->GetVisibleLevelTextShortParenthetical());
@@ -55,7 +66,7 @@ int Modal_ProgressionDupeOffer::Cost() const {
 }
 
 void Modal_ProgressionDupeOffer::Update() {
-    const Shared<TimerData> timer = ZoServices::GetTimerService()->GetTimer(timerId);
+    const Shared<TimerData> timer = CaseTimer();
     if (!glassCase || (timer && timer->Status == EnumTimerStatus::EXPIRED))
         return Hide();
     if (!timer)
@@ -70,7 +81,7 @@ void Modal_ProgressionDupeOffer::OnPurchase() {
     Hide();
     if (!Currencies::CanAfford(CurrencyID::Premium, Cost()))
         return Currencies::ShowNotEnoughPremiumCurrency();
-    const Shared<TimerData> timer = ZoServices::GetTimerService()->GetTimer(timerId);
+    const Shared<TimerData> timer = CaseTimer();
     Currencies::Charge(CurrencyID::Premium, Cost(), EnumEconSpendType::DUPLICATE, matchObjectDefinition);
     ZoAnalyticsHelper::SendProgressionDupeEvent("purchase", matchObjectDefinition, 0, timer ? timer->RemainingTime : -1,
                                                 Cost());

@@ -20,8 +20,23 @@ struct UIPanelData_ProgressionDupeOffer : ModalDialogDefinition {
     std::string itemInCase;
 };
 
+class TimerData;
+
+// A popup that offers the copy in one glass case on the board, for as long as the case's timer runs.
+class ProgressionDupePopup : public PopupUIBase {
+protected:
+    // Takes the case and the definition of its item from an offer request; null for any other request.
+    Shared<UIPanelData_ProgressionDupeOffer> TakeOffer(const Shared<ModalDialogDefinition>& definition);
+    // The case's timer, null once it is gone.
+    Shared<TimerData> CaseTimer() const;
+
+    Ref<DrawnObject> glassCase;
+    std::string timerId;
+    Shared<MatchObjectDefinition> matchObjectDefinition;
+};
+
 // Sells the copy in a glass case for gems, for as long as the case lasts.
-class Modal_ProgressionDupeOffer : public PopupUIBase {
+class Modal_ProgressionDupeOffer : public ProgressionDupePopup {
 public:
     static void Build(PanelBuilder<Modal_ProgressionDupeOffer>& ui);
 
@@ -33,10 +48,6 @@ public:
 
 private:
     int Cost() const;
-
-    Ref<DrawnObject> glassCase;
-    std::string timerId;
-    Shared<MatchObjectDefinition> matchObjectDefinition;
 
     Ref<Component_Kivo_DrawnObjectIcon> m_icon;
     Ref<Label> m_description;

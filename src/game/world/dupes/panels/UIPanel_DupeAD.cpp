@@ -1,8 +1,6 @@
 #include "game/world/dupes/panels/UIPanel_DupeAD.h"
 
-#include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
-#include "game/core/time/TimerService.h"
 #include "game/services/ads/AdManager.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
@@ -11,7 +9,6 @@
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
-#include "game/world/dupes/panels/Modal_ProgressionDupeOffer.h"
 
 REGISTER_PANEL("Kivo/UIPanel_DupeAD", UIPanel_DupeAD);
 
@@ -32,12 +29,9 @@ void UIPanel_DupeAD::InitPanel() {
 }
 
 void UIPanel_DupeAD::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {
-    const auto offer = definition.As<UIPanelData_ProgressionDupeOffer>();
+    const auto offer = TakeOffer(definition);
     if (!offer)
         return;
-    glassCase = offer->glassCase;
-    timerId = ZoProgressionDupeController::GetDupeId(glassCase);
-    matchObjectDefinition = MatchObjectDefinition::GetDefinition(offer->itemInCase);
     drawnObjectIcon->Show(offer->itemInCase);
     Refresh();
 }
@@ -52,7 +46,7 @@ void UIPanel_DupeAD::Refresh() {
 }
 
 void UIPanel_DupeAD::Update() {
-    const auto timer = ZoServices::GetTimerService()->GetTimer(timerId);
+    const auto timer = CaseTimer();
     if (!timer)
         return;
     if (timer->Status == EnumTimerStatus::EXPIRED)

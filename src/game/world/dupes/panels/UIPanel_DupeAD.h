@@ -1,14 +1,11 @@
 #pragma once
 
-#include "game/ui/framework/PopupUIBase.h"
+#include "game/world/dupes/panels/Modal_ProgressionDupeOffer.h"
 
 class Component_Kivo_DrawnObjectIcon;
-class DrawnObject;
-class MatchObjectDefinition;
-class ModalDialogDefinition;
 
 // Lets the player open a duplicate case on the board by watching a number of ads.
-class UIPanel_DupeAD : public PopupUIBase {
+class UIPanel_DupeAD : public ProgressionDupePopup {
 public:
     static void Build(PanelBuilder<UIPanel_DupeAD>& ui);
 
@@ -26,7 +23,4 @@ private:
     Ref<Label> lbl_Desc;
     Ref<Label> lbl_NeedCountTip;
     Ref<Component_Kivo_DrawnObjectIcon> drawnObjectIcon;
-    std::string timerId;
-    Shared<MatchObjectDefinition> matchObjectDefinition;
-    Ref<DrawnObject> glassCase;
 };
