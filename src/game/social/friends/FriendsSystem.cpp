@@ -530,25 +530,21 @@ void FriendsSystem::SocialInit(Callback onNews, Callback onTag) {
     FriendRequests::FriendsSystem_SocialInit(std::move(onNews), std::move(onTag));
 }
 
-void FriendsSystem::RefreshMyFriendsList(Callback success, Callback fail) {
-    FriendRequests::FriendsSystem_MyFriends(
+void FriendsSystem::ReadList(ListRequest request, ListParse parse, Callback success, Callback fail) {
+    request([this, parse, success, fail](const std::string& data) { (this->*parse)(data, success, fail); },
+            [this, parse, success, fail] { (this->*parse)("", success, fail); });
+}
 
-        [this, success, fail](const std::string& data) { ParseMyFriendsData(data, success, fail); },
-        [this, success, fail] { ParseMyFriendsData("", success, fail); });
+void FriendsSystem::RefreshMyFriendsList(Callback success, Callback fail) {
+    ReadList(&FriendRequests::FriendsSystem_MyFriends, &FriendsSystem::ParseMyFriendsData, success, fail);
 }
 
 void FriendsSystem::RefreshMessageList(Callback success, Callback fail) {
-    FriendRequests::FriendsSystem_FriendMessages(
-
-        [this, success, fail](const std::string& data) { ParseFriendMessageData(data, success, fail); },
-        [this, success, fail] { ParseFriendMessageData("", success, fail); });
+    ReadList(&FriendRequests::FriendsSystem_FriendMessages, &FriendsSystem::ParseFriendMessageData, success, fail);
 }
 
 void FriendsSystem::RefreshReommendFriendsList(Callback success, Callback fail) {
-    FriendRequests::FriendsSystem_RecommendFriends(
-
-        [this, success, fail](const std::string& data) { ParseRecommendFriendsData(data, success, fail); },
-        [this, success, fail] { ParseRecommendFriendsData("", success, fail); });
+    ReadList(&FriendRequests::FriendsSystem_RecommendFriends, &FriendsSystem::ParseRecommendFriendsData, success, fail);
 }
 
 void FriendsSystem::SearchFriendByTag(const std::string& tag, Action<const FriendsData_People&> success,
@@ -562,36 +558,33 @@ void FriendsSystem::SearchFriendByTag(const std::string& tag, Action<const Frien
         [this, success, fail] { ParseSearchFriendByTagData("", success, fail); });
 }
 
-void FriendsSystem::AcceptFriendAndRefresh(const std::string& uid, Callback success, Callback fail) {
+void FriendsSystem::AskAbout(const std::string& uid, PlayerRequest request, Callback replied, Callback fail) {
     if (uid.empty())
         return;
-    FriendRequests::FriendsSystem_AcceptFriend(
-        uid,
+    request(uid, [replied](const std::string&) { replied(); }, fail);
+}
 
-        [this, success](const std::string&) {
+// A list's own reply, ok or not, ends a request that changed it.
+void FriendsSystem::AcceptFriendAndRefresh(const std::string& uid, Callback success, Callback fail) {
+    AskAbout(
+        uid, &FriendRequests::FriendsSystem_AcceptFriend,
+        [this, success] {
             RefreshMyFriendsList();
-            // The message list's own reply, ok or not, ends the accept.
             RefreshMessageList(success, success);
         },
         fail);
 }
 
 void FriendsSystem::DeclineFriendAndRefresh(const std::string& uid, Callback success, Callback fail) {
-    if (uid.empty())
-        return;
-    FriendRequests::FriendsSystem_DeclineFriend(
-        uid,
-
-        [this, success](const std::string&) { RefreshMessageList(success, success); }, fail);
+    AskAbout(
+        uid, &FriendRequests::FriendsSystem_DeclineFriend, [this, success] { RefreshMessageList(success, success); },
+        fail);
 }
 
 void FriendsSystem::SendGift(const std::string& uid, Callback success, Callback fail) {
-    if (uid.empty())
-        return;
-    FriendRequests::FriendsSystem_SendGift(
-        uid,
-
-        [this, uid, success](const std::string&) {
+    AskAbout(
+        uid, &FriendRequests::FriendsSystem_SendGift,
+        [this, uid, success] {
             Log::Guard("reporting a sent gift", [] {
                 DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::GiveGifts);
                 ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::GiveGifts);
@@ -607,6 +600,12 @@ void FriendsSystem::AcceptGiftAndRefresh(const std::string& uid, Callback succes
     if (uid.empty())
         return;
     AcceptGift(uid, [this, success] { RefreshMessageList(success, success); }, fail);
+}
+
+void FriendsSystem::DeclineGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {
+    AskAbout(
+        uid, &FriendRequests::FriendsSystem_DeclineGift, [this, success] { RefreshMessageList(success, success); },
+        fail);
 }
 
 void FriendsSystem::AcceptGiftOnly(const std::string& uid, Callback success, Callback fail) {
@@ -743,22 +742,10 @@ void FriendsSystem::SettleAskedGifts() {
     }
 }
 
-void FriendsSystem::DeclineGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {
-    if (uid.empty())
-        return;
-    FriendRequests::FriendsSystem_DeclineGift(
-        uid,
-
-        [this, success](const std::string&) { RefreshMessageList(success, success); }, fail);
-}
-
 void FriendsSystem::InviteFriend(const std::string& uid, Callback success, Callback fail) {
-    if (uid.empty())
-        return;
-    FriendRequests::FriendsSystem_InviteFriend(
-        uid,
-
-        [this, uid, success](const std::string&) {
+    AskAbout(
+        uid, &FriendRequests::FriendsSystem_InviteFriend,
+        [this, uid, success] {
             AddToAddFriendDict(uid);
             if (success)
                 success();
@@ -767,12 +754,9 @@ void FriendsSystem::InviteFriend(const std::string& uid, Callback success, Callb
 }
 
 void FriendsSystem::DeleteFriend(const std::string& uid, Callback success, Callback fail) {
-    if (uid.empty())
-        return;
-    FriendRequests::FriendsSystem_DeleteFriend(
-        uid,
-
-        [this, success](const std::string&) { RefreshMyFriendsList(success, success); }, fail);
+    AskAbout(
+        uid, &FriendRequests::FriendsSystem_DeleteFriend, [this, success] { RefreshMyFriendsList(success, success); },
+        fail);
 }
 
 // --- Parsing ---

@@ -154,6 +154,15 @@ public:
     static std::string ShareGrantId(int invites);
 
 private:
+    using ListRequest = void (*)(Action<const std::string&>, Action<>);
+    using PlayerRequest = void (*)(const std::string&, Action<const std::string&>, Action<>);
+    using ListParse = void (FriendsSystem::*)(const std::string&, Callback, Callback);
+
+    // Sends a list's request and reads its reply into the list; a failed request reads as an empty reply.
+    void ReadList(ListRequest request, ListParse parse, Callback success, Callback fail);
+    // Sends a request about one player, none without a uid; `replied` runs on the server's reply.
+    void AskAbout(const std::string& uid, PlayerRequest request, Callback replied, Callback fail);
+
     static void OnReply(const std::string& function, const std::string& json);
     void OnInitReply(const Json& reply);
     void OnConfirmInviteReply(const Json& reply, const std::string& request, bool lost);
