@@ -5,6 +5,7 @@
 #include "game/core/data/UExt.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/module/ModuleUtilities.h"
 #include "game/core/random/ChanceBag.h"
 #include "game/core/random/RangeI.h"
 #include "game/core/random/WeightedDraw.h"
@@ -31,6 +32,23 @@ TEST(Conversions, LookAlikeHelpersDifferOnBadValues) {
     EXPECT_EQ(UExt::CalculateMD5Hash("é"), Text::ToUpper(DataExtensions::CalculateMD5Hash("?")));
     for (const auto& [cell, range] : {std::pair("2,5", "2-5"), {"7", "7"}, {"1,2,3", "0"}, {"3,", "3-0"}})
         EXPECT_EQ(RangeI(cell).ToReadableString(), range);
+}
+
+// Each getter reads its own type's range: a cell beyond it reads as 0, an absent column as the default.
+TEST(ConfigRow, EachNumberGetterReadsItsOwnRange) {
+    const ConfigRow row = {{"big", "5000000000"}, {"minus", "-2"}, {"huge", "10000000000000000000"}, {"half", "0.5"}};
+    EXPECT_EQ(row.GetInt("big", 7), 0);
+    EXPECT_EQ(row.GetLong("big", 7), 5'000'000'000);
+    EXPECT_EQ(row.GetUInt("minus", 7), 0u);
+    EXPECT_EQ(row.GetInt("minus", 7), -2);
+    EXPECT_EQ(row.GetLong("huge", 7), 0);
+    EXPECT_EQ(row.GetUlong("huge", 7), 10'000'000'000'000'000'000u);
+    EXPECT_EQ(row.GetUlong("half", 7), 0u);
+    EXPECT_FLOAT_EQ(row.GetFloat("half", 7), 0.5f);
+    EXPECT_EQ(row.GetUInt("absent", 7), 7u);
+    EXPECT_EQ(row.GetLong("absent", -7), -7);
+    EXPECT_EQ(row.GetUlong("absent", 7), 7u);
+    EXPECT_FLOAT_EQ(row.GetFloat("absent", 7.5f), 7.5f);
 }
 
 TEST(UberDictionary, ReadsNeverAddAndTheSwitchKeepsTheFirstValue) {
@@ -123,6 +141,28 @@ TEST(StringUtil, DecompressingChecksTheClaimedLength) {
         EXPECT_EQ(StringUtil::DecompressGZIP(StringUtil::CompressGZIP(text)), text);
     for (const std::string& length : {std::string("\xFF\xFF\xFF\x7F"), std::string("\x01\0\0\0", 4)})
         EXPECT_THROW(StringUtil::DecompressGZIP(Base64::Encode(length + Gzip::Compress("hello"))), Error);
+}
+
+// The module's compact form is the SDK layer's, read either way; a length that disagrees with the stream only cuts the
+// module's reading short, where the SDK layer's refuses it.
+TEST(StringUtils, SharesTheCompactFormAndReadsADamagedLengthAsACut) {
+    for (const char* text : {"", "héllo"}) {
+        EXPECT_EQ(StringUtils::CompressGZIP(text), StringUtil::CompressGZIP(text));
+        EXPECT_EQ(StringUtils::DecompressGZIP(StringUtil::CompressGZIP(text)), text);
+    }
+    const std::string stream = Gzip::Compress("hello");
+    EXPECT_EQ(StringUtils::DecompressGZIP(Base64::Encode(std::string("\x01\0\0\0", 4) + stream)), "h");
+    EXPECT_EQ(StringUtils::DecompressGZIP(Base64::Encode(std::string("\xFF\xFF\xFF\x7F") + stream)), "hello");
+    EXPECT_THROW(StringUtils::DecompressGZIP(Base64::Encode(std::string("\x05\0\0\0", 4))), Error);
+    const std::pair<const char*, std::array<bool, 3>> cases[] = {
+        {"", {false, false, false}},   {"abc", {true, true, true}},    {"ab1", {false, true, true}},
+        {"a_1", {false, false, true}}, {"a-1", {false, false, false}}, {"\xC3\xA9", {false, false, false}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(StringUtils::IsAlpha(text), expected[0]) << text;
+        EXPECT_EQ(StringUtils::IsAlphaNumeric(text), expected[1]) << text;
+        EXPECT_EQ(StringUtils::IsAlphaNumericWithUnderscore(text), expected[2]) << text;
+    }
 }
 
 TEST(ExcelTextDatabase, KeepsTheRowsBeforeAFault) {

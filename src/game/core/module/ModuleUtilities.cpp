@@ -1,5 +1,7 @@
 #include "game/core/module/ModuleUtilities.h"
 
+#include "game/core/text/StringUtil.h"
+
 namespace {
 constexpr size_t kLengthPrefixBytes = 4;
 
@@ -15,23 +17,21 @@ constexpr LanguageRow kModuleLanguages[] = {
     {PT_BR, "pt", "Português (BR)"}, {RU, "ru", "русский язык"}, {TR, "tr", "Türkçe"}};
 } // namespace
 
+// The module's tests and compact form are the SDK layer's; only the reading of a damaged form differs.
 bool StringUtils::IsAlpha(const std::string& text) {
-    return Regex("^[a-zA-Z]+$").IsMatch(text);
+    return StringUtil::IsAlpha(text);
 }
 
 bool StringUtils::IsAlphaNumeric(const std::string& text) {
-    return Regex("^[a-zA-Z0-9]+$").IsMatch(text);
+    return StringUtil::IsAlphaNumeric(text);
 }
 
 bool StringUtils::IsAlphaNumericWithUnderscore(const std::string& text) {
-    return Regex("^[a-zA-Z0-9_]+$").IsMatch(text);
+    return StringUtil::IsAlphaNumericWithUnderscore(text);
 }
 
 std::string StringUtils::CompressGZIP(const std::string& text) {
-    std::string bytes;
-    for (size_t i = 0; i < kLengthPrefixBytes; ++i)
-        bytes += static_cast<char>(text.size() >> (8 * i));
-    return Base64::Encode(bytes + Gzip::Compress(text));
+    return StringUtil::CompressGZIP(text);
 }
 
 std::string StringUtils::DecompressGZIP(const std::string& compressedText) {
