@@ -5,6 +5,7 @@
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/records/files/FeatureRecords.h"
+#include "game/persistence/records/files/RewardRecords.h"
 #include "game/persistence/records/files/SaveData_InnerMetrics.h"
 #include "game/persistence/records/files/SaveData_ObjectDefState.h"
 #include "game/persistence/records/files/SaveData_PurchaseHistory.h"
@@ -19,6 +20,7 @@
 #include "game/persistence/records/objects/CreatureRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
+#include "game/persistence/records/player/BuffRecords.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
@@ -494,6 +496,27 @@ TEST_F(RecordFormats, AdShopEntriesComeBackInTheStoredOrderAndReplaceWhatWasTher
     // The time is the one field that must be there.
     EXPECT_THROW(stale()->Import(ZoSyncObject(R"({"1":{}})")), std::exception);
     EXPECT_FALSE(ReadForm(stale(), Layout("2 'soon 0"), false));
+}
+
+// These lists read only their own format: an older one is reported, without the restore prefix, and leaves the list.
+TEST_F(RecordFormats, ListsOfOneFormatReportAnOlderOneAndKeepWhatTheyHeld) {
+    const auto home = MakeShared<SaveData_HomeRewardList>();
+    home->m_panelDelayBringHomeList.push_back(MakeShared<SaveData_RewardItem>());
+    const auto buffs = MakeShared<SaveData_BuffImproveManager>();
+    buffs->m_buffList.push_back(MakeShared<SaveData_BuffImprove>());
+    EXPECT_TRUE(ReadForm(home, Layout("29"), false));
+    EXPECT_TRUE(ReadForm(buffs, Layout("20"), false));
+    EXPECT_THAT(errors, HasSubstr("Unsupported save format (29) when loading: SaveData_HomeRewardList"));
+    EXPECT_THAT(errors, HasSubstr("Unsupported save format (20) when loading: SaveData_BuffImproveManager"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("Restore")));
+    EXPECT_EQ(home->m_panelDelayBringHomeList.size(), 1u);
+    EXPECT_EQ(buffs->m_buffList.size(), 1u);
+    errors.clear();
+    EXPECT_TRUE(ReadForm(home, Layout("30 0"), false));
+    EXPECT_TRUE(ReadForm(buffs, Layout("21 0"), false));
+    EXPECT_TRUE(home->m_panelDelayBringHomeList.empty());
+    EXPECT_TRUE(buffs->m_buffList.empty());
+    EXPECT_EQ(errors, "");
 }
 
 TEST_F(RecordFormats, PartsOfThePlayerRecordReportOnlyWhatTheyCannotRead) {

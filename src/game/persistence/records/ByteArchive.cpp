@@ -13,10 +13,13 @@ int ByteArchive::Version(int written) {
 }
 
 bool ByteArchive::SupportedVersion(int written, const std::string& typeName, const std::string& streamPrefix) {
-    if (Version(written) >= 1)
+    return VersionFrom(1, written, typeName, IsStream() ? streamPrefix : "");
+}
+
+bool ByteArchive::VersionFrom(int lowest, int written, const std::string& typeName, const std::string& prefix) {
+    if (Version(written) >= lowest)
         return true;
-    GuiManager::ErrorMessage(
-        Concat(IsStream() ? streamPrefix : "", "Unsupported save format (", m_format, ") when loading: ", typeName));
+    GuiManager::ErrorMessage(Concat(prefix, "Unsupported save format (", m_format, ") when loading: ", typeName));
     return false;
 }
 

@@ -23,6 +23,8 @@ public:
     int Version(int written);
     // Version(), reporting a number below 1. The stream form's report starts with the prefix.
     bool SupportedVersion(int written, const std::string& typeName, const std::string& streamPrefix = "Restore ");
+    // Version(), reporting a number below `lowest`, after the prefix, in either form.
+    bool VersionFrom(int lowest, int written, const std::string& typeName, const std::string& prefix = "");
     bool Since(int format) const { return m_format >= format; }
 
     template <class T>

@@ -28,24 +28,26 @@ float SaveUtils::GetFloat2(const std::string& collection, const std::string& key
     return HasKey2(collection, key) ? Parse::Float(GetString2(collection, key)).value_or(0) : defaultValue;
 }
 
-void SaveDB::SetInt(const std::string& key, int value) {
+template <class T>
+void SaveDB::Keep(const std::string& key, T value, void (*store)(const std::string&, T)) {
     data[key] = ToText(value);
-    SaveUtils::SetInt(GetID(key), value);
+    store(GetID(key), value);
+}
+
+void SaveDB::SetInt(const std::string& key, int value) {
+    Keep(key, value, SaveUtils::SetInt);
 }
 
 void SaveDB::SetLong(const std::string& key, int64_t value) {
-    data[key] = ToText(value);
-    SaveUtils::SetLong(GetID(key), value);
+    Keep(key, value, SaveUtils::SetLong);
 }
 
 void SaveDB::SetFloat(const std::string& key, float value) {
-    data[key] = ToText(value);
-    SaveUtils::SetFloat(GetID(key), value);
+    Keep(key, value, SaveUtils::SetFloat);
 }
 
 void SaveDB::SetBool(const std::string& key, bool value) {
-    data[key] = ToText(value);
-    SaveUtils::SetBool(GetID(key), value);
+    Keep(key, value, SaveUtils::SetBool);
 }
 
 void SaveDB::SetString(const std::string& key, const std::string& value) {

@@ -53,6 +53,11 @@ protected:
 
     std::string name;
     std::map<std::string, std::string> data;
+
+private:
+    // Remembers the value's text and stores the value under the view's key.
+    template <class T>
+    void Keep(const std::string& key, T value, void (*store)(const std::string&, T));
 };
 
 } // namespace Oxa::SaveData

@@ -2,7 +2,6 @@
 
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
-#include "game/ui/text/GuiManager.h"
 
 void SaveData_RewardItem::VisitSync(SyncArchive& sync) {
     sync.Run(SyncData_RewardItem::Keys::PrefabName, m_prefabName, m_num, m_source);
@@ -20,9 +19,6 @@ void SaveData_HomeRewardList::VisitSync(SyncArchive& sync) {
 }
 
 void SaveData_HomeRewardList::VisitBinary(ByteArchive& bytes) {
-    if (const int format = bytes.Version(Format); format < Format)
-        GuiManager::ErrorMessage(
-            Concat("Unsupported save format (", format, ") when loading: SaveData_HomeRewardList"));
-    else
+    if (bytes.VersionFrom(Format, Format, "SaveData_HomeRewardList"))
         bytes.Value(m_panelDelayBringHomeList);
 }

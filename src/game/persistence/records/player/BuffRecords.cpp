@@ -2,7 +2,6 @@
 
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
-#include "game/ui/text/GuiManager.h"
 
 namespace {
 
@@ -42,9 +41,6 @@ void SaveData_BuffImproveManager::VisitSync(SyncArchive& sync) {
 }
 
 void SaveData_BuffImproveManager::VisitBinary(ByteArchive& bytes) {
-    if (const int format = bytes.Version(kBuffFormat); format < kBuffFormat)
-        GuiManager::ErrorMessage(
-            Concat("Unsupported save format (", format, ") when loading: SaveData_BuffImproveManager"));
-    else
+    if (bytes.VersionFrom(kBuffFormat, kBuffFormat, "SaveData_BuffImproveManager"))
         bytes.Value(m_buffList);
 }
