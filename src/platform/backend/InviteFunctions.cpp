@@ -106,16 +106,16 @@ int InviteFunctions::LevelOf(const std::string& playerId) const {
     return Profile(playerId)["level"].AsInt();
 }
 
-bool InviteFunctions::IsInviteeOfCaller(const std::string& uid) const {
-    return m_server.backend.Find("SELECT 1 FROM invite_bindings WHERE invitee = ? AND inviter = ?", {uid, Caller()})
-        .has_value();
+void InviteFunctions::CheckInviteeOfCaller(const std::string& uid) const {
+    if (!m_server.backend.Find("SELECT 1 FROM invite_bindings WHERE invitee = ? AND inviter = ?", {uid, Caller()}))
+        throw InviteRefusal("no_invitee");
 }
 
-std::optional<std::pair<std::string, std::string>> InviteFunctions::TreeWith(const std::string& uid) const {
+std::pair<std::string, std::string> InviteFunctions::TreeWith(const std::string& uid) const {
     for (const auto& [inviter, invitee] : {std::pair(Caller(), uid), std::pair(uid, Caller())})
         if (m_server.backend.Find("SELECT 1 FROM invite_trees WHERE inviter = ? AND invitee = ?", {inviter, invitee}))
             return std::pair(inviter, invitee);
-    return std::nullopt;
+    throw InviteRefusal("no_tree");
 }
 
 Json InviteFunctions::Tree(const std::string& inviter, const std::string& invitee) const {
@@ -236,8 +236,7 @@ Json InviteFunctions::BindInviter(const Json& parameters) {
 
 Json InviteFunctions::ShowNewInvitee(const Json& parameters) {
     const std::string uid = InviteUidOf(parameters, "friend_uid");
-    if (!IsInviteeOfCaller(uid))
-        throw InviteRefusal("no_invitee");
+    CheckInviteeOfCaller(uid);
     m_server.backend.Run("UPDATE invite_bindings SET join_tip = 0 WHERE invitee = ?", {uid});
     return Record();
 }
@@ -245,14 +244,12 @@ Json InviteFunctions::ShowNewInvitee(const Json& parameters) {
 Json InviteFunctions::Donate(const Json& parameters) {
     const std::string uid = InviteUidOf(parameters, "friend_uid");
     const auto tree = TreeWith(uid);
-    if (!tree)
-        throw InviteRefusal("no_tree");
-    const bool asInviter = tree->first == Caller();
+    const bool asInviter = tree.first == Caller();
     m_server.backend.Run(asInviter ? "UPDATE invite_trees SET progress = progress + 1, last_donate = ?, donate_inviter "
                                      "= ? WHERE inviter = ? AND invitee = ?"
                                    : "UPDATE invite_trees SET progress = progress + 1, last_donate = ?, donate_invitee "
                                      "= ? WHERE inviter = ? AND invitee = ?",
-                         {Caller(), Caller(), tree->first, tree->second});
+                         {Caller(), Caller(), tree.first, tree.second});
     if (!Population::IsSimulated(uid))
         m_server.documents.PushMessageTo(uid, "invite_donate", std::to_string(InviteNowMs()));
     return Record();
@@ -261,9 +258,7 @@ Json InviteFunctions::Donate(const Json& parameters) {
 Json InviteFunctions::ClaimDonate(const Json& parameters) {
     const std::string uid = InviteUidOf(parameters, "friend_uid");
     const auto found = TreeWith(uid);
-    if (!found)
-        throw InviteRefusal("no_tree");
-    const Json tree = Tree(found->first, found->second);
+    const Json tree = Tree(found.first, found.second);
     const std::string& me = Caller();
     const bool reached = tree["progress"].AsDouble() >= Rules()["donate_max"].AsInt(10);
     // The rule of the module's own check: the caller is the recorded donor of a side that has not claimed.
@@ -273,17 +268,16 @@ Json InviteFunctions::ClaimDonate(const Json& parameters) {
                                        me == tree["invitee_uid"].AsString()));
     if (!mayClaim)
         throw InviteRefusal("cannot_claim");
-    m_server.backend.Run(found->first == me
+    m_server.backend.Run(found.first == me
                              ? "UPDATE invite_trees SET claim_inviter = 1 WHERE inviter = ? AND invitee = ?"
                              : "UPDATE invite_trees SET claim_invitee = 1 WHERE inviter = ? AND invitee = ?",
-                         {found->first, found->second});
+                         {found.first, found.second});
     return Record();
 }
 
 Json InviteFunctions::AssignPos(const Json& parameters) {
     const std::string uid = InviteUidOf(parameters, "assign_uid");
-    if (!IsInviteeOfCaller(uid))
-        throw InviteRefusal("no_invitee");
+    CheckInviteeOfCaller(uid);
     m_server.backend.Run("UPDATE invite_bindings SET assign_pos = ?, assigned = 1 WHERE invitee = ?",
                          {parameters["assign_pos"].ToString(), uid});
     return Record();
@@ -292,8 +286,7 @@ Json InviteFunctions::AssignPos(const Json& parameters) {
 void InviteFunctions::LevelMark(const Json& parameters, const char* levelKey, const char* column) {
     const std::string uid = InviteUidOf(parameters, "friend_uid");
     const int level = InviteIntOf(parameters, levelKey);
-    if (!IsInviteeOfCaller(uid))
-        throw InviteRefusal("no_invitee");
+    CheckInviteeOfCaller(uid);
     bool listed = false;
     const Json rules = Rules();
     for (const Json& reward : rules["level_progress_reward"].Items())

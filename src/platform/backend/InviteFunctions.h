@@ -30,9 +30,10 @@ private:
     Json Rules() const;
     Json Profile(const std::string& playerId) const;
     int LevelOf(const std::string& playerId) const;
-    bool IsInviteeOfCaller(const std::string& uid) const;
-    // The tree of the caller and that player, whichever invited the other: inviter, invitee.
-    std::optional<std::pair<std::string, std::string>> TreeWith(const std::string& uid) const;
+    // Refuses a player whom the caller did not invite as "no_invitee".
+    void CheckInviteeOfCaller(const std::string& uid) const;
+    // The tree of the caller and that player, whichever invited the other: inviter, invitee. Refused as "no_tree".
+    std::pair<std::string, std::string> TreeWith(const std::string& uid) const;
     Json Tree(const std::string& inviter, const std::string& invitee) const;
     int TotalFruit() const;
     void LevelMark(const Json& parameters, const char* levelKey, const char* column);

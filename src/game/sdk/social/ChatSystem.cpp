@@ -54,6 +54,14 @@ const std::string& MyId() {
     return FirebaseSystem::Instance()->FirebaseID();
 }
 
+// Whether the player may take one of the `places` that another player's message offers: some are left, and none is
+// the player's already.
+bool OpenToMe(const ChatMsgProfileCore& message, const std::optional<ProfileMap>& taken, int places) {
+    if (message.IsMyself() || places < 1)
+        return false;
+    return !taken || (CountOf(taken) < places && !Holds(taken, MyId()));
+}
+
 } // namespace ChatParts
 } // namespace
 
@@ -178,13 +186,7 @@ bool ChatMsg_Helps::CanClaim() const {
 }
 
 bool ChatMsg_Helps::CanHelp() const {
-    if (IsMyself() || need_helps < 1)
-        return false;
-    if (!current_helps)
-        return true;
-    if (CountOf(current_helps) >= need_helps)
-        return false;
-    return !Holds(current_helps, MyId());
+    return OpenToMe(*this, current_helps, need_helps);
 }
 
 bool ChatMsg_Helps::HadHelp() const {
@@ -219,13 +221,7 @@ Json ChatMsg_Share::ToJson() const {
 }
 
 bool ChatMsg_Share::CanClaim() const {
-    if (IsMyself() || share_count < 1)
-        return false;
-    if (!claimed)
-        return true;
-    if (CountOf(claimed) >= share_count)
-        return false;
-    return !Holds(claimed, MyId());
+    return OpenToMe(*this, claimed, share_count);
 }
 
 // ---- the ordered store ----
