@@ -8,6 +8,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/EventBarNews.h"
+#include "game/events/live/EventRewardDialog.h"
 #include "game/level/LevelData.h"
 #include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -23,7 +24,6 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
-#include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -146,16 +146,6 @@ void TintSprites(Ref<DrawnObject> object, Color color) {
         return;
     for (const auto& sprite : object->m_root->GetComponentsInChildren<SpriteRenderer>(true))
         sprite->SetColor(color);
-}
-
-void QueueGoalDialog(const Shared<MatchObjectDefinition>& definition) {
-    static int queued = 0;
-    const std::string body = Format(ScriptLocalization::Get("Script/Event_Reward_Description"), 1, definition->Name());
-    const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        ScriptLocalization::Get("Script/Event_Reward_Title"), body, ScriptLocalization::Get("Script/Button_Okay"), true,
-        definition, true);
-    dialog->SetUniqueID(Concat("league_goal_reward_", ++queued));
-    UIManager::Instance()->AddToWaitShowList(dialog, UIShowLayer::Popup);
 }
 
 // The free-card ad's spacing in seconds from "ad_event_chest", −2 when it cannot be read.
@@ -385,7 +375,7 @@ void LeagueEventLevelController::GiveGoalReward() {
             const auto definition = reward.name.empty() ? nullptr : MatchObjectDefinition::GetDefinition(reward.name);
             if (!definition)
                 continue;
-            QueueGoalDialog(definition);
+            EventRewardDialog::Queue(definition, "league_goal_reward_");
             SaveLoad::AddItemToSavedBringHomeRewards(definition->PrefabName);
         }
     }

@@ -6,6 +6,7 @@
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/EventBarNews.h"
 #include "game/events/live/EventPanelData.h"
+#include "game/events/live/EventRewardDialog.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/events/passes/NewPassManager.h"
@@ -17,7 +18,6 @@
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
-#include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -34,13 +34,6 @@ constexpr int kPassReminderLevel = 4;
 
 void SaveTheRecords() {
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
-}
-
-ModalGeneric1ButtonDefinition::Record RewardDialog(const Shared<MatchObjectDefinition>& definition, int count) {
-    return ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        ScriptLocalization::Get("Script/Event_Reward_Title"),
-        Format(ScriptLocalization::Get("Script/Event_Reward_Description"), count, definition->Name()),
-        ScriptLocalization::Get("Script/Button_Okay"), true, definition, true);
 }
 
 bool IsPassBought() {
@@ -79,7 +72,7 @@ void ZoEventManager::PayTier(const Shared<SaveData_Event>& record, int tier, Vec
                 }
                 SaveLoad::AddItemToSavedBringHomeRewards(name);
             }
-            UIManager::Instance()->AddLastWaitShowList(RewardDialog(definition, 1));
+            UIManager::Instance()->AddLastWaitShowList(EventRewardDialog::Of(definition));
             SaveTheRecords();
         }
     }
@@ -287,6 +280,6 @@ void ZoEventManager::OnPayAgainRewardGems(int index) {
             SaveTheRecords();
         }
     }
-    UIManager::Instance()->ShowUI(RewardDialog(definition, 1));
+    UIManager::Instance()->ShowUI(EventRewardDialog::Of(definition));
     HighlightReceivedRewards();
 }

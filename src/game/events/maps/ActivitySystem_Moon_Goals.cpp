@@ -3,6 +3,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardItem.h"
+#include "game/events/live/EventRewardDialog.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
@@ -13,10 +14,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/ZoSaveLoad.h"
-#include "game/ui/dialogs/ModalGenericDefinitions.h"
-#include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
-#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -43,17 +41,6 @@ RewardTargetType PackTarget(const std::string& target) {
 
 int ParsedInt(const Json& value) {
     return Parse::Int(value.ToString()).value_or(0);
-}
-
-// Each unit has a dialog of its own: the wait list drops a record that matches the one showing or next in line.
-void QueueGoalRewardDialog(const Shared<MatchObjectDefinition>& definition) {
-    static int queued = 0;
-    const std::string body = Format(ScriptLocalization::Get("Script/Event_Reward_Description"), 1, definition->Name());
-    const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        ScriptLocalization::Get("Script/Event_Reward_Title"), body, ScriptLocalization::Get("Script/Button_Okay"), true,
-        definition, true);
-    dialog->SetUniqueID(Concat("goal_reward_", ++queued));
-    UIManager::Instance()->AddToWaitShowList(dialog, UIShowLayer::Popup);
 }
 
 } // namespace
@@ -84,7 +71,7 @@ void ActivitySystem_Moon::GiveGoalReward() {
         if (!definition)
             continue;
         for (int unit = 0; unit < reward->Num(); ++unit) {
-            QueueGoalRewardDialog(definition);
+            EventRewardDialog::Queue(definition, "goal_reward_");
             if (PlayState::InAHomeArea())
                 Level::DropLevelLootOrb(Level::CreateLevelLootOrb({DrawnObject::Create_SaveData(definition)}));
             else

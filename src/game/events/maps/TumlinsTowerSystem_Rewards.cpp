@@ -3,6 +3,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/EventBarNews.h"
+#include "game/events/live/EventRewardDialog.h"
 #include "game/events/maps/TumlinsTowerCloud.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -14,10 +15,8 @@
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
-#include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
-#include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/definitions/OnTapBehaviorDefinition.h"
 #include "game/world/loot/LootTable.h"
@@ -27,17 +26,6 @@ namespace {
 constexpr std::array<int, 4> kTowerCardCosts = {TumlinsTowerSystem::card1Cost, TumlinsTowerSystem::card2Cost,
                                                 TumlinsTowerSystem::card3Cost, TumlinsTowerSystem::card4Cost};
 
-// Each unit has a dialog of its own: the wait list drops a record that matches the one showing or next in line.
-void QueueTowerRewardDialog(const Shared<MatchObjectDefinition>& definition) {
-    static int queued = 0;
-    const std::string body = Format(ScriptLocalization::Get("Script/Event_Reward_Description"), 1, definition->Name());
-    const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-        ScriptLocalization::Get("Script/Event_Reward_Title"), body, ScriptLocalization::Get("Script/Button_Okay"), true,
-        definition, true);
-    dialog->SetUniqueID(Concat("tower_reward_", ++queued));
-    UIManager::Instance()->AddToWaitShowList(dialog, UIShowLayer::Popup);
-}
-
 // An object reward goes home with the player, one object a unit; anything else is not given on the way.
 void BringHome(const GiftReward& reward) {
     Shared<MatchObjectDefinition> definition;
@@ -45,7 +33,7 @@ void BringHome(const GiftReward& reward) {
         return;
     for (int i = 0; i < reward.num; ++i)
         SaveLoad::AddItemToSavedBringHomeRewards(reward.name);
-    QueueTowerRewardDialog(definition);
+    EventRewardDialog::Queue(definition, "tower_reward_");
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
 }
 
@@ -150,7 +138,7 @@ void TumlinsTowerSystem::GiveGoalReward(const std::string& eventID) {
         if (reward.name.empty() || !MatchObjectDefinition::TryGetValue(reward.name, definition))
             continue;
         for (int i = 0; i < reward.num; ++i) {
-            QueueTowerRewardDialog(definition);
+            EventRewardDialog::Queue(definition, "tower_reward_");
             SaveLoad::AddItemToSavedBringHomeRewards(reward.name);
         }
     }
@@ -202,7 +190,7 @@ void TumlinsTowerSystem::PayPassTiers(const std::string& eventID) {
         UIGlobal::GiveReward_WithTip("", std::vector<GiftReward>{reward}, EnumEconEarnType::REWARDED, false, false);
         Shared<MatchObjectDefinition> definition;
         if (MatchObjectDefinition::TryGetValue(reward.name, definition))
-            QueueTowerRewardDialog(definition);
+            EventRewardDialog::Queue(definition, "tower_reward_");
     }
 }
 

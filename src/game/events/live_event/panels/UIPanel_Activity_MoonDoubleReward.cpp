@@ -4,6 +4,7 @@
 #include "game/core/services/MDConsts.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/EventPanelData.h"
+#include "game/events/live/EventRewardDialog.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -11,7 +12,6 @@
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
-#include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -240,11 +240,8 @@ void UIPanel_Activity_MoonDoubleReward::ShowNextRewardOrHidePopup(bool first) {
             MatchObjectDefinition::GetDefinition(UIGlobal::GetGiftRewardShowPrefabName(name));
         if (!definition)
             continue;
-        const std::string body =
-            Format(ScriptLocalization::Get("Script/Event_Reward_Description"), 1, definition->Name());
-        const auto dialog = ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-            ScriptLocalization::Get("Script/Event_Reward_Title"), body, ScriptLocalization::Get("Script/Button_Okay"),
-            true, definition, true, Bind(this, [this] { ShowNextRewardOrHidePopup(false); }), UIShowLayer::PopupNear);
+        const auto dialog = EventRewardDialog::Of(definition, Bind(this, [this] { ShowNextRewardOrHidePopup(false); }),
+                                                  UIShowLayer::PopupNear);
         UIManager::Instance()->OpenUIPanel(dialog, UIShowLayer::PopupNear,
                                            first ? ShowUIType::AddFirst : ShowUIType::ReplaceFirst);
         return;
