@@ -1,5 +1,6 @@
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/Component_ShakeWatcher.h"
+#include "game/presentation/animation/IdleMotion.h"
 #include "game/presentation/animation/PosedObject.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/world/objects/DrawnObject.h"
@@ -355,6 +356,37 @@ TEST(TweenOnAPose, EachTweenOfAWorldObjectMovesThePartThatItNamesAndTellsTheObje
         EXPECT_EQ(pose->heard, heard) << what;
         Destroy(pose->root);
     }
+}
+
+// Both idle motions stop at once when disabled, stay still while disabled, and start again once enabled.
+TEST(IdleMotions, ADisabledMotionStopsOnceAndStaysStillUntilEnabled) {
+    const Ref<StandInPose> pose = StandInPose::Make();
+    const Ref<Component_BaseAnimTween> world = pose->Object()->AddComponent<Component_BaseAnimTween>();
+    const Ref<SceneObject> plainObject = SceneObject::Create("Plain");
+    const Ref<Component_GameObjBaseAnimTween> plain = plainObject->AddComponent<Component_GameObjBaseAnimTween>();
+    world->m_TweenPosX = plain->m_TweenPosX = 1;
+    world->StartAnim();
+    plain->Update();
+    ASSERT_TRUE(Tweens::Count(pose->Object()) > 0 && plain->IsStartAnim() && Tweens::Count(plainObject) > 0);
+
+    world->DisableAnim();
+    plain->DisableAnim();
+    EXPECT_EQ(Tweens::Count(pose->Object()), 0);
+    EXPECT_FALSE(plain->IsStartAnim());
+    EXPECT_EQ(Tweens::Count(plainObject), 0);
+    plain->Update();
+    EXPECT_FALSE(plain->IsStartAnim());
+    // A second disabling stops nothing: a motion started meanwhile by hand runs on.
+    world->StartAnim();
+    world->DisableAnim();
+    EXPECT_GT(Tweens::Count(pose->Object()), 0);
+
+    plain->EnableAnim();
+    plain->Update();
+    EXPECT_TRUE(plain->IsStartAnim());
+    EXPECT_GT(Tweens::Count(plainObject), 0);
+    Destroy(pose->root);
+    Destroy(plainObject);
 }
 
 } // namespace

@@ -21,6 +21,11 @@ UberBounds IdleMotion::DriftBounds(Vec2 origin) const {
             origin.y + std::min(0.f, m_TweenPosY), origin.y + std::max(0.f, m_TweenPosY)};
 }
 
+void IdleMotion::DisableAnim() {
+    if (std::exchange(m_enabled, false))
+        StopAnim();
+}
+
 void Component_BaseAnimTween::OnStart() {
     Setup();
 }
@@ -112,11 +117,6 @@ void Component_BaseAnimTween::StopAnim() {
     ResetRest();
 }
 
-void Component_BaseAnimTween::DisableAnim() {
-    if (std::exchange(m_enabled, false))
-        StopAnim();
-}
-
 std::optional<UberBounds> Component_BaseAnimTween::GetMovementBounds() {
     if (!Setup())
         return std::nullopt;
@@ -161,11 +161,6 @@ void Component_GameObjBaseAnimTween::StopAnim() {
     m_animationPlaying = false;
     Tweens::StopNamed(Object(), kPlainIdle);
     ResetRest();
-}
-
-void Component_GameObjBaseAnimTween::DisableAnim() {
-    if (std::exchange(m_enabled, false))
-        StopAnim();
 }
 
 UberBounds Component_GameObjBaseAnimTween::GetMovementBounds() const {

@@ -21,6 +21,11 @@ public:
     float m_TweenScale = 0;
     bool m_pullOverallMovementScaleFactorFromRoot = false;
 
+    virtual void StopAnim() = 0;
+    void EnableAnim() { m_enabled = true; }
+    // Stops the motion once, when it was enabled.
+    void DisableAnim();
+
 protected:
     bool Drifts() const { return m_TweenPosX != 0 || m_TweenPosY != 0; }
     Ease TurnEase() const { return m_RotLoop == LoopType::Loop ? Ease::Linear : m_RotEase; }
@@ -38,9 +43,7 @@ public:
     void Update() override;
 
     void StartAnim();
-    void StopAnim();
-    void EnableAnim() { m_enabled = true; }
-    void DisableAnim();
+    void StopAnim() override;
     bool IsStartAnim() const { return m_startAnim; }
     std::optional<UberBounds> GetMovementBounds();
 
@@ -78,9 +81,7 @@ public:
     void Update() override;
 
     void StartAnim();
-    void StopAnim();
-    void EnableAnim() { m_enabled = true; }
-    void DisableAnim();
+    void StopAnim() override;
     bool IsStartAnim() const { return m_animationPlaying; }
     UberBounds GetMovementBounds() const;
 
