@@ -27,11 +27,7 @@ CollectCardSystem& Model() {
 }
 
 std::vector<Ref<SceneObject>> AlbumStars(const UiNode& parent, const std::string& name, const char* picture) {
-    const UiNode row = parent.Row(name).Gap(1);
-    std::vector<Ref<SceneObject>> stars;
-    for (int k = 0; k < Item_CollectCard::kStars; ++k)
-        stars.push_back(row.Image(Concat("Star", k + 1), picture, kAlbumStar));
-    return stars;
+    return BuildCardStars(parent.Row(name).Gap(1), picture, kAlbumStar);
 }
 
 Ref<Oxa::TimerSystem> Timers() {
@@ -39,6 +35,13 @@ Ref<Oxa::TimerSystem> Timers() {
 }
 
 } // namespace
+
+std::vector<Ref<SceneObject>> BuildCardStars(const UiNode& row, const char* picture, float size) {
+    std::vector<Ref<SceneObject>> stars;
+    for (int k = 0; k < Item_CollectCard::kStars; ++k)
+        stars.push_back(row.Image(Concat("Star", k + 1), picture, size));
+    return stars;
+}
 
 void ShowCardStars(const std::vector<Ref<SceneObject>>& stars, int rarity) {
     for (int k = 0; k < int(stars.size()); ++k)

@@ -29,6 +29,8 @@ struct CardRewardSlots {
     bool Fill(const std::string& rewardKey, const std::vector<Ref<SceneObject>>* tips = nullptr) const;
 };
 
+// A card's five stars of `picture` and `size` in `row`, named Star1 to Star5.
+std::vector<Ref<SceneObject>> BuildCardStars(const UiNode& row, const char* picture, float size);
 // Lights the first `rarity` stars of a row.
 void ShowCardStars(const std::vector<Ref<SceneObject>>& stars, int rarity);
 

@@ -32,11 +32,7 @@ void JokerCards(const UiNode& parent, Ref<SceneObject>& common, Ref<SceneObject>
 }
 
 std::vector<Ref<SceneObject>> ChooseStars(const UiNode& parent, const char* picture) {
-    const UiNode row = parent.Row("Stars").Gap(1).At(0, -Item_ChooseCard::kHeight / 2 + 30);
-    std::vector<Ref<SceneObject>> stars;
-    for (int k = 0; k < 5; ++k)
-        stars.push_back(row.Image(Concat("Star", k + 1), picture, kChooseStar));
-    return stars;
+    return BuildCardStars(parent.Row("Stars").Gap(1).At(0, -Item_ChooseCard::kHeight / 2 + 30), picture, kChooseStar);
 }
 
 } // namespace

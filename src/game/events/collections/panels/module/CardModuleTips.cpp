@@ -15,11 +15,7 @@ CollectCardSystem& TipModel() {
 }
 
 std::vector<Ref<SceneObject>> TipStars(const UiNode& parent, const char* picture) {
-    const UiNode row = parent.Row("Stars").Gap(2).At(0, -UIPanel_CardTip::kHeight / 2 + 52);
-    std::vector<Ref<SceneObject>> stars;
-    for (int k = 0; k < 5; ++k)
-        stars.push_back(row.Image(Concat("Star", k + 1), picture, kTipStar));
-    return stars;
+    return BuildCardStars(parent.Row("Stars").Gap(2).At(0, -UIPanel_CardTip::kHeight / 2 + 52), picture, kTipStar);
 }
 
 std::string GroupSprite(const std::string& groupName) {
