@@ -254,13 +254,15 @@ std::optional<ActivitySystem_FindTreasureNew::Board> ActivitySystem_FindTreasure
     return std::nullopt;
 }
 
-void ActivitySystem_FindTreasureNew::ParsePoint_Init(const Json& reply) {
+bool ActivitySystem_FindTreasureNew::IsWeeklyReply(const Json& reply, const Action<>& daily) const {
     const auto board = BoardOf(reply);
-    if (!board || reply.Size() == 0)
-        return;
-    if (*board == Board::Daily)
-        return ScoreEventBase::ParsePoint_Init(reply);
-    if (!ReplyOk(reply))
+    if (board == Board::Daily)
+        daily();
+    return board == Board::Weekly;
+}
+
+void ActivitySystem_FindTreasureNew::ParsePoint_Init(const Json& reply) {
+    if (reply.Size() == 0 || !IsWeeklyReply(reply, [&] { ScoreEventBase::ParsePoint_Init(reply); }) || !ReplyOk(reply))
         return;
     weekLeaderBoardID = reply["leaderboard"].ToString();
     if (const auto rank = Parse::Int(reply["rank"].ToString()))
@@ -270,21 +272,15 @@ void ActivitySystem_FindTreasureNew::ParsePoint_Init(const Json& reply) {
 }
 
 void ActivitySystem_FindTreasureNew::ParsePoint_Update(const Json& reply) {
-    const auto board = BoardOf(reply);
-    if (!board)
+    if (!IsWeeklyReply(reply, [&] { ScoreEventBase::ParsePoint_Update(reply); }))
         return;
-    if (*board == Board::Daily)
-        return ScoreEventBase::ParsePoint_Update(reply);
     if (const auto rank = Parse::Int(reply["rank"].ToString()); rank && ReplyOk(reply))
         ShowRankChange(CurrentWeekLeaderBoardRank, *rank);
 }
 
 void ActivitySystem_FindTreasureNew::ParsePoint_GetRanks(const Json& reply) {
-    const auto board = BoardOf(reply);
-    if (!board)
+    if (!IsWeeklyReply(reply, [&] { ScoreEventBase::ParsePoint_GetRanks(reply); }))
         return;
-    if (*board == Board::Daily)
-        return ScoreEventBase::ParsePoint_GetRanks(reply);
     // The weekly rows go through the daily parser, then are moved to their own list.
     auto daily = std::move(rankingListDataList);
     const int dailyRank = CurrentLeaderBoardRank;
@@ -296,11 +292,8 @@ void ActivitySystem_FindTreasureNew::ParsePoint_GetRanks(const Json& reply) {
 }
 
 void ActivitySystem_FindTreasureNew::ParsePoint_ClaimRewards(const Json& reply) {
-    const auto board = BoardOf(reply);
-    if (!board)
+    if (!IsWeeklyReply(reply, [&] { ScoreEventBase::ParsePoint_ClaimRewards(reply); }))
         return;
-    if (*board == Board::Daily)
-        return ScoreEventBase::ParsePoint_ClaimRewards(reply);
     if (reply.Size() == 0 || !ReplyOk(reply))
         return;
     if (Parse::Int(reply["claimed"].ToString()) == 1) {

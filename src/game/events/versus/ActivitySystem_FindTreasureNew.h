@@ -90,4 +90,7 @@ private:
     // Which board a reply is for; none for a reply of another event's key.
     enum class Board { Daily, Weekly };
     std::optional<Board> BoardOf(const Json& reply) const;
+    // True for a reply of the weekly board; a reply of the daily board goes to `daily`, the score event's own reading,
+    // and one of neither is dropped.
+    bool IsWeeklyReply(const Json& reply, const Action<>& daily) const;
 };
