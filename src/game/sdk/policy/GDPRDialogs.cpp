@@ -427,20 +427,28 @@ void ConfirmationDialog::ConnectButtons() {
     Connect(closeButton, [this] { dialogController->HideDialog(true); });
 }
 
-// --- Success ---
+// --- The dialogs that only tell: success, deleted data and error ---
 
-bool SuccessDialog::RequestShow(const Options&) {
+bool TellingDialog::RequestShow(const Options&) {
     return Activate();
 }
 
-void SuccessDialog::Retranslate() {
-    Write(successTitle, Phrase(P::Success_Title));
-    Write(successBody, Phrase(P::Success_Body));
-    Caption(okButton, Phrase(P::Success_Ok));
+void TellingDialog::WriteNotice(const Ref<Label>& title, const Ref<Label>& body, const Notice& notice) {
+    Write(title, Phrase(notice.title));
+    Write(body, Phrase(notice.body));
+    Caption(okButton, Phrase(notice.ok));
 }
 
-void SuccessDialog::ConnectButtons() {
-    Connect(okButton, [this] { dialogController->HideDialog(false); });
+void TellingDialog::ClickOk() {
+    dialogController->HideDialog(false);
+}
+
+void TellingDialog::ConnectButtons() {
+    Connect(okButton, [this] { ClickOk(); });
+}
+
+void SuccessDialog::Retranslate() {
+    WriteNotice(successTitle, successBody, {P::Success_Title, P::Success_Body, P::Success_Ok});
 }
 
 // --- Delete my data, and its confirmation ---
@@ -484,23 +492,13 @@ void DeleteMyDataConfirmationDialog::Retranslate() {
                   deleteMyDataConfirmationConfirmationBody);
 }
 
-// --- Deleted data ---
-
-bool DeletedDataDialog::RequestShow(const Options&) {
-    return Activate();
-}
-
 void DeletedDataDialog::Retranslate() {
-    Write(deletedDataTitle, Phrase(P::DeletedData_Title));
-    Write(deletedDataBody, Phrase(P::DeletedData_Body));
-    Caption(okButton, Phrase(P::DeletedData_Ok));
+    WriteNotice(deletedDataTitle, deletedDataBody, {P::DeletedData_Title, P::DeletedData_Body, P::DeletedData_Ok});
 }
 
-void DeletedDataDialog::ConnectButtons() {
-    Connect(okButton, [this] { dialogController->HideDialogWithDeletedDataResult(); });
+void DeletedDataDialog::ClickOk() {
+    dialogController->HideDialogWithDeletedDataResult();
 }
-
-// --- Error ---
 
 bool ErrorDialog::RequestShow(const Options& options) {
     connectionError = OptionFlag(options, DialogOptions::CONNECTION_ERROR);
@@ -509,11 +507,7 @@ bool ErrorDialog::RequestShow(const Options& options) {
 }
 
 void ErrorDialog::Retranslate() {
-    Write(errorTitle, Phrase(connectionError ? P::Connection_Error_Title : P::Error_Title));
-    Write(errorBody, Phrase(connectionError ? P::Connection_Error_Body : P::Error_Body));
-    Caption(okButton, Phrase(connectionError ? P::Connection_Error_Ok : P::Error_Ok));
-}
-
-void ErrorDialog::ConnectButtons() {
-    Connect(okButton, [this] { dialogController->HideDialog(false); });
+    WriteNotice(errorTitle, errorBody,
+                connectionError ? Notice{P::Connection_Error_Title, P::Connection_Error_Body, P::Connection_Error_Ok}
+                                : Notice{P::Error_Title, P::Error_Body, P::Error_Ok});
 }

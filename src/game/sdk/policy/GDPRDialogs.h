@@ -203,18 +203,34 @@ protected:
     void ConnectButtons() override;
 };
 
-class SuccessDialog : public GDPRDialogBase {
+// What the dialogs that only tell share: a title and a paragraph, answered by OK. Their phrases are what tells them
+// apart, and what OK does where the controller waits for the answer.
+class TellingDialog : public GDPRDialogBase {
 public:
-    Ref<Label> successTitle;
-    Ref<Label> successBody;
     Ref<Button> okButton;
 
     bool RequestShow(const Options& options) override;
-    DialogType GetDialogType() const override { return DialogType::Success; }
-    void Retranslate() override;
 
 protected:
+    struct Notice {
+        const char* title;
+        const char* body;
+        const char* ok;
+    };
+
+    void WriteNotice(const Ref<Label>& title, const Ref<Label>& body, const Notice& notice);
+    // Hides the dialog.
+    virtual void ClickOk();
     void ConnectButtons() override;
+};
+
+class SuccessDialog : public TellingDialog {
+public:
+    Ref<Label> successTitle;
+    Ref<Label> successBody;
+
+    DialogType GetDialogType() const override { return DialogType::Success; }
+    void Retranslate() override;
 };
 
 // What the two deleting dialogs share: a question in a title and two paragraphs, answered by yes or cancel or closed.
@@ -267,31 +283,25 @@ public:
     void Retranslate() override;
 };
 
-class DeletedDataDialog : public GDPRDialogBase {
+class DeletedDataDialog : public TellingDialog {
 public:
     Ref<Label> deletedDataTitle;
     Ref<Label> deletedDataBody;
-    Ref<Button> okButton;
 
-    bool RequestShow(const Options& options) override;
     DialogType GetDialogType() const override { return DialogType::DeletedData; }
     void Retranslate() override;
 
 protected:
-    void ConnectButtons() override;
+    void ClickOk() override;
 };
 
-class ErrorDialog : public GDPRDialogBase {
+class ErrorDialog : public TellingDialog {
 public:
     Ref<Label> errorTitle;
     Ref<Label> errorBody;
-    Ref<Button> okButton;
     bool connectionError = false;
 
     bool RequestShow(const Options& options) override;
     DialogType GetDialogType() const override { return DialogType::Error; }
     void Retranslate() override;
-
-protected:
-    void ConnectButtons() override;
 };
