@@ -6,6 +6,8 @@
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/VorivTwoTool.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -247,6 +249,33 @@ TEST_F(BoardRules, AnAutomaticProducerBooksItsDueChargesOnItsOwnClock) {
             EXPECT_NEAR((fountain->ChargeFinishDate_Auto - mg::ItemNow()).TotalSeconds(), 30 - c.dueSecondsAgo, 1);
         EXPECT_EQ(fountain->totalChargedCount, manualCharges) << "the hand-filled store is another clock";
     }
+}
+
+TEST_F(BoardRules, ABoxedItemIsNamedAndDescribedAfterTheItemItStandsFor) {
+    const auto named = [](const std::string& prefab) {
+        const auto item = MakeShared<VorivItemConfig>();
+        item->PrefabName = prefab;
+        return item;
+    };
+    const auto text = [](const char* term, const std::string& chain) {
+        return Text::Replace(ScriptLocalization::Get(term), "{0}", chain);
+    };
+    // An item named after another takes the chain of the first of its chain, which must have a name of its own.
+    const auto leaf = VorivItemConfig::Find("Leaf_1");
+    const std::string unnamed = std::exchange(leaf->locKey_Name, "Obj/Chain/Fruit Trees");
+    const std::string leafChain = ScriptLocalization::Get(leaf->locKey_Chain);
+    const auto boxed = named("Leaf_Boxed");
+    EXPECT_EQ(VorivTwoTool::GetTranslatedItemName(boxed), text("Obj/Name/itemBoxed", leafChain));
+    EXPECT_EQ(VorivTwoTool::GetTranslatedChainName(boxed), text("Obj/Name/itemBoxed", leafChain));
+    EXPECT_EQ(VorivTwoTool::GetTranslatedItemDesc(boxed), text("Obj/Desc/itemBoxed", leafChain));
+    EXPECT_NE(VorivTwoTool::GetTranslatedItemName(boxed), VorivTwoTool::GetTranslatedItemDesc(boxed));
+    // A chest of an item the table lacks names its chain with question marks.
+    EXPECT_EQ(VorivTwoTool::GetTranslatedItemName(named("Moss_RewardChest")), text("Obj/Name/RewarditemChest", "???"));
+    // Any other item keeps its own name and chain.
+    EXPECT_EQ(VorivTwoTool::GetTranslatedItemName(leaf), ScriptLocalization::Get(leaf->locKey_Name));
+    EXPECT_EQ(VorivTwoTool::GetTranslatedChainName(leaf), leafChain);
+    EXPECT_EQ(VorivTwoTool::GetTranslatedItemName(nullptr), "");
+    leaf->locKey_Name = unnamed;
 }
 
 TEST_F(BoardRules, BoxesWakersAndSwitchersProduceOnlyInTheirTime) {

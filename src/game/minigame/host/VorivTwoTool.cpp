@@ -22,17 +22,19 @@ constexpr NamedAfter kNamedAfter[] = {
     {"RewardChest", "Obj/Name/RewarditemChest", "Obj/Desc/RewarditemChest"},
 };
 
-// The row whose ending the name has, and the chain name of the item it stands for.
-const NamedAfter* FindNamedAfter(const std::string& prefabName, std::string& baseChain) {
+// The text of `term` of the row whose ending the name has, with the chain name of the item it stands for put in;
+// none for a name without such an ending.
+std::optional<std::string> NamedAfterText(const std::string& prefabName, const char* NamedAfter::* term) {
     for (const NamedAfter& row : kNamedAfter) {
         if (!prefabName.ends_with(row.ending))
             continue;
         const std::string base = prefabName.substr(0, prefabName.size() - std::strlen(row.ending)) + "1";
         const Shared<VorivItemConfig> item = VorivItemConfig::Find(base);
-        baseChain = item && !item->locKey_Name.empty() ? ScriptLocalization::Get(item->locKey_Chain) : "???";
-        return &row;
+        const std::string chain =
+            item && !item->locKey_Name.empty() ? ScriptLocalization::Get(item->locKey_Chain) : "???";
+        return Text::Replace(ScriptLocalization::Get(row.*term), "{0}", chain);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 Routine FlyIcons(std::string prefabName, int times, Ref<SceneObject> parent, Vec3 startPos, Vec3 endPos) {
@@ -89,27 +91,24 @@ Routine FlyIcons(std::string prefabName, int times, Ref<SceneObject> parent, Vec
 std::string VorivTwoTool::GetTranslatedItemName(const Shared<VorivItemConfig>& item) {
     if (!item)
         return {};
-    std::string chain;
-    if (const NamedAfter* row = FindNamedAfter(item->PrefabName, chain))
-        return Text::Replace(ScriptLocalization::Get(row->nameTerm), "{0}", chain);
+    if (std::optional<std::string> named = NamedAfterText(item->PrefabName, &NamedAfter::nameTerm))
+        return *named;
     return ScriptLocalization::Get(item->locKey_Name);
 }
 
 std::string VorivTwoTool::GetTranslatedChainName(const Shared<VorivItemConfig>& item) {
     if (!item)
         return {};
-    std::string chain;
-    if (const NamedAfter* row = FindNamedAfter(item->PrefabName, chain))
-        return Text::Replace(ScriptLocalization::Get(row->nameTerm), "{0}", chain);
+    if (std::optional<std::string> named = NamedAfterText(item->PrefabName, &NamedAfter::nameTerm))
+        return *named;
     return ScriptLocalization::Get(item->locKey_Chain);
 }
 
 std::string VorivTwoTool::GetTranslatedItemDesc(const Shared<VorivItemConfig>& item) {
     if (!item)
         return {};
-    std::string chain;
-    if (const NamedAfter* row = FindNamedAfter(item->PrefabName, chain))
-        return Text::Replace(ScriptLocalization::Get(row->descTerm), "{0}", chain);
+    if (std::optional<std::string> named = NamedAfterText(item->PrefabName, &NamedAfter::descTerm))
+        return *named;
     const bool producer = item->CategoryType == VorivItemCategoryType::container;
     const char* term = producer ? (item->IsMaxLevel() ? "Obj/Desc/ItemsMax" : "Obj/Chain/Itemscreate")
                                 : (item->IsMaxLevel() ? "Obj/Desc/ItemsMax1" : "Obj/Desc/ItemsGenerally");
