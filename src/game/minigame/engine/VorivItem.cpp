@@ -739,13 +739,17 @@ void VorivItem::PlayTween_Flying(Vec3 targetWorldPos, Action<> completeCB, float
     StartKind(VorivItemTweenType::Flying, true)
         .Append(Tweens::MoveTo(Object(), targetWorldPos, FlightSeconds(distance, durationScale), Space::World)
                     .SetEase(Ease::OutQuad))
-        .OnComplete(Bind(this, [this, targetWorldPos, completeCB] {
-            if (CurrentController && CurrentController->UIField.itemRoot)
-                Object()->SetParent(CurrentController->UIField.itemRoot, true);
-            Object()->SetPosition(targetWorldPos);
-            interactable = true;
-            completeCB();
-        }));
+        .OnComplete(Landing(targetWorldPos, completeCB));
+}
+
+Action<> VorivItem::Landing(Vec3 position, Action<> completeCB) {
+    return Bind(this, [this, position, completeCB] {
+        if (CurrentController && CurrentController->UIField.itemRoot)
+            Object()->SetParent(CurrentController->UIField.itemRoot, true);
+        Object()->SetPosition(position);
+        interactable = true;
+        completeCB();
+    });
 }
 
 void VorivItem::PlayTween_FlyToOriginPos() {
@@ -767,13 +771,7 @@ void VorivItem::PlayTween_FlyingFromStore(Vec3 startPos, Vec3 endPos, Action<> c
         .Insert(0, Tweens::ScaleTo(self, 1.6f, 0.4f).SetEase(Ease::OutBack))
         .Insert(0.4f, Tweens::ScaleTo(self, 0.8f, 0.2f).SetEase(Ease::InQuad))
         .Insert(0.6f, Tweens::ScaleTo(self, 1.1f, 0.3f).SetEase(Ease::OutBack))
-        .OnComplete(Bind(this, [this, endPos, completeCB] {
-            if (CurrentController && CurrentController->UIField.itemRoot)
-                Object()->SetParent(CurrentController->UIField.itemRoot, true);
-            Object()->SetPosition(endPos);
-            interactable = true;
-            completeCB();
-        }));
+        .OnComplete(Landing(endPos, completeCB));
 }
 
 void VorivItem::PlayTween_BoxJump() {

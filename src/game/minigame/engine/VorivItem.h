@@ -102,6 +102,8 @@ public:
 
 private:
     TweenHandle StartKind(VorivItemTweenType kind, bool completeOld);
+    // The end of a flight: the item goes back among the board's items at `position` and takes touches again.
+    Action<> Landing(Vec3 position, Action<> completeCB);
     Ref<SceneObject> Badge(Ref<SceneObject>& badge, const std::string& templateName, std::optional<Vec3> position,
                            bool first = false);
     void ShowBadge(Ref<SceneObject>& badge, bool show);
