@@ -34,6 +34,10 @@ std::unique_ptr<CloudFunctionFamily> Make(ServerContext server) {
 
 } // namespace
 
+const std::string& PlayerFunctionFamily::Caller() const {
+    return m_server.accounts.PlayerId();
+}
+
 namespace Reply {
 
 Json Ok(const Json& data) {

@@ -103,7 +103,7 @@ void Post(Database& backend, const std::string& clubId, const Json& message) {
 
 } // namespace ClubChat
 
-ClubFunctions::ClubFunctions(ServerContext server) : m_server(server) {
+ClubFunctions::ClubFunctions(ServerContext server) : PlayerFunctionFamily(server) {
     server.backend.Run("CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT, body TEXT)");
     ClubChat::CreateTables(server.backend);
 }
@@ -136,10 +136,6 @@ Json ClubFunctions::Run(const std::string& name, const Json& parameters) {
         throw Error("UNAUTHENTICATED");
     MakeSimulatedClubs();
     return table.Run(*this, name, parameters.IsObject() ? parameters : Json::Object());
-}
-
-const std::string& ClubFunctions::Caller() const {
-    return m_server.accounts.PlayerId();
 }
 
 // --- Reading clubs ---

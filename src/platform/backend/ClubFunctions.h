@@ -25,7 +25,7 @@ void Post(Database& backend, const std::string& clubId, const Json& message);
 // club's league event. Clubs of simulated players are made on first use from content/remote/social/clubs.json and
 // the population; games that share the backend file meet in the same clubs. What simulated members do (chat, gifts,
 // points) follows from the seed, their ids and the clock, and is worked out when it is read.
-class ClubFunctions : public CloudFunctionFamily {
+class ClubFunctions : public PlayerFunctionFamily {
 public:
     static constexpr int kMostMembers = 30;
 
@@ -59,7 +59,6 @@ private:
     Json EventCollect(const Json& parameters);
     Json EventQuit(const Json& parameters);
 
-    const std::string& Caller() const;
     void MakeSimulatedClubs();
     std::optional<Club> FindClub(const std::string& clubId) const;
     std::string ClubOf(const std::string& playerId) const;
@@ -91,8 +90,6 @@ private:
     std::string ClubInEvent(const std::string& eventId) const;
     void PostDueLines();
     void PostGift(const std::string& clubId, const std::string& senderId, int64_t when, int monthly);
-
-    ServerContext m_server;
 };
 
 } // namespace Platform

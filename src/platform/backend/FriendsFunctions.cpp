@@ -52,7 +52,7 @@ constexpr LinkChange kRemove{"remove_uid", "friend", "not_friend", "friends_remo
 
 } // namespace
 
-FriendsFunctions::FriendsFunctions(ServerContext server) : m_server(server) {
+FriendsFunctions::FriendsFunctions(ServerContext server) : PlayerFunctionFamily(server) {
     Database& db = server.backend;
     PlayerTags::CreateTable(db);
     db.Run("CREATE TABLE IF NOT EXISTS friends_profiles (player TEXT PRIMARY KEY, name TEXT NOT NULL, avatar TEXT NOT "
@@ -95,10 +95,6 @@ Json FriendsFunctions::Run(const std::string& name, const Json& parameters) {
         {"friends-get_all_like", &FriendsFunctions::GetAllLike},
     };
     return Refusing<FriendsRefusal>([&] { return functions.Run(*this, name, parameters); }, Reply::Refused);
-}
-
-const std::string& FriendsFunctions::Caller() const {
-    return m_server.accounts.PlayerId();
 }
 
 bool FriendsFunctions::HasDocument(const std::string& playerId) const {

@@ -9,7 +9,7 @@ namespace Platform {
 // help with. Tags are those of `PlayerTags`, the same that the "social-" family gives. A simulated player accepts a
 // request at once. Every call acts for the signed-in player; a request, friend, gift or order that it names must exist.
 // Pushes go into the other player's "messages" document under the keys that the module listens to.
-class FriendsFunctions : public CloudFunctionFamily {
+class FriendsFunctions : public PlayerFunctionFamily {
 public:
     static constexpr int kMostRecommends = 5;
 
@@ -36,7 +36,6 @@ private:
     Json GetAllHelp(const Json& parameters);
     Json GetAllLike(const Json& parameters);
 
-    const std::string& Caller() const;
     Json Profile(const std::string& playerId) const;
     bool HasDocument(const std::string& playerId) const;
     std::optional<std::string> LinkState(const std::string& player, const std::string& other) const;
@@ -48,8 +47,6 @@ private:
     Json Orders() const;
     Json Order(const Database::Row& row) const;
     void Push(const std::string& playerId, const char* key);
-
-    ServerContext m_server;
 };
 
 } // namespace Platform

@@ -38,7 +38,7 @@ int InviteIntOf(const Json& parameters, const char* key) {
 
 } // namespace
 
-InviteFunctions::InviteFunctions(ServerContext server) : m_server(server) {
+InviteFunctions::InviteFunctions(ServerContext server) : PlayerFunctionFamily(server) {
     Database& db = server.backend;
     PlayerTags::CreateTable(db);
     db.Run("CREATE TABLE IF NOT EXISTS invite_profiles (player TEXT PRIMARY KEY, join_ms INTEGER NOT NULL, name TEXT "
@@ -74,10 +74,6 @@ Json InviteFunctions::Run(const std::string& name, const Json& parameters) {
         {"invite-claim_fruit", &InviteFunctions::ClaimFruit},
     };
     return Refusing<InviteRefusal>([&] { return functions.Run(*this, name, parameters); }, Reply::Refused);
-}
-
-const std::string& InviteFunctions::Caller() const {
-    return m_server.accounts.PlayerId();
 }
 
 Json InviteFunctions::Rules() const {

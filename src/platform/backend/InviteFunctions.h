@@ -8,7 +8,7 @@ namespace Platform {
 // tags of `PlayerTags`); the two then share a donation tree, the inviter lists the invitee with a join notice and
 // level rewards, and counts a fruit for each invitee. Rewards and the tree's goal come from the content document
 // "invite"/"rewards". Every call acts for the signed-in player and answers with the player's whole invite record.
-class InviteFunctions : public CloudFunctionFamily {
+class InviteFunctions : public PlayerFunctionFamily {
 public:
     explicit InviteFunctions(ServerContext server);
 
@@ -26,7 +26,6 @@ private:
     Json ClaimProgress(const Json& parameters);
     Json ClaimFruit(const Json& parameters);
 
-    const std::string& Caller() const;
     Json Rules() const;
     Json Profile(const std::string& playerId) const;
     int LevelOf(const std::string& playerId) const;
@@ -38,8 +37,6 @@ private:
     int TotalFruit() const;
     void LevelMark(const Json& parameters, const char* levelKey, const char* column);
     Json Record() const;
-
-    ServerContext m_server;
 };
 
 } // namespace Platform

@@ -60,6 +60,16 @@ public:
     }
 };
 
+// A family whose every call acts for the signed-in player, the caller.
+class PlayerFunctionFamily : public CloudFunctionFamily {
+protected:
+    explicit PlayerFunctionFamily(ServerContext server) : m_server(server) {}
+
+    const std::string& Caller() const;
+
+    ServerContext m_server;
+};
+
 // A refusal answered as `Reply::Fail` of its message.
 struct FailReply {
     Json operator()(const std::string& message) const { return Reply::Fail(message); }

@@ -54,7 +54,7 @@ std::vector<std::string> CampTemplates() {
 
 } // namespace
 
-SocialFunctions::SocialFunctions(ServerContext server) : m_server(server) {
+SocialFunctions::SocialFunctions(ServerContext server) : PlayerFunctionFamily(server) {
     Database& db = server.backend;
     PlayerTags::CreateTable(db);
     db.Run("CREATE TABLE IF NOT EXISTS social_friends (player TEXT NOT NULL, friend TEXT NOT NULL, since_ms INTEGER "
@@ -104,10 +104,6 @@ Json SocialFunctions::Run(const std::string& name, const Json& parameters) {
         Settle();
         return functions.Run(*this, name, parameters);
     });
-}
-
-const std::string& SocialFunctions::Caller() const {
-    return m_server.accounts.PlayerId();
 }
 
 void SocialFunctions::Deliver(const std::string& uid, const char* kind) {

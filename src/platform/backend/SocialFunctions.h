@@ -11,7 +11,7 @@ namespace Platform {
 // is read. Every call acts for the signed-in player; a friend, request or gift that it names must exist for them.
 //
 // `sdk mail ...` words of play scripts also land here: they put a mail in a player's "user_mails" document.
-class SocialFunctions : public CloudFunctionFamily {
+class SocialFunctions : public PlayerFunctionFamily {
 public:
     static constexpr int kMostGiftsADay = 5;
     static constexpr int kMostInvites = 40;
@@ -42,7 +42,6 @@ private:
     Json ConfirmInvite(const Json& parameters);
     Json VisitCamp(const Json& parameters);
 
-    const std::string& Caller() const;
     // Brings what the simulated players did up to now: accepted invites, and a new player's waiting requests.
     void Settle();
     bool Exists(const std::string& playerId) const;
@@ -64,8 +63,6 @@ private:
     void RemoveMessage(const Message& message);
     Json CampOf(const std::string& playerId) const;
     void Mail(const std::string& receiver, Json mail, const std::optional<std::string>& senderName);
-
-    ServerContext m_server;
 };
 
 } // namespace Platform
