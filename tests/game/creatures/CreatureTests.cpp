@@ -326,6 +326,14 @@ TEST_F(CreatureTest, AnOnslaughtComesInAWaveAndTheNextIsRememberedAcrossAVisitHo
     Play("save\nenter Level_Home\nenter Level_4_6\nwait 1");
     EXPECT_EQ(director()->m_onslaughtWave, 2);
     EXPECT_EQ(director()->m_onslaughtState, OnslaughtStateID::BetweenWaves);
+
+    // A restored state saves as it was saved, its clocks with it, however far the director has gone on since.
+    const Shared<SaveData_EnemyDirector> record = director();
+    const std::string saved = record->Export().WriteToJson();
+    Play("wait 5");
+    ASSERT_NE(director()->Export().WriteToJson(), saved);
+    EnemyDirector::Instance()->InitFromSaveData(record);
+    EXPECT_EQ(director()->Export().WriteToJson(), saved);
 }
 
 TEST_F(CreatureTest, AWorkerStopsWhenItsMonumentNoLongerTakesWork) {

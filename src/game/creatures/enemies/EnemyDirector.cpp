@@ -179,22 +179,33 @@ void EnemyDirector::ForceNextOnslaught() {
     m_onslaughtTimer.TimeTravelTo(0);
 }
 
+template <class Director, class Record, class Copy>
+void EnemyDirector::VisitSavedState(Director& director, Record& record, Copy copy) {
+    copy(director.m_spawnState, record.m_spawnState);
+    copy(director.m_onslaughtState, record.m_onslaughtState);
+    copy(director.m_normalSpawnIntervalSeconds, record.m_normalSpawnIntervalSeconds);
+    copy(director.m_numToSpawnThisInterval, record.m_numToSpawnThisInterval);
+    copy(director.m_totalSpawned_Normal, record.m_totalSpawned_Normal);
+    copy(director.m_numSpawned_thisOnslaught, record.m_numSpawned_thisOnslaught);
+    copy(director.m_numSpawnedThisInterval, record.m_numSpawnedThisInterval);
+    copy(director.m_onslaughtWave, record.m_onslaughtWave);
+    copy(director.m_numToSpawnThisOnslaught, record.m_numToSpawnThisOnslaught);
+    copy(director.m_onslaughtTimeRange, record.m_onslaughtTimeRange);
+    copy(director.m_spawnTimer, record.m_spawnTimer);
+    copy(director.m_onslaughtTimer, record.m_onslaughtTimer);
+    copy(director.m_onslaughtRapidSpawnTimer, record.m_onslaughtRapidSpawnTimer);
+    copy(director.m_initialSpawnPointItemLevelTotal, record.m_initialSpawnPointItemLevelTotal);
+}
+
 Shared<SaveData_EnemyDirector> EnemyDirector::GetSaveDataObject() const {
     const auto record = MakeShared<SaveData_EnemyDirector>();
-    record->m_spawnState = m_spawnState;
-    record->m_onslaughtState = m_onslaughtState;
-    record->m_normalSpawnIntervalSeconds = m_normalSpawnIntervalSeconds;
-    record->m_numToSpawnThisInterval = m_numToSpawnThisInterval;
-    record->m_totalSpawned_Normal = m_totalSpawned_Normal;
-    record->m_numSpawned_thisOnslaught = m_numSpawned_thisOnslaught;
-    record->m_numSpawnedThisInterval = m_numSpawnedThisInterval;
-    record->m_onslaughtWave = m_onslaughtWave;
-    record->m_numToSpawnThisOnslaught = m_numToSpawnThisOnslaught;
-    record->m_onslaughtTimeRange = m_onslaughtTimeRange.GetSaveDataObject();
-    record->m_spawnTimer = m_spawnTimer.GetSaveDataObject();
-    record->m_onslaughtTimer = m_onslaughtTimer.GetSaveDataObject();
-    record->m_onslaughtRapidSpawnTimer = m_onslaughtRapidSpawnTimer.GetSaveDataObject();
-    record->m_initialSpawnPointItemLevelTotal = m_initialSpawnPointItemLevelTotal;
+    // Ranges and timers are saved as records of their own.
+    VisitSavedState(*this, *record, [](const auto& live, auto& saved) {
+        if constexpr (requires { live.GetSaveDataObject(); })
+            saved = live.GetSaveDataObject();
+        else
+            saved = live;
+    });
     return record;
 }
 
@@ -203,18 +214,6 @@ void EnemyDirector::InitFromSaveData(const Shared<SaveData_EnemyDirector>& data)
     if (!data || (data->m_normalSpawnIntervalSeconds == 0 && data->m_initialSpawnPointItemLevelTotal == 0))
         return;
     m_loadedFromSave = true;
-    m_spawnState = data->m_spawnState;
-    m_onslaughtState = data->m_onslaughtState;
-    m_normalSpawnIntervalSeconds = data->m_normalSpawnIntervalSeconds;
-    m_numToSpawnThisInterval = data->m_numToSpawnThisInterval;
-    m_totalSpawned_Normal = data->m_totalSpawned_Normal;
-    m_numSpawned_thisOnslaught = data->m_numSpawned_thisOnslaught;
-    m_numSpawnedThisInterval = data->m_numSpawnedThisInterval;
-    m_onslaughtWave = data->m_onslaughtWave;
-    m_numToSpawnThisOnslaught = data->m_numToSpawnThisOnslaught;
-    m_onslaughtTimeRange = RangeF(data->m_onslaughtTimeRange);
-    m_spawnTimer = Timer(data->m_spawnTimer);
-    m_onslaughtTimer = Timer(data->m_onslaughtTimer);
-    m_onslaughtRapidSpawnTimer = Timer(data->m_onslaughtRapidSpawnTimer);
-    m_initialSpawnPointItemLevelTotal = data->m_initialSpawnPointItemLevelTotal;
+    VisitSavedState(*this, *data,
+                    [](auto& live, const auto& saved) { live = std::remove_cvref_t<decltype(live)>(saved); });
 }

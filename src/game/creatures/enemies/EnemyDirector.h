@@ -35,6 +35,9 @@ private:
     void UpdateOnslaughts();
     void SetUpNextWave();
     void SpawnAnEnemy();
+    // The state that a save keeps: `copy(live, saved)` for each field of the director and its field in the record.
+    template <class Director, class Record, class Copy>
+    static void VisitSavedState(Director& director, Record& record, Copy copy);
 
     bool m_loadedFromSave = false;
     int m_firstFrameCount = 0;
