@@ -11,14 +11,7 @@ void MonsterDefinition::LoadMonsterDefs() {
     if (rows.empty() || eventRows.empty())
         throw Error("The sheets Monster_Definitions and Monster_Definitions_Event must both have rows.");
     Lists::AddRange(rows, eventRows);
-    for (const ConfigRow& row : rows) {
-        if (row.GetString("Prefab").empty())
-            continue;
-        const auto definition = MakeShared<MonsterDefinition>();
-        definition->ParseFromJson(row);
-        definition->ParseFromMonsterJson(row);
-        AddDefinitionToDictionary(definition);
-    }
+    AddDefinitions(rows, &MonsterDefinition::ParseFromMonsterJson);
 }
 
 void MonsterDefinition::ParseFromMonsterJson(const ConfigRow& row) {

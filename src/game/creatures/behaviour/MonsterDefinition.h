@@ -1,8 +1,7 @@
 #pragma once
 
+#include "game/core/data/ConfigRow.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
-
-class ConfigRow;
 
 NAMED_ENUM(MonsterTypeID, NONE = 0, RANDOM = 1, Normal = 2, Harvester = 3, Builder = 4, Zoomer = 5, Defender = 6,
            Worker = 7, Trophy = 8, Miner = 9, Attacker = 10, Matcher = 11, Bomber = 12, Alchemist = 13, Healer = 14,
@@ -16,6 +15,21 @@ public:
     float WalkSpeed = 0;
     float FastSpeed = 0;
     float CarrySpeed = 0;
+
+protected:
+    // Adds a definition of kind T for each row that names a prefab, read as any object's row and then by T's own
+    // `read`.
+    template <class T>
+    static void AddDefinitions(const std::vector<ConfigRow>& rows, void (T::*read)(const ConfigRow&)) {
+        for (const ConfigRow& row : rows) {
+            if (row.GetString("Prefab").empty())
+                continue;
+            const auto definition = MakeShared<T>();
+            definition->ParseFromJson(row);
+            ((*definition).*read)(row);
+            AddDefinitionToDictionary(definition);
+        }
+    }
 };
 
 // One row of "Monster_Definitions": a kind of creature and how it works.

@@ -6,14 +6,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 
 void EnemyDefinition::LoadEnemyDefs() {
-    for (const ConfigRow& row : ConfigService::GetTable("Enemy_Definitions")) {
-        if (row.GetString("Prefab").empty())
-            continue;
-        const auto definition = MakeShared<EnemyDefinition>();
-        definition->ParseFromJson(row);
-        definition->ParseFromEnemyJson(row);
-        AddDefinitionToDictionary(definition);
-    }
+    AddDefinitions(ConfigService::GetTable("Enemy_Definitions"), &EnemyDefinition::ParseFromEnemyJson);
 }
 
 void EnemyDefinition::ParseFromEnemyJson(const ConfigRow& row) {

@@ -3,8 +3,6 @@
 #include "game/core/random/RangeF.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 
-class ConfigRow;
-
 // One row of "Enemy_Definitions": a kind of enemy and the evil it does.
 class EnemyDefinition : public BeingDefinition {
 public:
