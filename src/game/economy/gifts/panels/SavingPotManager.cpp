@@ -266,20 +266,20 @@ void SavingPotManager::CleanPot(PotType type) {
     Refresh();
 }
 
-void SavingPotManager::FullAndShowPop() {
-    if (autoShowPopup)
+void SavingPotManager::PopOnce(bool& shown) {
+    if (shown)
         return;
-    autoShowPopup = true;
+    shown = true;
     Save(false);
     UIManager::Instance()->OpenUIPanel(PanelKey, UIShowLayer::Popup);
 }
 
+void SavingPotManager::FullAndShowPop() {
+    PopOnce(autoShowPopup);
+}
+
 void SavingPotManager::CanbuyAndShowPop() {
-    if (showPopup_canBuy)
-        return;
-    showPopup_canBuy = true;
-    Save(false);
-    UIManager::Instance()->OpenUIPanel(PanelKey, UIShowLayer::Popup);
+    PopOnce(showPopup_canBuy);
 }
 
 void SavingPotManager::Reset() {

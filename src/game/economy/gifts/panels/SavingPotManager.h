@@ -77,6 +77,8 @@ public:
     std::vector<Action<>> DataRefreshAction;
 
 private:
+    // Opens the pot's panel once: the flag that says it opened is set and saved first.
+    void PopOnce(bool& shown);
     void SetDataFromFirestore();
 
     int m_openlv = 19;
