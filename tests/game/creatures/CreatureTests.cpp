@@ -1,3 +1,4 @@
+#include "game/core/data/ConfigRow.h"
 #include "game/core/data/EnemyDirectorStates.h"
 #include "game/core/data/ObjectEnums.h"
 #include "game/creatures/behaviour/Monster.h"
@@ -5,6 +6,7 @@
 #include "game/creatures/behaviour/Shouts.h"
 #include "game/creatures/camp/Component_FirstDragonAnimation.h"
 #include "game/creatures/enemies/Enemy.h"
+#include "game/creatures/enemies/EnemyDefinition.h"
 #include "game/creatures/enemies/EnemyDirector.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -308,6 +310,24 @@ TEST_F(CreatureTest, AfterAnHourInABusyCampNobodyIsStuck) {
                 << EnumName(creature->MonsterState) << " in minute " << minute;
         }
     }
+}
+
+// Each evil action reads its own columns, and an enemy does only those whose weight its row gives.
+TEST(EnemySheet, EachEvilActionReadsItsOwnColumns) {
+    EnemyDefinition enemy;
+    enemy.ParseFromEnemyJson(ConfigRow::FromJson(Json::Object({{"Break Obj: Weight", "2"},
+                                                               {"Break Obj: Up to Level", "3"},
+                                                               {"Kill Tile: Death Level", "4"},
+                                                               {"Steal: Weight", "0.5"},
+                                                               {"Steal: Up To Level", "6"}})));
+    EXPECT_TRUE(enemy.Breaks);
+    EXPECT_FLOAT_EQ(enemy.Weight_Break, 2);
+    EXPECT_EQ(enemy.Break_UpToLevel, 3);
+    EXPECT_FALSE(enemy.KillsTiles);
+    EXPECT_EQ(enemy.KillTile_UpToLevel, 4);
+    EXPECT_TRUE(enemy.Steals);
+    EXPECT_FLOAT_EQ(enemy.Weight_Steal, 0.5f);
+    EXPECT_EQ(enemy.Steal_UpToLevel, 6);
 }
 
 TEST_F(CreatureTest, AnOnslaughtComesInAWaveAndTheNextIsRememberedAcrossAVisitHome) {

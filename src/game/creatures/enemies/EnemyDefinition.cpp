@@ -5,6 +5,19 @@
 #include "game/core/random/RangeF.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 
+namespace {
+
+// An enemy does an evil action only where its row has the action's weight column; the level column names the highest
+// level of object that the action takes.
+void ReadEvilAction(const ConfigRow& row, const std::string& action, const char* levelColumn, bool& does, float& weight,
+                    int& upToLevel) {
+    does = row.ContainsKey(action + ": Weight");
+    weight = row.GetFloat(action + ": Weight");
+    upToLevel = row.GetInt(action + ": " + levelColumn);
+}
+
+} // namespace
+
 void EnemyDefinition::LoadEnemyDefs() {
     AddDefinitions(ConfigService::GetTable("Enemy_Definitions"), &EnemyDefinition::ParseFromEnemyJson);
 }
@@ -20,18 +33,10 @@ void EnemyDefinition::ParseFromEnemyJson(const ConfigRow& row) {
     AttackObjectRange = row.GetFloat("Attack Object Range");
     ChannelSpellPrefabEffectName = row.GetString("Channel Spell Particle Prefab");
 
-    Breaks = row.ContainsKey("Break Obj: Weight");
-    Weight_Break = row.GetFloat("Break Obj: Weight");
-    Break_UpToLevel = row.GetInt("Break Obj: Up to Level");
+    ReadEvilAction(row, "Break Obj", "Up to Level", Breaks, Weight_Break, Break_UpToLevel);
     SecondsToAttackForRange = RangeF(row.GetString("Break Obj: Seconds to Attack For", "0"));
-
-    KillsTiles = row.ContainsKey("Kill Tile: Weight");
-    Weight_KillTile = row.GetFloat("Kill Tile: Weight");
-    KillTile_UpToLevel = row.GetInt("Kill Tile: Death Level");
+    ReadEvilAction(row, "Kill Tile", "Death Level", KillsTiles, Weight_KillTile, KillTile_UpToLevel);
     KillTile_Seconds = row.GetFloat("Kill Tile: Seconds");
-
-    Steals = row.ContainsKey("Steal: Weight");
-    Weight_Steal = row.GetFloat("Steal: Weight");
-    Steal_UpToLevel = row.GetInt("Steal: Up To Level");
+    ReadEvilAction(row, "Steal", "Up To Level", Steals, Weight_Steal, Steal_UpToLevel);
     Steal_SecondsPerLevel = row.GetFloat("Steal: Secs per Item Level");
 }
