@@ -10,6 +10,11 @@ NAMED_ENUM(DeathReasonID, None, LifeTimedOut, HarvestedAway, MasterMatched, Slav
            Replaced, SoldOrTrashed, PurposeFulfilled, UnSummoned, CheatUsed, Sold, NoHPLeft, LootOrbExchange, Error,
            TumlinsTree, SeasonIsland, ChestOpen, FogChestTimeOut);
 
+// A Tumlin's role; RANDOM, when asked for, stands for any role.
+NAMED_ENUM(MonsterTypeID, NONE = 0, RANDOM = 1, Normal = 2, Harvester = 3, Builder = 4, Zoomer = 5, Defender = 6,
+           Worker = 7, Trophy = 8, Miner = 9, Attacker = 10, Matcher = 11, Bomber = 12, Alchemist = 13, Healer = 14,
+           TreasureHunter = 15);
+
 // How a gain of creature power is announced.
 NAMED_ENUM(DragonPowerHeadlineStyleID, SpecificToEveryDragon, OverallDelta);
 

@@ -3,10 +3,6 @@
 #include "game/core/data/ConfigRow.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 
-NAMED_ENUM(MonsterTypeID, NONE = 0, RANDOM = 1, Normal = 2, Harvester = 3, Builder = 4, Zoomer = 5, Defender = 6,
-           Worker = 7, Trophy = 8, Miner = 9, Attacker = 10, Matcher = 11, Bomber = 12, Alchemist = 13, Healer = 14,
-           TreasureHunter = 15);
-
 // The definition of anything that walks about by itself. Speeds are in world units a second.
 class BeingDefinition : public MatchObjectDefinition {
 public:

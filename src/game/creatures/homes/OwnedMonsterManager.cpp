@@ -23,9 +23,8 @@
 #include "game/world/objects/ObjectAnim.h"
 #include "game/world/taps/CustomCalls.h"
 
-namespace {
-
-void SummonDragonFromPortal(Ref<DrawnObject> portalCreated, MonsterTypeID monsterType, bool isBackupSummon = false) {
+void CustomCalls::SummonDragonFromPortal(Ref<DrawnObject> portalCreated, MonsterTypeID monsterType,
+                                         bool isBackupSummon) {
     if (!portalCreated->CreatedByMatch)
         return;
     const Shared<SaveData_DrawnObject> record = OwnedMonsterManager::GetMonsterOfTypeFromHomeArea(monsterType);
@@ -51,9 +50,11 @@ void SummonDragonFromPortal(Ref<DrawnObject> portalCreated, MonsterTypeID monste
                                      summoned);
 }
 
+namespace {
+
 template <MonsterTypeID Type>
 void SummonOfType(Ref<DrawnObject> portal) {
-    SummonDragonFromPortal(portal, Type);
+    CustomCalls::SummonDragonFromPortal(portal, Type);
 }
 
 } // namespace

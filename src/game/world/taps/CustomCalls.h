@@ -22,9 +22,12 @@ public:
     static void Created_ProgressionDupe_Case(Ref<DrawnObject> obj);
     static void Created_ProgressionDupe_Case_Purchased(Ref<DrawnObject> obj);
 
-    // Hooks defined and registered beside the feature whose objects they serve: the currency storages' caps and the
-    // Tumlins' homes.
+    // Hooks defined and registered beside the feature whose objects they serve: the currency storages' caps, the
+    // Tumlins' homes and the portals that summon a Tumlin from the camp.
     static void Created_CurrencyStorage(Ref<DrawnObject> storageCreated);
     static void Destroyed_CurrencyStorage(Ref<DrawnObject> storageDestroyed, DeathReasonID deathReason);
     static void Destroyed_MonsterHome(Ref<DrawnObject> home, DeathReasonID reason);
+    // A portal made by a merge brings a Tumlin of the type from the camp, or else one of any type.
+    static void SummonDragonFromPortal(Ref<DrawnObject> portalCreated, MonsterTypeID monsterType,
+                                       bool isBackupSummon = false);
 };
