@@ -10,11 +10,8 @@
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
-#include "game/services/ads/UIPanelData_TopNoticeBar.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
-#include "game/ui/framework/PopupUIBase.h"
-#include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
 
@@ -55,22 +52,6 @@ struct AdPayOut {
 
 Action<>& PayOut() {
     return WorldInstance<AdPayOut>().pay;
-}
-
-// Offers again, in the notice bar, what was refused for want of an ad, unless the bar is open already. The panels that
-// made the offer give way to it.
-void OfferAgain(const AdManager::ADFailLoadEvent& offer) {
-    const Ref<UIManager> ui = UIManager::Instance();
-    if (!ui)
-        return;
-    Ref<PopupUIBase> open;
-    if (ui->TryGetUI("Kivo/UIPanel_TopNoticeBar", open))
-        return;
-    for (const char* panel : {"Kivo/UIPanel_FlyAD", "Kivo/UIPanel_BoatAD"}) {
-        if (ui->TryGetUI(panel, open))
-            ui->CloseUIPanel(panel);
-    }
-    UIManager::Show(MakeShared<UIPanelData_TopNoticeBar>(offer), ShowUIType::AddFirst);
 }
 
 } // namespace
@@ -210,8 +191,8 @@ void AdManager::OnHandleAdLoad(const std::string& result) {
     if (result != kRewardedAdLoaded || !adFailEvent || !CanShowAD_Normal())
         return;
     const ADFailLoadEvent offer = *adFailEvent;
-    if (IsAvailable(offer))
-        OfferAgain(offer);
+    if (IsAvailable(offer) && OpenNoticeBar)
+        OpenNoticeBar(offer);
     else
         ClearFailEvent();
 }

@@ -35,6 +35,9 @@ public:
     // no no-ads product and pays nothing.
     static inline std::function<bool()> OwnsNoAdsProduct;
     static inline std::function<bool()> IsPayingUser;
+    // What offers again, once an ad has loaded, what was refused for want of one: the notice bar, which gives it as
+    // the program starts.
+    static inline std::function<void(const ADFailLoadEvent& offer)> OpenNoticeBar;
     // A rewarded ad was watched to its end, or skipped by a no-ads product; the goals and events count it.
     static inline Event<> OnRewardedAdWatched;
 

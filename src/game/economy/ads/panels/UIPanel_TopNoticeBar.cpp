@@ -11,6 +11,7 @@
 #include "game/ui/widgets/GameUi.h"
 
 REGISTER_PANEL("Kivo/UIPanel_TopNoticeBar", UIPanel_TopNoticeBar);
+AT_START_UP((AdManager::OpenNoticeBar = &UIPanel_TopNoticeBar::Open, true));
 
 namespace {
 
@@ -19,6 +20,20 @@ bool IsFlyAD(ADTag tag) {
 }
 
 } // namespace
+
+void UIPanel_TopNoticeBar::Open(const AdManager::ADFailLoadEvent& offer) {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!ui)
+        return;
+    Ref<PopupUIBase> open;
+    if (ui->TryGetUI("Kivo/UIPanel_TopNoticeBar", open))
+        return;
+    for (const char* panel : {"Kivo/UIPanel_FlyAD", "Kivo/UIPanel_BoatAD"}) {
+        if (ui->TryGetUI(panel, open))
+            ui->CloseUIPanel(panel);
+    }
+    UIManager::Show(MakeShared<UIPanelData_TopNoticeBar>(offer), ShowUIType::AddFirst);
+}
 
 void UIPanel_TopNoticeBar::Build(PanelBuilder<UIPanel_TopNoticeBar>& ui) {
     ui.Mask(&UIPanel_TopNoticeBar::OnBtnCloseClicked);

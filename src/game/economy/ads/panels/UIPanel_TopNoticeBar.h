@@ -15,6 +15,9 @@ public:
 
     static constexpr int kSlots = 3;
 
+    // Offers again what was refused for want of an ad, unless the bar is open already. The panels that made the offer
+    // give way to it.
+    static void Open(const AdManager::ADFailLoadEvent& offer);
     static void Build(PanelBuilder<UIPanel_TopNoticeBar>& ui);
 
     void InitPanel() override;
