@@ -48,6 +48,11 @@ public:
     // What a purchase of the pack adds, as its badge shows it; none when the badge has nothing to say.
     std::optional<int> BadgePoints(const std::string& saveId) const;
 
+    // The points badge under a pack's buy button, shown for the product or hidden while the event is open. The badge
+    // is a widget of the panels, which carry these out.
+    static void TryShowCumulativePoint(Ref<SceneObject> transform, const std::string& saveId);
+    static void TryHideCumulativePoint(Ref<SceneObject> transform);
+
     void OpenPanel() const;
     void TryAutoOpenPanel(const Action<>& callback) const;
 

@@ -2,6 +2,7 @@
 
 #include "game/backend/config/RemoteConfig.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/panels/ModalDefinition_DailyPassConfirm_v2.h"
 #include "game/economy/gifts/panels/UI_CumulativePoint.h"
@@ -123,7 +124,7 @@ void Confirm::InitFromDefinition(const Shared<ModalDialogDefinition>& definition
     gems->SetText(Concat("+", m_product ? m_product->NumberOfGems : 0));
     ShowStorePrice(price, m_product);
     if (m_product)
-        UI_CumulativePoint::TryShowCumulativePoint(okButton, m_product->SaveID);
+        CumulativePaymentManager::TryShowCumulativePoint(okButton, m_product->SaveID);
 }
 
 void Confirm::ClickOk() {
@@ -161,7 +162,7 @@ void ConfirmV2::ShowCommon(const ModalDefinition_DailyPassConfirm_v2& record) {
     GameUi::SetStyle(okButton->GetComponent<Button>(), record.buttonType);
     ShowStorePrice(price, record.product);
     if (record.product)
-        UI_CumulativePoint::TryShowCumulativePoint(okButton, record.product->SaveID);
+        CumulativePaymentManager::TryShowCumulativePoint(okButton, record.product->SaveID);
 }
 
 void ConfirmV2::InitFromDefinition(const Shared<ModalDialogDefinition>& definition) {

@@ -8,6 +8,7 @@
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/purchase/Billing.h"
@@ -187,7 +188,7 @@ void UIPanel_CycleGiftSlot::Info(bool, int index, bool isCurrent, const std::str
     }
     const bool points = owner && owner->ShowsSpendingPoints();
     if (points)
-        UI_CumulativePoint::TryHideCumulativePoint(buyBtn->Object());
+        CumulativePaymentManager::TryHideCumulativePoint(buyBtn->Object());
     if (type == "pay") {
         buyLabel->SetText("???");
         const Ref<UIPanel_CycleGiftSlot> self = this;
@@ -201,7 +202,7 @@ void UIPanel_CycleGiftSlot::Info(bool, int index, bool isCurrent, const std::str
         Billing::AddToPriceInfoWaitSearchList(payId, [answer](const BillingPriceInfo& info) { answer(info.Price); });
         ShowCyclePart(adObj, false);
         if (points)
-            UI_CumulativePoint::TryShowCumulativePoint(buyBtn->Object(), "CycleGift");
+            CumulativePaymentManager::TryShowCumulativePoint(buyBtn->Object(), "CycleGift");
     } else {
         buyLabel->SetText(ScriptLocalization::Get("UI/Btn/Free"));
         ShowCyclePart(adObj, type == "ad" || type == "ads");

@@ -39,9 +39,9 @@ void UI_CumulativePoint::TryAddPointReward(const Shared<PremiumCurrencyPackDefin
         rewards.push_back(GetGiftReward());
 }
 
-void UI_CumulativePoint::TryShowCumulativePoint(Ref<SceneObject> transform, const std::string& saveId) {
+void CumulativePaymentManager::TryShowCumulativePoint(Ref<SceneObject> transform, const std::string& saveId) {
     try {
-        if (!CumulativePaymentManager::Instance()->IsOpen() || !transform)
+        if (!Instance()->IsOpen() || !transform)
             return;
         if (const auto badge = transform->GetComponentInChildren<UI_CumulativePoint>(true))
             badge->SetCountBySaveID(saveId);
@@ -50,9 +50,9 @@ void UI_CumulativePoint::TryShowCumulativePoint(Ref<SceneObject> transform, cons
     }
 }
 
-void UI_CumulativePoint::TryHideCumulativePoint(Ref<SceneObject> transform) {
+void CumulativePaymentManager::TryHideCumulativePoint(Ref<SceneObject> transform) {
     try {
-        if (!CumulativePaymentManager::Instance()->IsOpen() || !transform)
+        if (!Instance()->IsOpen() || !transform)
             return;
         if (const auto badge = transform->GetComponentInChildren<UI_CumulativePoint>(true))
             badge->Object()->SetActive(false);

@@ -14,9 +14,6 @@ public:
 
     // Puts a hidden badge into a button's row, after what the button says.
     static Ref<UI_CumulativePoint> AddTo(const UiNode& button);
-    // The badge below a pack's button, shown or hidden while the event is open.
-    static void TryShowCumulativePoint(Ref<SceneObject> transform, const std::string& saveId);
-    static void TryHideCumulativePoint(Ref<SceneObject> transform);
 
     void SetCountBySaveID(const std::string& saveId);
     void SetCount(int n);

@@ -2,6 +2,7 @@
 
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/offers/GeneralPackManager.h"
 #include "game/economy/offers/OfferTime.h"
@@ -147,8 +148,8 @@ void GeneralPackPanel::ShowPrice() {
     } else {
         GameUi::SetPrice(m_currencyPrice, CurrencyID::Premium, PremiumPackDef->NumberOfGems);
     }
-    UI_CumulativePoint::TryShowCumulativePoint(costsMoney ? m_storeButton : m_currencyPrice->Object(),
-                                               PremiumPackDef->SaveID);
+    CumulativePaymentManager::TryShowCumulativePoint(costsMoney ? m_storeButton : m_currencyPrice->Object(),
+                                                     PremiumPackDef->SaveID);
 }
 
 void GeneralPackPanel::ChangeSaveID(const std::string& newId) {

@@ -1,6 +1,7 @@
 #include "game/economy/offers/panels/NewbieStepPackPanels.h"
 
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/offers/NewbieStepPackManager.h"
 #include "game/economy/purchase/Billing.h"
@@ -45,7 +46,7 @@ void ShowBuyButton(Ref<SceneObject> button, Ref<Label> price, const NewbieStepPa
     if (bought)
         return;
     Billing::ShowPrice(price, pack.payId);
-    UI_CumulativePoint::TryShowCumulativePoint(button, pack.saveId);
+    CumulativePaymentManager::TryShowCumulativePoint(button, pack.saveId);
 }
 
 } // namespace

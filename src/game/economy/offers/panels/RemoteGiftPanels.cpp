@@ -2,6 +2,7 @@
 
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/RemoteGift.h"
@@ -119,7 +120,7 @@ void UIPanel_NewComerGift::OnRefresh() {
     gift->ChickOpen();
     FillSlots(rewardItemList, uILabels, gift->rewardList);
     ShowPrice(t_price, gift->GetPrice(0, Bind(this, [this](const std::string& price) { ShowPrice(t_price, price); })));
-    UI_CumulativePoint::TryShowCumulativePoint(btn_buy, NewComerGiftManager::SaveId);
+    CumulativePaymentManager::TryShowCumulativePoint(btn_buy, NewComerGiftManager::SaveId);
 }
 
 void UIPanel_NewComerGift::ClickBuy() {
@@ -174,7 +175,7 @@ void UIPanel_ThreeForTwoGift::OnRefresh() {
     ShowPrice(t_price2,
               gift->GetPrice(1, Bind(this, [this](const std::string& price) { ShowPrice(t_price2, price); })));
     for (const auto& button : {btn_buy, btn_buy2})
-        UI_CumulativePoint::TryShowCumulativePoint(button, "ThreeForTwoGift");
+        CumulativePaymentManager::TryShowCumulativePoint(button, "ThreeForTwoGift");
 }
 
 void UIPanel_ThreeForTwoGift::RefreshButtons() {
@@ -251,7 +252,7 @@ void UIPanel_ThreeInOneGift::OnRefresh() {
                   gift->GetPrice(product, Bind(this, [label](const std::string& price) { ShowPrice(*label, price); })));
     }
     ShowDiscounts(gift->discount, {t_discount1, t_discount2, t_discount3});
-    UI_CumulativePoint::TryShowCumulativePoint(btn_buyall, "ThreeInOneGift_all");
+    CumulativePaymentManager::TryShowCumulativePoint(btn_buyall, "ThreeInOneGift_all");
     m_end = gift->time_End;
     m_counting = true;
     m_tick = 1;

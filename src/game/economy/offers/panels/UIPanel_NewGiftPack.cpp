@@ -1,6 +1,7 @@
 #include "game/economy/offers/panels/UIPanel_NewGiftPack.h"
 
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/offers/GiftPackManager.h"
 #include "game/economy/offers/OfferTime.h"
@@ -38,7 +39,7 @@ void UIPanel_NewGiftPack::OnRefresh() {
         GameUi::RewardSlot(UiNode(rewards, this), "Reward", 150)
             ->SetRewardItem(UIGlobal::GetGiftRewardShowPrefabName(reward.name), reward.num);
     Billing::ShowPrice(price, pack.payID);
-    UI_CumulativePoint::TryShowCumulativePoint(buy, GiftPackManager::now_packStr);
+    CumulativePaymentManager::TryShowCumulativePoint(buy, GiftPackManager::now_packStr);
     m_tick = 1;
 }
 

@@ -1,6 +1,7 @@
 #include "game/economy/offers/panels/UIPanel_RemotePushPack.h"
 
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/purchase/Billing.h"
@@ -78,7 +79,7 @@ void UI_RemotePushPack_Tab::Init(const RemotePushPack& shown, int imageIndex, Pi
     background->Object()->SetActive(static_cast<bool>(picture));
     if (const auto payId = Parse::Int(pack.payId))
         Billing::ShowPrice(priceLabel, *payId);
-    UI_CumulativePoint::TryShowCumulativePoint(buyButton, pack.saveId);
+    CumulativePaymentManager::TryShowCumulativePoint(buyButton, pack.saveId);
     timer = 0;
     countdown->SetText(OfferTime::Letters(pack.endTime - DateTime::UtcNow(), 3));
     CheckSoldOut();

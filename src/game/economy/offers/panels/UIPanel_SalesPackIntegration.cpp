@@ -4,6 +4,7 @@
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferPackManager.h"
@@ -211,7 +212,7 @@ void UI_SuperValuePack_Item::SetPackData(const Shared<SalesPackItem>& packItem) 
     SetCostLabel("???");
     discountHolder->SetActive(packItem->ShowDiscount());
     SetValueInfo(DiscountKey(), packItem->Discount);
-    UI_CumulativePoint::TryShowCumulativePoint(buyBtn, packItem->SalesID());
+    CumulativePaymentManager::TryShowCumulativePoint(buyBtn, packItem->SalesID());
     SuperValuePackItemBtnCB(BuyAction(packItem));
 }
 
@@ -394,7 +395,7 @@ void UIPanel_SpiritGiftBag::ShowItem(const Shared<SalesPackItem>& item, const st
         ShowReward(spiritGiftBagItemList[i], i < rewards.size() ? &rewards[i] : nullptr);
     bigIcon->Show(BigIconOf(rewards, fallbackIcon));
     const auto definition = item->PackDefinition();
-    UI_CumulativePoint::TryShowCumulativePoint(buyBtn, item->SalesID());
+    CumulativePaymentManager::TryShowCumulativePoint(buyBtn, item->SalesID());
     const bool canBuy = item->CanBuy();
     greyBtn->SetActive(!canBuy);
     buyBtn->SetActive(canBuy && item->IsPay);
@@ -580,7 +581,7 @@ void UIPanel_SalesPackMonthCardSlot::RefreshSlotUI(const Shared<PremiumCurrencyP
     SetButtonSprite("Leaf Button Blue Big");
     if (owned) {
         // An owned card sells nothing, so its button earns no points.
-        UI_CumulativePoint::TryHideCumulativePoint(button->Object());
+        CumulativePaymentManager::TryHideCumulativePoint(button->Object());
         bottomTip->Object()->SetActive(true);
         tip1->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip6"));
         rewards->SetActive(false);
@@ -595,7 +596,7 @@ void UIPanel_SalesPackMonthCardSlot::RefreshSlotUI(const Shared<PremiumCurrencyP
                                               if (price->GetText() != ScriptLocalization::Get("TaskResult/Received"))
                                                   price->SetText(info.Price);
                                           }));
-        UI_CumulativePoint::TryShowCumulativePoint(button->Object(), def->SaveID);
+        CumulativePaymentManager::TryShowCumulativePoint(button->Object(), def->SaveID);
     }
     rewards->SetActive(true);
     tip1->SetText(ScriptLocalization::Get("SceneUI/TumlinsPackShop/MonthCardTip2"));

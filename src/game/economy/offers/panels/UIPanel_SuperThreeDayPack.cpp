@@ -3,6 +3,7 @@
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/panels/UI_CumulativePoint.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/PushPackSystem.h"
@@ -116,7 +117,7 @@ void UIPanel_SuperThreeDayPack::RefreshBuyInfo() {
                                                       price->SetText(info.Price);
                                               }));
         if (const auto product = pack->SuperPackDef())
-            UI_CumulativePoint::TryShowCumulativePoint(buyBtn, product->SaveID);
+            CumulativePaymentManager::TryShowCumulativePoint(buyBtn, product->SaveID);
     }
     FillDay(0, pack->items1, pack->IsCanReceive1(), pack->Receive1());
     FillDay(1, pack->items2, pack->IsCanReceive2(), pack->Receive2());

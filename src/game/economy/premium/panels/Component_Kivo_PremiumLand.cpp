@@ -8,7 +8,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"
-#include "game/economy/gifts/panels/UI_CumulativePoint.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
@@ -117,7 +117,7 @@ void PremiumLandPanel::ShowForPremiumLandId(const std::string& premiumLandId, bo
         DebugSetting::LogError(Concat("premium Land ", number, " Definition is null"));
         return;
     }
-    UI_CumulativePoint::TryShowCumulativePoint(Object(), m_product->SaveID);
+    CumulativePaymentManager::TryShowCumulativePoint(Object(), m_product->SaveID);
     // Always the store's price: days of ads, which this game never counts, would label a land Free that is still paid.
     Billing::ShowPrice(PriceText, m_product->PayID);
     ShowPreview(number);

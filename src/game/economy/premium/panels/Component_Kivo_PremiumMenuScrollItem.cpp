@@ -6,6 +6,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/DailyPass_V2.h"
@@ -108,7 +109,7 @@ void ProductCard::SetInfo(const Shared<PremiumCurrencyPackDefinition>& def) {
     m_cost->SetText(defaultPrice);
     Billing::SearchPriceInfoAsync_One(
         def, Bind(this, [this](const BillingPriceInfo& info) { SetPriceAndProductName(info.Price, info.Title); }));
-    UI_CumulativePoint::TryShowCumulativePoint(Object(), def->SaveID);
+    CumulativePaymentManager::TryShowCumulativePoint(Object(), def->SaveID);
     ShowContents();
     Refresh();
 }

@@ -4,7 +4,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/gifts/panels/UI_CumulativePoint.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
@@ -174,7 +174,7 @@ void UIPanel_Activity_MoonProgress::OnRefresh() {
         if (TumlinsTowerSystem::Instance()->TryGetSaveData(showLevel->eventID, record) && record &&
             record->hasPayPass) {
             ShowPassOwned();
-            UI_CumulativePoint::TryHideCumulativePoint(btn_Premium);
+            CumulativePaymentManager::TryHideCumulativePoint(btn_Premium);
             return;
         }
         const PackRemoteConfigPriceInfo price = TumlinsTowerSystem::Instance()->PassPrice();
@@ -184,7 +184,7 @@ void UIPanel_Activity_MoonProgress::OnRefresh() {
             const auto pass = config->PremiumPackDef();
             Billing::AddToPriceInfoWaitSearchList(Parse::Int(pass->VantelID).value_or(0),
                                                   Bind(this, &UIPanel_Activity_MoonProgress::MarketPaymentCB_Pass));
-            UI_CumulativePoint::TryShowCumulativePoint(btn_Premium, pass->SaveID);
+            CumulativePaymentManager::TryShowCumulativePoint(btn_Premium, pass->SaveID);
         }
         return;
     }
@@ -199,7 +199,7 @@ void UIPanel_Activity_MoonProgress::OnRefresh() {
         return;
     Billing::AddToPriceInfoWaitSearchList(price.payID,
                                           Bind(this, &UIPanel_Activity_MoonProgress::MarketPaymentCB_Pass));
-    UI_CumulativePoint::TryShowCumulativePoint(btn_Premium, ActivitySystem_Moon::SaveID_PremiumPackDef);
+    CumulativePaymentManager::TryShowCumulativePoint(btn_Premium, ActivitySystem_Moon::SaveID_PremiumPackDef);
 }
 
 void UIPanel_Activity_MoonProgress::ShowFinished(bool finished) {
@@ -217,7 +217,7 @@ bool UIPanel_Activity_MoonProgress::ShowPassPrice(const PackRemoteConfigPriceInf
     if (price.isPay)
         return true;
     lbl_Pass_Gems->SetText(ToText(price.gems));
-    UI_CumulativePoint::TryHideCumulativePoint(btn_Premium);
+    CumulativePaymentManager::TryHideCumulativePoint(btn_Premium);
     return false;
 }
 

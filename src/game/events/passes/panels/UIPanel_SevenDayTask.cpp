@@ -4,7 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/gifts/panels/UI_CumulativePoint.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
@@ -737,7 +737,7 @@ void UIPanel_SevenDayPack::SetBuyButton(const UIData_SevenDayTask& data) {
         _label_price->SetText("???");
         return;
     }
-    UI_CumulativePoint::TryShowCumulativePoint(_btn_buy, data.BillingInfo->SaveID);
+    CumulativePaymentManager::TryShowCumulativePoint(_btn_buy, data.BillingInfo->SaveID);
     if (Bought()) {
         _label_price->SetText(ScriptLocalization::Get("sell out"));
         return;

@@ -4,7 +4,7 @@
 #include "game/core/data/GiftReward.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/gifts/panels/UI_CumulativePoint.h"
+#include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/seasonal/panels/UIPanel_ChristmasParty.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -139,7 +139,7 @@ void UI_ReturnedGiftCard::RefreshData(int packageIndex, const ReturnedGiftData& 
     discountLabel->SetText(
         Format(ScriptLocalization::Get("UI/Return/Discount_Off"), ToText(data.discountPercent) + "%"));
     Billing::ShowPrice(costLabel, data.payId);
-    UI_CumulativePoint::TryShowCumulativePoint(buyButton, SaveId());
+    CumulativePaymentManager::TryShowCumulativePoint(buyButton, SaveId());
 }
 
 std::string UI_ReturnedGiftCard::SaveId() const {
