@@ -24,6 +24,7 @@
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/services/analytics/EconomyReasons.h"
+#include "game/social/mail/MailDocuments.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/definitions/CategoryID.h"
@@ -109,17 +110,28 @@ TEST_F(Economy, ALifetimeCardGivesItsGemsOnceADay) {
     EXPECT_EQ(Currencies::Premium(), 116);
 }
 
-// A premium land that is bought is unlocked as it is delivered, and so is the one that a mail gives once; the land's
-// panel gives the unlocking, which lifts the land's fog, as the program starts.
-TEST_F(Economy, ABoughtOrGivenPremiumLandIsUnlocked) {
+// A premium land that is bought is unlocked as it is delivered, and so is the one that a mail gives, once: a second
+// mail of it reports nothing. The land's panel gives the unlocking, which lifts the land's fog, as the program starts.
+TEST_F(Economy, ABoughtOrMailedPremiumLandIsUnlockedOnce) {
+    const auto mail = [](const std::string& gift) {
+        Mail_Reward::FromJson(
+            Json::Parse(R"({"type":"system","id":79,"record_time":"1735689600000","gift":[{"name":")" + gift +
+                        R"(","num":1,"target":""}]})"))
+            ->ReceiveRewards();
+    };
+    const auto reported = [](const std::string& event) {
+        const std::string log = Files::Read(Application::DataFolder() / "analytics.log").value_or("");
+        return Lists::Count(Text::Split(log, "[\"" + event + "\",")) - 1;
+    };
     struct Case {
         int land;
         std::function<void()> get;
+        std::string report;
     };
     const std::vector<Case> cases = {
-        {2, [] { PurchaseDelivery(PremiumCurrencyPackDefinition::GetPremiumLandDefinition(2)).Run(); }},
-        {4, [] { PremiumShopSystem::TryConfirmPurchasePremiumLand4(); }},
-        {5, [] { PremiumShopSystem::TryConfirmPurchasePremiumLand5(); }},
+        {2, [] { PurchaseDelivery(PremiumCurrencyPackDefinition::GetPremiumLandDefinition(2)).Run(); }, ""},
+        {4, [&] { mail("premium_land_4"); }, "premium_land_4_gems"},
+        {5, [&] { mail("premium_land_5"); }, "premium_land_5"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.land);
@@ -127,6 +139,11 @@ TEST_F(Economy, ABoughtOrGivenPremiumLandIsUnlocked) {
         test.get();
         Play("wait 1");
         EXPECT_TRUE(ShopSaveManager::PremiumLandFlag(test.land));
+        if (test.report.empty())
+            continue;
+        test.get();
+        Play("wait 1");
+        EXPECT_EQ(reported(test.report), 1);
     }
 }
 

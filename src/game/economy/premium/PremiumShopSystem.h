@@ -21,18 +21,10 @@ public:
     static inline Event<> OnLifetimeCardsChanged;
 
     // What the premium lands' panel answers as the program starts: a bought land 1 to 5 is marked, its goal completed
-    // and its fog lifted; a land given without a payment is so once, reported under the analytics event's name.
+    // and its fog lifted; land 4 or 5 is given so without a payment, once (the panel's
+    // `TryConfirmPurchasePremiumLand4` and `TryConfirmPurchasePremiumLand5`).
     static inline std::function<void(int land)> UnlockLand;
-    static inline std::function<void(int land, const std::string& eventName)> GrantLand;
-    // These give land 4 or 5 without a payment, once.
-    static void TryConfirmPurchasePremiumLand4() {
-        if (GrantLand)
-            GrantLand(4, "premium_land_4_gems");
-    }
-    static void TryConfirmPurchasePremiumLand5() {
-        if (GrantLand)
-            GrantLand(5, "premium_land_5");
-    }
+    static inline std::function<void()> GrantLand4, GrantLand5;
     // Whether today's gems of the daily pass or of a permanent card wait to be collected, and whether such a purchase
     // runs: a daily pass with days left to collect, or a paid permanent card.
     static bool DailyGemsWantsToShow();

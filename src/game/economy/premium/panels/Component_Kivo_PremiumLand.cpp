@@ -168,4 +168,5 @@ void PremiumLandPanel::Grant(int land, const std::string& eventName) {
 
 // A land's unlocking lifts fog through the area's HUD, so the shop's rules and the mail reach it through these.
 AT_START_UP((PremiumShopSystem::UnlockLand = &PremiumLandPanel::Unlock,
-             PremiumShopSystem::GrantLand = &PremiumLandPanel::Grant, true));
+             PremiumShopSystem::GrantLand4 = &Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand4,
+             PremiumShopSystem::GrantLand5 = &Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand5, true));

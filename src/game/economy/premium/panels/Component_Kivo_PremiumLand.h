@@ -17,10 +17,12 @@ public:
 
     // Marks land 1 to 5 as bought, completes its goal and lifts its fog.
     static void Unlock(int land);
-    // Gives the land without a payment, once.
-    static void Grant(int land, const std::string& eventName);
+    // These give land 4 or 5 without a payment, once.
+    static void TryConfirmPurchasePremiumLand4() { Grant(4, "premium_land_4_gems"); }
+    static void TryConfirmPurchasePremiumLand5() { Grant(5, "premium_land_5"); }
 
 private:
+    static void Grant(int land, const std::string& eventName);
     void ShowPreview(int land);
 
     Shared<PremiumCurrencyPackDefinition> m_product;
