@@ -189,6 +189,14 @@ TEST_F(Economy, RewardsWonAwayFromHomeArriveOnceWhateverTheirTip) {
     EXPECT_EQ(orbs[0]->CustomLootBundle()->Count(), 2);
 }
 
+// The timed offer's bundle is handed over by the offer's panel; a purchase of it that nobody handed over would stay
+// open for a later start.
+TEST_F(Economy, ABoughtTimedBundleIsHandedOverByItsOffer) {
+    PurchaseDelivery delivery(MakeShared<PremiumCurrencyPackDefinition>("baby_dragons_2", "9001", 4.99f));
+    delivery.Run();
+    EXPECT_TRUE(delivery.HasGranted());
+}
+
 TEST_F(Economy, ListedLootChancesAddUpToOne) {
     Component_Kivo_LootInfoButton::Lines lines;
     Component_Kivo_LootInfoButton::AddLootTable(Globals::TryGetLoot("Loot_Chest_2"), lines);

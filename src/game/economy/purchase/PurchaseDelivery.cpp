@@ -276,9 +276,7 @@ void PurchaseDelivery::DeliverPremiumBattlePass() {
 bool PurchaseDelivery::DeliverThroughFeature() {
     const PremiumCurrencyPackDefinition& product = *m_product;
     if (product.IsBabyDragonPack2()) {
-        if (const auto bundle = ZoServices::GetBundleService()->GetBundle(product.SaveID))
-            UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Dialogs/TimedBundle_Title"),
-                                         BundleItem::AsGifts(bundle->BundleItems), EnumEconEarnType::BILLING);
+        HandOver(Handover::TimedBundle);
     } else if (product.IsFogChest()) {
         FogChestSystem::Instance()->OnPayFogChestRewardSuccess(m_product);
     } else if (product.IGeneralPackPremiumPass()) {

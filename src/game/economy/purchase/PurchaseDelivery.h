@@ -7,10 +7,11 @@ class DrawnObject;
 class PremiumCurrencyPackDefinition;
 struct BundleItem;
 
-// The products of the features above the economy, which hand over what such a product gives themselves.
+// The products whose goods a feature above the economy, or a panel, hands over itself.
 NAMED_ENUM(PurchaseHandover, BattlePassLastCardGold, BattlePassLastCardPurple, BattlePass, PremiumBattlePass,
            EventPremiumPass, TowerPremiumPass, LeagueEventPremiumPass, ShipPremiumPass, NewPassPremiumPass, LevelPass,
-           TumlinPowerPass, NewYearPass, AlarmBonus, EventOffer, VorivTwoPack, TowerPack, LeagueEventPack, EventPack);
+           TumlinPowerPass, NewYearPass, AlarmBonus, EventOffer, VorivTwoPack, TowerPack, LeagueEventPack, EventPack,
+           TimedBundle);
 
 // Delivers one paid product: what its kind gives, and then what every purchase does.
 class PurchaseDelivery {
