@@ -49,6 +49,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
@@ -114,7 +115,7 @@ void StartAudio() {
 
 void CountWaitingRewards() {
     if (const auto waiting = ZoSaveLoad::LoadBringHomeData())
-        Level::CurrentLevelRewardCount = Lists::Count(waiting->m_drawnObjectsData);
+        Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = Lists::Count(waiting->m_drawnObjectsData);
 }
 
 void StartEvents() {

@@ -25,6 +25,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/challenge/ChallengeLevelController.h"
+#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/records/files/SaveData_ObjectDefState.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
 #include "game/persistence/records/files/SaveData_Tutorial.h"
@@ -192,7 +193,7 @@ Shared<SaveData_DrawnObject> NewObjectRecord(const std::string& prefabName) {
 }
 
 void RewardsListed(int count) {
-    Level::CurrentLevelRewardCount = count;
+    Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = count;
 }
 
 void ReloadSavedGame() {

@@ -24,6 +24,7 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/LevelLootCount.h"
 #include "game/level/LevelManager.h"
 #include "game/level/PlayLevel.h"
 #include "game/level/challenge/ChallengeLevelController.h"
@@ -451,7 +452,7 @@ void Level::TakeHomeRewardItemList() {
 
 void Level::BringHomeItems_CheckForAndDrop() {
     if (Data->IsAHomeArea) {
-        CurrentLevelRewardCount = 0;
+        LevelLootCount::ClearLevelLootCount();
         if (const auto waiting = ZoSaveLoad::LoadBringHomeData()) {
             ReportRewardsAppear(waiting->m_drawnObjectsData);
             BringHomeItems_Drop(waiting->m_drawnObjectsData, waiting->BringLevelID.value_or(""));
@@ -460,7 +461,7 @@ void Level::BringHomeItems_CheckForAndDrop() {
             SaveSet::WithArea(ZoSaveLoad::BRING_HOME, nullptr);
         }
     } else if (Data->IsEventLevel()) {
-        CurrentLevelRewardCount = 0;
+        LevelLootCount::ClearLevelLootCount();
         if (const auto waiting = ZoSaveLoad::LoadBringEventLevelData()) {
             ReportRewardsAppear(waiting->m_drawnObjectsData);
             BringHomeItems_Drop(waiting->m_drawnObjectsData, "");

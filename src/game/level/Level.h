@@ -42,8 +42,6 @@ public:
     static inline Shared<Timer> TimeUntilCanReplayDiscoverySound;
     static inline Shared<MapData> mapDataHome;    // parsed once a run
     static inline bool isOpenPremiumShop = false; // holds the victory sequence
-    // How many objects wait to be dropped in the camp, as the loot button counts them; -1 before they are counted.
-    static inline int CurrentLevelRewardCount = -1;
 
     // What the HUD shows of a level hears of it through these: the level set up and playing, its start tip gone, the
     // victory begun, the win banner up, the star tally begun, and the tally done, when the menu of what to bring home

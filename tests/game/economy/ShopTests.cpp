@@ -23,6 +23,7 @@
 #include "game/goals/quest/DailyQuest.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/level/LevelDataManager.h"
+#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/social/mail/MailDocuments.h"
 #include "game/ui/framework/UIManager.h"
@@ -180,10 +181,17 @@ TEST_F(Economy, TheOpenShopsTabBadgesFollowItsRules) {
         EXPECT_NE(tab->Button_PipCount->GetText(), "stale") << tab->Object()->Path();
 }
 
+// Rewards won away from home wait for the camp, which drops them once; the loot button's count of them, as a start
+// that found them waiting sets it, goes as the camp drops them.
 TEST_F(Economy, RewardsWonAwayFromHomeArriveOnceWhateverTheirTip) {
+    using LootButton = Component_Kivo_LevelLootWorldButton;
     Play("enter Level_1_4");
     UIGlobal::GiveReward_WithTip("Prize: 1;2,3", "Key_2", 2, EnumEconEarnType::BILLING);
-    Play("wait 2\n enter Level_Home\n wait 5\n enter Level_1_4\n enter Level_Home\n wait 5");
+    Play("wait 2");
+    LootButton::CurrentLevelRewardCount = 1;
+    Play("enter Level_Home\n wait 5");
+    EXPECT_EQ(LootButton::CurrentLevelRewardCount, 0);
+    Play("enter Level_1_4\n enter Level_Home\n wait 5");
     const auto orbs = DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::LootOrbs);
     ASSERT_EQ(orbs.size(), 1);
     EXPECT_EQ(orbs[0]->CustomLootBundle()->Count(), 2);

@@ -335,7 +335,7 @@ void Gallery::ShowLevelPanels() {
     Play("enter Level_1_4");
     Show(MakeShared<LevelInfoModalDialogDefinition>(Game::CurrentLevelData()));
     Show("LevelOption");
-    Level::CurrentLevelRewardCount = 3;
+    Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount = 3;
     Show("LevelLootInfo");
     Play(R"(press ToWinPanel/Card
             merge-all PlainGrass 5

@@ -21,6 +21,7 @@
 #include "game/level/challenge/panels/Component_Kivo_ModalChallengeIntro.h"
 #include "game/level/challenge/panels/Modal_ChallengeExit.h"
 #include "game/level/panels/Component_Kivo_BringHomeMenu.h"
+#include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioBundle.h"
@@ -150,7 +151,8 @@ void InLevel_UIEventHandler::DoneWithBringHomeMenuClicked() {
     ZoAnalyticsHelper::SendUIEvent("BringHomeMenu", "DoneWithBringHomeMenu");
     const auto menu = CommonUISystem::Instance()->_bringHomeMenu;
     const auto record = menu->GetSaveDataObject();
-    Level::CurrentLevelRewardCount = record ? Lists::Count(record->m_drawnObjectsData) : -1;
+    Component_Kivo_LevelLootWorldButton::CurrentLevelRewardCount =
+        record ? Lists::Count(record->m_drawnObjectsData) : -1;
     if (record)
         SaveRewardsToBringHome(record);
     menu->TrackSelectedPurchases();

@@ -1,6 +1,5 @@
 #include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 
-#include "game/level/Level.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
@@ -13,7 +12,7 @@ using LootInfo = Component_Kivo_Modal_LevelLootInfo;
 constexpr char kLootInfoTemplate[] = "Kivo/UIPanel_LevelLootInfo";
 
 std::string WaitingCountText() {
-    return Level::CurrentLevelRewardCount < 0 ? "" : ToText(Level::CurrentLevelRewardCount);
+    return LootButton::CurrentLevelRewardCount < 0 ? "" : ToText(LootButton::CurrentLevelRewardCount);
 }
 } // namespace
 
@@ -26,7 +25,7 @@ void LootButton::Build(PanelBuilder<LootButton>& ui) {
 
 void LootButton::OnCreate() {
     s_instance = this;
-    if (Level::CurrentLevelRewardCount < 1)
+    if (LootButton::CurrentLevelRewardCount < 1)
         Object()->SetActive(false);
 }
 
@@ -59,7 +58,7 @@ void LootInfo::Show() {
 }
 
 void LootInfo::OnRefresh() {
-    const std::string count = ToText(std::max(Level::CurrentLevelRewardCount, 0));
+    const std::string count = ToText(std::max(LootButton::CurrentLevelRewardCount, 0));
     m_labelCount->SetText(count);
     m_labelBody->SetText(Text::Replace(ScriptLocalization::Get("Script/Dialog_LevelLootInfo_Body"), "{0}", count));
 }

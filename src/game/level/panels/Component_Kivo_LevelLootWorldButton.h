@@ -1,9 +1,10 @@
 #pragma once
 
+#include "game/level/LevelLootCount.h"
 #include "game/ui/framework/PopupUIBase.h"
 
 // The HUD button that counts the objects waiting to be dropped in the camp.
-class Component_Kivo_LevelLootWorldButton : public Component {
+class Component_Kivo_LevelLootWorldButton : public Component, public LevelLootCount {
 public:
     static Ref<Component_Kivo_LevelLootWorldButton> Instance() { return s_instance; }
     static void Build(PanelBuilder<Component_Kivo_LevelLootWorldButton>& ui);
