@@ -401,7 +401,9 @@ void LeagueSystem::OnLeagueRefreshed(const Shared<LeagueData>& league) {
     const bool top = LeaguePanelOnTop();
     if (!HasLeague()) {
         leagueData_Myself = league;
-        tipOnOpening = OpeningTip{"Dialogs/Clan_Join_Title", "Dialogs/Chat_Notification_Player_Removed"};
+        openPanelCallBack = [](LeagueWindow& window) {
+            window.ShowTopTip("Dialogs/Clan_Join_Title", "Dialogs/Chat_Notification_Player_Removed");
+        };
         if (!top)
             UIManager::Instance()->OpenUIPanel(PanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
         else

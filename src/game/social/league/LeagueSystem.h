@@ -9,6 +9,7 @@
 #include "game/social/league/LeagueChestRewardData.h"
 #include "game/social/league/LeagueData.h"
 #include "game/social/league/LeagueWeeklyChestData.h"
+#include "game/social/league/LeagueWindow.h"
 
 class Component_TomeTipObj;
 class DrawnObject;
@@ -67,11 +68,6 @@ public:
     static inline Event<const Shared<LeagueChatMessageBase>&> OnTopChatMessageAdded;
     static inline Event<> OnEventTabChanged;
     static inline Event<> OnChestTabChanged;
-    // A tip of two terms that the league window shows as it next opens, once.
-    struct OpeningTip {
-        std::string titleTerm, bodyTerm;
-    };
-
     LeagueSystem();
 
     // Sends the replies of the "club-" functions and the "league_change" notice here.
@@ -261,7 +257,8 @@ public:
     bool playerBannedLeagueAllChat = false;
     OrderedMap<std::string, DateTimeOffset> playerBannedChatLeagueDict;
     OrderedMap<std::string, DateTimeOffset> playerBannedLeagueJoinDict;
-    std::optional<OpeningTip> tipOnOpening;
+    // Run once by the main league window as it next opens, with that window, and then cleared.
+    Action<LeagueWindow&> openPanelCallBack;
 
     // Chat.
     Shared<LeagueChatData> leagueChatData = MakeShared<LeagueChatData>();

@@ -152,6 +152,21 @@ TEST_F(LeagueTabs, EachShowingKeepsTheTabThatStillFitsAndMovesTheOthers) {
     }
 }
 
+// A player whom the club has removed, told of a change, finds the league window open with its top tip saying so, once:
+// the window shown again does not say it again.
+TEST_F(LeagueTabs, APlayerRemovedFromTheClubIsToldSoAsTheWindowOpensOnce) {
+    league->JustifyLocalLeagueData("1");
+    Play("settle\n wait 1");
+    const Ref<UIPanel_League> panel = Scenes::FindComponent<UIPanel_League>();
+    ASSERT_TRUE(panel);
+    const Ref<UI_League_TopTipWindow> tip = Scenes::FindComponent<UI_League_TopTipWindow>();
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->Object()->IsActiveSelf());
+    EXPECT_EQ(tip->lbl_Desc->GetText(), ScriptLocalization::Get("Dialogs/Chat_Notification_Player_Removed"));
+    panel->OnShowBegin();
+    EXPECT_FALSE(tip->Object()->IsActiveSelf());
+}
+
 TEST_F(LeagueTabs, AMemberOpensOnTheChatAndOnTheChestOnceWhenItsIconAsks) {
     JoinClub(4, false);
     Ref<UIPanel_League> panel = Open();

@@ -266,8 +266,8 @@ void UIPanel_League::OnShowBegin() {
     StopRoutine("HideTip");
     RefreshHeader();
     RefreshAllLeaguePanel();
-    if (const auto tip = std::exchange(league->tipOnOpening, std::nullopt))
-        ShowTopTip(tip->titleTerm, tip->bodyTerm);
+    if (const auto callback = std::exchange(league->openPanelCallBack, {}))
+        callback(*this);
 }
 
 void UIPanel_League::OnCreate() {

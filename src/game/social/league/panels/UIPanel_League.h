@@ -2,6 +2,7 @@
 
 #include "game/events/league_event/LeagueActivityData.h"
 #include "game/social/league/LeagueData.h"
+#include "game/social/league/LeagueWindow.h"
 #include "game/social/league/panels/LeagueChestTabView.h"
 #include "game/social/league/panels/WrapContent_LeagueChat.h"
 #include "game/ui/framework/PopupUIBase.h"
@@ -22,7 +23,7 @@ class UI_LeagueEvent_Item;
 
 // The league window. A player without a club finds one here (recommended clubs, a search, a form to found one); a
 // member reads and writes the club chat, sees the members, the weekly chest and the club's league event.
-class UIPanel_League : public PopupUIBase {
+class UIPanel_League : public PopupUIBase, public LeagueWindow {
 public:
     // Emblems are "AllianceFlag" followed by 1 to this.
     static constexpr int leagueFlagCount = 20;
@@ -67,8 +68,7 @@ public:
     // on it closes the window.
     Ref<SceneObject> LeagueButton() const { return btn_League; }
 
-    // A line across the top of the window, for a few seconds.
-    void ShowTopTip(const std::string& titleTerm, const std::string& bodyTerm);
+    void ShowTopTip(const std::string& titleTerm, const std::string& bodyTerm) override;
     void ShowTopWindow(const std::string& title, const std::string& body);
     // Lays the chat tab out again from the club's chat and shows its newest message.
     void RefreshInLeague_ChatPanel();
