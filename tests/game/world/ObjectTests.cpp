@@ -20,6 +20,8 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
+#include "game/persistence/binary/ZoBinaryReader.h"
+#include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/presentation/motion/Component_RotatesWithMovement.h"
@@ -946,6 +948,41 @@ TEST_F(Objects, MergingAKindThatStoodThereFromTheStartFindsIt) {
     Play("drag 7 27 8 27\nwait 3\nexpect /counts/Dragon_Grass_0 0");
     EXPECT_EQ(egg->m_discoveryState, DiscoveryItemStateID::JustDiscoveredAndUnlockable);
     EXPECT_TRUE(Lists::Contains(ItemDiscoveries::NewDiscoveryList, egg));
+}
+
+// A saved object takes its footprint from its template's definition, whatever its record stored; a spawner's record
+// read without its charges takes them from the definition; a record of an unknown template has no definition.
+TEST_F(Objects, ARecordTakesItsFootprintAndSpawnChargesFromItsTemplatesDefinition) {
+    Shared<MatchObjectDefinition> wide, spawner;
+    for (const auto& [name, definition] : MatchObjectDefinition::GetMap()) {
+        if (!wide && definition->WidthInTiles > 1 && !definition->IsAMonsterDef())
+            wide = definition;
+        if (!spawner && definition->LimitedSpawnCharges().value_or(0) > 1)
+            spawner = definition;
+    }
+    ASSERT_TRUE(wide && spawner);
+
+    const auto shrunk = MakeShared<SaveData_DrawnObject>();
+    shrunk->m_prefabName = wide->PrefabName;
+    shrunk->m_widthInTiles = shrunk->m_heightInTiles = 1;
+    const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(shrunk, true);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->WidthCell, wide->WidthInTiles);
+    EXPECT_EQ(object->HeightCell, wide->HeightInTiles);
+
+    SaveData_DrawnObject written;
+    written.m_prefabName = spawner->PrefabName;
+    ZoBinaryWriter writer;
+    written.Write(writer);
+    SaveData_DrawnObject read;
+    ZoBinaryReader reader(writer.Bytes());
+    read.Read(reader);
+    EXPECT_EQ(read.m_spawnChargesLeft, *spawner->LimitedSpawnCharges());
+
+    SaveData_DrawnObject unknown;
+    unknown.m_prefabName = "NoSuchTemplate";
+    EXPECT_FALSE(unknown.Definition());
+    EXPECT_FALSE(unknown.IsValid());
 }
 
 } // namespace

@@ -53,19 +53,17 @@ Shared<MatchObjectDefinition> MatchObjectDefinition::OfRecord(const SaveData_Dra
     return record.m_prefabName.empty() ? nullptr : GetDefinition(record.m_prefabName);
 }
 
-AT_START_UP((SaveData_DrawnObject::SetDefinitions({.known = &MatchObjectDefinition::ContainsKey,
-                                                   .spawnCharges =
-                                                       [](const std::string& prefabName) -> std::optional<int> {
-                                                       if (prefabName.empty())
-                                                           return std::nullopt;
-                                                       const Shared<MatchObjectDefinition> definition =
-                                                           MatchObjectDefinition::GetDefinition(prefabName);
-                                                       if (!definition || !definition->SpawnDefinition ||
-                                                           definition->SpawnDefinition->HasInfiniteSpawns())
-                                                           return std::nullopt;
-                                                       return definition->SpawnDefinition->SpawnCycleCharges;
-                                                   }}),
-             true));
+AT_START_UP(
+    (SaveData_DrawnObject::SetDefinitionLookup([](const std::string& prefabName) -> Shared<SavedObjectDefinition> {
+         return MatchObjectDefinition::GetDefinition(prefabName);
+     }),
+     true));
+
+std::optional<int> MatchObjectDefinition::LimitedSpawnCharges() const {
+    if (!SpawnDefinition || SpawnDefinition->HasInfiniteSpawns())
+        return std::nullopt;
+    return SpawnDefinition->SpawnCycleCharges;
+}
 
 bool MatchObjectDefinition::ContainsKey(const std::string& name) {
     return static_cast<bool>(GetDefinition(name));

@@ -7,6 +7,7 @@
 #include "game/core/random/RangeF.h"
 #include "game/core/random/RangeI.h"
 #include "game/creatures/enemies/Enemy.h"
+#include "game/persistence/records/objects/SavedObjectDefinition.h"
 #include "game/presentation/audio/AudioClipRef.h"
 #include "game/ui/dialogs/FocalObject.h"
 #include "game/world/definitions/CategoryID.h"
@@ -32,7 +33,9 @@ NAMED_ENUM(DiscoveryItemStateID, NONE, Undiscovered, JustDiscoveredAndUnlockable
 
 // One kind of world object: its row of the object sheets, keyed by the name of its template. Definitions are loaded
 // at start-up and live for the whole run.
-class MatchObjectDefinition : public EnableShared<MatchObjectDefinition>, public FocalObject {
+class MatchObjectDefinition : public EnableShared<MatchObjectDefinition>,
+                              public FocalObject,
+                              public SavedObjectDefinition {
 public:
     using ObjectHook = void (*)(Ref<DrawnObject>);
     using DestroyedHook = void (*)(Ref<DrawnObject>, DeathReasonID);
@@ -91,6 +94,7 @@ public:
     bool IsFocalCreature() const override { return IsAMonsterDef(); }
     ObjectFacts FocalFacts() const override { return Facts(); }
     void FormatRarityLabels(const Ref<Label>& name, const Ref<Label>& rarity) const override;
+    std::optional<int> LimitedSpawnCharges() const override;
     std::string Text2() const;
     virtual std::string InfoPanelHeadlineText() const;
     const std::string& ChainLocID() const { return m_locKey_Chain; }
@@ -157,10 +161,7 @@ public:
     DiscoveryItemStateID m_discoveryState = DiscoveryItemStateID::Undiscovered;
     int CollectionBookSortOrder = 0;
 
-    // Placement and handling
-    int WidthInTiles = 1;
-    int HeightInTiles = 1;
-    bool RequiresCellPlacement = true;
+    // Placement and handling, beside the footprint of SavedObjectDefinition
     bool CanDropFarOutOfBounds = false;
     bool KeepAtBirthPoint = false;
     bool SpawnAtSpawnersRoot = false;

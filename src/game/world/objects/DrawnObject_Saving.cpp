@@ -176,7 +176,7 @@ void DrawnObject::ReadIdentity(SaveData_DrawnObject& data) {
     FogChest_StartDateTimeOffset = TimeFromSave(data.fogChestStartUtc);
     FogChest_EndDateTimeOffset = TimeFromSave(data.fogChestEndUtc);
 
-    const Shared<MatchObjectDefinition> stored = MatchObjectDefinition::OfRecord(data);
+    const Shared<SavedObjectDefinition> stored = data.Definition();
     WidthCell = stored ? stored->WidthInTiles : data.m_widthInTiles;
     HeightCell = stored ? stored->HeightInTiles : data.m_heightInTiles;
     _requiresCellPlacement = stored ? stored->RequiresCellPlacement : data.m_requiresCellPlacement;

@@ -22,8 +22,14 @@ void ParsePart(const Json& message, const char* key, bool& exists, Shared<T>& pa
 
 } // namespace
 
+Shared<SavedObjectDefinition> SaveData_DrawnObject::Definition() const {
+    if (!_definition && !m_prefabName.empty() && s_lookup)
+        _definition = s_lookup(m_prefabName);
+    return _definition;
+}
+
 bool SaveData_DrawnObject::IsValid() const {
-    return s_definitions.known && s_definitions.known(m_prefabName);
+    return s_lookup && s_lookup(m_prefabName);
 }
 
 bool SaveData_DrawnObject::HasLoot() const {
@@ -34,15 +40,17 @@ bool SaveData_DrawnObject::ValidateDrawnObjectGuid(const ZoSyncObject& drawnObje
     return drawnObject.IsEmpty() || Parse::UInt64(drawnObject.GetString(SyncKeys_DrawnObject::Guid)).has_value();
 }
 
-void SaveData_DrawnObject::CheckLoadedPrefabName() const {
+void SaveData_DrawnObject::SetDefFromLoadedPrefabNameIfValid() {
     if (m_prefabName.empty())
         GuiManager::ErrorMessage("m_prefabName is null!");
+    else if (s_lookup)
+        _definition = s_lookup(m_prefabName);
 }
 
 void SaveData_DrawnObject::TakeSpawnChargesFromDefinition() {
-    if (const std::optional<int> charges =
-            s_definitions.spawnCharges ? s_definitions.spawnCharges(m_prefabName) : std::nullopt)
-        m_spawnChargesLeft = *charges;
+    if (const Shared<SavedObjectDefinition> definition = Definition())
+        if (const std::optional<int> charges = definition->LimitedSpawnCharges())
+            m_spawnChargesLeft = *charges;
 }
 
 void SaveData_DrawnObject::VisitSync(SyncArchive& sync) {
@@ -80,7 +88,7 @@ void SaveData_DrawnObject::VisitSyncIdentity(SyncArchive& sync) {
     }
     if (const std::string guid = sync.Node().GetString(Key::Guid); !Parse::UInt64(guid))
         Log::Error("Failed to import DrawnObject guid: '" + guid + "' -- user data is probably corrupted!");
-    CheckLoadedPrefabName();
+    SetDefFromLoadedPrefabNameIfValid();
     sync.Optional(Key::Position, m_exists_position, m_position);
 }
 
@@ -101,7 +109,7 @@ void SaveData_DrawnObject::VisitBinary(ByteArchive& bytes) {
     bytes.Version(kObjectByteFormat);
     bytes.Values(m_guid, m_prefabName);
     if (bytes.IsReading())
-        CheckLoadedPrefabName();
+        SetDefFromLoadedPrefabNameIfValid();
     else
         m_position = GlobalValues::InfinityAndNaNCheck(m_position);
     bytes.Optional(m_exists_position, m_position);
@@ -152,7 +160,7 @@ void SaveData_DrawnObject::VisitStreamFields(ByteArchive& bytes) {
         bytes.Narrow<uint16_t>(code);
     if (bytes.IsReading()) {
         m_prefabName = DefinitionCodes::ToName(code);
-        CheckLoadedPrefabName();
+        SetDefFromLoadedPrefabNameIfValid();
     }
     VisitStreamPosition(bytes);
     bytes.Value(m_exists_tapsLeft);

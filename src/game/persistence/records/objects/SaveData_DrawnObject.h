@@ -4,6 +4,7 @@
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/persistence/records/objects/CreatureRecords.h"
+#include "game/persistence/records/objects/SavedObjectDefinition.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 
 class ByteArchive;
@@ -20,15 +21,15 @@ SYNC_KEYS(DrawnObject, Guid, PrefabName, Position, TapsLeft, StartingTaps, TapCo
 // The saved state of one world object. What follows an m_exists_ flag means something only while the flag is set.
 class SaveData_DrawnObject : public SyncForm, public BinaryForm, public StreamForm {
 public:
-    // What the record asks of the object definitions, which the world gives as the program starts. Without them no
-    // template is known and no object takes spawn charges from its definition.
-    struct Definitions {
-        bool (*known)(const std::string& prefabName);
-        // The charges of a definition that spawns a limited number of times; none for any other or for no definition.
-        std::optional<int> (*spawnCharges)(const std::string& prefabName);
-    };
-    static void SetDefinitions(const Definitions& definitions) { s_definitions = definitions; }
+    // What the record asks of the object definitions, which the world gives as the program starts: the definition of
+    // a template name, or none. Without it no template is known and no object takes spawn charges from its definition.
+    using DefinitionLookup = Shared<SavedObjectDefinition> (*)(const std::string& prefabName);
+    static void SetDefinitionLookup(DefinitionLookup lookup) { s_lookup = lookup; }
 
+    // The definition of the record's template, looked up once it is asked for; none for a record without a template
+    // name or of an unknown one.
+    Shared<SavedObjectDefinition> Definition() const;
+    Shared<SavedObjectDefinition> GetDefIfValid() const { return Definition(); }
     // Whether a definition has this template name.
     bool IsValid() const;
     bool HasLoot() const;
@@ -96,8 +97,10 @@ private:
     void VisitStreamPosition(ByteArchive& bytes);
     void VisitStreamFootprint(ByteArchive& bytes);
     void ReadMessage(const Json& message);
-    void CheckLoadedPrefabName() const;
+    // Run as soon as a read knows the template name.
+    void SetDefFromLoadedPrefabNameIfValid();
     void TakeSpawnChargesFromDefinition();
 
-    static inline Definitions s_definitions{};
+    mutable Shared<SavedObjectDefinition> _definition;
+    static inline DefinitionLookup s_lookup = nullptr;
 };
