@@ -206,6 +206,7 @@ TEST_F(BoardRules, AContainerBooksItsChargesFromWhenTheyWereDue) {
     EXPECT_EQ(pot->totalChargedCount, 0);
     EXPECT_EQ(pot->chargeRemainUseTimes, 2);
     EXPECT_EQ(pot->ChargeFinishDate, due);
+    EXPECT_EQ(pot->spawnCount, 2) << "of the four products only the two uses of an open charge count";
 
     // Two charges fell due while nobody looked: each counts from the one before, and the full store drops the rest.
     pot->ChargeFinishDate = mg::ItemNow() - TimeSpan::FromSeconds(70);
@@ -249,6 +250,27 @@ TEST_F(BoardRules, AnAutomaticProducerBooksItsDueChargesOnItsOwnClock) {
             EXPECT_NEAR((fountain->ChargeFinishDate_Auto - mg::ItemNow()).TotalSeconds(), 30 - c.dueSecondsAgo, 1);
         EXPECT_EQ(fountain->totalChargedCount, manualCharges) << "the hand-filled store is another clock";
     }
+}
+
+TEST_F(BoardRules, AnAutomaticProducerSpendsAUseOrOpensAChargeAndCountsEither) {
+    const auto fountain = Make("Fountain");
+    fountain->totalChargedCount_Auto = 2;
+    fountain->chargeRemainUseTimes_Auto = 0;
+    fountain->ChargeFinishDate_Auto = mg::LatestTime();
+    // A full store opens a charge of three uses, takes the first and starts its clock.
+    fountain->SpawnOneItem_ByAutoContainer(nullptr);
+    EXPECT_EQ(fountain->totalChargedCount_Auto, 1);
+    EXPECT_EQ(fountain->chargeRemainUseTimes_Auto, 2);
+    EXPECT_EQ(fountain->autoSpawnCount, 1);
+    EXPECT_NEAR((fountain->ChargeFinishDate_Auto - mg::ItemNow()).TotalSeconds(), 30, 1);
+    // A use taken while the clock stands still short of a full store starts it again.
+    fountain->ChargeFinishDate_Auto = mg::LatestTime();
+    fountain->SpawnOneItem_ByAutoContainer(nullptr);
+    EXPECT_EQ(fountain->chargeRemainUseTimes_Auto, 1);
+    EXPECT_EQ(fountain->autoSpawnCount, 2);
+    EXPECT_NEAR((fountain->ChargeFinishDate_Auto - mg::ItemNow()).TotalSeconds(), 30, 1);
+    // The hand-filled store's count of products is another.
+    EXPECT_EQ(fountain->spawnCount, 0);
 }
 
 TEST_F(BoardRules, ABoxedItemIsNamedAndDescribedAfterTheItemItStandsFor) {

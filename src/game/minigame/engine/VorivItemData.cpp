@@ -37,6 +37,32 @@ void CountDueCharges(int& charged, DateTime& finish, int& usesLeft, int maxCharg
     }
 }
 
+// What taking one product from a store of charges took.
+enum class Spent { Nothing, AUse, ACharge };
+
+// Takes one use, or else opens a charge for `usesPerCharge` uses of which this is the first. The clock starts again
+// when a full store starts to empty, and when a use is taken while it stands still short of a full store
+// (`stillClock`, where given, is then logged as a fault).
+Spent SpendOne(int& charged, DateTime& finish, int& usesLeft, int maxCharges, int cycle, int usesPerCharge,
+               const char* stillClock) {
+    if (usesLeft >= 1) {
+        --usesLeft;
+        if (finish == LatestTime() && charged < maxCharges) {
+            if (stillClock)
+                Log::Error(stillClock);
+            finish = AddSeconds(ItemNow(), cycle);
+        }
+        return Spent::AUse;
+    }
+    if (charged <= 0)
+        return Spent::Nothing;
+    if (charged == maxCharges && cycle >= 1)
+        finish = AddSeconds(ItemNow(), cycle);
+    --charged;
+    usesLeft += usesPerCharge - 1;
+    return Spent::ACharge;
+}
+
 } // namespace
 
 DateTime ItemNow() {
@@ -203,21 +229,10 @@ void VorivItemData::SpawnOneItem_ByInfiniteContainer(VorivMapData* mapData) {
     const int cycle = ItemConfig->ChargeLoopCDSecond;
     if (maxCharges >= 0) {
         TryRefreshChargeDate_ByInfiniteContainer(mapData);
-        if (chargeRemainUseTimes >= 1) {
-            --chargeRemainUseTimes;
+        // Only a use counts as a product here; opening a charge does not.
+        if (SpendOne(totalChargedCount, ChargeFinishDate, chargeRemainUseTimes, maxCharges, cycle,
+                     ItemConfig->CanSpawnCountByOneCharge, nullptr) == Spent::AUse)
             ++spawnCount;
-            if (ChargeFinishDate == LatestTime() && totalChargedCount < maxCharges)
-                ChargeFinishDate = AddSeconds(ItemNow(), cycle);
-        } else if (totalChargedCount > 0) {
-            if (totalChargedCount == maxCharges) {
-                --totalChargedCount;
-                if (cycle >= 1)
-                    ChargeFinishDate = AddSeconds(ItemNow(), cycle);
-            } else {
-                --totalChargedCount;
-            }
-            chargeRemainUseTimes += ItemConfig->CanSpawnCountByOneCharge - 1;
-        }
     }
     RefreshView();
 }
@@ -266,24 +281,9 @@ void VorivItemData::SpawnOneItem_ByAutoContainer(VorivMapData* mapData) {
     const int maxCharges = ItemConfig->TotalChargeCount_Auto;
     const int cycle = ItemConfig->ChargeLoopCDSecond_Auto;
     TryRefreshChargeDate_ByAutoContainer(mapData);
-    if (chargeRemainUseTimes_Auto >= 1) {
-        --chargeRemainUseTimes_Auto;
+    if (SpendOne(totalChargedCount_Auto, ChargeFinishDate_Auto, chargeRemainUseTimes_Auto, maxCharges, cycle,
+                 ItemConfig->CanSpawnCountByOneCharge_Auto, "充能倒计时，未正常开始") != Spent::Nothing)
         ++autoSpawnCount;
-        if (ChargeFinishDate_Auto == LatestTime() && totalChargedCount_Auto < maxCharges) {
-            Log::Error("充能倒计时，未正常开始");
-            ChargeFinishDate_Auto = AddSeconds(ItemNow(), cycle);
-        }
-    } else if (totalChargedCount_Auto > 0) {
-        if (totalChargedCount_Auto == maxCharges) {
-            --totalChargedCount_Auto;
-            if (cycle >= 1)
-                ChargeFinishDate_Auto = AddSeconds(ItemNow(), cycle);
-        } else {
-            --totalChargedCount_Auto;
-        }
-        chargeRemainUseTimes_Auto += ItemConfig->CanSpawnCountByOneCharge_Auto - 1;
-        ++autoSpawnCount;
-    }
     RefreshView();
 }
 
