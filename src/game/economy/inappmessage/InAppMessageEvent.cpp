@@ -17,20 +17,13 @@ Ref<InAppMessageEvent> InAppMessageEvent::Instance() {
 }
 
 void InAppMessageEvent::Register(const std::string& type, Callback action) {
-    if (!CacheEventDict.ContainsKey(type))
-        CacheEventDict.Add(type, {});
-    CacheEventDict[type].push_back(action);
+    Oxa::InAppMessage::AddEventListener(CacheEventDict, type, action);
     AddListener();
     CheckCacheMsgDict();
 }
 
 void InAppMessageEvent::UnRegister(const std::string& type, Callback action) {
-    auto* listeners = CacheEventDict.Find(type);
-    if (!listeners)
-        return;
-    const auto found = std::find(listeners->begin(), listeners->end(), action);
-    if (found != listeners->end())
-        listeners->erase(found);
+    Oxa::InAppMessage::RemoveEventListener(CacheEventDict, type, action);
 }
 
 void InAppMessageEvent::RemoveAllRegister(const std::string& type) {
@@ -41,12 +34,7 @@ void InAppMessageEvent::AddListener() {
     if (std::exchange(hasAddListener, true))
         return;
     ZentaSdkListener::OnInAppMessageDisplayed.Add(this, &InAppMessageEvent::OnMessage);
-    auto& waiting = ZentaSdkListener::inAppMessageDisplayed_DelayDisplay;
-    while (!waiting.empty()) {
-        const std::string json = std::move(waiting.front());
-        waiting.pop_front();
-        ParsePackData(json);
-    }
+    Oxa::InAppMessage::ReadWaitingMessages([this](const std::string& json) { ParsePackData(json); });
 }
 
 void InAppMessageEvent::OnMessage(const std::string& json) {

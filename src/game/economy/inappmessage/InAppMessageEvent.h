@@ -18,7 +18,7 @@ struct InAppMessageData {
 // it; the queue (`InAppMessageSystem`) handles the game's messages.
 class InAppMessageEvent : public Tracked {
 public:
-    using Callback = void (*)(const Oxa::InAppMessage::InAppEventMap&);
+    using Callback = Oxa::InAppMessage::InAppEventCallback;
 
     static Ref<InAppMessageEvent> Instance();
 
@@ -34,7 +34,7 @@ public:
 
     bool hasAddListener = false;
     OrderedMap<std::string, InAppMessageData> CacheMsgDict;
-    OrderedMap<std::string, std::vector<Callback>> CacheEventDict;
+    Oxa::InAppMessage::InAppEventListeners CacheEventDict;
 
 private:
     void OnMessage(const std::string& json);

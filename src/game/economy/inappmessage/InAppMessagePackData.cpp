@@ -1,5 +1,7 @@
 #include "game/economy/inappmessage/InAppMessagePackData.h"
 
+#include "game/sdk/listener/ZentaSdkListener.h"
+
 namespace Oxa::InAppMessage {
 
 namespace {
@@ -121,6 +123,30 @@ Shared<InAppMessagePackData> InAppMessagePackData::FromJson(const Json& object) 
     pack->id = object["id"].ToString();
     VisitStored(*pack, StoredReader{object});
     return pack;
+}
+
+void AddEventListener(InAppEventListeners& listeners, const std::string& type, InAppEventCallback action) {
+    if (!listeners.ContainsKey(type))
+        listeners.Add(type, {});
+    listeners[type].push_back(action);
+}
+
+void RemoveEventListener(InAppEventListeners& listeners, const std::string& type, InAppEventCallback action) {
+    auto* list = listeners.Find(type);
+    if (!list)
+        return;
+    const auto found = std::find(list->begin(), list->end(), action);
+    if (found != list->end())
+        list->erase(found);
+}
+
+void ReadWaitingMessages(const Action<const std::string&>& read) {
+    auto& waiting = ZentaSdkListener::inAppMessageDisplayed_DelayDisplay;
+    while (!waiting.empty()) {
+        const std::string json = std::move(waiting.front());
+        waiting.pop_front();
+        read(json);
+    }
 }
 
 } // namespace Oxa::InAppMessage

@@ -11,6 +11,17 @@ NAMED_ENUM(InAppMessagePackType, None = 0, Gems = 1, Coins = 2, Pay = 3, AD = 4,
 
 // The key/value pairs of an event message, all values text.
 using InAppEventMap = OrderedMap<std::string, std::string>;
+// Hears the key/value pairs of an event message.
+using InAppEventCallback = void (*)(const InAppEventMap&);
+// The callbacks of event messages by their type, each type's in the order they registered; one callback may stand in
+// a list more than once, and a list may be empty.
+using InAppEventListeners = OrderedMap<std::string, std::vector<InAppEventCallback>>;
+
+void AddEventListener(InAppEventListeners& listeners, const std::string& type, InAppEventCallback action);
+// Takes the first entry of the callback out of its type's list.
+void RemoveEventListener(InAppEventListeners& listeners, const std::string& type, InAppEventCallback action);
+// Hands each message that the SDK showed before a reader listened to `read`, oldest first, and forgets it.
+void ReadWaitingMessages(const Action<const std::string&>& read);
 
 // One in-app message as the queue keeps it: the message's texts and what its action string says.
 class InAppMessagePackData {

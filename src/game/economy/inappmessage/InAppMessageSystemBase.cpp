@@ -183,12 +183,7 @@ void InAppMessageQueue::OnReady() {
         Oxa::TimerSystem::Instance()->OnLateUpdatePerSecond.Add(this, &InAppMessageQueue::TryRefreshCurrentPackData);
     }
     isInitSuccess = true;
-    auto& waiting = ZentaSdkListener::inAppMessageDisplayed_DelayDisplay;
-    while (!waiting.empty()) {
-        const std::string json = std::move(waiting.front());
-        waiting.pop_front();
-        ParsePackData(json);
-    }
+    ReadWaitingMessages([this](const std::string& json) { ParsePackData(json); });
 }
 
 void InAppMessageQueue::OnMessage(const std::string& json) {
@@ -196,18 +191,11 @@ void InAppMessageQueue::OnMessage(const std::string& json) {
 }
 
 void InAppMessageQueue::Register(const std::string& type, EventCallback action) {
-    if (!EventDict.ContainsKey(type))
-        EventDict.Add(type, {});
-    EventDict[type].push_back(action);
+    AddEventListener(EventDict, type, action);
 }
 
 void InAppMessageQueue::UnRegister(const std::string& type, EventCallback action) {
-    auto* listeners = EventDict.Find(type);
-    if (!listeners)
-        return;
-    const auto found = std::find(listeners->begin(), listeners->end(), action);
-    if (found != listeners->end())
-        listeners->erase(found);
+    RemoveEventListener(EventDict, type, action);
 }
 
 void InAppMessageQueue::RemoveAllRegister(const std::string& type) {

@@ -16,7 +16,7 @@ namespace Oxa::InAppMessage {
 // - `Register(type, callback)` hears the key/value pairs of messages whose action has the host "event".
 class InAppMessageQueue : public Tracked {
 public:
-    using EventCallback = void (*)(const InAppEventMap&);
+    using EventCallback = InAppEventCallback;
     static constexpr int kWaitListLimit = 5;
 
     virtual ~InAppMessageQueue() = default;
@@ -63,7 +63,7 @@ public:
     Shared<InAppMessagePackData> CurrentPackData;
     // Null when a load found nothing.
     std::optional<std::vector<Shared<InAppMessagePackData>>> PackDataWaitList;
-    OrderedMap<std::string, std::vector<EventCallback>> EventDict;
+    InAppEventListeners EventDict;
 
 protected:
     void CleanCurrentPackData();
