@@ -1,4 +1,5 @@
 #include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/sqlite/StoreWriter.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "platform/Database.h"
@@ -272,5 +273,42 @@ TEST(SaveStoreFile, ARowLargerThanItsCacheIsWrittenWithTheSyncsOfOneCommit) {
         EXPECT_LE(syncs.Take("syncs.db-journal"), 2) << round;
         EXPECT_LE(syncs.Take("syncs.db"), 1) << round;
         EXPECT_EQ(database.QueryTable({"storage"}).value().rows.size(), 2u);
+    }
+}
+
+// The copy takes each file's newest row once: a row that it holds already is not written again, and any other is,
+// also one that it held before the last; once its rows have been replaced by another hand, none counts as held.
+TEST(SaveStoreFile, TheCopyWritesARowThatItHoldsAlreadyOnlyOnce) {
+    SqliteTable table("storage", "file", SqliteFieldType::String);
+    table.AddField("data", SqliteFieldType::String);
+    const auto store = MakeShared<SqliteDatabase>(SqliteSchema{"held_store", {table}});
+    const auto copy = MakeShared<SqliteDatabase>(SqliteSchema{"held_copy", {table}});
+    const auto rowOf = [](const std::string& file, const std::optional<std::string>& text) {
+        return SqliteRow{{"file", SqliteFieldType::String, file}, {"data", SqliteFieldType::String, *text}};
+    };
+    StoreWriter writer(store, "storage", rowOf, copy, [](const std::string&) { return true; });
+    const auto copied = [&] {
+        const auto rows = copy->QueryTable({"storage"}).value().rows;
+        return rows.empty() ? std::string() : rows.front().back().GetStringValue();
+    };
+    const struct {
+        const char* saved;
+        bool forgets;
+        const char* inTheCopy;
+    } steps[] = {
+        {"camp A", false, "camp A"}, {"camp A", false, "changed by hand"}, {"camp B", false, "camp B"},
+        {"camp A", false, "camp A"}, {"camp A", true, "camp A"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.saved + std::string(step.forgets ? ", forgotten" : ""));
+        // What the copy holds, changed behind the writer's back: only a write of the row brings the saved text back.
+        if (copied() != "")
+            copy->ReplaceTableContent("storage", {rowOf("camp", "changed by hand")});
+        if (step.forgets)
+            writer.ForgetCopied();
+        writer.Queue({{"camp", {std::string(step.saved), nullptr}}});
+        ASSERT_TRUE(writer.WaitAll());
+        writer.WaitForCopy();
+        EXPECT_EQ(copied(), step.inTheCopy);
     }
 }

@@ -84,6 +84,18 @@ void StoreWriter::WaitForCopy() {
     });
 }
 
+void StoreWriter::ForgetCopied() {
+    const std::scoped_lock hold(_lock);
+    _copied.clear();
+}
+
+StoreWriter::RowPrint StoreWriter::PrintOf(const SqliteRow& row) {
+    const auto* text = row.size() > 1 ? std::get_if<std::string>(&row.back().value) : nullptr;
+    if (!text)
+        return std::nullopt;
+    return std::pair(text->size(), std::hash<std::string>()(*text));
+}
+
 void StoreWriter::Run() {
     std::unique_lock hold(_lock);
     while (true) {
@@ -127,14 +139,25 @@ void StoreWriter::RunChecks() {
             return;
         OrderedMap<std::string, std::vector<Generation>> generations = std::exchange(_unchecked, {});
         _checking = true;
+        std::unordered_map<std::string, RowPrint> held;
+        for (const auto& [fileId, rows] : generations)
+            if (const auto found = _copied.find(fileId); found != _copied.end())
+                held.emplace(fileId, found->second);
         hold.unlock();
-        std::vector<SqliteRow> checked;
-        for (auto& [fileId, rows] : generations)
-            if (std::optional<SqliteRow> copied = CopyOf(rows))
-                checked.push_back(std::move(*copied));
+        std::vector<Checked> checked;
+        for (auto& [fileId, rows] : generations) {
+            const auto found = held.find(fileId);
+            if (found != held.end() && found->second == PrintOf(rows.back().row))
+                continue;
+            if (std::optional<SqliteRow> copied = CopyOf(rows)) {
+                const RowPrint print = PrintOf(*copied);
+                checked.push_back({std::move(*copied), print});
+            }
+        }
         hold.lock();
-        for (SqliteRow& row : checked) {
-            const std::string fileId = row.front().GetStringValue();
+        for (Checked& row : checked) {
+            const std::string fileId = row.row.front().GetStringValue();
+            _copied[fileId] = row.print;
             _uncopied.Set(fileId, std::move(row));
         }
         _checking = false;
@@ -144,15 +167,19 @@ void StoreWriter::RunChecks() {
 
 // A copy that fails is only logged: the store itself holds the rows.
 void StoreWriter::WriteCopy(std::unique_lock<std::mutex>& hold) {
-    OrderedMap<std::string, SqliteRow> rows = std::exchange(_uncopied, {});
+    OrderedMap<std::string, Checked> rows = std::exchange(_uncopied, {});
     _copying = true;
     hold.unlock();
     std::vector<SqliteRow> changes;
     changes.reserve(rows.size());
     for (auto& [fileId, row] : rows)
-        changes.push_back(std::move(row));
-    _copy->ChangeRowsInTable(_tableName, changes);
+        changes.push_back(std::move(row.row));
+    const bool written = _copy->ChangeRowsInTable(_tableName, changes) >= 0;
     hold.lock();
+    // What a failed transaction left in the copy is not known: the next save of these files writes them again.
+    if (!written)
+        for (const auto& [fileId, row] : rows)
+            _copied.erase(fileId);
     _copying = false;
     _changed.notify_all();
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sync/ZoSyncAction.h"
@@ -19,8 +20,9 @@
 // transaction for all the batches since the last copy: a copy of the store at most a few saves behind it, which a
 // damaged row or file is restored from. Each row is checked first, on a thread of its own: of the generations of a file
 // written since the last check, the copy takes the newest that reads as the file would at a start, so that for each
-// file it holds the last generation that did, and one saved damaged leaves the one before it there. The checks and the
-// copy's writes count in no wait for a batch.
+// file it holds the last generation that did, and one saved damaged leaves the one before it there. A newest row that
+// is the one the copy holds already is neither checked nor written again: a camp saved unchanged costs the copy
+// nothing. The checks and the copy's writes count in no wait for a batch.
 class StoreWriter {
 public:
     // A file's new text, or none to delete its row. A text that is still being written behind play stands in its
@@ -59,6 +61,8 @@ public:
     std::optional<uint64_t> TakeFailure();
     // Waits until the copy holds every batch written, before another hand uses the copy's database.
     void WaitForCopy();
+    // Tells that another hand has replaced the copy's rows, so that none of them is known to be held.
+    void ForgetCopied();
 
 private:
     void Run();
@@ -69,6 +73,15 @@ private:
     struct Generation {
         SqliteRow row;
         FileText file;
+    };
+    // Tells one row from another without keeping its text, which for a camp takes megabytes: its length and a 64-bit
+    // hash of its stored text, or none for a row that deletes the file.
+    using RowPrint = std::optional<std::pair<size_t, size_t>>;
+    static RowPrint PrintOf(const SqliteRow& row);
+    // A row checked for the copy, with its print.
+    struct Checked {
+        SqliteRow row;
+        RowPrint print;
     };
 
     // Of a file's generations, oldest first, the row that the copy is to take; none to keep the copy's own.
@@ -87,7 +100,10 @@ private:
     OrderedMap<std::string, std::vector<Generation>> _unchecked;
     bool _checking = false;
     // Rows checked and not yet written to the copy, by file.
-    OrderedMap<std::string, SqliteRow> _uncopied;
+    OrderedMap<std::string, Checked> _uncopied;
+    // The prints of the rows that the copy holds or is about to be written with, by file, as far as this writer has
+    // written them.
+    std::unordered_map<std::string, RowPrint> _copied;
     bool _copying = false;
     // Set once the writer's thread has ended, which ends the checks.
     bool _written = false;

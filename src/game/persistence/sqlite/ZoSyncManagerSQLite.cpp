@@ -298,8 +298,10 @@ bool ZoSyncManagerSQLite::DoReplaceAll(const std::vector<ZoKeyValuePair>& files)
         return false;
     // The copy never holds rows of a game that has been replaced.
     if (_copy) {
-        if (_writer)
+        if (_writer) {
             _writer->WaitForCopy();
+            _writer->ForgetCopied();
+        }
         _copy->ReplaceTableContent(DB_TABLE_NAME, rows);
     }
     return true;
