@@ -1,7 +1,7 @@
 #!/bin/bash
-# Builds, for each case, two folders of a small game: one that calls a function and one that defines it, each as the
-# one object that the build makes of a folder, and expects the link check of the floors to name the tie, or to pass
-# where the call keeps to the floors.
+# Builds, for each case, two folders of a small game: one that needs a function, a variable, a constant table or a
+# class's virtual table and one that defines it, each as the one object that the build makes of a folder, and expects
+# the link check of the floors to name the tie, or to pass where the tie keeps to the floors.
 # Usage: planted_links.sh <source root>
 set -eu
 work=$(mktemp -d)
@@ -24,30 +24,42 @@ objects=$work/build/CMakeFiles/game.dir/Unity
 compiler=${CXX:-clang++-19}
 
 status=0
-while IFS='|' read -r user home expected; do
+while IFS='|' read -r user home expected tie; do
     [[ -n $user ]] || continue
     rm -rf "$work/src" "$work/build"
     mkdir -p "$objects"
     for folder in core world economy economy/panels social hud app "$user" "$home"; do
         mkdir -p "$work/src/game/$folder"
     done
-    printf 'void Planted();\nvoid Call() { Planted(); }\n' >"$work/src/game/$user/Calls.cpp"
-    printf 'void Planted() {}\n' >"$work/src/game/$home/Defines.cpp"
+    case ${tie:-call} in
+    call) uses='void Planted();\nvoid Call() { Planted(); }\n' defines='void Planted() {}\n' ;;
+    variable) uses='extern int Planted;\nint Call() { return Planted; }\n' defines='int Planted;\n' ;;
+    table)
+        uses='extern const int Planted[];\nint Call() { return Planted[1]; }\n'
+        defines='extern const int Planted[] = {1, 2};\n'
+        ;;
+    vtable)
+        uses='struct Planted {\n    virtual void Key();\n};\nvoid Call() { Planted planted; }\n'
+        defines='struct Planted {\n    virtual void Key();\n};\nvoid Planted::Key() {}\n'
+        ;;
+    esac
+    printf "$uses" >"$work/src/game/$user/Calls.cpp"
+    printf "$defines" >"$work/src/game/$home/Defines.cpp"
     for folder in "$user" "$home"; do
         name=$(echo "src/game/$folder" | tr '/' '_')
         cat "$work/src/game/$folder"/*.cpp | "$compiler" -x c++ -c - -o "$objects/unity_${name}_cxx.cxx.o"
     done
     if python3 "$work/tools/check_floor_links.py" "$work/build" >"$work/report" 2>&1; then
         [[ -z $expected ]] || {
-            echo "The link check passed in spite of a call from $user to $home, which it should report: $expected"
+            echo "The link check passed in spite of a ${tie:-call} from $user to $home, which it should report: $expected"
             status=1
         }
     elif [[ -z $expected ]]; then
-        echo "The link check failed on a call from $user to $home, which keeps to the floors:"
+        echo "The link check failed on a ${tie:-call} from $user to $home, which keeps to the floors:"
         cat "$work/report"
         status=1
     elif ! grep -qxF "$expected" "$work/report"; then
-        echo "Not reported for a call from $user to $home: $expected"
+        echo "Not reported for a ${tie:-call} from $user to $home: $expected"
         cat "$work/report"
         status=1
     fi
@@ -59,10 +71,15 @@ economy|hud|src/game/economy: needs Planted() of src/game/hud, rule to panel
 social|app|src/game/social: needs Planted() of src/game/app, feature to start-up
 hud|app|src/game/hud: needs Planted() of src/game/app, feature to start-up
 economy|social|src/game/economy: needs Planted() of src/game/social, rule to rule
+core|world|src/game/core: needs Planted of src/game/world, bottom up|variable
+world|economy/panels|src/game/world: needs Planted of src/game/economy/panels, rule to panel|table
+core/time|hud|src/game/core/time: needs vtable for Planted of src/game/hud, bottom up|vtable
 world|economy|
 economy|world|
 economy/panels|hud|
 app|social|
 economy/panels|economy|
+economy|world||variable
+hud|economy||table
 CASES
 exit $status
