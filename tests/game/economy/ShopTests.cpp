@@ -14,6 +14,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/premium/panels/TimedOfferPanels.h"
 #include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
@@ -197,12 +198,18 @@ TEST_F(Economy, RewardsWonAwayFromHomeArriveOnceWhateverTheirTip) {
     EXPECT_EQ(orbs[0]->CustomLootBundle()->Count(), 2);
 }
 
-// The timed offer's bundle is handed over by the offer's panel; a purchase of it that nobody handed over would stay
-// open for a later start.
+// The timed offer's bundle is handed over by the offer's panel, which gives what a bundle holds; a purchase of it that
+// nobody handed over would stay open for a later start.
 TEST_F(Economy, ABoughtTimedBundleIsHandedOverByItsOffer) {
     PurchaseDelivery delivery(MakeShared<PremiumCurrencyPackDefinition>("baby_dragons_2", "9001", 4.99f));
     delivery.Run();
     EXPECT_TRUE(delivery.HasGranted());
+
+    const int gems = Currencies::Premium();
+    Modal_TimedBundle::AwardBundleContents(ZoServices::GetBundleService()->GetBundle("starter_pack_bundle"));
+    Modal_TimedBundle::AwardBundleContents(nullptr);
+    Play("wait 2");
+    EXPECT_EQ(Currencies::Premium(), gems + 100);
 }
 
 TEST_F(Economy, ListedLootChancesAddUpToOne) {
