@@ -312,3 +312,28 @@ TEST(SaveStoreFile, TheCopyWritesARowThatItHoldsAlreadyOnlyOnce) {
         EXPECT_EQ(copied(), step.inTheCopy);
     }
 }
+
+// A copy's write that fails leaves it unknown what the copy holds: the next save of the same row writes it again.
+TEST(SaveStoreFile, TheCopyWritesARowAgainAfterItsWriteFailed) {
+    SqliteTable table("storage", "file", SqliteFieldType::String);
+    table.AddField("data", SqliteFieldType::String);
+    const auto store = MakeShared<SqliteDatabase>(SqliteSchema{"refused_store", {table}});
+    const auto copy = MakeShared<SqliteDatabase>(SqliteSchema{"refused_copy", {table}});
+    const auto rowOf = [](const std::string& file, const std::optional<std::string>& text) {
+        return SqliteRow{{"file", SqliteFieldType::String, file}, {"data", SqliteFieldType::String, *text}};
+    };
+    StoreWriter writer(store, "storage", rowOf, copy, [](const std::string&) { return true; });
+    const auto save = [&](const char* text) {
+        writer.Queue({{"camp", {std::string(text), nullptr}}});
+        ASSERT_TRUE(writer.WaitAll());
+        writer.WaitForCopy();
+    };
+    const auto copied = [&] { return copy->QueryTable({"storage"}).value().rows.front().back().GetStringValue(); };
+    save("camp A");
+    copy->Configure("CREATE TRIGGER refuse BEFORE INSERT ON storage BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    save("camp B");
+    EXPECT_EQ(copied(), "camp A");
+    copy->Configure("DROP TRIGGER refuse;");
+    save("camp B");
+    EXPECT_EQ(copied(), "camp B");
+}

@@ -157,7 +157,6 @@ void StoreWriter::RunChecks() {
         hold.lock();
         for (Checked& row : checked) {
             const std::string fileId = row.row.front().GetStringValue();
-            _copied[fileId] = row.print;
             _uncopied.Set(fileId, std::move(row));
         }
         _checking = false;
@@ -176,9 +175,12 @@ void StoreWriter::WriteCopy(std::unique_lock<std::mutex>& hold) {
         changes.push_back(std::move(row.row));
     const bool written = _copy->ChangeRowsInTable(_tableName, changes) >= 0;
     hold.lock();
-    // What a failed transaction left in the copy is not known: the next save of these files writes them again.
-    if (!written)
-        for (const auto& [fileId, row] : rows)
+    // A row counts as held once its transaction has committed, so that a check while it is being written takes the
+    // row again. What a failed transaction left in the copy is not known: the next save of these files writes them.
+    for (const auto& [fileId, row] : rows)
+        if (written)
+            _copied[fileId] = row.print;
+        else
             _copied.erase(fileId);
     _copying = false;
     _changed.notify_all();

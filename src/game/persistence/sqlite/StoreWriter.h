@@ -101,8 +101,7 @@ private:
     bool _checking = false;
     // Rows checked and not yet written to the copy, by file.
     OrderedMap<std::string, Checked> _uncopied;
-    // The prints of the rows that the copy holds or is about to be written with, by file, as far as this writer has
-    // written them.
+    // The prints of the rows that the copy holds, by file, as far as this writer has written them.
     std::unordered_map<std::string, RowPrint> _copied;
     bool _copying = false;
     // Set once the writer's thread has ended, which ends the checks.
