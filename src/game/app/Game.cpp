@@ -58,6 +58,8 @@
 #include "game/world/globals/Globals.h"
 
 void Game::OnCreate() {
+    // An earlier game of the process left its state of play behind it: its last area, its scene change, its options.
+    StartNewGame();
     s_instance = this;
     Register(this);
     RegisterPlayAnswers();

@@ -59,6 +59,12 @@ void LevelDataManager::LoadLevelData() {
 }
 
 void LevelDataManager::ReloadFromSave() {
+    LoadSheet();
+    ReLoadFromSaveTallyNumStarsEarned();
+}
+
+void LevelDataManager::LoadSheet() {
+    // The rows read before, by an earlier game of the process or before a reload, and the sums that they added to.
     TotalLevelStarsPossible = 0;
     TotalHomeStarsPossible = 0;
     // Rows hold each other both ways.
@@ -67,11 +73,6 @@ void LevelDataManager::ReloadFromSave() {
     LevelData.Clear();
     LevelIndexInfoDict.clear();
     LevelPageDataDict.clear();
-    LoadSheet();
-    ReLoadFromSaveTallyNumStarsEarned();
-}
-
-void LevelDataManager::LoadSheet() {
     std::vector<ConfigRow> rows = ConfigService::GetTable("Levels");
     const std::vector<ConfigRow> eventRows = ConfigService::GetTable("Levels_Event");
     if (rows.empty() || eventRows.empty()) {

@@ -3,13 +3,27 @@
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/core/play/PlaySession.h"
 #include "game/devtools/ConsoleCommands.h"
+#include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/catalog/PlayerUtils.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/gifts/DailyChestDefinition.h"
+#include "game/economy/shop/Component_Kivo_BuildMenu.h"
+#include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/goals/quest/DailyQuestManager.h"
+#include "game/goals/tips/TomeTip.h"
 #include "game/hud/settings/Modal_Battery.h"
 #include "game/hud/settings/Modal_Settings.h"
 #include "game/level/Level.h"
+#include "game/level/LevelDataManager.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/ProjectileDefinition.h"
+#include "game/world/discovery/DiscoveryChain.h"
+#include "game/world/loot/LootListDefinition.h"
+#include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -148,6 +162,67 @@ TEST(StartUp, ABadConfigurationShowsTheFatalPopup) {
 
 TEST(StartUp, ACampThatCannotBeBuiltShowsTheFatalPopup) {
     EXPECT_THAT(FatalReasonWithBroken("maps/Level_Homev5.tmx"), testing::HasSubstr("Level_Homev5"));
+}
+
+// How much the loading of a start of the game filled, table by table, and how many times the camp has been entered.
+std::map<std::string, int> WhatTheStartLoaded() {
+    const auto sum = [](const auto& table, const auto& count) {
+        int total = 0;
+        for (const auto& [key, value] : table)
+            total += count(value);
+        return total;
+    };
+    const auto size = [](const auto& list) { return Lists::Count(list); };
+    using Timed = Component_Kivo_TimedShopMenu;
+    return {
+        {"object definitions", MatchObjectDefinition::Definitions.Count()},
+        {"object codes", MatchObjectDefinition::ObjCodeDict.Count()},
+        {"objects by category", sum(MatchObjectDefinition::CategoryObjects, size)},
+        {"places in discovery chains",
+         sum(DiscoveryChain::DiscoveryChains, [](const auto& chain) { return chain->ChainSize; })},
+        {"market prices", MarketUtils::Prices.Count()},
+        {"projectiles", ProjectileDefinition::Definitions.Count()},
+        {"loot tables", LootTable::LootTables.Count()},
+        {"loot lists", LootListDefinition::Definitions.Count()},
+        {"tips", TomeTip::Tips.Count()},
+        {"tip codes", TomeTip::tipCodeDict.Count()},
+        {"levels", LevelDataManager::LevelData.Count()},
+        {"stars of the levels", LevelDataManager::TotalLevelStarsPossible},
+        {"stars of the camp", LevelDataManager::TotalHomeStarsPossible},
+        {"build catalogue rows", size(Component_Kivo_BuildMenu::MenuItemDefinitions)},
+        {"shop rows by tag", sum(Component_Kivo_ShopMenu::MenuItemDefinitionsPerTag, size)},
+        {"timed shop rows", size(Timed::Slot1MenuItemDefinitions) + size(Timed::Slot2MenuItemDefinitions) +
+                                size(Timed::Slot3MenuItemDefinitions) + size(Timed::SlotMysteryMenuItemDefinitions)},
+        {"daily chests", size(DailyChestDefinition::Definitions)},
+        {"gem packs", PremiumCurrencyPackDefinition::DefinitionMap.Count()},
+        {"camp entries", PlayState::m_numOfTimesPlayerEnteredCamp},
+    };
+}
+
+// A game started after another in one process, as a test run after others is, loads its content into empty tables
+// and starts from a new game's state of play: the first game's last area does not take the second's first frames.
+TEST(StartUp, ASecondGameInTheProcessLoadsAndStartsAsTheFirstDid) {
+    std::map<std::string, int> first;
+    std::vector<std::string> firstErrors;
+    {
+        LaunchOptions options;
+        options.Apply();
+        Session session(options, 1, std::nullopt);
+        session.Settle();
+        first = WhatTheStartLoaded();
+        firstErrors = session.Errors();
+    }
+    EXPECT_THAT(firstErrors, testing::IsEmpty());
+    Engine::EndWorld();
+
+    LaunchOptions options;
+    options.dataFolder = Application::DataFolder() / "second";
+    std::filesystem::create_directories(options.dataFolder);
+    options.Apply();
+    Session session(options, 1, std::nullopt);
+    session.Settle();
+    EXPECT_EQ(WhatTheStartLoaded(), first);
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
 } // namespace

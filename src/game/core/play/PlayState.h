@@ -2,6 +2,41 @@
 
 #include "game/core/play/GameStateID.h"
 
+// The state of play of one game, as its start finds it.
+struct PlayStateValues {
+    GameStateID GameState = GameStateID::GameLoad;
+    bool IsChangingScenes = false;
+    bool IsShuttingDown = false;
+    double LoadHOmeSeconds = 0; // since local midnight, when the last scene change was requested
+    bool PausedByPlayer = false;
+    // While a lesson of the guide or a sort of the board runs, every creature stands still.
+    bool CreaturesPausedByGuide = false;
+    // While the guide holds it, a level does not simulate.
+    bool GuidePausesTheLevel = false;
+    int NumModalsShowingOnWorldMap = 0;
+    int NumAndroidBackButtonHandlersShowing = 0;
+
+    bool TutorialOn = true;
+    bool ShakeOn = true;
+    bool NoPurchaseModeOn = false;
+    bool TapConfirmSettingOn = false;
+    bool CampAutonomyOn = true;
+    bool CampVorivRequiresOverlapToInitiate = false;
+    bool CampAllowChainReactions = true;
+    bool PreferDragonVoriv5 = false;
+
+    bool TriggeredEventEligibilityPopup = false;
+    bool TriggeredEventEntryPopup = false;
+    OrderedMap<std::string, Json> ABDownloadAnalytics;
+    bool m_gameDataReloadLevel = false; // from the start of a reload until the next camp entry
+    bool isSecondPlay = false;
+    bool isHideLand_P3Decoration = false;
+    int CurrentActivityType = 0; // ranking kind of the pending ranking request
+    bool firstLoadToLevel = true;
+    DateTimeOffset lastShowFullAdDate;
+    int m_numOfTimesPlayerEnteredCamp = 0;
+};
+
 // The state of play that the features ask about: the game state, the kind of area being played, and the options that
 // the settings switch. It knows no level: the application object registers the source of the area queries at start-up,
 // and until it has, there is no area and every area query is false.
@@ -63,37 +98,39 @@ public:
     static constexpr char CRAZYMERGE_LEAGUERANKINGLIST[] = "crazymerge-league_rankinglist";
     static constexpr char CRAZYMERGE_FRIENDRANKINGLIST[] = "crazymerge-friends_rankinglist";
 
-    static inline GameStateID GameState = GameStateID::GameLoad;
-    static inline bool IsChangingScenes = false;
-    static inline bool IsShuttingDown = false;
-    static inline double LoadHOmeSeconds = 0; // since local midnight, when the last scene change was requested
-    static inline bool PausedByPlayer = false;
-    // While a lesson of the guide or a sort of the board runs, every creature stands still.
-    static inline bool CreaturesPausedByGuide = false;
-    // While the guide holds it, a level does not simulate.
-    static inline bool GuidePausesTheLevel = false;
-    static inline int NumModalsShowingOnWorldMap = 0;
-    static inline int NumAndroidBackButtonHandlersShowing = 0;
+    static inline PlayStateValues s_play;
+    // A second game in the process starts from the state that the first did.
+    static void StartNewGame() { s_play = {}; }
 
-    static inline bool TutorialOn = true;
-    static inline bool ShakeOn = true;
-    static inline bool NoPurchaseModeOn = false;
-    static inline bool TapConfirmSettingOn = false;
-    static inline bool CampAutonomyOn = true;
-    static inline bool CampVorivRequiresOverlapToInitiate = false;
-    static inline bool CampAllowChainReactions = true;
-    static inline bool PreferDragonVoriv5 = false;
+    static inline GameStateID& GameState = s_play.GameState;
+    static inline bool& IsChangingScenes = s_play.IsChangingScenes;
+    static inline bool& IsShuttingDown = s_play.IsShuttingDown;
+    static inline double& LoadHOmeSeconds = s_play.LoadHOmeSeconds;
+    static inline bool& PausedByPlayer = s_play.PausedByPlayer;
+    static inline bool& CreaturesPausedByGuide = s_play.CreaturesPausedByGuide;
+    static inline bool& GuidePausesTheLevel = s_play.GuidePausesTheLevel;
+    static inline int& NumModalsShowingOnWorldMap = s_play.NumModalsShowingOnWorldMap;
+    static inline int& NumAndroidBackButtonHandlersShowing = s_play.NumAndroidBackButtonHandlersShowing;
 
-    static inline bool TriggeredEventEligibilityPopup = false;
-    static inline bool TriggeredEventEntryPopup = false;
-    static inline OrderedMap<std::string, Json> ABDownloadAnalytics;
-    static inline bool m_gameDataReloadLevel = false; // from the start of a reload until the next camp entry
-    static inline bool isSecondPlay = false;
-    static inline bool isHideLand_P3Decoration = false;
-    static inline int CurrentActivityType = 0; // ranking kind of the pending ranking request
-    static inline bool firstLoadToLevel = true;
-    static inline DateTimeOffset lastShowFullAdDate;
-    static inline int m_numOfTimesPlayerEnteredCamp = 0;
+    static inline bool& TutorialOn = s_play.TutorialOn;
+    static inline bool& ShakeOn = s_play.ShakeOn;
+    static inline bool& NoPurchaseModeOn = s_play.NoPurchaseModeOn;
+    static inline bool& TapConfirmSettingOn = s_play.TapConfirmSettingOn;
+    static inline bool& CampAutonomyOn = s_play.CampAutonomyOn;
+    static inline bool& CampVorivRequiresOverlapToInitiate = s_play.CampVorivRequiresOverlapToInitiate;
+    static inline bool& CampAllowChainReactions = s_play.CampAllowChainReactions;
+    static inline bool& PreferDragonVoriv5 = s_play.PreferDragonVoriv5;
+
+    static inline bool& TriggeredEventEligibilityPopup = s_play.TriggeredEventEligibilityPopup;
+    static inline bool& TriggeredEventEntryPopup = s_play.TriggeredEventEntryPopup;
+    static inline OrderedMap<std::string, Json>& ABDownloadAnalytics = s_play.ABDownloadAnalytics;
+    static inline bool& m_gameDataReloadLevel = s_play.m_gameDataReloadLevel;
+    static inline bool& isSecondPlay = s_play.isSecondPlay;
+    static inline bool& isHideLand_P3Decoration = s_play.isHideLand_P3Decoration;
+    static inline int& CurrentActivityType = s_play.CurrentActivityType;
+    static inline bool& firstLoadToLevel = s_play.firstLoadToLevel;
+    static inline DateTimeOffset& lastShowFullAdDate = s_play.lastShowFullAdDate;
+    static inline int& m_numOfTimesPlayerEnteredCamp = s_play.m_numOfTimesPlayerEnteredCamp;
 
     // The source outlives every query: the application object registers one that lives as long as the program.
     // Answers the source that it replaces.

@@ -29,6 +29,7 @@ Shared<EnemyScenarioDefinition> ReadScenario(const ConfigRow& row) {
 } // namespace
 
 void EnemyScenarioDefinition::LoadEnemyScenarioDefs() {
+    Scenarios.Clear();
     for (const ConfigRow& row : ConfigService::GetTable("Enemy_Scenarios"))
         if (!row.GetString("Scenario ID").empty())
             Scenarios.Set(row.GetString("Scenario ID"), ReadScenario(row));

@@ -108,6 +108,7 @@ BuildMenu_ItemDefinition::BuildMenu_ItemDefinition(const ConfigRow& row)
       ShowInLevelMenu(row.GetBool("Show in Level Menu")) {}
 
 void BuildMenu_ItemDefinition::Init_LoadDefinitions() {
+    Component_Kivo_BuildMenu::MenuItemDefinitions.clear();
     OrderedSet<std::string> accepted;
     for (const ConfigRow& row : ConfigService::GetTable("Catalog_Build")) {
         if (!row.ContainsKey("Prefab"))
@@ -131,6 +132,7 @@ ShopMenu_ItemDefinition::ShopMenu_ItemDefinition(const ConfigRow& row)
 }
 
 void ShopMenu_ItemDefinition::Init_LoadDefinitions() {
+    Component_Kivo_ShopMenu::MenuItemDefinitionsPerTag.clear();
     OrderedSet<std::string> accepted;
     for (const char* table : {"Catalog_Shop", "Catalog_Shop_Event"}) {
         for (const ConfigRow& row : ConfigService::GetTable(table)) {

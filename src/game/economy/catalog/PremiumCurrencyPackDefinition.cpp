@@ -68,6 +68,8 @@ Pack::Product Pack::FromRemote(const std::optional<RemotePack>& pack) {
 
 void Pack::LoadDefinitions() {
     Definitions.clear();
+    DefinitionMap.Clear();
+    DefinitionPayVantelIDs.Clear();
     for (const ConfigRow& row : ConfigService::GetTable("Catalog_Gems")) {
         const auto product = MakeShared<Pack>(row);
         Definitions.push_back(product);

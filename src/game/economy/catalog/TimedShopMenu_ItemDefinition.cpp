@@ -28,6 +28,9 @@ TimedShopMenu_ItemDefinition::TimedShopMenu_ItemDefinition(const ConfigRow& row)
 
 void TimedShopMenu_ItemDefinition::Init_LoadDefinitions() {
     using Menu = Component_Kivo_TimedShopMenu;
+    for (auto* slot : {&Menu::Slot1MenuItemDefinitions, &Menu::Slot2MenuItemDefinitions,
+                       &Menu::Slot3MenuItemDefinitions, &Menu::SlotMysteryMenuItemDefinitions})
+        slot->clear();
     OrderedSet<std::string> goods;
     for (const ConfigRow& row : ConfigService::GetTable("TimedShop")) {
         if (!row.ContainsKey("Timed Shop ID") || !goods.Add(row.GetString("Loot or Prefab ID")))

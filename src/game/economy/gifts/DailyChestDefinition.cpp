@@ -8,6 +8,7 @@ DailyChestDefinition::DailyChestDefinition(const ConfigRow& row)
 std::vector<DailyChestDefinition> DailyChestDefinition::Definitions;
 
 void DailyChestDefinition::LoadDailyChestDefinitions() {
+    Definitions.clear();
     for (int step = 1; step <= kCycleLength; ++step)
         Definitions.emplace_back(step, Concat(kChestPrefix, step));
 }

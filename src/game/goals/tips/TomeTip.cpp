@@ -120,6 +120,10 @@ void TomeTip::AddPage(const ConfigRow& row) {
 void TomeTip::LoadTips(int& loadState, float& scriptLoadPercent) {
     loadState = 1;
     scriptLoadPercent = 1;
+    // An earlier game of the process read the same tips.
+    Tips.Clear();
+    tipCodeDict.Clear();
+    s_lastTipCreated = {};
     for (const ConfigRow& row : ConfigService::GetTable(k_DataResourceFileName))
         AddRow(row);
 }

@@ -79,6 +79,14 @@ MatchObjectDefinition::GetDefinitionsForCategories(const std::vector<std::string
 
 void MatchObjectDefinition::LoadMatchObjectDefs(int& loadState, float& scriptLoadPercent) {
     loadState = 1;
+    // What the rows fill besides the definitions: their codes, categories, chains and market prices.
+    Definitions.Clear();
+    ObjCodeDict.Clear();
+    CategoryObjects.Clear();
+    DiscoveryChain::DiscoveryChains.Clear();
+    s_maxStartingHPFound = 1;
+    MarketUtils::Prices.Clear();
+    MarketUtils::ShowList.clear();
     for (const ConfigRow& row : Sheets::Join(kObjectSheets))
         LoadFromJson(row);
     scriptLoadPercent = 1;
@@ -120,10 +128,6 @@ void MatchObjectDefinition::CleanUpAfterLoad() {
 }
 
 void MatchObjectDefinition::ReloadGameData() {
-    Definitions.Clear();
-    ObjCodeDict.Clear();
-    CategoryObjects.Clear();
-    DiscoveryChain::DiscoveryChains.Clear();
     // The recipes were let go after the first load, and the new definitions need them.
     ::MatchRecipe::LoadRecipes();
     int loadState = 0;

@@ -44,6 +44,7 @@ MatchRecipe::MatchRecipe(const ConfigRow& row)
 }
 
 void MatchRecipe::LoadRecipes() {
+    MatchRecipes.Clear();
     for (const ConfigRow& row : Sheets::Join(k_ComboDataResourceFileNames)) {
         const std::string input = row.GetString("Match Input Item");
         if (!input.empty())

@@ -29,6 +29,7 @@ ProjectileDefinition::ProjectileDefinition(const ConfigRow& row)
 }
 
 void ProjectileDefinition::LoadProjectileDefinitions() {
+    Definitions.Clear();
     for (const ConfigRow& row : ConfigService::GetTable(k_DataResourceFileName)) {
         const std::string id = row.GetString("Projectile ID");
         if (!id.empty())

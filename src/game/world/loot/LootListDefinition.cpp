@@ -5,6 +5,7 @@
 
 void LootListDefinition::LoadPredefinedBundles() {
     constexpr int kMaxItems = 5;
+    Definitions.Clear();
     for (const ConfigRow& row : Sheets::Join(k_DataResourceFileNames)) {
         const std::string id = row.GetString("List ID");
         if (id.empty())

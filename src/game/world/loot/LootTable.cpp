@@ -89,6 +89,8 @@ std::string LootItemChancePair::ToString() const {
 }
 
 void LootTable::LoadLootTables() {
+    // With those of an earlier game of the process, and the levels' tables made since.
+    LootTables.Clear();
     for (const ConfigRow& row : Sheets::Join(k_DataResourceFileNames)) {
         if (row.GetString("Loot Table Name").empty())
             continue;
