@@ -35,6 +35,9 @@
 #include "game/devtools/DebugSettingHooks.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/devtools/mapedit/VorivMapEditPanels.h"
+#include "game/economy/shop/UberShopSystem.h"
+#include "game/events/live/Event_Active.h"
+#include "game/events/live/ZoEventManager.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/MatchedEventSystem.h"
@@ -43,6 +46,7 @@
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 #include "game/goals/tutorial/LessonAnswers.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -57,9 +61,23 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/globals/Globals.h"
 
+namespace {
+// An earlier game of the process left its state behind it: its last area and scene change, its options, its live
+// event and its load, the shop's tab, the camp's map as it read it, and its first entry of the camp, at which a game
+// signs in.
+void ForgetTheLastGame() {
+    PlayState::StartNewGame();
+    ZoEventManager::StartNewGame();
+    Event_Active::StartNewGame();
+    UberShopSystem::StartNewGame();
+    Level::ForgetHomeMap();
+    InLevel_UIEventHandler::StartNewGame();
+    CommonUISystem::StartNewGame();
+}
+} // namespace
+
 void Game::OnCreate() {
-    // An earlier game of the process left its state of play behind it: its last area, its scene change, its options.
-    StartNewGame();
+    ForgetTheLastGame();
     s_instance = this;
     Register(this);
     RegisterPlayAnswers();

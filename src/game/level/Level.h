@@ -86,6 +86,8 @@ public:
     static bool IsHomeLevel(const std::string& name) { return name == LevelHomeID; }
     static bool Exists(const std::string& levelID);
     static void ReloadFromSave();
+    // The camp's map is read again on its next use: a new game may have another content or spending.
+    static void ForgetHomeMap();
     static void TakeHomeRewardItemList();
     // The label, as a term or its text, marks an orb that a level's rewards came home in.
     static bool IsLevelLootOrbLabel(const std::string& label);

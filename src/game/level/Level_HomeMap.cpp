@@ -94,6 +94,10 @@ Shared<MapData> Level::HomeMap() {
 }
 
 void Level::ReloadFromSave() {
+    ForgetHomeMap();
+}
+
+void Level::ForgetHomeMap() {
     mapDataHome = nullptr;
     g_cachedLandVariants.reset();
 }

@@ -35,7 +35,7 @@ void ServerMessage::SendAfterSave() {
 }
 
 void ServerMessage::InitFireStoreRegisted() {
-    if (std::exchange(s_isFireStoreRegisted, true))
+    if (std::exchange(s_fireStoreRegisteredInWorld, Engine::WorldsEnded()) == Engine::WorldsEnded())
         return;
     Snap_Message::Listen();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/patterns/Singleton.h"
 #include "game/persistence/sync/ZoSyncAction.h"
 
 // One of the player's cloud documents: how it is made from the live game, and what it gives back in a restore.
@@ -27,7 +28,7 @@ public:
     // ...and, once they are in place, lets each bring back what lies outside them.
     virtual void SaveCloudDataToLocal() {}
 
-    // Subscribes the documents, once in a run, to what the server pushes into the player's "messages" document.
+    // Subscribes the documents, once in a world, to what the server pushes into the player's "messages" document.
     // Each read and sign-in asks for it; a second subscription would start a second snapshot, which hears every
     // pushed entry again.
     static void InitFireStoreRegisted();
@@ -48,15 +49,13 @@ private:
     // What LocalDataToJson makes; null, with the failure logged under `tag`, when making it throws.
     Json DocumentToSend(const char* tag);
 
-    static inline bool s_isFireStoreRegisted = false;
+    // The world whose connection to the server holds the subscription.
+    static inline int s_fireStoreRegisteredInWorld = -1;
 };
 
-// A document with its one instance.
+// A document with its one instance, which lasts as long as the world it was made for.
 template <class T>
 class CloudDocument : public ServerMessage {
 public:
-    static Ref<T> Instance() {
-        static T document;
-        return &document;
-    }
+    static Ref<T> Instance() { return &WorldInstance<T>(); }
 };

@@ -5,6 +5,8 @@
 
 Promise<> AssetLoaderService::Initialize(bool isCollect) {
     isCollectSpriteAtlas = isCollect;
+    // What an earlier game of the process read, perhaps from another content folder.
+    addressableHandleCache.clear();
     Log::Guard("asset catalogue", [] { AssetCatalog::Initialize(); });
     CollectedAddressableGroupSimpleName();
     return Promise<>::Resolved();

@@ -15,7 +15,10 @@ public:
     static bool IsAnyShopShowing();
     static bool IsTimedShopOpen();
 
-    static inline int currentTabIndex = 1;
+    static constexpr int kFirstTab = 1;
+    static inline int currentTabIndex = kFirstTab;
+    // A new game's shop opens at its first tab.
+    static void StartNewGame() { currentTabIndex = kFirstTab; }
 };
 
 // A button with a count badge.

@@ -48,11 +48,27 @@ struct ScoreEventOpenInfo {
     std::vector<ScoreEventOpenDate> dates;
 };
 
+// The schedule of events as one game has read it: the event under way, the score event, and the records and
+// configurations read of each.
+struct LiveEventScheduleState {
+    std::optional<EventOpenInfo> CurrentActiveEvent;
+    OrderedMap<std::string, OrderedMap<std::string, Json>> EventInfoMap;
+    OrderedMap<std::string, std::string> LeagueEventInfoMap;
+    std::vector<ScoreEventOpenInfo> scoreEventOpenInfoList;
+    std::optional<ScoreEventOpenInfo> CurrentScoreEvent;
+    ScoreEventOpenDate CurrentScoreEventOpenDate;
+    OrderedMap<std::string, std::string> MatchEventMap;
+};
+
 // The backend's configuration documents ("configs"): reads the live-event schedule, picks the current event, reads
 // its detail document and hands it to the live-event manager; routes the other documents of the collection to the
 // score, league and timed merge events; registers the newbie events; swaps the creatures of "mini" events.
 class Event_Active : public CloudDocument<Event_Active> {
 public:
+    // The state of the game being played, as a new game's start finds it.
+    static inline LiveEventScheduleState s_game;
+    static void StartNewGame() { s_game = {}; }
+
     using Record = OrderedMap<std::string, Json>;
 
     static constexpr const char* CollectionName = "configs";
@@ -92,17 +108,17 @@ public:
     bool TryRefrehMiniTumlinReward(const std::string& eventId);
     void ApplyMiniSwap(Json& row) const;
 
-    static inline std::optional<EventOpenInfo> CurrentActiveEvent;
-    static inline OrderedMap<std::string, Record> EventInfoMap;
-    static inline OrderedMap<std::string, std::string> LeagueEventInfoMap;
+    static inline std::optional<EventOpenInfo>& CurrentActiveEvent = s_game.CurrentActiveEvent;
+    static inline OrderedMap<std::string, Record>& EventInfoMap = s_game.EventInfoMap;
+    static inline OrderedMap<std::string, std::string>& LeagueEventInfoMap = s_game.LeagueEventInfoMap;
     // Raised with the document of the club events' dates, and with that of a club event's configuration, as each is
     // read: the club reads them.
     static inline Event<const std::string&> OnLeagueEventDates;
     static inline Event<const std::string&> OnLeagueEventConfig;
-    static inline std::vector<ScoreEventOpenInfo> scoreEventOpenInfoList;
-    static inline std::optional<ScoreEventOpenInfo> CurrentScoreEvent;
-    static inline ScoreEventOpenDate CurrentScoreEventOpenDate;
-    static inline OrderedMap<std::string, std::string> MatchEventMap;
+    static inline std::vector<ScoreEventOpenInfo>& scoreEventOpenInfoList = s_game.scoreEventOpenInfoList;
+    static inline std::optional<ScoreEventOpenInfo>& CurrentScoreEvent = s_game.CurrentScoreEvent;
+    static inline ScoreEventOpenDate& CurrentScoreEventOpenDate = s_game.CurrentScoreEventOpenDate;
+    static inline OrderedMap<std::string, std::string>& MatchEventMap = s_game.MatchEventMap;
 
     std::vector<EventOpenInfo> eventOpenList;
     DateTime reqServerTime;

@@ -11,11 +11,48 @@ class SaveData_PlayerData;
 
 NAMED_ENUM(EventFetchStatus, NotInitialized = 0, InProgress = 1, Success = 2, Error = 3, BundleFailed = 4)
 
+// The live event's state in one game: the event loaded, its load's progress, the player's records of events and the
+// newbie windows read from the device.
+struct LiveEventGameState {
+    Shared<ZoEventDefinition> eventDefinition;
+    EventFetchStatus eventFetchStatus = EventFetchStatus::NotInitialized;
+    int retry = 0;
+    std::vector<Ref<DrawnObject>> _requiresHighlight;
+    float _lastWaitAndFetchTime = 0;
+    int ShowIconPower = 11;
+    int UnlockPower = 26;
+    bool NeedShowNewbieGuide = false;
+    std::vector<GiftReward> popupRewardList;
+    bool IsPushPanel = false;
+    bool hasLoadFreshmanEventData = false;
+    DateTimeOffset freshmanEvent_Notice;
+    DateTimeOffset freshmanEvent_Start;
+    DateTimeOffset freshmanEvent_End;
+    DateTimeOffset freshmanEvent_Notice2;
+    DateTimeOffset freshmanEvent_Start2;
+    DateTimeOffset freshmanEvent_End2;
+    bool HasCheckUnfinishOldEvent = false;
+    DateTimeOffset UnfinishEventEndDate;
+    bool NeedReloadEventMapConfig = false;
+    int LevelHomeTumlinsPower = 0;
+    std::optional<OrderedMap<std::string, Json>> dataDict;
+    std::string curEventType;
+    std::string Tumlin1;
+    std::string Tumlin2;
+    std::vector<Shared<SaveData_Event>> userEventData;
+    bool hasGetNeedReloadEventMapData = false;
+    bool _NeedReloadEventMapData = false;
+};
+
 // Owns the live event on the device: loads it from the schedule, keeps the player's record of each event, decides
 // who may see and enter it, pays its reward tiers, decides which of its popups are due, and runs the two newbie
 // events that open for a new player.
 class ZoEventManager : public SingletonClass<ZoEventManager> {
 public:
+    // The state of the game being played, as a new game's start finds it.
+    static inline LiveEventGameState s_game;
+    static void StartNewGame() { s_game = {}; }
+
     // Raised as what the HUD's button of the event shows changes: whether it shows, and its picture.
     static inline Event<> OnButtonChanged;
     // Raised as the camp's power first comes near the event, when the HUD's button of it may show.
@@ -126,34 +163,34 @@ public:
     static int ReachedTierIndex(const SaveData_Event& record);
     static bool IsNewbieEventId(const std::string& id);
 
-    static inline Shared<ZoEventDefinition> eventDefinition;
+    static inline Shared<ZoEventDefinition>& eventDefinition = s_game.eventDefinition;
     // Raised as the Tumlins that were summoned for an event's levels are to come home: as a new event is set up, and
     // as the schedule shows none under way.
     static inline Event<> OnEventTumlinsRecalled;
-    static inline EventFetchStatus eventFetchStatus = EventFetchStatus::NotInitialized;
-    static inline int retry = 0;
-    static inline std::vector<Ref<DrawnObject>> _requiresHighlight;
-    static inline float _lastWaitAndFetchTime = 0;
-    static inline int ShowIconPower = 11;
-    static inline int UnlockPower = 26;
-    static inline bool NeedShowNewbieGuide = false;
-    static inline std::vector<GiftReward> popupRewardList;
-    static inline bool IsPushPanel = false;
-    static inline bool hasLoadFreshmanEventData = false;
-    static inline DateTimeOffset freshmanEvent_Notice;
-    static inline DateTimeOffset freshmanEvent_Start;
-    static inline DateTimeOffset freshmanEvent_End;
-    static inline DateTimeOffset freshmanEvent_Notice2;
-    static inline DateTimeOffset freshmanEvent_Start2;
-    static inline DateTimeOffset freshmanEvent_End2;
-    static inline bool HasCheckUnfinishOldEvent = false;
-    static inline DateTimeOffset UnfinishEventEndDate;
-    static inline bool NeedReloadEventMapConfig = false;
-    static inline int LevelHomeTumlinsPower = 0;
-    static inline std::optional<OrderedMap<std::string, Json>> dataDict;
-    static inline std::string curEventType;
-    static inline std::string Tumlin1;
-    static inline std::string Tumlin2;
+    static inline EventFetchStatus& eventFetchStatus = s_game.eventFetchStatus;
+    static inline int& retry = s_game.retry;
+    static inline std::vector<Ref<DrawnObject>>& _requiresHighlight = s_game._requiresHighlight;
+    static inline float& _lastWaitAndFetchTime = s_game._lastWaitAndFetchTime;
+    static inline int& ShowIconPower = s_game.ShowIconPower;
+    static inline int& UnlockPower = s_game.UnlockPower;
+    static inline bool& NeedShowNewbieGuide = s_game.NeedShowNewbieGuide;
+    static inline std::vector<GiftReward>& popupRewardList = s_game.popupRewardList;
+    static inline bool& IsPushPanel = s_game.IsPushPanel;
+    static inline bool& hasLoadFreshmanEventData = s_game.hasLoadFreshmanEventData;
+    static inline DateTimeOffset& freshmanEvent_Notice = s_game.freshmanEvent_Notice;
+    static inline DateTimeOffset& freshmanEvent_Start = s_game.freshmanEvent_Start;
+    static inline DateTimeOffset& freshmanEvent_End = s_game.freshmanEvent_End;
+    static inline DateTimeOffset& freshmanEvent_Notice2 = s_game.freshmanEvent_Notice2;
+    static inline DateTimeOffset& freshmanEvent_Start2 = s_game.freshmanEvent_Start2;
+    static inline DateTimeOffset& freshmanEvent_End2 = s_game.freshmanEvent_End2;
+    static inline bool& HasCheckUnfinishOldEvent = s_game.HasCheckUnfinishOldEvent;
+    static inline DateTimeOffset& UnfinishEventEndDate = s_game.UnfinishEventEndDate;
+    static inline bool& NeedReloadEventMapConfig = s_game.NeedReloadEventMapConfig;
+    static inline int& LevelHomeTumlinsPower = s_game.LevelHomeTumlinsPower;
+    static inline std::optional<OrderedMap<std::string, Json>>& dataDict = s_game.dataDict;
+    static inline std::string& curEventType = s_game.curEventType;
+    static inline std::string& Tumlin1 = s_game.Tumlin1;
+    static inline std::string& Tumlin2 = s_game.Tumlin2;
 
 private:
     static void OpenFreshmanWindow(bool isFirst);
@@ -164,7 +201,7 @@ private:
     static void PayTier(const Shared<SaveData_Event>& record, int tier, Vec3 position,
                         std::vector<Shared<MatchObjectDefinition>>& paid);
 
-    static inline std::vector<Shared<SaveData_Event>> userEventData;
-    static inline bool hasGetNeedReloadEventMapData = false;
-    static inline bool _NeedReloadEventMapData = false;
+    static inline std::vector<Shared<SaveData_Event>>& userEventData = s_game.userEventData;
+    static inline bool& hasGetNeedReloadEventMapData = s_game.hasGetNeedReloadEventMapData;
+    static inline bool& _NeedReloadEventMapData = s_game._NeedReloadEventMapData;
 };

@@ -22,6 +22,9 @@ struct BundleData;
 // handlers of the area's buttons and feedback, and goes with the scene.
 class InLevel_UIEventHandler : public Singleton<InLevel_UIEventHandler> {
 public:
+    // A new game signs in as it first enters the camp.
+    static void StartNewGame() { isFirstEnter = true; }
+
     static Ref<SceneObject> UIRootTF();
 
     void OnCreate() override;

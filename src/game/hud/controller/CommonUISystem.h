@@ -21,6 +21,9 @@ class PopupUIBase;
 // entries show.
 class CommonUISystem : public Component {
 public:
+    // A new game reads its deep link and unlocks its fog as it first enters the camp.
+    static void StartNewGame() { isFirstCheckDeepLinkReceivedData = isFirstEnterGameForFogUnlock = true; }
+
     static constexpr int frontUIDepth = 29;
     static constexpr int k_NO_ACTIVE_GOAL_PANEL = -1;
 

@@ -16,6 +16,7 @@
 #include "game/world/definitions/Sheets.h"
 #include "game/world/definitions/SpawnBehaviorDefinition.h"
 #include "game/world/discovery/DiscoveryChain.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
@@ -87,6 +88,8 @@ void MatchObjectDefinition::LoadMatchObjectDefs(int& loadState, float& scriptLoa
     s_maxStartingHPFound = 1;
     MarketUtils::Prices.Clear();
     MarketUtils::ShowList.clear();
+    ItemDiscoveries::NewDiscoveryList.clear();
+    TapArrow_EverTappedList.clear();
     for (const ConfigRow& row : Sheets::Join(kObjectSheets))
         LoadFromJson(row);
     scriptLoadPercent = 1;
