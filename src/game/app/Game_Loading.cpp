@@ -13,6 +13,7 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemotePushPackManager.h"
@@ -34,11 +35,20 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 
+#include <cstdio>
+
 namespace {
 constexpr float kSdkBarSeconds = 5;
 constexpr float kQualityCheckSeconds = 20;
 constexpr int kFrameRateCap = 60;
 constexpr int kVersionNameConfig = 9;
+// A build for developers and tests stops at a needed answer that no feature gave, where a player's plays on with the
+// hook's fallback after logging it.
+#ifdef NDEBUG
+constexpr bool kStopsOnMissingAnswers = false;
+#else
+constexpr bool kStopsOnMissingAnswers = true;
+#endif
 
 void SetTextIfPresent(Ref<Label> label, const std::string& text) {
     if (label)
@@ -88,6 +98,12 @@ Routine Game::LoadGameData() {
         co_return;
 
     SetLoadedObjectsActive(true);
+    // Every feature and the HUD have given their answers by now.
+    if (NeededAnswers::ReportMissing() > 0 && kStopsOnMissingAnswers) {
+        std::fprintf(stderr, "Start-up left needed answers ungiven: %s\n",
+                     Text::Join(", ", NeededAnswers::Missing()).c_str());
+        std::abort();
+    }
     LoadScript::CleanUpAfterLoad();
     MatchObjectDefinition::CleanUpAfterLoad();
     TomeTip::CleanUpAfterLoad();

@@ -16,6 +16,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/Timer.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/tips/TipIDs.h"
@@ -515,3 +516,8 @@ void Level::DropLevelLootOrb(Ref<DrawnObject> orb) {
     else
         Globals::SwoopDropToFreeMetaCell(orb);
 }
+
+AT_START_UP(NeededAnswers::Need("remote gifts after a level", [] {
+    return Level::PopRemoteGifts != nullptr && Level::RemoteGiftsMayPop != nullptr;
+}));
+AT_START_UP(NeededAnswers::Need("back path of a finished level", [] { return Level::DropFromBackPath != nullptr; }));

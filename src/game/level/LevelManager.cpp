@@ -8,6 +8,7 @@
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -232,3 +233,7 @@ int LevelManager::GetLastEnterMaxcanPlayLevelIndex() {
 void LevelManager::SetLastEnterMaxCanPlayLevelIndex(int index) {
     Preferences::SetInt(str_LastEnterLevel_maxCanPlayLevelIndex, index);
 }
+
+AT_START_UP(NeededAnswers::Need("level entry energy", [] {
+    return LevelManager::EnergyIsFree != nullptr && LevelManager::EnergyOffer != nullptr;
+}));

@@ -4,6 +4,7 @@
 #include "game/core/assets/AssetLoaderService.h"
 #include "game/core/data/UGameFileNames.h"
 #include "game/core/globals/GlobalValues.h"
+#include "game/core/wiring/NeededAnswers.h"
 
 const UberDictionary<CurrencyID, std::string> PrefabDB::s_currencyHitUIParticles = [] {
     UberDictionary<CurrencyID, std::string> particles("s_currencyHitUIParticles", "PrefabDB");
@@ -47,3 +48,7 @@ Ref<SpriteRenderer> PrefabDB::GetSpriteRendererFromPrefab(const std::string& pre
 void PrefabDB::DOG() {
     GlobalValues::LogVantelMessage("WOOF");
 }
+
+AT_START_UP(NeededAnswers::Need("object definitions of prefabs", [] {
+    return PrefabDB::s_definitions.has != nullptr && PrefabDB::s_definitions.iconRenderer != nullptr;
+}));

@@ -44,4 +44,6 @@ public:
 
 private:
     static inline const Store* s_store = nullptr;
+    // Names the answer above as needed by every full start-up.
+    static const bool s_storeNeeded;
 };

@@ -3,6 +3,7 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/config/Consts.h"
 #include "game/core/services/VorivTumlinsAppConfig.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/stores/SaveUtils.h"
 
 namespace {
@@ -90,3 +91,5 @@ bool PlayState::IsHideWhiteHighLight() {
 void PlayState::SetIsHideWhiteHighLight(bool hide) {
     Preferences::SetInt(Consts::PlayerPrefs_Setting_HideWhiteHighLight, hide ? 0 : 1);
 }
+
+const bool PlayState::s_areaNeeded = NeededAnswers::Need("area of play", [] { return s_area != nullptr; });

@@ -172,6 +172,8 @@ public:
 
 private:
     static inline const AreaSource* s_area = nullptr;
+    // Names the answers above as needed by every full start-up.
+    static const bool s_areaNeeded;
     static inline Answer s_modal = nullptr;
     static inline Answer s_backKey = nullptr;
 };

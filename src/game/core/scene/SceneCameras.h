@@ -22,4 +22,6 @@ public:
 
 private:
     static inline const Source* s_source = nullptr;
+    // Names the answer above as needed by every full start-up.
+    static const bool s_sourceNeeded;
 };

@@ -13,6 +13,7 @@
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/services/ZoUtils.h"
 #include "game/core/time/TimerService.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/service/ZoLocalSaveManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/IPersistencyService.h"
@@ -105,3 +106,8 @@ void ZoServices::OnDeleteDataFromDeviceCallback() {
     Preferences::DeleteAll();
     Preferences::Save();
 }
+
+const bool ZoServices::s_makersNeeded =
+    NeededAnswers::Need("friend service", [] { return s_makeFriendService != nullptr; }) &&
+    NeededAnswers::Need("bundle service", [] { return s_makeBundleService != nullptr; }) &&
+    NeededAnswers::Need("start-up logging", [] { return s_makeStartupLogging != nullptr; });

@@ -62,4 +62,6 @@ private:
     static inline Shared<ISocialModuleFriendService> (*s_makeFriendService)() = nullptr;
     static inline Shared<IStartupLogging> (*s_makeStartupLogging)() = nullptr;
     static inline Shared<IBundleService> (*s_makeBundleService)() = nullptr;
+    // Names the answers above as needed by every full start-up.
+    static const bool s_makersNeeded;
 };

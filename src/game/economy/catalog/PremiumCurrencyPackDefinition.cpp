@@ -2,6 +2,7 @@
 
 #include "game/core/config/ConfigService.h"
 #include "game/core/data/ConfigRow.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/UserLayer.h"
@@ -109,3 +110,6 @@ std::vector<GiftReward> Pack::GiftRewards_EventFix() const {
         return GiftReward{EventRewardFor ? EventRewardFor(gift.name) : gift.name, gift.num};
     });
 }
+
+AT_START_UP(NeededAnswers::Need("event rewards of shop packs",
+                                [] { return PremiumCurrencyPackDefinition::EventRewardFor != nullptr; }));

@@ -2,6 +2,7 @@
 
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/live/ZoEventManager.h"
@@ -229,3 +230,5 @@ void CycleGiftSpecialEntry::TryAutoOpen() {
     MMUtils::SetString(SaveId_LastOpenDate, TodayText());
     UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>(PanelKey, UIShowLayer::Popup));
 }
+
+AT_START_UP(NeededAnswers::Need("album of cycle gifts", [] { return CycleGiftSpecialEntry::AlbumShows != nullptr; }));

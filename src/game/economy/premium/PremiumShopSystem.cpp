@@ -3,6 +3,7 @@
 #include "game/core/config/Consts.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/time/ZoDate.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
@@ -123,3 +124,8 @@ void PremiumShopSystem::ShowPermanentConfirm(const Shared<PremiumCurrencyPackDef
         Billing::tryGetPriceText(def->PayID).value_or(ScriptLocalization::Get("UI/Shop/Buy")), buy, Action<>{},
         UIShowLayer::PopupNear, def->GiftRewards));
 }
+
+AT_START_UP(NeededAnswers::Need("premium land unlock", [] { return PremiumShopSystem::UnlockLand != nullptr; }));
+AT_START_UP(NeededAnswers::Need("premium land grant", [] {
+    return PremiumShopSystem::GrantLand4 != nullptr && PremiumShopSystem::GrantLand5 != nullptr;
+}));

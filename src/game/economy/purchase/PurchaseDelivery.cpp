@@ -6,6 +6,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeStamp.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/PackAnalytics.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -93,6 +94,19 @@ bool PurchaseDelivery::HasHand(Handover product) {
     const auto hands = Hands().find(product);
     return hands != Hands().end() && !hands->second.empty();
 }
+
+namespace {
+// A product without a hand is paid for and not delivered.
+bool NeedEveryHand() {
+    for (const int value : EnumTable::Of<PurchaseDelivery::Handover>().Values()) {
+        const auto product = static_cast<PurchaseDelivery::Handover>(value);
+        NeededAnswers::Need("hand of " + EnumName(product), [product] { return PurchaseDelivery::HasHand(product); });
+    }
+    return true;
+}
+} // namespace
+
+AT_START_UP(NeedEveryHand());
 
 void PurchaseDelivery::HandOver(Handover product) {
     if (!HasHand(product)) {

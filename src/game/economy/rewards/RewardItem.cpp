@@ -5,6 +5,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeStamp.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/level/Level.h"
@@ -239,3 +240,5 @@ void RewardItemBuff::GetRewardLucky() {
         buffs->UpdateSceneBuffTimeOut();
     }
 }
+
+AT_START_UP(NeededAnswers::Need("card pack reward panel", [] { return RewardItem::CardPackPanel != nullptr; }));

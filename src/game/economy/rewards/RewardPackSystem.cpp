@@ -2,6 +2,7 @@
 
 #include "game/core/data/GiftReward.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -106,3 +107,6 @@ std::vector<RewardPackItem> RewardPackSystem::GiveRewardDirectly(const std::stri
     UIGlobal::GiveRewardDirectly(tipName, objects, isLockCamera);
     return refused;
 }
+
+AT_START_UP(NeededAnswers::Need("jigsaw pieces of a reward",
+                                [] { return RewardPackSystem::AddJigsawPieces != nullptr; }));

@@ -3,6 +3,7 @@
 #include "game/core/data/UGameFileNames.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
@@ -219,3 +220,6 @@ void GoogleAchievementManager::ForceUpdateAchievement() {
     UpdateGoogleAchievement_Power(DrawnObject::TotalDragonPower);
     UpdateGoogleAchievement_Level(LevelManager::Instance()->maxUnlockLevelIndex);
 }
+
+AT_START_UP(NeededAnswers::Need("owned Tumlins of achievements",
+                                [] { return GoogleAchievementManager::OwnedTumlins != nullptr; }));

@@ -8,6 +8,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
@@ -255,3 +256,6 @@ void DailyGoalsManager::ReadStream(ZoBinaryReader& reader) try {
 } catch (const Error& failure) {
     LogUtils::LogErrorToSDK("DailyGoalsManager ReadStream error!", failure);
 }
+
+AT_START_UP(NeededAnswers::Need("swapped card packs of daily goals",
+                                [] { return DailyGoalsManager::SwappedCardPack != nullptr; }));

@@ -7,6 +7,7 @@
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/tips/TomeTip.h"
@@ -406,3 +407,7 @@ Routine UI_TutorManager::CheckVorivEggTip() {
         co_await Seconds(kFlashSeconds);
     }
 }
+
+AT_START_UP(NeededAnswers::Need("tutorial panels", [] {
+    return UI_TutorManager::TheirPanels.make != nullptr && UI_TutorManager::TheirPanels.showTip != nullptr;
+}));

@@ -4,6 +4,7 @@
 #include "game/core/assets/AssetLoaderService.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/activities/ActivityUtils.h"
@@ -355,3 +356,5 @@ void VorivTwoActivity::OpenCurrentPack(VorivController* controller) {
     if (const Shared<PackConfig> pack = CurrentPackConfig())
         UIManager::Instance()->ShowUI(MakeShared<UIPanelData_VorivTwo_Pack>(controller, pack));
 }
+
+AT_START_UP(NeededAnswers::Need("mini-game board", [] { return VorivTwoActivity::OpenBoard != nullptr; }));

@@ -1,5 +1,6 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -248,3 +249,9 @@ bool ZoSaveLoad::ReplaceAllSaveFiles(const SyncFiles& files) {
     MMHelper::WriteBalanceMirror({});
     return true;
 }
+
+const bool ZoSaveLoad::s_hooksNeeded = NeededAnswers::Need("saved creatures, tips and levels", [] {
+    return s_hooks.creatures != nullptr && s_hooks.tips != nullptr && s_hooks.activeLevel != nullptr &&
+           s_hooks.inVersusLevel != nullptr && s_hooks.unlockedBy != nullptr && s_hooks.playedLevels != nullptr &&
+           s_hooks.isOldEventLevel != nullptr && s_hooks.uploadEventLevel != nullptr;
+});

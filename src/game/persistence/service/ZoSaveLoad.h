@@ -254,6 +254,8 @@ public:
 
 private:
     static inline Hooks s_hooks{};
+    // Names the answers above as needed by every full start-up.
+    static const bool s_hooksNeeded;
     static bool LoadInto(IBinarySerialization& record, const std::string& fileId);
     static bool DeserializeInto(IBinarySerialization& record, const SaveBytes& bytes);
 };

@@ -2,6 +2,7 @@
 
 #include "game/core/globals/GlobalValues.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/GuiManager.h"
 
@@ -99,3 +100,7 @@ void MusicManager::Event_FadeOutComplete() {
     if (m_nextTrack)
         BeginNextTrack(m_fadeInNextTrack, m_fadeInNextTrackTime);
 }
+
+AT_START_UP(NeededAnswers::Need("level music track", [] { return MusicManager::LevelTrackIndex != nullptr; }));
+AT_START_UP(NeededAnswers::Need("camp music of waking creatures",
+                                [] { return MusicManager::CampCreaturesAwake != nullptr; }));

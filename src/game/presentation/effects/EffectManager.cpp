@@ -4,6 +4,7 @@
 #include "game/core/data/CurrencyWallet.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/globals/GlobalValues.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/presentation/effects/CountBar.h"
 #include "game/presentation/effects/EffectFlyCurrencyBar.h"
 
@@ -61,3 +62,7 @@ void EffectManager::SceneChangeCleanup() {
     else
         DebugSetting::LogError("SceneCleanAllUp error!MainfaceEffectPoint == null");
 }
+
+AT_START_UP(NeededAnswers::Need("start of flying currency icons",
+                                [] { return EffectManager::EffectPoint != nullptr; }));
+AT_START_UP(NeededAnswers::Need("currency bar of flying icons", [] { return EffectManager::BarShowing != nullptr; }));

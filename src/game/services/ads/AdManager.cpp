@@ -3,6 +3,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -242,3 +243,6 @@ bool AdManager::EnableWatchRewardedAD_ForPaidPlayer() {
 void AdManager::SetEnableWatchRewardedAD_ForPaidPlayer(bool enabled) {
     MMUtils::SetInt(kPaidPlayerAdsKey, enabled ? 1 : 0);
 }
+
+AT_START_UP(NeededAnswers::Need("no-ads purchase", [] { return AdManager::OwnsNoAdsProduct != nullptr; }));
+AT_START_UP(NeededAnswers::Need("paying player's ads", [] { return AdManager::IsPayingUser != nullptr; }));

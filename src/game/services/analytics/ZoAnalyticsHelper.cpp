@@ -4,6 +4,7 @@
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -250,3 +251,6 @@ void ZoAnalyticsHelper::SendZenShowcaseEvent() {
 void ZoAnalyticsHelper::SendNoPurchaseModeEvent(bool noPurchaseModeOn) {
     Send("disable_purchase_state", {{"state", noPurchaseModeOn ? "enabled" : "disabled"}});
 }
+
+const bool ZoAnalyticsHelper::s_figuresNeeded =
+    NeededAnswers::Need("figures of analytics", [] { return s_figures != nullptr; });

@@ -305,4 +305,6 @@ private:
     static int HighestUnlockedLevel() { return s_figures ? s_figures->HighestUnlockedLevel() : 0; }
 
     static inline const Figures* s_figures = nullptr;
+    // Names the answers above as needed by every full start-up.
+    static const bool s_figuresNeeded;
 };

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "game/backend/documents/Increament_Data.h"
 #include "game/core/services/ZoServices.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -70,3 +71,8 @@ void CrossPlatformPushNotificationController::OnStart() {
     if (!applicationId.empty())
         client(applicationId, BuildSettings::kPushProjectNumber, [] { Log::Info("A push notification arrived"); });
 }
+
+AT_START_UP(NeededAnswers::Need("full energy notification",
+                                [] { return UPushNotification::SecondsToFullEnergy != nullptr; }));
+AT_START_UP(NeededAnswers::Need("waking creatures notification",
+                                [] { return UPushNotification::LongestSleepInHomes != nullptr; }));

@@ -3,6 +3,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/OxaUIBase.h"
@@ -490,3 +491,5 @@ void UIManager::SetPopupRootActive(bool isShow, bool isContainNormalRoot) {
         SetActive(root, isShow);
     SetActive(normalRootTran, isShow || !isContainNormalRoot);
 }
+
+AT_START_UP(NeededAnswers::Need("surroundings of panels", [] { return UIManager::Around() != nullptr; }));

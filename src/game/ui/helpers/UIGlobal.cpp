@@ -2,6 +2,7 @@
 
 #include "game/core/config/Consts.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/animation/IdleMotion.h"
@@ -190,3 +191,7 @@ int UIGlobal::GetHomeTumlinsPower() {
 Vec2 UIGlobal::Bezier(Vec2 p0, Vec2 p1, Vec2 p2, float t) {
     return (1 - t) * (1 - t) * p0 + 2 * t * (1 - t) * p1 + t * t * p2;
 }
+
+AT_START_UP(NeededAnswers::Need("live Tumlins power", [] { return UIGlobal::LiveTumlinsPower != nullptr; }));
+
+const bool UIGlobal::s_rewardsNeeded = NeededAnswers::Need("objects of rewards", [] { return s_rewards != nullptr; });

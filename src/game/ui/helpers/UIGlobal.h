@@ -174,4 +174,6 @@ public:
 private:
     static inline Ref<SceneObject> s_followTarget;
     static inline const Rewards* s_rewards = nullptr;
+    // Names the answers above as needed by every full start-up.
+    static const bool s_rewardsNeeded;
 };

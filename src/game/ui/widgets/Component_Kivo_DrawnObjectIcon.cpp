@@ -2,6 +2,7 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/globals/GlobalValues.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/effects/Component_RenderQueueModifier.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -158,3 +159,6 @@ void Component_Kivo_DrawnObjectIcon::ShiftPosition() {
     }
     m_drawnObject->PictureAnchor()->SetLocalPosition(position);
 }
+
+AT_START_UP(NeededAnswers::Need("world object pictures in panels",
+                                [] { return Component_Kivo_DrawnObjectIcon::MakePicture != nullptr; }));

@@ -8,6 +8,7 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/presentation/animation/Component_AutoKillTimer.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -255,3 +256,6 @@ void DupeController::TestMatchDefinitionCreateCase() {
         dupeCase->DestroyDrawnObject_Immediate();
     }
 }
+
+AT_START_UP(NeededAnswers::Need("bought progression dupes",
+                                [] { return ZoProgressionDupeController::Bought != nullptr; }));

@@ -7,6 +7,7 @@
 #include "game/core/random/RangeF.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/Timer.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/services/ads/FlyADSystem.h"
 #include "game/world/components/Component_WindCarried.h"
 #include "game/world/loot/LootTable.h"
@@ -111,3 +112,7 @@ void WindLoot::GiveToWind(Ref<DrawnObject> item) {
     if (item)
         item->Object()->AddComponent<Component_WindCarried>()->Init(m_speed_Range.Random());
 }
+
+AT_START_UP(NeededAnswers::Need("sleeping camp's wind loot", [] { return WindLoot::CampAsleep != nullptr; }));
+AT_START_UP(NeededAnswers::Need("league chests in wind loot",
+                                [] { return WindLoot::Taker.takes != nullptr && WindLoot::Taker.take != nullptr; }));

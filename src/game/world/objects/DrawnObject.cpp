@@ -2,6 +2,7 @@
 
 #include "game/core/services/VorivTumlinsAppConfig.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/creatures/behaviour/Being.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/enemies/Component_ProjectileLauncher.h"
@@ -382,3 +383,7 @@ const Shared<LootBundle>& DrawnObject::CustomLootBundle() {
 bool DrawnObject::HasCustomLoot() const {
     return m_customLootBundle && m_customLootBundle->HasLoot();
 }
+
+AT_START_UP(NeededAnswers::Need("saved camp power", [] { return DrawnObject::SavedCampPower != nullptr; }));
+AT_START_UP(NeededAnswers::Need("bought starter pack chest", [] { return DrawnObject::StarterPackBought != nullptr; }));
+AT_START_UP(NeededAnswers::Need("bought timed bundle chests", [] { return DrawnObject::TimedChestBought != nullptr; }));

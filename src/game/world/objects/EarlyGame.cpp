@@ -1,12 +1,15 @@
 #include "game/world/objects/EarlyGame.h"
 
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 
 namespace {
 
 const EarlyGame::Source* s_source = nullptr;
 
 } // namespace
+
+AT_START_UP(NeededAnswers::Need("lessons of the early game", [] { return s_source != nullptr; }));
 
 void EarlyGame::SetSource(const Source* source) {
     s_source = source;

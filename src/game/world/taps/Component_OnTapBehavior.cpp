@@ -2,6 +2,7 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -277,3 +278,9 @@ const Component_OnTapBehavior::HudTargets& Component_OnTapBehavior::HudTargets::
 void Component_OnTapBehavior::HudTargets::Give(const HudTargets& targets) {
     s_hudTargets = &targets;
 }
+
+AT_START_UP(NeededAnswers::Need("coin pickup in a home area",
+                                [] { return Component_OnTapBehavior::PayOneCoinInAHomeArea != nullptr; }));
+AT_START_UP(NeededAnswers::Need("league chest taps", [] {
+    return Component_OnTapBehavior::Taker.takes != nullptr && Component_OnTapBehavior::Taker.take != nullptr;
+}));

@@ -1,6 +1,7 @@
 #include "game/persistence/records/files/SaveData_ObjectDefState.h"
 
 #include "game/core/logging/LogUtils.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
@@ -44,3 +45,6 @@ void SaveData_ObjectDefState::VisitStream(ByteArchive& bytes) {
     if (bytes.Since(2))
         visitCodes(bytes, m_everTappedForTapArrows);
 }
+
+const bool SaveData_ObjectDefState::s_hooksNeeded =
+    NeededAnswers::Need("saved discoveries", [] { return s_hooks.capture != nullptr && s_hooks.apply != nullptr; });

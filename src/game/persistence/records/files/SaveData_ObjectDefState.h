@@ -30,6 +30,8 @@ public:
 
 private:
     static inline Hooks s_hooks{};
+    // Names the answers above as needed by every full start-up.
+    static const bool s_hooksNeeded;
 
     void VisitSync(SyncArchive& sync) override;
     void VisitBinary(ByteArchive& bytes) override;

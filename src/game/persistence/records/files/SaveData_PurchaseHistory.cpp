@@ -1,5 +1,6 @@
 #include "game/persistence/records/files/SaveData_PurchaseHistory.h"
 
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 
@@ -37,3 +38,7 @@ void SaveData_PurchaseHistory::VisitBinary(ByteArchive& bytes) {
             s_hooks.setCount(item, count);
     });
 }
+
+const bool SaveData_PurchaseHistory::s_hooksNeeded = NeededAnswers::Need("saved purchase counts", [] {
+    return s_hooks.items != nullptr && s_hooks.count != nullptr && s_hooks.setCount != nullptr;
+});

@@ -1,6 +1,7 @@
 #include "game/persistence/records/files/SaveData_Settings.h"
 
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -84,3 +85,7 @@ void SaveData_Settings::VisitBinary(ByteArchive& bytes) {
     bytes.ValuesSince(8, m_preferDragonVoriv);
     bytes.ValuesSince(9, m_isLocalNotificationsOn, m_hideHomeDecoration);
 }
+
+const bool SaveData_Settings::s_hooksNeeded = NeededAnswers::Need("saved battery and rewarded video settings", [] {
+    return s_hooks.performance != nullptr && s_hooks.setPerformance != nullptr && s_hooks.player != nullptr;
+});

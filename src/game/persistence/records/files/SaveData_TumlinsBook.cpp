@@ -1,5 +1,6 @@
 #include "game/persistence/records/files/SaveData_TumlinsBook.h"
 
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 
@@ -34,3 +35,6 @@ void SaveData_TumlinsBook::VisitBytes(ByteArchive& bytes) {
     VisitBreedCodes(bytes, seenBreeds, s_breeds);
     VisitBreedCodes(bytes, discoveredBreeds, s_breeds);
 }
+
+const bool SaveData_TumlinsBook::s_breedsNeeded = NeededAnswers::Need(
+    "codes of saved breeds", [] { return s_breeds.codeOf != nullptr && s_breeds.breedOf != nullptr; });

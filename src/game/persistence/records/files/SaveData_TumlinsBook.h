@@ -25,6 +25,8 @@ public:
 
 private:
     static inline Breeds s_breeds{};
+    // Names the answers above as needed by every full start-up.
+    static const bool s_breedsNeeded;
 
     void VisitSync(SyncArchive& sync) override;
     void VisitBytes(ByteArchive& bytes) override;

@@ -1,5 +1,6 @@
 #include "game/persistence/records/files/SaveData_Tutorial.h"
 
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 
@@ -32,3 +33,6 @@ void SaveData_Tutorial::VisitTipCodes(ByteArchive& bytes) {
             m_tipsShownBefore.push_back(*id);
     }
 }
+
+const bool SaveData_Tutorial::s_hooksNeeded =
+    NeededAnswers::Need("codes of saved tips", [] { return s_hooks.codeOf != nullptr && s_hooks.tipOf != nullptr; });

@@ -4,6 +4,7 @@
 #include "game/core/data/DataExtensions.h"
 #include "game/core/globals/GlobalValues.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/SyncArchive.h"
 #include "game/ui/text/GuiManager.h"
@@ -298,3 +299,6 @@ void SaveData_DrawnObject::ReadMessage(const Json& message) {
         fogChestStartUtc = message["fogchest_start"].ToString();
     }
 }
+
+const bool SaveData_DrawnObject::s_lookupNeeded =
+    NeededAnswers::Need("definitions of saved objects", [] { return s_lookup != nullptr; });

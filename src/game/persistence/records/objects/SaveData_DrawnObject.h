@@ -103,4 +103,6 @@ private:
 
     mutable Shared<SavedObjectDefinition> _definition;
     static inline DefinitionLookup s_lookup = nullptr;
+    // Names the answer above as needed by every full start-up.
+    static const bool s_lookupNeeded;
 };

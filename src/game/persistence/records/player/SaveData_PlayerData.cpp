@@ -1,6 +1,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 
 #include "game/core/time/TimeStamp.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/persistence/records/ByteArchive.h"
 #include "game/persistence/records/FileTime.h"
 #include "game/persistence/records/SyncArchive.h"
@@ -146,3 +147,7 @@ void SaveData_PlayerData::InitGameWithLoadedPlayerData(int /*subType*/) {
     if (s_hooks.restore)
         s_hooks.restore(*this);
 }
+
+const bool SaveData_PlayerData::s_hooksNeeded = NeededAnswers::Need("saved player data", [] {
+    return s_hooks.capture != nullptr && s_hooks.restore != nullptr && s_hooks.dailyQuests != nullptr;
+});

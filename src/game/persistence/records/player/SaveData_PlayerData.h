@@ -107,4 +107,6 @@ private:
     void FillRequiredParts();
 
     static inline Hooks s_hooks{};
+    // Names the answers above as needed by every full start-up.
+    static const bool s_hooksNeeded;
 };
