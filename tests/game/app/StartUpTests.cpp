@@ -1,7 +1,10 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/app/Game.h"
 #include "game/app/loader/FatalFailurePopup.h"
+#include "game/app/loader/GameLoader.h"
 #include "game/core/play/PlaySession.h"
+#include "game/core/services/IStartupLogging.h"
+#include "game/core/services/ZoServices.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/PlayerUtils.h"
@@ -222,6 +225,29 @@ TEST(StartUp, ASecondGameInTheProcessLoadsAndStartsAsTheFirstDid) {
     Session session(options, 1, std::nullopt);
     session.Settle();
     EXPECT_EQ(WhatTheStartLoaded(), first);
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+// While the loader shows, the start-up code writes its diagnostics lines through the start-up logging service, which
+// the loader gives to the services as the program starts: the lines land in the loader's three labels.
+TEST(StartUp, TheStartUpLogWritesItsLinesOnTheLoader) {
+    LaunchOptions options;
+    options.Apply();
+    Session session(options, 1, std::nullopt);
+    for (int frame = 0; frame < 600 && !(GameLoader::Instance() && ZoServices::isReady()); ++frame)
+        session.StepFrames(1);
+    ASSERT_TRUE(ZoServices::isReady());
+    const Ref<GameLoader> loader = GameLoader::Instance();
+    ASSERT_TRUE(loader);
+
+    const Shared<IStartupLogging> log = ZoServices::GetStartupLogging();
+    ASSERT_TRUE(log);
+    log->Log("Tables read");
+    log->DisplayUserId("player-17");
+    log->DisplayAppVersion("2.4.1");
+    EXPECT_EQ(loader->LogLabel->GetText(), "Tables read");
+    EXPECT_EQ(loader->UserIdLabel->GetText(), "player-17");
+    EXPECT_EQ(loader->VersionLabel->GetText(), "2.4.1");
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 

@@ -1,9 +1,11 @@
 #include "HudInPlay.h"
 #include "game/backend/account/OwnPlayerId.h"
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
+#include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/LoyaltyEvent.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
 #include "game/economy/gifts/panels/Component_Kivo_VictoryChestsEntryButton.h"
+#include "game/economy/gifts/panels/DailyPassPopups.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/passes/LevelPassManager.h"
@@ -253,6 +255,25 @@ TEST_F(HudInPlay, AGemFountainMadeIsTheHudsFountain) {
     EXPECT_EQ(HUDButtonSpotManager::Instance()->DailyGemsInCampFountain, fountain);
     ASSERT_TRUE(Component_MonthlyCardGems::InCamp);
     EXPECT_EQ(Component_MonthlyCardGems::InCamp(), fountain);
+}
+
+// A kind found for the first time brings the HUD's shared spot up to date: a pass's gems that came due since it was
+// last looked at (today's were taken, then the day turned) show their button at once.
+TEST_F(HudInPlay, AKindFoundShowsTheButtonOfGemsThatCameDue) {
+    DailyPass::CRM_CreditDailyGemPack();
+    Play("wait 1");
+    const auto button = [] {
+        const Ref<SceneObject> object = Component_Kivo_DailyPassHudButton::ButtonObj();
+        return object && object->IsActiveSelf();
+    };
+    ASSERT_FALSE(DailyPass::HasGemsToCollectToday());
+    ASSERT_FALSE(button());
+
+    DailyPass::Debug_SetTodayAsNotCollected();
+    Play("wait 1");
+    ASSERT_FALSE(button());
+    Play("clear\n put Dragon_Grass_4_Root 7 25\n wait 0.1");
+    EXPECT_TRUE(button());
 }
 
 // The live event holds its popups back while the screen of a scene change covers the game.
