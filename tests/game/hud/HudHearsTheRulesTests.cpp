@@ -260,6 +260,10 @@ TEST_F(HudInPlay, AGemFountainMadeIsTheHudsFountain) {
 // A kind found for the first time brings the HUD's shared spot up to date: a pass's gems that came due since it was
 // last looked at (today's were taken, then the day turned) show their button at once.
 TEST_F(HudInPlay, AKindFoundShowsTheButtonOfGemsThatCameDue) {
+    // The pass is the process's own: a game started after this one in the process must not find it.
+    struct DropThePass {
+        ~DropThePass() { DailyPass::Clear(); }
+    } dropThePass;
     DailyPass::CRM_CreditDailyGemPack();
     Play("wait 1");
     const auto button = [] {
