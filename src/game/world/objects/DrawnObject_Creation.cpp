@@ -2,6 +2,7 @@
 
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/wiring/NeededAnswers.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/input/CameraManager.h"
@@ -383,3 +384,8 @@ Ref<DrawnObject> DrawnObject::SwapWithOriginal() {
         replacement->InitFromSaveData(record);
     return replacement;
 }
+
+AT_START_UP(NeededAnswers::Need("rules of event levels", [] {
+    return EventLevelRules::MadeInstead && EventLevelRules::HarvestedInstead && EventLevelRules::KeepsFromWonders &&
+           EventLevelRules::HidesMergePoints && EventLevelRules::Lights && EventLevelRules::CloudGemPrice;
+}));
