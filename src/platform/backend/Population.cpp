@@ -122,11 +122,15 @@ void Population::Load() const {
     if (!m_players.empty())
         return;
     const_cast<Population*>(this)->Make();
-    for (const Database::Row& row : m_backend.Run("SELECT id, name, profile, camp_name, country, power, stars, "
-                                                  "keenness, (SELECT seed FROM population_seed) FROM population "
-                                                  "ORDER BY idx")) {
-        m_players.push_back({row[0], row[1], row[2], row[3], row[4], Parse::Int(row[5]).value_or(0),
-                             Parse::Int(row[6]).value_or(0), Parse::Int(row[7]).value_or(0) / 1000.f});
+    std::vector<Database::Row> rows = m_backend.Run("SELECT id, name, profile, camp_name, country, power, stars, "
+                                                    "keenness, (SELECT seed FROM population_seed) FROM "
+                                                    "population ORDER BY idx");
+    // The players stay for the whole run: a list grown one at a time would keep up to as much room again unused.
+    m_players.reserve(rows.size());
+    for (Database::Row& row : rows) {
+        m_players.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2]), std::move(row[3]),
+                             std::move(row[4]), Parse::Int(row[5]).value_or(0), Parse::Int(row[6]).value_or(0),
+                             Parse::Int(row[7]).value_or(0) / 1000.f});
         m_seed = Parse::UInt64(row[8]).value_or(0);
     }
     if (m_players.empty())
