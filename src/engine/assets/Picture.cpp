@@ -122,9 +122,11 @@ PictureData* LookUpPicture(const std::string& name) {
 
 Bitmap TakeSurface(SDL_Surface* surface) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const Surface given(surface, SDL_FreeSurface);
+    Surface given(surface, SDL_FreeSurface);
     const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
+    // A picture as large as the screen takes megabytes in each form: two at a time, not three.
+    given.reset();
     if (!rgba)
         throw Error(std::string("Cannot make a picture: ") + SDL_GetError());
     Bitmap bitmap{rgba->w, rgba->h, std::vector<uint8_t>(size_t{4} * rgba->w * rgba->h)};
