@@ -31,6 +31,7 @@
 #include "game/core/services/AppLinks.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
+#include "game/creatures/homes/ZoAlarmClockManager.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/devtools/DebugSettingHooks.h"
 #include "game/devtools/DeveloperConsole.h"
@@ -63,8 +64,8 @@
 
 namespace {
 // An earlier game of the process left its state behind it: its last area and scene change, its options, its live
-// event and its load, the shop's tab, the camp's map as it read it, and its first entry of the camp, at which a game
-// signs in.
+// event and its load, the shop's tab, the camp's map as it read it, its alarm clocks, and its first entry of the camp,
+// at which a game signs in.
 void ForgetTheLastGame() {
     PlayState::StartNewGame();
     ZoEventManager::StartNewGame();
@@ -73,6 +74,7 @@ void ForgetTheLastGame() {
     Level::ForgetHomeMap();
     InLevel_UIEventHandler::StartNewGame();
     CommonUISystem::StartNewGame();
+    ZoAlarmClockManager::StartNewGame();
 }
 } // namespace
 

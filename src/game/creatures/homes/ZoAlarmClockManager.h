@@ -17,9 +17,20 @@ struct ZoAlarmClock {
     std::string attachedDrawnObjectGuid;
 };
 
+// The alarm clocks of one game: those bought, the star goals whose offers have landed, and the sleep they take off.
+struct AlarmClockGameState {
+    std::vector<std::string> purchasedAlarmIds;
+    std::vector<int> spawnedStarGoals;
+    int totalSleepReduction = 0;
+};
+
 // Alarm clocks shorten every creature's sleep. Their offers land in the camp as its star count grows.
 class ZoAlarmClockManager {
 public:
+    // The state of the game being played, as a new game's start finds it.
+    static inline AlarmClockGameState s_game;
+    static void StartNewGame() { s_game = {}; }
+
     static std::vector<int> SpawnedStarGoals() { return spawnedStarGoals; }
     static std::vector<std::string> PurchasedAlarmIds() { return purchasedAlarmIds; }
     // Percent.
@@ -51,7 +62,7 @@ private:
     static int GetAlarmBonusCountOnBoard();
     static void SpawnAwardedAlarms();
 
-    static inline std::vector<std::string> purchasedAlarmIds;
-    static inline std::vector<int> spawnedStarGoals;
-    static inline int totalSleepReduction = 0;
+    static inline std::vector<std::string>& purchasedAlarmIds = s_game.purchasedAlarmIds;
+    static inline std::vector<int>& spawnedStarGoals = s_game.spawnedStarGoals;
+    static inline int& totalSleepReduction = s_game.totalSleepReduction;
 };
