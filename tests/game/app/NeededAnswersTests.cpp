@@ -3,6 +3,7 @@
 #include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/presentation/audio/MusicManager.h"
+#include "game/services/ads/AdManager.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/taps/Component_OnTapBehavior.h"
 #include "support/GameFixture.h"
@@ -31,6 +32,7 @@ TEST_F(GameTest, AnAnswerTakenAwayIsReportedByItsName) {
         std::function<std::function<void()>()> unset;
     } kCases[] = {
         {"premium land unlock", [] { return Unset(PremiumShopSystem::UnlockLand); }},
+        {"notice bar of refused offers", [] { return Unset(AdManager::OpenNoticeBar); }},
         {"saved camp power", [] { return Unset(DrawnObject::SavedCampPower); }},
         {"coin pickup in a home area", [] { return Unset(Component_OnTapBehavior::PayOneCoinInAHomeArea); }},
         {"level music track", [] { return Unset(MusicManager::LevelTrackIndex); }},

@@ -246,3 +246,4 @@ void AdManager::SetEnableWatchRewardedAD_ForPaidPlayer(bool enabled) {
 
 AT_START_UP(NeededAnswers::Need("no-ads purchase", [] { return AdManager::OwnsNoAdsProduct != nullptr; }));
 AT_START_UP(NeededAnswers::Need("paying player's ads", [] { return AdManager::IsPayingUser != nullptr; }));
+AT_START_UP(NeededAnswers::Need("notice bar of refused offers", [] { return AdManager::OpenNoticeBar != nullptr; }));
