@@ -249,6 +249,8 @@ TEST_F(CreatureTest, TheOrbOfWhatACreatureLetsGoOfComesDownToTheGround) {
 TEST_F(CreatureTest, APortalBringsACopyAndLeavesTheCampsCreatureAtHome) {
     OpenCamp();
     Play("fill Dragon_Rock_2_Root 1\nwait 1\nenter Level_2_5");
+    // A portal that no merge made brings nobody.
+    Play("put DragonPortal_2 4 0\n wait 2\n expect /counts/Dragon_Rock_2_Root 0");
     Play(R"(put DragonPortal_1 3 2
             put DragonPortal_1 4 2
             put DragonPortal_1 3 0
