@@ -1,6 +1,7 @@
 #include "game/world/meters/Component_ProgressMeter.h"
 
 #include "game/core/assets/PrefabDB.h"
+#include "game/core/time/SecondTick.h"
 #include "game/world/board/Board.h"
 #include "game/world/meters/HudCover.h"
 #include "game/world/meters/MeterParts.h"
@@ -60,12 +61,8 @@ void Component_ProgressMeter::Init(Ref<SceneObject> positionRelativeTo, Ref<Scen
 }
 
 void Component_ProgressMeter::Update() {
-    if (!Verify() || !_callback)
+    if (!Verify() || !_callback || !WholeSecondPassed(deltaTimer))
         return;
-    deltaTimer += Time::Delta();
-    if (deltaTimer < 1)
-        return;
-    deltaTimer -= 1;
     _callback(m_timeDown, OptionalLabel);
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/meters/ProgressMeter_TimeDown.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/meters/MeterBars.h"
 
@@ -19,10 +20,8 @@ void ProgressMeter_TimeDown::Build(Ref<SceneObject> root, const std::string& hea
 
 // Late, so that it shows what the owner wrote in this frame.
 void ProgressMeter_TimeDown::LateUpdate() {
-    countDownTimer += Time::Delta();
-    if (m_expired || countDownTimer < 1)
+    if (m_expired || !WholeSecondPassed(countDownTimer))
         return;
-    countDownTimer -= 1;
     if (m_secondsLeft < 0)
         return Expire();
     m_slider->label->SetText(m_secondsLeft == 0 ? ""

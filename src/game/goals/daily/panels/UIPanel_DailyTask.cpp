@@ -5,6 +5,7 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/GiftReward.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
@@ -161,9 +162,8 @@ void UIPanel_DailyTask::OnRemove() {
 }
 
 void UIPanel_DailyTask::Update() {
-    if ((timer += Time::Delta()) < 1 || IsClosing())
+    if (!WholeSecondPassed(timer) || IsClosing())
         return;
-    timer -= 1;
     if (RefreshCountdown() >= 0)
         return;
     DailyGoalsManager::Instance()->Reload();

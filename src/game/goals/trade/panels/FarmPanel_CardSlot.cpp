@@ -2,6 +2,7 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackItem.h"
@@ -136,9 +137,8 @@ void FarmPanel_CardSlot::ShowOrder() {
 }
 
 void FarmPanel_CardSlot::Update() {
-    if ((timer += Time::Delta()) < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     const FarmPanelData::Slot& slot = SlotState(index);
     if (slot.isTraded && slot.leftRefreshTimes >= 1 &&
         slot.nextCanRefreshTime < TimeSystem::ServerUtcNow().ToUnixTimeMilliseconds())

@@ -1,6 +1,7 @@
 #include "game/goals/trade/panels/UIPanel_FarmPanel.h"
 
 #include "game/core/data/GiftReward.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/FarmPanelData.h"
@@ -208,10 +209,8 @@ void UIPanel_FarmPanel::RefreshTimes() {
 }
 
 void UIPanel_FarmPanel::Update() {
-    if ((timer += Time::Delta()) < 1)
-        return;
-    timer -= 1;
-    RefreshTimes();
+    if (WholeSecondPassed(timer))
+        RefreshTimes();
 }
 
 void UIPanel_FarmPanel::PressRefresh(int button) {
