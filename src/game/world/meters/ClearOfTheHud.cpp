@@ -81,6 +81,10 @@ const HudChanges& HudChangesThisFrame(bool* found = nullptr) {
 ClearOfTheHud* ClearOfTheHud::s_finder = nullptr;
 ClearOfTheHud::Look ClearOfTheHud::s_look;
 
+ClearOfTheHud::View ClearOfTheHud::View::Of(const Ref<Camera>& camera) {
+    return {camera, camera->Object()->Position(), camera->orthographicSize, Screen::Size()};
+}
+
 std::vector<ClearOfTheHud::Resting>& ClearOfTheHud::RestingArrows() {
     static auto* resting = new std::vector<Resting>;
     return *resting;
@@ -91,9 +95,8 @@ void ClearOfTheHud::WakeThoseMet(const Ref<Camera>& camera) {
     // As each one's own turn would find them: the view first, then the HUD. The camera is moved in the late hook of the
     // game (or of a friend's camp), which is made before any arrow, so it stands here as at every arrow's turn. Every
     // arrow listed was placed by the view and the count of the last look, so they are compared once for all.
-    const Look look{camera, camera->Object()->Position(), camera->orthographicSize, Screen::Size(), changes.count};
-    const bool viewChanged = look.camera != s_look.camera || look.cameraAt != s_look.cameraAt ||
-                             look.size != s_look.size || look.screen != s_look.screen;
+    const Look look{View::Of(camera), changes.count};
+    const bool viewChanged = look.view != s_look.view;
     const bool hudChanged = look.hud != s_look.hud;
     const bool hudWhole = hudChanged && (s_look.hud + 1 != changes.count || changes.whole == changes.count);
     s_look = look;
@@ -309,10 +312,9 @@ void ClearOfTheHud::LateUpdate() {
     // and what it has drawn. A hidden one then rests, if an arrow before it in the walk found the HUD's changes, which
     // that arrow does again in each frame before this one's turn: until it is turned off or on, its pose changes, or
     // the view or the HUD changes where it stands, its turn would find the same (a hidden arrow's reach is kept).
-    if (m_way == Way::PointOrHide && m_settled && m_settled->camera == camera &&
-        m_settled->cameraAt == camera->Object()->Position() && m_settled->size == camera->orthographicSize &&
-        m_settled->screen == Screen::Size() && m_settled->pose == Object()->PoseCount() &&
-        Object()->LocalPosition() == m_placed && Reach() == m_settled->reach) {
+    if (m_way == Way::PointOrHide && m_settled && m_settled->view == View::Of(camera) &&
+        m_settled->pose == Object()->PoseCount() && Object()->LocalPosition() == m_placed &&
+        Reach() == m_settled->reach) {
         const HudChanges& changes = HudChangesThisFrame();
         if (m_settled->hud == changes.count ||
             (m_settled->hud + 1 == changes.count && changes.whole != changes.count &&
@@ -321,8 +323,7 @@ void ClearOfTheHud::LateUpdate() {
                                   [&](const Rect& sign) { return sign.Overlaps(m_settled->inTheWorld); }))) {
             m_settled->hud = changes.count;
             // The view stands as at this frame's look (see WakeThoseMet), which found the same count.
-            if (!found && s_look.camera == camera && s_look.cameraAt == m_settled->cameraAt &&
-                s_look.size == m_settled->size && s_look.screen == m_settled->screen && s_look.hud == changes.count &&
+            if (!found && s_look.view == m_settled->view && s_look.hud == changes.count &&
                 (m_hidden || WatchPictures())) {
                 m_resting = static_cast<int>(RestingArrows().size());
                 Resting resting{this, m_settled->pointing, m_settled->inTheWorld};
@@ -379,15 +380,7 @@ void ClearOfTheHud::LateUpdate() {
     m_placed = Object()->LocalPosition();
     m_slide = slide;
     if (inTheWorld)
-        m_settled = Settled{camera,
-                            camera->Object()->Position(),
-                            camera->orthographicSize,
-                            Screen::Size(),
-                            hud,
-                            Object()->PoseCount(),
-                            *reach,
-                            Pointing(atRest, down),
-                            *inTheWorld};
+        m_settled = Settled{View::Of(camera), hud, Object()->PoseCount(), *reach, Pointing(atRest, down), *inTheWorld};
 }
 
 // With what it points at just below it: an arrow over a button would be read as pointing at the button.

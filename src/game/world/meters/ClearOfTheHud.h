@@ -46,12 +46,19 @@ private:
     Vec2 m_slide;
     std::optional<Rect> m_reach;
     bool m_hidden = false;
-    // What an arrow was last placed by, beside the HUD that it keeps clear of.
-    struct Settled {
+    // The camera and the screen that an arrow is placed by: while they stay, so does what it meets of the HUD.
+    struct View {
         Ref<Camera> camera;
         Vec3 cameraAt;
         float size = 0;
         Vec2 screen;
+
+        static View Of(const Ref<Camera>& camera);
+        bool operator==(const View&) const = default;
+    };
+    // What an arrow was last placed by, beside the HUD that it keeps clear of.
+    struct Settled {
+        View view;
         // The count of the HUD's changes (see HudChangesThisFrame).
         uint64_t hud = 0;
         uint32_t pose = 0;
@@ -86,10 +93,7 @@ private:
     // rests only in a frame whose look found the view that it was placed by, the look wakes all as the view changes,
     // and it tells each that it does not wake the count that it found.
     struct Look {
-        Ref<Camera> camera;
-        Vec3 cameraAt;
-        float size = 0;
-        Vec2 screen;
+        View view;
         uint64_t hud = 0;
     };
     static Look s_look;
