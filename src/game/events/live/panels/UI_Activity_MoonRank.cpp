@@ -3,14 +3,12 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
-#include "game/social/friends/FriendsSystem.h"
 #include "game/social/rankings/panels/UIPanel_GlobalRankingList.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPoolManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
-#include "game/ui/text/Toast.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -26,8 +24,6 @@ constexpr const char* kBodyKey = "Kivo/UI_Activity_MoonRank_Body";
 constexpr const char* kTitleKey = "Kivo/UI_Activity_MoonRank_Title";
 constexpr std::array kMedals{"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
 constexpr float kRowWidth = 820;
-constexpr float kTop3Shift = 0.15f;
-constexpr float kRowShift = 0.07f;
 constexpr int kRankTipPoints = 10;
 
 struct Bracket {
@@ -307,26 +303,7 @@ void UIPanel_Activity_MoonRank::ShowAddFriendContainer(bool isTop3, Vec3 worldPo
     if (uid == FirebaseSystem::Instance()->FirebaseID() || uid == currentShowUID)
         return HideAddFriendContainer();
     currentShowUID = uid;
-    addFriend->Object()->SetActive(true);
-    addFriend->Object()->SetPosition(worldPosition + Vec3(isTop3 ? kTop3Shift : kRowShift, 0, 0));
-    const Ref<UI_Activity_Rank_AddFriend> popOut = addFriend;
-    addFriend->SetAddFriendInfo(
-        name,
-        [uid, popOut] {
-            FriendsSystem::Instance()->InviteFriend(uid,
-                                                    [popOut] {
-                                                        Toast::ShowTip("Dialogs/Clan_Main_UI_Invite_Send",
-                                                                       InfoTextColorID::Green, TextTypeID::LocKey);
-                                                        if (popOut && popOut->Object()->IsActiveSelf())
-                                                            popOut->FinishAddFriendState();
-                                                    },
-                                                    {});
-        },
-        [uid] { FriendsSystem::Instance()->VisitCamp(uid); });
-    if (FriendsSystem::Instance()->ContainsInTryAddFriendDict(uid))
-        addFriend->FinishAddFriendState();
-    else
-        addFriend->CanAddFriendState();
+    addFriend->OfferFriendship(worldPosition, isTop3, name, uid);
 }
 
 void UIPanel_Activity_MoonRank::HideAddFriendContainer() {

@@ -12,6 +12,7 @@
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/events/versus/panels/CompetitionViews.h"
 #include "game/services/analytics/EconomyReasons.h"
+#include "game/social/friends/FriendsSystem.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/Toast.h"
@@ -377,6 +378,34 @@ void UI_Activity_Rank_AddFriend::Build(PanelBuilder<UI_Activity_Rank_AddFriend>&
     ui.Object()->SetActive(false);
 }
 
+void UI_Activity_Rank_AddFriend::ShowBeside(Vec3 picture, bool topThree) {
+    Object()->SetActive(true);
+    Object()->SetPosition(picture + Vec3(topThree ? kTopThreeShift : kRowShift, 0, 0));
+}
+
+void UI_Activity_Rank_AddFriend::OfferFriendship(Vec3 picture, bool topThree, const std::string& name,
+                                                 const std::string& uid) {
+    ShowBeside(picture, topThree);
+    const Ref<UI_Activity_Rank_AddFriend> self = this;
+    SetAddFriendInfo(
+        name,
+        [uid, self] {
+            FriendsSystem::Instance()->InviteFriend(uid,
+                                                    [self] {
+                                                        Toast::ShowTip("Dialogs/Clan_Main_UI_Invite_Send",
+                                                                       InfoTextColorID::Green, TextTypeID::LocKey);
+                                                        if (self && self->Object()->IsActiveSelf())
+                                                            self->FinishAddFriendState();
+                                                    },
+                                                    {});
+        },
+        [uid] { FriendsSystem::Instance()->VisitCamp(uid); });
+    if (FriendsSystem::Instance()->ContainsInTryAddFriendDict(uid))
+        FinishAddFriendState();
+    else
+        CanAddFriendState();
+}
+
 void UI_Activity_Rank_AddFriend::SetAddFriendInfo(const std::string& name, Action<> clickBtnCB, Action<> clickVisitCB) {
     lbl_Name->SetText(name);
     this->clickBtnCB = std::move(clickBtnCB);
@@ -521,8 +550,7 @@ void UI_CompetitionPanel_RankingList::ShowAddFriendContainer(bool isTop3, Vec3 w
     if (currentAddFriendContainerShowUID == uid && addFriendContainer->Object()->IsActiveSelf())
         return HideAddFriendContainer();
     currentAddFriendContainerShowUID = uid;
-    addFriendContainer->Object()->SetActive(true);
-    addFriendContainer->Object()->SetPosition(worldPos + Vec3(isTop3 ? 0.15f : 0.07f, 0, 0));
+    addFriendContainer->ShowBeside(worldPos, isTop3);
     // Friends come with the social features; until then an invitation is never sent and a visit does nothing.
     addFriendContainer->SetAddFriendInfo(name, [] {}, [] {});
     addFriendContainer->CanAddFriendState();

@@ -305,7 +305,17 @@ public:
 // The small box of another player on the leaderboard: invite and visit.
 class UI_Activity_Rank_AddFriend : public UIBase {
 public:
+    // How far right of a tapped player's picture the box opens, in world units: a top-three tile is wider than a row.
+    static constexpr float kTopThreeShift = 0.15f;
+    static constexpr float kRowShift = 0.07f;
+
     static void Build(PanelBuilder<UI_Activity_Rank_AddFriend>& ui);
+    // Shows the box beside a tapped player's picture.
+    void ShowBeside(Vec3 picture, bool topThree);
+    // Shows the box beside that player's picture with the name: the add button invites the player and marks the
+    // invitation sent once the server takes it, the visit button visits the player's camp. A player already asked
+    // shows as sent at once.
+    void OfferFriendship(Vec3 picture, bool topThree, const std::string& name, const std::string& uid);
     // The tapped player's name; the add button calls clickBtnCB, the visit button clickVisitCB.
     void SetAddFriendInfo(const std::string& name, Action<> clickBtnCB, Action<> clickVisitCB);
     // Not asked yet: the add button shows.

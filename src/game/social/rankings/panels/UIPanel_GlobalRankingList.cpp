@@ -4,13 +4,11 @@
 #include "game/events/live/ActivityRankData.h"
 #include "game/events/versus/panels/CompetitionViews.h"
 #include "game/hud/controller/CommonUISystem.h"
-#include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/rankings/RankingRequests.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
-#include "game/ui/text/Toast.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/ui/widgets/ListWidgets.h"
@@ -24,8 +22,6 @@ constexpr float kPanelWidth = 1040;
 constexpr float kListHeight = 760;
 constexpr float kTabWidth = 300;
 constexpr float kTabHeight = 84;
-constexpr float kTop3Shift = 0.15f;
-constexpr float kRowShift = 0.07f;
 constexpr std::array kMedals{"RankingListGoldMedal", "RankingListSilverMedal", "RankingListCopperMedal"};
 constexpr const char* kRowKey = "Kivo/Competition/UI_GlobalRankingList_Item";
 
@@ -397,26 +393,7 @@ void UIPanel_GlobalRankingList::ShowAddFriendContainer(bool isTop3, Vec3 worldPo
     if (uid == currentAddFriendContainerShowUID)
         return HideAddFriendContainer();
     currentAddFriendContainerShowUID = uid;
-    addFriendContainer->Object()->SetActive(true);
-    addFriendContainer->Object()->SetPosition(worldPos + Vec3(isTop3 ? kTop3Shift : kRowShift, 0, 0));
-    const Ref<UI_Activity_Rank_AddFriend> bubble = addFriendContainer;
-    addFriendContainer->SetAddFriendInfo(
-        name,
-        [uid, bubble] {
-            FriendsSystem::Instance()->InviteFriend(uid,
-                                                    [bubble] {
-                                                        Toast::ShowTip("Dialogs/Clan_Main_UI_Invite_Send",
-                                                                       InfoTextColorID::Green, TextTypeID::LocKey);
-                                                        if (bubble && bubble->Object()->IsActiveSelf())
-                                                            bubble->FinishAddFriendState();
-                                                    },
-                                                    {});
-        },
-        [uid] { FriendsSystem::Instance()->VisitCamp(uid); });
-    if (FriendsSystem::Instance()->ContainsInTryAddFriendDict(uid))
-        addFriendContainer->FinishAddFriendState();
-    else
-        addFriendContainer->CanAddFriendState();
+    addFriendContainer->OfferFriendship(worldPos, isTop3, name, uid);
 }
 
 void UIPanel_GlobalRankingList::HideAddFriendContainer() {
