@@ -2,6 +2,7 @@
 #include "game/core/data/ConfigRow.h"
 #include "game/core/data/ConvertExtensions.h"
 #include "game/core/data/DataExtensions.h"
+#include "game/core/data/JsonUtil.h"
 #include "game/core/data/UExt.h"
 #include "game/core/debug/DebugSystem.h"
 #include "game/core/logging/LogUtils.h"
@@ -134,6 +135,17 @@ TEST(LenientJson, ReadsItsDialectsAndAlwaysEnds) {
                     testing::ThrowsMessage<Error>(testing::StartsWith("Invalid JSON: (1:")));
     }
     EXPECT_THROW(CustomJSON::Deserialize("1e5", true), Error);
+}
+
+TEST(JsonMemberIgnoringCase, FindsTheFirstMemberOfAnyCaseAndNothingElse) {
+    const Json pack = Json::Parse(R"({"SAVEID":"first","saveId":"second","Größe":1,"list":[{"num":2}]})");
+    const std::pair<std::string_view, Json> cases[] = {
+        {"saveid", "first"}, {"SaveId", "first"}, {"größe", 1}, {"GRÖßE", 1}, {"save", Json()}, {"num", Json()},
+    };
+    for (const auto& [name, found] : cases)
+        EXPECT_EQ(JsonMemberIgnoringCase(pack, name).Dump(), found.Dump()) << name;
+    EXPECT_TRUE(JsonMemberIgnoringCase(pack["list"], "num").IsNull());
+    EXPECT_TRUE(JsonMemberIgnoringCase(Json("saveId"), "saveId").IsNull());
 }
 
 TEST(StringUtil, DecompressingChecksTheClaimedLength) {

@@ -12,6 +12,15 @@ std::string JsonUtil::Serialize(const Json& value, const std::string& defaultVal
     return value.IsNull() ? defaultValue : value.Dump();
 }
 
+const Json& JsonMemberIgnoringCase(const Json& object, std::string_view name) {
+    static const Json none;
+    const std::string folded = Text::ToLower(name);
+    for (const auto& [key, value] : object.Members())
+        if (Text::ToLower(key) == folded)
+            return value;
+    return none;
+}
+
 Json DateTimeOffsetStringJsonConverter::Write(DateTimeOffset value) {
     return value == DateTimeOffset::MinValue() ? "" : ToText(value.ToUnixTimeMilliseconds());
 }

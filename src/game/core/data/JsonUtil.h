@@ -35,6 +35,10 @@ public:
     static std::string Serialize(const Json& value, const std::string& defaultValue = "");
 };
 
+// The first member whose name equals `name` when case is ignored, for records whose writers do not agree on the case
+// of their names; null when there is none, or the value is no object.
+const Json& JsonMemberIgnoringCase(const Json& object, std::string_view name);
+
 // The converters below fix how a field is stored as a JSON string. What cannot be read gives the empty value.
 
 // Unix milliseconds; the smallest instant is "".

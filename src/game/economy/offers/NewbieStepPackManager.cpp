@@ -1,6 +1,7 @@
 #include "game/economy/offers/NewbieStepPackManager.h"
 
 #include "game/backend/config/RemoteConfigSystem.h"
+#include "game/core/data/JsonUtil.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
@@ -30,11 +31,7 @@ DateTime ReadTime(const std::string& text) {
 
 // Member names inside a pack are matched without regard to case.
 const Json& Member(const Json& object, std::string_view name) {
-    static const Json none;
-    for (const auto& [key, value] : object.Members())
-        if (Text::ToLower(key) == Text::ToLower(std::string(name)))
-            return value;
-    return none;
+    return JsonMemberIgnoringCase(object, name);
 }
 
 NewbieStepPackInfo ReadPack(const Json& json) {

@@ -2,6 +2,7 @@
 
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/data/GiftReward.h"
+#include "game/core/data/JsonUtil.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/ZoDate.h"
@@ -15,12 +16,9 @@ namespace {
 
 constexpr auto kPushStore = CampKeys::From::KeyValueStore;
 
+// Member names inside a pack are matched without regard to case.
 const Json& PushMember(const Json& object, std::string_view name) {
-    static const Json none;
-    for (const auto& [key, value] : object.Members())
-        if (Text::ToLower(key) == Text::ToLower(std::string(name)))
-            return value;
-    return none;
+    return JsonMemberIgnoringCase(object, name);
 }
 
 } // namespace
