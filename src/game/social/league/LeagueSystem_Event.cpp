@@ -33,6 +33,13 @@ namespace {
 const TimeSpan kEventSendSpacing = TimeSpan::FromMinutes(1);
 constexpr const char* kHomeLevel = "Level_Home";
 
+// What an update of the member's points and a leaving of the league both send: the points and the coins of the wishing
+// well won in the event so far.
+Json EventPointsRequest(const std::string& leagueID, const std::string& eventStart, int eventPoint, int wishWellPoint) {
+    return Json::Object(
+        {{"id", leagueID}, {"leagueevent_id", eventStart}, {"event_point", eventPoint}, {"event_coin", wishWellPoint}});
+}
+
 void LeaveEventLevelForHome() {
     if (PlayState::CurrentLevelID() != kHomeLevel)
         PlaySession::Current()->LoadLevel(kHomeLevel);
@@ -270,12 +277,7 @@ void LeagueSystem::CloudFunction_EventUpdatePoint(const std::string& leagueID, c
         return;
     cloudFuncSuccessCB_EventUpdatePoint_success = std::move(success);
     cloudFuncSuccessCB_EventUpdatePoint_fail = std::move(fail);
-    Call(CloudFunKey_event_update,
-         Json::Object({{"id", leagueID},
-                       {"leagueevent_id", leagueeventStartStr},
-                       {"event_point", eventPoint},
-                       {"event_coin", wishWellPoint}}),
-         false);
+    Call(CloudFunKey_event_update, EventPointsRequest(leagueID, leagueeventStartStr, eventPoint, wishWellPoint), false);
 }
 
 void LeagueSystem::CloudFunction_EventMemberRefresh(const std::string& leagueID, const std::string& leagueeventStartStr,
@@ -301,12 +303,7 @@ void LeagueSystem::CloudFunction_EventQuitLeague(const std::string& leagueID, co
         return;
     cloudFuncSuccessCB_EventQuitLeague_success = std::move(success);
     cloudFuncSuccessCB_EventQuitLeague_fail = std::move(fail);
-    Call(CloudFunKey_event_quit,
-         Json::Object({{"id", leagueID},
-                       {"leagueevent_id", leagueeventStartStr},
-                       {"event_point", eventPoint},
-                       {"event_coin", wishWellPoint}}),
-         false);
+    Call(CloudFunKey_event_quit, EventPointsRequest(leagueID, leagueeventStartStr, eventPoint, wishWellPoint), false);
 }
 
 // --- Replies ---
