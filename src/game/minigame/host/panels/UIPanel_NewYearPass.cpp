@@ -35,12 +35,6 @@ constexpr float kItemScale = 0.7f;
 constexpr float kSecondItemScale = 0.5f;
 constexpr float kReceivedAlpha = 0.65f;
 
-Ref<UIPanel_VorivTwo> PassBoard() {
-    Ref<UIPanel_VorivTwo> board;
-    UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board);
-    return board;
-}
-
 Ref<Button> ButtonOf(const UiNode& node) {
     return node.Object()->GetComponent<Button>();
 }
@@ -271,7 +265,7 @@ void UIPanel_NewYearPass::Hide() {
 void UIPanel_NewYearPass::OnInitUI() {
     VguiPanelBase::OnInitUI();
     view->SetColor(Color(0, 0, 0, 0));
-    if (const Ref<UIPanel_VorivTwo> board = PassBoard())
+    if (const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown())
         board->SetTaskMask(false);
 }
 
@@ -283,7 +277,7 @@ Routine UIPanel_NewYearPass::OnShowUI() {
 }
 
 void UIPanel_NewYearPass::OnDisable() {
-    if (const Ref<UIPanel_VorivTwo> board = PassBoard())
+    if (const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown())
         board->SetTaskMask(true);
 }
 

@@ -36,10 +36,8 @@ REGISTER_PANEL("Vgui/UIPanel_VorivTwo", UIPanel_VorivTwo);
 // The mini-game's rules reach the open board through this answer, as the view that they know.
 AT_START_UP((
     VorivTwoActivity::OpenBoard = []() -> VorivTwoBoardView* {
-        Ref<UIPanel_VorivTwo> board;
-        return UIManager::Instance() && UIManager::Instance()->TryGetUI(VorivTwoActivity::kBoardPanelKey, board)
-                   ? &*board
-                   : nullptr;
+        const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown();
+        return board ? &*board : nullptr;
     },
     true));
 
@@ -71,6 +69,13 @@ Ref<VorivTwoActivity> Host() {
 }
 
 } // namespace
+
+Ref<UIPanel_VorivTwo> UIPanel_VorivTwo::Shown() {
+    Ref<UIPanel_VorivTwo> board;
+    if (UIManager::Instance())
+        UIManager::Instance()->TryGetUI(VorivTwoActivity::kBoardPanelKey, board);
+    return board;
+}
 
 void UIPanel_VorivTwo::Build(PanelBuilder<UIPanel_VorivTwo>& ui) {
     const UiNode main = ui.Layer("MainGroup").Background(Picture("VorivTwoBackground"));

@@ -27,6 +27,8 @@ public:
     using VorivRewardItem = MiniGame::VorivTwo::VorivRewardItem;
 
     static void Build(PanelBuilder<UIPanel_VorivTwo>& ui);
+    // The screen while it is open; empty otherwise.
+    static Ref<UIPanel_VorivTwo> Shown();
 
     void OnInitUI() override;
     Routine OnShowUI() override;

@@ -35,20 +35,14 @@ Ref<VorivTwoActivity> ShopHost() {
     return VorivTwoActivity::Instance();
 }
 
-Ref<UIPanel_VorivTwo> ShopBoard() {
-    Ref<UIPanel_VorivTwo> board;
-    UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board);
-    return board;
-}
-
 VorivController* ShopBoardController() {
-    const Ref<UIPanel_VorivTwo> board = ShopBoard();
+    const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown();
     return board ? board->Controller() : nullptr;
 }
 
 // Energy icons fly into the board's energy count.
 void FlyEnergy(int count, Vec3 from) {
-    if (const Ref<UIPanel_VorivTwo> board = ShopBoard()) {
+    if (const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown()) {
         board->RefreshGems();
         VorivTwoTool::CreateVorivTwoItemFlyingEffect(VorivTwoEnergy::kCurrencyName, count, board->_mainGroup->Object(),
                                                      from, board->EnergyTrans->Position());
@@ -302,7 +296,7 @@ void UIPanel_VorivTwo_EnergyShop::BuyItem(const std::string& prefabName, bool fi
     remaining -= 1;
     host->SaveData_EnergyPack();
     TrackShop(first ? "shop_firstcard" : "shop_othercard", cost);
-    if (const Ref<UIPanel_VorivTwo> board = ShopBoard())
+    if (const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown())
         board->RefreshGems();
     RefreshUI(1);
 }
@@ -320,7 +314,7 @@ void UIPanel_VorivTwo_DoubleEnergyTip::Build(PanelBuilder<UIPanel_VorivTwo_Doubl
 
 void UIPanel_VorivTwo_DoubleEnergyTip::Get() {
     UIManager::Instance()->HideUI(this, {}, [] {
-        const Ref<UIPanel_VorivTwo> board = ShopBoard();
+        const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown();
         if (!board)
             return;
         VorivTwoSystem::SetDoubleEnergy(true, board->Controller());

@@ -4,7 +4,6 @@
 #include "game/minigame/host/AssetSystem.h"
 #include "game/minigame/host/VorivTwoTool.h"
 #include "game/minigame/host/panels/UIPanel_VorivTwo.h"
-#include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
@@ -100,7 +99,7 @@ Routine UIPanel_RewardsPanel_Vgui::ShowPopupTween() {
 Routine UIPanel_RewardsPanel_Vgui::HidePopupTween() {
     Object()->SetActive(false);
     co_await Seconds(HideTweenTime + 0.02f);
-    if (Ref<UIPanel_VorivTwo> game; UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", game))
+    if (const Ref<UIPanel_VorivTwo> game = UIPanel_VorivTwo::Shown())
         FlyRewardsInto(game);
     co_await Seconds(0.5f);
 }

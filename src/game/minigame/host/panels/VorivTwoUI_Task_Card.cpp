@@ -50,12 +50,6 @@ void ShowView(Ref<SceneObject>& view, std::string& shown, const std::string& nam
     shown = name;
 }
 
-Ref<UIPanel_VorivTwo> CardBoard() {
-    Ref<UIPanel_VorivTwo> board;
-    UIManager::Instance()->TryGetUI("Vgui/UIPanel_VorivTwo", board);
-    return board;
-}
-
 } // namespace
 
 void VorivTwoUI_Task_NeedItem::SetNeedItem(const VorivMapData* mapData, const VorivRewardItem& item) {
@@ -210,11 +204,11 @@ Routine VorivTwoUI_Task_Card::ClaimRoutine(Ref<VorivTwoUI_Task_Card> card) {
         }
         co_await RealSeconds(0.8f);
     }
-    if (const Ref<UIPanel_VorivTwo> board = CardBoard(); board && card) {
+    if (const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown(); board && card) {
         VorivTwoTool::CreateVorivTwoItemFlyingEffect("VorivTwoStar", 4, top, card->Object()->Position(),
                                                      board->LevelTextPosition());
         co_await RealSeconds(0.5f);
-        if (const Ref<UIPanel_VorivTwo> still = CardBoard())
+        if (const Ref<UIPanel_VorivTwo> still = UIPanel_VorivTwo::Shown())
             still->RefreshTaskLevel();
         co_await RealSeconds(finishLevel ? 2.0f : 0.5f);
         if (controller && controller->RefreshOpenBoxLimitGrid())
@@ -235,11 +229,11 @@ Routine VorivTwoUI_Task_Card::ClaimRoutine(Ref<VorivTwoUI_Task_Card> card) {
     if (controller)
         controller->RefreshVorivItemByCompleteTask();
     if (!finishLevel) {
-        if (const Ref<UIPanel_VorivTwo> board = CardBoard())
+        if (const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown())
             board->RefreshTask(true);
         co_return;
     }
-    if (const Ref<UIPanel_VorivTwo> board = CardBoard())
+    if (const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown())
         board->RefreshTask(false);
     const int finished = part->TaskFinishedLevel();
     NewYearPassManager::Instance()->Receive(finished, [finished] {
