@@ -32,6 +32,26 @@ UiNode CongratulationSheet(const UiNode& root, Ref<Label>& wonderful, Ref<Label>
     return body;
 }
 
+// The reward row and the claim button under a congratulation's picture.
+template <class Panel>
+void BuildRewardClaim(PanelBuilder<Panel>& ui, const UiNode& body) {
+    ui->t_Reward = body.Small("", "Reward");
+    ui->trans_RewardBg.Build(body.Row("Rewards").Gap(14), Panel::kRewardSlots, 120);
+    ui->t_RewardNum = ui->trans_RewardBg.counts;
+    ui->btn_Claim = body.Button("Claim", "");
+    ui->t_Claim = UiNode(ui->btn_Claim->Object());
+}
+
+// Shows the rewards that `rewardKey` names in a congratulation's row, under its claim terms.
+template <class Panel>
+void ShowRewardClaim(Panel& panel, const std::string& rewardKey) {
+    panel.t_Reward->SetText(TipModel().NameOrKey("Obj/CollectCards/Reward"));
+    panel.t_Claim->SetText(TipModel().NameOrKey("Obj/CollectCards/ClaimReward"));
+    for (const Ref<SceneObject>& slot : panel.trans_RewardBg.parents)
+        slot->SetActive(false);
+    panel.trans_RewardBg.Fill(rewardKey);
+}
+
 } // namespace
 
 REGISTER_PANEL("Vgui/CollectCard/UIPanel_CardTip", UIPanel_CardTip);
@@ -164,11 +184,7 @@ void UIPanel_CompleteCardGroup::Build(PanelBuilder<UIPanel_CompleteCardGroup>& u
     picture.Image("Frame", "CollectCard_GroupFrame", 220);
     ui->img_Group = picture.Image("Picture").Size(190, 190);
     ui->t_GroupName = body.Heading("", "GroupName");
-    ui->t_Reward = body.Small("", "Reward");
-    ui->trans_RewardBg.Build(body.Row("Rewards").Gap(14), kRewardSlots, 120);
-    ui->t_RewardNum = ui->trans_RewardBg.counts;
-    ui->btn_Claim = body.Button("Claim", "");
-    ui->t_Claim = UiNode(ui->btn_Claim->Object());
+    BuildRewardClaim(ui, body);
 }
 
 void UIPanel_CompleteCardGroup::InitPanel() {
@@ -185,16 +201,12 @@ void UIPanel_CompleteCardGroup::RefreshPanel(const std::string& name) {
     groupName = name;
     t_Wonderful->SetText(TipModel().NameOrKey("Obj/CollectCards/SetCompleted/Tip"));
     t_Complete->SetText(TipModel().NameOrKey("Obj/CollectCards/SetCompleted"));
-    t_Reward->SetText(TipModel().NameOrKey("Obj/CollectCards/Reward"));
-    t_Claim->SetText(TipModel().NameOrKey("Obj/CollectCards/ClaimReward"));
     const CollectCardSystem& model = TipModel();
     if (const Shared<CardGroupData>* group = model.cardGroupDic.Find(groupName)) {
         assetKey = CardModuleArt::Load(this, img_Group, GroupSprite(groupName));
         t_GroupName->SetText(TipModel().NameOrKey((*group)->key_GroupName));
     }
-    for (const Ref<SceneObject>& slot : trans_RewardBg.parents)
-        slot->SetActive(false);
-    trans_RewardBg.Fill(groupName);
+    ShowRewardClaim(*this, groupName);
 }
 
 void UIPanel_CompleteCardGroup::Claim() {
@@ -214,11 +226,7 @@ void UIPanel_CompleteCardGroup::OnDestroy() {
 void UIPanel_CompleteTotal::Build(PanelBuilder<UIPanel_CompleteTotal>& ui) {
     const UiNode body = CongratulationSheet(ui, ui->t_Wonderful, ui->t_Complete);
     ui->img_Book = body.Image("Book").Size(240, 240);
-    ui->t_Reward = body.Small("", "Reward");
-    ui->trans_RewardBg.Build(body.Row("Rewards").Gap(14), kRewardSlots, 120);
-    ui->t_RewardNum = ui->trans_RewardBg.counts;
-    ui->btn_Claim = body.Button("Claim", "");
-    ui->t_Claim = UiNode(ui->btn_Claim->Object());
+    BuildRewardClaim(ui, body);
 }
 
 void UIPanel_CompleteTotal::InitPanel() {
@@ -229,12 +237,8 @@ void UIPanel_CompleteTotal::RefreshPanel() {
     CardModuleArt::Release(assetKey);
     t_Wonderful->SetText(TipModel().NameOrKey("Season1/Name"));
     t_Complete->SetText(TipModel().NameOrKey("Obj/CollectCards/AlbumCompleted"));
-    t_Reward->SetText(TipModel().NameOrKey("Obj/CollectCards/Reward"));
-    t_Claim->SetText(TipModel().NameOrKey("Obj/CollectCards/ClaimReward"));
     assetKey = CardModuleArt::Load(this, img_Book, GroupSprite(TipModel().seasonBookName()));
-    for (const Ref<SceneObject>& slot : trans_RewardBg.parents)
-        slot->SetActive(false);
-    trans_RewardBg.Fill(CollectCardSystem::kFinalRewardKey);
+    ShowRewardClaim(*this, CollectCardSystem::kFinalRewardKey);
 }
 
 void UIPanel_CompleteTotal::Claim() {
