@@ -59,6 +59,21 @@ void AssetSystemCore::Park(Ref<SceneObject> object) {
         object->SetParent(PoolRootTran, false);
 }
 
+template <class View>
+void AssetSystemCore::ParkOrDestroy(OrderedMap<std::string, std::vector<Ref<View>>>& pools, const std::string& key,
+                                    Ref<View> view, Ref<SceneObject> object, int cycleCount) {
+    object->SetActive(false);
+    if (cycleCount > 0 && !key.empty()) {
+        std::vector<Ref<View>>* stack = pools.Find(key);
+        if (!stack || static_cast<int>(stack->size()) < cycleCount) {
+            Park(object);
+            pools[key].push_back(view);
+            return;
+        }
+    }
+    Destroy(object);
+}
+
 // Cells.
 
 Ref<VorivGrid> AssetSystemCore::SpawnVorivGrid(const std::string& key, Ref<SceneObject> parent) {
@@ -80,19 +95,8 @@ Ref<VorivGrid> AssetSystemCore::SpawnVorivGrid(const std::string& key, Ref<Scene
 }
 
 void AssetSystemCore::UnspawnVorivGrid(const std::string& key, Ref<VorivGrid> gO, int cycleCount) {
-    if (!gO)
-        return;
-    const Ref<SceneObject> object = gO->Object();
-    object->SetActive(false);
-    if (cycleCount > 0 && !key.empty()) {
-        std::vector<Ref<VorivGrid>>* stack = vorivGridPoolDict.Find(key);
-        if (!stack || static_cast<int>(stack->size()) < cycleCount) {
-            Park(object);
-            vorivGridPoolDict[key].push_back(gO);
-            return;
-        }
-    }
-    Destroy(object);
+    if (gO)
+        ParkOrDestroy(vorivGridPoolDict, key, gO, gO->Object(), cycleCount);
 }
 
 // Items.
@@ -245,18 +249,8 @@ Ref<SceneObject> AssetSystemCore::SpawnUI(const std::string& key, Ref<SceneObjec
 }
 
 void AssetSystemCore::UnspawnUI(const std::string& key, Ref<SceneObject> gO, int cycleCount) {
-    if (!gO)
-        return;
-    gO->SetActive(false);
-    if (cycleCount > 0 && !key.empty()) {
-        std::vector<Ref<SceneObject>>* stack = gameObjectPoolDict.Find(key);
-        if (!stack || static_cast<int>(stack->size()) < cycleCount) {
-            Park(gO);
-            gameObjectPoolDict[key].push_back(gO);
-            return;
-        }
-    }
-    Destroy(gO);
+    if (gO)
+        ParkOrDestroy(gameObjectPoolDict, key, gO, gO, cycleCount);
 }
 
 void AssetSystemCore::PrewarmUI(const std::string& key, int prewarmCount) {

@@ -45,6 +45,11 @@ private:
     Ref<VorivItem> CreatePoolVorivItem(const std::string& prefabName);
     Ref<VorivItem> BuildItemView(const std::string& prefabName, Ref<SceneObject> parent, bool spawned);
     void Park(Ref<SceneObject> object);
+    // Parks a handed-back view in the pool of its key while that pool holds fewer than `cycleCount`, else destroys
+    // it; without a key or a count it is always destroyed. `object` is the view's own object.
+    template <class View>
+    void ParkOrDestroy(OrderedMap<std::string, std::vector<Ref<View>>>& pools, const std::string& key, Ref<View> view,
+                       Ref<SceneObject> object, int cycleCount);
 };
 
 } // namespace MiniGame::VorivTwo
