@@ -4,7 +4,32 @@
 
 #include <cstdint>
 
-struct Vec2 {
+// The algebra that a vector derives from its own sum, difference, scaling and squared length, written once for both
+// sizes of vector.
+template <class V>
+struct VectorAlgebra {
+    friend constexpr V operator*(float k, V v) { return v * k; }
+    constexpr V& operator+=(V b) { return Self() = Self() + b; }
+    constexpr V& operator-=(V b) { return Self() = Self() - b; }
+    constexpr V& operator*=(float k) { return Self() = Self() * k; }
+    constexpr bool operator==(const VectorAlgebra&) const = default;
+
+    float Magnitude() const { return std::sqrt(Self().SqrMagnitude()); }
+    // Zero stays zero.
+    V Normalized() const { return Magnitude() > 1e-5f ? Self() / Magnitude() : V(); }
+
+    static float Distance(V a, V b) { return (a - b).Magnitude(); }
+    static constexpr V Lerp(V a, V b, float t) { return a + (b - a) * Math::Clamp01(t); }
+    static V MoveTowards(V from, V to, float maxStep) {
+        return Distance(from, to) <= maxStep ? to : from + (to - from).Normalized() * maxStep;
+    }
+
+private:
+    constexpr V& Self() { return static_cast<V&>(*this); }
+    constexpr const V& Self() const { return static_cast<const V&>(*this); }
+};
+
+struct Vec2 : VectorAlgebra<Vec2> {
     float x = 0;
     float y = 0;
 
@@ -16,17 +41,10 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float k) const { return {x * k, y * k}; }
     constexpr Vec2 operator/(float k) const { return {x / k, y / k}; }
-    friend constexpr Vec2 operator*(float k, Vec2 v) { return v * k; }
-    constexpr Vec2& operator+=(Vec2 b) { return *this = *this + b; }
-    constexpr Vec2& operator-=(Vec2 b) { return *this = *this - b; }
-    constexpr Vec2& operator*=(float k) { return *this = *this * k; }
     constexpr bool operator==(const Vec2&) const = default;
 
     constexpr Vec2 Scaled(Vec2 b) const { return {x * b.x, y * b.y}; }
     constexpr float SqrMagnitude() const { return x * x + y * y; }
-    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
-    // Zero stays zero.
-    Vec2 Normalized() const { return Magnitude() > 1e-5f ? *this / Magnitude() : Vec2(); }
     Vec2 Rotated(float degrees) const {
         const float sin = std::sin(degrees * Math::kDegToRad);
         const float cos = std::cos(degrees * Math::kDegToRad);
@@ -34,15 +52,10 @@ struct Vec2 {
     }
 
     static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-    static float Distance(Vec2 a, Vec2 b) { return (a - b).Magnitude(); }
-    static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Math::Clamp01(t); }
-    static Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
-        return Distance(from, to) <= maxStep ? to : from + (to - from).Normalized() * maxStep;
-    }
 };
 
 // A point of the flat world with its depth: a smaller z is nearer to the camera.
-struct Vec3 {
+struct Vec3 : VectorAlgebra<Vec3> {
     float x = 0;
     float y = 0;
     float z = 0;
@@ -59,22 +72,10 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float k) const { return {x * k, y * k, z * k}; }
     constexpr Vec3 operator/(float k) const { return {x / k, y / k, z / k}; }
-    friend constexpr Vec3 operator*(float k, Vec3 v) { return v * k; }
-    constexpr Vec3& operator+=(Vec3 b) { return *this = *this + b; }
-    constexpr Vec3& operator-=(Vec3 b) { return *this = *this - b; }
-    constexpr Vec3& operator*=(float k) { return *this = *this * k; }
     constexpr bool operator==(const Vec3&) const = default;
 
     constexpr Vec3 Scaled(Vec3 b) const { return {x * b.x, y * b.y, z * b.z}; }
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
-    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
-    Vec3 Normalized() const { return Magnitude() > 1e-5f ? *this / Magnitude() : Vec3(); }
-
-    static float Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
-    static constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Math::Clamp01(t); }
-    static Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-        return Distance(from, to) <= maxStep ? to : from + (to - from).Normalized() * maxStep;
-    }
 };
 
 // Channels run from 0 to 1. The default is opaque white, which tints nothing.
