@@ -44,6 +44,17 @@ const Json& ScalarOf(const Json& object, std::string_view key) {
     return value;
 }
 
+// The member when it is of the kind that `isKind` tells, `empty` when it is missing or null.
+const Json& Compound(const Json& object, std::string_view key, const Json& empty, bool (Json::*isKind)() const,
+                     std::string_view kind) {
+    const Json& value = object[key];
+    if (value.IsNull())
+        return empty;
+    if (!(value.*isKind)())
+        throw Error(Concat("\"", key, "\" is no ", kind));
+    return value;
+}
+
 } // namespace
 
 std::string Text(const Json& object, std::string_view key) {
@@ -87,22 +98,12 @@ Json DateText(DateTimeOffset date) {
 
 const Json& ObjectOf(const Json& object, std::string_view key) {
     static const Json empty = Json::Object();
-    const Json& value = object[key];
-    if (value.IsNull())
-        return empty;
-    if (!value.IsObject())
-        throw Error(Concat("\"", key, "\" is no object"));
-    return value;
+    return Compound(object, key, empty, &Json::IsObject, "object");
 }
 
 const Json& ArrayOf(const Json& object, std::string_view key) {
     static const Json empty = Json::Array();
-    const Json& value = object[key];
-    if (value.IsNull())
-        return empty;
-    if (!value.IsArray())
-        throw Error(Concat("\"", key, "\" is no list"));
-    return value;
+    return Compound(object, key, empty, &Json::IsArray, "list");
 }
 
 } // namespace Fields
