@@ -1,4 +1,5 @@
 #include "engine/internal/TweenState.h"
+#include "engine/widgets/Image.h"
 
 #include <gmock/gmock.h>
 
@@ -141,6 +142,41 @@ TEST(Tweens, AnEasedSequencePlaysItsStepsAtTheEasedTime) {
             Engine::StepFrames(1);
         EXPECT_FLOAT_EQ(object->LocalPosition().x, 10) << name;
         EXPECT_NEAR(calledAt, c.callbackAt, 0.04f) << name;
+        Destroy(object);
+    }
+}
+
+// The largest difference of two colours in any channel.
+float Apart(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+// A fade and a tint take the graphic's look from what it is when they begin, not when they were asked for, to the one
+// asked for; a fade leaves the colour's other channels as they stand.
+TEST(Tweens, AFadeOrATintBlendsFromTheLookAtItsStartToTheOneAsked) {
+    struct Case {
+        const char* what;
+        std::function<TweenHandle(Ref<Graphic>)> start;
+        Color halfway;
+        Color end;
+    };
+    const Case cases[] = {
+        {"fade", [](Ref<Graphic> graphic) { return Tweens::FadeTo(graphic, 0, 1); }, {0, 1, 0, 0.25f}, {0, 1, 0, 0}},
+        {"tint",
+         [](Ref<Graphic> graphic) { return Tweens::ColorTo(graphic, {1, 0, 1, 0}, 1); },
+         {0.5f, 0.5f, 0.5f, 0.25f},
+         {1, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        const Ref<SceneObject> object = SceneObject::Create("object");
+        const Ref<Image> image = object->AddComponent<Image>();
+        image->SetColor({1, 0, 0, 1});
+        c.start(image).SetEase(Ease::Linear);
+        image->SetColor({0, 1, 0, 0.5f});
+        Engine::StepFrames(30);
+        EXPECT_LT(Apart(image->GetColor(), c.halfway), 0.02f) << c.what;
+        Engine::Run(1);
+        EXPECT_EQ(image->GetColor(), c.end) << c.what;
         Destroy(object);
     }
 }

@@ -131,6 +131,17 @@ TweenHandle Shake(Ref<SceneObject> target, std::string_view kind, Channel channe
     });
 }
 
+// Takes one side of a graphic's look, its colour or its alpha alone, from what it is at the start to `to`.
+template <class Value>
+TweenHandle Blend(Ref<Graphic> graphic, std::string_view kind, float seconds, Value (Graphic::*get)() const,
+                  void (Graphic::*set)(Value), Value to, Value (*mix)(Value, Value, float)) {
+    if (!graphic)
+        return {};
+    const auto tween = Launch(graphic->Object(), kind, seconds);
+    tween->begin = [=] { return [=, from = (*graphic.*get)()](float t) { (*graphic.*set)(mix(from, to, t)); }; };
+    return TweenHandle(tween);
+}
+
 } // namespace
 
 void TweenState::Finish() {
@@ -218,23 +229,12 @@ TweenHandle ShakeScale(Ref<SceneObject> target, Vec3 amount, float seconds) {
 }
 
 TweenHandle FadeTo(Ref<Graphic> graphic, float alpha, float seconds) {
-    if (!graphic)
-        return {};
-    const auto tween = Launch(graphic->Object(), "fadeto", seconds);
-    tween->begin = [=] {
-        return [=, from = graphic->Alpha()](float t) { graphic->SetAlpha(std::lerp(from, alpha, t)); };
-    };
-    return TweenHandle(tween);
+    const auto mix = [](float from, float to, float t) { return std::lerp(from, to, t); };
+    return Blend(graphic, "fadeto", seconds, &Graphic::Alpha, &Graphic::SetAlpha, alpha, +mix);
 }
 
 TweenHandle ColorTo(Ref<Graphic> graphic, Color color, float seconds) {
-    if (!graphic)
-        return {};
-    const auto tween = Launch(graphic->Object(), "colorto", seconds);
-    tween->begin = [=] {
-        return [=, from = graphic->GetColor()](float t) { graphic->SetColor(Color::Lerp(from, color, t)); };
-    };
-    return TweenHandle(tween);
+    return Blend(graphic, "colorto", seconds, &Graphic::GetColor, &Graphic::SetColor, color, Color::Lerp);
 }
 
 TweenHandle Value(Ref<SceneObject> target, float from, float to, float seconds, Action<float> apply) {
