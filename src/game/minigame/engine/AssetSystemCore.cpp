@@ -17,6 +17,25 @@ void ResetPose(const Ref<SceneObject>& object) {
         widget->ForgetPlace();
 }
 
+// Takes the live view that a pool hands out next (the last of a list, the first of a queue), dropping the handles of
+// views that died while they waited; none when no live one is left.
+template <class Pool>
+typename Pool::value_type TakeLive(Pool& pool) {
+    while (!pool.empty()) {
+        typename Pool::value_type view;
+        if constexpr (requires { pool.pop_front(); }) {
+            view = pool.front();
+            pool.pop_front();
+        } else {
+            view = pool.back();
+            pool.pop_back();
+        }
+        if (view)
+            return view;
+    }
+    return {};
+}
+
 } // namespace
 
 Ref<SceneObject> AssetSystemCore::Instantiate(const std::string& prefabName, Ref<SceneObject> parent) {
@@ -77,12 +96,7 @@ void AssetSystemCore::ParkOrDestroy(OrderedMap<std::string, std::vector<Ref<View
 // Cells.
 
 Ref<VorivGrid> AssetSystemCore::SpawnVorivGrid(const std::string& key, Ref<SceneObject> parent) {
-    std::vector<Ref<VorivGrid>>& stack = vorivGridPoolDict[key];
-    while (!stack.empty()) {
-        const Ref<VorivGrid> grid = stack.back();
-        stack.pop_back();
-        if (!grid)
-            continue;
+    if (const Ref<VorivGrid> grid = TakeLive(vorivGridPoolDict[key])) {
         grid->Object()->SetParent(parent, true);
         grid->Object()->SetActive(true);
         return grid;
@@ -182,11 +196,7 @@ void AssetSystemCore::UnspawnVorivItem(Ref<VorivItem> vorivItem) {
 // Bubbles.
 
 Ref<BubbleItem> AssetSystemCore::SpawnBubbleItem(Ref<SceneObject> parent) {
-    while (!BubbleItemPoolQueue.empty()) {
-        const Ref<BubbleItem> bubble = BubbleItemPoolQueue.front();
-        BubbleItemPoolQueue.pop_front();
-        if (!bubble)
-            continue;
+    if (const Ref<BubbleItem> bubble = TakeLive(BubbleItemPoolQueue)) {
         bubble->Object()->SetParent(parent, false);
         ResetPose(bubble->Object());
         bubble->SetEnabled(true);
@@ -226,17 +236,12 @@ void AssetSystemCore::UnspawnBubbleItem(Ref<BubbleItem> bubbleItem) {
 // Widgets.
 
 Ref<SceneObject> AssetSystemCore::SpawnUI(const std::string& key, Ref<SceneObject> parent) {
-    if (std::vector<Ref<SceneObject>>* stack = gameObjectPoolDict.Find(key)) {
-        while (!stack->empty()) {
-            const Ref<SceneObject> object = stack->back();
-            stack->pop_back();
-            if (!object)
-                continue;
-            object->SetParent(parent, false);
-            object->SetActive(true);
-            ResetPose(object);
-            return object;
-        }
+    std::vector<Ref<SceneObject>>* stack = gameObjectPoolDict.Find(key);
+    if (const Ref<SceneObject> object = stack ? TakeLive(*stack) : nullptr) {
+        object->SetParent(parent, false);
+        object->SetActive(true);
+        ResetPose(object);
+        return object;
     }
     const Ref<SceneObject> object = Instantiate(key, parent);
     if (!object)
