@@ -185,11 +185,7 @@ Routine BubbleItem::Broke() {
 }
 
 Vec3 BubbleItem::PointerWorld() const {
-    const Ref<Camera> camera = Camera::Of(Object());
-    if (!camera)
-        return Object()->Position();
-    const Vec3 world = camera->ScreenToWorldPoint({Input::MousePosition(), 0});
-    return {world.x, world.y, Object()->Position().z};
+    return PointerWorldAt(Object());
 }
 
 void BubbleItem::HoldInside() {

@@ -87,11 +87,7 @@ void StoreItem::CheckMaxLevelIcon(const Shared<VorivItemData>& itemData, Ref<Sce
 }
 
 Vec3 StoreItem::PointerWorld() const {
-    const Ref<Camera> camera = Camera::Of(Object());
-    if (!camera)
-        return Object()->Position();
-    const Vec3 world = camera->ScreenToWorldPoint({Input::MousePosition(), 0});
-    return {world.x, world.y, Object()->Position().z};
+    return PointerWorldAt(Object());
 }
 
 bool StoreItem::CellUnder(Vec3 world, VorivGridPos& cell) const {

@@ -21,6 +21,14 @@ constexpr float kHintSeconds = 3;
 
 } // namespace
 
+Vec3 PointerWorldAt(const Ref<SceneObject>& object) {
+    const Ref<Camera> camera = Camera::Of(object);
+    if (!camera)
+        return object->Position();
+    const Vec3 world = camera->ScreenToWorldPoint({Input::MousePosition(), 0});
+    return {world.x, world.y, object->Position().z};
+}
+
 void VorivController::EnterMap(Shared<VorivMapData> currentMapData, VorivUIField uiField, IVorivPanel* ui) {
     MapData = std::move(currentMapData);
     UIField = std::move(uiField);

@@ -18,6 +18,10 @@ struct VorivUIField {
     Ref<SceneObject> vorivEffectTran;
 };
 
+// Where the pointer stands in the world that the object's camera shows, at the object's own depth: where a dragged
+// item, bubble or bag slot follows the hand. The object's own place where no camera shows it.
+Vec3 PointerWorldAt(const Ref<SceneObject>& object);
+
 // The board controller: owns the board that the panel shows, finds free cells, keeps the selection and applies the
 // drop and tap rules to the board's tables. It saves only when the map is left.
 class BubbleItem;

@@ -497,11 +497,7 @@ void VorivItem::SetItemSibling(const std::string& s) {
 // Touch.
 
 Vec3 VorivItem::PointerWorld() const {
-    const Ref<Camera> camera = Camera::Of(Object());
-    if (!camera)
-        return Object()->Position();
-    const Vec3 world = camera->ScreenToWorldPoint({Input::MousePosition(), 0});
-    return {world.x, world.y, Object()->Position().z};
+    return PointerWorldAt(Object());
 }
 
 bool VorivItem::NearStore(Vec3 world) const {
