@@ -37,6 +37,15 @@ std::optional<std::string> NamedAfterText(const std::string& prefabName, const c
     return std::nullopt;
 }
 
+// An item's name or chain name: the text of a named-after item, else the translation of the item's own term.
+std::string NameText(const Shared<VorivItemConfig>& item, std::string VorivItemConfig::* term) {
+    if (!item)
+        return {};
+    if (std::optional<std::string> named = NamedAfterText(item->PrefabName, &NamedAfter::nameTerm))
+        return *named;
+    return ScriptLocalization::Get((*item).*term);
+}
+
 Routine FlyIcons(std::string prefabName, int times, Ref<SceneObject> parent, Vec3 startPos, Vec3 endPos) {
     const bool energy = prefabName == "VorivTwoEnergy";
     for (int i = 0; i < times; ++i) {
@@ -89,19 +98,11 @@ Routine FlyIcons(std::string prefabName, int times, Ref<SceneObject> parent, Vec
 } // namespace
 
 std::string VorivTwoTool::GetTranslatedItemName(const Shared<VorivItemConfig>& item) {
-    if (!item)
-        return {};
-    if (std::optional<std::string> named = NamedAfterText(item->PrefabName, &NamedAfter::nameTerm))
-        return *named;
-    return ScriptLocalization::Get(item->locKey_Name);
+    return NameText(item, &VorivItemConfig::locKey_Name);
 }
 
 std::string VorivTwoTool::GetTranslatedChainName(const Shared<VorivItemConfig>& item) {
-    if (!item)
-        return {};
-    if (std::optional<std::string> named = NamedAfterText(item->PrefabName, &NamedAfter::nameTerm))
-        return *named;
-    return ScriptLocalization::Get(item->locKey_Chain);
+    return NameText(item, &VorivItemConfig::locKey_Chain);
 }
 
 std::string VorivTwoTool::GetTranslatedItemDesc(const Shared<VorivItemConfig>& item) {
