@@ -253,7 +253,6 @@ void Modal_EventSelectorDebug::Build(PanelBuilder<Modal_EventSelectorDebug>& ui)
 
 void Modal_EventSelectorDebug::InitPanel() {
     PopupUIBase::InitPanel();
-    InitByDefaultFormat();
     SetMaskAction(&Modal_EventSelectorDebug::Event_CancelCloseBox);
 }
 

@@ -55,9 +55,8 @@ void Modal_LanguageSelector::Build(PanelBuilder<Modal_LanguageSelector>& ui) {
 }
 
 void Modal_LanguageSelector::InitPanel() {
-    InitByDefaultFormat();
+    PopupUIBase::InitPanel();
     SetMaskAction(&Modal_LanguageSelector::Event_CancelCloseBox);
-    IsInit = true;
 }
 
 void Modal_LanguageSelector::InitFromDefinition(const Shared<ModalDialogDefinition>& /*definition*/) {
