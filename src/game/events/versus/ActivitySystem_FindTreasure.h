@@ -84,6 +84,9 @@ private:
     // The common step of the goal hooks; true when the HUD should be refreshed rather than a point flown.
     void AddPointsOf(int value, Ref<DrawnObject> source);
     bool Scores() const;
+    // Whether an action of that type on an object scores where the player now is: at home, in an event's area or on
+    // a level away.
+    bool ScoresHere(GameActionTypeID actionType) const;
     bool ObjectMatches(const MatchObjectDefinition& definition, bool hasCategory) const;
     void RefreshHudEntry() const;
 };

@@ -18,6 +18,11 @@ bool ActivitySystem_FindTreasure::Scores() const {
            FindTreasureActivityData && FindTreasureActivityData->Active;
 }
 
+bool ActivitySystem_FindTreasure::ScoresHere(GameActionTypeID actionType) const {
+    return Scores() && (PlayState::InAHomeArea() || PlayState::InAnEventArea() || PlayState::InAwayLevel()) &&
+           actionType == FindTreasureActivityData->MissionType;
+}
+
 void ActivitySystem_FindTreasure::FindTreasure_GoalAction(GameActionTypeID actionType, int value) {
     if (!Scores() || actionType != FindTreasureActivityData->MissionType)
         return;
@@ -48,10 +53,7 @@ bool ActivitySystem_FindTreasure::ObjectMatches(const MatchObjectDefinition& def
 
 void ActivitySystem_FindTreasure::FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType,
                                                                        Ref<DrawnObject> targetObject) {
-    if (!OpenPointsActivity() || !targetObject || !targetObject->Definition || !Scores())
-        return;
-    if (!(PlayState::InAHomeArea() || PlayState::InAnEventArea() || PlayState::InAwayLevel()) ||
-        actionType != FindTreasureActivityData->MissionType)
+    if (!targetObject || !targetObject->Definition || !ScoresHere(actionType))
         return;
     const ActivityData_FindTreasure& task = *FindTreasureActivityData;
     const bool hasCategory = task.TargetType > CategoryID::ANY && targetObject->HasCategory(task.TargetType);
@@ -65,10 +67,7 @@ void ActivitySystem_FindTreasure::FindTreasure_CategoryBasedGoalAction(GameActio
 
 void ActivitySystem_FindTreasure::FindTreasure_CategoryBasedGoalAction(
     GameActionTypeID actionType, const Shared<MatchObjectDefinition>& definition) {
-    if (!OpenPointsActivity() || !definition || !Scores())
-        return;
-    if (!(PlayState::InAHomeArea() || PlayState::InAnEventArea() || PlayState::InAwayLevel()) ||
-        actionType != FindTreasureActivityData->MissionType)
+    if (!definition || !ScoresHere(actionType))
         return;
     const ActivityData_FindTreasure& task = *FindTreasureActivityData;
     const bool hasCategory = task.TargetType > CategoryID::ANY && definition->HasCategory(task.TargetType);
