@@ -7,18 +7,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/../second_level.bash"
+. "$(dirname "$0")/../console.bash"
 
 "$drive" --developer --data-dir "$work" <<SCRIPT
 # The camp shows the promotion once the second level has been won.
 $second_level_first
 settle
 # The device's own message is the current one until it has shown for its day.
-key backquote
-wait 1.2
-type InAppMessage_ShowPushUI
-key return
-key backquote
-wait 1.2
+$(console InAppMessage_ShowPushUI)
 settle
 back
 settle

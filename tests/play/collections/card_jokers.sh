@@ -6,10 +6,6 @@
 drive=$1
 shots=${CARD_SHOTS:-$work}
 
-console() {
-    printf 'key backquote\nwait 1.2\ntype "%s"\nkey return\nwait 1\nkey backquote\nwait 1.5\n' "$1"
-}
-
 # Eight packs of four give jokers among their cards.
 state=$("$drive" --developer --data-dir "$work/jokers" <<END
 $win_first_level

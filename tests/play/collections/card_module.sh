@@ -1,15 +1,9 @@
 # The card album module's own panels, which nothing in the game opens, reached from the developer console: the
 # group list opens the album on a tapped group, the album pages with its arrows and opens the rules, a pack opens
 # into cards and closes after its claim, and the group list then counts them.
-. "$(dirname "$0")/../first_level.bash"
+. "$(dirname "$0")/cards.bash"
 drive=$1
 shots=${CARD_SHOTS:-$work}
-
-console() {
-    printf 'key backquote\nwait 1.2\ntype "%s"\nkey return\nwait 1\nkey backquote\nwait 1.5\n' "$1"
-}
-
-panels() { grep -o '"panels": *\[[^]]*\]' <<<"$1" || true; }
 
 expect_panels() {
     if [[ $(panels "$1") != *"$2"* ]]; then
@@ -20,11 +14,7 @@ expect_panels() {
 
 state=$("$drive" --developer --data-dir "$work/module" <<END
 $win_first_level
-fill Dragon_Grass_3_Root 6
-wait 3
-fill PlainGrass 12
-merge-all PlainGrass 3
-wait 3
+$strong_camp
 $(console "OpenCardModulePanel UIPanel_CardGroup")
 shot $shots/module_groups.png
 press Season1_G2/Tile

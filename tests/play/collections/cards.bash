@@ -1,5 +1,6 @@
 # Sourced by the card album's play scripts: the first level won from a new camp (first_level.bash), and the lines that
-# make the camp strong enough for the album, set tomorrow's daily goal to pay card packs and open them.
+# make the camp strong enough for the album, set tomorrow's daily goal to pay card packs and open them, and the lines
+# that run a command of the developer console, which reaches the card module's own panels.
 . "$(dirname "${BASH_SOURCE[0]}")/../first_level.bash"
 
 # Tomorrow's only daily goal is three merges for that many packs of that name.
@@ -37,6 +38,12 @@ press DailyTask
 wait 2
 press Claim
 wait 2'
+
+# console LINE: the line run in the developer console, which opens and closes around it, with the time the card
+# module's panels take to come and go.
+console() {
+    printf 'key backquote\nwait 1.2\ntype "%s"\nkey return\nwait 1\nkey backquote\nwait 1.5\n' "$1"
+}
 
 panels() { grep -o '"panels": *\[[^]]*\]' <<<"$1" || true; }
 

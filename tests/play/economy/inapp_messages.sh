@@ -4,18 +4,14 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../console.bash"
 
-"$1" --developer --data-dir "$work" <<'END'
+"$1" --developer --data-dir "$work" <<END
 skip-tutorial
 wait 2
 expect /inapp/current/id iam_starter_2026
 expect /inapp/current/shown false
-key backquote
-wait 1.2
-type InAppMessage_ShowPushUI
-key return
-key backquote
-wait 1.2
+$(console InAppMessage_ShowPushUI)
 settle
 expect /panels/0 Kivo/UIPanel_PushPack
 expect /inapp/current/shown true
@@ -29,7 +25,7 @@ END
 
 # The shown pack keeps its day-long window over a restart; the device's message is not delivered again, nor is the
 # pack bought before.
-"$1" --developer --data-dir "$work" <<'END'
+"$1" --developer --data-dir "$work" <<END
 wait 2
 expect /balances/gems 180
 expect /inapp/current/id iam_starter_2026
@@ -43,12 +39,7 @@ sdk callback onInAppMessageDisplayed {"id":"m6","action":"x://inappmessage?type=
 sdk callback onInAppMessageDisplayed {"id":"m3","action":"x://inappmessage?type=free"}
 wait 1
 expect /inapp/waiting ["m2","m3","m4","m5","m6"]
-key backquote
-wait 1.2
-type InAppMessage_ShowPushUI
-key return
-key backquote
-wait 1.2
+$(console InAppMessage_ShowPushUI)
 settle
 expect /panels/0 Kivo/UIPanel_PushPack
 END

@@ -4,10 +4,7 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-console() {
-    printf 'key backquote\nwait 1.2\ntype "%s"\nkey return\nkey backquote\nwait 1.2\n' "$1"
-}
+. "$(dirname "$0")/../console.bash"
 
 "$1" --developer --data-dir "$work" <<END
 skip-tutorial

@@ -3,29 +3,27 @@
 # ad first that doubles it; a missed day gives the next reward, not the skipped one; the marks are kept over a
 # restart, and a reset from the server rewrites them.
 . "$(dirname "$0")/../first_level.bash"
+. "$(dirname "$0")/../console.bash"
 drive() { "$1" --developer --data-dir "$work" --now "$2"; }
+# The calendar opened from its HUD entry, the day's reward taken by a plain tap, and the calendar closed.
+collect_day='press LogInReward
+wait 2
+press LoginReward/Actions/Collect
+wait 2
+back
+wait 1'
 
 # A player past the new player's week gets the calendar.
 drive "$1" 2026-12-29T10:00:00Z <<END
 skip-tutorial
-key backquote
-wait 1.2
-type Freshman_EndWeek
-key return
-key backquote
-wait 1.2
+$(console Freshman_EndWeek)
 $play_level_1_1
 enter Level_Home
 wait 2
 settle
 $close_return_popups
 $close_christmas_tip
-press LogInReward
-wait 2
-press LoginReward/Actions/Collect
-wait 2
-back
-wait 1
+$collect_day
 expect /balances/gems 105
 sdk ad finish
 press LoginReward/Actions/Watch
@@ -56,22 +54,12 @@ END
 drive "$1" 2027-01-01T10:00:00Z <<END
 settle
 $close_push_packs
-press LogInReward
-wait 2
-press LoginReward/Actions/Collect
-wait 2
-back
-wait 1
+$collect_day
 expect /balances/gems 138
 press Close
 wait 1
 sdk message resetData_signin {"refreshDate":"1798502400","collected":"2"}
 wait 3
-press LogInReward
-wait 2
-press LoginReward/Actions/Collect
-wait 2
-back
-wait 1
+$collect_day
 expect /balances/gems 146
 END

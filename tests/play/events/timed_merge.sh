@@ -7,12 +7,9 @@
 # paid once: a claim that fails, or whose answer is lost, is made again at the next start-up.
 . "$(dirname "$0")/strong_camp.bash"
 . "$(dirname "$0")/../camp_popups.bash"
+. "$(dirname "$0")/../console.bash"
 strong_camp "$1" game 2026-12-28T10:00:00Z
 
-# console LINE: the line typed into the developer console, which opens and closes around it.
-console() {
-    printf 'key backquote\nwait 1.2\ntype "%s"\nkey return\nkey backquote\nwait 1.2\n' "$1"
-}
 # A member of the JSON object that `show /timed_merge` prints last.
 field() { python3 -c 'import json, sys; print(json.loads(sys.stdin.read().strip().splitlines()[-1])[sys.argv[1]])' "$2" <<<"$1"; }
 pictures=${TUMLINS_PICTURES:-$work}
