@@ -1,6 +1,7 @@
 # Sourced by play scripts: a folder that goes when the script ends, and the lines that win the first level from a new
 # camp and come back to the camp with its win panels closed, and the newcomer gift and the day's double-reward tip
-# that open there; and the lines that then make the camp strong enough for the sales.
+# that open there; and the lines that then make the camp strong enough for the sales, and that press the monthly
+# card's button there.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,3 +35,8 @@ $close_seven_day
 press TipNext
 wait 1
 expect /panels [\"Kivo/GeneralPackPanel\"]"
+# month_card_from ENTRY: from that HUD entry, such as SalesPacks or DailyGems, the sales' monthly card and a press of its
+# button, which buys the card or collects its gems of the day.
+month_card_from() {
+    printf 'press %s\nsettle\npress "Monthly Card"\nsettle\npress Card30Days/Buy\n' "$1"
+}

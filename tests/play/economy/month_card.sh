@@ -23,11 +23,7 @@ settle
 expect /panels []
 expect /gifts/month_card null
 sdk payment buy
-press SalesPacks
-settle
-press "Monthly Card"
-settle
-press Card30Days/Buy
+$(month_card_from SalesPacks)
 wait 3
 settle
 expect /gifts/month_card/days 30
@@ -70,11 +66,7 @@ back
 settle
 expect /gifts/month_card/collected_today true
 expect /gifts/month_card/left 29
-press SalesPacks
-settle
-press "Monthly Card"
-settle
-press Card30Days/Buy
+$(month_card_from SalesPacks)
 wait 0.5
 expect /toast "Today's gems are collected. Come back tomorrow"
 wait 1
@@ -88,11 +80,7 @@ expect /gifts/month_card/collected_today false
 expect /gifts/month_card/left 27
 expect /gifts/month_card/missed 2
 $new_day
-press DailyGems
-settle
-press "Monthly Card"
-settle
-press Card30Days/Buy
+$(month_card_from DailyGems)
 wait 2
 settle
 expect /balances/gems 150
@@ -108,11 +96,7 @@ wait 3
 expect /gifts/month_card/left 26
 expect /gifts/month_card/missed 2
 $new_day
-press DailyGems
-settle
-press "Monthly Card"
-settle
-press Card30Days/Buy
+$(month_card_from DailyGems)
 wait 2
 settle
 expect /balances/gems 175

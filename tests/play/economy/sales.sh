@@ -66,11 +66,7 @@ $close_seven_day
 press TipNext
 wait 1
 sdk payment buy
-press SalesPacks
-settle
-press "Monthly Card"
-settle
-press Card30Days/Buy
+$(month_card_from SalesPacks)
 wait 3
 settle
 back
@@ -78,11 +74,7 @@ settle
 # Until today's gems are collected, the HUD's daily-gems button leads back to the card.
 back
 settle
-press DailyGems
-settle
-press "Monthly Card"
-settle
-press Card30Days/Buy
+$(month_card_from DailyGems)
 wait 2
 settle
 expect /balances/gems 85
@@ -95,11 +87,7 @@ END
 "$1" --data-dir "$work" <<END
 wait 3
 $close_seven_day
-press SalesPacks
-settle
-press "Monthly Card"
-settle
-press Card30Days/Buy
+$(month_card_from SalesPacks)
 wait 1
 expect /balances/gems 85
 back

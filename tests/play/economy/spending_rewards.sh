@@ -1,8 +1,12 @@
 # Purchases of listed packs earn points, a reached phase pays once, and each UTC day with a purchase counts one pay
 # day; all of it is kept over a restart. The double-reward window doubles the gems of the packs it lists.
 . "$(dirname "$0")/../first_level.bash"
+# buy_gems PACK: the lines that buy that gem pack in the shop, then close its reward and the shop.
+buy_gems() {
+    printf 'press PremiumButton\nsettle\npress %s/Foot/Buy\nwait 2\nback\nsettle\nback\nsettle\n' "$1"
+}
 
-"$1" --data-dir "$work" --now 2027-03-01T10:00:00Z <<'END'
+"$1" --data-dir "$work" --now 2027-03-01T10:00:00Z <<END
 skip-tutorial
 unfog
 fill Dragon_Grass_3_Root 3
@@ -12,22 +16,8 @@ wait 1
 enter Level_Home
 wait 2
 sdk payment buy
-press PremiumButton
-settle
-press gems_3/Foot/Buy
-wait 2
-back
-settle
-back
-settle
-press PremiumButton
-settle
-press gems_1/Foot/Buy
-wait 2
-back
-settle
-back
-settle
+$(buy_gems gems_3)
+$(buy_gems gems_1)
 # 2 x 240 gems of the doubled pack and 40 of the other: Monday is in the week's double-reward window.
 expect /balances/gems 620
 press CumulativePayment
@@ -67,14 +57,7 @@ settle
 expect /panels []
 away 86400
 sdk payment buy
-press PremiumButton
-settle
-press gems_1/Foot/Buy
-wait 2
-back
-settle
-back
-settle
+$(buy_gems gems_1)
 press CumulativeByDay
 settle
 press Phase/Foot/Claim
@@ -94,13 +77,6 @@ press UIPanel_Activity_MoonProgress/Container/Sheet/Close
 wait 3
 expect /panels []
 sdk payment buy
-press PremiumButton
-settle
-press gems_3/Foot/Buy
-wait 2
-back
-settle
-back
-settle
+$(buy_gems gems_3)
 expect /balances/gems 990
 END

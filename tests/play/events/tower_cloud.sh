@@ -10,13 +10,7 @@ play() { "$drive" --data-dir "$work/$1" --backend "$work/backend.db" --now 2026-
 
 # A won level puts the first device's game ahead, so that the second is offered it.
 play first <<PLAY
-skip-tutorial
-enter Level_2_1
-$(cat "$(dirname "$0")/../levels/Level_2_1.play")
-touch 480 500
-wait 5
-enter Level_Home
-wait 10
+$won_level_2_1
 skip-tutorial
 $sign_in
 press Upload

@@ -119,13 +119,6 @@ END
 
 # What the game reported: the energy spent on taps, the energy earned by reason as the board reports it, and the
 # shop's sales at their prices, before and after the hour.
-log=$work/analytics.log
-expect_line() {
-    if ! grep -qF "$1" "$log"; then
-        echo "analytics.log lacks $1"
-        exit 1
-    fi
-}
 expect_line 'spendVirtualCurrency ["VorivTwoEnergy","default"'
 expect_line 'earnVirtualCurrency ["VorivTwoEnergy","default",25,25]'
 expect_line 'earnVirtualCurrency ["VorivTwoEnergy","default",200,200]'

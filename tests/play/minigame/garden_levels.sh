@@ -198,12 +198,7 @@ show /minigame/board/bubbles
 show /minigame/board/reward_box
 END
 # analytics.log has the ladder's start and a step for each finished level.
-for line in 'trackActivityStart ["VorivTwo_Garden_1",""]' 'trackActivityStep ["VorivTwo_Garden_1",7]'; do
-    if ! grep -qF "$line" "$work/analytics.log"; then
-        echo "analytics.log lacks $line"
-        exit 1
-    fi
-done
+expect_line 'trackActivityStart ["VorivTwo_Garden_1",""]' 'trackActivityStep ["VorivTwo_Garden_1",7]'
 garden() { tail -3 "$1" | sed 's/,"pulse":true//g'; }
 if ! diff <(garden "$work/out") <(garden "$work/again"); then
     echo "The garden did not come back as it was."

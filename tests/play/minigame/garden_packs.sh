@@ -75,13 +75,6 @@ press UIPanel_RewardsPanel_Vgui/MaskGroup/MaskBtn
 wait 2
 END
 
-log=$work/analytics.log
-expect_line() {
-    if ! grep -qF "$1" "$log"; then
-        echo "analytics.log lacks $1"
-        exit 1
-    fi
-}
 expect_line 'trackActivityStep ["VorivTwo_Garden_1"'
 expect_line 'trackActivityEvent ["VorivTwo_Garden_1","bp",4.99,true]'
 expect_line 'trackActivityEvent ["VorivTwo_Garden_1","pack",2.99,true]'

@@ -1,6 +1,6 @@
 # Sourced by the garden's play scripts: a folder that goes when the script ends and the driver on it, the lines of
-# camp_popups.bash, the lines that grow a new camp to the garden's entry and open the garden, and the lines that play
-# the first task level by the pot's outputs and merges.
+# camp_popups.bash, a check of what the game reported there, the lines that grow a new camp to the garden's entry and
+# open the garden, and the lines that play the first task level by the pot's outputs and merges.
 set -eu
 . "$(dirname "${BASH_SOURCE[0]}")/../camp_popups.bash"
 work=$(mktemp -d)
@@ -8,6 +8,13 @@ trap 'rm -rf "$work"' EXIT
 shots=${SHOTS:-$work}
 # drive DRIVER NOW: one run of the game on that folder, at that time.
 drive() { "$1" --data-dir "$work" --now "$2"; }
+# expect_line LINE...: fails unless what the game reported in that folder, analytics.log, holds each line.
+expect_line() {
+    local line
+    for line; do
+        grep -qF "$line" "$work/analytics.log" || { echo "analytics.log lacks $line"; exit 1; }
+    done
+}
 
 # pot_outputs N: the lines that select the pot in the board's corner and tap it N times, each output given the time to
 # land.

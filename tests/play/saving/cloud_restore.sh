@@ -9,13 +9,7 @@ game=$'show /counts\nshow /balances\nshow /power\nshow /dead_cells'
 . "$(dirname "$0")/../cloud.bash"
 
 play first >"$work/played" <<PLAY
-skip-tutorial
-enter Level_2_1
-$(cat "$(dirname "$0")/../levels/Level_2_1.play")
-touch 480 500
-wait 5
-enter Level_Home
-wait 10
+$won_level_2_1
 clear
 put Dragon_Crimson_1_Root 7 25
 put Wood_3 8 25

@@ -35,26 +35,10 @@ enter_level_in_korean() {
     picture "board_$1"
 }
 
-# As the shared exit, with the loot's button pressed by its Korean text.
-leave_won_level_in_korean() {
-    local taps
-    for ((taps = 0; taps < 40; ++taps)); do
-        play 'wait 1'
-        read_tips
-        if has '"area":"Level_Home"'; then
-            return
-        elif has '/Footer/Done"'; then
-            picture "loot_$number"
-            play 'press Item0' 'wait 1' 'press 완료'
-        elif has '/Continue"'; then
-            picture "won_$number"
-            play 'press 계속'
-        elif has '"tally":"WaitForContinueTap"'; then
-            play 'touch 640 600'
-        fi
-    done
-    fail "level $number did not end"
-}
+# The shared exit presses the loot's and the win's buttons by their Korean texts.
+done_text=완료 continue_text=계속
+loot_shown() { picture "loot_$number"; }
+won_shown() { picture "won_$number"; }
 
 RANDOM=1
 start "$work/data"
@@ -68,15 +52,15 @@ done
 number=1
 enter_level_in_korean 1 Level_1_1
 play 'wait 0.5' 'press GuidedControl' 'wait 0.5' 'drag 0 2 2 2' 'wait 1' 'drag 5 3 4 2'
-leave_won_level_in_korean
+leave_won_level
 number=2
 enter_level_in_korean 2 Level_1_2
 play 'drag 1 3 3 2' 'wait 2' 'drag 3 4 5 3' 'wait 1' 'drag 1 0 4 3'
-leave_won_level_in_korean
+leave_won_level
 number=3
 enter_level_in_korean 3 Level_1_3
 win_the_statue_level
-leave_won_level_in_korean
+leave_won_level
 play 'wait 4'
 picture map_after_levels
 # Back in the camp the first week's gifts open by themselves, with their tip.

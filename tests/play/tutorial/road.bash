@@ -193,6 +193,11 @@ finish_level() {
     done
 }
 
+# The texts of the buttons that close a won level's loot and its win panel, in the game's language; a script that
+# takes pictures of the two redefines loot_shown and won_shown.
+done_text=Done continue_text=Continue
+loot_shown() { :; }
+won_shown() { :; }
 leave_won_level() {
     local taps
     for ((taps = 0; taps < 40; ++taps)); do
@@ -201,16 +206,18 @@ leave_won_level() {
         if has '"area":"Level_Home"'; then
             return
         elif has '/Footer/Done"'; then
+            loot_shown
             # The first item of the first levels' loot is free; later ones may cost gems, and the player takes none.
             ((number <= 10)) && play 'press Item0' 'wait 1'
-            play 'press Done'
+            play "press $done_text"
         elif has '/Continue"'; then
-            play 'press Continue'
+            won_shown
+            play "press $continue_text"
         elif has '"tally":"WaitForContinueTap"'; then
             play 'touch 640 600'
         fi
     done
-    fail "the level did not end"
+    fail "level $number did not end"
 }
 
 # The third level: its broken statue's three pieces are gathered, and the flowers give what the level asks for.
