@@ -5,6 +5,7 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/judge.bash"
 mkdir -p "$work/tools" "$work/src"
 cp "$1"/tools/check_floors.py "$1"/tools/game_floors.txt "$1"/tools/game_floor_exceptions.txt "$work/tools/"
 cp -r "$1/src/game" "$work/src/game"
@@ -18,20 +19,7 @@ while IFS='|' read -r file text expected; do
     [[ -n $file ]] || continue
     mkdir -p "$(dirname "$game/$file")"
     printf '%b' "$text" >"$game/$file"
-    if python3 "$work/tools/check_floors.py" >"$work/report" 2>&1; then
-        [[ -z $expected ]] || {
-            echo "The floor check passed in spite of $file, which it should report: $expected"
-            status=1
-        }
-    elif [[ -z $expected ]]; then
-        echo "The floor check failed on $file, which keeps to the floors:"
-        cat "$work/report"
-        status=1
-    elif ! grep -qxF "$expected" "$work/report"; then
-        echo "Not reported for $file: $expected"
-        cat "$work/report"
-        status=1
-    fi
+    judge "$file" floor python3 "$work/tools/check_floors.py"
     rm "$game/$file"
 done <<'CASES'
 economy/shop/panels/PlantedList.cpp|#include "game/economy/shop/panels/PlantedCard.h"\n#include "game/social/league/LeagueSystem.h"\n|

@@ -6,6 +6,7 @@
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/judge.bash"
 mkdir -p "$work/tools"
 cp "$1"/tools/check_floors.py "$1"/tools/check_floor_links.py "$work/tools/"
 cat >"$work/tools/game_floors.txt" <<'FLOORS'
@@ -49,20 +50,7 @@ while IFS='|' read -r user home expected tie; do
         name=$(echo "src/game/$folder" | tr '/' '_')
         cat "$work/src/game/$folder"/*.cpp | "$compiler" -x c++ -c - -o "$objects/unity_${name}_cxx.cxx.o"
     done
-    if python3 "$work/tools/check_floor_links.py" "$work/build" >"$work/report" 2>&1; then
-        [[ -z $expected ]] || {
-            echo "The link check passed in spite of a ${tie:-call} from $user to $home, which it should report: $expected"
-            status=1
-        }
-    elif [[ -z $expected ]]; then
-        echo "The link check failed on a ${tie:-call} from $user to $home, which keeps to the floors:"
-        cat "$work/report"
-        status=1
-    elif ! grep -qxF "$expected" "$work/report"; then
-        echo "Not reported for a ${tie:-call} from $user to $home: $expected"
-        cat "$work/report"
-        status=1
-    fi
+    judge "a ${tie:-call} from $user to $home" link python3 "$work/tools/check_floor_links.py" "$work/build"
 done <<'CASES'
 core|world|src/game/core: needs Planted() of src/game/world, bottom up
 core/time|hud|src/game/core/time: needs Planted() of src/game/hud, bottom up
