@@ -10,14 +10,23 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-// Noise, which no compression makes smaller, and a single clear pixel.
-TEST(Pictures, APngHoldsThePixelsItWasMadeOf) {
+namespace {
+
+// A picture of noise from a linear congruential draw of that seed, which no compression makes smaller.
+Bitmap Noise(uint32_t seed) {
     Bitmap noise{301, 203, {}};
-    uint32_t state = 1;
-    while (noise.rgba.size() < size_t{4} * noise.width * noise.height) {
+    for (uint32_t state = seed; noise.rgba.size() < size_t{4} * noise.width * noise.height;) {
         state = state * 1664525 + 1013904223;
         noise.rgba.push_back(static_cast<uint8_t>(state >> 24));
     }
+    return noise;
+}
+
+} // namespace
+
+// Noise, which no compression makes smaller, and a single clear pixel.
+TEST(Pictures, APngHoldsThePixelsItWasMadeOf) {
+    const Bitmap noise = Noise(1);
     for (const Bitmap& bitmap : {noise, Bitmap{1, 1, {0, 0, 0, 0}}}) {
         const std::string png = bitmap.EncodePng();
         EXPECT_TRUE(png.starts_with("\x89PNG"));
@@ -44,12 +53,7 @@ TEST(Pictures, APngGivenInStripsHoldsTheWholePicture) {
 // A PNG handed to a sink as it is made, as a screenshot is written into its file, is the same file, in more than one
 // chunk of the compressed pixels for noise, and the encoder keeps none of it.
 TEST(Pictures, APngHandedToASinkIsTheSameFile) {
-    Bitmap noise{301, 203, {}};
-    uint32_t state = 7;
-    while (noise.rgba.size() < size_t{4} * noise.width * noise.height) {
-        state = state * 1664525 + 1013904223;
-        noise.rgba.push_back(static_cast<uint8_t>(state >> 24));
-    }
+    const Bitmap noise = Noise(7);
     const std::string whole = noise.EncodePng();
     std::string given;
     int handed = 0;

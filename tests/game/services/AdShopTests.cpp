@@ -22,6 +22,14 @@ protected:
         ADShopSystem::RefreshData(true);
     }
 
+    // The remote pool of tasks set to that JSON, and a new day's tasks drawn from it by a shop last watched long ago.
+    void DrawADayFrom(const std::string& pool) {
+        Play("sdk remote ad_shop_random_list " + pool + "\n wait 0.1");
+        shop->lastWatchDateTime = DateTime::MinValue();
+        shop->SaveData();
+        ADShopSystem::RefreshData(true);
+    }
+
     // A finished ad for a task, as its row's completion makes it.
     void Watch(const std::string& key) {
         const Shared<ADShop_Task> task = shop->FindTask(key);
@@ -71,12 +79,8 @@ TEST_F(AdShop, EachDayDrawsFiveFreshTasksFromThePool) {
 }
 
 TEST_F(AdShop, ASmallPoolGivesTheDayAllOfItAndUnknownSavedTasksAreDropped) {
-    Play(
-        R"(sdk remote ad_shop_random_list {"item2":{"time":1,"limit":1,"bonus1":"Stone_2_Root,1"},"item9":{"time":1,"limit":1,"bonus1":"Stone_2_Root,2"}})"
-        "\n wait 0.1");
-    shop->lastWatchDateTime = DateTime::MinValue();
-    shop->SaveData();
-    ADShopSystem::RefreshData(true);
+    DrawADayFrom(
+        R"({"item2":{"time":1,"limit":1,"bonus1":"Stone_2_Root,1"},"item9":{"time":1,"limit":1,"bonus1":"Stone_2_Root,2"}})");
     EXPECT_EQ(Keys(), (std::vector<std::string>{"item2", "item9"}));
 
     auto record = MakeShared<SaveData_ADShop>();
@@ -95,11 +99,7 @@ TEST_F(AdShop, ASmallPoolGivesTheDayAllOfItAndUnknownSavedTasksAreDropped) {
 
 TEST_F(AdShop, ATaskPaysEveryRoundOfWatchesUpToItsLimit) {
     // item1 of the content: two watches a payout, twice a day.
-    Play(R"(sdk remote ad_shop_random_list {"item1":{"time":2,"limit":2,"bonus1":"Stone_2_Root,2"}})"
-         "\n wait 0.1");
-    shop->lastWatchDateTime = DateTime::MinValue();
-    shop->SaveData();
-    ADShopSystem::RefreshData(true);
+    DrawADayFrom(R"({"item1":{"time":2,"limit":2,"bonus1":"Stone_2_Root,2"}})");
     const Shared<ADShop_Task> task = shop->FindTask("item1");
     ASSERT_TRUE(task);
     const int expectedCollects[] = {0, 1, 1, 2, 2};
@@ -137,11 +137,7 @@ TEST_F(AdShop, TheCoolDownIsRemoteAboveOne) {
 using NoticeBar = AdShop;
 
 TEST_F(NoticeBar, EachSourcePaysOnceAndTheOfferIsForgotten) {
-    Play(R"(sdk remote ad_shop_random_list {"item1":{"time":2,"limit":2,"bonus1":"Stone_2_Root,2"}})"
-         "\n wait 0.1");
-    shop->lastWatchDateTime = DateTime::MinValue();
-    shop->SaveData();
-    ADShopSystem::RefreshData(true);
+    DrawADayFrom(R"({"item1":{"time":2,"limit":2,"bonus1":"Stone_2_Root,2"}})");
     const Ref<FlyADSystem> fly = FlyADSystem::Instance();
     fly->ResetForTests();
     fly->LoadFlyADData_Garden();

@@ -148,6 +148,14 @@ std::vector<Rect> PicturesAndTexts(Ref<SceneObject> object) {
     return rects;
 }
 
+// The smallest rectangle over all of them, which are at least one.
+Rect Hull(const std::vector<Rect>& rects) {
+    Rect hull = rects.front();
+    for (const Rect& rect : rects)
+        hull = hull.Union(rect);
+    return hull;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     constexpr float kTouch = 1;
     return a.max.x > b.min.x + kTouch && a.min.x < b.max.x - kTouch && a.max.y > b.min.y + kTouch &&
@@ -188,9 +196,7 @@ TEST_F(FogTest, ASignThatShowsUnderTheCurrencyBarsOrAtTheTopComesOutWhole) {
         ASSERT_FALSE(bars.empty());
         const std::vector<Rect> barRects = DrawnRects(bar);
         ASSERT_FALSE(barRects.empty());
-        Rect across = barRects.front();
-        for (const Rect& rect : barRects)
-            across = across.Union(rect);
+        const Rect across = Hull(barRects);
         for (const float x : {across.min.x + 10, across.Center().x, across.max.x - 10})
             for (const float above : {-0.3f, 0.3f, 0.9f, 1.5f, 2.1f}) {
                 SCOPED_TRACE(Format("{0} at x {1}, {2} units above the bars", bar->Name(), x, above));
@@ -373,9 +379,7 @@ TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
             putAt(Vec2(Screen::Width(), Screen::Height()) / 2);
             const std::vector<Rect> seen = drawnNow();
             ASSERT_FALSE(seen.empty());
-            Rect middle = seen.front();
-            for (const Rect& part : seen)
-                middle = middle.Union(part);
+            const Rect middle = Hull(seen);
             const Vec2 lift = middle.Center() - camera->WorldToScreenPoint(shown.placed->Position()).XY();
             int inView = 0;
             for (const Vec2 pixel : {Vec2(coins.front().Center().x, coins.front().min.y + 0.2f * pixelsPerUnit),
@@ -423,6 +427,27 @@ std::optional<Rect> SignInTheWorld(const Ref<Component_FogArea>& area) {
     return drawn;
 }
 
+// A fog's sign seen at the camera's present zoom: where to move the view so that the fog's root stands at a pixel of
+// the screen, and where the screen shows the sign then.
+struct SignOnScreen {
+    Ref<Component_FogArea> area;
+    Ref<Camera> camera = Camera::Main();
+    Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    float pixelsPerUnit = screen.y / (2 * camera->orthographicSize);
+    Vec2 root = area->Object()->Position().XY();
+
+    void PutRootAt(Vec2 pixel) const {
+        const Vec2 offset = (pixel - screen / 2) / pixelsPerUnit;
+        CameraManager::SetPosition({root.x - offset.x, root.y - offset.y, CameraManager::Z()});
+    }
+    std::optional<Rect> Shown() const {
+        const std::optional<Rect> world = SignInTheWorld(area);
+        if (!world)
+            return std::nullopt;
+        return Rect(camera->WorldToScreenPoint(world->min).XY(), camera->WorldToScreenPoint(world->max).XY());
+    }
+};
+
 // A sign that the view puts under the right-hand column of buttons, up level with the currency bars, so that its way
 // left past the column comes under the gems' bar, comes out whole, clear of the buttons and of the bars, down past
 // them; it stayed under the column, cut by its buttons. Zoomed in, as the signs are drawn large then.
@@ -436,22 +461,17 @@ TEST_F(FogTest, ASignUnderTheRightHandColumnLevelWithTheBarsComesOutWhole) {
     for (const float zoomedIn : {3.f, 4.f}) {
         CameraManager::SetZoom(zoomedIn);
         Play("wait 0.3");
-        const Ref<Camera> camera = Camera::Main();
-        const float pixelsPerUnit = Screen::Height() / (2 * camera->orthographicSize);
-        const float width = static_cast<float>(Screen::Width());
-        const float height = static_cast<float>(Screen::Height());
-        const Vec2 root = area->Object()->Position().XY();
+        const SignOnScreen view{area};
+        const float width = view.screen.x;
+        const float height = view.screen.y;
         const auto putRootAt = [&](Vec2 pixel) {
-            const Vec2 offset = (pixel - Vec2(width, height) / 2) / pixelsPerUnit;
-            CameraManager::SetPosition({root.x - offset.x, root.y - offset.y, CameraManager::Z()});
+            view.PutRootAt(pixel);
             Play("wait 0.3");
         };
         const auto signNow = [&] {
-            const std::optional<Rect> world = SignInTheWorld(area);
-            EXPECT_TRUE(world);
-            return world
-                       ? Rect(camera->WorldToScreenPoint(world->min).XY(), camera->WorldToScreenPoint(world->max).XY())
-                       : Rect{};
+            const std::optional<Rect> shown = view.Shown();
+            EXPECT_TRUE(shown);
+            return shown.value_or(Rect{});
         };
         // Where the sign is drawn about its root, seen in the middle of the view.
         putRootAt(Vec2(width, height) / 2);
@@ -460,14 +480,10 @@ TEST_F(FogTest, ASignUnderTheRightHandColumnLevelWithTheBarsComesOutWhole) {
         const Vec2 lift = middle.Center() - Vec2(width, height) / 2;
         const std::vector<Rect> bars = DrawnRects(row);
         ASSERT_FALSE(bars.empty());
-        Rect barsAcross = bars.front();
-        for (const Rect& bar : bars)
-            barsAcross = barsAcross.Union(bar);
+        const Rect barsAcross = Hull(bars);
         const std::vector<Rect> buttons = PicturesAndTexts(panel->rightPin->Object());
         ASSERT_FALSE(buttons.empty());
-        Rect column = buttons.front();
-        for (const Rect& button : buttons)
-            column = column.Union(button);
+        const Rect column = Hull(buttons);
         int clear = 0;
         // The sign's middle a little in from the screen's right edge, from level with the bars' middle down to
         // under their foot.
@@ -528,29 +544,19 @@ TEST_F(FogTest, ASignAtTheLeftEdgeComesOutFromUnderThePortrait) {
                 Screen::SetSize(width, height);
                 CameraManager::SetZoom(zoomedTo);
                 Play("wait 0.3");
-                const Ref<Camera> camera = Camera::Main();
-                const float pixelsPerUnit = height / (2 * camera->orthographicSize);
-                const Vec2 root = area->Object()->Position().XY();
+                const SignOnScreen view{area};
                 const auto putRootAt = [&](Vec2 pixel) {
-                    const Vec2 offset = (pixel - Vec2(width, height) / 2) / pixelsPerUnit;
-                    CameraManager::SetPosition({root.x - offset.x, root.y - offset.y, CameraManager::Z()});
+                    view.PutRootAt(pixel);
                     Play("wait 0.3");
                 };
-                const auto signNow = [&] {
-                    const std::optional<Rect> world = SignInTheWorld(area);
-                    return world ? Rect(camera->WorldToScreenPoint(world->min).XY(),
-                                        camera->WorldToScreenPoint(world->max).XY())
-                                 : Rect{};
-                };
+                const auto signNow = [&] { return view.Shown().value_or(Rect{}); };
                 putRootAt(Vec2(width, height) / 2);
                 ASSERT_EQ(area->Sign->LocalPosition().XY(), Vec2());
                 const Rect middle = signNow();
                 const Vec2 lift = middle.Center() - Vec2(width, height) / 2;
                 const std::vector<Rect> portrait = PicturesAndTexts(panel->kivo_profile);
                 ASSERT_FALSE(portrait.empty());
-                Rect face = portrait.front();
-                for (const Rect& part : portrait)
-                    face = face.Union(part);
+                const Rect face = Hull(portrait);
                 const float signWidth = middle.Size().x;
                 // The sign from all but a sliver past the left edge to its middle over the portrait's right side, and
                 // from level with the portrait's top to its foot.
