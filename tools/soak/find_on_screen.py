@@ -50,16 +50,7 @@ def read(picture):
 
 def mask(picture, wanted):
     width, height, w, h, raw = read(picture)
-    top, bottom = int(h * TOP), int(h * BOTTOM)
-    cells = set()
-    for y in range(top, bottom):
-        row = y * w * 3
-        for x in range(int(w * LEFT), int(w * RIGHT)):
-            i = row + x * 3
-            r, g, b = raw[i], raw[i + 1], raw[i + 2]
-            if wanted(r, g, b):
-                cells.add((x, y))
-    return width, height, cells
+    return width, height, mask_of(raw, w, h, wanted)
 
 
 def blobs(cells):

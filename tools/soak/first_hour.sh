@@ -165,12 +165,10 @@ double_click() {
 back() { xdotool key --window "$window" Escape; }
 # A drag as a hand makes it: pressed, moved in small steps over about a second, held still, let go.
 drag() {
-    local x1=$1 y1=$2 x2=$3 y2=$4 step
+    local x1=$1 y1=$2 x2=$3 y2=$4
     read_notes
     xdotool mousemove --window "$window" "$x1" "$y1" sleep 0.2 mousedown 1
-    for ((step = 1; step <= 20; ++step)); do
-        xdotool mousemove --window "$window" $((x1 + (x2 - x1) * step / 20)) $((y1 + (y2 - y1) * step / 20)) sleep 0.05
-    done
+    glide "$window" "$x1" "$y1" "$x2" "$y2"
     sleep 0.4
     xdotool mouseup 1
 }
@@ -620,9 +618,7 @@ pan() {
         'BEGIN { l = sqrt(dx * dx + dy * dy); if (l < 1) l = 1; printf "%d %d\n", 40 * dx / l, 40 * dy / l }')
     xdotool mousemove --window "$window" "$x1" "$y1" sleep 0.2 mousedown 1 sleep 0.2
     xdotool mousemove --window "$window" $((x1 + ux)) $((y1 + uy)) sleep 0.8
-    for ((step = 1; step <= 20; ++step)); do
-        xdotool mousemove --window "$window" $((x1 + ux + (x2 - x1) * step / 20)) $((y1 + uy + (y2 - y1) * step / 20)) sleep 0.05
-    done
+    glide "$window" $((x1 + ux)) $((y1 + uy)) $((x2 + ux)) $((y2 + uy))
     sleep 0.8
     xdotool mouseup 1
     sleep 0.5

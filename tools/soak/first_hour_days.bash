@@ -57,15 +57,8 @@ restarts() {
 
 # --- The days after -------------------------------------------------------------------------------------------------
 
-# Whether the window shows the question whether to leave the game, which the back key asks when nothing else is open:
-# its red title ribbon and red button, where they stand at 1280x720.
-leaving_shown() {
-    local picture ribbon button
-    picture=$(now)
-    ribbon=$(convert "$picture" -crop 40x14+475+228 +repage -format '%[fx:mean.r-mean.g]' info:)
-    button=$(convert "$picture" -crop 30x16+575+400 +repage -format '%[fx:mean.r-mean.g]' info:)
-    awk -v r="${ribbon:-0}" -v b="${button:-0}" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
-}
+# Whether the window asks whether to leave the game.
+leaving_shown() { asks_to_leave "$(now)"; }
 # close_popups TAG: what is open, pictured, closed by the back key one at a time, until it asks whether to leave,
 # which the back key answers by staying.
 # Under a lesson, such as nap time's arrow on the Levels button that a restart brings back, the back key does nothing:

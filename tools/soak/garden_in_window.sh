@@ -56,24 +56,8 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1
     sleep "${3:-1.5}"
 }
-# A drag as a hand makes it: pressed, moved in small steps over about a second, held still, let go.
-slow_drag() {
-    local x1=$1 y1=$2 x2=$3 y2=$4 step
-    xdotool mousemove --window "$window" "$x1" "$y1" mousedown 1
-    for ((step = 1; step <= 20; ++step)); do
-        xdotool mousemove --window "$window" $((x1 + (x2 - x1) * step / 20)) $((y1 + (y2 - y1) * step / 20)) sleep 0.05
-    done
-    sleep 0.3
-    xdotool mouseup 1
-}
-# The picture shows the question whether to leave the game, which the back key asks when nothing else is open: its
-# red title ribbon and red button, where they stand at 1280x720.
-leaving() {
-    local ribbon button
-    ribbon=$(convert "$dir/$1.png" -crop 40x14+475+228 +repage -format '%[fx:mean.r-mean.g]' info:)
-    button=$(convert "$dir/$1.png" -crop 30x16+575+400 +repage -format '%[fx:mean.r-mean.g]' info:)
-    awk -v r="$ribbon" -v b="$button" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
-}
+# Whether that picture asks whether to leave the game.
+leaving() { asks_to_leave "$dir/$1.png"; }
 # The back key until it asks whether to leave, which it then declines; each thing it closes pictured first.
 back_to_camp() {
     local tries

@@ -26,14 +26,8 @@ set_up_rich_camp "$root/build/release/bin/tumlins-drive" "$camp" "$backend" "$no
     note "the camp could not be set up: $(tail -n 3 "$out/setup.out")"
 
 picture() { import -window "$window" "$out/$1.png"; }
-# The question whether to leave the game, which the back key asks when nothing else is open: its red title ribbon and
-# red button, where they stand at 1280x720.
-leaving() {
-    local ribbon button
-    ribbon=$(convert "$out/$1.png" -crop 40x14+475+228 +repage -format '%[fx:mean.r-mean.g]' info:)
-    button=$(convert "$out/$1.png" -crop 30x16+575+400 +repage -format '%[fx:mean.r-mean.g]' info:)
-    awk -v r="$ribbon" -v b="$button" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
-}
+# Whether that picture asks whether to leave the game.
+leaving() { asks_to_leave "$out/$1.png"; }
 
 SDL_AUDIODRIVER=dummy "$root/play.sh" --data-dir "$camp" --backend "$backend" --now "$now" --size 1280x720 \
     >>"$out/window.out" 2>&1 &

@@ -67,23 +67,17 @@ back() {
 }
 # A drag as a hand makes it: pressed, moved in small steps over about a second, held still, let go.
 drag() {
-    local x1=$1 y1=$2 x2=$3 y2=$4 step
+    local x1=$1 y1=$2 x2=$3 y2=$4
     xdotool mousemove --window "${window[$who]}" "$x1" "$y1" sleep 0.2 mousedown 1
-    for ((step = 1; step <= 20; ++step)); do
-        xdotool mousemove --window "${window[$who]}" $((x1 + (x2 - x1) * step / 20)) $((y1 + (y2 - y1) * step / 20)) sleep 0.05
-    done
+    glide "${window[$who]}" "$x1" "$y1" "$x2" "$y2"
     sleep 0.4
     xdotool mouseup 1
     sleep 1.5
 }
-# The picture shows the question whether to leave the game, which the back key asks when nothing else is open: its
-# red title ribbon and red button, where they stand at 1280x720.
+# Whether the player's window asks whether to leave the game.
 leaving() {
-    local ribbon button file=$out/probe-$who.png
-    timeout 30 import -window "${window[$who]}" "$file"
-    ribbon=$(convert "$file" -crop 40x14+475+228 +repage -format '%[fx:mean.r-mean.g]' info:)
-    button=$(convert "$file" -crop 30x16+575+400 +repage -format '%[fx:mean.r-mean.g]' info:)
-    awk -v r="$ribbon" -v b="$button" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
+    timeout 30 import -window "${window[$who]}" "$out/probe-$who.png"
+    asks_to_leave "$out/probe-$who.png"
 }
 # Whether a lesson's note stands at the bottom of the window: the white strip along its lower edge.
 note_showing() {

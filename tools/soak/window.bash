@@ -63,6 +63,33 @@ x.XCloseDisplay(display)
 PYTHON
 }
 
+# asks_to_leave PICTURE: whether the picture of a 1280x720 window shows the question whether to leave the game, which
+# the back key asks when nothing else is open: its red title ribbon and red button.
+asks_to_leave() {
+    local ribbon button
+    ribbon=$(convert "$1" -crop 40x14+475+228 +repage -format '%[fx:mean.r-mean.g]' info:)
+    button=$(convert "$1" -crop 30x16+575+400 +repage -format '%[fx:mean.r-mean.g]' info:)
+    awk -v r="${ribbon:-0}" -v b="${button:-0}" 'BEGIN { exit !(r > 0.3 && b > 0.3) }'
+}
+
+# glide WINDOW X1 Y1 X2 Y2: the pointer carried from one pixel of the window to the other in twenty small steps over
+# about a second, as a hand carries it.
+glide() {
+    local step
+    for ((step = 1; step <= 20; ++step)); do
+        xdotool mousemove --window "$1" $(($2 + ($4 - $2) * step / 20)) $(($3 + ($5 - $3) * step / 20)) sleep 0.05
+    done
+}
+
+# slow_drag X1 Y1 X2 Y2: a drag in the script's $window as a hand makes it: pressed, carried in small steps over about
+# a second, held still, let go.
+slow_drag() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    glide "$window" "$1" "$2" "$3" "$4"
+    sleep 0.3
+    xdotool mouseup 1
+}
+
 # A camp of a few days, past its lessons and the first levels, its land open and rich enough to buy what the HUD
 # offers: set_up_rich_camp DRIVER DATA_DIR BACKEND NOW LOG
 set_up_rich_camp() {
