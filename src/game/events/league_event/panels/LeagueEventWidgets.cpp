@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
@@ -883,10 +884,8 @@ void UIPanel_LeagueActivityLevelPanel::RefreshInfo() {
 }
 
 void UIPanel_LeagueActivityLevelPanel::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(LeftUntil(endTime)));
 }
 
@@ -996,10 +995,8 @@ void UIPanel_League_EventPreview::OnShowBegin() {
 }
 
 void UIPanel_League_EventPreview::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     const auto info = LeagueSystem::Instance()->leagueActivityTimeInfo;
     countdown->SetText(info ? UIGlobal::GetFormatTime_BySecond_TwoUnit(LeftUntil(info->StartDate)) : "");
 }

@@ -5,6 +5,7 @@
 #include "engine/widgets/UiRoot.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoServices.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimerService.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/EventBarNews.h"
@@ -146,10 +147,8 @@ void Component_Kivo_EventBar::Update() {
         return;
     }
     KeepClearOfTheHud();
-    m_offlineTimer += Time::Delta();
-    if (m_offlineTimer < 1)
+    if (!WholeSecondPassed(m_offlineTimer))
         return;
-    m_offlineTimer -= 1;
     const auto timer = ZoServices::GetTimerService();
     offlineIcon->SetActive(timer && timer->isDirty());
 }

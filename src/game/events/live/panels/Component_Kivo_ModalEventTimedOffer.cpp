@@ -1,5 +1,6 @@
 #include "game/events/live/panels/Component_Kivo_ModalEventTimedOffer.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/live/ZoEventManager.h"
@@ -101,10 +102,8 @@ void Component_Kivo_ModalEventTimedOffer::Show(const Shared<ZoEventDefinition>& 
 
 void Component_Kivo_ModalEventTimedOffer::Update() {
     PopupUIBase::Update();
-    m_tick += Time::Delta();
-    if (m_tick < 1)
+    if (!WholeSecondPassed(m_tick))
         return;
-    m_tick -= 1;
     const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition;
     if (event && event->GetEventState() == ZoEventState::Live)
         timeLeft->SetText(ZoEventDefinition::FormatTimeSpanWithUnits(event->GetTimeUntilEventEnds()));

@@ -1,5 +1,6 @@
 #include "game/events/live/panels/UIPanel_Activity_EventCountDown.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/ui/framework/UIManager.h"
@@ -84,10 +85,8 @@ void UIPanel_Activity_EventCountDown::OnRefresh() {
 
 void UIPanel_Activity_EventCountDown::Update() {
     PopupUIBase::Update();
-    m_tick += Time::Delta();
-    if (m_tick < 1)
+    if (!WholeSecondPassed(m_tick))
         return;
-    m_tick -= 1;
     if (!IsClosing())
         OnRefresh();
 }

@@ -1,5 +1,6 @@
 #include "game/events/live_event/panels/UIPanel_Activity_MoonColorBubble.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/events/live_event/EventPanelOwner.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -158,10 +159,8 @@ void UI_Activity_MoonColorBubbleCard::SetCountDownLabel(const std::string& count
 void UI_Activity_MoonColorBubbleCard::Update() {
     if (!needCountDown)
         return;
-    collectedTimer += Time::Delta();
-    if (collectedTimer < 1)
+    if (!WholeSecondPassed(collectedTimer))
         return;
-    collectedTimer -= 1;
     CanCollectTimeSpan = TimeUntilFreeCard();
     SetCountDownLabel(UIGlobal::GetFormatTime_BySecond_ThreeUnit(CanCollectTimeSpan));
     if (CanCollectTimeSpan.TotalSeconds() <= 0)

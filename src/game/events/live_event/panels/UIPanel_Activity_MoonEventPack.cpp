@@ -2,6 +2,7 @@
 
 #include "game/core/data/BundleItem.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
@@ -189,10 +190,8 @@ void UIPanel_Activity_MoonEventPack::ClickBuyBtn() {
 void UIPanel_Activity_MoonEventPack::Update() {
     if (!isSet)
         return;
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     timeSpan = endTime - TimeSystem::ServerUtcNow();
     countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(timeSpan));
     if (timeSpan.Ticks() >= 0)

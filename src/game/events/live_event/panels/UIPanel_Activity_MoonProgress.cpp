@@ -1,6 +1,7 @@
 #include "game/events/live_event/panels/UIPanel_Activity_MoonProgress.h"
 
 #include "game/core/play/PlayState.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -412,10 +413,8 @@ void UIPanel_Activity_MoonProgress::SetTreeTierLabels(int current, int next) {
 }
 
 void UIPanel_Activity_MoonProgress::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     Tick();
 }
 

@@ -1,6 +1,7 @@
 #include "game/events/maps/panels/UIPanel_TumlinsTower.h"
 
 #include "game/backend/config/DownloadLevelConfigManager.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
@@ -309,10 +310,8 @@ Routine UIPanel_TumlinsTower::TryShowUnlockTween() {
 }
 
 void UIPanel_TumlinsTower::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     timeSpan = TowerSystem()->eventEndDate - TimeSystem::ServerDateTimeOffsetNow();
     lbl_CountDown->SetText(UIGlobal::GetFormatTime_BySecond_TwoUnit(timeSpan));
     if (timeSpan.Ticks() < 0 && !IsClosing()) {

@@ -1,5 +1,6 @@
 #include "game/events/maps/panels/UIPanel_WonderLand.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/maps/WonderLandManager.h"
@@ -181,10 +182,8 @@ void UIPanel_WonderLand::OnRefresh() {
 }
 
 void UIPanel_WonderLand::Update() {
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     Tick();
 }
 

@@ -1,6 +1,7 @@
 #include "game/events/maps/panels/UIPanel_WonderLand_Playing.h"
 
 #include "game/core/play/PlayState.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/CycleGiftActivity.h"
@@ -395,10 +396,8 @@ void UIPanel_WonderLand_Playing::OnHideEnd() {
 void UIPanel_WonderLand_Playing::Update() {
     if (!isOpenCycleGift)
         return;
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     const Ref<Activity_CycleGift3> gift = Activity_CycleGift3::Instance();
     if (gift->HasCycleGift())
         cycleLabel->SetText(

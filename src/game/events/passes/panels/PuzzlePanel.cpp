@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "game/core/config/Consts.h"
+#include "game/core/time/SecondTick.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/events/passes/Activity_TaskPass.h"
 #include "game/events/passes/NewPassManager.h"
@@ -346,9 +347,7 @@ void PuzzlePanel::OnPieceArrived(int waitIndex) {
 }
 
 void PuzzlePanel::Update() {
-    timer += Time::Delta();
-    if (timer >= 1) {
-        timer -= 1;
+    if (WholeSecondPassed(timer)) {
         updateSpan = info ? info->endDate.UtcDateTime() - DateTime::UtcNow() : TimeSpan::Zero();
         if (updateSpan <= TimeSpan::Zero()) {
             Close();

@@ -1,4 +1,5 @@
 #include "game/backend/config/RemoteConfig.h"
+#include "game/core/time/SecondTick.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardItem.h"
@@ -117,9 +118,8 @@ void UI_BattlePass_PayItem::Build(PanelBuilder<UI_BattlePass_PayItem>& ui) {
 void UI_BattlePass_PayItem::Update() {
     if (!box_countDownObj || !box_countDownObj->IsActiveSelf())
         return;
-    if ((timer += Time::Delta()) < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     const TimeSpan left = BattlePassActivity::Instance()->lastReceiveBoxPassTime - DateTimeOffset::UtcNow();
     if (left.TotalSeconds() <= 0)
         RefreshBoxCard();

@@ -2,6 +2,7 @@
 
 #include "engine/theme/PriceButton.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/time/SecondTick.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopSystem.h"
@@ -377,10 +378,8 @@ void UIPanel_DivoShipBattlePassPanel::Update() {
     const auto pass = Pass();
     if (isEndState || pass->LeftSecondTime() < TimeSpan::Zero())
         return;
-    timer += Time::Delta();
-    if (timer < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     lbl_leftdownTime->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(pass->LeftSecondTime()));
     if (isColding)
         lbl_exchange->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(pass->LeftColdingTime()));

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "game/core/config/Consts.h"
 #include "game/core/play/PlayState.h"
+#include "game/core/time/SecondTick.h"
 #include "game/economy/catalog/PackAnalytics.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
@@ -854,9 +855,7 @@ Routine NewPassPanel::FlyPoints(int count, Vec3 start, Vec3 end) {
 }
 
 void NewPassPanel::Update() {
-    timer += Time::Delta();
-    if (timer >= 1) {
-        timer -= 1;
+    if (WholeSecondPassed(timer)) {
         // A new cycle begins in the frame in which the shown one ends, so the panel also closes on a view that is no
         // longer the one it showed.
         const Shared<TaskPassInfo> info = PanelTaskPass()->GetCurrentInfo();

@@ -1,6 +1,7 @@
 #include "game/events/passes/panels/UIPanel_PremiumBattlePass.h"
 
 #include "game/core/config/Consts.h"
+#include "game/core/time/SecondTick.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/passes/BattlePassActivity.h"
@@ -215,9 +216,8 @@ void UIPanel_PremiumBattlePass::OnBtnNormalBattlePassClicked() {
 }
 
 void UIPanel_PremiumBattlePass::Update() {
-    if ((timer += Time::Delta()) < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     lbl_CountDown->SetText(UIGlobal::GetFormatTime(SeasonSecondsLeft(), 2));
 }
 

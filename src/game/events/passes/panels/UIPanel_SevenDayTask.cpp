@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/widgets/Image.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
@@ -608,10 +609,8 @@ Routine UIPanel_SevenDayTask::FlyTokens(Vec3 start, int amount) {
 }
 
 void UIPanel_SevenDayTask::Update() {
-    m_second += Time::Delta();
-    if (m_second < 1)
+    if (!WholeSecondPassed(m_second))
         return;
-    m_second -= 1;
     if (TimeSystem::ServerUtcNow() > Week()->Task_GetEndTime()) {
         if (!IsClosing())
             ClickCloseBtnEvent();

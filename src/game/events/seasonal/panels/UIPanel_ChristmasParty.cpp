@@ -1,5 +1,6 @@
 #include "game/events/seasonal/panels/UIPanel_ChristmasParty.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
@@ -261,9 +262,8 @@ void UIPanel_ChristmasParty::OnHideEnd() {
 }
 
 void UIPanel_ChristmasParty::Update() {
-    if ((timer += Time::Delta()) < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     RefreshCountdown();
 }
 

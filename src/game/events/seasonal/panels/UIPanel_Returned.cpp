@@ -2,6 +2,7 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/GiftReward.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
@@ -214,9 +215,8 @@ void UIPanel_ReturnedPack::Update() {
         scrollView->ResetPosition();
         originalPosX = scrollView->Offset();
     }
-    if ((timer += Time::Delta()) < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     countDownLabel->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(Until(endTime)));
 }
 

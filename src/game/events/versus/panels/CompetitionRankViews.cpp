@@ -5,6 +5,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/panels/UI_Activity_MoonRank.h"
@@ -325,9 +326,8 @@ void UI_CompetitionPanel_Rank::OnBtnRightClicked() {
 }
 
 void UI_CompetitionPanel_Rank::Update() {
-    if (!canCountDown || (timer += Time::Delta()) < 1)
+    if (!canCountDown || !WholeSecondPassed(timer))
         return;
-    timer -= 1;
     timeSpan = EndDateTime - TimeSystem::ServerUtcNow();
     if (timeSpan < TimeSpan::Zero()) {
         canCountDown = false;

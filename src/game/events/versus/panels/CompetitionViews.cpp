@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/EventPanelData.h"
@@ -136,9 +137,8 @@ void UI_CompetitionPanel_WarmUp::ShowGateTip() const {
 }
 
 void UI_CompetitionPanel_WarmUp::Update() {
-    if ((timer += Time::Delta()) < 1)
+    if (!WholeSecondPassed(timer))
         return;
-    timer -= 1;
     timeSpan = endDateTime - TimeSystem::ServerUtcNow();
     lbl_TimerCountDown->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(timeSpan));
     if (timeSpan >= TimeSpan::Zero())
@@ -250,8 +250,7 @@ void UI_CompetitionPanel_Match::onBtnCancelClicked() {
 }
 
 void UI_CompetitionPanel_Match::Update() {
-    if ((timer += Time::Delta()) >= 1) {
-        timer -= 1;
+    if (WholeSecondPassed(timer)) {
         if (canUpdateSecond)
             UpdateSecond();
     }
@@ -550,9 +549,8 @@ void UI_CompetitionPanel_Competition::SetCompetitionInfo(int cost, const Competi
 }
 
 void UI_CompetitionPanel_Competition::Update() {
-    if (!canCountDown || (timer += Time::Delta()) < 1)
+    if (!canCountDown || !WholeSecondPassed(timer))
         return;
-    timer -= 1;
     timeSpan = endDateTime - TimeSystem::ServerUtcNow();
     lbl_timerCountDown->SetText(titleStr + UIGlobal::GetFormatTime_BySecond_ThreeUnit(timeSpan));
     if (timeSpan >= TimeSpan::Zero())

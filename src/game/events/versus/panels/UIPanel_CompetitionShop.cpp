@@ -4,6 +4,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
@@ -177,9 +178,8 @@ void UIPanel_CompetitionShop::Buy(const std::string& name, int num, int price) {
 }
 
 void UIPanel_CompetitionShop::Update() {
-    if (IsClosing() || (timer += Time::Delta()) < 1)
+    if (IsClosing() || !WholeSecondPassed(timer))
         return;
-    timer -= 1;
     timeSpan = ActivitySystem_Competition::Instance()->activityDateTime.endDateTime - TimeSystem::ServerUtcNow();
     lbl_CountDown->SetText(UIGlobal::GetFormatTime_BySecond_ThreeUnit(timeSpan));
     if (timeSpan < TimeSpan::Zero())

@@ -1,5 +1,6 @@
 #include "game/events/versus/panels/UIPanel_FindTreasure.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/panels/UI_Activity_MoonRank.h"
@@ -160,10 +161,8 @@ void UI_FindTreasureRank::SetRankInfo(Ref<SceneObject> btn_Play, Ref<Label> lbl_
 }
 
 void UI_FindTreasureRank::Update() {
-    CountDownTimer += Time::Delta();
-    if (CountDownTimer < 1)
+    if (!WholeSecondPassed(CountDownTimer))
         return;
-    CountDownTimer -= 1;
     const ActivityState state = source.event().activityState;
     if (state == ActivityState::InProgress) {
         countDownTimeSpan = source.openEnd() - TimeSystem::ServerUtcNow();
