@@ -15,10 +15,7 @@ wait 2
 shot $shots/card_album_empty.png
 press Close
 wait 1
-press DailyTask
-wait 2
-press Claim
-wait 2
+$claim_goal
 shot $shots/card_pack.png
 press BgMask
 wait 1
@@ -91,10 +88,7 @@ $(pack_goal Season_Pack1 1)
 sdk offline
 $strong_camp
 shot $shots/card_offline.png
-press DailyTask
-wait 2
-press Claim
-wait 2
+$claim_goal
 state
 END
 )

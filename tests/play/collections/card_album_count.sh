@@ -13,10 +13,7 @@ wait 2
 state
 press Close
 wait 1
-press DailyTask
-wait 2
-press Claim
-wait 2
+$claim_goal
 $(open_packs 2 3)
 press Close
 wait 1

@@ -11,10 +11,7 @@ state=$("$drive" --developer --data-dir "$work/jokers" <<END
 $win_first_level
 $(pack_goal Season_Pack5 8)
 $strong_camp
-press DailyTask
-wait 2
-press Claim
-wait 2
+$claim_goal
 $(open_packs 8 4)
 press Close
 wait 1

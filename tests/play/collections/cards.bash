@@ -29,15 +29,16 @@ open_packs() {
     done
 }
 
-# The merges of the daily goal, and its claim.
-merge_for_goal='fill PlainGrass 9
-merge-all PlainGrass 3
-wait 3
-clear
-press DailyTask
+# The daily goal's claim from its HUD entry, and before it the merges that it asks for.
+claim_goal='press DailyTask
 wait 2
 press Claim
 wait 2'
+merge_for_goal="fill PlainGrass 9
+merge-all PlainGrass 3
+wait 3
+clear
+$claim_goal"
 
 # console LINE: the line run in the developer console, which opens and closes around it, with the time the card
 # module's panels take to come and go.

@@ -4,6 +4,13 @@ set -eu
 . "$(dirname "$0")/../camp_popups.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The day's offer bought from the shop's daily tab.
+buy_offer='press UberShopButton
+wait 1
+press TabDaily
+wait 1
+press Offer1/Foot/Buy
+wait 2'
 
 # The seed fixes the draws of the camp and its offers that the counts below follow.
 "$1" --seed 2 --data-dir "$work" <<END
@@ -21,12 +28,7 @@ END
 # Each one bought raises the price of the next.
 "$1" --seed 2 --data-dir "$work" <<END
 $close_seven_day
-press UberShopButton
-wait 1
-press TabDaily
-wait 1
-press Offer1/Foot/Buy
-wait 2
+$buy_offer
 expect /counts/Fruit_Tree_2 2
 expect /balances/emblems 13
 END
@@ -36,12 +38,7 @@ END
 "$1" --seed 2 --data-dir "$work" --now 2027-03-01T12:00:00Z <<END
 give emblems 100
 $close_ship_pass_end
-press UberShopButton
-wait 1
-press TabDaily
-wait 1
-press Offer1/Foot/Buy
-wait 2
+$buy_offer
 expect /counts/Green_Tree_2 2
 expect /balances/emblems 83
 END

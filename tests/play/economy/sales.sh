@@ -2,6 +2,14 @@
 # sold once for gems, the theme store counts what it sells over a restart until its window ends, and the weekly gift
 # bought in the store is delivered once.
 . "$(dirname "$0")/../first_level.bash"
+# What is open closed, back in the bare camp, and the sales' theme store opened.
+to_theme_store='back
+settle
+expect /panels []
+press SalesPacks
+settle
+press "Theme Store"
+settle'
 
 "$1" --data-dir "$work" --now 2026-12-29T09:00:00Z <<END
 $win_first_level
@@ -12,13 +20,7 @@ press Spend
 wait 2
 settle
 expect /balances/gems 40
-back
-settle
-expect /panels []
-press SalesPacks
-settle
-press "Theme Store"
-settle
+$to_theme_store
 press sales_store_themestore_1/Buy
 wait 2
 settle
@@ -40,13 +42,7 @@ press Buy
 wait 3
 settle
 expect /balances/gems 60
-back
-settle
-expect /panels []
-press SalesPacks
-settle
-press "Theme Store"
-settle
+$to_theme_store
 END
 
 # Nothing is delivered again, and the bought-out welcome gift has no button any more.

@@ -8,6 +8,11 @@ set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pictures=${TUMLINS_PICTURES:-$work}
+# A later start: the first week's tasks closed, and the run that the tower's question offers taken up again.
+go_on="wait 3
+$close_seven_day
+press Continue
+wait 7"
 
 # Which chest of the current floor holds the monster, from the last line that a run printed.
 monster() {
@@ -91,10 +96,7 @@ chest=$(monster)
 
 # The second monster of the run costs 20. A restart brings it back, still pending and counted once.
 "$1" --data-dir "$work" <<END
-wait 3
-$close_seven_day
-press Continue
-wait 7
+$go_on
 press Chest$chest
 wait 2
 expect /crawl_tower/monsters 2
@@ -134,10 +136,7 @@ END
 # midnight the free climb is back, and a second chest that the gems cannot pay for offers the gem pack.
 chest=$(monster)
 "$1" --data-dir "$work" <<END >"$work/out"
-wait 3
-$close_seven_day
-press Continue
-wait 7
+$go_on
 expect /crawl_tower/safe_floors 2
 press Chest$(( (chest + 2) % 4 ))
 wait 11
@@ -174,10 +173,7 @@ chest=$(monster)
 
 # Five gems cannot chase a monster away: the tower's gem pack is offered, and the monster still waits.
 "$1" --data-dir "$work" <<END
-wait 3
-$close_seven_day
-press Continue
-wait 7
+$go_on
 give gems -140
 expect /balances/gems 5
 press Chest$chest

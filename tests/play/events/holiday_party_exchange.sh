@@ -8,6 +8,13 @@ drive=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 pictures=${SHOTS:-$work}
+# A press on the sold-out row, which buys nothing more, and the panel closed.
+press_sold_out='press Disabled
+wait 1
+expect /holiday_party/score 2
+expect /holiday_party/bought/Dreamflower_3,1 2
+press UIPanel_ChristmasParty/Container/Sheet/Close
+wait 2'
 
 # A goal of making two five-tier grass creatures, worth 10 points, and one row: a four-tier flower for 4 points,
 # twice at most.
@@ -50,12 +57,7 @@ wait 1
 expect /holiday_party/score 2
 expect /holiday_party/bought/Dreamflower_3,1 2
 shot $pictures/holiday_party_sold_out.png
-press Disabled
-wait 1
-expect /holiday_party/score 2
-expect /holiday_party/bought/Dreamflower_3,1 2
-press UIPanel_ChristmasParty/Container/Sheet/Close
-wait 2
+$press_sold_out
 settle
 expect /counts/Loot_Orb_1_Root 2
 tap-object Loot_Orb_1_Root
@@ -81,12 +83,7 @@ wait 1
 press Tab1
 wait 1
 shot $pictures/holiday_party_sold_out_later.png
-press Disabled
-wait 1
-expect /holiday_party/score 2
-expect /holiday_party/bought/Dreamflower_3,1 2
-press UIPanel_ChristmasParty/Container/Sheet/Close
-wait 2
+$press_sold_out
 expect /counts/Loot_Orb_1_Root 0
 expect /counts/Dreamflower_3 2
 SCRIPT

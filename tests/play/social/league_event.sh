@@ -26,16 +26,18 @@ play a <<<$'wait 5\n'"$close_seven_day"$'\ngive emblems 600\npress League\nsettl
 play b <<<$'wait 5\n'"$close_seven_day"$'\npress League\nsettle\npress FinderTabs/Tab0\npress SearchKey\ntype wish\npress SearchButton\nwait 2\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle' >/dev/null
 
 # Into the event from the league window's event tab; the track shows first, and merges there earn points.
-island="wait 5
-$close_seven_day
-press League
+# From the camp's HUD: the league window's event tab, and its button into the event level.
+to_event_level='press League
 settle
 press MemberTabs/Tab3
 wait 2
 settle
 press ToEventLevelBtn
 wait 3
-settle
+settle'
+island="wait 5
+$close_seven_day
+$to_event_level
 expect /area Level_Event_Salon
 press Close
 settle
@@ -76,15 +78,7 @@ totals=$(play a <<<$'wait 5\n'"$close_seven_day"$'\nshow /league_event/bring_hom
 (($(sed -n 3p <<<"$totals") == $(field "$a" tier)))
 
 # Healing the well offers the coin; the coin starts a wish on an unlocked chain.
-wish=$(play a <<<$'wait 5\n'"$close_seven_day"$'
-press League
-settle
-press MemberTabs/Tab3
-wait 2
-settle
-press ToEventLevelBtn
-wait 3
-settle
+wish=$(play a <<<$'wait 5\n'"$close_seven_day"$'\n'"$to_event_level"$'
 press Close
 settle
 heal
