@@ -41,6 +41,9 @@ close_step_packs=$(close NewbieStepPack_Type2)
 close_ship_pass_end=$(close DivoShipBattlePassPanel)
 close_push_packs=$(printf 'wait 1\npress UIPanel_RemotePushPack/Container/Pages/TabGrid/Close\nwait 1\n')
 
+# In a camp whose opened fog brought the live event's island: the island's tip, then the camp's welcome sale that opens
+# by itself after it, closed.
+close_island_and_sale=$'press TipNext\nwait 2\nexpect /panels ["Kivo/GeneralPackPanel"]\nback\nsettle'
 # The first return to the camp of a run with a won level, on a day whose tip has not been shown yet.
 close_return_popups="$close_newcomer_gift
 $close_double_tip"

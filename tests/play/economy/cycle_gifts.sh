@@ -74,11 +74,7 @@ expect /gifts/cycle/three/index 3
 # which is announced next, and then the camp's welcome sale.
 $close_seven_day
 $close_step_packs
-press TipNext
-wait 2
-expect /panels ["Kivo/GeneralPackPanel"]
-back
-settle
+$close_island_and_sale
 expect /panels []
 press CycleGift2
 wait 1.5

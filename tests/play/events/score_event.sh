@@ -10,11 +10,7 @@ strong_camp "$1" game 2026-12-28T10:00:00Z
 first=$(drive "$1" 2026-12-29T10:00:00Z <<END
 # The live event's island is announced first, then the camp's welcome sale opens.
 $(next_day_popups)
-press TipNext
-wait 2
-expect /panels ["Kivo/GeneralPackPanel"]
-back
-settle
+$close_island_and_sale
 expect /score_event/open true
 expect /score_event/phase InProgress
 press LeftBottomGrid/FindTreasure

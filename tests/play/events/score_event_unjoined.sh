@@ -7,11 +7,7 @@ strong_camp "$1" game 2026-12-28T10:00:00Z
 
 drive "$1" 2026-12-29T10:00:00Z <<END
 $(next_day_popups)
-press TipNext
-wait 2
-expect /panels ["Kivo/GeneralPackPanel"]
-back
-settle
+$close_island_and_sale
 expect /score_event/phase InProgress
 $(buy_vault_cards)
 expect /score_event/points 35

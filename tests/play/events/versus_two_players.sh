@@ -29,14 +29,10 @@ fi
 play "$1" ada 2026-12-29T10:02:00Z <<END
 wait 8
 $close_seven_day
-# The live event's island is announced first.
 $close_step_packs
-press TipNext
-wait 2
-# The camp's welcome sale opens by itself at the first visit after the first level.
-expect /panels ["Kivo/GeneralPackPanel"]
-back
-settle
+# The live event's island is announced first, then the camp's welcome sale opens by itself at the first visit after
+# the first level.
+$close_island_and_sale
 press RightTopGrid/Competition
 wait 2
 press btn_Skip

@@ -3,6 +3,11 @@
 # wand into the reward box), and after the pack's six hours, across a restart, the second pack in its place.
 # analytics.log holds the task-level steps, the pass and pack sales and the energy earned.
 . "$(dirname "$0")/pot.bash"
+# buy_pack PICTURE: the pack on offer opened from the board's top bar, pictured there, and bought.
+buy_pack() {
+    printf '%s\n' 'press TopBar/Pack/PackButton' 'wait 1' 'expect /panels/1 Vgui/UIPanel_VorivTwo_Pack' "shot $1" \
+        'press UIPanel_VorivTwo_Pack/MainGroup/Body/Buy' 'wait 2'
+}
 
 drive "$1" 2026-12-22T10:00:00Z <<END
 $open_garden
@@ -34,12 +39,7 @@ shot $shots/garden_pass_paid.png
 press UIPanel_RewardsPanel_Vgui/MaskGroup/MaskBtn
 wait 2
 # The pack on offer: 60 gems, 150 energy and a wand for the reward box.
-press TopBar/Pack/PackButton
-wait 1
-expect /panels/1 Vgui/UIPanel_VorivTwo_Pack
-shot $shots/garden_pack_1.png
-press UIPanel_VorivTwo_Pack/MainGroup/Body/Buy
-wait 2
+$(buy_pack $shots/garden_pack_1.png)
 expect /panels/1 Vgui/UIPanel_RewardsPanel_Vgui
 expect /balances/gems 185
 expect /minigame/energy 280
@@ -62,12 +62,7 @@ expect /minigame/host/pack MMT_VorivTwo_Pack_2
 press RightActiveGrid/VorivTwo
 settle
 sdk payment buy
-press TopBar/Pack/PackButton
-wait 1
-expect /panels/1 Vgui/UIPanel_VorivTwo_Pack
-shot $shots/garden_pack_2.png
-press UIPanel_VorivTwo_Pack/MainGroup/Body/Buy
-wait 2
+$(buy_pack $shots/garden_pack_2.png)
 expect /balances/gems 335
 expect /minigame/energy 680
 expect /minigame/board/reward_box ["Dew_Drop","Bloom_1","Bloom_1","Watering_Can","Magic_Wand","Magic_Wand","Magic_Wand","Garden_Shears"]

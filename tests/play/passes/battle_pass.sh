@@ -1,13 +1,7 @@
 # The monthly battle pass: it appears once the first level is won in a strong camp, counts merges into its levels,
 # pays its free rewards, sells the gold passes through the store and keeps all of it across a restart. A new month
 # starts the track afresh.
-. "$(dirname "$0")/../first_level.bash"
-drive=$1
-shots=${PASS_SHOTS:-$work}
-
-win_first_level+='
-fill Dragon_Grass_3_Root 6
-wait 3'
+. "$(dirname "$0")/battle_pass.bash"
 
 merge_grass='fill PlainGrass 12
 merge-all PlainGrass 3

@@ -1,13 +1,7 @@
 # A gold pass given for the coming month: claimed from a mail, it is kept as a card and told by a mail of its own in
 # the mail box, which reads and claims without giving a second card; once the month comes the gold pass is held.
-. "$(dirname "$0")/../first_level.bash"
-drive=$1
-shots=${PASS_SHOTS:-$work}
+. "$(dirname "$0")/battle_pass.bash"
 play() { "$drive" --data-dir "$work/game" --backend "$work/backend.db" "$@"; }
-
-win_first_level+='
-fill Dragon_Grass_3_Root 6
-wait 3'
 
 # The gift names July and carries a day of it; the game's day is in June.
 gift='{"id":5000,"title":"A gift","content":"For July","para1":"2026-07-05 08:00:00Z","gift":[{"name":"battlepass","num":7,"target":""}]}'

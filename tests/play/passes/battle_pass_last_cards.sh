@@ -1,13 +1,7 @@
 # The battle pass's end: with both gold passes the skips reach level 30, where no card has a task any more; the
 # end-of-track card then sells its two last cards once each, the free side's for gems and the gold side's through the
 # store, and its daily box fills with merges.
-. "$(dirname "$0")/../first_level.bash"
-drive=$1
-shots=${PASS_SHOTS:-$work}
-
-win_first_level+='
-fill Dragon_Grass_3_Root 6
-wait 3'
+. "$(dirname "$0")/battle_pass.bash"
 
 # Each level from 11 on is skipped at the whole 120 gems, the skip of each card in its turn.
 skips=''
