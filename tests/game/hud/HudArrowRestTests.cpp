@@ -68,9 +68,9 @@ TEST_F(HudInPlay, AStillArrowTakesInItsPictureGrownAndOnePutBelowIt) {
 
 // A hidden arrow that stands still rests out of the late walk, and each change that its answer depends on wakes it in
 // time to show in the next frame, as it did while it asked in every frame: the button over it shrunk, a currency bar
-// over it shrunk (a change of the bars, which every arrow looks again at), its object moved, the view moved, and the
-// button shrunk after its object is turned off and on or after every other arrow, the one that finds the HUD's changes
-// before its turn among them, is destroyed.
+// over it shrunk (a change of the bars, which every arrow looks again at), its object moved, the view moved, zoomed or
+// was shown on a screen of another size, and the button shrunk after its object is turned off and on or after every
+// other arrow, the one that finds the HUD's changes before its turn among them, is destroyed.
 TEST_F(HudInPlay, AHiddenArrowRestsUntilWhatItsAnswerDependsOnChanges) {
     Play("unfog\n heal\n clear\n put Life_Essence_Root 8 28\n put Life_Essence_Root 10 28\n wait 1");
     // The second's arrow is made last, so that an older one finds the HUD's changes before its turn in the walk.
@@ -106,6 +106,8 @@ TEST_F(HudInPlay, AHiddenArrowRestsUntilWhatItsAnswerDependsOnChanges) {
     const Vec2 clear = drop->m_root->Position().XY();
     const Vec3 scale = cover->Object()->LocalScale();
     const Vec3 view = camera->Object()->Position();
+    const float zoom = CameraManager::Zoom();
+    const Vec2 screen = Screen::Size();
     // Two ways to hide it: the button's picture grown over it, or its object put under the button.
     const auto grow = [&] { cover->Object()->SetLocalScale(scale * 60); };
     const auto putUnder = [&] {
@@ -141,6 +143,9 @@ TEST_F(HudInPlay, AHiddenArrowRestsUntilWhatItsAnswerDependsOnChanges) {
         {"its object moved", putUnder, [&] { drop->SetRootPosition(clear); }},
         {"the view moved", putUnder,
          [&] { CameraManager::SetPosition(view + Vec3(drop->m_root->Position().XY() - clear, 0)); }},
+        {"the view zoomed out", putUnder, [&] { CameraManager::SetZoom(zoom * 1.5f); }},
+        {"the screen made wider", putUnder,
+         [&] { Screen::SetSize(static_cast<int>(screen.x) + 400, static_cast<int>(screen.y)); }},
         {"its object turned off and on", grow, thenShrink([&] {
              drop->m_root->SetActive(false);
              session.StepFrames(1);
@@ -158,6 +163,8 @@ TEST_F(HudInPlay, AHiddenArrowRestsUntilWhatItsAnswerDependsOnChanges) {
         bar->SetLocalScale(barScale);
         drop->SetRootPosition(clear);
         CameraManager::SetPosition(view);
+        CameraManager::SetZoom(zoom);
+        Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
         session.StepFrames(2);
         ASSERT_TRUE(picture->IsActiveAndEnabled());
         test.hide();
