@@ -199,6 +199,35 @@ TEST_F(BoardViews, PoolsKeepAFewViewsOfEachKind) {
     EXPECT_EQ(pools->vorivItemPoolDict.At("Pip_Box").size(), 2u);
 }
 
+// A view that died while it waited in its pool is passed over for a live one behind it, in each pool that skips the
+// dead: the cells' and the widgets' hand out their last, the bubbles' their first.
+TEST_F(BoardViews, PoolsPassOverViewsThatDiedWhileTheyWaited) {
+    const auto made = [&](const char* name) { return SceneObject::Create(name, field.gridRoot); };
+    const Ref<mg::VorivGrid> cell = made("Cell")->AddComponent<mg::VorivGrid>();
+    const Ref<mg::VorivGrid> deadCell = made("Cell")->AddComponent<mg::VorivGrid>();
+    pools->UnspawnVorivGrid("Cell", cell, 5);
+    pools->UnspawnVorivGrid("Cell", deadCell, 5);
+    DestroyImmediate(deadCell->Object());
+    EXPECT_EQ(pools->SpawnVorivGrid("Cell", field.gridRoot), cell);
+    EXPECT_TRUE(pools->vorivGridPoolDict.At("Cell").empty());
+
+    const Ref<SceneObject> widget = made("Tip");
+    const Ref<SceneObject> deadWidget = made("Tip");
+    pools->UnspawnUI("Tip", widget, 5);
+    pools->UnspawnUI("Tip", deadWidget, 5);
+    DestroyImmediate(deadWidget);
+    EXPECT_EQ(pools->SpawnUI("Tip", field.gridRoot), widget);
+    EXPECT_TRUE(pools->gameObjectPoolDict.At("Tip").empty());
+
+    const Ref<mg::BubbleItem> deadBubble = made("BubbleItem")->AddComponent<mg::BubbleItem>();
+    const Ref<mg::BubbleItem> bubble = made("BubbleItem")->AddComponent<mg::BubbleItem>();
+    pools->UnspawnBubbleItem(deadBubble);
+    pools->UnspawnBubbleItem(bubble);
+    DestroyImmediate(deadBubble->Object());
+    EXPECT_EQ(pools->SpawnBubbleItem(field.bubbleRoot), bubble);
+    EXPECT_TRUE(pools->BubbleItemPoolQueue.empty());
+}
+
 TEST_F(BoardViews, FlightsTakeTheirLengthFromTheDistance) {
     EXPECT_FLOAT_EQ(mg::VorivItem::FlightSeconds(80, 1), 0.2f);
     EXPECT_FLOAT_EQ(mg::VorivItem::FlightSeconds(4000, 1), 2.0f);
