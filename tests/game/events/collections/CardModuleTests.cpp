@@ -197,6 +197,29 @@ TEST_F(CardModule, AGroupTileOpensItsPageAndACompleteGroupShowsItsMark) {
     EXPECT_EQ(album.As<UIPanel_CollectCard>()->CurShowGroupName(), "Season1_G2");
 }
 
+// A completed group's congratulation shows one slot for each reward of the group under its claim terms, and none of the
+// last group's rewards when it opens again for a group that has none.
+TEST_F(CardModule, AGroupsCongratulationShowsItsOwnRewardsAndNoOthers) {
+    const RewardPackContainer* rewards = model.totalRewardDic.Find("Season1_G2");
+    ASSERT_TRUE(rewards && !rewards->Rewards.empty());
+    const Ref<UIPanel_CompleteCardGroup> done =
+        Open<UIPanel_CompleteCardGroup>("UIPanel_CompleteCardGroup", "Season1_G2");
+    ASSERT_TRUE(done);
+    const auto shown = [&] {
+        return std::ranges::count_if(done->trans_RewardBg.parents,
+                                     [](const auto& slot) { return slot->IsActiveSelf(); });
+    };
+    EXPECT_EQ(shown(), std::min(rewards->Rewards.size(), done->trans_RewardBg.parents.size()));
+    EXPECT_EQ(done->trans_RewardBg.counts[0]->GetText(), ToText(rewards->Rewards[0].Num));
+    EXPECT_EQ(done->t_Reward->GetText(), model.NameOrKey("Obj/CollectCards/Reward"));
+    EXPECT_EQ(done->t_Claim->GetText(), model.NameOrKey("Obj/CollectCards/ClaimReward"));
+
+    ASSERT_FALSE(model.totalRewardDic.Find("Season1_G0"));
+    CardModuleHost::Open("UIPanel_CompleteCardGroup", "Season1_G0");
+    Play("wait 1");
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(CardModule, APackOfThreeLaysOutTwoOverOneAndMarksOnlyFirstCopies) {
     const Ref<UIPanel_OpenCardPakage> pack = Open<UIPanel_OpenCardPakage>("UIPanel_OpenCardPakage", "Season_Pack3");
     ASSERT_TRUE(pack);
