@@ -1,6 +1,7 @@
 #include "GameState.h"
 #include "game/app/AdHooks.h"
 #include "game/app/Game.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
@@ -225,6 +226,27 @@ TEST_F(Trade, ALockedPlaceIsBoughtOnceAndATradedOneIsDrawnAgainAfterItsWait) {
     Play("press UIPanel_RewardsPanel/BgMaskContainer/BgMask\n wait 8");
     EXPECT_FALSE(Board()->farmPanelData->slots[0].isTraded);
     EXPECT_EQ(Board()->farmPanelData->slots[0].leftRefreshTimes, 9);
+}
+
+// The clock to the board's end counts down by the second while the panel is open, a second behind at most.
+TEST_F(Trade, TheClockToTheBoardsEndCountsDownByTheSecond) {
+    Board()->endTime = TimeSystem::ServerDateTimeOffsetNow() + TimeSpan::FromSeconds(90);
+    Play("open KIVO/UIPanel_FarmPanel\n settle");
+    const Ref<UIPanel_FarmPanel> panel = UIPanel_FarmPanel::FindOpen();
+    ASSERT_TRUE(panel);
+    const Ref<SceneObject> clock = panel->Object()->Find("Container/Sheet/Body/Orders/Front/Footer/Clock/TimeLeft");
+    ASSERT_TRUE(clock);
+    const Ref<Label> label = clock->GetComponent<Label>();
+    ASSERT_TRUE(label);
+    std::string before = label->GetText();
+    for (int second = 0; second < 3; ++second) {
+        Play("wait 1.1");
+        const std::string now = label->GetText();
+        const TimeSpan left = Board()->LeftSecondTime();
+        EXPECT_NE(now, before);
+        EXPECT_THAT(now, testing::AnyOf(Hud::ThreeUnits(left), Hud::ThreeUnits(left + TimeSpan::FromSeconds(1))));
+        before = now;
+    }
 }
 
 // The foot of the orders holds the clock to the board's end, the new orders' button and the marks of healed land side
