@@ -4,6 +4,7 @@
 #include "game/core/scene/Tools.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/DateTimeExtensions.h"
+#include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeStamp.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerData.h"
@@ -113,6 +114,23 @@ TEST(TimeSystem, AThrowingOrRemovingCallbackLeavesTheOtherTimersSound) {
     system->AddTimer(past, {}, [&] { finished += 'c'; });
     Engine::Run(1);
     EXPECT_EQ(finished, "ac");
+}
+
+// A label refreshed by the tick keeps pace with the clock over frames of any length: the part of a second that is left
+// over at each tick counts towards the next, where frames of 70 ms would otherwise tick once in 1.05 seconds. A long
+// frame counts as long as the clock lets it.
+TEST(SecondTick, KeepsPaceWithTheClockOverFramesOfAnyLength) {
+    for (const float frame : {1.f / 60, 0.07f, 0.3f}) {
+        SCOPED_TRACE(frame);
+        float gathered = 0;
+        int ticks = 0;
+        const float start = Time::Now();
+        while (Time::Now() - start < 100) {
+            Engine::Step(frame);
+            ticks += WholeSecondPassed(gathered) ? 1 : 0;
+        }
+        EXPECT_NEAR(ticks, Time::Now() - start, 1.01);
+    }
 }
 
 TEST(TimeStamp, CountsCyclesAndGuardsItsRange) {
