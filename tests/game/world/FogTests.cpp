@@ -1,6 +1,7 @@
 #include "engine/widgets/Image.h"
 #include "game/core/data/FogGroupID.h"
 #include "game/core/data/IntVector2.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/shop/Component_Constructible.h"
@@ -22,6 +23,7 @@
 #include "game/world/land/Component_FilledWithDeath.h"
 #include "game/world/loot/LootOrb.h"
 #include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/meters/ProgressMeter_TimeDown.h"
 #include "game/world/objects/DrawnObject.h"
 #include "game/world/objects/ObjectAnim.h"
 #include "support/GameFixture.h"
@@ -816,6 +818,22 @@ TEST_F(FogChestTest, AGemChestCostsGemsAndAnUnsoldOneGoesWithItsOffer) {
     OpenFog(FogGroupID::M);
     TapChest();
     Play("away 7300\nwait 3\nexpect /counts/Fog_Chest 0\nexpect /panels []");
+}
+
+// A chest's meter is told the time left to the chest's end once a second, and so counts down with the clock.
+TEST_F(FogChestTest, AChestsMeterCountsDownToItsEnd) {
+    OpenFog(FogGroupID::M);
+    const Ref<DrawnObject> chest = DrawnObject::GetDefObject("Fog_Chest").front();
+    const Ref<Component_ProgressMeter> meter = chest->GetProgressBar();
+    ASSERT_TRUE(meter && meter->timeDownUI());
+    const auto left = [&] {
+        return (chest->FogChest_EndDateTimeOffset - TimeSystem::ClientDateTimeOffsetUtcNow()).TotalSeconds();
+    };
+    for (int wait = 0; wait < 3; ++wait) {
+        Play("wait 2");
+        EXPECT_GT(meter->timeDownUI()->m_secondsLeft, 0);
+        EXPECT_NEAR(meter->timeDownUI()->m_secondsLeft, left(), 1.1);
+    }
 }
 
 TEST_F(FogTest, WhatStoodOnAPremiumLandOfAnOldMapMovesWithTheLand) {
