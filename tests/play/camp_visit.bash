@@ -30,6 +30,13 @@ settle'
 find_by_tag() {
     printf '%s\n' "$to_friends" "press Tab2" "wait 2" "press SearchInput" "type $1" "press SearchButton" "wait 2"
 }
+# From the friends panel's gift tab: every waiting gift collected, and the panel closed for the camp they drop into.
+collect_all_gifts='press CollectAll
+wait 5
+settle
+press Close
+settle
+wait 3'
 visit_suggested_camp="$to_friends
 press Tab2
 wait 2

@@ -26,6 +26,12 @@ settle
 win_first_level="$win_level_1_1
 $close_return_popups"
 
+# A camp past the first level with one Tumlin of its own, saved.
+saved_camp_with_a_tumlin="$win_first_level
+put Dragon_Rock_4_Root 7 25
+wait 2
+save"
+
 # Three grass creatures of tier 3 make the camp strong enough for the sales: the first week's tasks open first, then
 # the camp's tip, and then by itself the welcome gift with the sales, which stays open.
 to_sales="unfog

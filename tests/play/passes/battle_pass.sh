@@ -53,12 +53,7 @@ $win_first_level
 expect /balances/gems 100
 press BattlePass
 wait 2
-press GoldPass
-wait 2
-sdk payment buy
-press TopBuy
-wait 3
-settle
+$buy_gold_pass
 expect /balances/gems 300
 shot $shots/battle_pass_premium.png
 touch 640 600

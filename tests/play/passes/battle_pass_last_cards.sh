@@ -24,12 +24,7 @@ wait 1
 back
 wait 1
 shot $shots/battle_pass_last_cards_locked.png
-press GoldPass
-wait 2
-sdk payment buy
-press TopBuy
-wait 3
-settle
+$buy_gold_pass
 expect /balances/gems 3000
 touch 640 600
 wait 2

@@ -38,12 +38,7 @@ settle
 press Tab1
 wait 2
 '"$1"'
-press CollectAll
-wait 5
-settle
-press Close
-settle
-wait 3
+'"$collect_all_gifts"'
 state')
     before=$(states <<<"$out" | sed -n 1p)
     after=$(states <<<"$out" | sed -n 2p)

@@ -9,10 +9,7 @@ play me <<<"$to_clubs"$'\n'"$join_first_club"
 # A pip marks the chest's tab until it is seen. Before any merge the own picture stands beside the locked first chest, with no button to collect; the help tells how
 # the chest fills.
 out=$(play me <<SCRIPT
-$to_clubs
-press MemberTabs/Tab1
-wait 2
-settle
+$to_members
 shot ${SHOTS:-$work}/chest_pip.png
 press Tab2
 wait 2

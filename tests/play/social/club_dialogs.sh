@@ -45,10 +45,7 @@ club=$(db "SELECT club FROM club_members WHERE uid = '$(me)'")
 # promotion for a few seconds. Leaving is refused and nothing is sent; the hand-over needs its OK.
 polls=40
 out=$(play <<SCRIPT
-$to_clubs
-press MemberTabs/Tab1
-wait 2
-settle
+$to_members
 sdk club promote
 $(for _ in $(seq $polls); do printf 'wait 0.25\nshow /pressable\n'; done)
 wait 5
@@ -84,10 +81,7 @@ out=$(tail -n +$((polls + 1)) <<<"$out")
 # No longer the leader, the player leaves after confirming, and the window slides out (the newcomers' event tip, which
 # waited for it, then shows); opened again, it shows the list of clubs, and its league button closes it.
 out=$(play <<SCRIPT
-$to_clubs
-press MemberTabs/Tab1
-wait 2
-settle
+$to_members
 press Btn_More
 press Leave
 settle

@@ -71,10 +71,7 @@ changed=$(club changed)
 
 # The leader opens the form from the club's info; saving it unchanged goes back to the members without a call.
 out=$(play <<SCRIPT
-$to_clubs
-press MemberTabs/Tab1
-wait 2
-settle
+$to_members
 press Btn_More
 press Setting
 settle

@@ -17,6 +17,11 @@ to_clubs="wait 5
 $close_seven_day
 press League
 settle"
+# The same, for a member of a club: the club's page opens on its members' tab.
+to_members="$to_clubs
+press MemberTabs/Tab1
+wait 2
+settle"
 # From the finder: join the first club it lists and close the greeting.
 join_first_club="press View
 settle

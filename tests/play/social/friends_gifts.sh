@@ -72,12 +72,7 @@ press Tab1
 wait 2
 shot '"${SHOTS:-$work}"'/friends_six_gifts.png
 state
-press CollectAll
-wait 5
-settle
-press Close
-settle
-wait 3
+'"$collect_all_gifts"'
 shot '"${SHOTS:-$work}"'/friends_gifts_in_camp.png
 state')
 before=$(sed -n 1p <<<"$out" | gift_objects)

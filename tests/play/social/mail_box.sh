@@ -10,10 +10,7 @@ mails() {
         FROM documents, json_each(json_extract(body, '$.$1')) WHERE collection = '$2' ORDER BY 1"
 }
 
-play <<<"$win_first_level
-put Dragon_Rock_4_Root 7 25
-wait 2
-save" >/dev/null
+play <<<"$saved_camp_with_a_tumlin" >/dev/null
 
 out=$(play <<<'wait 5
 '"$close_seven_day"'
