@@ -1,19 +1,11 @@
 #include "game/core/time/TimerSystem.h"
 
+#include "game/core/time/SecondTick.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace {
 
 constexpr float kDateRequestTimeoutSeconds = 30;
-
-// True once for each whole second that has been added; a backlog is worked off a step at a time.
-bool AddFrameToSecond(float& accumulator) {
-    accumulator += Time::Delta();
-    if (accumulator < 1)
-        return false;
-    accumulator -= 1;
-    return true;
-}
 
 } // namespace
 
@@ -58,12 +50,12 @@ void TimerRunner::RemoveAllTimer() {
 }
 
 void TimerRunner::FixedUpdate() {
-    if (AddFrameToSecond(fixedUpdatePerSecTimer))
+    if (WholeSecondPassed(fixedUpdatePerSecTimer))
         OnFixedUpdatePerSecond.Raise();
 }
 
 void TimerRunner::Update() {
-    if (AddFrameToSecond(updatePerSecTimer))
+    if (WholeSecondPassed(updatePerSecTimer))
         OnUpdatePerSecond.Raise();
 }
 
@@ -75,7 +67,7 @@ void TimerRunner::LateUpdate() {
         timerDict.Set(id, timer);
     waitToAddDict.Clear();
 
-    if (!AddFrameToSecond(lateUpdatePerSecTimer))
+    if (!WholeSecondPassed(lateUpdatePerSecTimer))
         return;
     OnLateUpdatePerSecond.Raise();
     if (m_clock.Now().Date() != initDate) {
