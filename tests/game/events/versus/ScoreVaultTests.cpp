@@ -1,8 +1,11 @@
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/panels/UIPanel_FindTreasure.h"
+#include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +31,29 @@ protected:
 
     static ActivitySystem_FindTreasure& Event() { return *ActivitySystem_FindTreasure::Instance(); }
 };
+
+// An action on an object counts for the task only where the player is in a camp, an event's area or a level away:
+// where no area is being played, the same action counts nothing.
+TEST_F(ScoreVault, AnActionCountsOnlyInAnAreaOfPlay) {
+    ActivitySystem_FindTreasure& event = Event();
+    // Past the player's first day, on which the event stays closed.
+    InnerMetrics::Debug_SetFirstSession(
+        TimeStamp(DateTime::SpecifyKind(TimeSystem::ServerUtcNow() - TimeSpan::FromDays(3), DateTimeKind::Utc)));
+    ActivityData_FindTreasure& task = *event.FindTreasureActivityData;
+    task.TargetType = CategoryID::ANY;
+    task.itemLevel = 0;
+    task.chain.clear();
+    const auto definition = MakeShared<MatchObjectDefinition>();
+    definition->ItemLevel = 3;
+    const int before = event.CurrentPoints;
+    event.FindTreasure_CategoryBasedGoalAction(task.MissionType, definition);
+    const int counted = event.CurrentPoints - before;
+    ASSERT_GT(counted, 0);
+    const PlayState::AreaSource* const played = PlayState::SetAreaSource(nullptr);
+    event.FindTreasure_CategoryBasedGoalAction(task.MissionType, definition);
+    PlayState::SetAreaSource(played);
+    EXPECT_EQ(event.CurrentPoints - before, counted);
+}
 
 TEST_F(ScoreVault, TheFirstCardIsFreeEveryThreeHoursAndAnAdBringsItAnHourCloser) {
     ActivitySystem_FindTreasure& event = Event();
