@@ -146,7 +146,7 @@ close_window() {
 hud_league='1224 212' hud_friends='1224 124' hud_settings='1224 43'
 # The club's window: the finder's tabs, its search and its founding; the joined club's tabs and chat.
 finder_search='831 138' finder_create='1000 138' search_key='452 254' search_button='759 254' view='980 383'
-join='640 547' create_name='753 333' create_button='640 572' founded_okay='640 503' joined_okay='640 472'
+join='640 586' create_name='753 333' create_button='640 572' founded_okay='640 503' joined_okay='640 472'
 chat_tab='690 138' chat_text='555 608' send='979 608' chest_tab='946 138'
 # The friends' window: its list, requests and search tabs, the top request's accept, the search by tag, the second
 # row's gift and visit (the first is the player's own), and the visited camp's exit.
