@@ -7,7 +7,6 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
-#include "game/persistence/sqlite/RowCipher.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/persistence/stores/MMHelper.h"
@@ -125,38 +124,6 @@ TEST_F(SaveStore, ASaveIsOnDiskWhenTheCallReturnsAndNullRecordsAreSkipped) {
 TEST_F(SaveStore, TheCipherIsPublishedRc4) {
     EXPECT_EQ(Text::ToHex(BytesToText(UEncryptionUtil::Encrypt(TextToBytes("Key"), TextToBytes("Plaintext")))),
               "bbf316e8d940af0ad3");
-}
-
-// The writer makes the start of a large file's cipher stream while its next text is still being written, as long as
-// the file's last text was; the row laid over it is the row the cipher gives alone, whatever the next text's length or
-// its letters, and however much of the stream was made.
-TEST(RowCipher, ARowLaidOverTheStreamMadeAheadIsTheCiphersRow) {
-    const std::string last = "{" + std::string(100000, 'a') + "}";
-    const std::string ascii = "{\"0\":\"" + std::string(80000, 'b') + "\"}";
-    const std::string lettered = "{\"0\":\"" + Text::Repeat("Grüße, 草地 ", 9000) + "\"}";
-    const struct {
-        const char* what;
-        std::string text;
-        // How many times `written` answers false before it answers true.
-        int looksUnwritten;
-    } cases[] = {
-        {"the same text, the whole stream made", last, 1000},
-        {"a shorter text, the whole stream made", ascii, 1000},
-        {"a longer text, the whole stream made", last + std::string(70000, ' '), 1000},
-        {"a text of fewer units than bytes", lettered, 1000},
-        {"a text written after one piece", ascii, 1},
-        {"a text written at once", lettered, 0},
-    };
-    for (const auto& [what, text, looksUnwritten] : cases) {
-        RowCipher cipher;
-        // Rows of megabytes are compared, not printed.
-        ASSERT_TRUE(cipher.Encipher("camp", last) == UEncryptionUtil::Encrypt(last));
-        int looks = 0;
-        cipher.MakeAhead("camp", [&, unwritten = looksUnwritten] { return looks++ >= unwritten; });
-        EXPECT_TRUE(cipher.Encipher("camp", text) == UEncryptionUtil::Encrypt(text)) << what;
-        // The next row of the file starts the stream afresh.
-        EXPECT_TRUE(cipher.Encipher("camp", last) == UEncryptionUtil::Encrypt(last)) << what;
-    }
 }
 
 TEST_F(SaveStore, AFailedWriteIsReportedAndLeavesTheLastGoodSave) {

@@ -8,13 +8,12 @@ constexpr size_t kFailuresKept = 64;
 } // namespace
 
 StoreWriter::StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf,
-                         Shared<SqliteDatabase> copy, RowCheck reads, MeanwhileWritten meanwhile)
+                         Shared<SqliteDatabase> copy, RowCheck reads)
     : _database(std::move(database)),
       _copy(std::move(copy)),
       _tableName(std::move(tableName)),
       _rowOf(std::move(rowOf)),
       _reads(std::move(reads)),
-      _meanwhile(std::move(meanwhile)),
       _thread([this] { Run(); }) {
     if (_copy)
         _checker = std::thread([this] { RunChecks(); });
@@ -203,11 +202,8 @@ std::optional<SqliteRow> StoreWriter::CopyOf(std::vector<Generation>& generation
 bool StoreWriter::Write(const OrderedMap<std::string, FileText>& changes, std::vector<SqliteRow>& rows) {
     rows.reserve(changes.size());
     bool made = Log::Guard("enciphering the save", [&] {
-        for (const auto& [fileId, file] : changes) {
-            if (const Shared<const SyncText>& unwritten = file.unwritten; unwritten && _meanwhile)
-                _meanwhile(fileId, [&unwritten] { return unwritten->IsWritten(); });
+        for (const auto& [fileId, file] : changes)
             rows.push_back(_rowOf(fileId, file.unwritten ? std::optional(file.unwritten->Json()) : file.text));
-        }
     });
     return made && _database->ChangeRowsInTable(_tableName, rows) >= 0;
 }

@@ -37,12 +37,9 @@ public:
     using RowMaker = std::function<SqliteRow(const std::string& fileId, const std::optional<std::string>& text)>;
     // Whether the row of a file's text reads as that file would at a start, on the thread of the checks.
     using RowCheck = std::function<bool(const std::string& text)>;
-    // Work towards a file's row that does not need its text, done on the writer's thread while the text is still
-    // being written behind play; it returns once `written` answers true, or sooner.
-    using MeanwhileWritten = std::function<void(const std::string& fileId, const std::function<bool()>& written)>;
 
     StoreWriter(Shared<SqliteDatabase> database, std::string tableName, RowMaker rowOf,
-                Shared<SqliteDatabase> copy = nullptr, RowCheck reads = nullptr, MeanwhileWritten meanwhile = nullptr);
+                Shared<SqliteDatabase> copy = nullptr, RowCheck reads = nullptr);
     // Writes whatever is queued, then stops the thread.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
@@ -96,7 +93,6 @@ private:
     const std::string _tableName;
     const RowMaker _rowOf;
     const RowCheck _reads;
-    const MeanwhileWritten _meanwhile;
     mutable std::mutex _lock;
     std::condition_variable _changed;
     OrderedMap<std::string, FileText> _waiting;

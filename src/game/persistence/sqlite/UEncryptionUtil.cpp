@@ -18,56 +18,11 @@ SaveBytes RowKey() {
 
 } // namespace
 
-UEncryptionUtil::Stream::Stream() : Stream(RowKey()) {}
-
-UEncryptionUtil::Stream::Stream(const SaveBytes& key) : m_state(EncryptInitalize(key)) {}
-
-// The stream's state is worked on in locals: the bytes written could otherwise stand for it, and each step would read
-// it again from memory.
-template <class Each>
-void UEncryptionUtil::Stream::Run(size_t count, Each each) {
-    std::array<uint8_t, 256> state = m_state;
-    uint8_t i = m_i;
-    uint8_t j = m_j;
-    for (size_t n = 0; n < count; ++n) {
-        j += state[++i];
-        std::swap(state[i], state[j]);
-        each(n, state[static_cast<uint8_t>(state[i] + state[j])]);
-    }
-    m_state = state;
-    m_i = i;
-    m_j = j;
-}
-
-void UEncryptionUtil::Stream::MakeAhead(size_t bytes) {
-    const size_t start = m_ahead.size();
-    m_ahead.resize(start + bytes);
-    uint8_t* const made = m_ahead.data() + start;
-    Run(bytes, [made](size_t n, uint8_t next) { made[n] = next; });
-}
-
-void UEncryptionUtil::Stream::Apply(std::span<uint8_t> data) {
-    const size_t ahead = std::min(data.size(), m_ahead.size());
-    for (size_t n = 0; n < ahead; ++n)
-        data[n] ^= m_ahead[n];
-    // A camp's row takes megabytes: what was made ahead is let go of before the row is encoded.
-    m_ahead.erase(m_ahead.begin(), m_ahead.begin() + static_cast<ptrdiff_t>(ahead));
-    if (m_ahead.empty())
-        m_ahead = {};
-    uint8_t* const rest = data.data() + ahead;
-    Run(data.size() - ahead, [rest](size_t n, uint8_t next) { rest[n] ^= next; });
-}
-
-std::string UEncryptionUtil::Encrypt(const std::string& text) {
-    Stream stream;
-    return Encrypt(text, stream);
-}
-
 // A camp's row takes megabytes, so both directions work in one buffer.
-std::string UEncryptionUtil::Encrypt(const std::string& text, Stream& stream) {
+std::string UEncryptionUtil::Encrypt(const std::string& text) {
     std::u16string units = Text::ToUtf16(text);
     const std::span<uint8_t> bytes = BytesOf(units);
-    stream.Apply(bytes);
+    EncryptOutput(RowKey(), bytes);
     return Base64::Encode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
@@ -87,7 +42,14 @@ SaveBytes UEncryptionUtil::Encrypt(const SaveBytes& key, SaveBytes data) {
 }
 
 void UEncryptionUtil::EncryptOutput(const SaveBytes& key, std::span<uint8_t> data) {
-    Stream(key).Apply(data);
+    std::array<uint8_t, 256> state = EncryptInitalize(key);
+    uint8_t i = 0;
+    uint8_t j = 0;
+    for (uint8_t& byte : data) {
+        j += state[++i];
+        std::swap(state[i], state[j]);
+        byte ^= state[static_cast<uint8_t>(state[i] + state[j])];
+    }
 }
 
 std::array<uint8_t, 256> UEncryptionUtil::EncryptInitalize(const SaveBytes& key) {

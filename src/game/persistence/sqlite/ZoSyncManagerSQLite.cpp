@@ -3,7 +3,6 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveDamage.h"
 #include "game/persistence/service/ZoLocalSaveManager.h"
-#include "game/persistence/sqlite/RowCipher.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/StoreWriter.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
@@ -41,15 +40,15 @@ SqliteField FileKey(const std::string& fileId) {
     return {Store::DB_PRIMARY_KEY, SqliteFieldType::String, fileId};
 }
 
-// Runs on the writer's thread as well: it reads nothing but its arguments, and the writer's cipher where it is given.
-SqliteRow RowOfFile(const std::string& fileId, const std::optional<std::string>& text, RowCipher* cipher = nullptr) {
+// Runs on the writer's thread as well: it reads nothing but its arguments.
+SqliteRow RowOfFile(const std::string& fileId, const std::optional<std::string>& text) {
     if (!text)
         return {FileKey(fileId)};
     const bool isObject = text->starts_with('{') && text->ends_with('}');
     SqliteRow row{FileKey(fileId), {Store::DB_DATA_FIELD, SqliteFieldType::String}};
     // The enciphered text is moved in, not copied: a camp's row takes megabytes.
     if (isObject)
-        row.back().value = cipher ? cipher->Encipher(fileId, *text) : UEncryptionUtil::Encrypt(*text);
+        row.back().value = UEncryptionUtil::Encrypt(*text);
     else
         row.back().value = *text;
     return row;
@@ -135,16 +134,10 @@ ZoSyncManagerSQLite::~ZoSyncManagerSQLite() {
 
 void ZoSyncManagerSQLite::StartWriter() {
     StopWriter();
-    const auto cipher = MakeShared<RowCipher>();
     _writer = std::make_unique<StoreWriter>(
         _database, DB_TABLE_NAME,
-        [cipher](const std::string& fileId, const std::optional<std::string>& text) {
-            return RowOfFile(fileId, text, cipher.Get());
-        },
-        _copy, RowReads,
-        [cipher](const std::string& fileId, const std::function<bool()>& written) {
-            cipher->MakeAhead(fileId, written);
-        });
+        [](const std::string& fileId, const std::optional<std::string>& text) { return RowOfFile(fileId, text); },
+        _copy, RowReads);
 }
 
 void ZoSyncManagerSQLite::StopWriter() {

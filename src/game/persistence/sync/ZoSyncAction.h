@@ -29,10 +29,6 @@ public:
     const std::string& Json() const { return m_behind.valid() ? m_behind.get() : m_json; }
     // Whether the text is written behind play, finished or not.
     bool IsBehind() const { return m_behind.valid(); }
-    // Whether `Json` answers without waiting.
-    bool IsWritten() const {
-        return !m_behind.valid() || m_behind.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
     bool IsEmpty() const { return !m_behind.valid() && m_json == "{}"; }
 
 private:
