@@ -21,6 +21,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 #include "platform/DesktopSdk.h"
 #include "session/SetUp.h"
 
@@ -93,6 +94,32 @@ double Megabytes(const std::string& field) {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+// Marks a data folder as one that a run of the benchmark played in, which the next run may empty.
+constexpr const char* kFolderMark = "bench-folder";
+
+// Each run measures a new player's camp. A data folder used again holds the camp of the run before, whose creatures
+// the clearing spares and the fill then adds to, with the backend's copy of it: every run would measure a larger
+// crowd, and the peaks would rise run by run. So what an earlier run left is removed first; a folder holding files that
+// no run left may be a player's, and is refused rather than emptied.
+void StartAfresh(const std::filesystem::path& folder) {
+    const bool marked = Files::Exists(folder / kFolderMark);
+    std::vector<std::filesystem::path> left;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+        // The lock is this run's; a log alone is what the options left in a new folder.
+        const std::string name = entry.path().filename().string();
+        if (name != "lock" && (name != "game.log" || marked))
+            left.push_back(entry.path());
+    }
+    if (!marked && !left.empty())
+        throw Error(Format("the data folder {0} holds {1} and is not one that the benchmark played in: give it a new "
+                           "or empty folder",
+                           folder.string(), left.front().filename().string()));
+    for (const std::filesystem::path& path : left)
+        std::filesystem::remove_all(path);
+    if (!Files::WriteAtomic(folder / kFolderMark, "The benchmark empties this folder when it starts.\n"))
+        throw Error("cannot write to the data folder " + folder.string());
 }
 
 // The island is too small for the crowd, so the benchmark plays on a copy of the content whose camp has no coast.
@@ -459,6 +486,18 @@ void PlayForMonths(Session& session) {
     session.Wait(1);
 }
 
+// What the camp holds as it is measured.
+void ReportCrowd() {
+    size_t objects = 0;
+    size_t creatures = 0;
+    for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects())
+        if (object && SetUp::IsOnBoard(object)) {
+            ++objects;
+            creatures += object->IsAMonster() ? 1 : 0;
+        }
+    std::printf("the camp holds %zu objects, %zu of them creatures\n", objects, creatures);
+}
+
 void ReportHudEntries() {
     std::vector<std::string> shown;
     if (const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel())
@@ -607,6 +646,7 @@ int Measure(int argc, char** argv) {
     if (!options.Read(argc, argv, "tumlins-bench [options] [PICTURE.png]", ownOptions))
         return 0;
     options.Apply();
+    StartAfresh(Application::DataFolder());
     UseCampWithoutCoast();
     // TUMLINS_CHECK_KEPT_QUADS=1 paints each frame afresh as well and logs any quad kept wrongly.
     if (const char* check = std::getenv("TUMLINS_CHECK_KEPT_QUADS"); check && *check == '1')
@@ -635,6 +675,7 @@ int Measure(int argc, char** argv) {
     const CampCosts quarter = GrowAndMeasure(session, kObjects / 4, kCreatures / 4);
     const CampCosts full = GrowAndMeasure(session, kObjects * 3 / 4, kCreatures * 3 / 4);
     const double frame = Percentile(full.frames, 50);
+    ReportCrowd();
     ReportHudEntries();
     Report("frame: logic and draw list (ms)", frame, FrameFloor(full.quads), 3.5);
     Report("frame: 99th percentile and median (ms)", Percentile(full.frames, 99), frame, 4);
