@@ -16,6 +16,12 @@ namespace {
 
 constinit int g_worldsEnded = 0;
 
+// Made on first use, since the parts register from the start-up of their own files.
+std::vector<void (*)()>& WorldEndHooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+
 // After a hitch the game slows down instead of leaping ahead.
 constexpr float kLongestFrame = 0.1f;
 
@@ -112,6 +118,8 @@ void EndWorld() {
     Tweens::StopEverything();
     SceneGraph::KillAll(true);
     SceneGraph::EndFrame();
+    for (void (*forget)() : WorldEndHooks())
+        forget();
     NativeBridge::Install(nullptr);
     Preferences::Close();
     // A new world's clock starts again, unscaled, as a new start of the game's does.
@@ -121,6 +129,11 @@ void EndWorld() {
 
 int WorldsEnded() {
     return g_worldsEnded;
+}
+
+bool OnWorldEnd(void (*forget)()) {
+    WorldEndHooks().push_back(forget);
+    return true;
 }
 
 } // namespace Engine

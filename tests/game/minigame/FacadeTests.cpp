@@ -1,4 +1,5 @@
 #include "game/minigame/engine/EventManager.h"
+#include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
 #include "support/SaveFixture.h"
@@ -53,6 +54,30 @@ TEST_F(MiniGameFacade, TheDoubleEnergyModeIsWrittenWhenItChangesAndReadAtStart) 
     EXPECT_FALSE(VorivTwoSystem::DoubleEnergyType);
     EXPECT_TRUE(VorivTwoSystem::HasInitSuccess);
     EXPECT_FALSE(VorivTwoSystem::AudioEffectOn());
+}
+
+// A second start of the game in one process, for another player, reads that player's garden: nothing of the first
+// start's tables, reward queues or started state is left over once its world has ended.
+TEST_F(MiniGameFacade, ASecondStartInOneProcessKeepsNothingOfTheFirstPlayersGarden) {
+    OpenStore();
+    VorivTwoSystem::Init({}, {}, R"({"MMT_RewardBox_": "Box_"})",
+                         R"({"S": {"1": {"PrefabName": "Seed_1", "Level": 1, "Key - Chain": "Seed"}}})", R"({"S": {}})",
+                         {}, {}, {}, {});
+    VorivTwoSystem::RewardBox_AddItem("Garden", {"Seed_1", 2, ""}, false, nullptr);
+    std::string first;
+    ASSERT_TRUE(VorivTwoSystem::RewardBox_TryGetFirstItem("Garden", first));
+
+    Engine::EndWorld();
+    const Files::Path second = Application::DataFolder() / "second";
+    std::filesystem::create_directories(second);
+    Application::SetDataFolder(second);
+    sdk = StartSdk();
+    OpenStore();
+    EXPECT_FALSE(VorivTwoSystem::HasInitSuccess);
+    EXPECT_TRUE(VorivTwoSystem::GetLocalData().IsNull());
+    EXPECT_FALSE(MiniGame::VorivTwo::VorivItemConfig::Find("Seed_1"));
+    EXPECT_EQ(VorivTwoSystem::GetConfig_String("MMT_RewardBox_"), "MMT_RewardBox_");
+    EXPECT_FALSE(VorivTwoSystem::RewardBox_TryGetFirstItem("Garden", first)) << "the first player's " << first;
 }
 
 struct BoardListener : Tracked {

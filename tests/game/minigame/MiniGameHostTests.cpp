@@ -252,6 +252,22 @@ TEST_F(MiniGameEnergy, BonusesPassTheCapAndStopRegeneration) {
     EXPECT_TRUE(VorivTwoEnergy::trickEnergyDic.IsEmpty());
 }
 
+// The refill follows the timer of the world it started in: a second start of the game in one process, whose first
+// world's timer has ended, refills the garden's energy as the first start did.
+TEST_F(MiniGameEnergy, ASecondStartInOneProcessRefillsAsTheFirstDid) {
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        VorivTwoEnergy::Init();
+        VorivTwoEnergy::SpendEnergy(VorivTwoEnergy::Energy - 40, "default");
+        Elapse(VorivTwoEnergy::chargeEnergySeconds + 1);
+        Engine::Run(1.5f);
+        EXPECT_EQ(VorivTwoEnergy::Energy, 41);
+        Engine::EndWorld();
+        sdk = StartSdk();
+        OpenStore();
+    }
+}
+
 TEST_F(MiniGameEnergy, TheJsonFormRestoresTheStore) {
     VorivTwoEnergy::SpendEnergy(25, "default");
     const Json saved = VorivTwoEnergy::GetLocalData();

@@ -2,14 +2,18 @@
 
 #include "game/minigame/engine/AudioSystem.h"
 #include "game/minigame/engine/VorivController.h"
+#include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
 #include "game/minigame/engine/VorivKeys.h"
+#include "game/minigame/engine/VorivMapConfig.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
 #include "game/minigame/host/VorivTwoEnergy.h"
 
 namespace MiniGame::VorivTwo {
+
+AT_START_UP(Engine::OnWorldEnd(&VorivTwoSystem::ForgetTheWorld));
 
 void VorivTwoSystem::Init(Shared<AssetSystemCore> assetSystem, Shared<AudioClipSO> audioClipSO,
                           const std::string& vorivTwoConfigJson, const std::string& vorivItemJson,
@@ -109,6 +113,39 @@ void VorivTwoSystem::SetLocalData(const Json& data) {
         VorivTwoEnergy::SetLocalData(energy);
     if (const Json& discovery = data["discovery"]; !discovery.IsNull())
         VorivItemDiscoverySystem::SetLocalData(discovery);
+}
+
+void VorivTwoSystem::ForgetTheWorld() {
+    HasInitSuccess = false;
+    AssetSystem = nullptr;
+    ConfigJO.reset();
+    CurrentLevelCallBack = nullptr;
+    IsAudioEffectOn = nullptr;
+    IsTaskFinishVorivItem = nullptr;
+    GetCurrentTaskChainInfo = nullptr;
+    DoubleEnergyType = false;
+    AudioSystem::AudioClipSO = nullptr;
+    VorivItemConfig::TotalConfigDict.Clear();
+    VorivItemConfig::TotalCategoryObjects.Clear();
+    VorivItemConfig::ObjCodeDict.Clear();
+    VorivItemConfig::saveAllSpawn.Clear();
+    VorivItemChain::TotalChainsDict.Clear();
+    VorivTwoLootTable::Clear();
+    VorivItemDiscoverySystem::hasInit = false;
+    VorivItemDiscoverySystem::prefabDataDict.Clear();
+    VorivMapConfig::TotalDefinitionsDict.Clear();
+    VorivMapData::TotalMapDataDict.Clear();
+    VorivMapData::totalLevelNameDict.reset();
+    RewardBoxSystem::loadedDic.Clear();
+    RewardBoxSystem::rewardItemDic.Clear();
+    VorivItem::CurDraggingPos = {};
+    // The energy's per-second refill hangs on the ended world's timer: the next start subscribes it again.
+    VorivTwoEnergy::hasInit = false;
+    VorivTwoEnergy::HasAddNewPlayerEnergy = false;
+    VorivTwoEnergy::Energy = 0;
+    VorivTwoEnergy::EnergyStartCountDate = DateTimeOffset::MinValue();
+    VorivTwoEnergy::trickEnergyDic.Clear();
+    VorivTwoEnergy::earnEnergyDic.Clear();
 }
 
 } // namespace MiniGame::VorivTwo

@@ -117,6 +117,10 @@ public:
 
     // An empty or absent text keeps the map as it is; a broken one makes it empty.
     static void ParseConfig(const std::string& vorivTwoConfigJson);
+
+    // Back to not started, with the tables, boards, reward queues, discovery book and energy of the ended world
+    // forgotten, so that the next start of the game reads its own player's garden. Called as every world ends.
+    static void ForgetTheWorld();
 };
 
 } // namespace MiniGame::VorivTwo
