@@ -1,3 +1,4 @@
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/core/collections/UberDictionary.h"
 #include "game/core/data/ConfigRow.h"
 #include "game/core/data/ConvertExtensions.h"
@@ -186,7 +187,10 @@ TEST(ExcelTextDatabase, KeepsTheRowsBeforeAFault) {
     EXPECT_EQ(sheet.Rows[0].ToString(), "(1 of 3 filled)[A: ][B: ][C: x\r\ny]");
 }
 
-TEST(ExcelXMLDatabase, PlacesIndexedCellsAndSkipsEmptyRows) {
+namespace {
+
+// A book in a content folder of the test's own.
+void WriteWantedBook() {
     Assets::SetFolder(Application::DataFolder());
     Files::WriteAtomic(Assets::Folder() / "data/Book.xml", R"(<Workbook><Worksheet ss:Name="Other"/>
         <Worksheet ss:Name="Wanted"><Table>
@@ -194,9 +198,25 @@ TEST(ExcelXMLDatabase, PlacesIndexedCellsAndSkipsEmptyRows) {
         <Row/>
         <Row><Cell ss:Index="2"><Data>x</Data></Cell></Row>
         </Table></Worksheet></Workbook>)");
+}
+
+} // namespace
+
+TEST(ExcelXMLDatabase, PlacesIndexedCellsAndSkipsEmptyRows) {
+    WriteWantedBook();
     const ExcelXMLDatabase sheet("Book", "Wanted");
     ASSERT_EQ(sheet.Rows.size(), 1u);
     EXPECT_EQ(sheet.Rows[0].ToString(), "(1 of 2 filled)[A: ][B: x]");
+}
+
+// The names that a start of the game listed from its content folder end with its world: the next world finds the
+// assets of the folder it reads.
+TEST(ExcelXMLDatabase, ReadsTheFolderOfItsOwnWorldAfterAStartListedAnother) {
+    AssetLoaderService::Initialize(false);
+    ASSERT_FALSE(AssetLoaderService::IsDefined("Book"));
+    Engine::EndWorld();
+    WriteWantedBook();
+    EXPECT_EQ(ExcelXMLDatabase("Book", "Wanted").Rows.size(), 1u);
 }
 
 TEST(ScreenShotUtil, ClipsToTheScreenAndStaysInItsFolder) {

@@ -32,8 +32,15 @@ ResourceLocator ListContent() {
 }
 
 // The game's own comes first.
+// False until the content folder is listed for the present world.
+bool g_contentListed = false;
+
 std::vector<ResourceLocator>& KnownLocators() {
-    static std::vector<ResourceLocator> locators = {ListContent()};
+    static std::vector<ResourceLocator> locators(1);
+    if (!g_contentListed) {
+        g_contentListed = true;
+        locators.front() = ListContent();
+    }
     return locators;
 }
 
@@ -113,7 +120,12 @@ Routine CompleteNextFrame(LoadHandle handle, std::function<std::any()> work) {
 } // namespace
 
 void AssetCatalog::Initialize() {
-    KnownLocators().front() = ListContent();
+    g_contentListed = false;
+    KnownLocators();
+}
+
+void AssetCatalog::ForgetContent() {
+    g_contentListed = false;
 }
 
 const std::vector<ResourceLocator>& AssetCatalog::Locators() {

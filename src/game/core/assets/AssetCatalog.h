@@ -35,6 +35,8 @@ public:
 
     // Lists the content folder afresh.
     static void Initialize();
+    // Has the next use list the content folder afresh, as the folder may be another by then.
+    static void ForgetContent();
     static const std::vector<ResourceLocator>& Locators();
     // The result is the ResourceLocator, which replaces an earlier one from that address.
     static LoadHandle LoadCatalog(const std::string& url);

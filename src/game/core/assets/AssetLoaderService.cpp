@@ -3,6 +3,14 @@
 #include "game/core/assets/LoadHandle.h"
 #include "game/core/assets/SelfReleaseInstance.h"
 
+AT_START_UP(Engine::OnWorldEnd(&AssetLoaderService::ForgetTheWorld));
+
+void AssetLoaderService::ForgetTheWorld() {
+    addressableSimpleNameCache.reset();
+    addressableHandleCache.clear();
+    AssetCatalog::ForgetContent();
+}
+
 Promise<> AssetLoaderService::Initialize(bool isCollect) {
     isCollectSpriteAtlas = isCollect;
     // What an earlier game of the process read, perhaps from another content folder.

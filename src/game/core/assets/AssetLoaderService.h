@@ -11,6 +11,9 @@ public:
     // With `isCollect`, the sprites of the atlases get short names too, a frame later.
     static Promise<> Initialize(bool isCollect);
     static Routine InitSystem(bool isCollect);
+    // Forgets the names, the held loads and the listing of the world that ended: the next world may read another
+    // content folder, and what was held belongs to the scene that has gone.
+    static void ForgetTheWorld();
 
     static bool IsDefined(const std::string& assetName);
     // A template wins over any other asset of its name.
