@@ -118,8 +118,9 @@ void EndWorld() {
     Tweens::StopEverything();
     SceneGraph::KillAll(true);
     SceneGraph::EndFrame();
-    for (void (*forget)() : WorldEndHooks())
-        forget();
+    // A part that goes here may register another, for a manager it made as it went.
+    for (size_t hook = 0; hook < WorldEndHooks().size(); ++hook)
+        WorldEndHooks()[hook]();
     NativeBridge::Install(nullptr);
     Preferences::Close();
     // A new world's clock starts again, unscaled, as a new start of the game's does.

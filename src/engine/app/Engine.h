@@ -25,7 +25,8 @@ void EndWorld();
 // How many worlds have ended, which tells a manager whether it was made for the present one.
 int WorldsEnded();
 // Has `forget` called at the end of every world, once its scene has gone, for what a part keeps for one world outside
-// the scene (tables, caches, flags). Registered as the program starts; the calls go in the order of registration.
+// the scene (tables, caches, flags). Registered as the program starts, or as a manager of one world is first made; the
+// calls go in the order of registration.
 bool OnWorldEnd(void (*forget)());
 
 } // namespace Engine

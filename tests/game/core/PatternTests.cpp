@@ -16,6 +16,17 @@ struct EventCounter : Tracked {
     int total = 0;
 };
 
+// A plain manager that listens to an event which outlives every world, as the SDK's reports do.
+struct ReportHearer : SingletonClass<ReportHearer> {
+    ReportHearer() { Heard().Add(this, &ReportHearer::Hear); }
+    void Hear(int amount) { total += amount; }
+    static Event<int>& Heard() {
+        static Event<int> event;
+        return event;
+    }
+    int total = 0;
+};
+
 struct CachedThing : Component, IPoolCacheObject {
     void OnCacheInit() override {}
     void OnCacheReuse() override { ++uses; }
@@ -70,6 +81,19 @@ TEST(Singleton, IsMadeAgainAfterDisposeButNotAfterDestruction) {
     ASSERT_TRUE(TestHub::GetInstance());
     DestroyImmediate(TestHub::GetInstance()->Object());
     EXPECT_FALSE(TestHub::GetInstance());
+}
+
+// What a world's manager heard is not carried into the next world, where a report goes to the new manager alone.
+TEST(Singleton, APlainManagerGoesWithItsWorld) {
+    const Ref<ReportHearer> first = ReportHearer::Instance();
+    ReportHearer::Heard().Raise(1);
+    Engine::EndWorld();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(ReportHearer::Heard().IsEmpty());
+    ReportHearer::Heard().Raise(10);
+    EXPECT_EQ(ReportHearer::Instance()->total, 0);
+    ReportHearer::Heard().Raise(100);
+    EXPECT_EQ(ReportHearer::Instance()->total, 100);
 }
 
 TEST(EventManager, IsStrictOnRegistrationAndForgivingOnExecution) {

@@ -16,13 +16,18 @@ protected:
 };
 
 // The one object of a plain manager's class. It is made on first use, by a public constructor, and lasts as long as the
-// world it was made for: the first use after `Engine::EndWorld` makes a new one, as a new start of the game would.
+// world it was made for: it goes as that world ends, and the first use after `Engine::EndWorld` makes a new one, as a
+// new start of the game would.
 template <class T>
 T& WorldInstance() {
     // Made by its first use, so that the managers go at exit in the order that they came, as plain statics do.
-    static std::unique_ptr<T> instance = std::make_unique<T>();
+    static std::unique_ptr<T> instance = [] {
+        Engine::OnWorldEnd([] { instance.reset(); });
+        return std::make_unique<T>();
+    }();
+    // One made while its world was ending, by another manager going, is not the next world's either.
     static int world = Engine::WorldsEnded();
-    if (world != Engine::WorldsEnded()) [[unlikely]] {
+    if (!instance || world != Engine::WorldsEnded()) [[unlikely]] {
         world = Engine::WorldsEnded();
         instance.reset();
         instance = std::make_unique<T>();
