@@ -1,4 +1,5 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/panels/ModalDefinition_DailyPassConfirm_v2.h"
 #include "game/economy/purchase/Billing.h"
@@ -65,6 +66,17 @@ TEST_F(DailyPasses, ASecondCardAddsItsDays) {
     DailyPass::NewDailyPassPurchased(Card());
     EXPECT_EQ(DailyPass::Instance()->DaysLeftToCollect, 40);
     EXPECT_EQ(DailyPass::Instance()->TotalDaysStartedWith, 60);
+}
+
+// The pass and the shop's purchases are the camp's: a world that ends takes them along, and the next starts with none.
+TEST_F(DailyPasses, GoWithTheWorldTheyWereBoughtIn) {
+    DailyPass::NewDailyPassPurchased(Card());
+    ShopSaveManager::HardCoinPurchaseMade(Card());
+    ShopSaveManager::DidPurchaseStarterPack = true;
+    Engine::EndWorld();
+    EXPECT_EQ(DailyPass::Instance(), nullptr);
+    EXPECT_TRUE(ShopSaveManager::HardCoinPurchases.empty());
+    EXPECT_FALSE(ShopSaveManager::DidPurchaseStarterPack);
 }
 
 // A later pass bought from its confirmation closes that confirmation. The no-ads pass is bought without one of its

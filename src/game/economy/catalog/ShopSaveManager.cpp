@@ -66,6 +66,14 @@ void ShopSaveManager::InitFromSaveData(const Shared<SaveData_Shop>& data) {
     passes->InitPassNoAdsMonthly(data->m_dailyPass_v2_NoAds_Monthly);
 }
 
+void ShopSaveManager::ForgetCamp() {
+    SaveData_Shop blank;
+    VisitShopState(blank, [](auto& live, const auto& saved) { live = saved; });
+    DailyPass::Clear();
+}
+
+AT_START_UP(Engine::OnWorldEnd(&ShopSaveManager::ForgetCamp));
+
 bool ShopSaveManager::DidPlayerActivateUnlock(const std::string& saveId) {
     return !saveId.empty() && Lists::Contains(PlayerActivatedUnlocks, saveId);
 }

@@ -12,6 +12,9 @@ class ShopSaveManager {
 public:
     static Shared<SaveData_Shop> GetSaveDataObject();
     static void InitFromSaveData(const Shared<SaveData_Shop>& data);
+    // What the camp played in a world that ends had bought goes with it, its month card too: the next world starts
+    // with a new player's shop.
+    static void ForgetCamp();
 
     static bool DidPlayerActivateUnlock(const std::string& saveId);
     static void NewUnlockActivated(const std::string& saveId);
