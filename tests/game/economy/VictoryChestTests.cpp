@@ -115,6 +115,20 @@ TEST(VictoryChestAds, TheDailyLimitFollowsEachNewConfiguration) {
     }
 }
 
+// The plinth's claims are the camp's: the next world's camp is a new player's, whose first chest is due.
+TEST(DailyChests, AWorldThatEndsTakesItsCampsClaimsAlong) {
+    SaveData_PlayerData record;
+    record.timeOfLastDailyChest = DateTimeOffset::UtcNow().ToUnixTimeSeconds();
+    record.totalDailyChestsReceived = 7;
+    record.numOfTimesPlayerEnteredCamp = 3;
+    ZoDailyChestsManager::OnLoad(record, SaveData_PlayerData::Format);
+    ASSERT_GT(ZoDailyChestsManager::GetTimeUntilDailyChestUnlocked(), TimeSpan::FromHours(22));
+    Engine::EndWorld();
+    EXPECT_EQ(ZoDailyChestsManager::GetTotalChestsCollected(), 0);
+    EXPECT_FALSE(ZoDailyChestsManager::IsShowLight());
+    EXPECT_LT(ZoDailyChestsManager::GetTimeUntilDailyChestUnlocked(), TimeSpan());
+}
+
 TEST(DailyChests, TheCycleOfFortyNineChestsStartsOverAfterItsLast) {
     const std::vector<std::pair<int, std::string>> cases{{0, "Chest_Daily_1"},
                                                          {6, "Chest_Daily_7"},

@@ -31,6 +31,7 @@ void Component_OnTapBehavior::CustomCall_OnDailyChestPlinthTapped(Component_OnTa
     RewardDrop::Follow(chest);
 }
 
+AT_START_UP(Engine::OnWorldEnd(&ZoDailyChestsManager::ForgetCamp));
 AT_START_UP(Component_OnTapBehavior::RegisterTapFunction(
     "CustomCall_OnDailyChestPlinthTapped", &Component_OnTapBehavior::CustomCall_OnDailyChestPlinthTapped));
 
@@ -113,6 +114,12 @@ void ZoDailyChestsManager::OnSave(SaveData_PlayerData& playerData) {
     playerData.timeOfLastDailyChest = std::max<int64_t>(0, TimeOfLastDailyChest().ToUnixTimeSeconds());
     playerData.totalDailyChestsReceived = s_totalDailyFreeChestsReceived;
     playerData.numOfTimesPlayerEnteredCamp = s_numOfTimesPlayerEnteredCamp;
+}
+
+void ZoDailyChestsManager::ForgetCamp() {
+    s_timeOfLastDailyChest.reset();
+    s_totalDailyFreeChestsReceived = 0;
+    s_numOfTimesPlayerEnteredCamp = 0;
 }
 
 void ZoDailyChestsManager::OnLoad(const SaveData_PlayerData& playerData, int format) {

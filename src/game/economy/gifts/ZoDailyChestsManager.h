@@ -34,6 +34,8 @@ public:
     static void OnEnterFriendCamp();
     static void OnSave(SaveData_PlayerData& playerData);
     static void OnLoad(const SaveData_PlayerData& playerData, int format);
+    // The plinth of the camp played in a world that ends goes with it: the next world's starts as a new player's.
+    static void ForgetCamp();
 
 private:
     static DateTime TimeOfLastDailyChest();
