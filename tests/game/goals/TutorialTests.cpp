@@ -48,6 +48,17 @@ TEST(TutorialData, AStepThatCannotBeReadIsDroppedAndMissingKeysReadZero) {
     EXPECT_EQ(copy->GetDataByIndex(1).As<UI_TutorDelayTime>()->DelayTime_, 2.5f);
 }
 
+// The tips read and those waiting for their turn are the camp's: the next world's camp has read none and waits for
+// none.
+TEST(TutorialData, TheTipsReadAndWaitingGoWithTheirWorld) {
+    TomeTip::TipsShownBefore = {"Tip_DailyTask"};
+    const auto waiting = MakeShared<int>();
+    TomeTip::AddWaitShowQueue("Tip_FreshMan", [waiting] {});
+    Engine::EndWorld();
+    EXPECT_THAT(TomeTip::TipsShownBefore, testing::IsEmpty());
+    EXPECT_EQ(waiting.Pointer().use_count(), 1) << "the waiting tip's call is still held";
+}
+
 TEST_F(GameTest, EveryTutorialAndEveryTipThatTheGameNamesExists) {
     for (const TutorStep name : EnumValues<TutorStep>()) {
         const auto tutorial = UI_TutorManager::Instance()->UI_TutorData_->GetTutorAtomData(EnumName(name));

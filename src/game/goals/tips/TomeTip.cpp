@@ -117,6 +117,16 @@ void TomeTip::AddPage(const ConfigRow& row) {
         page.ArrowID = Globals::GetEnumValue<HelpArrowTypeID>(row.GetString("Arrow ID"));
 }
 
+AT_START_UP(Engine::OnWorldEnd(&TomeTip::ForgetReadAndWaiting));
+
+void TomeTip::ForgetReadAndWaiting() {
+    TipsShownBefore.clear();
+    for (const auto& [id, tip] : Tips)
+        tip->ClearProgress();
+    waitQueue.clear();
+    waitQueueAction.clear();
+}
+
 void TomeTip::LoadTips(int& loadState, float& scriptLoadPercent) {
     loadState = 1;
     scriptLoadPercent = 1;

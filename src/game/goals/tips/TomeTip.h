@@ -57,6 +57,8 @@ public:
     static void InitFromSaveData(const Shared<SaveData_Tutorial>& data);
     static Shared<SaveData_Tutorial> GetSaveDataObject();
     static void ResetAllProgress();
+    // The tips read and waiting in a world that ends go with it, as the next world reads its own camp's.
+    static void ForgetReadAndWaiting();
 
     static Shared<TomeTip> GetTip(GameTipTypeID id);
     static Shared<TomeTip> GetTip(const std::string& tipId);
