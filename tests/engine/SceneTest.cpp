@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -196,6 +197,14 @@ TEST(Scene, ALoadKeepsSurvivorsAndCanBeHeld) {
     EXPECT_THAT(TakeCalls(),
                 ElementsAre("old destroy", "built", "new create", "new enable", "new start", "new update"));
     EXPECT_TRUE(Scenes::Find("kept"));
+}
+
+// What a world's threads logged has reached its own listeners by its end.
+TEST(Scene, AnEndedWorldHasHeardWhatItsThreadsLogged) {
+    RecordErrors();
+    std::thread([] { Log::Error("written behind"); }).join();
+    Engine::EndWorld();
+    EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr("written behind")));
 }
 
 TEST(Scene, ReparentingKeepsTheWorldPose) {

@@ -121,6 +121,9 @@ void EndWorld() {
     // A part that goes here may register another, for a manager it made as it went.
     for (size_t hook = 0; hook < WorldEndHooks().size(); ++hook)
         WorldEndHooks()[hook]();
+    // What the world's threads logged up to its end reaches the listeners that it had, such as the driver's list of
+    // errors, rather than those of the next world or none.
+    Log::DeliverWaiting();
     NativeBridge::Install(nullptr);
     Preferences::Close();
     // A new world's clock starts again, unscaled, as a new start of the game's does.
