@@ -199,12 +199,26 @@ TEST(Scene, ALoadKeepsSurvivorsAndCanBeHeld) {
     EXPECT_TRUE(Scenes::Find("kept"));
 }
 
-// What a world's threads logged has reached its own listeners by its end.
+// A world hands nothing on to the next: what its threads logged has reached its own listeners by its end, and what
+// was posted to it from the native side is not delivered in the next.
 TEST(Scene, AnEndedWorldHasHeardWhatItsThreadsLogged) {
     RecordErrors();
     std::thread([] { Log::Error("written behind"); }).join();
     Engine::EndWorld();
     EXPECT_THAT(TakeCalls(), ElementsAre(HasSubstr("written behind")));
+}
+
+TEST(Scene, ACallbackPostedToAnEndedWorldIsNotDeliveredInTheNext) {
+    NativeBridge::Post("onLate", "ended");
+    Engine::EndWorld();
+    Tracked listener;
+    std::vector<std::string> heard;
+    NativeBridge::Received().Add(&listener, [&](const std::string& callback, const std::string& text) {
+        heard.push_back(callback + ' ' + text);
+    });
+    NativeBridge::Post("onNext", "new");
+    Engine::Step();
+    EXPECT_THAT(heard, ElementsAre("onNext new"));
 }
 
 TEST(Scene, ReparentingKeepsTheWorldPose) {

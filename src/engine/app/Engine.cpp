@@ -125,6 +125,7 @@ void EndWorld() {
     // errors, rather than those of the next world or none.
     Log::DeliverWaiting();
     NativeBridge::Install(nullptr);
+    NativeBridge::DropPosted();
     Preferences::Close();
     // A new world's clock starts again, unscaled, as a new start of the game's does.
     g_frameClock = {};

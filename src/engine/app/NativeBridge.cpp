@@ -30,3 +30,7 @@ void NativeBridge::Pump() {
     for (const auto& [callback, text] : std::exchange(g_postedCallbacks, {}))
         Received().Raise(callback, text);
 }
+
+void NativeBridge::DropPosted() {
+    g_postedCallbacks.clear();
+}

@@ -28,4 +28,6 @@ public:
     static Event<const std::string&, const std::string&>& Received();
     // For the frame loop.
     static void Pump();
+    // Forgets the callbacks still queued: they were posted to a world that has ended.
+    static void DropPosted();
 };
