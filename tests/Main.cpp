@@ -1,3 +1,4 @@
+#include "base/Digest.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/LeakCheck.h"
 #include "game/core/time/TimerSystem.h"
@@ -25,6 +26,9 @@ private:
         WallClock::SetSource({});
         WallClock::SetZoneOffset(m_zoneOffset);
         Random::Seed(1);
+        // A game played in the test before seeds the ids that its backend draws, and two devices of this test would
+        // draw the same.
+        Digest::SeedRandomBytes(std::nullopt);
         m_sinksBefore = Log::AddSink({});
         Log::RemoveSink(m_sinksBefore);
         TimerSystem::ResetForTests();

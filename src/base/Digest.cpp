@@ -312,7 +312,7 @@ std::string RandomBytes(size_t count) {
     return bytes;
 }
 
-void SeedRandomBytes(uint64_t seed) {
+void SeedRandomBytes(std::optional<uint64_t> seed) {
     SeededBytes& seeded = Seeded();
     std::lock_guard lock(seeded.guard);
     seeded.state = seed;

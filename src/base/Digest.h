@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,9 @@ std::string AesCbc(std::string_view key, std::string_view iv, std::string_view b
 // From the system, or from `SeedRandomBytes`'s seed once that is given.
 std::string RandomBytes(size_t count);
 // Makes every random byte after it, and so every identifier, follow from the seed, so that a run that draws ids for a
-// new install can be played again alike. Never called in the game itself, whose ids must be unique among players.
-void SeedRandomBytes(uint64_t seed);
+// new install can be played again alike; no seed gives the system's bytes again. Never called in the game itself,
+// whose ids must be unique among players.
+void SeedRandomBytes(std::optional<uint64_t> seed);
 // A random identifier in the form "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx".
 std::string NewGuid();
 
