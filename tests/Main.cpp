@@ -1,5 +1,6 @@
 #include "base/Digest.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Terms.h"
 #include "engine/host/LeakCheck.h"
 #include "game/core/time/TimerSystem.h"
 
@@ -15,7 +16,10 @@ namespace {
 class ProcessStateReset : public testing::EmptyTestEventListener {
 public:
     ProcessStateReset()
-        : m_root(Application::DataFolder()), m_content(Assets::Folder()), m_zoneOffset(WallClock::ZoneOffset()) {}
+        : m_root(Application::DataFolder()),
+          m_content(Assets::Folder()),
+          m_zoneOffset(WallClock::ZoneOffset()),
+          m_terms(Terms::Resolver()) {}
 
 private:
     void OnTestStart(const testing::TestInfo&) override {
@@ -29,6 +33,8 @@ private:
         // A game played in the test before seeds the ids that its backend draws, and two devices of this test would
         // draw the same.
         Digest::SeedRandomBytes(std::nullopt);
+        // A test of labels takes the game's terms away to see their keys.
+        Terms::SetResolver(m_terms);
         m_sinksBefore = Log::AddSink({});
         Log::RemoveSink(m_sinksBefore);
         TimerSystem::ResetForTests();
@@ -46,6 +52,8 @@ private:
     Files::Path m_content;
     // The device's own, as the run found it.
     TimeSpan m_zoneOffset;
+    // As start-up set it.
+    std::function<std::string(const std::string&)> m_terms;
     int m_started = 0;
     int m_sinksBefore = 0;
 };

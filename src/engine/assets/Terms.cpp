@@ -10,6 +10,10 @@ void SetResolver(std::function<std::string(const std::string& key)> resolver) {
     Invalidate();
 }
 
+const std::function<std::string(const std::string& key)>& Resolver() {
+    return g_resolver;
+}
+
 std::string Resolve(const std::string& key) {
     return g_resolver ? g_resolver(key) : key;
 }

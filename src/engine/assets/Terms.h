@@ -7,6 +7,8 @@
 namespace Terms {
 
 void SetResolver(std::function<std::string(const std::string& key)> resolver);
+// The resolver in use, empty while there is none.
+const std::function<std::string(const std::string& key)>& Resolver();
 // The key itself while there is no resolver.
 std::string Resolve(const std::string& key);
 
