@@ -19,6 +19,7 @@ public:
         : m_root(Application::DataFolder()),
           m_content(Assets::Folder()),
           m_zoneOffset(WallClock::ZoneOffset()),
+          m_locale(Application::SystemLocale()),
           m_terms(Terms::Resolver()) {}
 
 private:
@@ -29,6 +30,7 @@ private:
         Assets::SetFolder(m_content);
         WallClock::SetSource({});
         WallClock::SetZoneOffset(m_zoneOffset);
+        Application::SetSystemLocale(m_locale);
         Random::Seed(1);
         // A game played in the test before seeds the ids that its backend draws, and two devices of this test would
         // draw the same.
@@ -50,8 +52,9 @@ private:
 
     Files::Path m_root;
     Files::Path m_content;
-    // The device's own, as the run found it.
+    // The device's own, as the run found them.
     TimeSpan m_zoneOffset;
+    std::string m_locale;
     // As start-up set it.
     std::function<std::string(const std::string&)> m_terms;
     int m_started = 0;
