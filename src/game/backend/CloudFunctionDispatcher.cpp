@@ -53,7 +53,10 @@ void CloudFunctionDispatcher::OnRegistCloudFunction() {
     Route("date", OnServerTime);
     for (void (*routes)() : FeatureRoutes())
         routes();
+    // Once however many games the process starts, so that each reply is handled once.
+    ZentaSdkListener::OnCloudFunctionFailed.Remove(&OnFunctionFailed);
     ZentaSdkListener::OnCloudFunctionFailed.Add(&OnFunctionFailed);
+    ZentaSdkListener::OnCloudFunctionResult.Remove(&OnCloudFunctionResult);
     ZentaSdkListener::OnCloudFunctionResult.Add(&OnCloudFunctionResult);
 }
 

@@ -8,6 +8,7 @@
 #include "game/backend/documents/FirestoreKV.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/social/mail/MailDocuments.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/FakeSdkRoad.h"
@@ -104,6 +105,17 @@ TEST_F(Backend, RepliesAreRoutedByNameAndBadOnesDropped) {
         CloudFunctionDispatcher::OnCloudFunctionResult(reply);
     EXPECT_THAT(replies, ElementsAre("{\"a\":\"|\"}"));
     EXPECT_THAT(errors, testing::HasSubstr("[OnCloudFunctionResult] parse error!"));
+}
+
+// Each start of a game in the process registers the routes again, and a reply or a failure still reaches its handler
+// once.
+TEST_F(Backend, ARouteHearsEachReplyOnceHoweverOftenTheRoutesAreRegistered) {
+    CloudFunctionDispatcher::OnRegistCloudFunction();
+    CloudFunctionDispatcher::OnRegistCloudFunction();
+    CloudFunctionDispatcher::Route("f", Note(""), true);
+    ZentaSdkListener::Instance()->onCloudFunctionResult(R"(f|{"a":1})");
+    ZentaSdkListener::Instance()->onCloudFunctionFailed(R"(f|{"error":"offline"})");
+    EXPECT_THAT(replies, ElementsAre(R"({"a":1})", R"({"error":"offline"})"));
 }
 
 TEST_F(Backend, RemoteValuesFollowANewConfiguration) {
