@@ -346,6 +346,29 @@ TEST(Terms, HowLongAgoSaysOneOfAUnitInItsOwnWords) {
     EXPECT_EQ(UIGlobal::GetDateTimeOffsetStringAgo(now - cases[1].ago), "2 days ago");
 }
 
+// A language chosen is remembered by the saves, and the next start of the game on them takes it up; a start on other
+// saves speaks the device's language, whatever the world before it spoke.
+TEST(Terms, ANewWorldSpeaksTheLanguageThatItsOwnSavesRemember) {
+    const Files::Path chosenIn = Application::DataFolder();
+    Application::SetSystemLocale("en_US");
+    const struct {
+        const char* what;
+        Files::Path folder;
+        const char* okay;
+    } cases[] = {
+        {"a restart on the same saves", chosenIn, "OK"},
+        {"a start on other saves", chosenIn / "other", "Okay"},
+    };
+    for (const auto& [what, folder, okay] : cases) {
+        LanguageManager::SetCurrentLangaugeCode("de");
+        Engine::EndWorld();
+        std::filesystem::create_directories(folder);
+        Application::SetDataFolder(folder);
+        EXPECT_EQ(ScriptLocalization::Get("Script/Button_Okay"), okay) << what;
+        Application::SetDataFolder(chosenIn);
+    }
+}
+
 TEST(Terms, AMissingTermGivesItsKeyAndIsReportedOnceAndAnEmptyKeyGivesNothing) {
     std::vector<std::string> errors;
     const int sink = Log::AddSink([&](Log::Severity severity, const std::string& message) {

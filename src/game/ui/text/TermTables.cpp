@@ -1,6 +1,7 @@
 #include "game/ui/text/TermTables.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/Engine.h"
 
 namespace {
 
@@ -56,8 +57,11 @@ std::string TermTables::RememberedLanguage() {
 }
 
 const std::string& TermTables::CurrentCode() const {
-    if (!m_currentCode)
+    if (!m_currentCode || m_codeWorld != Engine::WorldsEnded()) {
         m_currentCode = StartingCode();
+        m_codeWorld = Engine::WorldsEnded();
+        Terms::Invalidate();
+    }
     return *m_currentCode;
 }
 
@@ -73,6 +77,7 @@ std::string TermTables::StartingCode() {
 
 void TermTables::SetLanguage(const Language& language, bool remember) {
     m_currentCode = language.code;
+    m_codeWorld = Engine::WorldsEnded();
     if (remember)
         Preferences::SetString(kLanguagePreference, language.name);
     Terms::Invalidate();

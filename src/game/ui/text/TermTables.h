@@ -29,5 +29,7 @@ private:
     static std::string StartingCode();
 
     mutable std::optional<std::string> m_currentCode;
+    // The world whose language that is: each world starts from the language that its own saves remember.
+    mutable int m_codeWorld = 0;
     std::map<std::string, Table> m_tables;
 };
