@@ -394,6 +394,11 @@ TEST(Terms, AMissingTermGivesItsKeyAndIsReportedOnceAndAnEmptyKeyGivesNothing) {
         if (reported && !errors.empty())
             EXPECT_THAT(errors.front(), testing::EndsWith(key));
     }
+    // The next start of the game in the process tells its own listeners again.
+    Engine::EndWorld();
+    errors.clear();
+    ScriptLocalization::Get("Script/Nothing Like It");
+    EXPECT_EQ(errors.size(), 1u);
     Log::RemoveSink(sink);
 
     EXPECT_EQ(ScriptLocalization::Script::Time_Limit(), "Time limit:");

@@ -1,5 +1,6 @@
 #include "game/ui/text/ScriptLocalization.h"
 
+#include "engine/app/Engine.h"
 #include "game/ui/text/TermTables.h"
 
 AT_START_UP((Terms::SetResolver(&ScriptLocalization::Get), true));
@@ -16,7 +17,11 @@ std::optional<std::string> TranslateNow(const std::string& term) {
 std::string ScriptLocalization::Get(const std::string& term) {
     if (const auto text = TranslateNow(term))
         return *text;
+    // Once in each world, so that each start of the game in a process tells its own listeners.
     static std::set<std::string> reported;
+    static int reportedInWorld = 0;
+    if (std::exchange(reportedInWorld, Engine::WorldsEnded()) != Engine::WorldsEnded())
+        reported.clear();
     if (reported.insert(term).second)
         Log::Error("Missing term: " + term);
     return term;
