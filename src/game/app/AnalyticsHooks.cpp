@@ -58,3 +58,7 @@ void AnalyticsHooks::Install() {
         return level ? level->LevelIndex : 0;
     };
 }
+
+void AnalyticsHooks::Withdraw() {
+    ZoAnalyticsHelper::SetFigures(nullptr);
+}

@@ -177,6 +177,11 @@ void Game::OnApplicationPause(bool paused) {
     ZoSaveLoad::WaitForDisk();
 }
 
+void Game::OnDestroy() {
+    // The live figures read this game's managers and objects, which go with its world.
+    AnalyticsHooks::Withdraw();
+}
+
 void Game::OnApplicationQuit() {
     // A window closed, or a stop, ends the game without a pause: the club's totals that wait for their minute are
     // sent here as a pause sends them, or the club would see them only once the player earned more.

@@ -36,6 +36,7 @@ public:
     void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
     bool HasFailed() const { return !IsEnabled(); }
     bool IsSceneLoadPending() const override { return _isWaitingForFlushToLoadScene || _isLoadingLevel; }

@@ -20,6 +20,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -226,6 +227,25 @@ TEST(StartUp, ASecondGameInTheProcessLoadsAndStartsAsTheFirstDid) {
     session.Settle();
     EXPECT_EQ(WhatTheStartLoaded(), first);
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+// The analytics that are sent after a game's world has ended, as by the services of a test or of a start that follows,
+// read nothing of that game: its managers and objects went with it.
+TEST(StartUp, AnalyticsAfterAGameHasEndedReadNothingOfIt) {
+    {
+        LaunchOptions options;
+        options.Apply();
+        Session session(options, 1, std::nullopt);
+        session.Settle();
+    }
+    Engine::EndWorld();
+    std::string errors;
+    Log::AddSink([&](Log::Severity severity, const std::string& message) {
+        if (severity == Log::Severity::Error)
+            errors += message + '\n';
+    });
+    ZoAnalyticsHelper::Level_Start(1, "L1");
+    EXPECT_EQ(errors, "");
 }
 
 // While the loader shows, the start-up code writes its diagnostics lines through the start-up logging service, which
