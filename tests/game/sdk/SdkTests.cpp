@@ -121,9 +121,12 @@ TEST(SdkBridge, AFailureOfWritesSentTogetherEndsTheirGathering) {
 
 TEST(SdkListener, FoldsBothGenerationsOfAdCallbacksIntoOneEvent) {
     std::string heard;
-    ZentaSdkListener::OnAdEvent.Add([&](AdEventType type, int rewardId, const std::string& placement, int kind) {
-        heard = Format("{0} {1} {2} {3}", type, rewardId, placement, kind);
-    });
+    // The listener's events outlive the test: what they call goes with what it writes to.
+    Tracked listening;
+    ZentaSdkListener::OnAdEvent.Add(&listening,
+                                    [&](AdEventType type, int rewardId, const std::string& placement, int kind) {
+                                        heard = Format("{0} {1} {2} {3}", type, rewardId, placement, kind);
+                                    });
     const std::array<const char*, 3> cases[] = {
         {"onReceiveReward", "0|12|p", "RewardAdShowFinished 12 p 2"},
         {"onReceiveReward", "", "RewardAdShowFailed -1 Default 2"},
@@ -147,9 +150,10 @@ TEST(SdkListener, HoldsEarlyPaymentsUntilSomeoneListens) {
     listener->onPaymentSuccess("1");
     listener->CompletedLoadPayData();
     std::vector<int> paid;
-    ZentaSdkListener::OnPaymentEvent.Add([&](PaymentResult, int id) { paid.push_back(id); });
+    Tracked listening;
+    ZentaSdkListener::OnPaymentEvent.Add(&listening, [&](PaymentResult, int id) { paid.push_back(id); });
     ZentaSdkListener::OnPaymentWithPayloadEvent.Add(
-        [&](PaymentResult, int id, const std::string&) { paid.push_back(id); });
+        &listening, [&](PaymentResult, int id, const std::string&) { paid.push_back(id); });
     listener->CompletedLoadPayData();
     listener->CompletedLoadPayData();
     EXPECT_THAT(paid, ElementsAre(1, 2));
@@ -158,8 +162,9 @@ TEST(SdkListener, HoldsEarlyPaymentsUntilSomeoneListens) {
 TEST(SdkListener, AFailedSavedGameIsNeverTakenForData) {
     const auto sdk = StartSdk();
     std::string written;
-    ZentaSdkListener::OnSavedGameRead.Add([](const std::string&) { FAIL(); });
-    ZentaSdkListener::OnSaveGameSuccess.Add([&](const std::string& result) { written = result; });
+    Tracked listening;
+    ZentaSdkListener::OnSavedGameRead.Add(&listening, [](const std::string&) { FAIL(); });
+    ZentaSdkListener::OnSaveGameSuccess.Add(&listening, [&](const std::string& result) { written = result; });
     sdk->Steer({"offline"});
     ZentaSdk::Instance()->WriteSavedGame("name", "{}");
     Engine::StepFrames(2);
