@@ -34,6 +34,8 @@ Shared<SaveData_OwnedMonsters> OwnedCreatureRecords() {
 
 } // namespace
 
+AT_START_UP(Engine::OnWorldEnd([] { Level_Home::server_homeTumlinsPower = 0; }));
+
 void LevelDocumentHooks::Set(const LevelDocumentHooks& hooks) {
     s_levelHooks = hooks;
 }

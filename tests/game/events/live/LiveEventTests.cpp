@@ -1,3 +1,4 @@
+#include "game/backend/documents/LevelDocuments.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/Event_Active.h"
@@ -146,6 +147,17 @@ TEST(NewbieEvents, TheSleepingEventShowsFromElevenToTwentyFivePower) {
         ZoEventManager::LevelHomeTumlinsPower = power;
         EXPECT_EQ(ZoEventManager::CanFreshmanEventsShowIcon(), shows) << power;
     }
+}
+
+// The cloud's word on a camp's power is that camp's: the next world's new camp has none until it grows its own, so that
+// its newbie events open at their own time.
+TEST(NewbieEvents, TheCloudsPowerOfACampGoesWithItsWorld) {
+    Level_Home::server_homeTumlinsPower = 100;
+    ZoEventManager::StartNewGame();
+    ASSERT_EQ(ZoEventManager::GetHomeTumlinsPowerByServerData(), 100);
+    Engine::EndWorld();
+    ZoEventManager::StartNewGame();
+    EXPECT_EQ(ZoEventManager::GetHomeTumlinsPowerByServerData(), 0);
 }
 
 TEST(EventGacha, AWeightedDrawTakesTheFirstEntryThatReachesIt) {
