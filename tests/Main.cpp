@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Terms.h"
 #include "engine/host/LeakCheck.h"
+#include "engine/internal/TemplateBook.h"
 #include "game/core/time/TimerSystem.h"
 
 #include <cstdlib>
@@ -45,6 +46,8 @@ private:
 
     void OnTestEnd(const testing::TestInfo&) override {
         Engine::EndWorld();
+        // A template that a test registered, or registered over one of the game's, would stand in the next tests.
+        Templates::Internal::RestoreRegistered();
         // A log's listener that a test added and left would hear the next tests, after what it wrote to has gone.
         for (int sink = m_sinksBefore, last = Log::AddSink({}); sink <= last; ++sink)
             Log::RemoveSink(sink);
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
     // TUMLINS_CONTENT runs the tests on another content folder, such as one with a planted mistake.
     if (const char* content = std::getenv("TUMLINS_CONTENT"); content && *content)
         Assets::SetFolder(content);
+    Templates::Internal::KeepRegistered();
     testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     const int status = RUN_ALL_TESTS();
     CheckForLeaks();

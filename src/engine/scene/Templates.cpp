@@ -4,6 +4,7 @@
 #include "engine/animation/ClipAnimator.h"
 #include "engine/assets/Assets.h"
 #include "engine/internal/JsonValues.h"
+#include "engine/internal/TemplateBook.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -28,6 +29,17 @@ struct TemplateBook {
 TemplateBook& Catalogue() {
     static TemplateBook book;
     return book;
+}
+
+// The program's own book, as `KeepRegistered` found it, and whether anything was registered since.
+struct KeptBook {
+    std::optional<TemplateBook> book;
+    bool changed = false;
+};
+
+KeptBook& Kept() {
+    static KeptBook kept;
+    return kept;
 }
 
 const std::unordered_map<std::string, Json>& TemplateFiles() {
@@ -93,6 +105,7 @@ Templates::Builder FindBuilder(const std::string& key) {
 namespace Templates {
 
 bool Register(const std::string& key, Builder builder) {
+    Kept().changed = true;
     if (Catalogue().builders.insert_or_assign(Text::ToLower(key), std::move(builder)).second)
         Catalogue().keys.push_back(key);
     else
@@ -101,11 +114,13 @@ bool Register(const std::string& key, Builder builder) {
 }
 
 bool AddSource(Source source) {
+    Kept().changed = true;
     Catalogue().sources.push_back(std::move(source));
     return true;
 }
 
 bool RegisterComponent(const std::string& name, Ref<Component> (*add)(SceneObject&)) {
+    Kept().changed = true;
     Catalogue().components[name] = add;
     return true;
 }
@@ -152,3 +167,18 @@ Ref<Component> AddComponent(Ref<SceneObject> object, const std::string& classNam
 }
 
 } // namespace Templates
+
+namespace Templates::Internal {
+
+void KeepRegistered() {
+    Kept() = {Catalogue(), false};
+}
+
+void RestoreRegistered() {
+    if (!Kept().book || !Kept().changed)
+        return;
+    Catalogue() = *Kept().book;
+    Kept().changed = false;
+}
+
+} // namespace Templates::Internal
