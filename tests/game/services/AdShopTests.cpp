@@ -134,6 +134,25 @@ TEST_F(AdShop, TheCoolDownIsRemoteAboveOne) {
     }
 }
 
+// The shop's tasks are drawn in each start of the game: a second start in one process, whose first start drew its own,
+// draws them again as the panel opens, where it would show that there are no videos to watch.
+TEST(AdShopStarts, ASecondStartInOneProcessDrawsItsOwnTasks) {
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        LaunchOptions options;
+        options.dataFolder = Application::DataFolder() / ToText(start);
+        std::filesystem::create_directories(options.dataFolder);
+        options.Apply();
+        Session session(options, 1, std::nullopt);
+        session.Settle();
+        ADShopSystem::RefreshData();
+        const Ref<ADShopSystem> shop = ADShopSystem::Instance();
+        ASSERT_TRUE(shop->adShopTaskDict);
+        EXPECT_EQ(shop->adShopTaskDict->Count(), ADShopSystem::kTasksPerDay);
+        Engine::EndWorld();
+    }
+}
+
 using NoticeBar = AdShop;
 
 TEST_F(NoticeBar, EachSourcePaysOnceAndTheOfferIsForgotten) {

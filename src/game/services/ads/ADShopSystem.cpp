@@ -10,6 +10,9 @@
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/helpers/UIGlobal.h"
 
+// The tasks are drawn into the world's own shop: the next world's is drawn again on its first refresh.
+AT_START_UP(Engine::OnWorldEnd([] { ADShopSystem::isInitData = false; }));
+
 OrderedMap<std::string, Shared<ADShop_Task>> ADShop_Task::ParseTable(const Json& value) {
     OrderedMap<std::string, Shared<ADShop_Task>> tasks;
     if (!value.IsObject())
