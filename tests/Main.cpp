@@ -45,6 +45,9 @@ private:
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        // What another thread logged waits for the main thread to log: it belongs to this test, not to the next one's
+        // listeners, which would take it for their own error.
+        Log::DeliverWaiting();
         Engine::EndWorld();
         // A template that a test registered, or registered over one of the game's, would stand in the next tests.
         Templates::Internal::RestoreRegistered();
