@@ -221,6 +221,18 @@ TEST(Scene, ACallbackPostedToAnEndedWorldIsNotDeliveredInTheNext) {
     EXPECT_THAT(heard, ElementsAre("onNext new"));
 }
 
+// Nor is a scene that it asked for, held back or not, built in the next world's first frames.
+TEST(Scene, ALoadThatAnEndedWorldAskedForIsNotBuiltInTheNext) {
+    Scenes::Register("asked", [] { MakeProbe("built"); });
+    for (const bool held : {false, true}) {
+        Scenes::LoadAsync("asked")->allowActivation = !held;
+        Engine::EndWorld();
+        Engine::StepFrames(2);
+        EXPECT_EQ(Scenes::ObjectCount(), 0) << held;
+        EXPECT_EQ(Scenes::ActiveName(), "") << held;
+    }
+}
+
 TEST(Scene, ReparentingKeepsTheWorldPose) {
     const Ref<SceneObject> parent = SceneObject::Create("parent");
     parent->SetLocalPosition({10, 0, -1});

@@ -118,6 +118,8 @@ void EndWorld() {
     Tweens::StopEverything();
     SceneGraph::KillAll(true);
     SceneGraph::EndFrame();
+    // A load that the world asked for would otherwise build its scene in the next world's first frame.
+    ForgetScenesShown();
     // A part that goes here may register another, for a manager it made as it went.
     for (size_t hook = 0; hook < WorldEndHooks().size(); ++hook)
         WorldEndHooks()[hook]();

@@ -18,3 +18,5 @@ inline constinit FrameClock g_frameClock;
 
 // Swaps in the scene that was asked for, if any.
 void FinishSceneLoad();
+// Forgets the scene that was shown and one asked for and not yet swapped in, as their world ends.
+void ForgetScenesShown();

@@ -58,6 +58,13 @@ void FinishSceneLoad() {
     Scenes::Loaded().Raise(name);
 }
 
+void ForgetScenesShown() {
+    SceneBook& book = Book();
+    book.load = nullptr;
+    book.wanted.clear();
+    book.active.clear();
+}
+
 namespace Scenes {
 
 void Register(const std::string& name, std::function<void()> build) {
