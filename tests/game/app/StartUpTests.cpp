@@ -29,6 +29,7 @@
 #include "game/world/loot/LootListDefinition.h"
 #include "game/world/loot/LootTable.h"
 #include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/TapArrowBehindLessons.h"
 #include "support/GameFixture.h"
 
 #include <fstream>
@@ -246,6 +247,17 @@ TEST(StartUp, AnalyticsAfterAGameHasEndedReadNothingOfIt) {
     });
     ZoAnalyticsHelper::Level_Start(1, "L1");
     EXPECT_EQ(errors, "");
+}
+
+// Nor do the frames of a world after a game, which holds none of its objects, make any of them again.
+class EndedGame : public GameTest {};
+
+TEST_F(EndedGame, ItsArrowsMakeNothingInTheFramesOfTheNextWorld) {
+    Play("skip-tutorial\n enter Level_Event_Moon\n settle");
+    ASSERT_FALSE(Scenes::FindComponents<TapArrowBehindLessons>().empty());
+    Engine::EndWorld();
+    Engine::StepFrames(2);
+    EXPECT_EQ(Scenes::ObjectCount(), 0);
 }
 
 // While the loader shows, the start-up code writes its diagnostics lines through the start-up logging service, which

@@ -1,5 +1,6 @@
 #include "game/world/objects/TapArrowBehindLessons.h"
 
+#include "engine/app/Engine.h"
 #include "game/world/objects/EarlyGame.h"
 
 namespace {
@@ -18,6 +19,8 @@ Running& Arrows() {
 }
 
 } // namespace
+
+AT_START_UP(Engine::OnWorldEnd(&TapArrowBehindLessons::StopListening));
 
 void TapArrowBehindLessons::OnEnable() {
     Running& running = Arrows();
@@ -76,4 +79,11 @@ bool TapArrowBehindLessons::ALessonPoints() {
         return points;
     points = EarlyGame::ALessonPoints();
     return points;
+}
+
+void TapArrowBehindLessons::StopListening() {
+    Running& running = Arrows();
+    if (std::exchange(running.listening, false))
+        Application::Updated().Remove(&TapArrowBehindLessons::RefreshAll);
+    running.shown.reset();
 }

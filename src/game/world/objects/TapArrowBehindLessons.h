@@ -21,6 +21,8 @@ public:
     static bool HeldBack();
     // Whether the level's end screen shows its shade, as the HUD answers while it stands.
     static inline std::function<bool()> IsEndScreenShaded;
+    // As the arrows' world ends: the frames of the next, which may hold no lessons, are not asked about them.
+    static void StopListening();
 
 private:
     // Refreshes every running arrow as the lessons' state changes.
