@@ -1,6 +1,7 @@
 # A new player's first ten minutes on a phone set to Korean: the game starts in Korean, and the player goes through the
-# camp's lessons to the levels and through the first three of them, pressing the buttons of the levels by their Korean
-# texts. A picture is taken at each turn of the road and at each step of a level; TUMLINS_PICTURES keeps them.
+# camp's lessons to the levels and through the first seven of them, pressing the buttons of the levels by their Korean
+# texts: the challenge's win and the loot that the seventh level opens are left by theirs too. A picture is taken at
+# each turn of the road and at each step of a level; TUMLINS_PICTURES keeps them.
 set -u
 drive=$1
 work=$(mktemp -d)
@@ -28,7 +29,11 @@ enter_level_in_korean() {
     picture "map_$1"
     play "press Level$1" 'wait 1'
     picture "start_$1"
-    play 'press 플레이' 'wait 3' "expect /area $2"
+    if [[ $2 == *Challenge ]]; then
+        play 'press 도전하기' 'wait 3' "expect /area $2" 'press 시작!' 'wait 6'
+    else
+        play 'press 플레이' 'wait 3' "expect /area $2"
+    fi
     look
     picture "tip_$1"
     read_tips
@@ -36,9 +41,9 @@ enter_level_in_korean() {
 }
 
 # The shared exit presses the loot's and the win's buttons by their Korean texts.
-done_text=완료 continue_text=계속
-loot_shown() { picture "loot_$number"; }
-won_shown() { picture "won_$number"; }
+done_text=완료 continue_text=받기
+loot_shown() { picture "loot_$number" && loots=$((${loots:-0} + 1)); }
+won_shown() { picture "won_$number" && wins=$((${wins:-0} + 1)); }
 
 RANDOM=1
 start "$work/data"
@@ -61,11 +66,21 @@ number=3
 enter_level_in_korean 3 Level_1_3
 win_the_statue_level
 leave_won_level
+# The challenge ends on a win panel of its own, and the seventh level is the first to open the loot.
+for level in Level_1_4_Challenge Level_2_{1,2,3}; do
+    enter_level_in_korean $((++number)) $level
+    solve_level $level
+    leave_won_level
+done
+((${wins:-0} == 1)) || fail "the challenge's win panel was shown ${wins:-0} times"
+((${loots:-0} == 1)) || fail "the loot was shown ${loots:-0} times"
 play 'wait 4'
 picture map_after_levels
-# Back in the camp the first week's gifts open by themselves, with their tip.
-play back 'wait 3'
-picture first_week
+# The first loot brings the chest room's lesson over the map, which leads the player to the chest room in the camp.
+look
+has '/TutorUIPanel/VictoryChests"' || fail "the chest room's lesson did not follow the first loot"
+play 'press TutorUIPanel/VictoryChests' 'wait 2'
+picture chest_room
 close_panels
 picture camp
 play 'press Settings' 'wait 1'
