@@ -414,6 +414,68 @@ void ExpectNoStrayViews(const mg::VorivController& controller) {
     }
 }
 
+// An item held in a drag is drawn over the whole board: over the cells, over every other item (here its twin, which
+// stands later among the items than it does), the bubbles and the glow of the merge that it would make.
+TEST_F(GardenBoard, TheDraggedItemIsDrawnOverEverythingElseOnTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    ASSERT_TRUE(controller);
+    const Ref<mg::VorivItem> seed = controller->MapData->ItemDataDic.At({3, 8})->ItemGO;
+    const Ref<mg::VorivItem> twin = controller->MapData->ItemDataDic.At({4, 8})->ItemGO;
+    ASSERT_TRUE(seed && twin);
+    seed->Object()->SetAsFirstSibling();
+    const Ref<Camera> camera = seed->GetComponentInParent<UiRoot>()->camera;
+    const auto pixel = [&](const Ref<mg::VorivItem>& view) {
+        return camera->WorldToScreenPoint(view->Object()->Position()).XY();
+    };
+    const Vec2 from = pixel(seed), to = pixel(twin);
+    Input::Push({InputEvent::Kind::MouseMove, from});
+    session.StepFrames(1);
+    Input::Push({InputEvent::Kind::MouseDown, from});
+    session.StepFrames(2);
+    for (int step = 1; step <= 10; ++step) {
+        Input::Push({InputEvent::Kind::MouseMove, from + (to - from) * (step / 10.0f)});
+        session.StepFrames(1);
+    }
+    session.StepFrames(5);
+    ASSERT_TRUE(controller->hasItemDragging);
+
+    DrawList list;
+    list.CollectScene();
+    const mg::VorivUIField& field = controller->UIField;
+    const std::vector<const SceneObject*> layers = {field.gridRoot.Get(), field.itemRoot.Get(), field.bubbleRoot.Get(),
+                                                    field.vorivEffectTran.Get(), field.dragRoot.Get()};
+    int firstOfTheSeed = -1, lastOfTheRest = -1;
+    // What the last drawn of the rest stands in: an item, a cell or an effect, under its layer.
+    std::string lastDrawn;
+    for (int i = 0; i < static_cast<int>(list.Items().size()); ++i) {
+        bool ofTheSeed = false;
+        const SceneObject* onTheBoard = nullptr;
+        for (const SceneObject *below = nullptr, *up = list.Items()[i].object; up && !onTheBoard;
+             below = up, up = up->Parent().Get()) {
+            ofTheSeed = ofTheSeed || up == seed->Object().Get();
+            if (std::ranges::find(layers, up) != layers.end())
+                onTheBoard = below;
+        }
+        if (ofTheSeed && firstOfTheSeed < 0) {
+            firstOfTheSeed = i;
+        } else if (!ofTheSeed && onTheBoard) {
+            lastOfTheRest = i;
+            lastDrawn = onTheBoard->Name() + " in " + onTheBoard->Parent()->Name();
+        }
+    }
+    ASSERT_GE(firstOfTheSeed, 0) << "the dragged item draws nothing";
+    ASSERT_GE(lastOfTheRest, 0);
+    EXPECT_GT(firstOfTheSeed, lastOfTheRest) << "the dragged item is drawn beneath " << lastDrawn;
+
+    // Carried back to its own cell, it is let go of there.
+    Input::Push({InputEvent::Kind::MouseMove, from});
+    session.StepFrames(1);
+    Input::Push({InputEvent::Kind::MouseUp, from});
+    Play("wait 1\n expect /minigame/board/items/3,8/name Bloom_1\n expect /minigame/board/items/4,8/name Bloom_1");
+}
+
 TEST_F(GardenBoard, AClaimTakesTheNeededItemAndItsViewOffTheBoard) {
     ASSERT_NO_FATAL_FAILURE(OpenGarden());
     ShowBoard();
