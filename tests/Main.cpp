@@ -3,6 +3,7 @@
 #include "engine/assets/Terms.h"
 #include "engine/host/LeakCheck.h"
 #include "engine/internal/TemplateBook.h"
+#include "game/core/debug/ConsoleSwitches.h"
 #include "game/core/time/TimerSystem.h"
 
 #include <cstdlib>
@@ -42,6 +43,12 @@ private:
         Log::RemoveSink(m_sinksBefore);
         TimerSystem::ResetForTests();
         Oxa::TimerSystem::ForgetServerTime();
+        // A test that throws a switch of the developer console, as one that wants a copy after every merge does,
+        // leaves it thrown.
+        ConsoleSwitches::TEST_SimulateAndroidBackButtonPress = false;
+        ConsoleSwitches::TEST_ALWAYS_PROGRESSION_DUPE = false;
+        ConsoleSwitches::TEST_CHALLENGES_MODE_ENABLED = false;
+        ConsoleSwitches::ShowConsoleButtonPressed = false;
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
