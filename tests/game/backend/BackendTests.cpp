@@ -163,7 +163,9 @@ TEST_F(Backend, NamedDocumentsAnswerTheirOwnRequests) {
 TEST(CloudDocuments, SubscribeOnceToPushedMessagesHoweverOftenTheyAreReadOrSignedIn) {
     const std::shared_ptr<FakeSdkRoad> road = FakeSdkRoad::Start();
     int heard = 0;
-    Snap_Message::Route("probe_message", [&](const std::string&) { ++heard; });
+    // The routes outlive the test: what this one counts goes with it.
+    Tracked listening;
+    Snap_Message::Route("probe_message", Bind(&listening, [&](const std::string&) { ++heard; }));
     ServerManager::OnSignedIn("Normal");
     Player_BaseInfo::Instance()->Request();
     Mail_User::Instance()->Request();

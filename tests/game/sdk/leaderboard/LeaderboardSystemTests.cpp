@@ -217,7 +217,9 @@ TEST(LeaderboardSystem, PushedRankChangesRaiseTheEventOnlyOnceAnInitHasSucceeded
     const auto road = FunctionRoad::Start();
     // Another part of the game that handles the same key keeps hearing it.
     int heardElsewhere = 0;
-    Snap_Message::Route("leaderboard", [&](const std::string&) { ++heardElsewhere; });
+    // The routes outlive the test: what this one counts goes with it.
+    Tracked listening;
+    Snap_Message::Route("leaderboard", Bind(&listening, [&](const std::string&) { ++heardElsewhere; }));
     const Ref<LeaderboardSystem> system = LeaderboardSystem::Instance();
     std::vector<std::string> raised;
     system->GroupRankChanged.Add([&](const std::map<std::string, int>& ranks) {
