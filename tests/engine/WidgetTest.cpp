@@ -402,6 +402,27 @@ TEST_F(Widgets, OnlyTheTopmostWidgetGetsAClickAndACloneMayDieInItsOwn) {
     EXPECT_FALSE(clone);
 }
 
+// A press still held and a hold on the pointer not let go of as their world ended are not the next world's: the first
+// press there clicks.
+TEST(PointerAcrossWorlds, APressOrHoldLeftAsTheWorldEndsLeavesTheNextWorldsFirstPressItsClick) {
+    for (const auto kind : {InputEvent::Kind::MouseMove, InputEvent::Kind::MouseDown}) {
+        Input::Push({kind, {5, 5}});
+        Engine::Step();
+    }
+    UiPointer::HoldOff("a pause cut short");
+    Engine::EndWorld();
+    int clicks = 0;
+    const UiNode screen{UiRoot::Create("Root", 1)->Object()};
+    const UiNode button = screen.Button("Button", "Go", [&] { ++clicks; });
+    Engine::Step();
+    const Vec2 at = button.Get<Widget>()->ScreenRect().Center();
+    for (const auto kind : {InputEvent::Kind::MouseDown, InputEvent::Kind::MouseUp}) {
+        Input::Push({kind, at});
+        Engine::Step();
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
 // The pointer's walk passes over what holds no widget that blocks the pointer, so each change that makes a widget
 // block it, or brings one where the walk would not look, must be seen in the next frame, in the order of depth that a
 // walk over every widget gives; and the check of TUMLINS_CHECK_KEPT_QUADS=1, which makes that walk too, logs nothing.

@@ -155,6 +155,10 @@ void LetGo(const std::string& holder) {
 bool IsEnabled() {
     return Enabled();
 }
+void Forget() {
+    Holders().clear();
+    g_pointer = {};
+}
 
 Event<Ref<SceneObject>, bool>& AnyPress() {
     static Event<Ref<SceneObject>, bool> event;

@@ -24,6 +24,8 @@ Event<Ref<SceneObject>>& AnyClick();
 void HoldOff(const std::string& holder);
 void LetGo(const std::string& holder);
 bool IsEnabled();
+// Lets go of every hold and of the press, hover and drag under way, which belonged to a world that has ended.
+void Forget();
 
 // Sends a click to the object's components, as a pointer would.
 void Click(Ref<SceneObject> object);
