@@ -74,6 +74,9 @@ TEST(StartUp, AStartUpThatLeavesAnAnswerUngivenNamesIt) {
 #ifdef NDEBUG
     EXPECT_TRUE(startWithoutTheLandUnlock());
 #else
+    // The dying start runs in a process started afresh: a child forked from one in which earlier tests left threads
+    // (a store's writer) would wait on their locks for ever.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(startWithoutTheLandUnlock(), "ungiven: premium land unlock");
 #endif
 }
