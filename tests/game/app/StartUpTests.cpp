@@ -206,9 +206,11 @@ std::map<std::string, int> WhatTheStartLoaded() {
 
 // A game started after another in one process, as a test run after others is, loads its content into empty tables
 // and starts from a new game's state of play: the first game's last area does not take the second's first frames.
+// The first game's definitions go with their tables, those in merge chains as well.
 TEST(StartUp, ASecondGameInTheProcessLoadsAndStartsAsTheFirstDid) {
     std::map<std::string, int> first;
     std::vector<std::string> firstErrors;
+    std::map<std::string, std::weak_ptr<MatchObjectDefinition>> firstDefinitions;
     {
         LaunchOptions options;
         options.Apply();
@@ -216,6 +218,8 @@ TEST(StartUp, ASecondGameInTheProcessLoadsAndStartsAsTheFirstDid) {
         session.Settle();
         first = WhatTheStartLoaded();
         firstErrors = session.Errors();
+        for (const auto& [name, definition] : MatchObjectDefinition::Definitions)
+            firstDefinitions[name] = definition.Pointer();
     }
     EXPECT_THAT(firstErrors, testing::IsEmpty());
     Engine::EndWorld();
@@ -228,6 +232,11 @@ TEST(StartUp, ASecondGameInTheProcessLoadsAndStartsAsTheFirstDid) {
     session.Settle();
     EXPECT_EQ(WhatTheStartLoaded(), first);
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
+    std::vector<std::string> stillHeld;
+    for (const auto& [name, definition] : firstDefinitions)
+        if (!definition.expired())
+            stillHeld.push_back(name);
+    EXPECT_THAT(stillHeld, testing::IsEmpty());
 }
 
 // The analytics that are sent after a game's world has ended, as by the services of a test or of a start that follows,

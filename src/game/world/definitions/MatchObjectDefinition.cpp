@@ -84,7 +84,7 @@ void MatchObjectDefinition::LoadMatchObjectDefs(int& loadState, float& scriptLoa
     Definitions.Clear();
     ObjCodeDict.Clear();
     CategoryObjects.Clear();
-    DiscoveryChain::DiscoveryChains.Clear();
+    DiscoveryChain::ForgetChains();
     s_maxStartingHPFound = 1;
     MarketUtils::Prices.Clear();
     MarketUtils::ShowList.clear();

@@ -20,6 +20,15 @@ Shared<DiscoveryChain> DiscoveryChain::AddToChain(const Shared<MatchObjectDefini
     }
 }
 
+void DiscoveryChain::ForgetChains() {
+    for (const auto& [name, chain] : DiscoveryChains)
+        if (chain) {
+            chain->Chain.fill({});
+            chain->ChainSize = 0;
+        }
+    DiscoveryChains.Clear();
+}
+
 void DiscoveryChain::Add(const Shared<MatchObjectDefinition>& def) {
     const std::string& name = def->PrefabName;
     if (def->ChainPosition < 1 || def->ChainPosition > k_MAX_CHAIN_PLANNED_FOR) {

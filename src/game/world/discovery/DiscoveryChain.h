@@ -14,6 +14,9 @@ public:
     static Shared<MatchObjectDefinition> GetChainSiblingAtIndex(const Shared<MatchObjectDefinition>& def,
                                                                 int chainOrder1Based);
     static bool IsDiscoveredBreed(const std::string& chainLocKey);
+    // Empties the registry for a new load. A chain and its tiers hold each other (`ChainObj`), so each chain first
+    // lets go of its tiers: cleared alone, the last load's chains and definitions would keep each other alive.
+    static void ForgetChains();
 
     void Add(const Shared<MatchObjectDefinition>& def);
     bool HasTierInState(DiscoveryItemStateID state) const;
