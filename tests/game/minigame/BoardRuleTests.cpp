@@ -1,3 +1,4 @@
+#include "engine/app/Engine.h"
 #include "game/minigame/engine/EventManager.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItemChain.h"
@@ -165,6 +166,21 @@ TEST_F(BoardRules, ChainsClimbAndDescendAndSkipWhatTheyDoNotHold) {
     EXPECT_EQ(names(VorivItemChain::GetConfigsInChain("Leaf_1", false)).size(), 3u);
     EXPECT_EQ(names(VorivItemConfig::Find("Pot")->GetProbableOutput()),
               (std::vector<std::string>{"Leaf_1", "Stone_1"}));
+}
+
+// The world's end lets the item table go, the items of a chain as well as the others, though a chain and its levels
+// hold one another.
+TEST_F(BoardRules, TheWorldsEndLetsTheItemTableGo) {
+    std::map<std::string, std::weak_ptr<VorivItemConfig>> loaded;
+    for (const auto& [name, config] : VorivItemConfig::TotalConfigDict)
+        loaded[name] = config.Pointer();
+    ASSERT_TRUE(loaded.contains("Leaf_1"));
+    Engine::EndWorld();
+    std::vector<std::string> stillHeld;
+    for (const auto& [name, config] : loaded)
+        if (!config.expired())
+            stillHeld.push_back(name);
+    EXPECT_THAT(stillHeld, testing::IsEmpty());
 }
 
 TEST_F(BoardRules, LootDrawsFollowTheWeightsAndLeaveOutCrowdedChains) {

@@ -36,6 +36,15 @@ Shared<VorivItemChain> VorivItemChain::AddToChain(const Shared<VorivItemConfig>&
     return chain;
 }
 
+void VorivItemChain::ForgetChains() {
+    for (const auto& [name, chain] : TotalChainsDict)
+        if (chain) {
+            chain->Chain.fill({});
+            chain->ChainSize = 0;
+        }
+    TotalChainsDict.Clear();
+}
+
 Shared<VorivItemChain> VorivItemChain::ChainOf(const Shared<VorivItemConfig>& def) {
     return def ? TotalChainsDict.Get(def->locKey_Chain) : nullptr;
 }

@@ -26,6 +26,9 @@ public:
                                                                   bool onlyUnlockAndNext);
     // What the next level can emit that this one cannot.
     static std::vector<Shared<VorivItemConfig>> GetNewOutputInNextUnlock(const std::string& prefabName);
+    // Empties the registry. A chain and its levels hold each other (`VorivItemConfig::Chain`), so each chain first
+    // lets go of its levels: cleared alone, the chains and their items would keep each other alive.
+    static void ForgetChains();
 
     static inline OrderedMap<std::string, Shared<VorivItemChain>> TotalChainsDict;
 

@@ -129,7 +129,7 @@ void VorivTwoSystem::ForgetTheWorld() {
     VorivItemConfig::TotalCategoryObjects.Clear();
     VorivItemConfig::ObjCodeDict.Clear();
     VorivItemConfig::saveAllSpawn.Clear();
-    VorivItemChain::TotalChainsDict.Clear();
+    VorivItemChain::ForgetChains();
     VorivTwoLootTable::Clear();
     VorivItemDiscoverySystem::hasInit = false;
     VorivItemDiscoverySystem::prefabDataDict.Clear();
