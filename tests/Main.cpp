@@ -52,15 +52,16 @@ private:
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
+        // A log's listener that a test added and left, as one does that throws before it takes it off, writes to what
+        // the test has let go: it goes before anything else logs, the end of the test's world first of all.
+        for (int sink = m_sinksBefore, last = Log::AddSink({}); sink <= last; ++sink)
+            Log::RemoveSink(sink);
         // What another thread logged waits for the main thread to log: it belongs to this test, not to the next one's
         // listeners, which would take it for their own error.
         Log::DeliverWaiting();
         Engine::EndWorld();
         // A template that a test registered, or registered over one of the game's, would stand in the next tests.
         Templates::Internal::RestoreRegistered();
-        // A log's listener that a test added and left would hear the next tests, after what it wrote to has gone.
-        for (int sink = m_sinksBefore, last = Log::AddSink({}); sink <= last; ++sink)
-            Log::RemoveSink(sink);
     }
 
     Files::Path m_root;
