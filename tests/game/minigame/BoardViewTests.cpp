@@ -35,7 +35,10 @@ public:
 
 class BoardViews : public SaveTest {
 protected:
-    BoardViews() {
+    BoardViews() { BuildBoard(); }
+
+    // The pools, the panel's layers and a board of six cells holding two twins and a producer, with its items' table.
+    void BuildBoard() {
         if (mg::VorivItemConfig::TotalConfigDict.IsEmpty())
             mg::VorivItemConfig::LoadDefinition(kViewItems);
         pools = MakeShared<PlainPools>();
@@ -96,6 +99,25 @@ TEST_F(BoardViews, EnteringShowsEveryCellAndItemAndLeavingPoolsThem) {
     EXPECT_EQ(field.gridRoot->ChildCount(), 0);
     EXPECT_EQ(pools->vorivGridPoolDict.At("UI_Floor_1").size(), 3u);
     EXPECT_TRUE(VorivKeys::HasKey("MMT_LevelData_Views"));
+}
+
+// A drag under way as its world ends holds no claim on the next world's board, whose items can still be picked up.
+TEST_F(BoardViews, ADragOpenAsItsWorldEndsLeavesTheNextWorldsItemsFreeToDrag) {
+    const auto pickUp = [this](mg::VorivGridPos pos) {
+        const Ref<mg::VorivItem> view = board->ItemDataDic.At(pos)->ItemGO;
+        view->OnPress(true);
+        view->OnDrag({});
+    };
+    controller->EnterMap(board, field, nullptr);
+    pickUp({2, 1});
+    ASSERT_EQ(mg::VorivItem::CurDraggingPos, (mg::VorivGridPos{2, 1}));
+
+    Engine::EndWorld();
+    BuildBoard();
+    controller->EnterMap(board, field, nullptr);
+    pickUp({1, 1});
+    EXPECT_EQ(mg::VorivItem::CurDraggingPos, (mg::VorivGridPos{1, 1}));
+    EXPECT_TRUE(controller->hasItemDragging);
 }
 
 // A spent producer's view plays its dead effect before it goes back to its pool; without that effect's template it
