@@ -2,6 +2,7 @@
 #include "game/core/data/ZoUserModel.h"
 #include "game/core/services/ISocialModuleFriendService.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/core/time/TimerSystem.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemConfig.h"
@@ -696,6 +697,14 @@ void Gallery::ShowGiftPanels() {
     VictoryChestManager::DeleteChestsInventory();
     Show(MakeShared<UIPanelData_DailyActivity>(true, 0), {"press LoginReward/Actions/Collect\n wait 2\n back"});
     Show(MakeShared<UIPanelData_DailyActivity>(true, 1));
+    // The video shop before the server's clock is known has no task to offer: its message stands on the page.
+    Play("sdk offline");
+    TimerSystem::ResetForTests();
+    Show(MakeShared<UIPanelData_DailyActivity>(true, 1));
+    Play("sdk online");
+    TimerSystem::Function_GetServerUtc({});
+    Play("wait 1");
+    ASSERT_TRUE(TimeSystem::IsGetServerSuccess());
     // The push packs show while an in-app message is current and its window runs.
     const auto inApp = InAppMessageSystem::Instance();
     inApp->CleanCurrentPack();

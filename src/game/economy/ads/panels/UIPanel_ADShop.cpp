@@ -168,7 +168,8 @@ void UIPanel_ADShop::Build(PanelBuilder<UIPanel_ADShop>& ui) {
     const UiNode grid = column.ScrollColumn("Tasks", 560).Gap(12);
     ui->uiGrid = grid;
     ui->scrollView = grid.Up().Width(880);
-    ui->emptyLabel = column.Text("Script/RV_Shop_Empty", "Empty").Hidden();
+    // Without tasks the message takes the list's place, wrapped within the page.
+    ui->emptyLabel = column.Text("Script/RV_Shop_Empty", "Empty").Width(800).AlignText(TextAlign::Center).Hidden();
 }
 
 void UIPanel_ADShop::OnEnable() {
@@ -203,10 +204,12 @@ void UIPanel_ADShop::RefreshUIItems(bool forceUpdate) {
     const Ref<ADShopSystem> shop = Shop();
     if (!shop->adShopTaskDict || shop->adShopTaskDict->empty()) {
         CleanAll();
+        SetShown(scrollView->Object(), false);
         SetShown(emptyLabel, true);
         return;
     }
     SetShown(emptyLabel, false);
+    SetShown(scrollView->Object(), true);
     if (!adShopItemList.empty() && Lists::Count(adShopItemList) == shop->adShopTaskDict->Count()) {
         int row = 0;
         for (const auto& [key, task] : *shop->adShopTaskDict)
