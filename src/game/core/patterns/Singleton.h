@@ -20,14 +20,14 @@ protected:
 // new start of the game would.
 template <class T>
 T& WorldInstance() {
-    // Made by its first use, so that the managers go at exit in the order that they came, as plain statics do.
-    static std::unique_ptr<T> instance = [] {
-        Engine::OnWorldEnd([] { instance.reset(); });
-        return std::make_unique<T>();
-    }();
-    // One made while its world was ending, by another manager going, is not the next world's either.
-    static int world = Engine::WorldsEnded();
+    // Made by its first use, so that the managers go at exit in the order that they came, as plain statics do. The
+    // first use also has it go as each world ends; one made while its world was ending, by another manager going, is
+    // not the next world's either.
+    static std::unique_ptr<T> instance;
+    static int world = -1;
     if (!instance || world != Engine::WorldsEnded()) [[unlikely]] {
+        if (world < 0)
+            Engine::OnWorldEnd([] { instance.reset(); });
         world = Engine::WorldsEnded();
         instance.reset();
         instance = std::make_unique<T>();
