@@ -166,11 +166,22 @@ TEST(DesktopSdk, AnAdRewardsOnceAndOnlyWhenFinished) {
     EXPECT_THAT(device.Ask("showRewardAd", {"shop", 4}), ElementsAre("adDidShown shop|2", "adDidClose shop|2"));
 }
 
-TEST(DesktopSdk, LogsStayCapped) {
-    Device device("a");
-    for (int i = 0; i < 3000; ++i)
-        device.sdk->Call("trackEvent", {"event", std::string(1000, 'x')});
-    EXPECT_LE(Files::Read(Application::DataFolder() / "a/analytics.log")->size(), Platform::CappedLog::kMaxBytes);
+TEST(DesktopSdk, LogsStayCappedAcrossStarts) {
+    const auto log = Application::DataFolder() / "a/analytics.log";
+    {
+        Device device("a");
+        for (int i = 0; i < 3000; ++i)
+            device.sdk->Call("trackEvent", {"event", std::string(1000, 'x')});
+        EXPECT_LE(Files::Read(log)->size(), Platform::CappedLog::kMaxBytes);
+    }
+    // Each start goes on from the size the last one left, so a log most of the way to its cap is not let past it.
+    constexpr int kLines = Platform::CappedLog::kMaxBytes / 1000 * 3 / 4;
+    for (int start = 0; start < 2; ++start) {
+        Device device("a");
+        for (int i = 0; i < kLines; ++i)
+            device.sdk->Call("trackEvent", {"event", std::string(1000, 'x')});
+        EXPECT_LE(Files::Read(log)->size(), Platform::CappedLog::kMaxBytes) << "start " << start;
+    }
 }
 
 TEST(DesktopSdk, SharedDocumentsComeFromWhatWasWrittenThenTheCalendarThenTheContent) {

@@ -15,7 +15,11 @@ constexpr const char* kNotificationMethods[] = {"pushMessage", "pushLocalMessage
 
 } // namespace
 
-CappedLog::CappedLog(Files::Path file) : m_file(std::move(file)), m_size(Files::Read(m_file).value_or("").size()) {}
+CappedLog::CappedLog(Files::Path file) : m_file(std::move(file)) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(m_file, missing);
+    m_size = missing ? 0 : size;
+}
 
 void CappedLog::Write(const std::string& line) {
     const std::string entry = DateTime::UtcNow().ToString("u") + ' ' + line.substr(0, kMaxBytes / 16) + '\n';
