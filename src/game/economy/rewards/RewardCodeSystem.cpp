@@ -56,7 +56,9 @@ void RewardCodeSystem::Ask(const std::string& code) {
     // Asking again for a code whose answer never came may find it claimed by this very ask.
     m_unansweredAskedAgain = CampKeys::GetString(kAskedKey) == asked;
     CampKeys::SetString(kAskedKey, asked);
-    SaveSet::SaveNow();
+    // A code the backend counted while the saves lack the ask would be refused at the next start as another's claim.
+    if (!SaveSet::SaveNow())
+        return;
     ZentaSdk::Instance()->CloudFunction(PlayState::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
 }
 

@@ -7,7 +7,8 @@
 class RewardCodeSystem : public SingletonClass<RewardCodeSystem> {
 public:
     // Asks the backend for a code's gifts. The code is saved as asked first: the backend counts a claim at once, and a
-    // kill before its gifts are saved leaves the code to be asked for again at the next start.
+    // kill before its gifts are saved leaves the code to be asked for again at the next start. A code whose ask the
+    // disk refused is not sent at all.
     void Ask(const std::string& code);
     // Asks again, without a word to the player, for a code whose answer the last run did not save.
     void AskAgainForUnanswered();

@@ -154,8 +154,9 @@ public:
     void ParseClaimRewards(const Json& reply);
     void ParseRankingList(const Json& reply);
     void ParseClaimedLeaderBoardReward(const Json& reply);
-    // Saves the claim of a tier's place as asked, before it goes out.
-    void KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost);
+    // Saves the claim of a tier's place as asked, before it goes out; false when the disk refused it, and then it must
+    // not go out.
+    bool KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost);
     // The tier's claim that the saves hold as asked; null when none is.
     Json TierAsk() const;
     // Grants the asked claim once and ends the ask, when it is the claim `settledKey` ("r{tier}_r{place}") of this

@@ -74,14 +74,18 @@ void MatchedEventSystem::CloudFunction_SkipMatch(Callback successCB) {
 
 void MatchedEventSystem::CloudFunction_ClaimMatchRankReward(int rank, int collectPos, const GiftReward& reward,
                                                             int cost, Callback successCB, Callback failCB) {
-    KeepTierAsk(rank, collectPos, reward, cost);
+    if (!KeepTierAsk(rank, collectPos, reward, cost)) {
+        if (failCB)
+            failCB();
+        return;
+    }
     tierClaimInFlight = true;
     cloudFunction_ClaimMatchRankReward_successCB = std::move(successCB);
     cloudFunction_ClaimMatchRankReward_failCB = std::move(failCB);
     Family().sendClaimMatchRankReward(rank, collectPos);
 }
 
-void MatchedEventSystem::KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost) {
+bool MatchedEventSystem::KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost) {
     CampKeys::SetString(Key("TierAsked"), Json::Object({{"event", activityDateTime.eventKey},
                                                         {"claim", Format("r{0}_r{1}", rank, collectPos)},
                                                         {"rank", rank},
@@ -90,7 +94,7 @@ void MatchedEventSystem::KeepTierAsk(int rank, int collectPos, const GiftReward&
                                                         {"num", reward.num},
                                                         {"cost", cost}})
                                               .Dump());
-    SaveSet::SaveNow();
+    return SaveSet::SaveNow();
 }
 
 Json MatchedEventSystem::TierAsk() const {
@@ -148,7 +152,8 @@ void MatchedEventSystem::CloudFunction_ClaimReward() {
         return;
     if (!CampKeys::GetBool(BoardAskKey())) {
         CampKeys::SetBool(BoardAskKey(), true);
-        SaveSet::SaveNow();
+        if (!SaveSet::SaveNow())
+            return;
     }
     Family().sendClaimedLeaderBoard();
 }

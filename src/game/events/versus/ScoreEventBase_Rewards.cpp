@@ -162,7 +162,8 @@ void ScoreEventBase::CloudFunction_GetRank(Action<> successCB) {
 void ScoreEventBase::CloudFunction_ClaimReward() {
     if (CampKeys::GetString(Key("AskedBoard")) != ClaimedRun()) {
         CampKeys::SetString(Key("AskedBoard"), ClaimedRun());
-        SaveSet::SaveNow();
+        if (!SaveSet::SaveNow())
+            return;
     }
     Json arguments = PointArguments();
     arguments.Set("leaderboard", leaderBoardID);

@@ -515,7 +515,8 @@ void FriendsSystem::OnShareFriendSuccessCB() {
     std::vector<std::string> asked = AskedShares();
     asked.push_back(request);
     CampKeys::SetString(kAskedSharesKey, Text::Join(" ", asked));
-    SaveSet::SaveNow();
+    if (!SaveSet::SaveNow())
+        return;
     FriendRequests::FriendsSystem_ConfirmInvite({}, request);
 }
 
@@ -664,7 +665,11 @@ void FriendsSystem::AcceptGift(const std::string& uid, Callback granted, Callbac
     if (std::ranges::none_of(asked, [&](const AskedGift& a) { return a.uid == gift.uid && a.day == gift.day; }))
         asked.push_back(gift);
     SetAskedGifts(asked);
-    SaveSet::SaveNow();
+    if (!SaveSet::SaveNow()) {
+        if (fail)
+            fail();
+        return;
+    }
     SendAcceptGift(gift, granted, [this, fail] {
         // The server may have taken it: its message list tells.
         if (AnswerLost())

@@ -153,9 +153,13 @@ void LeagueSystem::CloudFunction_ClaimChatReward(const std::string& messageID,
                                                  Action<std::string, Shared<LeagueChatMessage_GiftReward>> fail) {
     cloudFuncSuccessCB_ClaimChatReward = std::move(success);
     cloudFuncFailCB_ClaimChatReward = std::move(fail);
-    claimInFlight = messageID;
     MarkUnansweredClaim(messageID, true);
-    SaveSet::SaveNow();
+    if (!SaveSet::SaveNow()) {
+        if (cloudFuncFailCB_ClaimChatReward)
+            cloudFuncFailCB_ClaimChatReward("unsaved", nullptr);
+        return;
+    }
+    claimInFlight = messageID;
     Call(CloudFuncKey_ClaimReward, Json::Object({{"league_id", LeagueID}, {"message_id", messageID}}), true);
 }
 

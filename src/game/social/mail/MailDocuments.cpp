@@ -70,7 +70,8 @@ void MailDocument::MailReceived(const Shared<Mail_Reward>& mail) {
     if (std::ranges::find(asked, mail->ID()) == asked.end())
         asked.push_back(mail->ID());
     SetAskedClaims(asked);
-    SaveSet::SaveNow();
+    if (!SaveSet::SaveNow())
+        return;
     Act("receive", mail);
 }
 

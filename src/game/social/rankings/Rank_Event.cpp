@@ -445,7 +445,8 @@ void Rank_Event::Request_EventRankGetReward(const Shared<SaveData_Event>& record
     if (key.empty())
         return;
     CampKeys::SetBool(AskedKeyOf(key), true);
-    SaveSet::SaveNow();
+    if (!SaveSet::SaveNow())
+        return;
     Send(Rank_Function_Reward,
          Json::Object(
              {{"event", record->m_eventType.value_or("")}, {"leaderboard", record->m_leaderBoardId}, {"key", key}}));
