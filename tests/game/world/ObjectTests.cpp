@@ -11,6 +11,7 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
@@ -523,6 +524,25 @@ TEST_F(Objects, TheCardPacksThatAChestDropsOpenTogetherInOnePanel) {
     At(7, 24)->m_customLootBundle = bundle;
     At(7, 24)->TriggerTapBehavior();
     Play("settle\n wait 1\n expect /panels/0 Kivo/UIPanel_RewardsPanel");
+}
+
+// The camp's power is its world's: the next start of the game in one process, a new player's, begins with a camp of
+// none, so that its album stays hidden and a chest's card packs pay as coins.
+TEST_F(Objects, ANewStartsAlbumIsHiddenHoweverTheLastStartsCampGrew) {
+    Play("unfog");
+    while (DrawnObject::TotalDragonPower < 60)
+        Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
+    Engine::EndWorld();
+
+    LaunchOptions options;
+    options.dataFolder = Application::DataFolder() / "again";
+    std::filesystem::create_directories(options.dataFolder);
+    options.Apply();
+    Session again(options, 1, std::nullopt);
+    again.Settle();
+    std::string paid;
+    EXPECT_TRUE(CollectCardSystem_Tumlins::Instance()->NeedChangeCardPackageItem("Season_Pack1", paid));
+    EXPECT_THAT(again.Errors(), testing::IsEmpty());
 }
 
 // The camp is left and entered again, as after a restart, with an orb of each kind of level lying in it.

@@ -527,6 +527,8 @@ public:
     static inline uint64_t s_guidCounter = 1;
     static inline uint64_t s_highestGuidFound = 0;
     static inline int TotalDragonPower = 0;
+    // The power and its last report are one world's camp's; they go as the world ends.
+    static void ForgetCampPower();
     static inline DragonPowerHeadlineStyleID DragonPowerHeadlineStyle = DragonPowerHeadlineStyleID::OverallDelta;
     static inline bool autoSorting = false;
     static inline bool autoMatching = false;

@@ -12,6 +12,13 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 
 AT_START_UP((UIGlobal::LiveTumlinsPower = [] { return DrawnObject::TotalDragonPower; }, true));
+AT_START_UP(Engine::OnWorldEnd(&DrawnObject::ForgetCampPower));
+
+void DrawnObject::ForgetCampPower() {
+    TotalDragonPower = 0;
+    lastTrackTotalDragonPower = -1;
+    lastTrackDate = {};
+}
 
 bool DrawnObject::ShouldCountDragonPower() const {
     return !IsIcon && Definition && Definition->HasDragonPower();
