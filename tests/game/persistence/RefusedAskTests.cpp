@@ -1,7 +1,16 @@
 #include "game/app/Game.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
+#include "game/events/live/ZoEventManager.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/social/friends/FriendsSystem.h"
+#include "game/social/league/LeagueSystem.h"
+#include "game/social/rankings/Rank_Event.h"
+#include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 
 #include <sqlite3.h>
@@ -28,12 +37,109 @@ Files::Path SaveStore() {
     return SqliteUtilities::GetPathToDatabaseFile("md_db");
 }
 
-// A claim that the server counts at once, as a code's or a mail's, whose ask the saves must hold before the server
-// hears of it: an ask that the disk refused is never sent, or the server would count a claim that the next start
-// lacks, and refuse it then as made by another copy of the game.
-class RefusedAsk : public GameTest {
+// Passes every call of the game on to the desktop's native side, and keeps the name of each server function called.
+class HeardFunctions : public NativeBridge {
+public:
+    explicit HeardFunctions(Platform::DesktopSdk& sdk) : m_sdk(sdk) {}
+
+    Json Call(const std::string& method, const std::vector<Json>& arguments) override {
+        if (method == "cloudfunction" && !arguments.empty())
+            heard.push_back(arguments[0].ToString());
+        return m_sdk.Call(method, arguments);
+    }
+    void Update() override { m_sdk.Update(); }
+
+    std::vector<std::string> heard;
+
+private:
+    Platform::DesktopSdk& m_sdk;
+};
+
+// A claim that the server settles as it answers, whose ask the saves hold before the server hears of it: its
+// preparation, the ask, and the server function that the ask calls.
+struct AskCase {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void()> ask;
+    std::function<void()> cleanUp;
+    const char* function;
+};
+
+std::ostream& operator<<(std::ostream& out, const AskCase& each) {
+    return out << each.name;
+}
+
+Shared<SaveData_Event> HarvestRecord() {
+    static const Shared<SaveData_Event> record = [] {
+        auto made = MakeShared<SaveData_Event>();
+        made->m_eventType = "event_harvest";
+        made->m_leaderBoardId = "board_1";
+        made->m_timeOfEventEnd = 1'800'000'000;
+        return made;
+    }();
+    return record;
+}
+
+MatchedEventSystem& Versus() {
+    return *ActivitySystem_Competition::Instance();
+}
+
+const AskCase kAsks[] = {
+    {"a gift code", {}, [] { RewardCodeSystem::Instance()->Ask("WELCOME"); }, {}, "admin-claim_cdk"},
+    {"a friend's gift", {}, [] { FriendsSystem::Instance()->AcceptGiftOnly("npc_984"); }, {}, "social-accept_gift"},
+    {"a share's reward", {}, [] { FriendsSystem::Instance()->OnShareFriendSuccessCB(); }, {}, "social-confirm_invite"},
+    {"a gift in the club's chat", [] { LeagueSystem::Instance()->LeagueID = "club_7"; },
+     [] { LeagueSystem::Instance()->CloudFunction_ClaimChatReward("9", {}, {}); },
+     [] { LeagueSystem::Instance()->LeagueID.clear(); }, "club-claim_reward"},
+    {"a live event's place",
+     [] {
+         SaveData_PlayerData player;
+         player.eventsData = {HarvestRecord()};
+         ZoEventManager::OnLoad(player);
+         Rank_Event::Instance()->Data["event_harvest"] = {};
+     },
+     [] { Rank_Event::Instance()->Request_EventRankGetReward(HarvestRecord()); },
+     [] {
+         ZoEventManager::OnLoad(SaveData_PlayerData());
+         Rank_Event::Instance()->Data.erase("event_harvest");
+     },
+     "rank-claim_rewards"},
+    {"a versus event's place",
+     [] {
+         Versus().activityDateTime.eventKey = "pk_20261228";
+         Versus().leaderBoardID = "board_1";
+     },
+     [] { Versus().CloudFunction_ClaimReward(); },
+     [] {
+         Versus().activityDateTime = {};
+         Versus().leaderBoardID.clear();
+     },
+     "pk-claim_rank_rewards"},
+    {"a versus tier's place", [] { Versus().activityDateTime.eventKey = "pk_20261228"; },
+     [] { Versus().CloudFunction_ClaimMatchRankReward(1, 1, {"gems", 5}, 0, {}, {}); },
+     [] { Versus().activityDateTime = {}; }, "pk-claim_rewards"},
+    {"a score event's place",
+     [] {
+         ActivitySystem_FindTreasure::Instance()->currentEventNameID = "event_score";
+         ActivitySystem_FindTreasure::Instance()->leaderBoardID = "board_1";
+     },
+     [] { ActivitySystem_FindTreasure::Instance()->CloudFunction_ClaimReward(); },
+     [] {
+         ActivitySystem_FindTreasure::Instance()->currentEventNameID.clear();
+         ActivitySystem_FindTreasure::Instance()->leaderBoardID.clear();
+     },
+     "point-claim_rewards"},
+};
+
+// An ask that the disk refused is never sent: the server would count a claim that the next start lacks, and refuse
+// it then as made by another copy of the game or an older save.
+class DiskRefusesAsks : public GameTest {
 protected:
-    RefusedAsk() { Play("skip-tutorial"); }
+    DiskRefusesAsks() { Play("skip-tutorial"); }
+    ~DiskRefusesAsks() override {
+        NativeBridge::Install(std::shared_ptr<NativeBridge>(&session.Sdk(), [](NativeBridge*) {}));
+        UIManager::Instance()->CloseAllUI(false, false);
+    }
 
     std::string Backend(const std::string& sql) { return RunSql(Application::DataFolder() / "backend.db", sql); }
 
@@ -52,17 +158,29 @@ protected:
     }
 };
 
+class RefusedAsk : public DiskRefusesAsks, public testing::WithParamInterface<AskCase> {};
+
 } // namespace
 
-TEST_F(RefusedAsk, AGiftCodeIsNotSentToTheBackend) {
+TEST_P(RefusedAsk, GoesNowhere) {
+    const AskCase& each = GetParam();
+    if (each.prepare)
+        each.prepare();
+    const auto heard = std::make_shared<HeardFunctions>(session.Sdk());
+    NativeBridge::Install(heard);
     FillTheDisk();
-    RewardCodeSystem::Instance()->Ask("WELCOME");
-    Play("wait 3");
-    EXPECT_EQ(Backend("SELECT count(*) FROM claims"), "0");
+    each.ask();
+    Play("wait 1");
+    EXPECT_THAT(heard->heard, testing::Not(testing::Contains(std::string(each.function))));
     ExpectTheFailureTold();
+    if (each.cleanUp)
+        each.cleanUp();
 }
 
-TEST_F(RefusedAsk, AMailsClaimIsNotSentToItsDocument) {
+INSTANTIATE_TEST_SUITE_P(Claims, RefusedAsk, testing::ValuesIn(kAsks));
+
+// A mail's claim is seen on the server: the document's record of claims stays empty.
+TEST_F(DiskRefusesAsks, AMailsClaimIsNotSentToItsDocument) {
     Play(R"(sdk mail '{"id":5000,"title":"A note","content":"Hello","gift":[{"name":"gems","num":3,"target":""}]}'
             wait 2
             press Settings
