@@ -1,0 +1,121 @@
+#include "game/core/time/ZoDate.h"
+#include "game/economy/buffs/BuffImproveInfo.h"
+#include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/gifts/DailyPass.h"
+#include "game/economy/gifts/DailyPassV2Manager.h"
+#include "game/economy/offers/SalesPackSystem.h"
+#include "game/persistence/records/player/BuffRecords.h"
+#include "game/persistence/records/player/DailyRecords.h"
+#include "game/persistence/records/player/PlayerPartRecords.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/records/player/SaveData_Shop.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using Key = SyncKeys_Player;
+
+// The parts of the player record that a load hands to the managers, each as the managers write it back: a tree of
+// its own, or a value.
+struct ManagedPart {
+    const char* name;
+    Key key;
+    bool isTree;
+};
+
+constexpr ManagedPart kManagedParts[] = {
+    {"cost increments", Key::PermaCostIncs, true},
+    {"shop, month card and passes", Key::ShopSaveData, true},
+    {"buffs", Key::BuffSaveData, true},
+    {"victory chests", Key::VictoryChestsInventory, true},
+    {"alarm clocks bought", Key::PurchasedAlarmIds, true},
+    {"sleep reduction", Key::TotalSleepReduction, false},
+    {"daily chests received", Key::TotalDailyChestsReceived, false},
+    {"live events", Key::EventsData, true},
+    {"free time boost", Key::HasReceivedFreeTimeBoost, false},
+};
+
+std::string PartOf(const ZoSyncObject& player, const ManagedPart& part) {
+    if (!player.ContainsKey(part.key))
+        return "absent";
+    if (part.isTree)
+        return player.GetSyncObjectReference(part.key).WriteToJson();
+    return player.TryGetString(part.key).value_or("null");
+}
+
+Shared<SaveData_DailyPass> PassBoughtToday(int gemsPerDay) {
+    const auto pass = MakeShared<SaveData_DailyPass>();
+    pass->GemsPerDay = gemsPerDay;
+    pass->TotalDaysStartedWith = 30;
+    pass->DaysLeftToCollect = 12;
+    pass->CreationTime = pass->LastUpdatedTime = ZoDate::UtcNow();
+    return pass;
+}
+
+// A game that holds something in every managed part: another device's, for one that has none of it.
+Shared<SaveData_PlayerData> RecordOfAFullGame() {
+    const Shared<SaveData_PlayerData> record = SaveData_PlayerData::GetSaveDataObject();
+    record->m_permaCostIncs->PermaIncrements.Set("Alarm", 3);
+    SaveData_Shop& shop = *record->m_shopSaveData;
+    shop.m_dailyPass = PassBoughtToday(25);
+    shop.m_dailyPass_v2_NoAds_Monthly = PassBoughtToday(40);
+    shop.DidPurchaseStarterPack = true;
+    shop.PurchasedTimedBundleChests = {"timedbundlechest_1"};
+    record->m_buffAdditive->m_buffList = {
+        BuffImproveInfo(BuffImproveID::Dragon_Move_Speed, 15, BuffTimeTypeID::TimeEnd, 86400).GetSaveDataObject()};
+    record->victoryChestsInventory = {MakeShared<SaveData_VictoryChest>()};
+    record->victoryChestsInventory[0]->m_chestPrefabName = "VictoryChest_Gold";
+    record->purchasedAlarmIds = {"alarm_1"};
+    record->totalSleepReduction = 20;
+    record->totalDailyChestsReceived = 7;
+    record->eventsData = {MakeShared<SaveData_Event>()};
+    record->eventsData[0]->m_eventId = "Moon_Festival";
+    record->eventsData[0]->m_eventProgress = 340;
+    record->HasReceivedFreeTimeBoost = true;
+    return record;
+}
+
+class LoadedGame : public GameTest {
+protected:
+    LoadedGame() { Play("skip-tutorial\n wait 2"); }
+
+    // Loads the record as a restore of the cloud's game or a change of account does, over whatever the game holds.
+    static ZoSyncObject LoadAndCapture(const ZoSyncObject& record) {
+        ImportRecord<SaveData_PlayerData>(record)->InitGameWithLoadedPlayerData();
+        return SaveData_PlayerData::GetSaveDataObject()->Export();
+    }
+};
+
+} // namespace
+
+// A loaded player record replaces what the game held before it part by part: a part that the record lacks is a new
+// player's, so that a player who takes another device's game never keeps this one's card, passes or chests.
+TEST_F(LoadedGame, EveryManagedPartComesFromTheLoadedRecordOrIsANewPlayers) {
+    const ZoSyncObject newPlayer = SaveData_PlayerData::GetSaveDataObject()->Export();
+    const ZoSyncObject full = RecordOfAFullGame()->Export();
+    const ZoSyncObject fullLoaded = LoadAndCapture(full);
+    for (const ManagedPart& part : kManagedParts)
+        ASSERT_NE(PartOf(fullLoaded, part), PartOf(newPlayer, part)) << part.name << " is not set by the full record";
+
+    // A new player's own record, and the file of an older version that holds none of these parts.
+    const std::pair<const char*, ZoSyncObject> kEmptyRecords[] = {{"a new player's", newPlayer},
+                                                                  {"an empty one", ZoSyncObject()}};
+    for (const auto& [empty, record] : kEmptyRecords) {
+        LoadAndCapture(full);
+        // As the game before had seen its card run out, and tipped the player to renew it.
+        SalesPackSystem::Instance()->isRefresh30daysCard = true;
+        const ZoSyncObject afterEmpty = LoadAndCapture(record);
+        for (const ManagedPart& part : kManagedParts)
+            EXPECT_EQ(PartOf(afterEmpty, part), PartOf(newPlayer, part))
+                << part.name << " after the full game, " << empty;
+        EXPECT_EQ(DailyPass::Instance(), nullptr) << empty;
+        EXPECT_FALSE(DailyPassV2Manager::IsAvailable()) << empty;
+        EXPECT_FALSE(SalesPackSystem::Instance()->isRefresh30daysCard) << empty;
+        EXPECT_EQ(BuffImproveManager::Instance()->GetBuffValue(BuffImproveID::Dragon_Move_Speed), 0) << empty;
+
+        const ZoSyncObject fullAgain = LoadAndCapture(full);
+        for (const ManagedPart& part : kManagedParts)
+            EXPECT_EQ(PartOf(fullAgain, part), PartOf(fullLoaded, part)) << part.name << " after " << empty;
+    }
+}
