@@ -1,5 +1,8 @@
 #include "game/core/time/TimeSystem.h"
+#include "game/core/time/TimerSystem.h"
+#include "game/economy/ads/panels/UIPanel_ADShop.h"
 #include "game/economy/ads/panels/UIPanel_TopNoticeBar.h"
+#include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/services/ads/ADShopSystem.h"
@@ -132,6 +135,35 @@ TEST_F(AdShop, TheCoolDownIsRemoteAboveOne) {
         ADShopSystem::RefreshData(false);
         EXPECT_EQ(shop->watchADIntervelCD, seconds);
     }
+}
+
+// Before the server's clock is known the shop has no task: its message takes the list's place. The open page's forced
+// refresh once the clock is known, as at midnight, shows the day's rows without it.
+TEST_F(AdShop, TheMessageWithoutTasksGivesWayToTheListOnceTheClockIsKnown) {
+    Play("sdk offline");
+    TimerSystem::ResetForTests();
+    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_DailyActivity>(true, 1));
+    Play("wait 1.2");
+    const Ref<UIPanel_ADShop> page = Scenes::FindComponent<UIPanel_ADShop>();
+    ASSERT_TRUE(page);
+    const Ref<SceneObject> list = page->GetComponentInChildren<ScrollView>(true)->Object();
+    Ref<SceneObject> message;
+    for (const Ref<Label>& label : page->GetComponentsInChildren<Label>(true))
+        if (label->Object()->Name() == "Empty")
+            message = label->Object();
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->IsActiveInHierarchy());
+    EXPECT_FALSE(list->IsActiveInHierarchy());
+    EXPECT_TRUE(page->Items().empty());
+
+    Play("sdk online");
+    TimerSystem::Function_GetServerUtc({});
+    Play("wait 1");
+    ASSERT_TRUE(TimeSystem::IsGetServerSuccess());
+    page->RefreshUIItems(true);
+    EXPECT_FALSE(message->IsActiveInHierarchy());
+    EXPECT_TRUE(list->IsActiveInHierarchy());
+    EXPECT_EQ(Lists::Count(page->Items()), ADShopSystem::kTasksPerDay);
 }
 
 // The shop's tasks are drawn in each start of the game: a second start in one process, whose first start drew its own,
