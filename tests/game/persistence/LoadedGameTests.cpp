@@ -3,13 +3,16 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
+#include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
+#include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/records/player/BuffRecords.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
+#include "game/persistence/service/ZoSaveLoad.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -117,5 +120,35 @@ TEST_F(LoadedGame, EveryManagedPartComesFromTheLoadedRecordOrIsANewPlayers) {
         const ZoSyncObject fullAgain = LoadAndCapture(full);
         for (const ManagedPart& part : kManagedParts)
             EXPECT_EQ(PartOf(fullAgain, part), PartOf(fullLoaded, part)) << part.name << " after " << empty;
+    }
+}
+
+// The sign-in calendar's claims come from its file alone: claims that the file lacks, as one of an older version does,
+// or holds for a window of another length, are a new player's, never those of the game loaded before.
+TEST_F(LoadedGame, TheSignInClaimsComeFromTheLoadedFileOrAreANewPlayers) {
+    using Claims = std::vector<bool>;
+    const auto load = [](const std::optional<Claims>& claims) {
+        const auto record = MakeShared<SaveData_LoginReward>();
+        record->lastResetDateTime = ZoDate::UtcNow();
+        record->isCollectedInDayArray = record->isCollectedDoubleInDayArray = claims;
+        ZoSaveLoad::SaveLoginReward(record);
+        LoginRewardSystem::Instance()->LoadData();
+    };
+    const LoginRewardSystem& calendar = *LoginRewardSystem::Instance();
+    Claims claimed(LoginRewardSystem::kWindowDays);
+    claimed[0] = claimed[1] = true;
+    const Claims none(LoginRewardSystem::kWindowDays);
+
+    const std::pair<const char*, std::optional<Claims>> kWithoutClaims[] = {{"no claims", std::nullopt},
+                                                                            {"a week's window", Claims(7, true)}};
+    for (const auto& [file, claims] : kWithoutClaims) {
+        load(claimed);
+        ASSERT_EQ(calendar.isCollectedInDayArray, claimed);
+        load(claims);
+        EXPECT_EQ(calendar.isCollectedInDayArray, none) << file;
+        EXPECT_EQ(calendar.isCollectedDoubleInDayArray, none) << file;
+        load(claimed);
+        EXPECT_EQ(calendar.isCollectedInDayArray, claimed) << "after " << file;
+        EXPECT_EQ(calendar.isCollectedDoubleInDayArray, claimed) << "after " << file;
     }
 }
