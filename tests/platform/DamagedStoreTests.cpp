@@ -1,11 +1,13 @@
 #include "engine/app/DamagedStore.h"
 #include "platform/Database.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -125,6 +127,49 @@ TEST(DamagedStore, ASoundOrMissingStoreIsLeftAndAnEmptyOneMayBeNew) {
     Empty(file);
     EXPECT_FALSE(DamagedStore::Mend(file, {.emptyIsNew = true}));
     EXPECT_FALSE(Files::IsFolder(file.parent_path() / "damaged"));
+}
+
+// Caps the size of every file the process writes at none, as a disk without room refuses writes, for as long as it
+// lives.
+class NoRoomToWrite {
+public:
+    NoRoomToWrite() : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        rlimit none = m_limit;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomToWrite() {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_limit{};
+    void (*m_handler)(int);
+};
+
+// Reading a store in its journal's mode makes files beside it, which a full disk refuses: the check fails as for a
+// damaged file, yet the store is sound and is left where it is, whole, for the start to stop and name the fault.
+TEST(DamagedStore, AStoreThatAFullDiskKeepsFromBeingCheckedIsLeftAsItIs) {
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared" : "the game's own");
+        const Files::Path file = MakeStore("no_room");
+        const std::string before = Files::Read(file).value();
+        std::string refusal;
+        {
+            const NoRoomToWrite full;
+            try {
+                DamagedStore::Mend(file, {.shared = shared});
+            } catch (const Error& error) {
+                refusal = error.what();
+            }
+        }
+        EXPECT_THAT(refusal, HasSubstr("the disk is full"));
+        EXPECT_TRUE(Files::Read(file) == before) << "the store was moved or changed";
+        EXPECT_FALSE(Files::IsFolder(file.parent_path() / "damaged"));
+        EXPECT_EQ(Verdict(file), "ok");
+    }
 }
 
 // Games that share a store and start together find it damaged together: one keeps it aside and mends it, and the

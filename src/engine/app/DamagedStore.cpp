@@ -5,6 +5,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -45,12 +46,22 @@ private:
     int m_descriptor;
 };
 
-Connection Open(const Path& file, int flags, std::string& fault) {
+// Whether the system refused SQLite's last write for want of room: the disk, the user's quota or the process's cap
+// on the size of a file is full. The file is then as sound as it was.
+bool NoRoom(sqlite3* connection) {
+    const int error = connection ? sqlite3_system_errno(connection) : 0;
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ||
+           (connection && sqlite3_errcode(connection) == SQLITE_FULL);
+}
+
+Connection Open(const Path& file, int flags, std::string& fault, bool* noRoom = nullptr) {
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     Connection connection(opened, sqlite3_close);
     if (status != SQLITE_OK) {
         fault = opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status);
+        if (noRoom)
+            *noRoom = NoRoom(opened);
         return Connection(nullptr, sqlite3_close);
     }
     return connection;
@@ -77,8 +88,9 @@ Statement Prepare(sqlite3* connection, const std::string& sql) {
     return Statement(statement, sqlite3_finalize);
 }
 
-// Empty for a sound file. Reading the header first tells a file that is not a database from a damaged one.
-std::string FaultOf(const Path& file, const Options& options, bool& unreadable) {
+// Empty for a sound file. Reading the header first tells a file that is not a database from a damaged one. `noRoom`
+// tells a check that the disk cut short, as reading a store in its journal's mode makes files beside it.
+std::string FaultOf(const Path& file, const Options& options, bool& unreadable, bool& noRoom) {
     if (access(file.c_str(), R_OK | W_OK) != 0) {
         unreadable = true;
         return Format("it cannot be opened: {0}", std::strerror(errno));
@@ -87,15 +99,14 @@ std::string FaultOf(const Path& file, const Options& options, bool& unreadable) 
     if (std::filesystem::file_size(file, failed) == 0 && !failed && !options.emptyIsNew)
         return "its file is empty";
     std::string fault;
-    const Connection connection = Open(file, SQLITE_OPEN_READWRITE, fault);
+    const Connection connection = Open(file, SQLITE_OPEN_READWRITE, fault, &noRoom);
     if (!connection)
         return fault;
     const Statement check = Prepare(connection.get(), "PRAGMA integrity_check(1)");
-    if (!check)
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+        noRoom = NoRoom(connection.get());
         return sqlite3_errmsg(connection.get());
-    const int status = sqlite3_step(check.get());
-    if (status != SQLITE_ROW)
-        return sqlite3_errmsg(connection.get());
+    }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     return verdict && std::string_view(verdict) == "ok" ? "" : verdict ? verdict : "no verdict";
 }
@@ -274,10 +285,15 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
     if (!std::filesystem::is_regular_file(file, failed))
         return std::nullopt;
     bool unreadable = false;
+    bool noRoom = false;
     Finding finding;
-    finding.fault = FaultOf(file, options, unreadable);
+    finding.fault = FaultOf(file, options, unreadable, noRoom);
     if (finding.fault.empty())
         return std::nullopt;
+    // Kept aside, a sound store would start again from nothing once the disk has room again.
+    if (noRoom)
+        throw Error(Format("The store {0} cannot be checked, for the disk is full: {1}", file.filename().string(),
+                           finding.fault));
     if (unreadable && options.leaveUnreadable)
         throw Error(Format("The store {0} cannot be read: {1}", file.filename().string(), finding.fault));
 

@@ -30,7 +30,8 @@ struct Finding {
     bool allRead = false;
 };
 
-// Nothing for a missing file, a sound one, or a folder in its place. Throws when a damaged file cannot be kept aside.
+// Nothing for a missing file, a sound one, or a folder in its place. Throws when a damaged file cannot be kept aside,
+// and when the check itself cannot be made for want of room on the disk: the file is then left as it is.
 std::optional<Finding> Mend(const std::filesystem::path& file, const Options& options = {});
 
 // The name that the log and the player are given: "damaged, kept as ...".
