@@ -5,6 +5,7 @@
 #include "engine/internal/TemplateBook.h"
 #include "game/core/debug/ConsoleSwitches.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/sdk/helpers/SDKHelper.h"
 
 #include <cstdlib>
 
@@ -22,7 +23,8 @@ public:
           m_content(Assets::Folder()),
           m_zoneOffset(WallClock::ZoneOffset()),
           m_locale(Application::SystemLocale()),
-          m_terms(Terms::Resolver()) {}
+          m_terms(Terms::Resolver()),
+          m_supportEndpoint(SDKHelper::SupportEndpoint()) {}
 
 private:
     void OnTestStart(const testing::TestInfo&) override {
@@ -59,6 +61,10 @@ private:
         // What another thread logged waits for the main thread to log: it belongs to this test, not to the next one's
         // listeners, which would take it for their own error.
         Log::DeliverWaiting();
+        // A listener to the play time reported writes to the test's own locals, and a poll of the support service that
+        // a test pointed at its own server asks one that is gone.
+        SDKHelper::OnEngagementTime = {};
+        SDKHelper::SupportEndpoint() = m_supportEndpoint;
         Engine::EndWorld();
         // A template that a test registered, or registered over one of the game's, would stand in the next tests.
         Templates::Internal::RestoreRegistered();
@@ -71,6 +77,7 @@ private:
     std::string m_locale;
     // As start-up set it.
     std::function<std::string(const std::string&)> m_terms;
+    std::string m_supportEndpoint;
     int m_started = 0;
     int m_sinksBefore = 0;
 };
