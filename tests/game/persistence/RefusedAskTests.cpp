@@ -91,6 +91,25 @@ const AskCase kAsks[] = {
     {"a gift in the club's chat", [] { LeagueSystem::Instance()->LeagueID = "club_7"; },
      [] { LeagueSystem::Instance()->CloudFunction_ClaimChatReward("9", {}, {}); },
      [] { LeagueSystem::Instance()->LeagueID.clear(); }, "club-claim_reward"},
+    {"a club's weekly chest",
+     [] {
+         const auto league = LeagueSystem::Instance();
+         league->LeagueID = "club_7";
+         if (league->UID_Myself().empty())
+             league->SetUID_Myself("me");
+         const Json members = Json::Object({{league->UID_Myself(), 120}, {"npc_1", 330}});
+         const Json week = Json::Object(
+             {{"chest_collected", "false"},
+              {"weekly_chest", Json::Object({{"league_id", "club_7"}, {"week_id", "261221"}, {"members", members}})}});
+         league->ParseCloudFunc_WeeklyChestInit(Json::Object(
+             {{"result", "ok"}, {"data", Json::Object({{"chest_lv", Json::Array({100})}, {"last_week", week}})}}));
+     },
+     [] { LeagueSystem::Instance()->CollectLastWeeklyChestAsync({}, {}); },
+     [] {
+         LeagueSystem::Instance()->LeagueID.clear();
+         LeagueSystem::Instance()->lastWeeklyChestData = nullptr;
+     },
+     "club-weekly_chest_collect"},
     {"a live event's place",
      [] {
          SaveData_PlayerData player;

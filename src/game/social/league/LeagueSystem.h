@@ -197,6 +197,10 @@ public:
     void DestoryChestObject();
     // Collecting the weekly chest: a chest of the reached level goes onto the board.
     void GiveCollectedChest();
+    // Pays last week's chest once when the saves hold it as asked and the server has recorded its collection, and
+    // ends the ask.
+    void SettleAskedChest();
+    static std::string GrantOfChest(const std::string& weekId);
 
     // --- The league event ---
     // Empty start-up hook of the event.

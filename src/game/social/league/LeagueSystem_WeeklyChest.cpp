@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kWeekWindowsKey = "league_weekly_chest";
 constexpr const char* kChestDateKey = "LeagueChestDateMessage";
 constexpr const char* kChestPipKey = "LeagueChestPipMessage";
+// The week whose chest the saves hold as asked for, until it is paid or the server tells that it was never collected.
+constexpr const char* kAskedChestKey = "league_chest_asked";
 const TimeSpan kChestSendSpacing = TimeSpan::FromMinutes(1);
 
 void RefreshOpenChestTab() {
@@ -180,6 +182,7 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestInit(const Json& reply) {
         } else {
             currentWeeklyChestData = nullptr;
         }
+        SettleAskedChest();
         RefreshLeagueWeeklyChestState();
         RunPending(cloudFuncSuccessCB_WeeklyChestInit_success, cloudFuncSuccessCB_WeeklyChestInit_fail, true);
     } catch (const std::exception&) {
@@ -206,9 +209,32 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestCollect(const Json& reply) {
     if (ok) {
         if (lastWeeklyChestData)
             lastWeeklyChestData->UpdateCollectedState(true);
+        SettleAskedChest();
         RefreshLeagueWeeklyChestState();
     }
     RunPending(cloudFuncSuccessCB_WeeklyChestCollect_success, cloudFuncSuccessCB_WeeklyChestCollect_fail, ok);
+}
+
+std::string LeagueSystem::GrantOfChest(const std::string& weekId) {
+    return "club_chest_" + weekId;
+}
+
+void LeagueSystem::SettleAskedChest() {
+    const std::string asked = CampKeys::GetString(kAskedChestKey);
+    if (asked.empty() || !lastWeeklyChestData || lastWeeklyChestData->WeeklyID != asked)
+        return;
+    // The chest and the end of its ask are saved together, before the player can act again.
+    if (lastWeeklyChestData->IsCollectedChest && !SaveSet::WasGranted(GrantOfChest(asked))) {
+        SaveSet::GrantOnce(GrantOfChest(asked), [this] {
+            GiveCollectedChest();
+            CampKeys::DeleteKey(kAskedChestKey);
+            return true;
+        });
+        return;
+    }
+    // Paid before, or never recorded by the server and so still to be collected.
+    CampKeys::DeleteKey(kAskedChestKey);
+    SaveSet::Request(0);
 }
 
 // --- State ---
@@ -319,6 +345,14 @@ void LeagueSystem::CollectLastWeeklyChestAsync(Callback success, Callback fail) 
     if (!lastWeeklyChestData || !lastWeeklyChestData->IsUnlockLeagueWeeklyChest() ||
         !lastWeeklyChestData->ReachedAChestLevel() || lastWeeklyChestData->IsCollectedChest)
         return;
+    // The server records the collection as it answers: the saves hold the ask first, so that a start after a lost
+    // answer or a failed save finds the chest collected and pays it once, and an ask the disk refused is not sent.
+    CampKeys::SetString(kAskedChestKey, lastWeeklyChestData->WeeklyID);
+    if (!SaveSet::SaveNow()) {
+        if (fail)
+            fail();
+        return;
+    }
     CloudFunction_WeeklyChestCollect(LeagueID, lastWeeklyChestData->WeeklyID,
                                      currentWeeklyChestData ? currentWeeklyChestData->WeeklyID : "", std::move(success),
                                      std::move(fail));

@@ -170,12 +170,8 @@ void UIPanel_League::CollectChest() {
         return UIManager::Instance()->OpenUIPanel(kChestHelpKey, UIShowLayer::Popup);
     if (!league->HasWeeklyChestToCollect() || !league->leagueChestRewardData.IsInitConfigSuccess)
         return;
-    league->CollectLastWeeklyChestAsync(Bind(this,
-                                             [this] {
-                                                 LeagueSystem::Instance()->GiveCollectedChest();
-                                                 RefreshInLeagueChestPanel();
-                                             }),
-                                        {});
+    // The league pays the chest as the server's answer comes, whether or not the panel is still open.
+    league->CollectLastWeeklyChestAsync(Bind(this, [this] { RefreshInLeagueChestPanel(); }), {});
 }
 
 int UIPanel_League::TryGetLevelInIntArray(const std::vector<int>& array, int point, int& left) {

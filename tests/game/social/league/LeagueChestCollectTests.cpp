@@ -1,0 +1,88 @@
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+#include "support/LeagueFixture.h"
+
+namespace {
+
+// Last week's chest of the club: the server records its collection as it answers, and the game pays the chest.
+class LeagueChestCollect : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        league->LeagueID = "club_7";
+        league->leagueChestRewardData.ParseConfig();
+        Play("sdk offline");
+    }
+
+    // What a start hears of last week: the player's points and the club's reach a chest, collected or not.
+    void StartTheWeek(bool collected) {
+        const Json week =
+            Json::Object({{"chest_collected", collected ? "true" : "false"},
+                          {"weekly_chest", Json::Object({{"league_id", "club_7"},
+                                                         {"week_id", "261221"},
+                                                         {"members", Json::Object({{me, 120}, {"npc_1", 330}})}})}});
+        league->ParseCloudFunc_WeeklyChestInit(
+            Json::Object({{"result", "ok"},
+                          {"data", Json::Object({{"chest_lv", Json::Array({100, 300, 500})}, {"last_week", week}})}}));
+    }
+
+    // The orbs in the camp once every rewards panel has been closed and has dropped what it showed.
+    int Orbs() {
+        for (int open = 0; open < 5 && Text::Contains(DescribeGame(session)["panels"].Dump(), "UIPanel_RewardsPanel");
+             ++open)
+            Play("press UIPanel_RewardsPanel/BgMaskContainer/BgMask\n wait 2");
+        Play("wait 2");
+        return DescribeGame(session)["counts"]["Loot_Orb_1_Root"].AsInt(0);
+    }
+    static bool Paid() { return SaveSet::WasGranted("club_chest_261221"); }
+};
+
+} // namespace
+
+// The answer pays the chest once, whether or not the club's panel is still open to hear it.
+TEST_F(LeagueChestCollect, TheAnswerPaysTheChestOnce) {
+    StartTheWeek(false);
+    const int orbs = Orbs();
+    league->CollectLastWeeklyChestAsync({}, {});
+    league->ParseCloudFunc_WeeklyChestCollect(
+        Json::Object({{"result", "ok"}, {"data", Json::Object({{"chest_collected", true}})}}));
+    EXPECT_EQ(Orbs(), orbs + 1);
+    EXPECT_TRUE(Paid());
+    // Killed now, the next start hears that the week was collected: nothing more is paid.
+    CampKeys::Reload();
+    StartTheWeek(true);
+    EXPECT_EQ(Orbs(), orbs + 1);
+}
+
+// A start after a kill or a failed save, whose saves hold the ask, finds the week collected and pays the chest once;
+// saves that never asked for it, such as another copy's, are paid nothing.
+TEST_F(LeagueChestCollect, AStartPaysACollectionWhoseAnswerWasLostOnlyToSavesThatAskedForIt) {
+    StartTheWeek(false);
+    const int orbs = Orbs();
+    league->CollectLastWeeklyChestAsync({}, {});
+    CampKeys::Reload();
+    StartTheWeek(true);
+    EXPECT_EQ(Orbs(), orbs + 1);
+    EXPECT_TRUE(Paid());
+    StartTheWeek(true);
+    EXPECT_EQ(Orbs(), orbs + 1);
+
+    CampKeys::DeleteKey("granted:club_chest_261221");
+    StartTheWeek(true);
+    EXPECT_EQ(Orbs(), orbs + 1);
+    EXPECT_FALSE(Paid());
+}
+
+// A week that the server never recorded as collected stays to be collected.
+TEST_F(LeagueChestCollect, AnAskTheServerNeverHeardLeavesTheChestToCollect) {
+    StartTheWeek(false);
+    league->CollectLastWeeklyChestAsync({}, {});
+    CampKeys::Reload();
+    StartTheWeek(false);
+    EXPECT_FALSE(Paid());
+    const int orbs = Orbs();
+    league->CollectLastWeeklyChestAsync({}, {});
+    league->ParseCloudFunc_WeeklyChestCollect(
+        Json::Object({{"result", "ok"}, {"data", Json::Object({{"chest_collected", true}})}}));
+    EXPECT_EQ(Orbs(), orbs + 1);
+}
