@@ -20,6 +20,7 @@
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/economy/shop/Component_Kivo_TimedShopMenu.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
@@ -83,6 +84,10 @@ void ForgetSceneState() {
 void ReloadLevelsAndGoals() {
     LevelDataManager::ReloadFromSave();
     Level::ReloadFromSave();
+    // The rewards waiting for the camp are those of the loaded saves alone: what waited for the game they replaced
+    // goes with it, and the camp that loads next drops the loaded ones.
+    RewardItem::panelDelayBringHomeList.clear();
+    RewardItem::InitHomeRewardList();
     GoalManager::LoadGoals();
     GoalManager::InitActiveGoalsWithSaveFileData(Level::LevelHomeID);
     DailyGoalsManager::Instance()->Reload();

@@ -1,3 +1,4 @@
+#include "game/app/Game.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
@@ -5,7 +6,9 @@
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/records/files/FeatureRecords.h"
+#include "game/persistence/records/files/RewardRecords.h"
 #include "game/persistence/records/player/BuffRecords.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
@@ -13,6 +16,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -150,5 +154,44 @@ TEST_F(LoadedGame, TheSignInClaimsComeFromTheLoadedFileOrAreANewPlayers) {
         load(claimed);
         EXPECT_EQ(calendar.isCollectedInDayArray, claimed) << "after " << file;
         EXPECT_EQ(calendar.isCollectedDoubleInDayArray, claimed) << "after " << file;
+    }
+}
+
+// The rewards waiting to come home after a restore are the restored game's: they land in the camp that the reload
+// builds, once, and what waited on this device goes with the game that was replaced.
+TEST_F(LoadedGame, TheRewardsWaitingForTheCampAreTheRestoredGames) {
+    const auto inCamp = [](const char* prefab) { return DrawnObject::GetDefObject(prefab).size(); };
+    const auto onDisk = [] {
+        const auto record = ZoSaveLoad::LoadHomeRewardListData();
+        return record ? record->m_panelDelayBringHomeList.size() : 0u;
+    };
+    struct Case {
+        const char* name;
+        bool deviceWaits;   // a wood of the second tier, on this device
+        bool restoredWaits; // two of the third tier, in the restored game
+    };
+    constexpr Case kCases[] = {{"both wait", true, true},
+                               {"only this device's wait", true, false},
+                               {"only the restored game's wait", false, true}};
+    for (const Case& c : kCases) {
+        RewardItem::panelDelayBringHomeList.clear();
+        if (c.deviceWaits)
+            RewardItem::panelDelayBringHomeList.push_back(MakeShared<RewardItem>("Wood_2", 1));
+        const size_t wood2 = inCamp("Wood_2"), wood3 = inCamp("Wood_3");
+        // The restore writes the cloud's files under the running game.
+        const auto restored = MakeShared<SaveData_HomeRewardList>();
+        if (c.restoredWaits) {
+            restored->m_panelDelayBringHomeList.push_back(MakeShared<SaveData_RewardItem>());
+            restored->m_panelDelayBringHomeList[0]->m_prefabName = "Wood_3";
+            restored->m_panelDelayBringHomeList[0]->m_num = 2;
+        }
+        ZoSaveLoad::SaveHomeRewardListData(restored);
+
+        Game::Instance()->ReloadFromSave();
+        Play("wait 3\n settle\n expect /area Level_Home\n wait 3");
+        EXPECT_EQ(inCamp("Wood_3"), wood3 + (c.restoredWaits ? 2 : 0)) << c.name;
+        EXPECT_EQ(inCamp("Wood_2"), wood2) << c.name;
+        EXPECT_TRUE(RewardItem::panelDelayBringHomeList.empty()) << c.name;
+        EXPECT_EQ(onDisk(), 0u) << c.name;
     }
 }
