@@ -110,6 +110,9 @@ const AskCase kAsks[] = {
          LeagueSystem::Instance()->lastWeeklyChestData = nullptr;
      },
      "club-weekly_chest_collect"},
+    {"a club's league event", [] { LeagueSystem::Instance()->LeagueID = "club_7"; },
+     [] { LeagueSystem::Instance()->CloudFunction_EventCollect("ev_1", {}, {}); },
+     [] { LeagueSystem::Instance()->LeagueID.clear(); }, "club-event_collect"},
     {"a live event's place",
      [] {
          SaveData_PlayerData player;

@@ -385,7 +385,11 @@ private:
     void OnEventAction(GameActionTypeID actionId, Ref<DrawnObject> target);
     void StartLeagueEvent(const Shared<LeagueEventConfig>& config);
     void OnLeagueEventEnd();
+    // Pays the club tiers of the last event once, by its id, and ends the ask of its collection.
     void PayLastEventTiers();
+    // Pays the last event once when the saves hold its collection as asked and the server recorded it, and ends the
+    // ask when the server did not.
+    void SettleAskedEvent();
     void SendLeagueEventTotals(Callback success);
     void ReadEventRecordOnce();
 };

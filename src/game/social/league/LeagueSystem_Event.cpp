@@ -30,6 +30,14 @@ AT_START_UP((WindLoot::Taker = {
 
 namespace {
 
+// The event whose collection the saves hold as asked for, until its tiers are paid or the server tells that it never
+// recorded the collection.
+constexpr const char* kAskedEventKey = "league_event_asked";
+
+std::string GrantOfEvent(const std::string& eventId) {
+    return "club_event_" + eventId;
+}
+
 const TimeSpan kEventSendSpacing = TimeSpan::FromMinutes(1);
 constexpr const char* kHomeLevel = "Level_Home";
 
@@ -130,7 +138,6 @@ void LeagueSystem::StartLeagueEvent(const Shared<LeagueEventConfig>& config) {
     } else {
         CollectLastEventAsync(Bind(this,
                                    [this, adoptCurrent] {
-                                       PayLastEventTiers();
                                        if (lastEventData)
                                            lastEventData->UpdateCollectedState(true);
                                        RefreshLeagueEventState();
@@ -164,7 +171,6 @@ void LeagueSystem::OnLeagueEventEnd() {
                                                 [this] {
                                                     if (currentEventData)
                                                         currentEventData->UpdateCollectedState(true);
-                                                    PayLastEventTiers();
                                                     RefreshLeagueEventState();
                                                 }),
                                            {});
@@ -243,12 +249,37 @@ std::vector<RewardPackItem> LeagueSystem::ReachedLeagueTierRewards(const LeagueE
 void LeagueSystem::PayLastEventTiers() {
     if (!lastEventData || !leagueEventConfig)
         return;
+    const std::string grant = GrantOfEvent(lastEventData->EventID);
+    if (SaveSet::WasGranted(grant)) {
+        if (CampKeys::GetString(kAskedEventKey) == lastEventData->EventID) {
+            CampKeys::DeleteKey(kAskedEventKey);
+            SaveSet::Request(0);
+        }
+        return;
+    }
     const LeagueEventConfig& config =
         lastEventData->nowEventConfig ? *lastEventData->nowEventConfig : *leagueEventConfig;
     const std::vector<RewardPackItem> rewards =
         ReachedLeagueTierRewards(config, lastEventData->EventPoints_LeagueTotal.eventPoint);
-    if (!rewards.empty())
-        RewardPackSystem::Instance()->GiveReward(rewards, true);
+    // The tiers and the end of their ask are saved together, before the player can act again.
+    SaveSet::GrantOnce(grant, [&] {
+        if (!rewards.empty())
+            RewardPackSystem::Instance()->GiveReward(rewards, true);
+        if (CampKeys::GetString(kAskedEventKey) == lastEventData->EventID)
+            CampKeys::DeleteKey(kAskedEventKey);
+        return true;
+    });
+}
+
+void LeagueSystem::SettleAskedEvent() {
+    const std::string asked = CampKeys::GetString(kAskedEventKey);
+    if (asked.empty() || !lastEventData || lastEventData->EventID != asked)
+        return;
+    if (lastEventData->IsCollectedReward)
+        return PayLastEventTiers();
+    // Never recorded by the server: the event is collected again as it always is.
+    CampKeys::DeleteKey(kAskedEventKey);
+    SaveSet::Request(0);
 }
 
 void LeagueSystem::RefreshOpenEventTab() const {
@@ -291,6 +322,12 @@ void LeagueSystem::CloudFunction_EventMemberRefresh(const std::string& leagueID,
 
 void LeagueSystem::CloudFunction_EventCollect(const std::string& leagueeventStartStr, Callback success, Callback fail) {
     if (leagueeventStartStr.empty())
+        return;
+    // The server records the collection as it answers: the saves hold the ask first, so that a start after a lost
+    // answer or a failed save finds the event collected and pays its tiers once, and an ask the disk refused is not
+    // sent.
+    CampKeys::SetString(kAskedEventKey, leagueeventStartStr);
+    if (!SaveSet::SaveNow())
         return;
     cloudFuncSuccessCB_EventCollect_success = std::move(success);
     cloudFuncSuccessCB_EventCollect_fail = std::move(fail);
@@ -351,6 +388,7 @@ void LeagueSystem::ParseCloudFunction_EventInit(const Json& reply) {
         } else {
             lastEventData = nullptr;
         }
+        SettleAskedEvent();
         RefreshLeagueEventState();
         RunPending(cloudFuncSuccessCB_EventInit_success, cloudFuncSuccessCB_EventInit_fail, true);
     } catch (const std::exception&) {
@@ -395,6 +433,7 @@ void LeagueSystem::ParseCloudFunction_EventCollect(const Json& reply) {
         return;
     if (lastEventData->InitLeagueActivityCollectData(Nested(data["user"]).Dump())) {
         lastEventData->SetEventConfig(leagueEventConfig);
+        PayLastEventTiers();
         RefreshLeagueEventState();
         RunPending(cloudFuncSuccessCB_EventCollect_success, cloudFuncSuccessCB_EventCollect_fail, true);
     } else {
