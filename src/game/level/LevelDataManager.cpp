@@ -30,6 +30,7 @@ AT_START_UP((
             level->eventBgPrefabScale = look.backgroundScale;
         },
     true));
+AT_START_UP(Engine::OnWorldEnd(&LevelDataManager::ForgetTheWorld));
 
 namespace {
 constexpr int kMapPageCount = 48;
@@ -56,6 +57,19 @@ int HighestIndexWon() {
 void LevelDataManager::LoadLevelData() {
     LoadSheet();
     ReTallyNumStarsEarned();
+}
+
+void LevelDataManager::ForgetTheWorld() {
+    // Rows hold each other both ways.
+    for (const auto& [id, level] : LevelData)
+        level->Children.clear();
+    LevelData.Clear();
+    LevelIndexInfoDict.clear();
+    LevelPageDataDict.clear();
+    MaxLevelIndex = MaxLevelPageIndex = ComingSoonInCurrentPageIndex = ComingSoonPageIndex = -1;
+    EndLevelPageCapacity = EndLevelPageCount = 0;
+    TotalLevelStarsEarned = TotalLevelStarsPossible = TotalHomeStarsEarned = TotalHomeStarsPossible = 0;
+    s_earnedInPlay = false;
 }
 
 void LevelDataManager::ReloadFromSave() {

@@ -42,6 +42,9 @@ public:
 
     static void LoadLevelData();
     static void LoadSheet();
+    // The rows hold the player's statistics and the totals count them: both go as the world ends, so that what the
+    // next world reads before it loads its own table is nobody's, and its first count starts from none.
+    static void ForgetTheWorld();
     static void ReloadFromSave();
     static void ReTallyNumStarsEarned();
     static void ReLoadFromSaveTallyNumStarsEarned();

@@ -18,6 +18,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/level/panels/Component_Kivo_BringHomeMenu.h"
 #include "game/level/panels/Component_Kivo_BringHomeMenuItem.h"
+#include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -584,6 +585,26 @@ TEST_F(LevelTest, ALockedCameraShakesItsLockOnlyWhileAFingerPullsAtIt) {
 TEST(Challenge, TimesRoundAsShown) {
     EXPECT_EQ(Component_Kivo_LevelTimer::FormatTimeSpan(59.9996f), "1m 0s");
     EXPECT_EQ(Component_Kivo_LevelTimer::FormatTimeSpan(3725.f), "2m 5s");
+}
+
+// The level table holds the player's statistics: the next start of the game in one process, perhaps another player's,
+// reads none of them before it loads its own table, neither the camp's saved power nor the stars, which the common
+// fields of its first analytics carry and which its first count compares with.
+TEST_F(LevelTest, TheLevelTableAndItsStarsGoWithTheirWorld) {
+    const Shared<LevelData> camp = LevelDataManager::Find(Level::LevelHomeID);
+    ASSERT_TRUE(camp);
+    camp->HomeStats = MakeShared<SaveData_HomeStats>();
+    camp->HomeStats->m_dragonPower = 40;
+    camp->HomeStats->m_starsEarned = 5;
+    LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+    LevelDataManager::ReLoadFromSaveTallyNumStarsEarned();
+    ASSERT_GE(LevelDataManager::TotalStarsEarned(), 5);
+
+    Engine::EndWorld();
+    EXPECT_FALSE(LevelDataManager::Find(Level::LevelHomeID));
+    EXPECT_FALSE(LevelDataManager::HasWonFirstLevel());
+    EXPECT_EQ(LevelDataManager::TotalStarsEarned(), 0);
+    EXPECT_EQ(DrawnObject::GetCampDragonPower(), 0);
 }
 
 TEST_F(LevelTest, HarderChallengeStagesShortenTheirTimeAndAnUnknownStageKeepsItsOwn) {
