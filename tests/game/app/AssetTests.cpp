@@ -6,6 +6,8 @@
 #include "game/core/patterns/Promise.h"
 #include "support/LoopbackServer.h"
 
+#include <atomic>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -76,6 +78,31 @@ TEST(Addressables, ACatalogueFromTheNetworkAddsAKeyThatIsDownloadedOnce) {
     EXPECT_EQ(files.Requests().size(), 1u);
     EXPECT_EQ(AssetCatalog::DownloadSize("greeting"), 0);
     EXPECT_EQ(Loader::LoadAsset<std::string>("greeting"), "hello");
+}
+
+// What a server's catalogue names, and what was downloaded through it, is the world's that asked: the next world in
+// one process gets the file as its own server has it now.
+TEST(Addressables, ACatalogueFromTheNetworkAndItsDownloadsGoWithTheirWorld) {
+    std::atomic<const char*> body = "hello";
+    const LoopbackServer files([&](const std::string&) { return LoopbackServer::Reply{200, body.load()}; });
+    const std::string catalogue =
+        Json::Object({{"greeting", Json::Object({{"url", files.Url("/greeting")}, {"size", 5}})}}).Dump();
+    const LoopbackServer index([&](const std::string&) { return LoopbackServer::Reply{200, catalogue}; });
+    const auto fetch = [&] {
+        bool loaded = false;
+        SceneAttachment::AttachCoroutine(
+            AddressableSystem::LoadContentCatalogAsync(index.Url("/"), [&](const ResourceLocator&) { loaded = true; }));
+        EXPECT_TRUE(LoopbackServer::RunUntil([&] { return loaded; }));
+        bool arrived = false;
+        AddressableSystem::DownloadDependenciesAsync("greeting", [&] { arrived = true; });
+        EXPECT_TRUE(LoopbackServer::RunUntil([&] { return arrived; }));
+        return Loader::LoadAsset<std::string>("greeting");
+    };
+    ASSERT_EQ(fetch(), "hello");
+    Engine::EndWorld();
+    EXPECT_FALSE(AddressableSystem::ContainsKey("greeting"));
+    body = "hi again";
+    EXPECT_EQ(fetch(), "hi again");
 }
 
 TEST(Addressables, ASceneIsReportedOnceItIsUpAndCanBeUnloaded) {

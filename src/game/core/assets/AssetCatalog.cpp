@@ -35,13 +35,18 @@ ResourceLocator ListContent() {
 // False until the content folder is listed for the present world.
 bool g_contentListed = false;
 
-std::vector<ResourceLocator>& KnownLocators() {
+// As they stand, the content folder's perhaps not yet listed.
+std::vector<ResourceLocator>& LocatorsHeld() {
     static std::vector<ResourceLocator> locators(1);
+    return locators;
+}
+
+std::vector<ResourceLocator>& KnownLocators() {
     if (!g_contentListed) {
         g_contentListed = true;
-        locators.front() = ListContent();
+        LocatorsHeld().front() = ListContent();
     }
-    return locators;
+    return LocatorsHeld();
 }
 
 // By address.
@@ -126,6 +131,11 @@ void AssetCatalog::Initialize() {
 
 void AssetCatalog::ForgetContent() {
     g_contentListed = false;
+}
+
+void AssetCatalog::ForgetCatalogues() {
+    LocatorsHeld().resize(1);
+    DownloadedFiles().clear();
 }
 
 const std::vector<ResourceLocator>& AssetCatalog::Locators() {

@@ -26,7 +26,8 @@ struct ResourceLocator {
 // Every asset that has a key. "Assets/<path>" is a file of the content folder, "Assets/art/<folder>.spriteatlas" an
 // atlas, "<atlas key>[<name>]" one of its sprites and "Assets/Templates/<name>.prefab" a template. A catalogue from the
 // network, {"<key>": {"url": ..., "size": ...}}, adds texts, data and pictures, which are kept for the run once
-// fetched. An asset's type is std::string, Json, Picture, AudioClip, SpriteAtlas or TemplateAsset.
+// fetched, until the world ends. An asset's type is std::string, Json, Picture, AudioClip, SpriteAtlas or
+// TemplateAsset.
 class AssetCatalog {
 public:
     static constexpr char spriteAtlasConstName[] = ".spriteatlas";
@@ -37,6 +38,9 @@ public:
     static void Initialize();
     // Has the next use list the content folder afresh, as the folder may be another by then.
     static void ForgetContent();
+    // Drops the catalogues from the network and what was downloaded through them, which are one world's: the next
+    // world asks its own server for its own.
+    static void ForgetCatalogues();
     static const std::vector<ResourceLocator>& Locators();
     // The result is the ResourceLocator, which replaces an earlier one from that address.
     static LoadHandle LoadCatalog(const std::string& url);

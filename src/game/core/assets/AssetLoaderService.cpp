@@ -9,6 +9,7 @@ void AssetLoaderService::ForgetTheWorld() {
     addressableSimpleNameCache.reset();
     addressableHandleCache.clear();
     AssetCatalog::ForgetContent();
+    AssetCatalog::ForgetCatalogues();
 }
 
 Promise<> AssetLoaderService::Initialize(bool isCollect) {
