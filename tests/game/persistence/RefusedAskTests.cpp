@@ -191,6 +191,8 @@ TEST_P(RefusedAsk, GoesNowhere) {
     const auto heard = std::make_shared<HeardFunctions>(session.Sdk());
     NativeBridge::Install(heard);
     FillTheDisk();
+    // A second try finds whatever the refused one left in memory, and must not send on it either.
+    each.ask();
     each.ask();
     Play("wait 1");
     EXPECT_THAT(heard->heard, testing::Not(testing::Contains(std::string(each.function))));

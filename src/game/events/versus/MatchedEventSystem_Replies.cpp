@@ -150,11 +150,10 @@ bool MatchedEventSystem::IsBoardOwed() const {
 void MatchedEventSystem::CloudFunction_ClaimReward() {
     if (leaderBoardID.empty())
         return;
-    if (!CampKeys::GetBool(BoardAskKey())) {
-        CampKeys::SetBool(BoardAskKey(), true);
-        if (!SaveSet::SaveNow())
-            return;
-    }
+    // Saved before every send: the key of a try whose save was refused stands in memory only.
+    CampKeys::SetBool(BoardAskKey(), true);
+    if (!SaveSet::SaveNow())
+        return;
     Family().sendClaimedLeaderBoard();
 }
 

@@ -160,11 +160,10 @@ void ScoreEventBase::CloudFunction_GetRank(Action<> successCB) {
 // The leaderboard's rewards of a run are asked for once the saves hold the ask, and granted once by the run: the
 // server settles the claim as it answers, and names the place again to an ask whose answer a kill lost.
 void ScoreEventBase::CloudFunction_ClaimReward() {
-    if (CampKeys::GetString(Key("AskedBoard")) != ClaimedRun()) {
-        CampKeys::SetString(Key("AskedBoard"), ClaimedRun());
-        if (!SaveSet::SaveNow())
-            return;
-    }
+    // Saved before every send: the key of a try whose save was refused stands in memory only.
+    CampKeys::SetString(Key("AskedBoard"), ClaimedRun());
+    if (!SaveSet::SaveNow())
+        return;
     Json arguments = PointArguments();
     arguments.Set("leaderboard", leaderBoardID);
     SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS, std::move(arguments));
