@@ -8,6 +8,16 @@ namespace {
 
 constexpr float kScreensCameraDepth = 1000;
 
+// The back key's capture, held for as long as the routine that watches the key lives: a world that ends stops that
+// routine between two of its frames, and the key must then go back to the next world.
+class BackKeyCapture {
+public:
+    BackKeyCapture() { Input::SetKeyCaptured(Key::Back, true); }
+    ~BackKeyCapture() { Input::SetKeyCaptured(Key::Back, false); }
+    BackKeyCapture(const BackKeyCapture&) = delete;
+    BackKeyCapture& operator=(const BackKeyCapture&) = delete;
+};
+
 } // namespace
 
 std::string Said(const std::string& key, const std::string& english) {
@@ -38,13 +48,12 @@ void Screens::ShowSheet(const std::string& title, const std::string& body, std::
 
 // Lets go of the key a frame late, so that the press that closes the sheet closes nothing beneath it.
 Routine Screens::WatchBackKey() {
-    Input::SetKeyCaptured(Key::Back, true);
+    const BackKeyCapture capture;
     while (m_sheet) {
         if (Input::CapturedKeyUp(Key::Back))
             Choose(m_wayOut);
         co_await NextFrame();
     }
-    Input::SetKeyCaptured(Key::Back, false);
 }
 
 void Screens::Choose(const Action<>& action) {
