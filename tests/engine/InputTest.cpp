@@ -42,4 +42,18 @@ TEST(Input, WhatWasPressedBeforeAScreenWentIsForgottenAndTheNextPressCounts) {
     EXPECT_TRUE(Input::KeyUp(Key::Back));
 }
 
+// A world that ends forgets what it left queued, but for where that leaves the pointer; what comes in after its end is
+// the next world's, whose first frame takes it.
+TEST(Input, AWorldsEndDropsWhatItLeftQueuedAndNotWhatComesAfter) {
+    using enum InputEvent::Kind;
+    Send(KeyDown, Key::Back);
+    Input::Push({MouseMove, {40, 30}});
+    Engine::EndWorld();
+    Send(KeyDown, Key::Enter);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::KeyDown(Key::Back));
+    EXPECT_TRUE(Input::KeyDown(Key::Enter));
+    EXPECT_EQ(Input::MousePosition(), Vec2(40, 30));
+}
+
 } // namespace

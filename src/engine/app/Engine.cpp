@@ -122,7 +122,7 @@ void EndWorld() {
     ForgetScenesShown();
     // A button held, a press under way or a hold on the pointer that the ended world never let go of would take the
     // next world's first press.
-    Input::ForgetUntilNextFrame();
+    Input::ForgetTheWorld();
     UiPointer::Forget();
     // A part that goes here may register another, for a manager it made as it went.
     for (size_t hook = 0; hook < WorldEndHooks().size(); ++hook)

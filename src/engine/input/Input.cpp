@@ -45,6 +45,15 @@ struct InputState {
         text.clear();
     }
 
+    // Only where the dropped events leave the pointer counts.
+    void DropQueued() {
+        using enum InputEvent::Kind;
+        for (const InputEvent& event : queue)
+            if (event.kind == MouseMove || event.kind == MouseDown || event.kind == MouseUp)
+                mouse = event.position;
+        queue.clear();
+    }
+
     // A press is seen where it happened, so nothing moves the pointer again in its frame.
     bool MoveMouse(Vec2 position) {
         if (buttons[0].changed && position != mouse)
@@ -172,16 +181,18 @@ void ForgetUntilNextFrame() {
     state.dropAtNextFrame = true;
 }
 
+void ForgetTheWorld() {
+    ForgetUntilNextFrame();
+    InputState& state = Devices();
+    state.DropQueued();
+    state.dropAtNextFrame = false;
+}
+
 void BeginFrame() {
     InputState& state = Devices();
     state.ForgetLastFrame();
-    if (std::exchange(state.dropAtNextFrame, false)) {
-        using enum InputEvent::Kind;
-        for (const InputEvent& event : state.queue)
-            if (event.kind == MouseMove || event.kind == MouseDown || event.kind == MouseUp)
-                state.mouse = event.position;
-        state.queue.clear();
-    }
+    if (std::exchange(state.dropAtNextFrame, false))
+        state.DropQueued();
     while (!state.queue.empty() && state.Apply(state.queue.front()))
         state.queue.pop_front();
 }

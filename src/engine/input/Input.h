@@ -65,6 +65,9 @@ void Push(const InputEvent& event);
 // reported, and the events that come in before the next frame begins, made while this one ran, are dropped but for
 // where they leave the pointer.
 void ForgetUntilNextFrame();
+// Forgets what the player did in a world that has ended, as above, but at once: the events not yet taken were made in
+// it, and those that come in from now on are the next world's.
+void ForgetTheWorld();
 // For the frame loop.
 void BeginFrame();
 
