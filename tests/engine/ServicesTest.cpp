@@ -13,18 +13,24 @@
 
 #include <dlfcn.h>
 
-// The network library and what it brings are held only by a run that sends a request.
+// The network library and what it brings are held only by a process that has sent a request. The library stays for
+// the rest of the process, so the first request is sent in a process started afresh, whatever the tests before sent.
 TEST(Http, LoadsTheNetworkLibraryWithTheFirstRequest) {
-    const auto isLoaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
-    const LoopbackServer server([](const std::string&) { return LoopbackServer::Reply{200, "answer"}; });
-    Engine::Step();
-    EXPECT_FALSE(isLoaded());
-    const Shared<HttpResponse> response = Http::Get(server.Url("/first"));
-    ASSERT_TRUE(LoopbackServer::RunUntil([&] { return response->isDone; }));
-    EXPECT_TRUE(isLoaded());
-    EXPECT_EQ(response->status, 200);
-    EXPECT_EQ(response->body, "answer");
-    EXPECT_TRUE(response->IsOk()) << response->error;
+    const auto firstRequest = [] {
+        const auto isLoaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+        const LoopbackServer server([](const std::string&) { return LoopbackServer::Reply{200, "answer"}; });
+        Engine::Step();
+        const bool before = isLoaded();
+        const Shared<HttpResponse> response = Http::Get(server.Url("/first"));
+        const bool answered = LoopbackServer::RunUntil([&] { return response->isDone; });
+        std::fprintf(stderr,
+                     "loaded before: %d, answered: %d, loaded after: %d, status %d, body \"%s\", error \"%s\"\n",
+                     before, answered, isLoaded(), response->status, response->body.c_str(), response->error.c_str());
+        std::_Exit(0);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(firstRequest(), testing::ExitedWithCode(0),
+                "loaded before: 0, answered: 1, loaded after: 1, status 200, body \"answer\", error \"\"");
 }
 
 TEST(SharedLibrary, TellsTheFirstThingMissing) {
