@@ -62,6 +62,8 @@
 #include "game/social/rankings/Rank_Event.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/tidying/Organize_PropsManager.h"
 
 namespace {
@@ -79,6 +81,19 @@ void ForgetSceneState() {
     Monster::LoadingRelaxerToHomeGuidMap.Clear();
     TomeTip::ResetAllProgress();
     CommonUISystem::MainPanel()->ShowOrHideEventBtn(false);
+}
+
+// What the player has discovered lives in the object definitions, which a start reads afresh: the loaded record is
+// applied over a new player's knowledge, so that an object that the replaced game discovered stays to be discovered,
+// with its gems, and one whose gems it had yet to claim pays none.
+void ReloadDiscoveries() {
+    for (const auto& [name, definition] : MatchObjectDefinition::Definitions) {
+        definition->m_discoveryState = DiscoveryItemStateID::Undiscovered;
+        definition->EverTapped = false;
+    }
+    MatchObjectDefinition::TapArrow_EverTappedList.clear();
+    ItemDiscoveries::NewDiscoveryList.clear();
+    SavedState::LoadDiscoveries();
 }
 
 void ReloadLevelsAndGoals() {
@@ -165,7 +180,7 @@ constexpr ReloadStep kReloadSteps[] = {
     {0.32f, SavedState::LoadSettings},
     {0, [] {}},
     {0.40f, SavedState::LoadReadTips},
-    {0.42f, SavedState::LoadDiscoveries},
+    {0.42f, ReloadDiscoveries},
     {0.45f, [] { InnerMetrics::Init(ZoSaveLoad::LoadMetrics()); ZoSaveLoad::LoadPurchaseHistory(); }},
     {0.50f, [] {
         Component_Kivo_TimedShopMenu::smartTimedShopIds.clear();

@@ -9,6 +9,7 @@
 #include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/records/files/RewardRecords.h"
+#include "game/persistence/records/files/SaveData_ObjectDefState.h"
 #include "game/persistence/records/player/BuffRecords.h"
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
@@ -16,6 +17,8 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -194,4 +197,36 @@ TEST_F(LoadedGame, TheRewardsWaitingForTheCampAreTheRestoredGames) {
         EXPECT_TRUE(RewardItem::panelDelayBringHomeList.empty()) << c.name;
         EXPECT_EQ(onDisk(), 0u) << c.name;
     }
+}
+
+// What a restore leaves discovered is what the restored game had discovered: an object that only the replaced game
+// knew is new again, with the gems of its discovery to come, and gems that the replaced game had yet to claim go.
+TEST_F(LoadedGame, TheDiscoveriesAreTheRestoredGamesAlone) {
+    using State = DiscoveryItemStateID;
+    std::vector<Shared<MatchObjectDefinition>> unknown;
+    for (const auto& [name, definition] : MatchObjectDefinition::Definitions) {
+        if (definition->HasChain && !definition->IsFog && definition->m_discoveryState == State::Undiscovered)
+            unknown.push_back(definition);
+    }
+    ASSERT_GE(unknown.size(), 3u);
+    const Shared<MatchObjectDefinition> known = unknown[0], unclaimed = unknown[1], restoredKnew = unknown[2];
+    // This device discovered and tapped one, and discovered another whose gems wait in the book.
+    known->m_discoveryState = State::Discovered;
+    known->EverTapped = true;
+    MatchObjectDefinition::TapArrow_EverTappedList.push_back(known->PrefabName);
+    unclaimed->m_discoveryState = State::JustDiscoveredAndUnlockable;
+    ItemDiscoveries::AddToNewDiscoveryList(unclaimed);
+
+    const auto restored = MakeShared<SaveData_ObjectDefState>();
+    restored->m_discoveredItems = {restoredKnew->PrefabName};
+    ZoSaveLoad::SaveObjectStates(restored);
+    Game::Instance()->ReloadFromSave();
+    Play("wait 3\n settle\n expect /area Level_Home");
+
+    EXPECT_EQ(known->m_discoveryState, State::Undiscovered);
+    EXPECT_FALSE(known->EverTapped);
+    EXPECT_THAT(MatchObjectDefinition::TapArrow_EverTappedList, testing::Not(testing::Contains(known->PrefabName)));
+    EXPECT_EQ(unclaimed->m_discoveryState, State::Undiscovered);
+    EXPECT_THAT(ItemDiscoveries::NewDiscoveryList, testing::Not(testing::Contains(unclaimed)));
+    EXPECT_EQ(restoredKnew->m_discoveryState, State::Discovered);
 }
