@@ -62,6 +62,19 @@ TEST(AssetLoader, CollectedAtlasSpritesLoadThroughTheirAtlas) {
     EXPECT_FALSE(AddressableSystem::ContainsKey("Assets/art/theme.spriteatlas[Icon_Coin]"));
 }
 
+// A start that reads its sprites through their atlases does so for its own world: the next names each picture by its
+// file, as a start of the game does.
+TEST(AssetLoader, ReadingSpritesThroughTheirAtlasesEndsWithTheWorld) {
+    Loader::Initialize(true);
+    Engine::Step();
+    ASSERT_EQ(Loader::KeyOf("Theme_Card", false), "Assets/art/theme.spriteatlas[Theme_Card]");
+    Engine::EndWorld();
+    // The names are listed at the first ask, and an atlas's sprites a frame later.
+    Loader::KeyOf("Theme_Card", false);
+    Engine::Step();
+    EXPECT_EQ(Loader::KeyOf("Theme_Card", false), "Assets/art/theme/Theme_Card.svg");
+}
+
 TEST(Addressables, ACatalogueFromTheNetworkAddsAKeyThatIsDownloadedOnce) {
     const LoopbackServer files([](const std::string&) { return LoopbackServer::Reply{200, "hello"}; });
     const std::string catalogue =

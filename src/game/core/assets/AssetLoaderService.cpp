@@ -6,6 +6,7 @@
 AT_START_UP(Engine::OnWorldEnd(&AssetLoaderService::ForgetTheWorld));
 
 void AssetLoaderService::ForgetTheWorld() {
+    isCollectSpriteAtlas = false;
     addressableSimpleNameCache.reset();
     addressableHandleCache.clear();
     AssetCatalog::ForgetContent();
