@@ -37,6 +37,9 @@ bool IsScreenFree() {
 }
 } // namespace
 
+// The free boost is the player's, read with their record: a new player's camp, which loads none, has it still to use.
+AT_START_UP(Engine::OnWorldEnd([] { ChallengeLevelController::hasReceivedFreeTimeBoost = false; }));
+
 void ChallengeLevelController::OnLoad(const SaveData_PlayerData& playerData) {
     hasReceivedFreeTimeBoost = playerData.HasReceivedFreeTimeBoost;
 }
