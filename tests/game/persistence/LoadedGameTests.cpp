@@ -199,6 +199,26 @@ TEST_F(LoadedGame, TheRewardsWaitingForTheCampAreTheRestoredGames) {
     }
 }
 
+// The rewards waiting for the camp are their world's: the next start of the game in one process, a new player's
+// without a list on disk, drops none of the last start's into its camp.
+TEST_F(LoadedGame, ANewStartsCampGetsNoneOfTheLastStartsWaitingRewards) {
+    RewardItem::panelDelayBringHomeList.push_back(MakeShared<RewardItem>("Wood_5", 3));
+    Engine::EndWorld();
+
+    LaunchOptions options;
+    options.dataFolder = Application::DataFolder() / "again";
+    std::filesystem::create_directories(options.dataFolder);
+    options.Apply();
+    Session again(options, 1, std::nullopt);
+    again.Settle();
+    Script script(again, 1);
+    for (const char* line : {"wait 3", "settle", "expect /area Level_Home", "wait 3"})
+        script.Run(line);
+    EXPECT_EQ(DrawnObject::GetDefObject("Wood_5").size(), 0u);
+    EXPECT_TRUE(RewardItem::panelDelayBringHomeList.empty());
+    EXPECT_THAT(again.Errors(), testing::IsEmpty());
+}
+
 // What a restore leaves discovered is what the restored game had discovered: an object that only the replaced game
 // knew is new again, with the gems of its discovery to come, and gems that the replaced game had yet to claim go.
 TEST_F(LoadedGame, TheDiscoveriesAreTheRestoredGamesAlone) {

@@ -1,5 +1,6 @@
 #include "game/economy/rewards/RewardItem.h"
 
+#include "engine/app/Engine.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
@@ -61,6 +62,8 @@ void SaveHomeRewardList() {
 
 // The rewards kept for the camp come down as a home area tells that it has loaded.
 [[maybe_unused]] const bool kHearsHomeAreas = (Level::OnHomeRewardsDue.Add(&RewardItem::TakeHomeRewardItemDrop), true);
+// The list is one world's: the next world reads its own from its saves, and a new player's has none.
+AT_START_UP(Engine::OnWorldEnd([] { RewardItem::panelDelayBringHomeList.clear(); }));
 
 } // namespace
 
