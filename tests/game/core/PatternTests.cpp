@@ -27,6 +27,15 @@ struct ReportHearer : SingletonClass<ReportHearer> {
     int total = 0;
 };
 
+// Two plain managers, the first used first: the other's going marks the first, which has gone before it as the world
+// ends, and so is made again by that mark.
+struct MarkedManager : SingletonClass<MarkedManager> {
+    int marks = 0;
+};
+struct MarkingManager : SingletonClass<MarkingManager> {
+    ~MarkingManager() { ++MarkedManager::Instance()->marks; }
+};
+
 struct CachedThing : Component, IPoolCacheObject {
     void OnCacheInit() override {}
     void OnCacheReuse() override { ++uses; }
@@ -94,6 +103,15 @@ TEST(Singleton, APlainManagerGoesWithItsWorld) {
     EXPECT_EQ(ReportHearer::Instance()->total, 0);
     ReportHearer::Heard().Raise(100);
     EXPECT_EQ(ReportHearer::Instance()->total, 100);
+}
+
+// A manager made as its world ends, by another one going, is not the next world's: that world's first use makes its
+// own.
+TEST(Singleton, OneMadeWhileItsWorldEndsIsNotTheNextWorlds) {
+    MarkedManager::Instance()->marks = 5;
+    MarkingManager::Instance();
+    Engine::EndWorld();
+    EXPECT_EQ(MarkedManager::Instance()->marks, 0);
 }
 
 TEST(EventManager, IsStrictOnRegistrationAndForgivingOnExecution) {
