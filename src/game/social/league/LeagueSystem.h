@@ -318,6 +318,10 @@ public:
     bool isOpenedPreViewPanel = false;
 
 private:
+    // A collection of last week's chest sent and not yet answered: a state of the week that the server gave before it
+    // heard it tells nothing of the ask.
+    bool chestCollectUnderWay = false;
+
     // Reads the envelope: false, after logging under the tag, unless it is "ok" (or has no result) with data.
     static bool ReadEnvelope(const Json& reply, const char* tag, Json& data);
     // A value of a reply, or the JSON that a text value holds; a text that does not parse gives null.

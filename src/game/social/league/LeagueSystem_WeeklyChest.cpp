@@ -203,6 +203,7 @@ void LeagueSystem::ParseCloudFunc_WeeklyChestRefresh(const Json& reply) {
 }
 
 void LeagueSystem::ParseCloudFunc_WeeklyChestCollect(const Json& reply) {
+    chestCollectUnderWay = false;
     const Json data = Nested(reply["data"]);
     const bool ok = reply["result"].AsString() == "ok" && data.IsObject() &&
                     Text::ToLower(data["chest_collected"].AsString()) == "true";
@@ -233,6 +234,8 @@ void LeagueSystem::SettleAskedChest() {
         return;
     }
     // Paid before, or never recorded by the server and so still to be collected.
+    if (!lastWeeklyChestData->IsCollectedChest && chestCollectUnderWay)
+        return;
     CampKeys::DeleteKey(kAskedChestKey);
     SaveSet::Request(0);
 }
@@ -353,6 +356,7 @@ void LeagueSystem::CollectLastWeeklyChestAsync(Callback success, Callback fail) 
             fail();
         return;
     }
+    chestCollectUnderWay = true;
     CloudFunction_WeeklyChestCollect(LeagueID, lastWeeklyChestData->WeeklyID,
                                      currentWeeklyChestData ? currentWeeklyChestData->WeeklyID : "", std::move(success),
                                      std::move(fail));

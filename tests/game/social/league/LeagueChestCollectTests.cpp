@@ -73,6 +73,19 @@ TEST_F(LeagueChestCollect, AStartPaysACollectionWhoseAnswerWasLostOnlyToSavesTha
     EXPECT_FALSE(Paid());
 }
 
+// A state of the week that the server gave before it heard the ask, come while the collection is under way, leaves the
+// ask standing: the collection's answer pays the chest.
+TEST_F(LeagueChestCollect, AnAnswerFromBeforeTheAskLeavesTheCollectionUnderWayToPay) {
+    StartTheWeek(false);
+    const int orbs = Orbs();
+    league->CollectLastWeeklyChestAsync({}, {});
+    StartTheWeek(false);
+    league->ParseCloudFunc_WeeklyChestCollect(
+        Json::Object({{"result", "ok"}, {"data", Json::Object({{"chest_collected", true}})}}));
+    EXPECT_EQ(Orbs(), orbs + 1);
+    EXPECT_TRUE(Paid());
+}
+
 // A week that the server never recorded as collected stays to be collected.
 TEST_F(LeagueChestCollect, AnAskTheServerNeverHeardLeavesTheChestToCollect) {
     StartTheWeek(false);
