@@ -218,3 +218,37 @@ TEST_F(DiskRefusesAsks, AMailsClaimIsNotSentToItsDocument) {
     EXPECT_EQ(Backend("SELECT count(*) FROM mail_claims"), "0");
     ExpectTheFailureTold();
 }
+
+// A refused ask ends as a refused answer does, so that its caller goes on as after a failed claim: the caller's
+// failure runs and its success never does.
+TEST_F(DiskRefusesAsks, ARefusedAskTellsItsCallerItFailed) {
+    struct Asked {
+        const AskCase& claim;
+        std::function<void(Action<>, Action<>)> ask;
+    };
+    const Asked kWithCallers[] = {
+        {kAsks[4],
+         [](Action<> done, Action<> failed) { LeagueSystem::Instance()->CollectLastWeeklyChestAsync(done, failed); }},
+        {kAsks[5], [](Action<> done,
+                      Action<> failed) { LeagueSystem::Instance()->CloudFunction_EventCollect("ev_1", done, failed); }},
+        {kAsks[8],
+         [](Action<> done, Action<> failed) {
+             Versus().CloudFunction_ClaimMatchRankReward(1, 1, {"gems", 5}, 0, done, failed);
+         }},
+    };
+    FillTheDisk();
+    for (const Asked& each : kWithCallers) {
+        SCOPED_TRACE(each.claim.name);
+        if (each.claim.prepare)
+            each.claim.prepare();
+        int failures = 0;
+        bool succeeded = false;
+        each.ask([&] { succeeded = true; }, [&] { ++failures; });
+        Play("wait 1");
+        EXPECT_EQ(failures, 1);
+        EXPECT_FALSE(succeeded);
+        if (each.claim.cleanUp)
+            each.claim.cleanUp();
+    }
+    ExpectTheFailureTold();
+}

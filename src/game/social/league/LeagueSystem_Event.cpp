@@ -327,8 +327,11 @@ void LeagueSystem::CloudFunction_EventCollect(const std::string& leagueeventStar
     // answer or a failed save finds the event collected and pays its tiers once, and an ask the disk refused is not
     // sent.
     CampKeys::SetString(kAskedEventKey, leagueeventStartStr);
-    if (!SaveSet::SaveNow())
+    if (!SaveSet::SaveNow()) {
+        if (fail)
+            fail();
         return;
+    }
     cloudFuncSuccessCB_EventCollect_success = std::move(success);
     cloudFuncSuccessCB_EventCollect_fail = std::move(fail);
     Call(CloudFunKey_event_collect, Json::Object({{"leagueevent_id", leagueeventStartStr}}), false);
