@@ -16,7 +16,9 @@
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/objects/DrawnObject.h"
@@ -217,6 +219,29 @@ TEST_F(LoadedGame, ANewStartsCampGetsNoneOfTheLastStartsWaitingRewards) {
     EXPECT_EQ(DrawnObject::GetDefObject("Wood_5").size(), 0u);
     EXPECT_TRUE(RewardItem::panelDelayBringHomeList.empty());
     EXPECT_THAT(again.Errors(), testing::IsEmpty());
+}
+
+// What waited to be written with the camp goes with the game that a restore replaces: the restored camp's saves
+// hold the restored game's files, not a leftover of the replaced game's list of rewards for its camp.
+TEST_F(LoadedGame, ARestoreForgetsWhatWaitedToBeSavedWithTheReplacedCamp) {
+    SyncFiles cloud;
+    for (const std::string& fileId : ZoSyncManager::Instance()->GetFilenames()) {
+        if (fileId != ZoSaveLoad::HOME_REWARD_LIST)
+            cloud.Set(fileId, ZoSaveLoad::GetFileTree(fileId));
+    }
+    // Some of the replaced game's rewards found no room in its camp, and their save had yet to be written.
+    const auto leftover = MakeShared<SaveData_HomeRewardList>();
+    leftover->m_panelDelayBringHomeList.push_back(MakeShared<SaveData_RewardItem>());
+    leftover->m_panelDelayBringHomeList[0]->m_prefabName = "Wood_5";
+    leftover->m_panelDelayBringHomeList[0]->m_num = 3;
+    SaveSet::WithArea(ZoSaveLoad::HOME_REWARD_LIST, leftover);
+
+    ASSERT_TRUE(ZoSaveLoad::ReplaceAllSaveFiles(cloud));
+    Game::Instance()->ReloadFromSave();
+    Play("wait 3\n settle\n expect /area Level_Home\n wait 3");
+    ASSERT_TRUE(SaveSet::SaveNow());
+    const auto onDisk = ZoSaveLoad::LoadHomeRewardListData();
+    EXPECT_EQ(onDisk ? onDisk->m_panelDelayBringHomeList.size() : 0u, 0u);
 }
 
 // What a restore leaves discovered is what the restored game had discovered: an object that only the replaced game

@@ -208,6 +208,10 @@ std::optional<Shared<IBinarySerialization>> SaveSet::WaitingWithArea(const std::
     return pending->record;
 }
 
+void SaveSet::ForgetWaitingWithArea() {
+    State().withArea.clear();
+}
+
 bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply, GrantWrite write) {
     if (WasGranted(grantId))
         return false;

@@ -102,6 +102,9 @@ public:
     // such a list is made to both: to the file as it stands (for a save that does not hold the area yet) and, through
     // `WithArea`, to this record. A file written for a save that holds the area is this record.
     static std::optional<Shared<IBinarySerialization>> WaitingWithArea(const std::string& fileId);
+    // Drops every record that waits for its area: they describe the game that a restore of the saves replaces, and
+    // written with the restored area they would put the replaced game's state into it.
+    static void ForgetWaitingWithArea();
 
     // Applies a grant unless the set already holds its id. When `apply` tells that it granted, the set is saved with
     // the grant's id, in the same write as what was granted: the saves that `apply` asks for wait for it. False when

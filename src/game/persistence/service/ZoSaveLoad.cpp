@@ -245,6 +245,7 @@ bool ZoSaveLoad::ReplaceAllSaveFiles(const SyncFiles& files) {
     if (!ZoSyncManager::Instance()->ReplaceAllData(files))
         return false;
     CampKeys::Forget();
+    SaveSet::ForgetWaitingWithArea();
     ZoSyncManager::SetEnabled(true);
     MMHelper::WriteBalanceMirror({});
     return true;

@@ -225,7 +225,8 @@ public:
     static SyncFiles DeserializeSaveDataIntoSyncObjects(const LegacyFiles& saveData);
     static void SaveAllSyncObjects(const SyncFiles& files, Action<bool> completion);
     static void SaveAllSyncObjects(const SaveFiles& files, Action<bool> completion);
-    // Makes these files the whole save, or changes nothing and answers false.
+    // Makes these files the whole save, or changes nothing and answers false. What waited to be written with the area
+    // being played goes with the save it replaces.
     static bool ReplaceAllSaveFiles(const SyncFiles& files);
 
     // The saved-game map: a JSON object from file id to the Base64 of the gzip of the file's JSON.
