@@ -32,11 +32,8 @@
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
-#include "game/persistence/records/player/BuffRecords.h"
-#include "game/persistence/records/player/PlayerPartRecords.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
-#include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -137,22 +134,18 @@ void RestoreGame(const SaveData_PlayerData& record) {
     game->player = MakeShared<ZoPlayer>();
 }
 
-template <class Record>
-Shared<Record> OrBlank(const Shared<Record>& part) {
-    return part ? part : MakeShared<Record>();
-}
-
 void RestorePlayer(SaveData_PlayerData& record) {
     DrawnObject::s_guidCounter = record.m_guidCounter;
     RestoreCurrencies(record);
     Monster::s_earnedAdditionalConcurrentHarvesters = record.m_earnedAdditionalConcurrentHarvesters;
     Level::UnlockedAnyCamps = record.m_unlockedAnyCamps;
     RestoreGame(record);
-    // A part that the record lacks, as in a file of an older version, is a new player's: what the game held before
-    // the load, such as another account's shop, is not kept.
-    PermaCostIncManager::InitFromSaveData(OrBlank(record.m_permaCostIncs));
-    ShopSaveManager::InitFromSaveData(OrBlank(record.m_shopSaveData));
-    BuffImproveManager::Instance()->InitFromSaveData(OrBlank(record.m_buffAdditive));
+    if (record.m_permaCostIncs)
+        PermaCostIncManager::InitFromSaveData(record.m_permaCostIncs);
+    if (record.m_shopSaveData)
+        ShopSaveManager::InitFromSaveData(record.m_shopSaveData);
+    if (record.m_buffAdditive)
+        BuffImproveManager::Instance()->InitFromSaveData(record.m_buffAdditive);
     ZoAlarmClockManager::OnLoad(record);
     ZoEventManager::OnLoad(record);
     ZoDailyChestsManager::OnLoad(record, record.getFormat);

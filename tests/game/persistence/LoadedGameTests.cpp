@@ -26,36 +26,6 @@
 
 namespace {
 
-using Key = SyncKeys_Player;
-
-// The parts of the player record that a load hands to the managers, each as the managers write it back: a tree of
-// its own, or a value.
-struct ManagedPart {
-    const char* name;
-    Key key;
-    bool isTree;
-};
-
-constexpr ManagedPart kManagedParts[] = {
-    {"cost increments", Key::PermaCostIncs, true},
-    {"shop, month card and passes", Key::ShopSaveData, true},
-    {"buffs", Key::BuffSaveData, true},
-    {"victory chests", Key::VictoryChestsInventory, true},
-    {"alarm clocks bought", Key::PurchasedAlarmIds, true},
-    {"sleep reduction", Key::TotalSleepReduction, false},
-    {"daily chests received", Key::TotalDailyChestsReceived, false},
-    {"live events", Key::EventsData, true},
-    {"free time boost", Key::HasReceivedFreeTimeBoost, false},
-};
-
-std::string PartOf(const ZoSyncObject& player, const ManagedPart& part) {
-    if (!player.ContainsKey(part.key))
-        return "absent";
-    if (part.isTree)
-        return player.GetSyncObjectReference(part.key).WriteToJson();
-    return player.TryGetString(part.key).value_or("null");
-}
-
 Shared<SaveData_DailyPass> PassBoughtToday(int gemsPerDay) {
     const auto pass = MakeShared<SaveData_DailyPass>();
     pass->GemsPerDay = gemsPerDay;
@@ -63,29 +33,6 @@ Shared<SaveData_DailyPass> PassBoughtToday(int gemsPerDay) {
     pass->DaysLeftToCollect = 12;
     pass->CreationTime = pass->LastUpdatedTime = ZoDate::UtcNow();
     return pass;
-}
-
-// A game that holds something in every managed part: another device's, for one that has none of it.
-Shared<SaveData_PlayerData> RecordOfAFullGame() {
-    const Shared<SaveData_PlayerData> record = SaveData_PlayerData::GetSaveDataObject();
-    record->m_permaCostIncs->PermaIncrements.Set("Alarm", 3);
-    SaveData_Shop& shop = *record->m_shopSaveData;
-    shop.m_dailyPass = PassBoughtToday(25);
-    shop.m_dailyPass_v2_NoAds_Monthly = PassBoughtToday(40);
-    shop.DidPurchaseStarterPack = true;
-    shop.PurchasedTimedBundleChests = {"timedbundlechest_1"};
-    record->m_buffAdditive->m_buffList = {
-        BuffImproveInfo(BuffImproveID::Dragon_Move_Speed, 15, BuffTimeTypeID::TimeEnd, 86400).GetSaveDataObject()};
-    record->victoryChestsInventory = {MakeShared<SaveData_VictoryChest>()};
-    record->victoryChestsInventory[0]->m_chestPrefabName = "VictoryChest_Gold";
-    record->purchasedAlarmIds = {"alarm_1"};
-    record->totalSleepReduction = 20;
-    record->totalDailyChestsReceived = 7;
-    record->eventsData = {MakeShared<SaveData_Event>()};
-    record->eventsData[0]->m_eventId = "Moon_Festival";
-    record->eventsData[0]->m_eventProgress = 340;
-    record->HasReceivedFreeTimeBoost = true;
-    return record;
 }
 
 class LoadedGame : public GameTest {
@@ -101,64 +48,16 @@ protected:
 
 } // namespace
 
-// A loaded player record replaces what the game held before it part by part: a part that the record lacks is a new
-// player's, so that a player who takes another device's game never keeps this one's card, passes or chests.
-TEST_F(LoadedGame, EveryManagedPartComesFromTheLoadedRecordOrIsANewPlayers) {
-    const ZoSyncObject newPlayer = SaveData_PlayerData::GetSaveDataObject()->Export();
-    const ZoSyncObject full = RecordOfAFullGame()->Export();
-    const ZoSyncObject fullLoaded = LoadAndCapture(full);
-    for (const ManagedPart& part : kManagedParts)
-        ASSERT_NE(PartOf(fullLoaded, part), PartOf(newPlayer, part)) << part.name << " is not set by the full record";
-
-    // A new player's own record, and the file of an older version that holds none of these parts.
-    const std::pair<const char*, ZoSyncObject> kEmptyRecords[] = {{"a new player's", newPlayer},
-                                                                  {"an empty one", ZoSyncObject()}};
-    for (const auto& [empty, record] : kEmptyRecords) {
-        LoadAndCapture(full);
-        // As the game before had seen its card run out, and tipped the player to renew it.
-        SalesPackSystem::Instance()->isRefresh30daysCard = true;
-        const ZoSyncObject afterEmpty = LoadAndCapture(record);
-        for (const ManagedPart& part : kManagedParts)
-            EXPECT_EQ(PartOf(afterEmpty, part), PartOf(newPlayer, part))
-                << part.name << " after the full game, " << empty;
-        EXPECT_EQ(DailyPass::Instance(), nullptr) << empty;
-        EXPECT_FALSE(DailyPassV2Manager::IsAvailable()) << empty;
-        EXPECT_FALSE(SalesPackSystem::Instance()->isRefresh30daysCard) << empty;
-        EXPECT_EQ(BuffImproveManager::Instance()->GetBuffValue(BuffImproveID::Dragon_Move_Speed), 0) << empty;
-
-        const ZoSyncObject fullAgain = LoadAndCapture(full);
-        for (const ManagedPart& part : kManagedParts)
-            EXPECT_EQ(PartOf(fullAgain, part), PartOf(fullLoaded, part)) << part.name << " after " << empty;
-    }
-}
-
-// The sign-in calendar's claims come from its file alone: claims that the file lacks, as one of an older version does,
-// or holds for a window of another length, are a new player's, never those of the game loaded before.
-TEST_F(LoadedGame, TheSignInClaimsComeFromTheLoadedFileOrAreANewPlayers) {
-    using Claims = std::vector<bool>;
-    const auto load = [](const std::optional<Claims>& claims) {
-        const auto record = MakeShared<SaveData_LoginReward>();
-        record->lastResetDateTime = ZoDate::UtcNow();
-        record->isCollectedInDayArray = record->isCollectedDoubleInDayArray = claims;
-        ZoSaveLoad::SaveLoginReward(record);
-        LoginRewardSystem::Instance()->LoadData();
-    };
-    const LoginRewardSystem& calendar = *LoginRewardSystem::Instance();
-    Claims claimed(LoginRewardSystem::kWindowDays);
-    claimed[0] = claimed[1] = true;
-    const Claims none(LoginRewardSystem::kWindowDays);
-
-    const std::pair<const char*, std::optional<Claims>> kWithoutClaims[] = {{"no claims", std::nullopt},
-                                                                            {"a week's window", Claims(7, true)}};
-    for (const auto& [file, claims] : kWithoutClaims) {
-        load(claimed);
-        ASSERT_EQ(calendar.isCollectedInDayArray, claimed);
-        load(claims);
-        EXPECT_EQ(calendar.isCollectedInDayArray, none) << file;
-        EXPECT_EQ(calendar.isCollectedDoubleInDayArray, none) << file;
-        load(claimed);
-        EXPECT_EQ(calendar.isCollectedInDayArray, claimed) << "after " << file;
-        EXPECT_EQ(calendar.isCollectedDoubleInDayArray, claimed) << "after " << file;
+// A record that holds no month card, as a new player's or one of an older version, leaves the card that was bought on
+// this device: a restore of the cloud's game never takes away a card that the player paid for.
+TEST_F(LoadedGame, ARecordWithoutAMonthCardKeepsTheCardBoughtHere) {
+    const std::pair<const char*, ZoSyncObject> kWithoutCard[] = {
+        {"a new player's", SaveData_PlayerData::GetSaveDataObject()->Export()}, {"an empty one", ZoSyncObject()}};
+    for (const auto& [record, tree] : kWithoutCard) {
+        DailyPass::InitFromSaveData(PassBoughtToday(25));
+        LoadAndCapture(tree);
+        ASSERT_NE(DailyPass::Instance(), nullptr) << record;
+        EXPECT_EQ(DailyPass::Instance()->GemsPerDay, 25) << record;
     }
 }
 

@@ -59,8 +59,6 @@ void ShopSaveManager::InitFromSaveData(const Shared<SaveData_Shop>& data) {
     VisitShopState(*data, [](auto& live, const auto& saved) { live = saved; });
     if (data->m_dailyPass)
         DailyPass::InitFromSaveData(data->m_dailyPass);
-    else
-        DailyPass::InitWithoutRecord();
     const Ref<DailyPassV2Manager> passes = DailyPassV2Manager::Instance();
     passes->InitPassNormal(data->m_dailyPass_v2_Organize);
     passes->InitPassVoriv(data->m_dailyPass_v2_Voriv);

@@ -89,13 +89,6 @@ void DailyPass::InitFromSaveData(const Shared<SaveData_DailyPass>& record) {
     }
 }
 
-void DailyPass::InitWithoutRecord() {
-    s_instance = nullptr;
-    const auto sales = SalesPackSystem::Instance();
-    sales->monthLeftTime = DateTime::MinValue();
-    sales->isRefresh30daysCard = false;
-}
-
 void DailyPass::Debug_SetTodayAsNotCollected() {
     if (s_instance && s_instance->CollectedToday())
         s_instance->LastCollectedTime = Now().AddDays(-1);

@@ -20,9 +20,6 @@ public:
     static void Clear() { s_instance = nullptr; }
     static Shared<SaveData_DailyPass> GetSaveDataObject();
     static void InitFromSaveData(const Shared<SaveData_DailyPass>& record);
-    // A loaded game that holds no pass: the pass of the game before it goes, with the end and the renewal tip that it
-    // gave the month card's page.
-    static void InitWithoutRecord();
 
     // Developer operations: no pass; today's gems not collected yet (when they are); so many days left.
     static void Debug_ClearDailyPass() { s_instance = nullptr; }

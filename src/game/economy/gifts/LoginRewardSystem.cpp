@@ -62,13 +62,10 @@ void LoginRewardSystem::LoadData() {
         return;
     }
     lastResetDateTime = record->lastResetDateTime;
-    // Claims that the record lacks, or holds for another length of window, are a new player's: the claims of a game
-    // loaded before it never stay.
-    const auto claims = [](const std::optional<std::vector<bool>>& saved) {
-        return saved && Lists::Count(*saved) == kWindowDays ? *saved : std::vector<bool>(kWindowDays);
-    };
-    isCollectedInDayArray = claims(record->isCollectedInDayArray);
-    isCollectedDoubleInDayArray = claims(record->isCollectedDoubleInDayArray);
+    if (record->isCollectedInDayArray && Lists::Count(*record->isCollectedInDayArray) == kWindowDays)
+        isCollectedInDayArray = *record->isCollectedInDayArray;
+    if (record->isCollectedDoubleInDayArray && Lists::Count(*record->isCollectedDoubleInDayArray) == kWindowDays)
+        isCollectedDoubleInDayArray = *record->isCollectedDoubleInDayArray;
 }
 
 OrderedMap<int, LoginRewardItemData> LoginRewardSystem::ReadTable() {

@@ -194,12 +194,9 @@ void VictoryChestManager::OnSave(SaveData_PlayerData& playerData) {
 
 void VictoryChestManager::OnLoad(const SaveData_PlayerData& playerData, int format) {
     const auto& saved = playerData.victoryChestsInventory;
-    for (int k = 0; k < chestCount; ++k) {
-        // A slot that the record does not fill is empty, as a new player's.
-        if (k >= Lists::Count(saved) || !saved[k]) {
-            chestsInventory[k] = VictoryChestVO();
+    for (int k = 0; k < chestCount && k < Lists::Count(saved); ++k) {
+        if (!saved[k])
             continue;
-        }
         chestsInventory[k] = saved[k]->ToVictoryChestVO(format);
         if (chestsInventory[k].IsUnlocking() && !chestsInventory[k].IsReady())
             UPushNotification::SendPushBoxHomeTimeOver(chestsInventory[k].TimeToUnlockInSeconds());
