@@ -20,9 +20,9 @@ protected:
 // new start of the game would.
 template <class T>
 T& WorldInstance() {
-    // Made by its first use, so that the managers go at exit in the order that they came, as plain statics do. The
-    // first use also has it go as each world ends; one made while its world was ending, by another manager going, is
-    // not the next world's either.
+    // The first use in the process has it go as each world ends. A world's end takes the managers in the order of
+    // those first uses, so that one goes before those that it used first as it was made; one made while its world was
+    // ending, by another manager going, is not the next world's either.
     static std::unique_ptr<T> instance;
     static int world = -1;
     if (!instance || world != Engine::WorldsEnded()) [[unlikely]] {
