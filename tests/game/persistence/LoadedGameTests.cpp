@@ -61,6 +61,36 @@ TEST_F(LoadedGame, ARecordWithoutAMonthCardKeepsTheCardBoughtHere) {
     }
 }
 
+// A player record that lacks one of the parts that the managers keep, as a file of an older version does, leaves that
+// part as the game holds it: a restore takes away none of the increments, shop, buffs or chests that it does not hold.
+TEST_F(LoadedGame, ARecordThatLacksAPartLeavesItAsTheGameHoldsIt) {
+    using Key = SyncKeys_Player;
+    const std::pair<const char*, Key> kKeptParts[] = {{"cost increments", Key::PermaCostIncs},
+                                                      {"shop and its passes", Key::ShopSaveData},
+                                                      {"buffs", Key::BuffSaveData},
+                                                      {"victory chests", Key::VictoryChestsInventory}};
+    const auto partOf = [](const ZoSyncObject& player, Key key) {
+        return player.ContainsKey(key) ? player.GetSyncObjectReference(key).WriteToJson() : std::string("absent");
+    };
+    const ZoSyncObject newPlayer = SaveData_PlayerData::GetSaveDataObject()->Export();
+    const Shared<SaveData_PlayerData> held = SaveData_PlayerData::GetSaveDataObject();
+    held->m_permaCostIncs->PermaIncrements.Set("Alarm", 3);
+    held->m_shopSaveData->DidPurchaseStarterPack = true;
+    held->m_shopSaveData->PurchasedTimedBundleChests = {"timedbundlechest_1"};
+    held->m_buffAdditive->m_buffList = {
+        BuffImproveInfo(BuffImproveID::Dragon_Move_Speed, 15, BuffTimeTypeID::TimeEnd, 86400).GetSaveDataObject()};
+    held->victoryChestsInventory = {MakeShared<SaveData_VictoryChest>()};
+    held->victoryChestsInventory[0]->m_chestPrefabName = "VictoryChest_Gold";
+    const ZoSyncObject before = LoadAndCapture(held->Export());
+
+    const ZoSyncObject after = LoadAndCapture(ZoSyncObject());
+    for (const auto& [name, key] : kKeptParts) {
+        ASSERT_NE(partOf(before, key), partOf(newPlayer, key)) << name << " is not set by the record held";
+        EXPECT_EQ(partOf(after, key), partOf(before, key)) << name;
+    }
+    EXPECT_GT(BuffImproveManager::Instance()->GetBuffValue(BuffImproveID::Dragon_Move_Speed), 0);
+}
+
 // The rewards waiting to come home after a restore are the restored game's: they land in the camp that the reload
 // builds, once, and what waited on this device goes with the game that was replaced.
 TEST_F(LoadedGame, TheRewardsWaitingForTheCampAreTheRestoredGames) {
