@@ -249,8 +249,16 @@ bool SaveSet::IsGranting() {
 
 void SaveSet::HoldForGrant(const SaveFiles& given) {
     SaveFiles& held = State().heldForGrant;
+    // The records of the area being played are built as the grant's save is, after all that the grant did there: one
+    // built now misses the rest of the grant, such as a land that it opens after counting the purchase.
+    const std::optional<Area> level = PlayedLevel();
+    const auto ofTheArea = [&](const std::string& fileId) {
+        return level && (fileId == level->fileName || fileId == ZoSaveLoad::GetLevelStatsFileName(level->fileName) ||
+                         (level->isHome && fileId == ZoSaveLoad::HOME_STATS));
+    };
     for (const auto& [fileId, record] : given)
-        held.Set(fileId, record);
+        if (!ofTheArea(fileId))
+            held.Set(fileId, record);
     Request(0);
 }
 
