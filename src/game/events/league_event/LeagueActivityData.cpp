@@ -156,11 +156,19 @@ void LeagueActivityData::AddMembers(const Json& members) {
 }
 
 void LeagueActivityData::SumTotals() {
-    EventPoints_LeagueTotal = {};
+    // Summed wide and kept within the 32 bits of each total, so that members whose shares add up past it give its
+    // most rather than a total that wraps below the club's first tier.
+    int64_t points = 0;
+    int64_t coins = 0;
     for (const auto& [uid, pair] : EventPointsDataDict) {
-        EventPoints_LeagueTotal.eventPoint += pair.eventPoint;
-        EventPoints_LeagueTotal.wishWellPoint += pair.wishWellPoint;
+        points += pair.eventPoint;
+        coins += pair.wishWellPoint;
     }
+    const auto within = [](int64_t sum) {
+        return static_cast<int>(
+            std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    EventPoints_LeagueTotal = {within(points), within(coins)};
     if (const LeagueEventAmountPair* mine = EventPointsDataDict.Find(my_uid))
         EventPoints_Myself = *mine;
     if (!EventPoints_Myself)

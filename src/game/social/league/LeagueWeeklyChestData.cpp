@@ -184,7 +184,9 @@ bool LeagueWeeklyChestData::ReadMembers(const Json& weeklyChest) {
     if (!members.IsObject())
         return false;
     OrderedMap<std::string, int> points;
-    int total = 0;
+    // Summed wide and kept within the 32 bits of the total: points that add up past it give its most, never a total
+    // that wraps below the chest's first level.
+    int64_t total = 0;
     for (const auto& [uid, value] : members.Members()) {
         const std::optional<int> point = Parse::Int(value.AsString());
         if (!point)
@@ -193,7 +195,8 @@ bool LeagueWeeklyChestData::ReadMembers(const Json& weeklyChest) {
         total += *point;
     }
     WeeklyChestPointsDataDict = std::move(points);
-    WeeklyChestPoints_LeagueTotal = total;
+    WeeklyChestPoints_LeagueTotal =
+        static_cast<int>(std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (const int* mine = WeeklyChestPointsDataDict.Find(my_uid))
         WeeklyChestPoints_Myself = *mine;
     return true;

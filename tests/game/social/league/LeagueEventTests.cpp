@@ -100,6 +100,20 @@ TEST(LeagueEventData, InitKeepsKnownMembersAndRefreshReplacesThem) {
     EXPECT_EQ(data.EventPoints_LeagueTotal.eventPoint, 90);
 }
 
+// The club's totals are 32-bit numbers: members whose points or coins add up past them give the most they hold.
+TEST(LeagueEventData, TheClubsTotalsStopAtTheMostTheyHold) {
+    const std::string user =
+        R"({"is_collect":"false","league_event_id":"event_salon_2401010000","league_id":"club_1"})";
+    const std::string event = R"({"league_id":"club_1","league_event_id":"event_salon_2401010000","members":{
+        "liar":{"point":2147483647,"wish_well":2147483647},"me":{"point":1327,"wish_well":3},
+        "npc_1":{"point":-5,"wish_well":1}}})";
+    LeagueActivityData data;
+    ASSERT_TRUE(data.InitLeagueActivityData(user, event, "me", DateTimeOffset(2024, 1, 7, 12, 0, 0, TimeSpan())));
+    EXPECT_EQ(data.EventPoints_LeagueTotal.eventPoint, 2147483647);
+    EXPECT_EQ(data.EventPoints_LeagueTotal.wishWellPoint, 2147483647);
+    EXPECT_EQ(data.EventPoints_Myself->eventPoint, 1327);
+}
+
 TEST(LeagueEventData, TheSaveRecordKeepsItsOrderAndReadsOnlyVersionOne) {
     LeagueEventSaveData record;
     record.eventID = "event_salon_2401010000";

@@ -200,6 +200,31 @@ TEST(LeagueRecords, AWeekRecordNeedsACompleteWeekAndCountsEveryMember) {
     EXPECT_FALSE(week.IsUnlockLeagueWeeklyChest());
 }
 
+// The club's total is a 32-bit number: members whose points add up past it give the most it holds, never a total that
+// wraps below the chest's first level.
+TEST(LeagueRecords, AWeeksTotalStopsAtTheMostItHolds) {
+    struct Case {
+        Json members;
+        int total;
+    };
+    const Case cases[] = {
+        {Json::Object({{"liar", 2147483647}, {"me", 1327}}), 2147483647},
+        {Json::Object({{"a", 2000000000}, {"b", 2000000000}, {"me", 5}}), 2147483647},
+        {Json::Object({{"a", -2000000000}, {"b", -2000000000}}), -2147483647 - 1},
+        {Json::Object({{"a", 2147483647}, {"b", -2147483647}, {"me", 9}}), 9},
+    };
+    for (const Case& c : cases) {
+        LeagueWeeklyChestData week;
+        ASSERT_TRUE(week.InitLeagueWeeklyChestData(
+            Json::Object(
+                {{"weekly_chest", Json::Object({{"league_id", "c1"}, {"week_id", "240101"}, {"members", c.members}})}})
+                .Dump(),
+            {300, 1200}, {}, "me", DateTimeOffset()))
+            << c.members.Dump();
+        EXPECT_EQ(week.WeeklyChestPoints_LeagueTotal, c.total) << c.members.Dump();
+    }
+}
+
 TEST(LeagueRecords, AWeeklyWindowStepsToTheRepetitionThatHoldsNow) {
     DateTime now = DateTime(2026, 12, 29, 4, 0, 0, DateTimeKind::Utc);
     WallClock::SetSource([&] { return now; });
