@@ -495,6 +495,90 @@ TEST_F(MisbehavingClient, AClubsWeekAndEventTakePointsOnlyWhileTheyRunAndPayOnce
     EXPECT_EQ(points[bo.Id()]["point"].AsInt(), 300);
 }
 
+// A member's running totals of a club's week and league event are whole numbers of the game's 32 bits, and the server
+// takes from one member at most 1000 chest points more in a call and 3000 in a week, and at most 5000 event points and
+// 100 coins more in a call and 20000 points and 1000 coins in an event, whatever the game says it has; a total that
+// is not that number, such as one sent as text, is refused.
+TEST_F(MisbehavingClient, AMembersPointsAreBoundedInOneCallAndInOneWeekOrEvent) {
+    now = DateTime{2024, 1, 9, 12, 0, 0, DateTimeKind::Utc};
+    BackendGame ann("ann");
+    BackendGame bo("bo");
+    BackendGame cy("cy");
+    const std::string club = FoundClub(ann, "Ann");
+    ASSERT_FALSE(club.empty());
+    ASSERT_EQ(JoinClub(bo, "Bo", club), "ok");
+    const std::string cyClub = FoundClub(cy, "Cy");
+    ASSERT_FALSE(cyClub.empty());
+    const char* eventId = "event_salon_2401080000";
+
+    struct Step {
+        BackendGame* member;
+        Json point;
+        const char* result;
+        int kept;
+    };
+    const auto chest = [&](const Step& step, const std::string& clubId) {
+        const Json reply = step.member->Call(
+            "club-weekly_chest_update", Json::Object({{"id", clubId}, {"week_id", "240108"}, {"point", step.point}}));
+        const Json members =
+            step.member->Call("club-weekly_chest_refresh",
+                              Json::Object({{"id", clubId}, {"week_id", "240108"}}))["data"]["weekly_chest"]["members"];
+        return std::pair(reply["result"].AsString(), members[step.member->Id()].AsInt(-1));
+    };
+    const Step chestSteps[] = {
+        {&ann, "2147483647", "fail", 0}, {&ann, 2147483648LL, "fail", 0}, {&ann, 1.5, "fail", 0},
+        {&ann, -3, "fail", 0},           {&ann, 400, "ok", 400},          {&ann, 2147483647, "ok", 1400},
+        {&ann, 20500, "ok", 2400},       {&ann, 20500, "ok", 3000},       {&ann, 20500, "ok", 3000},
+        {&ann, 100, "ok", 3000},         {&bo, 20500, "ok", 1000},        {&cy, 2500, "ok", 1000},
+        {&cy, 2500, "ok", 2000},
+    };
+    for (const Step& step : chestSteps) {
+        const auto [result, kept] = chest(step, step.member == &cy ? cyClub : club);
+        EXPECT_EQ(result, step.result) << step.member->Id() << ' ' << step.point.Dump();
+        EXPECT_EQ(kept, step.kept) << step.member->Id() << ' ' << step.point.Dump();
+    }
+    // A week's most counts in every club: what a member brought to another club that week is spent.
+    ASSERT_EQ(cy.Call("club-leave", Json::Object())["result"].AsString(), "ok");
+    ASSERT_EQ(JoinClub(cy, "Cy", club), "ok");
+    EXPECT_EQ(chest({&cy, 2500, "ok", 1000}, club), std::pair(std::string("ok"), 1000));
+    EXPECT_EQ(chest({&cy, 2500, "ok", 1000}, club), std::pair(std::string("ok"), 1000));
+
+    struct EventStep {
+        BackendGame* member;
+        Json point;
+        Json coin;
+        const char* result;
+        int keptPoint;
+        int keptCoin;
+    };
+    const EventStep eventSteps[] = {
+        {&ann, "2147483647", 1, "fail", 0, 0},
+        {&ann, 10, "2147483647", "fail", 0, 0},
+        {&ann, 2147483648LL, 1, "fail", 0, 0},
+        {&ann, 10, -1, "fail", 0, 0},
+        {&ann, 2147483647, 2147483647, "ok", 5000, 100},
+        {&ann, 2147483647, 2147483647, "ok", 10000, 200},
+        {&ann, 12000, 150, "ok", 12000, 200},
+        {&ann, 2147483647, 2147483647, "ok", 17000, 300},
+        {&ann, 2147483647, 2147483647, "ok", 20000, 400},
+        {&ann, 2147483647, 2147483647, "ok", 20000, 500},
+        {&bo, 800, 3, "ok", 800, 3},
+    };
+    for (const EventStep& step : eventSteps) {
+        const Json reply = step.member->Call(
+            "club-event_update",
+            Json::Object(
+                {{"id", club}, {"leagueevent_id", eventId}, {"event_point", step.point}, {"event_coin", step.coin}}));
+        const Json members = step.member->Call(
+            "club-event_refresh",
+            Json::Object({{"id", club}, {"leagueevent_id", eventId}}))["data"]["event"]["members"][step.member->Id()];
+        const std::string what = step.point.Dump() + ' ' + step.coin.Dump();
+        EXPECT_EQ(reply["result"].AsString(), step.result) << what;
+        EXPECT_EQ(members["point"].AsInt(0), step.keptPoint) << what;
+        EXPECT_EQ(members["wish_well"].AsInt(0), step.keptCoin) << what;
+    }
+}
+
 // The friends' and invite functions pay each reward once: a friend's gift, a handled help, each side of a full
 // donation tree, an invitee's level reward and the fruit that the invitees bring.
 TEST_F(MisbehavingClient, TheFriendsAndInviteRewardsArePaidOnce) {

@@ -39,6 +39,38 @@ const TimeSpan kEventLength = TimeSpan::FromHours(6 * 24 + 12);
 // the game sends them when its timer for the end fires.
 const TimeSpan kLateSend = TimeSpan::FromHours(1);
 
+// What the server takes from one member's running totals. A creation gives at most 17 chest points (the most creature
+// power, 100, over 6, rounded up) and the game sends its total at most once a minute: a creation a second through that
+// minute is about 1000. A week takes 3000, above the 2500 or so of the keenest simulated member and three times the
+// 1000 of a member at the chest's pace of 6 an hour, so that no one member fills the chest's 20500 for the club.
+constexpr int64_t kChestPointsInACall = 1000;
+constexpr int64_t kChestPointsInAWeek = 3000;
+// A league event's merge gives at most 990 points below level 7 as a wish target (55, times 18), and a coin goes into
+// the wish well at most every half a second; an event takes about ten times the 2100 of a member's own last tier, and
+// ten times the coins that a keen simulated member drops into the well.
+constexpr int64_t kEventPointsInACall = 5000;
+constexpr int64_t kEventPointsInAnEvent = 20000;
+constexpr int64_t kEventCoinsInACall = 100;
+constexpr int64_t kEventCoinsInAnEvent = 1000;
+
+// A running total as the game sends it: a whole number from 0 within its 32 bits, or none for anything else, such as
+// a total sent as text. An absent one is 0.
+inline std::optional<int64_t> SentTotal(const Json& parameters, std::string_view key) {
+    const Json& value = parameters[key];
+    if (value.IsNull())
+        return 0;
+    if (!value.IsInteger() || value.AsInt64(-1) < 0 || value.AsInt64(0) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return value.AsInt64();
+}
+
+// What a member's total becomes: the larger of the stored and the sent, the sent raised by at most `inACall` over the
+// stored, and the whole by at most `inAll` with what `elsewhere` already holds of the same week or event.
+inline int64_t TakenTotal(int64_t stored, int64_t sent, int64_t elsewhere, int64_t inACall, int64_t inAll) {
+    const int64_t most = std::max<int64_t>(0, inAll - elsewhere);
+    return std::max(stored, std::min({sent, stored + inACall, most}));
+}
+
 using FunctionsTable = FunctionTable<ClubFunctions>;
 
 inline int64_t NowMs() {

@@ -90,15 +90,25 @@ Json ClubFunctions::WeeklyChestUpdate(const Json& parameters) {
     if (!TakesChestPoints(weekId, DateTime::UtcNow()) ||
         m_server.backend.Find("SELECT uid FROM club_chest_collected WHERE week = ? AND uid = ?", {weekId, Caller()}))
         return Reply::Fail("not_open");
-    const int point = std::max(0, ParameterInt(parameters, "point", 0));
-    const int stored = Parse::Int(m_server.backend
-                                      .Find("SELECT points FROM club_chest_points WHERE club = ? AND "
-                                            "week = ? AND uid = ?",
-                                            {clubId, weekId, Caller()})
-                                      .value_or("0"))
-                           .value_or(0);
-    m_server.backend.Run("REPLACE INTO club_chest_points VALUES (?, ?, ?, ?)",
-                         {clubId, weekId, Caller(), std::max(stored, point)});
+    const std::optional<int64_t> point = SentTotal(parameters, "point");
+    if (!point)
+        return Reply::Fail("invalid_point");
+    const int64_t stored = Parse::Int64(m_server.backend
+                                            .Find("SELECT points FROM club_chest_points WHERE club = ? AND "
+                                                  "week = ? AND uid = ?",
+                                                  {clubId, weekId, Caller()})
+                                            .value_or("0"))
+                               .value_or(0);
+    // What the member brought to other clubs that week counts against the week's most.
+    const int64_t elsewhere =
+        Parse::Int64(m_server.backend
+                         .Find("SELECT SUM(points) FROM club_chest_points WHERE week = ? AND uid = ? AND club <> ?",
+                               {weekId, Caller(), clubId})
+                         .value_or("0"))
+            .value_or(0);
+    m_server.backend.Run(
+        "REPLACE INTO club_chest_points VALUES (?, ?, ?, ?)",
+        {clubId, weekId, Caller(), TakenTotal(stored, *point, elsewhere, kChestPointsInACall, kChestPointsInAWeek)});
     return WeeklyChestRefresh(parameters);
 }
 
@@ -238,14 +248,25 @@ Json ClubFunctions::EventUpdate(const Json& parameters) {
     if (!start || now < *start || now >= *start + kEventLength + kLateSend ||
         m_server.backend.Find("SELECT uid FROM club_event_collected WHERE event = ? AND uid = ?", {eventId, Caller()}))
         return Reply::Fail("not_open");
+    const std::optional<int64_t> sentPoint = SentTotal(parameters, "event_point");
+    const std::optional<int64_t> sentCoin = SentTotal(parameters, "event_coin");
+    if (!sentPoint || !sentCoin)
+        return Reply::Fail("invalid_point");
     const std::vector<Database::Row> stored =
         m_server.backend.Run("SELECT point, wish_well FROM club_event_points WHERE club = ? AND event = ? AND uid = ?",
                              {clubId, eventId, Caller()});
+    const std::vector<Database::Row> elsewhere =
+        m_server.backend.Run("SELECT SUM(point), SUM(wish_well) FROM club_event_points WHERE event = ? AND uid = ? "
+                             "AND club <> ?",
+                             {eventId, Caller(), clubId});
+    const auto number = [](const std::vector<Database::Row>& rows, size_t column) {
+        return rows.empty() ? 0 : Parse::Int64(rows[0][column]).value_or(0);
+    };
     // The game sends its running totals: the larger of stored and sent is kept, so a late send loses nothing.
-    const int point = std::max(std::max(0, ParameterInt(parameters, "event_point", 0)),
-                               stored.empty() ? 0 : Parse::Int(stored[0][0]).value_or(0));
-    const int wish = std::max(std::max(0, ParameterInt(parameters, "event_coin", 0)),
-                              stored.empty() ? 0 : Parse::Int(stored[0][1]).value_or(0));
+    const int64_t point =
+        TakenTotal(number(stored, 0), *sentPoint, number(elsewhere, 0), kEventPointsInACall, kEventPointsInAnEvent);
+    const int64_t wish =
+        TakenTotal(number(stored, 1), *sentCoin, number(elsewhere, 1), kEventCoinsInACall, kEventCoinsInAnEvent);
     m_server.backend.Run("REPLACE INTO club_event_points VALUES (?, ?, ?, ?, ?, 0)",
                          {clubId, eventId, Caller(), point, wish});
     return Reply::Ok(Json::Object({{"point", point}, {"wish_well", wish}}));
