@@ -448,15 +448,17 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     }
     std::ranges::sort(framesWithSave);
     costs.frameWithSave = Percentile(framesWithSave, 50);
-    // What a shop card's purchase does beside dropping what it bought: the price, the report and the count of its
-    // limit.
+    // What a shop card's purchase does beside dropping what it bought: the price, the report, the count of its limit
+    // and the save.
     const Shared<MatchObjectDefinition> card =
         MatchObjectDefinition::GetDefinition(PrefabDB::kPrefabName_DragonCrimson1);
     std::vector<double> framesWithPurchase;
     for (int i = 0; i < 15; ++i) {
         framesWithPurchase.push_back(Milliseconds([&] {
-            ShopPurchase::Settle(card, CurrencyID::Emblems, 0, EnumEconSpendType::BUY_ITEM);
-            ShopSaveManager::CountLimitedPurchase(card->PrefabName);
+            Spend sale =
+                ShopPurchase::Sale(card, CurrencyID::Emblems, 0, EnumEconSpendType::BUY_ITEM, [] { return true; });
+            sale.limitCounted = card->PrefabName;
+            sale.Make();
             session.StepFrames(1);
         }));
         ZoSaveLoad::WaitForDisk();

@@ -96,6 +96,15 @@ POPUPS = "# popups\n"
 HARVEST = "skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 6\nenter Level_1_1\nenter Level_Home\nwait 2\n"
 MOONSTONES = ("press RightTopGrid/Event\nwait 2\npress btn_Collect\nsettle\nfill Event_Moonstone_3 10\n" + POPUPS
               + ("tap-each Event_Moonstone_3 0.5\nwait 1\n" + POPUPS) * 6)
+# Two levels won, the second of which fills the first place of the chest room.
+CHESTS = ("enter Level_2_3\npress ToWinPanel/Card\nmerge-all Dragon_Grass_0 3\nmerge-all Dreamflower_1 3\n"
+          "merge-all ElderStatue_Rubble_Root 3\ndoubletap-each Boulder 20\ndoubletap-each Dreamflower_2 12\nwait 60\n"
+          "merge-all ElderStatue_Broken_Root 3\nwait 30\ntouch 640 500\nwait 3\nsettle\npress Item0\npress Done\n"
+          "wait 5\nsettle\nback\nsettle\nenter Level_2_7\npress ToWinPanel/Card\n"
+          + "".join(f"merge-all {name} 3\n" for name in ("Green_Tree_1", "PlainGrass", "Dreamflower_1", "Green_Tree_2",
+                                                          "ElderStatue_Rubble_Root", "ElderStatue_Broken_Root",
+                                                          "ElderStatue_Fixed_Root"))
+          + "wait 20\ntouch 640 500\nwait 3\nsettle\npress Done\nwait 5\nsettle\nback\nsettle\n")
 CONSOLE = "key backquote\nwait 1.2\ntype \"{0}\"\nkey return\nkey backquote\nwait 1.2\n"
 DAY = datetime.timedelta(days=1)
 MINUTE = datetime.timedelta(minutes=1)
@@ -114,6 +123,7 @@ CAMPS = {
                 12 * DAY + 15 * DAY / 24),
     "pot": ([(0 * DAY, STRONG + CONSOLE.format("SavingPot_SetValue 250"), "--developer")], 5 * MINUTE),
     "returned": ([(0 * DAY, RICH + "fill Dragon_Grass_3_Root 8\nwait 3\n"), (34 * DAY, "wait 10\n")], 34 * DAY + DAY / 24),
+    "chests": ([(0 * DAY, STRONG + CHESTS)], 5 * MINUTE),
     "asleep": ([(0 * DAY, """skip-tutorial
 drag 7 24 7 25
 wait 4
@@ -241,6 +251,13 @@ ACTIONS = [
      "give gems 500\nwait 1\npress UIPanel_Activity_MoonEnd/Container/Sheet/Close\nwait 1\npress Main\nwait 3\n",
      "press shuffleBtn\nwait 2\n", ""),
     ("shop: the daily offer", "strong", SHOP + "press TabDaily\nwait 1\n", "press Offer1/Foot/Buy\nwait 2\n", ""),
+    ("battle pass's skip for gems", "strong",
+     "sdk payment buy\npress BattlePass\nwait 2\npress GoldPass\nwait 2\npress BottomBuy\nwait 3\n",
+     "press Level1/Buy/Skip\nwait 1\npress Main\n", ""),
+    ("garden energy card", "rich", GARDEN + "press TopBar/Energy\nwait 1\n", "press EnergyCard1/Buy\n", GARDEN),
+    ("chest room: a chest opened for gems", "chests",
+     "press VictoryChests\nwait 1\npress Chest0/Slot/Stage\nwait 1\npress Chest0/Slot/Actions/Buy\nwait 1\n",
+     "press UIPanel_VictoryChestRoom_Purchase/Container/Sheet/Body/Actions/Buy\n", ""),
     ("welcome sale for gems", "strong", "press Sale_sales_one_gems_welcome\nwait 2\n", "press Body/Spend\nwait 3\n", ""),
 ]
 

@@ -150,15 +150,20 @@ bool TimedShop::Sell(Item item, int cost, int panelPixels) {
     // The day may have turned while the player was asked.
     if (item->Remaining() <= 0)
         return false;
-    const auto bought = RewardDrop::InFreeCell(item->PrefabName, ShopPurchase::DropPoint(panelPixels));
-    // Without a board the object waits with the camp's drops, and is paid for as one dropped.
-    if (!bought && RewardDrop::BoardIsUp()) {
-        Log::Error("Create drawnObject failed! " + item->PrefabName);
+    const auto drop = [&item, panelPixels] {
+        const auto bought = RewardDrop::InFreeCell(item->PrefabName, ShopPurchase::DropPoint(panelPixels));
+        // Without a board the object waits with the camp's drops, and is paid for as one dropped.
+        if (!bought && RewardDrop::BoardIsUp()) {
+            Log::Error("Create drawnObject failed! " + item->PrefabName);
+            return false;
+        }
+        RewardDrop::Follow(bought, panelPixels);
+        return true;
+    };
+    Spend sale = ShopPurchase::Sale(item->ObjectDef, item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM_DIVO, drop);
+    sale.timedOffer = &*item;
+    if (!sale.Make())
         return false;
-    }
-    RewardDrop::Follow(bought, panelPixels);
-    ShopPurchase::Settle(item->ObjectDef, item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM_DIVO);
-    ShopSaveManager::PurchaseSmartTimedShopItem(*item);
     UpdateAllMenuItems();
     Currencies::UpdateShopPips();
     return true;

@@ -1,15 +1,9 @@
 #include "game/economy/shop/ShopPurchase.h"
 
-#include "game/persistence/service/SaveSet.h"
-
 #include "game/core/data/CurrencyID.h"
-#include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/goals/actions/GameActionTypeID.h"
-#include "game/goals/daily/DailyGoalsManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
-#include "game/services/analytics/Track.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/GuiManager.h"
@@ -53,15 +47,22 @@ Vec3 DropPoint(int panelPixels) {
     return {world.x, world.y, 0};
 }
 
-void Settle(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int cost, EnumEconSpendType spendType) {
-    AudioManager::Play(AudioManager::Instance()->SFX_BuyFromShop);
-    Currencies::Charge(currency, cost, spendType, object);
-    Track::PurchasedStoreOrBuildItem(object->PrefabName, cost, currency);
-    PurchaseHistoryManager::IncPurchaseCount(object->Name());
-    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
-    OnSettled.Raise(object, spendType);
-    // What was paid and what it bought are on disk by the end of the frame.
-    SaveSet::Request(0);
+Spend Sale(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int cost, EnumEconSpendType spendType,
+           std::function<bool()> drop) {
+    const bool tasks = spendType == EnumEconSpendType::BUY_ITEM;
+    return Spend{.currency = currency,
+                 .cost = cost,
+                 .spendType = spendType,
+                 .object = object,
+                 .tracked = true,
+                 .history = true,
+                 .counts = Spend::kShoppingGoal | Spend::kSettled | (tasks ? Spend::kShoppingTasks : Spend::kNothing),
+                 .grant = [drop = std::move(drop)] {
+                     if (!drop())
+                         return false;
+                     AudioManager::Play(AudioManager::Instance()->SFX_BuyFromShop);
+                     return true;
+                 }};
 }
 
 } // namespace ShopPurchase

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/data/CurrencyID.h"
+#include "game/economy/spend/Spend.h"
 #include "game/services/analytics/EconomyReasons.h"
 
 class MatchObjectDefinition;
@@ -17,9 +18,10 @@ void Confirm(const Shared<MatchObjectDefinition>& object, CurrencyID currency, i
              Action<> cancelled);
 // The world point in the middle of what a panel of that height leaves of the screen.
 Vec3 DropPoint(int panelPixels);
-// Raised as an object bought for a price is settled, with how it was paid for: the events count the shopping.
-inline Event<const Shared<MatchObjectDefinition>&, EnumEconSpendType> OnSettled;
-// Takes the price of an object that is now on the board, and reports the purchase.
-void Settle(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int cost, EnumEconSpendType spendType);
+// A sale of the shop's tabs: told to analytics, in the purchase history, counted by the daily goals and as settled,
+// and for a spend of the type `BUY_ITEM` by the tasks too. Its grant puts the object on the board and plays the
+// shop's sound.
+Spend Sale(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int cost, EnumEconSpendType spendType,
+           std::function<bool()> drop);
 
 } // namespace ShopPurchase

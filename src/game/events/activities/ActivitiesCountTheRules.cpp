@@ -1,7 +1,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/PurchaseDelivery.h"
-#include "game/economy/shop/ShopPurchase.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/events/passes/SevenDayTaskManager.h"
@@ -22,10 +22,10 @@ void CountSpending(GameActionTypeID action, int amount) {
     ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(action, amount);
 }
 
-void CountShopping(const Shared<MatchObjectDefinition>& object, EnumEconSpendType spendType) {
+void CountShopping(const Shared<MatchObjectDefinition>& object, bool tasksCount) {
     constexpr auto kShopping = GameActionTypeID::ShopShopping;
     ChristmasPartyActivity::Instance()->RegistAction(kShopping);
-    if (spendType != EnumEconSpendType::BUY_ITEM)
+    if (!tasksCount)
         return;
     SevenDayTaskManager::Instance()->SatisfyAction_Shopping(object);
     ActivitySystem_FindTreasure::Instance()->FindTreasure_CategoryBasedGoalAction(kShopping, object);
@@ -67,7 +67,7 @@ void CountShopPack() {
 }
 
 [[maybe_unused]] const bool kRulesHeard =
-    (Currencies::OnSpent.Add(&CountSpending), ShopPurchase::OnSettled.Add(&CountShopping),
+    (Currencies::OnSpent.Add(&CountSpending), Spend::OnSettled.Add(&CountShopping),
      GoalManager::OnCounted.Add(&CountGoalAction), Level::OnWinCounted.Add(&CountWonLevel),
      Billing::OnPurchased.Add(&CountPurchase), PurchaseDelivery::OnShopPackDelivered.Add(&CountShopPack), true);
 

@@ -6,13 +6,13 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/CatalogItem.h"
-#include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/daily/UIHelper.h"
@@ -28,7 +28,6 @@
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/EconomyReasons.h"
-#include "game/services/analytics/Track.h"
 #include "game/social/friends/ZoNakamaFriendService.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
@@ -311,21 +310,30 @@ void UIPanel_MainPanel::CompletePurchase_LevelUberShop(const Shared<ShopMenu_Ite
     // Near the middle of the view, where the player is at work: the world's origin is a corner of the level's grid,
     // often far out of view.
     const Vec2 middle = CameraManager::ScreenCenterWorldCoords();
-    const auto bought = DrawnObject::CreateInFreeCell(item->PrefabName(), "ParticleRoot_ShopBuyImpact", true, true,
-                                                      true, {middle.x, middle.y, 0}, 0.5f, false);
-    if (!bought)
-        return;
     const auto definition = MatchObjectDefinition::GetDefinition(item->PrefabName());
-    FloatingText::CreateInfoText("+" + definition->Name() + "!", InfoTextColorID::Green, bought,
-                                 TextAppearLocationID::Right);
-    AudioManager::Play(AudioManager::SFX_BuyFromShop);
-    Currencies::Charge(item->CurrencyType, cost, EnumEconSpendType::BUY_ITEM, definition, -1);
-    Track::PurchasedStoreOrBuildItem(item->PrefabName(), cost, item->CurrencyType);
-    if (item->HasLimit())
-        ShopSaveManager::CountLimitedPurchase(item->PrefabName());
-    if (item->HasPermaCostIncrement())
-        PermaCostIncManager::ItemPurchasedWithIncrementTag(item->PermaIncrementTag, item->PermaCostIncrement);
+    // The level's chest shop counts no shopping for the goals and the events, as the shop's tabs do.
+    const bool sold = Spend{.currency = item->CurrencyType,
+                            .cost = cost,
+                            .spendType = EnumEconSpendType::BUY_ITEM,
+                            .object = definition,
+                            .tracked = true,
+                            .history = true,
+                            .grant =
+                                [&item, &definition, middle] {
+                                    const auto bought = DrawnObject::CreateInFreeCell(
+                                        item->PrefabName(), "ParticleRoot_ShopBuyImpact", true, true, true,
+                                        {middle.x, middle.y, 0}, 0.5f, false);
+                                    if (!bought)
+                                        return false;
+                                    FloatingText::CreateInfoText("+" + definition->Name() + "!", InfoTextColorID::Green,
+                                                                 bought, TextAppearLocationID::Right);
+                                    AudioManager::Play(AudioManager::SFX_BuyFromShop);
+                                    return true;
+                                }}
+                          .Marking(*item)
+                          .Make();
+    if (!sold)
+        return;
     RefreshLevelUberShopIcon();
     Component_Kivo_ShopMenu::RefreshCurrentlyShowingMenuItems();
-    PurchaseHistoryManager::IncPurchaseCount(definition->Name());
 }

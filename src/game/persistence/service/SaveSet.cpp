@@ -25,6 +25,8 @@ struct SetState {
     std::optional<float> dueAt;
     OrderedMap<std::string, AreaRecord> withArea;
     int granting = 0;
+    // The spends being made (`SaveSet::Together`), whose writes wait as a grant's do.
+    int spending = 0;
     SaveFiles heldForGrant;
     std::vector<SaveSet::SaveBegun> afterNextSave;
 };
@@ -243,8 +245,34 @@ bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>&
     return granted;
 }
 
+void SaveSet::Together(const std::function<void()>& steps) {
+    SetState& state = State();
+    ++state.spending;
+    const auto end = [&] {
+        if (--state.spending > 0 || state.granting > 0)
+            return;
+        SaveFiles written;
+        for (const auto& [fileId, record] : std::exchange(state.heldForGrant, {})) {
+            if (!Contains(fileId) || Lists::Contains(kHeldFiles, fileId))
+                written.Set(fileId, record);
+        }
+        const bool wholeSet = Lists::Any(written, [](const auto& file) { return Contains(file.first); });
+        if (!written.empty())
+            ZoSaveLoad::WriteFiles(written, false);
+        if (!wholeSet)
+            Request(0);
+    };
+    try {
+        steps();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
 bool SaveSet::IsGranting() {
-    return State().granting > 0;
+    return State().granting > 0 || State().spending > 0;
 }
 
 void SaveSet::HoldForGrant(const SaveFiles& given) {

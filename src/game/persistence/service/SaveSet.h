@@ -114,7 +114,14 @@ public:
     enum GrantWrite { OnDisk, Behind };
     static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply, GrantWrite write = OnDisk);
     static bool WasGranted(const std::string& grantId);
-    // While a grant is applied, writes of the set wait for its end; `HoldForGrant` keeps what they were given.
+    // Runs the steps of one spend or claim (`Spend`) so that one save holds all of them: a write of the set that a
+    // step asks for (`SaveNow`, a feature's own record) waits for the last step, and the set is then saved behind
+    // play within the frame. Of what the held writes were given, a record of a file that the set builds afresh from
+    // live state is left out, as it may have been built before a later step; a file whose record is all its state
+    // (the lists of what an area is yet to receive, the book) and a file outside the set are written as given.
+    static void Together(const std::function<void()>& steps);
+    // While a grant is applied or a spend made, writes of the set wait for its end; `HoldForGrant` keeps what they
+    // were given.
     static bool IsGranting();
     static void HoldForGrant(const SaveFiles& given);
 

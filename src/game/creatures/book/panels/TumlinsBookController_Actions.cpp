@@ -7,20 +7,17 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/book/TumlinsBook.h"
 #include "game/economy/catalog/CatalogItem.h"
-#include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/TumlinsBookGiftPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/passes/SevenDayTaskManager.h"
-#include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
-#include "game/goals/daily/DailyGoalsManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/EconomyReasons.h"
-#include "game/services/analytics/Track.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -60,14 +57,24 @@ void DeliverEgg(const std::string& prefabName, Vec2 near) {
     GlideTo(egg);
 }
 
-void PayFor(const ShopMenu_ItemDefinition& entry, int cost) {
-    Currencies::Charge(entry.CurrencyType, cost, EnumEconSpendType::BUY_ITEM, entry.ObjectDef);
-    Track::PurchasedStoreOrBuildItem(entry.PrefabName(), cost, entry.CurrencyType);
-    if (entry.HasPermaCostIncrement())
-        PermaCostIncManager::ItemPurchasedWithIncrementTag(entry.PermaIncrementTag, entry.PermaCostIncrement);
-    PurchaseHistoryManager::IncPurchaseCount(entry.ObjectDef->Name());
-    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
-    ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::ShopShopping);
+// The egg is paid for whether or not it found a cell. The seven-day tasks and the treasure hunt have counted it as
+// the player pressed, before any confirmation, so that the settled purchase counts for the holiday party alone.
+void SellEgg(const ShopMenu_ItemDefinition& entry, int cost, Vec2 near) {
+    Spend{.currency = entry.CurrencyType,
+          .cost = cost,
+          .spendType = EnumEconSpendType::BUY_ITEM,
+          .object = entry.ObjectDef,
+          .tracked = true,
+          .history = true,
+          .costRiseTag = entry.HasPermaCostIncrement() ? entry.PermaIncrementTag : "",
+          .costRise = entry.HasPermaCostIncrement() ? entry.PermaCostIncrement : 0,
+          .counts = Spend::kShoppingGoal | Spend::kSettled,
+          .grant =
+              [&entry, near] {
+                  DeliverEgg(entry.PrefabName(), near);
+                  return true;
+              }}
+        .Make();
 }
 
 bool HasRoomFor(const Shared<MatchObjectDefinition>& egg, Vec2 near) {
@@ -168,8 +175,7 @@ void TumlinsBookController::CompletePurchase() {
     if (isPremium && !Currencies::CanAfford(CurrencyID::Premium, cost))
         return Currencies::ShowNotEnoughPremiumCurrency(true);
     const Vec2 centre = CameraManager::ScreenCenterWorldCoords();
-    DeliverEgg(entry.PrefabName(), centre);
-    PayFor(entry, cost);
+    SellEgg(entry, cost, centre);
     if (!isPremium && entry.ObjectDef->RequiresCellPlacement && !HasRoomFor(entry.ObjectDef, centre))
         view->ClickCloseBtnEvent();
 }

@@ -4,6 +4,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/panels/UI_ChestRoom_Item_AD.h"
+#include "game/economy/spend/Spend.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/ads/AdManager.h"
@@ -377,15 +378,29 @@ void Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::ConfirmPurchase(
         ZoAnalyticsHelper::ia_analysis_action("ia_gems_lack");
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::SPEEDUP, Slot().Definition());
+    const bool opened = Spend{
+        .cost = price, .spendType = EnumEconSpendType::SPEEDUP, .object = Slot().Definition(), .grant = [this] {
+            Open();
+            return true;
+        }}.Make();
+    if (!opened)
+        return;
     AudioManager::Play(AudioManager::SFX_VictoryChest_UnlockNow);
-    CollectChest();
+    Leave();
 }
 
 void Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::CollectChest() {
+    Open();
+    Leave();
+}
+
+void Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::Open() {
     m_done = true;
     VictoryChestManager::DeliverChest(chestIndex);
     VictoryChestManager::CollectChest(chestIndex, true);
+}
+
+void Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::Leave() {
     UIManager::Instance()->CloseUIPanel(kRoomTemplate);
     if (!IsClosing())
         ClickCloseBtnEvent();

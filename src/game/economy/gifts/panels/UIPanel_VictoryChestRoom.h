@@ -103,6 +103,10 @@ public:
     int chestIndex = 0;
 
 private:
+    // Puts the chest into the camp and empties its place.
+    void Open();
+    // Closes the room and this dialog.
+    void Leave();
     const VictoryChestVO& Slot() const { return VictoryChestManager::chestsInventory.at(chestIndex); }
 
     VictoryChestLook look;

@@ -84,20 +84,22 @@ void ShopCard::Event_Pressed() {
 void ShopCard::CompletePurchase() {
     const ShopMenu_ItemDefinition& item = *m_itemDefinition;
     const int panel = Component_Kivo_ShopMenu::ChestTab.PanelPixels();
-    const auto bought = RewardDrop::InFreeCell(item.PrefabName(), ShopPurchase::DropPoint(panel));
-    // Without a board the object waits with the camp's drops, and is paid for as one dropped.
-    if (!bought && RewardDrop::BoardIsUp()) {
-        Log::Error("Create drawnObject failed! " + item.PrefabName());
+    const auto drop = [&item, panel] {
+        const auto bought = RewardDrop::InFreeCell(item.PrefabName(), ShopPurchase::DropPoint(panel));
+        // Without a board the object waits with the camp's drops, and is paid for as one dropped.
+        if (!bought && RewardDrop::BoardIsUp()) {
+            Log::Error("Create drawnObject failed! " + item.PrefabName());
+            return false;
+        }
+        RewardDrop::Follow(bought, panel);
+        return true;
+    };
+    if (!ShopPurchase::Sale(item.ObjectDef, item.CurrencyType, CurrentCost, EnumEconSpendType::BUY_ITEM, drop)
+             .Marking(item)
+             .Make())
         return;
-    }
-    RewardDrop::Follow(bought, panel);
     if (std::ranges::any_of(item.Tags, [](const std::string& tag) { return tag.starts_with("season_"); }))
         ZoAnalyticsHelper::SeasonIsland_BuyChest(item.PrefabName());
-    if (item.HasPermaCostIncrement())
-        PermaCostIncManager::ItemPurchasedWithIncrementTag(item.PermaIncrementTag, item.PermaCostIncrement);
-    ShopPurchase::Settle(item.ObjectDef, item.CurrencyType, CurrentCost, EnumEconSpendType::BUY_ITEM);
-    if (item.HasLimit())
-        ShopSaveManager::CountLimitedPurchase(item.PrefabName());
     Component_Kivo_ShopMenu::RefreshCurrentlyShowingMenuItems();
     ReportFunnelStep("success");
 }
@@ -119,25 +121,30 @@ void BuildingCard::Event_Pressed() {
 void BuildingCard::CompletePurchase() {
     const BuildMenu_ItemDefinition& item = *m_itemDefinition;
     const int panel = Component_Kivo_BuildMenu::Tab.PanelPixels();
-    const auto site = DrawnObject::CreateInFreeCell(item.BuildSitePrefabName, RewardDrop::kImpactParticles, true, false,
-                                                    true, ShopPurchase::DropPoint(panel), 0.5f);
-    if (!site) {
-        UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
-            ScriptLocalization::Get("Script/Dialog_NotEnoughSpace_Title"),
-            ScriptLocalization::Get("Script/Dialog_NotEnoughSpace_Body")));
+    const auto place = [this, &item, panel] {
+        const auto site = DrawnObject::CreateInFreeCell(item.BuildSitePrefabName, RewardDrop::kImpactParticles, true,
+                                                        false, true, ShopPurchase::DropPoint(panel), 0.5f);
+        if (!site) {
+            UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
+                ScriptLocalization::Get("Script/Dialog_NotEnoughSpace_Title"),
+                ScriptLocalization::Get("Script/Dialog_NotEnoughSpace_Body")));
+            return false;
+        }
+        const auto constructible = site->GetComponent<Component_Constructible>();
+        if (!constructible) {
+            GuiManager::ErrorMessage("Constructible component was NULL on purchased object: " +
+                                     item.BuildSitePrefabName);
+            return false;
+        }
+        constructible->Init(m_itemDefinition);
+        FloatingText::CreateInfoText(
+            Concat("+ ", ScriptLocalization::Get("Script/FloatingText_BuildSite"), " ", item.ObjectDef->Name()),
+            InfoTextColorID::Green, site);
+        RewardDrop::Follow(site, panel);
+        return true;
+    };
+    if (!ShopPurchase::Sale(item.ObjectDef, item.CurrencyType, CurrentCost, EnumEconSpendType::BUY_ITEM, place).Make())
         return;
-    }
-    const auto constructible = site->GetComponent<Component_Constructible>();
-    if (!constructible) {
-        GuiManager::ErrorMessage("Constructible component was NULL on purchased object: " + item.BuildSitePrefabName);
-        return;
-    }
-    constructible->Init(m_itemDefinition);
-    FloatingText::CreateInfoText(
-        Concat("+ ", ScriptLocalization::Get("Script/FloatingText_BuildSite"), " ", item.ObjectDef->Name()),
-        InfoTextColorID::Green, site);
-    RewardDrop::Follow(site, panel);
-    ShopPurchase::Settle(item.ObjectDef, item.CurrencyType, CurrentCost, EnumEconSpendType::BUY_ITEM);
     Component_Kivo_BuildMenu::TriggerBuildMenu();
     ReportFunnelStep("success");
 }

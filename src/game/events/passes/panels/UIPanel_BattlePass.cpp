@@ -2,6 +2,7 @@
 
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardItem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
 #include "game/events/passes/CompetitionSeason.h"
@@ -275,8 +276,15 @@ void UI_BattlePassItem::ClickSkipBtn() {
         ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header"),
         ScriptLocalization::Get("OtherSystem/BattlePass/SubPanelTitle"), UIBtnType::Blue, ToText(cost),
         [cost] {
-            BattlePassSystem::Instance()->SkipCurrentLevel();
-            Currencies::Charge(CurrencyID::Premium, cost, "battlePassSkipTask");
+            // The skip and its charge are saved together, in the frame of the press.
+            Spend{.cost = cost,
+                  .reason = "battlePassSkipTask",
+                  .grant =
+                      [] {
+                          BattlePassSystem::Instance()->SkipCurrentLevel();
+                          return true;
+                      }}
+                .Make();
         },
         Action<>{}, UIShowLayer::PopupNear, false, true, CurrencyID::Premium));
 }

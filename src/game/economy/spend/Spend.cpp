@@ -1,0 +1,52 @@
+#include "game/economy/spend/Spend.h"
+
+#include "game/persistence/service/SaveSet.h"
+
+#include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/catalog/PurchaseTallies.h"
+#include "game/economy/catalog/ShopSaveManager.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/goals/actions/GameActionTypeID.h"
+#include "game/goals/daily/DailyGoalsManager.h"
+#include "game/services/analytics/Track.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+
+Spend& Spend::Marking(const ShopMenu_ItemDefinition& row) {
+    if (row.HasLimit())
+        limitCounted = row.PrefabName();
+    if (row.HasPermaCostIncrement()) {
+        costRiseTag = row.PermaIncrementTag;
+        costRise = row.PermaCostIncrement;
+    }
+    return *this;
+}
+
+bool Spend::Make() const {
+    if (cost > 0 && !Currencies::CanAfford(currency, cost))
+        return false;
+    bool granted = true;
+    SaveSet::Together([&] {
+        if (grant && !(granted = grant()))
+            return;
+        if (spendType)
+            Currencies::Charge(currency, cost, *spendType, object);
+        else
+            Currencies::Charge(currency, cost, reason);
+        if (tracked && object)
+            Track::PurchasedStoreOrBuildItem(object->PrefabName, cost, currency);
+        if (!limitCounted.empty())
+            ShopSaveManager::CountLimitedPurchase(limitCounted);
+        if (costRise > 0)
+            PermaCostIncManager::ItemPurchasedWithIncrementTag(costRiseTag, costRise);
+        if (timedOffer)
+            ShopSaveManager::PurchaseSmartTimedShopItem(*timedOffer);
+        if (history && object)
+            PurchaseHistoryManager::IncPurchaseCount(object->Name());
+        if (counts & kShoppingGoal)
+            DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
+        if (counts & kSettled)
+            OnSettled.Raise(object, (counts & kShoppingTasks) != 0);
+        SaveSet::Request(0);
+    });
+    return granted;
+}

@@ -1,0 +1,92 @@
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+int s_settled = 0;
+
+void CountSettled(const Shared<MatchObjectDefinition>&, bool) {
+    ++s_settled;
+}
+
+class Spending : public GameTest {
+protected:
+    Spending() { Play("skip-tutorial\n give gems 100\n wait 3"); }
+
+    // The gems and the stone of the player record on disk, as a start after a kill now would find them.
+    static std::pair<int, int> OnDisk() {
+        EXPECT_TRUE(ZoSaveLoad::WaitForDisk());
+        const auto record = ZoSaveLoad::Load<SaveData_PlayerData>(ZoSaveLoad::PLAYER);
+        return record ? std::pair{record->m_premium, record->m_stone} : std::pair{-1, -1};
+    }
+};
+
+// A spend's grant that saves at once, as features do with their own records, is held to the spend's end: no save on
+// disk holds what was granted without its charge, and the save that holds both is written within the frame.
+TEST_F(Spending, WhatASpendGrantsIsSavedWithItsChargeAndNeverWithoutIt) {
+    const struct {
+        const char* name;
+        std::function<void()> save;
+    } cases[] = {
+        {"the whole set at once", [] { SaveSet::SaveNow(); }},
+        {"the feature's own record", [] { ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject()); }},
+        {"a save within the frame", [] { SaveSet::Request(0); }},
+        {"no save", [] {}},
+    };
+    for (const auto& [name, save] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SaveSet::SaveNow());
+        const std::pair<int, int> before = OnDisk();
+        const bool made = Spend{
+            .cost = 10, .reason = "test", .grant = [&save] {
+                Currencies::Credit(CurrencyID::Stone, 5);
+                save();
+                return true;
+            }}.Make();
+        ASSERT_TRUE(made);
+        const std::pair<int, int> paid{before.first - 10, before.second + 5};
+        EXPECT_THAT(OnDisk(), testing::AnyOf(before, paid));
+        Play("wait 0.05");
+        EXPECT_EQ(OnDisk(), paid);
+    }
+}
+
+// A spend that cannot be paid, or whose grant gives nothing, leaves the balance, the marks and the counts as they were.
+TEST_F(Spending, ASpendThatCannotBePaidOrGrantsNothingChargesNothing) {
+    s_settled = 0;
+    Spend::OnSettled.Add(&CountSettled);
+    const struct {
+        const char* name;
+        int cost;
+        bool grants;
+        bool grantRuns;
+    } cases[] = {
+        {"a cost above the balance", 100000, true, false},
+        {"a grant that gives nothing", 10, false, true},
+    };
+    for (const auto& [name, cost, grants, grantRuns] : cases) {
+        SCOPED_TRACE(name);
+        const int gems = Currencies::Premium();
+        bool ran = false;
+        const bool made = Spend{
+            .cost = cost,
+            .reason = "test",
+            .limitCounted = "Dragon_Crimson_1_Root",
+            .counts = Spend::kShoppingGoal | Spend::kSettled,
+            .grant = [&, grants] {
+                ran = true;
+                return grants;
+            }}.Make();
+        EXPECT_FALSE(made);
+        EXPECT_EQ(ran, grantRuns);
+        EXPECT_EQ(Currencies::Premium(), gems);
+        EXPECT_EQ(s_settled, 0);
+    }
+    Spend::OnSettled.Remove(&CountSettled);
+}
+
+} // namespace
