@@ -32,6 +32,9 @@ for language in de es fr id it ja ko nl pt-BR ru tr zh-CN; do
 done
 sed -i '/,Fog_B,/d' tables/Goals_v3/camp_fog.csv
 printf '11,0.99,Priced twice\n990,0.99,A product the store cannot name\n' >> remote/prices.csv
+# A live event placed first over the mini moon event's window, and a row cut short.
+sed -i '1a event_planted,live,event_harvest,2027-01-05T00:00:00Z,14,3,0' remote/calendar.csv
+printf 'event_cut,live,event_harvest\n' >> remote/calendar.csv
 # The merge garden: a loot table, a task and a pack that give out what the garden does not hold or does not show.
 sed -i 's/"Item2": "Shell_2"/"Item2": "Shell_99"/' data/LootTables_Voriv.json
 sed -i 's/"Reward": "Dew_Drop:1"/"Reward": "Dew_Dorp:1"/' data/VorivTwo_Tasks_1.json
@@ -71,6 +74,8 @@ Level_Homev5.tmx: the fog group B has neither a goal nor a keyhole
 : pay id 990 has no title: no term Sdk/Store/990
 Catalog_Gems.csv:12: the card lt_card_1 of the tab "card" is drawn as GemPack_2, a card of the tab "a"
 versus.json: pk_shop sells gems, which is no object that it can give
+remote/calendar.csv:4: the window of event_minimoon from 2027-01-03 00:00:00Z to 2027-01-10 00:00:00Z meets event_planted (line 2)
+remote/calendar.csv:20: the row has 3 cells, where the calendar has 7 columns
 src/game/Planted.cpp:2: no term is named "Script/Unwritten"
 src/game/Planted.cpp:3: no term is named "Script/Competition_Dec_2017_End_Event_Th"
 EXPECTED

@@ -67,6 +67,8 @@ TEST(Calendar, NamesTheRowOfEachMistake) {
         {"a,live,a,2026-12-28T00:00:00Z,7,7,1", "longer than the period"},
         {"a,live,a,2026-12-28T00:00:00Z,7,x,1", "numbers of 0 or more"},
         {",live,a,2026-12-28T00:00:00Z,7,1,1", "id is empty"},
+        {"a,live,a,2026-12-28T00:00:00Z", "4 cells, where the calendar has 7 columns"},
+        {"a,live,a,2026-12-28T00:00:00Z,14,6,24,9", "8 cells, where the calendar has 7 columns"},
     };
     for (const Case& c : cases) {
         std::vector<CalendarMistake> mistakes;
@@ -145,5 +147,56 @@ TEST(Calendar, AValueIsWhatTheWholeServingHoldsUnderItsKey) {
             EXPECT_EQ(calendar.Value(key, now), value) << key << " at " << now.ToString("s");
         for (const char* other : {"event_harvest", "event_config", "display_userlayer_pack", ""})
             EXPECT_EQ(calendar.Value(other, now), std::nullopt) << other << " at " << now.ToString("s");
+    }
+}
+
+// The game shows one live event at a time, the first of the schedule whose window (from its notice to its end) holds
+// now; one score event, the first whose run or result day holds now; and the league event's schedule holds one event.
+// Rows of one such kind whose windows meet in any of their periods are named at the row that stands later, which the
+// game would not show, with the first such windows.
+TEST(Calendar, NamesTheWindowsOfEventsThatRunOneAtATimeWhereTheyMeet) {
+    const char* const harvest = "event_harvest,live,h,2026-12-28T00:00:00Z,14,6,24\n";
+    const char* const moon = "event_minimoon,live,m,2027-01-04T00:00:00Z,14,6,24\n";
+    struct Case {
+        std::string rows;
+        int line; // 0 for none
+        const char* mistake;
+    };
+    const Case cases[] = {
+        // Windows that touch, end to notice, do not meet.
+        {std::string(harvest) + moon, 0, ""},
+        // A new row placed first, over the mini moon event's window.
+        {std::string("event_new,live,n,2027-01-05T00:00:00Z,14,3,0\n") + harvest + moon, 4,
+         "event_minimoon from 2027-01-03 00:00:00Z to 2027-01-10 00:00:00Z meets event_new (line 2) from "
+         "2027-01-05 00:00:00Z to 2027-01-08 00:00:00Z"},
+        // Every 21 days: the first window falls between the harvest's, the second within one.
+        {std::string(harvest) + "event_late,live,l,2027-01-06T00:00:00Z,21,2,0\n", 3,
+         "event_late from 2027-01-27 00:00:00Z to 2027-01-29 00:00:00Z meets event_harvest (line 2) from "
+         "2027-01-24 00:00:00Z to 2027-01-31 00:00:00Z"},
+        // Every 28 days, always in the harvest's gap.
+        {std::string(harvest) + "event_gap,live,g,2027-01-04T00:00:00Z,28,6,24\n", 0, ""},
+        // Remote values and kinds apart do not exclude each other.
+        {std::string(harvest) + "pk_dates,value,p,2026-12-28T00:00:00Z,14,6,24\n" +
+             "event_score,score,s,2026-12-28T00:00:00Z,14,6,24\n",
+         0, ""},
+        // A score event's run is followed by its result day.
+        {"s1,score,s,2026-12-28T00:00:00Z,14,5,24\ns2,score,s,2027-01-02T12:00:00Z,14,3,0\n", 3,
+         "s2 from 2027-01-02 12:00:00Z to 2027-01-06 12:00:00Z meets s1 (line 2) from 2026-12-27 00:00:00Z to "
+         "2027-01-03 00:00:00Z"},
+        // The league event's schedule holds one event, whatever its windows.
+        {"a,salon,a,2024-01-01T00:00:00Z,7,6.5,0\nb,salon,b,2024-01-04T00:00:00Z,14,1,0\n", 3, "meets a (line 2)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<CalendarMistake> mistakes;
+        const std::vector<CalendarRow> rows = Platform::ReadCalendarRows(std::string(kHeader) + c.rows, mistakes);
+        ASSERT_TRUE(mistakes.empty()) << c.rows;
+        const std::vector<CalendarMistake> clashes = Platform::CalendarClashes(rows);
+        if (c.line == 0) {
+            EXPECT_TRUE(clashes.empty()) << c.rows << (clashes.empty() ? "" : clashes[0].what);
+            continue;
+        }
+        ASSERT_EQ(clashes.size(), 1u) << c.rows;
+        EXPECT_EQ(clashes[0].line, c.line) << c.rows;
+        EXPECT_THAT(clashes[0].what, HasSubstr(c.mistake)) << c.rows;
     }
 }

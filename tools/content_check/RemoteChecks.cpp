@@ -11,7 +11,8 @@ void CheckCalendar(const Content& content, Report& report) {
     if (!text)
         return;
     std::vector<Platform::CalendarMistake> mistakes;
-    for (const Platform::CalendarRow& row : Platform::ReadCalendarRows(*text, mistakes)) {
+    const std::vector<Platform::CalendarRow> rows = Platform::ReadCalendarRows(*text, mistakes);
+    for (const Platform::CalendarRow& row : rows) {
         const Files::Path folder = content.Folder() / "remote" / Platform::CalendarTemplateFolder(row.kind);
         const std::optional<std::string> templateText = Files::Read(folder / (row.templateName + ".json"));
         if (!templateText)
@@ -19,6 +20,8 @@ void CheckCalendar(const Content& content, Report& report) {
         else if (!Json::TryParse(*templateText))
             mistakes.push_back({row.line, "the template " + row.templateName + " is no JSON"});
     }
+    for (const Platform::CalendarMistake& mistake : Platform::CalendarClashes(rows))
+        mistakes.push_back(mistake);
     for (const Platform::CalendarMistake& mistake : mistakes)
         report.Add(content.PlaceOf(file, mistake.line), mistake.what);
 }

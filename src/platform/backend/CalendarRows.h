@@ -46,6 +46,10 @@ struct CalendarMistake {
 // The rows of a calendar text; each mistake is added to `mistakes`, and its row left out. The stand-in server and the
 // content check read the file through this one function.
 std::vector<CalendarRow> ReadCalendarRows(std::string_view text, std::vector<CalendarMistake>& mistakes);
+// The rows of a kind that runs one event at a time (live, score, salon) whose windows meet those of an earlier row of
+// the kind in any of their periods: each named at its own line, with the first windows that meet. The game shows only
+// the earlier row's event while they do.
+std::vector<CalendarMistake> CalendarClashes(const std::vector<CalendarRow>& rows);
 // The template folder of a kind, or empty for an unknown kind.
 std::string CalendarTemplateFolder(const std::string& kind);
 // The period whose notice ≤ now < end, or else the next one; then the one after it. Counted from the anchor.
