@@ -104,6 +104,56 @@ TEST_F(MisbehavingClient, AMailWrittenByAClientReachesOnlyItsOwnBox) {
                 ElementsAre(StartsWith("onFirestoreReadFail user_mails|" + boId + "|")));
 }
 
+// A player writes, reads and deletes only the game's own collections: one name of letters, digits, "_" and "-", or one
+// of the tower's twelve map documents. A name with a slash reaches no other player's document, nor a collection of the
+// caller's that stands beside the mail box's checks.
+TEST_F(MisbehavingClient, ADocumentGoesOnlyIntoACollectionOfTheGamesOwn) {
+    BackendGame ann("ann");
+    BackendGame bo("bo");
+    const std::string boId = bo.Id();
+    const std::string gift =
+        Json::Object(
+            {{"users", Json::Array({Json::Object(
+                           {{"id", 7}, {"gift", Json::Array({Json::Object({{"name", "gems"}, {"num", 500}})})}})})}})
+            .Dump();
+    for (const std::string& name :
+         {"user_mails/" + boId, "user_mails/" + boId + "/box", std::string("/user_mails"), std::string("user_mails/"),
+          std::string(""), std::string("user mails"), std::string("tower_level/tower_map/Map_13"),
+          std::string("tower_level/tower_map/Map_0"), std::string("tower_level/tower_map/Map_01"),
+          std::string("tower_level/tower_map/"), std::string("tower_level/../user_mails"), std::string(65, 'a')}) {
+        EXPECT_THAT(ann.Ask("setFirestore", {name, gift}), ElementsAre("onFirestoreSetFail " + name)) << name;
+        EXPECT_THAT(ann.Ask("vorivFirestore", {name, gift}), ElementsAre("onFirestoreVorivFail " + name)) << name;
+        EXPECT_THAT(ann.Ask("updateFirestore", {name, "receive_7", gift}),
+                    ElementsAre("onFirestoreUpdateFail " + name + "|receive_7"))
+            << name;
+        EXPECT_THAT(ann.Ask("readFirestore", {name}), ElementsAre(StartsWith("onFirestoreReadFail " + name + "|")))
+            << name;
+    }
+    EXPECT_THAT(bo.Ask("readFirestore", {"user_mails"}), ElementsAre("onFirestoreReadData user_mails|{}"));
+
+    for (const char* name : {"play_baseinfo", "SavePotData", "NewComerGift_bounhtCount", "monthly_card_v2",
+                             "tower_level", "tower_level/tower_map/Map_1", "tower_level/tower_map/Map_12"}) {
+        EXPECT_THAT(ann.Ask("setFirestore", {name, R"({"a":1})"}),
+                    ElementsAre(std::string("onFirestoreSetSuccess ") + name))
+            << name;
+        EXPECT_THAT(ann.Ask("readFirestore", {name}),
+                    ElementsAre(std::string("onFirestoreReadData ") + name + R"(|{"a":1})"))
+            << name;
+    }
+}
+
+// A request that is no JSON is refused in the server's own words, never in its parser's.
+TEST_F(MisbehavingClient, ARequestThatIsNoJsonIsRefusedInTheServersOwnWords) {
+    BackendGame ann("ann");
+    for (const char* body : {"{not json", "[1,", "{\"point\":1}}", "\"unclosed"}) {
+        const std::vector<std::string> heard = ann.Ask("cloudfunction", {"club-init", body});
+        ASSERT_EQ(heard.size(), 1u) << body;
+        EXPECT_EQ(heard[0], R"(onCloudFunctionFailed club-init|{"result":"error","code":"invalid-argument",)"
+                            R"("message":"the request is no JSON"})")
+            << body;
+    }
+}
+
 // A player's mail boxes hold only the gifts that the server sent: a mail that it put in the box, a broadcast that it
 // serves, or a mail that the game makes of what it serves (the survey of the remote list, the battle pass's card mail
 // of a claimed gift). A mail's gifts stay as they came, and a claim is made once and stands after the mail has left.

@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kRequestId = "func_unique_id";
 
-Json Refusal(const std::string& code) {
-    return Json::Object({{"result", "error"}, {"code", code}, {"message", code}});
+Json Refusal(const std::string& code, const std::string& message = {}) {
+    return Json::Object({{"result", "error"}, {"code", code}, {"message", message.empty() ? code : message}});
 }
 
 // Makes a family when the server starts. Each family creates its own tables in its constructor.
@@ -77,7 +77,13 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
         const std::string name = args.String(0);
         const auto call = [&] {
             const bool hasParameters = args.Count() > 1 && !args.String(1).empty();
-            const Json parameters = hasParameters ? Json::Parse(args.String(1)) : Json();
+            const std::optional<Json> read = hasParameters ? Json::TryParse(args.String(1)) : std::optional(Json());
+            // A request that is no JSON is refused in the server's own words, as a hosted server refuses one that it
+            // cannot read, never in its parser's.
+            if (!read)
+                return NativeBridge::Post("onCloudFunctionFailed",
+                                          name + '|' + Refusal("invalid-argument", "the request is no JSON").Dump());
+            const Json& parameters = *read;
             Json reply = Run(name, parameters);
             // The request's id goes back with its answer, so that the game pairs them.
             if (reply.IsObject() && parameters.IsObject() && parameters.Has(kRequestId) && !reply.Has(kRequestId))

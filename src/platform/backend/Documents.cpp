@@ -82,6 +82,28 @@ void DateBroadcastsFrom(Json& mails, int64_t joinedMs) {
         mails.Edit(earlier[order].second).Set("record_time", std::to_string(joinedMs + static_cast<int64_t>(order)));
 }
 
+// The game names its collections with one word of letters, digits, "_" and "-", but for the tower's twelve map
+// documents. Any other name, one with a slash above all, is no collection of the game's: on a hosted store a slash
+// makes a path, which would reach another player's document.
+constexpr size_t kLongestCollectionName = 64;
+constexpr std::string_view kTowerMaps = "tower_level/tower_map/Map_";
+constexpr int kTowerMapCount = 12;
+
+void CheckCollectionName(std::string_view name) {
+    bool known = false;
+    if (name.starts_with(kTowerMaps)) {
+        const std::string_view slot = name.substr(kTowerMaps.size());
+        const std::optional<int> number = Parse::Int(slot);
+        known = number && *number >= 1 && *number <= kTowerMapCount && std::to_string(*number) == slot;
+    } else {
+        known = !name.empty() && name.size() <= kLongestCollectionName && std::ranges::all_of(name, [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        });
+    }
+    if (!known)
+        throw Error("invalid-argument: the game has no collection named " + std::string(name));
+}
+
 } // namespace
 
 bool Documents::IsServerOwned(const std::string& collection) {
@@ -118,6 +140,7 @@ Documents::Documents(Database& backend, Network& network, const Accounts& accoun
     });
     methods.Add("deleteFirestore", [this](const Arguments& args) {
         const auto remove = [&] {
+            CheckCollectionName(args.String(0));
             if (IsServerOwned(args.String(0)))
                 throw Error("permission-denied: the server keeps " + args.String(0));
             m_backend.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {args[0], m_accounts.PlayerId()});
@@ -183,6 +206,7 @@ void Documents::Read(const std::string& collection, const std::optional<std::str
     const auto read = [&] {
         // Refuses a reader who is not signed in, and another player's document.
         const std::string& reader = m_accounts.PlayerId();
+        CheckCollectionName(collection);
         if (named && m_accounts.IsPlayer(*id))
             throw Error("permission-denied: " + collection + " of another player");
         NativeBridge::Post("onFirestoreReadData", head + Load(collection, named ? *id : reader).Dump());
@@ -195,6 +219,7 @@ void Documents::Read(const std::string& collection, const std::optional<std::str
 void Documents::Write(const std::string& method, const std::string& collection, const std::string& callbackStem,
                       const std::string& report, const Change& change, const std::string& updateId) {
     const auto write = [&] {
+        CheckCollectionName(collection);
         if (IsServerOwned(collection))
             throw Error("permission-denied: the server keeps " + collection);
         const std::string& player = m_accounts.PlayerId();
