@@ -34,6 +34,7 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/hud/settings/Modal_Settings.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
@@ -127,9 +128,16 @@ std::string ShortPath(Ref<SceneObject> object) {
 }
 
 void DescribeInterface(Json& state) {
-    for (const Ref<Oxa::UI::UIBase> panel : UIManager::Instance()->Stack())
+    Json mailDot = Json::Object();
+    if (const auto hud = CommonUISystem::MainPanel(); hud && hud->settingPip)
+        mailDot.Set("gear", hud->settingPip->IsActiveSelf());
+    for (const Ref<Oxa::UI::UIBase> panel : UIManager::Instance()->Stack()) {
         if (panel && panel->UIPanelData)
             state.Edit("panels").Push(panel->UIPanelData->UIPrefabName);
+        if (const Ref<Modal_Settings> settings = panel.As<Modal_Settings>(); settings)
+            mailDot.Set("settings", settings->PanelPipShown());
+    }
+    state.Set("mail_dot", mailDot);
     // A visited camp: whose it is, and what of it stands.
     if (const Ref<ZoCamp> camp = ZoCamp::Instance(); camp && camp->IsEnabled())
         state.Set("visit", Json::Object({{"objects", camp->ObjectsShown()},

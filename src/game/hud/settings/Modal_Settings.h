@@ -19,6 +19,7 @@ public:
     void Update() override;
 
     void SetPanelPip(bool active);
+    bool PanelPipShown() const { return EmailPip && EmailPip->IsActiveSelf(); }
     void Event_Done();
 
 private:
@@ -29,6 +30,8 @@ private:
     static void ResetTutorial_Confirmed();
     static std::string PlayerId();
 
+    void OnPressDuringPeek(Ref<SceneObject> pressed, bool down);
+    void EndPeek();
     void ToggleTip(Ref<SettingPopupTip> tip, Ref<SceneObject> anchor);
     void EndListUnderAWholeRow();
     void Event_BatterySettingsTapped();
@@ -61,4 +64,5 @@ private:
     static constexpr char kSharingApp[] = "com.facebook.katana";
     Ref<SceneObject> EmailPip;
     Ref<SceneObject> socialPopup;
+    bool m_peeking = false; // the list's first move, down and back, is under way
 };

@@ -39,6 +39,14 @@ std::string PictureOfGift(const std::string& name) {
     return name == "battlepass" ? "GoldPass_Icon" : "";
 }
 
+// The gear's mail dot tells whether a mail is left unread, counted after the list's newest mail was shown and so read.
+void ShowUnreadOnTheGear() {
+    const auto mails = MailUtils::GetEmails();
+    const bool unread = std::ranges::any_of(mails, [](const auto& mail) { return !mail->is_read; });
+    if (const auto panel = CommonUISystem::MainPanel())
+        panel->SetE_mailPip(unread);
+}
+
 // A broadcast mail may carry terms in place of its texts, so that it reads in the player's language.
 std::string MailText(const std::string& text) {
     return ScriptLocalization::GetOrKey(text);
@@ -201,9 +209,6 @@ void UIPanel_E_mailPanel::FinishLoadingEmailCB() {
     for (const auto& mail : mails)
         if (notifier->IsFreshMail(mail->CreateTime()))
             notifier->SetShowMailTip(mail->CreateTime());
-    const bool unread = std::ranges::any_of(mails, [](const auto& mail) { return !mail->is_read; });
-    if (const auto panel = CommonUISystem::MainPanel())
-        panel->SetE_mailPip(unread);
     RefreshUI();
 }
 
@@ -241,6 +246,7 @@ void UIPanel_E_mailPanel::RefreshUI() {
         slot->SetEmailInfo(mail, Bind(this, [this, mail] {
                                MailUtils::SetRead(mail);
                                SetDetailText(mail);
+                               ShowUnreadOnTheGear();
                            }));
         if (!firstSlot)
             firstSlot = slot;
@@ -251,6 +257,7 @@ void UIPanel_E_mailPanel::RefreshUI() {
     } else {
         getBtn->SetActive(false);
         deleteBtn->SetActive(false);
+        ShowUnreadOnTheGear();
     }
 }
 
