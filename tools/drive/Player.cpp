@@ -68,13 +68,25 @@ bool Answers(Ref<SceneObject> object, const std::string& name, bool byText) {
     return wanted == names.rend();
 }
 
-std::optional<Vec2> PixelToPress(const std::string& name) {
+std::optional<UiPointer::Target> TargetToPress(const std::string& name) {
     const std::vector<UiPointer::Target> targets = Player::Pressable();
     for (const bool byText : {false, true})
         for (const UiPointer::Target& target : targets)
             if (Answers(target.widget->Object(), name, byText))
-                return target.screenPoint;
+                return target;
     return std::nullopt;
+}
+
+std::optional<Vec2> PixelToPress(const std::string& name) {
+    const std::optional<UiPointer::Target> target = TargetToPress(name);
+    return target ? std::optional(target->screenPoint) : std::nullopt;
+}
+
+// Whether what the name presses stands in a list that moves by itself, as a list springs to a place.
+bool CarriedByAList(const std::string& name) {
+    const std::optional<UiPointer::Target> target = TargetToPress(name);
+    const Ref<ScrollView> view = target ? target->widget->GetComponentInParent<ScrollView>() : nullptr;
+    return view && view->IsMoving() && !view->IsDragging();
 }
 
 // A creature or another free-floating object that is over the cell.
@@ -244,6 +256,10 @@ void Player::Press(const std::string& name) {
 }
 
 Vec2 Player::Find(const std::string& name) {
+    // A hand waits for a list that moves by itself to come to rest before it presses what the list holds.
+    constexpr int kMostFramesToRest = 300;
+    for (int frame = 0; frame < kMostFramesToRest && CarriedByAList(name); ++frame)
+        m_session.StepFrames(1);
     std::optional<Vec2> pixel = PixelToPress(name);
     if (!pixel && ScrollTo(name))
         pixel = PixelToPress(name);

@@ -1,5 +1,6 @@
 #include "game/hud/settings/Modal_Settings.h"
 
+#include "engine/widgets/UiPointer.h"
 #include "game/backend/documents/Increament_Data.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/core/debug/DebugSetting.h"
@@ -215,7 +216,9 @@ void Modal_Settings::Update() {
 }
 
 // The first time, the list moves down to show that there is more below, and then back to its top, so that the panel
-// does not stay open halfway down the list.
+// does not stay open halfway down the list. A press while it moves ends the move with the list at its top: a hand
+// that aimed at a button where the panel opened with it would otherwise press whatever the list carried under it, and
+// the next press finds each button where it was first seen.
 void Modal_Settings::OnShowEnd() {
     constexpr float kFirstScroll = 0.45f;
     constexpr float kSpringStrength = 4;
@@ -223,14 +226,33 @@ void Modal_Settings::OnShowEnd() {
     if (SaveUtils::GetBool(kSettingsSeenKey))
         return;
     SaveUtils::SetBool(kSettingsSeenKey, true);
+    m_peeking = true;
+    UiPointer::AnyPress().Add(this, &Modal_Settings::OnPressDuringPeek);
     UIGlobal::ScrollViewMoveToValueWithSpring(scrollView, -1, kFirstScroll, kSpringStrength);
-    Globals::WaitThenDo(kPeekSeconds, [view = scrollView] {
-        if (view && view->Object()->IsActiveInHierarchy() && !Input::MouseButton())
-            UIGlobal::ScrollViewMoveToValueWithSpring(view, -1, 0, kSpringStrength);
-    });
+    Globals::WaitThenDo(kPeekSeconds, Bind(this, [this] {
+                            if (!m_peeking)
+                                return;
+                            if (!scrollView->Object()->IsActiveInHierarchy() || Input::MouseButton())
+                                return EndPeek();
+                            scrollView->SpringTo(0, Bind(this, [this] { EndPeek(); }), kSpringStrength);
+                        }));
+}
+
+void Modal_Settings::OnPressDuringPeek(Ref<SceneObject>, bool pressed) {
+    if (!pressed || !m_peeking)
+        return;
+    EndPeek();
+    if (scrollView->IsMoving())
+        scrollView->SetOffset(0);
+}
+
+void Modal_Settings::EndPeek() {
+    m_peeking = false;
+    UiPointer::AnyPress().Remove(this, &Modal_Settings::OnPressDuringPeek);
 }
 
 void Modal_Settings::OnRemove() {
+    EndPeek();
     ZoSaveLoad::SaveSettings(SaveData_Settings::GetSaveDataObject());
     CommonUISystem::Instance()->countDownStr.clear();
     // The mail reminder moved in here from the HUD's button; left unfollowed, it goes back there.
