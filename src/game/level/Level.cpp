@@ -48,6 +48,8 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/definitions/OnTapBehaviorDefinition.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootBundle.h"
 #include "game/world/loot/LootOrb.h"
@@ -358,6 +360,7 @@ void Level::BeginVictory() {
     OnVictoryBegun.Raise();
     if (const auto music = MusicManager::AudioPlayer())
         music->FadeOut(kVictoryMusicFade);
+    CollectPickupsLeftOnTheBoard();
 
     CollectDecayedObjects();
     if (!Board::Instance()->HasDeadCells() && m_decayedObjects.empty()) {
@@ -367,6 +370,17 @@ void Level::BeginVictory() {
     m_decayedObjects.clear();
     m_completedState = LevelCompleteStateID::PauseBeforeHealDeadLand;
     m_stateDelay = Timer(kPauseBeforeHealing);
+}
+
+// What the player made drop and did not tap before the winning merge reaches them all the same: each pickup of a
+// currency left on the board is taken as a tap takes it, and flies to its bar.
+void Level::CollectPickupsLeftOnTheBoard() {
+    for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects()) {
+        if (!object || object->IsIcon || !object->Definition || !object->IsInAKillableState())
+            continue;
+        if (const auto& tap = object->Definition->TapBehavior; tap && tap->IsACurrencyPickup())
+            tap->ActivateTapBehavior(object);
+    }
 }
 
 void Level::ReportVictory() {

@@ -206,6 +206,7 @@ private:
     void Update_Complete_Points_TickUp();
     void Update_Complete_Points_WaitForContinueTap();
     void CollectDecayedObjects();
+    void CollectPickupsLeftOnTheBoard();
     void BeginHealing();
     void BeginCreatingLife();
     void BeginUnSummon();

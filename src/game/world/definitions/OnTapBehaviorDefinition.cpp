@@ -74,6 +74,13 @@ void OnTapBehaviorDefinition::ActivateTapBehavior(Ref<DrawnObject> objectTapped)
     component->Tap();
 }
 
+bool OnTapBehaviorDefinition::IsACurrencyPickup() const {
+    using Tap = Component_OnTapBehavior;
+    constexpr TapFunction kPickups[] = {&Tap::CustomCall_EmblemTapped, &Tap::CustomCall_StoneTapped,
+                                        &Tap::CustomCall_PremiumTapped, &Tap::CustomCall_EnergyTapped};
+    return std::ranges::find(kPickups, Event_CustomTapFunction) != std::end(kPickups);
+}
+
 void OnTapBehaviorDefinition::TryCollectTapPayment(Ref<DrawnObject> objectTapped) const {
     const Shared<MatchObjectDefinition>& chest = objectTapped->Definition;
     const ADRewardType adReward = objectTapped->HasCategory(CategoryID::TreasureChests)

@@ -22,6 +22,8 @@ public:
     static Shared<OnTapBehaviorDefinition> CreateIfHasBehaviors(const ConfigRow& row);
 
     void ActivateTapBehavior(Ref<DrawnObject> objectTapped) const;
+    // Whether a tap takes the object to a currency's bar: a coin, stone, gem or energy lying on the board.
+    bool IsACurrencyPickup() const;
     void TryCollectTapPayment(Ref<DrawnObject> objectTapped) const;
 
     bool HasOnTapGemCost() const { return OnTapGemCost > 0; }
