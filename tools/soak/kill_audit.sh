@@ -9,9 +9,9 @@
 # exit status is 1 when a run disagrees at 1 s, loses at 10 s, or an action changed nothing.
 #
 # What the player holds is the driver's whole state less what only tells the screen or moves on by itself (the frame,
-# the camera, the panels and what can be pressed, the floating texts and tips, the objects' list, whose creatures walk,
-# what the creatures are doing but sleeping, the club's total that its other members raise, the ship pass's end-of-cycle
-# screen and whether the treasure hunt's window is open), beside the store's open orders and the backend's records of
+# the camera, the panels and what can be pressed, the mail's dot, the floating texts and tips, the objects' list, whose
+# creatures walk, what the creatures are doing but sleeping, the club's total that its other members raise, the ship
+# pass's end-of-cycle screen and whether the treasure hunt's window is open), beside the store's open orders and the backend's records of
 # claims, gifts, the club joined, the club chat's gifts claimed and the leaderboards' rewards claimed. A thing that is
 # in the air at the kill or at the start (a drop on its jump, what a Tumlin has lifted) is taken to stand where the
 # other shows it, and the stars as the start tallies them where it counts more than the game in play had counted yet.
@@ -271,8 +271,8 @@ def iso(moment):
     return moment.isoformat(timespec="seconds") + "Z"
 
 
-SCREEN = ("frame", "camera", "panels", "hud", "pressable", "toast", "tips", "floating", "errors", "objects", "inapp",
-          "score", "level_state", "tutorial")
+SCREEN = ("frame", "camera", "panels", "hud", "pressable", "mail_dot", "toast", "tips", "floating", "errors", "objects",
+          "inapp", "score", "level_state", "tutorial")
 
 
 DRIFTING = ("Dreamflower_Seed", "Floating_Life_Orb", "Tree_Seed", "FlyAD_Root")
