@@ -1,6 +1,8 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/spend/Spend.h"
+#include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "support/GameFixture.h"
@@ -52,6 +54,35 @@ TEST_F(Spending, WhatASpendGrantsIsSavedWithItsChargeAndNeverWithoutIt) {
         EXPECT_THAT(OnDisk(), testing::AnyOf(before, paid));
         Play("wait 0.05");
         EXPECT_EQ(OnDisk(), paid);
+    }
+}
+
+// A step of a spend or a grant that reads a file which an earlier step wrote finds what was written, though the
+// write waits for the end: two rewards sent home by one purchase both arrive.
+TEST_F(Spending, AStepFindsWhatAnEarlierStepOfTheSameSpendWrote) {
+    const auto sentHome = [] {
+        const auto record = ZoSaveLoad::LoadBringHomeData();
+        return record ? Lists::Count(record->m_drawnObjectsData) : 0;
+    };
+    const auto sendTwo = [] {
+        SaveLoad::AddItemToSavedBringHomeRewards("Dragon_Grass_0");
+        SaveLoad::AddItemToSavedBringHomeRewards("Dragon_Grass_0");
+        return true;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a spend", [&] { Spend{.cost = 10, .reason = "test", .grant = sendTwo}.Make(); }},
+        {"a grant", [&] { SaveSet::GrantOnce("test_two_rewards", sendTwo); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const int before = sentHome();
+        make();
+        EXPECT_EQ(sentHome(), before + 2);
+        Play("wait 0.05");
+        EXPECT_EQ(sentHome(), before + 2);
     }
 }
 

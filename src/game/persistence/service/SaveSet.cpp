@@ -290,6 +290,10 @@ void SaveSet::HoldForGrant(const SaveFiles& given) {
     Request(0);
 }
 
+Shared<IBinarySerialization> SaveSet::Held(const std::string& fileId) {
+    return IsGranting() ? State().heldForGrant.Get(fileId) : Shared<IBinarySerialization>();
+}
+
 void SaveSet::AfterNextSave(SaveBegun begun) {
     State().afterNextSave.push_back(std::move(begun));
 }

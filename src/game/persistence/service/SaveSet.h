@@ -124,6 +124,9 @@ public:
     // were given.
     static bool IsGranting();
     static void HoldForGrant(const SaveFiles& given);
+    // The record of the file that a write held by a grant or a spend was given last, if one was: what a load of the
+    // file finds until the held writes are made.
+    static Shared<IBinarySerialization> Held(const std::string& fileId);
 
     // For what another party is told of (a copy in the cloud), which must never run ahead of the save that holds it.
     // The next save of the set calls `begun` as it is built, and runs the step that `begun` returns once that save is

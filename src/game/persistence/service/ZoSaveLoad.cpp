@@ -164,6 +164,13 @@ bool ZoSaveLoad::DeserializeInto(IBinarySerialization& record, const SaveBytes& 
 }
 
 bool ZoSaveLoad::LoadInto(IBinarySerialization& record, const std::string& fileId) {
+    // A write that a grant or a spend holds to its end is the file for the steps that come after it, such as a second
+    // reward that joins the list that the first was written into.
+    if (const Shared<IBinarySerialization> held = SaveSet::Held(fileId)) {
+        const Shared<ISyncObject> tree = held.As<ISyncObject>();
+        auto* syncRecord = dynamic_cast<ISyncObject*>(&record);
+        return tree && syncRecord && Log::Guard("loading " + fileId, [&] { syncRecord->Import(tree->Export()); });
+    }
     if (!ZoSyncManager::IsEnabled) {
         const std::optional<SaveBytes> bytes = localManager ? localManager->LoadBinaryData(fileId) : std::nullopt;
         if (!bytes || bytes->empty())
