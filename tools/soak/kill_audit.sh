@@ -258,6 +258,8 @@ ACTIONS = [
     ("chest room: a chest opened for gems", "chests",
      "press VictoryChests\nwait 1\npress Chest0/Slot/Stage\nwait 1\npress Chest0/Slot/Actions/Buy\nwait 1\n",
      "press UIPanel_VictoryChestRoom_Purchase/Container/Sheet/Body/Actions/Buy\n", ""),
+    ("camp: a victory chest opened for gems", "rich",
+     "fill Victory_Chest_T1 1\nwait 1\ntap-object Victory_Chest_T1\nwait 1\n", "press Confirm\n", ""),
     ("welcome sale for gems", "strong", "press Sale_sales_one_gems_welcome\nwait 2\n", "press Body/Spend\nwait 3\n", ""),
 ]
 

@@ -7,6 +7,7 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/AdjustEvents.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/Track.h"
@@ -161,6 +162,9 @@ void DrawnObject::TapPaymentConfirmed() {
     AdjustEvents::OnChestOpenedWithGem();
     m_onTapCostPaid = true;
     TryRemoveLock(true);
+    // The gems and the paid tap are saved together at the end of the frame. The board stands below the economy's
+    // `Spend`, and makes its steps here.
+    SaveSet::Request(0);
 }
 
 void DrawnObject::SetTutorTapAction(Action<> action, int needTapCount) {
