@@ -6,6 +6,7 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
@@ -64,13 +65,18 @@ void Component_MonsterHome::Event_SpeedUpConfirmed() {
         m_progressMeter->ActivateSpeedUp();
     Globals::CreateFromPrefabAt("ParticleRoot_SpeedUp", m_drawnObject->RootPosition());
     AudioManager::Play(AudioManager::SFX_WakeDragons);
-    Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::WAKE_UP, m_drawnObject->Definition,
-                       m_drawnObject->GUID());
+    // The sleepers wake in the frame that pays for it, and the save at its end holds both.
+    Spend{.cost = cost,
+          .spendType = EnumEconSpendType::WAKE_UP,
+          .object = m_drawnObject->Definition,
+          .grant =
+              [this] {
+                  SpedUp_WakeAllDragons();
+                  return true;
+              }}
+        .Make();
     Track::SpendGems(PlayState::CurrentLevelID(), cost, "Sleep Speed Up");
     Track::SpendGems_SpeedUpSleep(cost);
-    // The sleepers wake in the frame that pays for it, and the save at its end holds both.
-    SpedUp_WakeAllDragons();
-    SaveSet::Request(0);
 }
 
 int Component_MonsterHome::CalculateBonusWorkCapacityPerDragonForPurchaseWakeAll(int forNumDragons) {

@@ -13,6 +13,7 @@
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
@@ -356,10 +357,16 @@ void SalesPackSystem::BuyPack(const std::string& salesId) {
     }
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, item->GemsCount))
         return;
-    Currencies::Charge(CurrencyID::Premium, item->GemsCount, "buy_sales");
-    RewardPackSystem::Instance()->GiveReward(item->RewardPackItems, true, ShowUIType::AddFirst, "", false);
-    OnBuySuccessCB(salesId);
-    SaveSet::Request(0);
+    Spend{.cost = item->GemsCount,
+          .reason = "buy_sales",
+          .grant =
+              [this, &item, &salesId] {
+                  RewardPackSystem::Instance()->GiveReward(item->RewardPackItems, true, ShowUIType::AddFirst, "",
+                                                           false);
+                  OnBuySuccessCB(salesId);
+                  return true;
+              }}
+        .Make();
 }
 
 void SalesPackSystem::OnBuySuccessCB(const std::string& salesId) {

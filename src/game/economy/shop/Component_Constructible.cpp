@@ -5,6 +5,7 @@
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/shop/ShopPurchase.h"
+#include "game/economy/spend/Spend.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -100,10 +101,16 @@ void Component_Constructible::Event_SpeedUpConfirmed() {
     if (m_progressMeter)
         m_progressMeter->ActivateSpeedUp();
     Globals::CreateFromPrefabAt("ParticleRoot_SpeedUp", m_foundation->RootPosition());
-    m_timeLeft->TimeTravelTo(1);
+    Spend{.cost = m_speedUpCost,
+          .spendType = EnumEconSpendType::SPEEDUP,
+          .object = m_foundation->Definition,
+          .grant =
+              [this] {
+                  m_timeLeft->TimeTravelTo(1);
+                  return true;
+              }}
+        .Make();
     AudioManager::PlayAt(AudioManager::Instance()->SFX_SpeedUpBuild, m_foundation->Root());
-    Currencies::Charge(CurrencyID::Premium, m_speedUpCost, EnumEconSpendType::SPEEDUP, m_foundation->Definition,
-                       static_cast<int64_t>(m_foundation->GUID()));
     Track::SpendGems(PlayState::CurrentLevelID(), m_speedUpCost, "Build Speed Up");
     Track::SpendGems_SpeedUpBuild(m_speedUpCost);
 }

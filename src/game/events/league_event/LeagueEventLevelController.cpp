@@ -7,6 +7,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/live/EventBarNews.h"
 #include "game/events/live/EventRewardDialog.h"
 #include "game/level/LevelData.h"
@@ -752,16 +753,22 @@ void LeagueEventLevelController::BuyColorBubbleCard(int cardIndex) {
     const int cost = card.BaseCost;
     const auto league = EventLeague();
     if (Currencies::CanAffordOrTip(card.CurrencyType, cost)) {
-        if (cost > 0)
-            Currencies::Charge(card.CurrencyType, cost, EnumEconSpendType::BUY_EVENTBUBBLE);
-        UIGlobal::GiveRewardInCurrentLevel_ByNameCount(card.PackPrefabName, 1, true);
-        if (cardIndex > 0) {
-            CampKeys::SetBool("league_event_hasBuyBubblePack", true);
-        } else {
-            lastCollectFreeDate = TimeSystem::ServerDateTimeOffsetNow().UtcTicks();
-            league->leagueEventSaveData->lastCollectFreeDate = lastCollectFreeDate;
-        }
-        league->SaveData_Event();
+        Spend{.currency = card.CurrencyType,
+              .cost = cost,
+              .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
+              .grant =
+                  [&] {
+                      UIGlobal::GiveRewardInCurrentLevel_ByNameCount(card.PackPrefabName, 1, true);
+                      if (cardIndex > 0) {
+                          CampKeys::SetBool("league_event_hasBuyBubblePack", true);
+                      } else {
+                          lastCollectFreeDate = TimeSystem::ServerDateTimeOffsetNow().UtcTicks();
+                          league->leagueEventSaveData->lastCollectFreeDate = lastCollectFreeDate;
+                      }
+                      league->SaveData_Event();
+                      return true;
+                  }}
+            .Make();
     }
     const std::string level = league->nowLeagueEventLevelName;
     if (cost > 0 && !level.empty()) {

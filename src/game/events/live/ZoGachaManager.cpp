@@ -4,6 +4,7 @@
 #include "game/core/time/TimerService.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardDrop.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -216,18 +217,23 @@ void ZoGachaManager::Pull(GachaLevel level, Action<bool> onComplete) {
     for (const std::string& name : rewards)
         bundle->AddLoot(GameObjectName(name));
 
-    const Ref<DrawnObject> chest =
-        DrawnObject::CreateInFreeCell(tier->PrefabName, "ParticleRoot_ShopBuyImpact", true, true, false, {}, -0.5f);
-    if (!chest) {
+    Ref<DrawnObject> chest;
+    const bool pulled = Spend{
+        .cost = free ? 0 : tier->Cost, .spendType = EnumEconSpendType::BUY_GACHA, .grant = [&] {
+            chest = DrawnObject::CreateInFreeCell(tier->PrefabName, "ParticleRoot_ShopBuyImpact", true, true, false, {},
+                                                  -0.5f);
+            if (!chest)
+                return false;
+            if (free)
+                ResetGachaTimer();
+            chest->SetCustomLootBundle(bundle);
+            return true;
+        }}.Make();
+    if (!pulled) {
         // Nowhere to put the chest: the pull is not made, so it costs nothing and the free pull stays.
         Log::Warning("No room for the event gacha's chest " + tier->PrefabName);
         return finish(false);
     }
-    if (free)
-        ResetGachaTimer();
-    else
-        Currencies::Charge(CurrencyID::Premium, tier->Cost, EnumEconSpendType::BUY_GACHA);
-    chest->SetCustomLootBundle(bundle);
     const Shared<MatchObjectDefinition> definition = MatchObjectDefinition::GetDefinition(tier->PrefabName);
     FloatingText::CreateInfoText("+" + definition->Name() + "!", InfoTextColorID::Green, chest,
                                  TextAppearLocationID::Right);

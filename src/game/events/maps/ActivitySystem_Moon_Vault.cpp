@@ -1,6 +1,7 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
@@ -78,16 +79,20 @@ void ActivitySystem_Moon::BuyColorBubbleCard(int cardIndex) {
     const int cost = cardIndex == 0 && CanCollectedFreeCard() ? 0 : card->BaseCost();
     if (!Currencies::CanAffordOrTip(card->CurrencyType(), cost))
         return;
-    if (cost > 0)
-        Currencies::Charge(card->CurrencyType(), cost, EnumEconSpendType::BUY_EVENTBUBBLE);
-    UIGlobal::GiveRewardInCurrentLevel_ByNameCount(card->PackPrefabName(), 1, true);
-    if (cardIndex == 0) {
-        SaveData_FreeCardCanCollectedDateTime();
-        return;
-    }
-    if (const auto record = ZoEventManager::GetEventSaveDataForCurrentEvent())
-        record->hasBuyBubblePack = true;
-    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    Spend{.currency = card->CurrencyType(),
+          .cost = cost,
+          .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
+          .grant =
+              [this, &card, cardIndex] {
+                  UIGlobal::GiveRewardInCurrentLevel_ByNameCount(card->PackPrefabName(), 1, true);
+                  if (cardIndex == 0) {
+                      SaveData_FreeCardCanCollectedDateTime();
+                  } else if (const auto record = ZoEventManager::GetEventSaveDataForCurrentEvent()) {
+                      record->hasBuyBubblePack = true;
+                  }
+                  return true;
+              }}
+        .Make();
 }
 
 bool ActivitySystem_Moon::CanCollectedFreeCard() const {

@@ -1,6 +1,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/EventBarNews.h"
 #include "game/events/live/EventRewardDialog.h"
@@ -216,14 +217,20 @@ void TumlinsTowerSystem::BuyColorBubbleCard(const std::string& eventID, int card
     const auto& card = cards[cardIndex];
     const int cost = cardIndex == 0 && CanCollectedFreeCard(eventID) ? 0 : card->BaseCost();
     if (Currencies::CanAffordOrTip(card->CurrencyType(), cost)) {
-        if (cost > 0)
-            Currencies::Charge(card->CurrencyType(), cost, EnumEconSpendType::BUY_EVENTBUBBLE);
-        UIGlobal::GiveRewardInCurrentLevel_ByNameCount(card->PackPrefabName(), 1, true);
-        if (cardIndex == 0)
-            record->lastCollectFreeDate = TimeSystem::ServerDateTimeOffsetNow().UtcTicks();
-        else
-            record->hasBuyBubblePack = true;
-        SaveData_TumlinsTowerLevel();
+        Spend{.currency = card->CurrencyType(),
+              .cost = cost,
+              .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
+              .grant =
+                  [&] {
+                      UIGlobal::GiveRewardInCurrentLevel_ByNameCount(card->PackPrefabName(), 1, true);
+                      if (cardIndex == 0)
+                          record->lastCollectFreeDate = TimeSystem::ServerDateTimeOffsetNow().UtcTicks();
+                      else
+                          record->hasBuyBubblePack = true;
+                      SaveData_TumlinsTowerLevel();
+                      return true;
+                  }}
+            .Make();
     }
     Shared<TumlinsTowerShowLevel> slot;
     if (cost > 0 && TryGetShowLevel_ByEventID(eventID, slot)) {

@@ -8,6 +8,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/GeneralPackOffer.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
@@ -407,7 +408,8 @@ void WonderLandManager::TryStartPlay(bool isFree, bool isPayPremium) {
             Currencies::ShowNotEnoughPremiumCurrency();
             return;
         }
-        Currencies::Charge(CurrencyID::Premium, kGemEntryPrice);
+        // The run that the entry pays for starts in the same frame, and the save at its end holds both.
+        Spend{.cost = kGemEntryPrice}.Make();
         ZoAnalyticsHelper::Track_Event_LandGems("land_entergems", kGemEntryPrice);
     } else {
         if (CoinNum < kCoinEntryPrice) {
@@ -451,11 +453,16 @@ void WonderLandManager::ContinueFloor() {
         Currencies::ShowNotEnoughPremiumCurrency();
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, price);
+    Spend{.cost = price,
+          .grant =
+              [this] {
+                  StartPlay(true);
+                  isHaveContinued = true;
+                  SaveData();
+                  return true;
+              }}
+        .Make();
     ZoAnalyticsHelper::Track_Event_LandGems("land_continuegems", price);
-    StartPlay(true);
-    isHaveContinued = true;
-    SaveData();
 }
 
 int WonderLandManager::WeightedPick(const std::vector<int>& weights) {

@@ -6,6 +6,7 @@
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
@@ -75,10 +76,16 @@ void BattlePassActivity::BuyLastCard(bool isGoldPass) {
     }
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, offer->gemsCost))
         return;
-    Currencies::Charge(CurrencyID::Premium, offer->gemsCost,
-                       isGoldPass ? EnumEconSpendType::BATTLEPASS_CARD2 : EnumEconSpendType::BATTLEPASS_CARD1);
-    UIGlobal::GiveRewardInGarden_ByNameCount(item->prefabName, item->num, EnumEconEarnType::BATTLEPASS, true);
-    LastCardBought(isGoldPass);
+    Spend{.cost = offer->gemsCost,
+          .spendType = isGoldPass ? EnumEconSpendType::BATTLEPASS_CARD2 : EnumEconSpendType::BATTLEPASS_CARD1,
+          .grant =
+              [this, &item, isGoldPass] {
+                  UIGlobal::GiveRewardInGarden_ByNameCount(item->prefabName, item->num, EnumEconEarnType::BATTLEPASS,
+                                                           true);
+                  LastCardBought(isGoldPass);
+                  return true;
+              }}
+        .Make();
 }
 
 void BattlePassActivity::BuyLastCardNormalCB() {

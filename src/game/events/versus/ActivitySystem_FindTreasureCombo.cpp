@@ -7,6 +7,7 @@
 #include "game/core/time/DateTimeExtensions.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionHandler.h"
@@ -373,10 +374,15 @@ bool ActivitySystem_FindTreasureCombo::TryBuyGoldPass(const std::string& eventNa
         return true;
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, GoldPassCost))
         return false;
-    Currencies::Charge(CurrencyID::Premium, GoldPassCost, EnumEconSpendType::BUY_GOLDPASS);
-    record->BuyGoldPass = true;
-    Save_EventData();
-    SaveSet::Request(0);
+    Spend{.cost = GoldPassCost,
+          .spendType = EnumEconSpendType::BUY_GOLDPASS,
+          .grant =
+              [this, &record] {
+                  record->BuyGoldPass = true;
+                  Save_EventData();
+                  return true;
+              }}
+        .Make();
     ZoAnalyticsHelper::FindTreasureEvent_BuyGoldPass();
     ZoAnalyticsHelper::trackActivityEvent("point", "pass", GoldPassCost, false);
     ShowClaimMarker();

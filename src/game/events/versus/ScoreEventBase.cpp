@@ -4,6 +4,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/live/Event_Active.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -307,10 +308,15 @@ bool ScoreEventBase::TryBuyGoldPass() {
         return true;
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, GoldPassCost()))
         return false;
-    Currencies::Charge(CurrencyID::Premium, GoldPassCost(), EnumEconSpendType::BUY_GOLDPASS);
-    BuyGoldPass = true;
-    Save_BuyGoldPass();
-    SaveSet::Request(0);
+    Spend{.cost = GoldPassCost(),
+          .spendType = EnumEconSpendType::BUY_GOLDPASS,
+          .grant =
+              [this] {
+                  BuyGoldPass = true;
+                  Save_BuyGoldPass();
+                  return true;
+              }}
+        .Make();
     ZoAnalyticsHelper::FindTreasureEvent_BuyGoldPass();
     ZoAnalyticsHelper::trackActivityEvent(m_analytics, "pass", static_cast<float>(GoldPassCost()), false);
     ShowClaimMarker();
@@ -328,24 +334,28 @@ bool ScoreEventBase::TryBuyEventPack(int index) {
     const int price = index == 0 && CanCollectedFreeCard() ? 0 : ScoreEventVault::eventPackCost[index];
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, price))
         return false;
-    if (price > 0)
-        Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::POINT_EVENTPACK);
-    const ScoreEventPack& pack = (*config->EventPacks)[index];
-    CurrentPoints += pack.score;
-    Save_CurrentPoints();
-    std::vector<RewardPackItem> rewards;
-    if (Random::Range(0.0f, 1.0f) <= pack.probability1 && !pack.item1().empty())
-        rewards.emplace_back(pack.item1(), DrawCount(pack.count1));
-    if (Random::Range(0.0f, 1.0f) <= pack.probability2 && !pack.item2().empty())
-        rewards.emplace_back(pack.item2(), DrawCount(pack.count2));
-    std::erase_if(rewards, [](const RewardPackItem& item) { return !item.IsValid(); });
-    RewardPackSystem::Instance()->GiveReward(rewards, true, ShowUIType::AddFirst,
-                                             ScriptLocalization::Get(config->EventPackName), false,
-                                             Bind(&Owner(), [this] { RefreshIcon(); }));
-    if (index == 0)
-        SaveData_FreeCardCanCollectedDateTime();
     // The pack's price, its points and what it gave are saved together, before the player can act again.
-    SaveSet::Request(0);
+    Spend{.cost = price,
+          .spendType = EnumEconSpendType::POINT_EVENTPACK,
+          .grant =
+              [&] {
+                  const ScoreEventPack& pack = (*config->EventPacks)[index];
+                  CurrentPoints += pack.score;
+                  Save_CurrentPoints();
+                  std::vector<RewardPackItem> rewards;
+                  if (Random::Range(0.0f, 1.0f) <= pack.probability1 && !pack.item1().empty())
+                      rewards.emplace_back(pack.item1(), DrawCount(pack.count1));
+                  if (Random::Range(0.0f, 1.0f) <= pack.probability2 && !pack.item2().empty())
+                      rewards.emplace_back(pack.item2(), DrawCount(pack.count2));
+                  std::erase_if(rewards, [](const RewardPackItem& item) { return !item.IsValid(); });
+                  RewardPackSystem::Instance()->GiveReward(rewards, true, ShowUIType::AddFirst,
+                                                           ScriptLocalization::Get(config->EventPackName), false,
+                                                           Bind(&Owner(), [this] { RefreshIcon(); }));
+                  if (index == 0)
+                      SaveData_FreeCardCanCollectedDateTime();
+                  return true;
+              }}
+        .Make();
     ZoAnalyticsHelper::trackActivityEvent(m_analytics + "_pack", Concat("pack_", index + 1), static_cast<float>(price),
                                           false);
     return true;

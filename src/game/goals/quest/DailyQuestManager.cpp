@@ -18,6 +18,7 @@
 #include "game/goals/trade/PowerGateMeter.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -255,8 +256,11 @@ void DailyQuestManager::CollectAvailableItemsFromCamp() {
     if (count == 0 || !m_itemsInFlight.empty())
         return;
     if (const CurrencyID currency = Cargo::CurrencyOf(RequestedItemId()); currency != CurrencyID::NONE) {
-        Currencies::Charge(currency, count);
-        AddCollected(count);
+        // The goals stand below the economy's `Spend`, and make its steps here.
+        SaveSet::Together([this, currency, count] {
+            Currencies::Charge(currency, count);
+            AddCollected(count);
+        });
     } else if (const auto ship = GetShip()) {
         CollectItems(count, ship, Cargo::ObjectsOf(RequestedItemId()));
     }

@@ -9,6 +9,7 @@
 #include "game/level/LevelStates.h"
 #include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/MusicManager.h"
@@ -185,11 +186,15 @@ void ChallengeLevelController::OnExtraTimePurchased() {
     const int cost = GetTimeBoostCost();
     if (cost > 0 && !Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
         return;
-    if (std::exchange(hasReceivedFreeTimeBoost, true))
-        ++numPurchasesMade;
-    Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_TIME);
-    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
-    GrantBoost(GetTimeAwarded());
+    // The levels stand below the economy's `Spend`, and make its steps here: one save holds the gems, the count of
+    // boosts and the time.
+    SaveSet::Together([this, cost] {
+        if (std::exchange(hasReceivedFreeTimeBoost, true))
+            ++numPurchasesMade;
+        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_TIME);
+        ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+        GrantBoost(GetTimeAwarded());
+    });
 }
 
 // A round lost says so, and either way out of the notice leads back to the level's card for another try.

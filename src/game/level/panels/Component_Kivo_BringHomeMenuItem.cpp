@@ -4,6 +4,7 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/VictoryChestManager.h"
+#include "game/economy/spend/Spend.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/quest/DailyQuestManager.h"
@@ -148,10 +149,18 @@ bool Component_Kivo_BringHomeMenuItem::TrySelectThisItem() {
         RefuseUnaffordable();
         return false;
     }
-    m_selected = true;
+    // What is taken home is saved with its charge as the press is answered (`SaveTakenItems`).
+    Spend{.currency = m_currencyType,
+          .cost = m_free ? 0 : m_cost,
+          .spendType = EnumEconSpendType::BRING_HOME,
+          .object = m_drawnObjectDef,
+          .grant =
+              [this] {
+                  m_selected = true;
+                  return true;
+              }}
+        .Make();
     m_iconCheckMark->SetActive(true);
-    if (!m_free)
-        Currencies::Charge(m_currencyType, m_cost, EnumEconSpendType::BRING_HOME, m_drawnObjectDef);
     m_drawnMainIcon->Punch();
     AudioManager::Play(AudioManager::SFX_ButtonClick1);
     PlaySting();

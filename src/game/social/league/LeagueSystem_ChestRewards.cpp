@@ -1,6 +1,7 @@
 #include "game/core/debug/DebugSetting.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/framework/UIEnums.h"
@@ -107,11 +108,17 @@ void LeagueSystem::BuyLeagueChestAdvanced() {
     cost = LeagueAdvancedChestPrice(tempLevel);
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
         return;
-    Currencies::Charge(CurrencyID::Premium, cost, "league_chest");
-    GetLeagueChestRewardName(tempLevel);
+    Spend{.cost = cost,
+          .reason = "league_chest",
+          .grant =
+              [this] {
+                  GetLeagueChestRewardName(tempLevel);
+                  RewardPackSystem::Instance()->GiveReward(leagueChestRewardsAdvanced, true, ShowUIType::AddFirst);
+                  DestoryChestObject();
+                  return true;
+              }}
+        .Make();
     ZoAnalyticsHelper::LeagueChest_BuyGemsChest(leagueChestLevel);
-    RewardPackSystem::Instance()->GiveReward(leagueChestRewardsAdvanced, true, ShowUIType::AddFirst);
-    DestoryChestObject();
 }
 
 void LeagueSystem::DestoryChestObject() {

@@ -209,10 +209,14 @@ bool FogChestSystem::BuyFogChest(Ref<DrawnObject> drawnObject) {
     const CurrencyID currency = kind->Currency();
     if (currency == CurrencyID::NONE || !Currencies::CanAffordOrTip(currency, kind->Cost))
         return false;
-    Currencies::Charge(currency, kind->Cost, "fogchest");
     const bool isLimited = fogChestIDDataDic.ContainsKey(drawnObject->GUID());
-    CloseOfferPanel();
-    CountPurchase(drawnObject);
-    RewardPackSystem::Instance()->GiveReward(kind->Rewards);
+    // The fog stands below the economy's `Spend`, and makes its steps here: one save holds the charge, the count and
+    // the rewards, at the end of the frame.
+    SaveSet::Together([&] {
+        Currencies::Charge(currency, kind->Cost, "fogchest");
+        CloseOfferPanel();
+        CountPurchase(drawnObject);
+        RewardPackSystem::Instance()->GiveReward(kind->Rewards);
+    });
     return isLimited;
 }

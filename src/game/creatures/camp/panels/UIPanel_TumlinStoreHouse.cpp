@@ -3,6 +3,7 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/creatures/camp/TumlinStoreHouseManager.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/PopupUIBase.h"
@@ -100,8 +101,13 @@ void UIPanel_TumlinStoreHouseSlot::Buy() {
     const int gems = Store().GetNeedGems(order);
     if (IsOwned() || !Currencies::CanAfford(CurrencyID::Premium, gems))
         return;
-    Currencies::Charge(CurrencyID::Premium, gems);
-    Store().UnlockArea(gems);
+    Spend{.cost = gems,
+          .grant =
+              [gems] {
+                  Store().UnlockArea(gems);
+                  return true;
+              }}
+        .Make();
     panel->OnRefresh();
 }
 

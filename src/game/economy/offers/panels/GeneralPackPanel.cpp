@@ -8,6 +8,7 @@
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/ui/framework/UIEnums.h"
@@ -181,8 +182,14 @@ void GeneralPackPanel::ClickBuyBtn() {
         Billing::TryMakePurchase(PremiumPackDef,
                                  Bind(this, [this](auto&&...) { UIManager::Instance()->HideUI(this); }));
     } else if (Currencies::CanAffordOrTip(CurrencyID::Premium, PremiumPackDef->NumberOfGems)) {
-        Currencies::Charge(CurrencyID::Premium, PremiumPackDef->NumberOfGems, "generalpack");
-        GeneralPackManager::Instance()->OnPaySuccessAction(PremiumPackDef);
+        Spend{.cost = PremiumPackDef->NumberOfGems,
+              .reason = "generalpack",
+              .grant =
+                  [this] {
+                      GeneralPackManager::Instance()->OnPaySuccessAction(PremiumPackDef);
+                      return true;
+                  }}
+            .Make();
     }
 }
 

@@ -6,11 +6,11 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
-#include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/shop/UberShopSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/level/LevelData.h"
 #include "game/level/PlayLevel.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -801,12 +801,18 @@ void UIPanel_LeagueEventShopWorldUI::TryConfirmPurchase() {
 void UIPanel_LeagueEventShopWorldUI::CompletePurchase() {
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
         return;
-    if (cost > 0)
-        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_EVENTBUBBLE);
-    UIGlobal::GiveRewardInCurrentLevel_ByNameCount(showItemName, 1, true);
-    if (shopMenu_Item && shopMenu_Item->HasPermaCostIncrement()) {
-        PermaCostIncManager::ItemPurchasedWithIncrementTag(shopMenu_Item->PermaIncrementTag,
-                                                           shopMenu_Item->PermaCostIncrement);
+    const bool rises = shopMenu_Item && shopMenu_Item->HasPermaCostIncrement();
+    Spend{.cost = cost,
+          .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
+          .costRiseTag = rises ? shopMenu_Item->PermaIncrementTag : "",
+          .costRise = rises ? shopMenu_Item->PermaCostIncrement : 0,
+          .grant =
+              [this] {
+                  UIGlobal::GiveRewardInCurrentLevel_ByNameCount(showItemName, 1, true);
+                  return true;
+              }}
+        .Make();
+    if (rises) {
         cost = shopMenu_Item->GetCurrentCost();
         GameUi::SetPrice(uiPart->GetComponentInChildren<PriceButton>(), CurrencyID::Premium, cost);
     }
@@ -972,8 +978,14 @@ void UIPanel_LeagueBattlePass::BuyPass() {
     const int gems = price.gems;
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
         return;
-    Currencies::Charge(CurrencyID::Premium, gems, EnumEconSpendType::BUY_EVENTBUBBLE);
-    league->BuyGoldPassSuccessCallBack();
+    Spend{.cost = gems,
+          .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
+          .grant =
+              [&league] {
+                  league->BuyGoldPassSuccessCallBack();
+                  return true;
+              }}
+        .Make();
     OnShowBegin();
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/random/RandomExtensions.h"
 #include "game/core/services/MDConsts.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/EventRewardDialog.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
@@ -188,18 +189,23 @@ void UIPanel_Activity_MoonDoubleReward::ClickShuffleBtn() {
     ZoAnalyticsHelper::SendEventOverDoubleEvent(first ? "spin" : "respin",
                                                 first ? std::vector<int>() : DoubledIndices(), levelReached,
                                                 first ? 0 : spinCount, ToText(purchaseCost));
-    Currencies::Charge(CurrencyID::Premium, purchaseCost, first ? EnumEconSpendType::SPIN : EnumEconSpendType::RESPIN);
-    SpinWheel();
-    ++spinCount;
-    CheckToShowCollectButton();
-    purchaseCost = SpinCost(spinCount);
-    ShowPrice();
-    const auto moon = ActivitySystem_Moon::Instance();
-    moon->endDoublePanel_purchaseCost = purchaseCost;
-    moon->endDoublePanel_doublingVector = doublingVector;
     // The gems are spent: the marks wait for their collection also across a restart.
-    moon->KeepEndDoubleSpin(*eventSaveData);
-    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    Spend{.cost = purchaseCost,
+          .spendType = first ? EnumEconSpendType::SPIN : EnumEconSpendType::RESPIN,
+          .grant =
+              [this] {
+                  SpinWheel();
+                  ++spinCount;
+                  purchaseCost = SpinCost(spinCount);
+                  const auto moon = ActivitySystem_Moon::Instance();
+                  moon->endDoublePanel_purchaseCost = purchaseCost;
+                  moon->endDoublePanel_doublingVector = doublingVector;
+                  moon->KeepEndDoubleSpin(*eventSaveData);
+                  return true;
+              }}
+        .Make();
+    CheckToShowCollectButton();
+    ShowPrice();
 }
 
 void UIPanel_Activity_MoonDoubleReward::SpinWheel() {

@@ -6,6 +6,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/ZoEventDefinition.h"
@@ -281,12 +282,19 @@ void UIPanel_Activity_MoonEnd::ClickBuyBtn() {
         return;
     }
     isJustBuy = true;
-    Currencies::Charge(CurrencyID::Premium, purchaseCost, EnumEconSpendType::EVENT_FINAL_ITEM);
-    AwardExtraReward();
+    Spend{.cost = purchaseCost,
+          .spendType = EnumEconSpendType::EVENT_FINAL_ITEM,
+          .grant =
+              [this] {
+                  AwardExtraReward();
+                  if (isLastOne)
+                      EndMoon()->isBuyExtraReward = true;
+                  return true;
+              }}
+        .Make();
     if (!isLastOne)
         return;
     const auto moon = EndMoon();
-    moon->isBuyExtraReward = true;
     hasItemBeenAwarded = true;
     collectBtn->SetActive(false);
     if (PassOwned()) {
@@ -322,11 +330,17 @@ void UIPanel_Activity_MoonEnd::OnClickBtnPayPremium() {
     }
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, priceInfo->gems))
         return;
-    Currencies::Charge(CurrencyID::Premium, priceInfo->gems, "event_pass");
     const auto moon = EndMoon();
-    moon->newIndex = index;
     const std::string eventId = EventKey();
-    moon->OnPayPremiumPassSuccess();
+    Spend{.cost = priceInfo->gems,
+          .reason = "event_pass",
+          .grant =
+              [this, &moon] {
+                  moon->newIndex = index;
+                  moon->OnPayPremiumPassSuccess();
+                  return true;
+              }}
+        .Make();
     ZoAnalyticsHelper::BuyEventPremiumPass(eventId);
     ZoAnalyticsHelper::trackActivityEvent(eventId, "pass", static_cast<float>(priceInfo->gems), false);
 }

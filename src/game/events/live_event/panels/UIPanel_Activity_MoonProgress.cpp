@@ -8,6 +8,7 @@
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/Event_Active.h"
@@ -477,8 +478,14 @@ void UIPanel_Activity_MoonProgress::OnClickBtnPayPremium() {
         return Billing::TryMakePurchase(EventPassProduct(price));
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, price.gems))
         return;
-    Currencies::Charge(CurrencyID::Premium, price.gems, "event_pass");
-    moon->OnPayPremiumPassSuccess();
+    Spend{.cost = price.gems,
+          .reason = "event_pass",
+          .grant =
+              [&moon] {
+                  moon->OnPayPremiumPassSuccess();
+                  return true;
+              }}
+        .Make();
     ZoAnalyticsHelper::BuyEventPremiumPass(EventIdOrEmpty());
     ZoAnalyticsHelper::trackActivityEvent(EventIdOrEmpty(), "pass", static_cast<float>(price.gems), false);
 }
@@ -496,8 +503,14 @@ void UIPanel_Activity_MoonProgress::BuyTowerPass() {
         return Billing::TryMakePurchase(config->PremiumPackDef());
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, price.gems))
         return;
-    Currencies::Charge(CurrencyID::Premium, price.gems, "event_pass");
-    tower->OnPayPremiumPassSuccess_Gems(showLevel->eventID, price.gems);
+    Spend{.cost = price.gems,
+          .reason = "event_pass",
+          .grant =
+              [this, &tower, &price] {
+                  tower->OnPayPremiumPassSuccess_Gems(showLevel->eventID, price.gems);
+                  return true;
+              }}
+        .Make();
 }
 
 void UIPanel_Activity_MoonProgress::ClickShowGoldPassInfoBtn() {

@@ -4,6 +4,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/panels/UIPanel_FindTreasure.h"
 #include "game/ui/framework/UIManager.h"
@@ -158,8 +159,14 @@ void UIPanel_CrazyVorivPass::BuyGoldPass() {
         return;
     if (!Currencies::CanAfford(CurrencyID::Premium, event->goldPassPrice))
         return Currencies::ShowNotEnoughPremiumCurrency(true);
-    Currencies::Charge(CurrencyID::Premium, event->goldPassPrice, EnumEconSpendType::BUY_ITEM);
-    event->PaySucessAction();
+    Spend{.cost = event->goldPassPrice,
+          .spendType = EnumEconSpendType::BUY_ITEM,
+          .grant =
+              [&event] {
+                  event->PaySucessAction();
+                  return true;
+              }}
+        .Make();
     FillTrack();
 }
 

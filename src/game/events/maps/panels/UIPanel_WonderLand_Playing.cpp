@@ -7,6 +7,7 @@
 #include "game/economy/gifts/CycleGiftActivity.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/maps/panels/WonderLandSlots.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -877,7 +878,8 @@ bool UIPanel_WonderLand_Playing::ClickBuyItem() {
         OpenShopForGems(buySecondChestGems);
         return false;
     }
-    Currencies::Charge(CurrencyID::Premium, buySecondChestGems, "");
+    // The pick that the second chest pays for follows in the same frame, and the save at its end holds both.
+    Spend{.cost = buySecondChestGems}.Make();
     ZoAnalyticsHelper::Track_Event_LandGems("land_secondchestgems", buySecondChestGems);
     continueBtn->SetActive(false);
     continueTipLabel->Object()->SetActive(false);
@@ -897,8 +899,13 @@ void UIPanel_WonderLand_Playing::Pay() {
         return;
     }
     isPaid = true;
-    Currencies::Charge(CurrencyID::Premium, price, "");
-    tower->Pay();
+    Spend{.cost = price,
+          .grant =
+              [&tower] {
+                  tower->Pay();
+                  return true;
+              }}
+        .Make();
     ZoAnalyticsHelper::Track_Event_LandGems("land_paydragongems", price);
     RefreshSafeIcon();
     const int monster = selectIndex;

@@ -10,6 +10,7 @@
 #include "game/economy/purchase/BillingSystemBase.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/league_event/panels/LeagueEventWidgets.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
 #include "game/goals/quest/DailyQuestManager.h"
@@ -428,23 +429,30 @@ void UIPanel_DivoShipBattlePassPanel::Pay_LastEvent() {
             MakeShared<UIPanelDataBase>(DivoShipBattlePassManager::PanelKey, UIShowLayer::Popup), UIShowLayer::Popup);
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, *cost, "divo_gems");
-    std::vector<RewardPackItem> rewards;
-    if (const GiftItem* free = shown.Normal(nowIndex))
-        rewards.emplace_back(free->name, free->num, "", "");
-    if (const GiftItem* gold = shown.Gold(nowIndex); gold && shown.isPay)
-        rewards.emplace_back(gold->name, gold->num, "", "");
-    if (!rewards.empty())
-        RewardPackSystem::Instance()->GiveReward(rewards, true);
+    const bool more = nowIndex + 1 < std::min(Lists::Count(shown.gems), kRows);
+    Spend{.cost = *cost,
+          .reason = "divo_gems",
+          .grant =
+              [&] {
+                  std::vector<RewardPackItem> rewards;
+                  if (const GiftItem* free = shown.Normal(nowIndex))
+                      rewards.emplace_back(free->name, free->num, "", "");
+                  if (const GiftItem* gold = shown.Gold(nowIndex); gold && shown.isPay)
+                      rewards.emplace_back(gold->name, gold->num, "", "");
+                  if (!rewards.empty())
+                      RewardPackSystem::Instance()->GiveReward(rewards, true);
+                  pass->end_Index = more ? nowIndex + 1 : kRows;
+                  return true;
+              }}
+        .Make();
     upUIItems[size_t(nowIndex)]->SetCompleted();
     if (shown.isPay)
         downpUIItems[size_t(nowIndex)]->SetCompleted();
-    if (nowIndex + 1 < std::min(Lists::Count(shown.gems), kRows)) {
+    if (more) {
         ShowLastPrice(++nowIndex);
-        pass->end_Index = nowIndex;
         return;
     }
-    pass->end_Index = nowIndex = kRows;
+    nowIndex = kRows;
     if (shown.isPay)
         Close();
     else

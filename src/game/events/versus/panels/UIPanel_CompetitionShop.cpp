@@ -10,6 +10,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingSystemBase.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
@@ -170,8 +171,15 @@ void UIPanel_CompetitionShop::Buy(const std::string& name, int num, int price) {
             Text::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}", definition->Name()),
             CurrencyID::Premium, price, true, definition, true,
             [definition, name, num, price, eventKey] {
-                Currencies::Charge(CurrencyID::Premium, price, EnumEconSpendType::COMPETITION_SHOP, definition);
-                UIGlobal::GiveReward_WithTip("", name, num, EnumEconEarnType::COMPETITION_SHOP, true);
+                Spend{.cost = price,
+                      .spendType = EnumEconSpendType::COMPETITION_SHOP,
+                      .object = definition,
+                      .grant =
+                          [&name, num] {
+                              UIGlobal::GiveReward_WithTip("", name, num, EnumEconEarnType::COMPETITION_SHOP, true);
+                              return true;
+                          }}
+                    .Make();
                 ZoAnalyticsHelper::Competition_Match_Shop(eventKey, name, price);
             }),
         UIShowLayer::PopupNear, ShowUIType::AddFirst);

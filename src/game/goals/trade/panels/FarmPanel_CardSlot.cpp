@@ -6,6 +6,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/rewards/RewardPackItem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
@@ -165,9 +166,16 @@ void FarmPanel_CardSlot::Trade() {
         AdManager::PlayAd(ADTag::FarmTrade, complete);
     } else if (currency == CurrencyID::NONE) {
         SendObjects(complete);
-    } else if (Currencies::CanAfford(currency, datas.Requested_Amount)) {
-        Currencies::Charge(currency, datas.Requested_Amount, "farm_trade");
-        complete();
+    } else {
+        Spend{.currency = currency,
+              .cost = datas.Requested_Amount,
+              .reason = "farm_trade",
+              .grant =
+                  [&complete] {
+                      complete();
+                      return true;
+                  }}
+            .Make();
     }
 }
 
@@ -211,8 +219,14 @@ void FarmPanel_CardSlot::AskToBuy() {
     const auto buy = [slot = index, gems = cost] {
         if (SlotState(slot).isBought || !Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
             return;
-        Currencies::Charge(CurrencyID::Premium, gems, "farm_unlock");
-        FarmPanelManager::Instance()->CostCallback(slot);
+        Spend{.cost = gems,
+              .reason = "farm_unlock",
+              .grant =
+                  [slot] {
+                      FarmPanelManager::Instance()->CostCallback(slot);
+                      return true;
+                  }}
+            .Make();
         ReportSlot("farm_unlock_bygems", slot);
         if (const auto panel = UIPanel_FarmPanel::FindOpen())
             panel->OnRefresh();

@@ -2,6 +2,7 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
@@ -116,9 +117,16 @@ void Component_Kivo_ChallengeVictory::OnDoubleRewardsClicked() {
         Currencies::ReportShortfall(CurrencyID::Premium);
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, m_stage->RewardDupeCostGems, EnumEconSpendType::DOUBLE_REWARD);
+    const int cost = m_stage->RewardDupeCostGems;
     PlayDoubleEffect();
-    PayReward(2);
+    Spend{.cost = cost,
+          .spendType = EnumEconSpendType::DOUBLE_REWARD,
+          .grant =
+              [this] {
+                  PayReward(2);
+                  return true;
+              }}
+        .Make();
     ReturnToMapAfter(kDoubleRewardSeconds);
 }
 

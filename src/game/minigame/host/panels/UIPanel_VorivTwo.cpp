@@ -2,6 +2,7 @@
 
 #include "game/core/play/PlaySession.h"
 #include "game/core/time/SecondTick.h"
+#include "game/economy/spend/Spend.h"
 #include "game/minigame/engine/StoreItem.h"
 
 #include "game/core/time/TimerSystem.h"
@@ -451,15 +452,21 @@ void UIPanel_VorivTwo::ClickUnlock() {
         ClickPack();
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, cost, "mergetwo");
     Oxa::Analytics::AnalyticsUtils::TrackActivityEvent(LevelName(), selected->InBubble ? "open_bubble" : "unlock",
                                                        static_cast<float>(cost), false);
-    if (selected->InBubble) {
-        selected->SetData_OpenBubble();
-    } else {
-        selected->SetData_OpenPack(Controller());
-        CurrentController->OpenNearBox(selected->GridPos);
-    }
+    Spend{.cost = cost,
+          .reason = "mergetwo",
+          .grant =
+              [this, &selected] {
+                  if (selected->InBubble) {
+                      selected->SetData_OpenBubble();
+                  } else {
+                      selected->SetData_OpenPack(Controller());
+                      CurrentController->OpenNearBox(selected->GridPos);
+                  }
+                  return true;
+              }}
+        .Make();
     MiniGame::VorivTwo::EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
     RefreshSelectItemInfo();
     RefreshGems();
@@ -534,8 +541,14 @@ void UIPanel_VorivTwo::ClickClearCD() {
         ClickPack();
         return;
     }
-    Currencies::Charge(CurrencyID::Premium, cost, "mergetwo");
-    selected->ClearCD(m_mapData.Get());
+    Spend{.cost = cost,
+          .reason = "mergetwo",
+          .grant =
+              [this, &selected] {
+                  selected->ClearCD(m_mapData.Get());
+                  return true;
+              }}
+        .Make();
     RefreshSelectItemInfo();
     RefreshGems();
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -93,10 +94,16 @@ Routine DirectUpgradeObject::UpgradeTempleAfterDelay(Ref<DrawnObject> current, S
     if (!current->IsInAKillableState() || !Currencies::CanAfford(CurrencyID::Premium, UpgradeCostOf(current)))
         co_return;
 
-    Currencies::Charge(CurrencyID::Premium, UpgradeCostOf(current), EnumEconSpendType::UPGRADE_ZEN_TEMPLE,
-                       current->Definition, -1);
     const Vec3 place = current->RootPosition();
-    current->DestroyAndReplaceWith(upgraded);
+    Spend{.cost = UpgradeCostOf(current),
+          .spendType = EnumEconSpendType::UPGRADE_ZEN_TEMPLE,
+          .object = current->Definition,
+          .grant =
+              [&current, &upgraded] {
+                  current->DestroyAndReplaceWith(upgraded);
+                  return true;
+              }}
+        .Make();
     Globals::CreateFromPrefabAt("ParticleRoot_OpenChest2", place);
     Globals::CreateFromPrefabAt("ParticleRoot_EarthImpact", place);
     AudioManager::Play(AudioManager::SFX_StarImpact);

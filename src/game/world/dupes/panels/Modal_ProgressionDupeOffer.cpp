@@ -6,6 +6,7 @@
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
@@ -82,10 +83,18 @@ void Modal_ProgressionDupeOffer::OnPurchase() {
     if (!Currencies::CanAfford(CurrencyID::Premium, Cost()))
         return Currencies::ShowNotEnoughPremiumCurrency();
     const Shared<TimerData> timer = CaseTimer();
-    Currencies::Charge(CurrencyID::Premium, Cost(), EnumEconSpendType::DUPLICATE, matchObjectDefinition);
+    const int cost = Cost();
+    Spend{.cost = cost,
+          .spendType = EnumEconSpendType::DUPLICATE,
+          .object = matchObjectDefinition,
+          .grant =
+              [this] {
+                  ZoProgressionDupeController::ReplaceWithPaidCase(glassCase, matchObjectDefinition);
+                  return true;
+              }}
+        .Make();
     ZoAnalyticsHelper::SendProgressionDupeEvent("purchase", matchObjectDefinition, 0, timer ? timer->RemainingTime : -1,
-                                                Cost());
-    ZoProgressionDupeController::ReplaceWithPaidCase(glassCase, matchObjectDefinition);
+                                                cost);
 }
 
 void Modal_ProgressionDupeOffer::Hide() {

@@ -2,6 +2,7 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
@@ -36,8 +37,14 @@ void UIPanel_OpenMysteriousCloud::OnBtnBuyClicked() {
             Currencies::ReportShortfall(CurrencyID::Premium);
             return;
         }
-        m_offer->openMysteriousCloudCB();
-        Currencies::Charge(CurrencyID::Premium, m_offer->cost, EnumEconSpendType::OPEN_CLOUD);
+        Spend{.cost = m_offer->cost,
+              .spendType = EnumEconSpendType::OPEN_CLOUD,
+              .grant =
+                  [this] {
+                      m_offer->openMysteriousCloudCB();
+                      return true;
+                  }}
+            .Make();
     }
     ClickCloseBtnEvent();
 }
