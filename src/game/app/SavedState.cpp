@@ -26,6 +26,9 @@ void SavedState::ApplyPlayerRecord(const Shared<SaveData_PlayerData>& record, bo
         for (size_t i = 0; i < kMirrored.size(); ++i)
             if ((*balances)[i]) {
                 Currencies::SetCurrencyAmount(kMirrored[i], *(*balances)[i], true, "mirror");
+                // A direct set gives energy up to its overfill only; what rewards brought past it was earned.
+                if (kMirrored[i] == CurrencyID::Energy)
+                    Currencies::RestoreOverfilledEnergy(*(*balances)[i]);
                 Currencies::currentShowCountDict.Set(kMirrored[i], *(*balances)[i]);
             }
         Log::Warning("The player's balances are taken from the mirror of the save set");

@@ -6,7 +6,22 @@ work=$(mktemp -d)
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 
-"$drive" --data-dir "$work/made" <<<$'skip-tutorial\nput Wood_3 8 25\ngive gems 77\nsave' >/dev/null
+# A small game with a level won, whose record lies outside the files that every save writes, and balances that the
+# mirror holds: energy past its cap too.
+coproc game { "$drive" --data-dir "$work/made"; }
+play() { printf '%s\n' "$@" >&"${game[1]}"; }
+tally() { play 'show /score/tally' && read -r answer <&"${game[0]}" && echo "$answer"; }
+play skip-tutorial 'put Wood_3 8 25' 'give gems 77' 'give energy 100' 'enter Level_1_2' 'press ToWinPanel/Card' \
+    'merge-all ElderStatue_Broken_Root 3'
+for ((step = 0; step < 200; ++step)); do
+    [[ $(tally) == '"WaitForContinueTap"' ]] && break
+    play 'wait 0.1'
+done
+play 'wait 1.5' 'touch 640 600' 'wait 4' settle 'expect /area Level_Home' 'expect /stars 1' save
+exec {game[1]}>&-
+wait "$game_PID"
+# What both starts find of the game, whatever the fault.
+whole=$'expect /balances/gems 177\nexpect /balances/energy 115\nexpect /counts/Wood_3 1\nexpect /stars 4\nwait 2'
 
 # A page of the store's own rows: the middle one of the leaves of its tables.
 leaf_page() {
@@ -27,6 +42,7 @@ spoil() {
     case $3 in
     cut) truncate -s $(($(stat -c %s "$file") / 8192 * 4096)) "$file" ;;
     page) overwrite_page "$file" "$(leaf_page "$file")" ;;
+    header) overwrite_page "$file" 1 ;;
     player) for name in md_db md_db_copy; do
         sqlite3 "$1/$name.db" "UPDATE storage SET data = substr(data, 1, 400) WHERE file = '_playerData'"
     done ;;
@@ -36,6 +52,9 @@ spoil() {
     unreadable) chmod 000 "$file" && chown -R nobody "$1" ;;
     esac
 }
+
+# Whether the panels that a run showed last tell the player of a loss or a restore, or offer the cloud's game.
+tells() { tail -1 "$1" | grep -qE "Kivo/UIPanel_(CommonPopupSmall|CloudDataSave)"; }
 
 # Every row is played, and each that fails is named.
 failures=0
@@ -53,20 +72,27 @@ while read -r store fault kept told said; do
     spoil "$folder" "$store" "$fault"
     as=()
     [[ $fault == unreadable ]] && as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    script=$'expect /balances/gems 177\nexpect /counts/Wood_3 1\nwait 2'
+    script=$whole
     [[ $said == warning:* ]] || script="expect-error \"$said\""$'\n'"$script"
-    [[ $told == told ]] && script+=$'\nexpect /panels/0 Kivo/UIPanel_CommonPopupSmall'
-    [[ $told == quiet ]] && script+=$'\nexpect /panels []'
-    "${as[@]}" "$drive" --data-dir "$folder" <<<"$script" >"$folder.out" 2>&1 ||
+    "${as[@]}" "$drive" --data-dir "$folder" <<<"$script"$'\nshow /panels' >"$folder.out" 2>&1 ||
         fail "$(cat "$folder.out")"
+    shown=quiet
+    tells "$folder.out" && shown=told
+    [[ $shown == "$told" ]] || fail "the player is to be $told: $(tail -1 "$folder.out")"
     [[ $said != warning:* ]] || grep -qF "${said#warning: }" "$folder/game.log" || fail "the log does not say '$said'"
     found=$(ls "$folder/damaged" 2>/dev/null || true)
     if [[ $kept == kept && -z $found ]] || [[ $kept == none && -n $found ]]; then
         fail "expected $kept in damaged/, found '$found'"
     fi
+    # The second start finds the game whole and nothing more to name; the cloud's game stays offered until the player
+    # has answered, and a store that the player was not told of stays quiet.
+    "${as[@]}" "$drive" --data-dir "$folder" <<<"$whole"$'\nshow /panels' >"$folder.again" 2>&1 ||
+        fail "at the second start: $(cat "$folder.again")"
+    [[ $told == told ]] || ! tells "$folder.again" || fail "the player is told at the second start"
 done <<'TABLE'
 md_db.db       cut        kept told  The store md_db.db is damaged
 md_db.db       page       kept told  The store md_db.db is damaged
+md_db.db       header     kept told  The store md_db.db is damaged
 md_db.db       camp       kept told  The save file Level_Home is damaged
 md_db.db       player     kept told  The save file _playerData is damaged
 md_db.db       empty      none told  its file is empty

@@ -326,6 +326,9 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     if (!rows.empty() && !Preferences::FoundAtOpen())
         Log::Warning("The store preferences.db is missing: the settings and the ids kept in it start again");
     ZoSyncAction action(SyncType::Offline);
+    // What is restored is written back at once, every file of it, since a save of the set writes only its own: a
+    // store restored whole would otherwise be found whole at the next start, and the files outside the set lost.
+    ZoSyncAction writtenBack(SyncType::Asynchronous);
     std::vector<std::string> restored;
     bool lost = false;
     // A file that is never saved again is met damaged at every start, but restored or lost only once.
@@ -355,6 +358,10 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
             if (!KeepDamagedRow(fileId, rowText, taken))
                 return done(false);
             lost |= !taken && isNew;
+            if (taken) {
+                writtenBack.Add({SyncCommandType::save, fileId, std::move(file), nullptr});
+                continue;
+            }
         }
         action.Add({SyncCommandType::save, fileId, std::move(file), nullptr});
     }
@@ -365,13 +372,16 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
                 continue;
             ZoSyncObject file;
             if (restore(row.key, file, true))
-                action.Add({SyncCommandType::save, row.key, std::move(file), nullptr});
+                writtenBack.Add({SyncCommandType::save, row.key, std::move(file), nullptr});
         }
     if (!restored.empty())
         SaveDamage::NoteRestored(restored);
     if (lost || (storeLost && restored.empty()))
         SaveDamage::NoteLoss();
-    if (!ApplyActionToGameState(std::move(action)))
+    const bool anyRestored = !writtenBack.Payload().empty();
+    if ((!action.Payload().empty() || !anyRestored) && !ApplyActionToGameState(std::move(action)))
+        return done(false);
+    if (anyRestored && !ApplyActionToGameState(std::move(writtenBack)))
         return done(false);
     for (const std::string fileId : ProtectedFiles) {
         if (!GameStateHasData(fileId))
