@@ -34,19 +34,24 @@ void RunSql(const std::string& sql) {
     sqlite3_close(connection);
 }
 
-// The JSON text of a stored file.
-std::string StoredJson(const std::string& fileId) {
+// A column of a stored file's row; empty where it holds none.
+std::string StoredColumn(const std::string& fileId, const std::string& column) {
     sqlite3* connection = nullptr;
     sqlite3_open(SqliteUtilities::GetPathToDatabaseFile("md_db").c_str(), &connection);
     sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(connection, "SELECT data FROM storage WHERE file = ?", -1, &query, nullptr);
+    sqlite3_prepare_v2(connection, ("SELECT " + column + " FROM storage WHERE file = ?").c_str(), -1, &query, nullptr);
     sqlite3_bind_text(query, 1, fileId.c_str(), -1, SQLITE_TRANSIENT);
-    std::string row;
-    if (sqlite3_step(query) == SQLITE_ROW)
-        row = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    std::string value;
+    if (sqlite3_step(query) == SQLITE_ROW && sqlite3_column_text(query, 0))
+        value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
     sqlite3_finalize(query);
     sqlite3_close(connection);
-    return UEncryptionUtil::Decrypt(row);
+    return value;
+}
+
+// The JSON text of a stored file.
+std::string StoredJson(const std::string& fileId) {
+    return UEncryptionUtil::Decrypt(StoredColumn(fileId, "data"));
 }
 
 void RefuseWritesOf(const std::string& fileId) {
@@ -171,7 +176,7 @@ TEST_F(SaveStore, ACampWrittenAsTextIsItsTreeAndStaysProtected) {
 }
 
 TEST_F(SaveStore, DamagedRowsAreKeptAndNeverThrow) {
-    RunSql(R"(INSERT INTO storage VALUES ('_homeStats', 'QUJDRA=='), ('_Settings', '{"0":"no bool"}'),)"
+    RunSql(R"(INSERT INTO storage (file, data) VALUES ('_homeStats', 'QUJDRA=='), ('_Settings', '{"0":"no bool"}'),)"
            R"(('Tutorial', '{"0":{"0":"plain"}}'), ('DragonBook', 'no Base64!'), ('_BringHome', ''))");
     ASSERT_TRUE(OpenStore());
     EXPECT_FALSE(ZoSaveLoad::LoadHomeStats());
@@ -189,20 +194,25 @@ TEST_F(SaveStore, DamagedRowsAreKeptAndNeverThrow) {
 
 // The store's copy holds, for each file, the last generation that reads as the file would at a start, and a damaged
 // row of the store is restored from it: a camp whose text was saved damaged from the camp saved before it, and one that
-// the store holds otherwise than it was given from the camp as it was saved.
+// the store holds otherwise than it was given from the camp as it was saved, whether its row no longer deciphers or
+// deciphers into another camp.
 TEST_F(SaveStore, ADamagedRowIsRestoredFromTheLastGenerationThatReadsGood) {
     const std::string laterCamp = R"({"2":{"1":{"0":"1","1":"Stone"}}})";
+    const auto spoilWith = [](const std::string& data) {
+        return "CREATE TRIGGER spoil AFTER INSERT ON storage BEGIN UPDATE storage SET data = '" + data +
+               "' WHERE file = NEW.file; END";
+    };
     const struct {
         const char* name;
         std::string text;
-        const char* spoilsTheRow;
+        std::string spoilsTheRow;
         const std::string& restored;
         const char* logged;
     } cases[] = {
         {"saved damaged", R"({"2":{"1":{"0":"1","1":"Sto})", "", kCampJson, "Level_Home was saved damaged"},
-        {"held otherwise", laterCamp,
-         "CREATE TRIGGER spoil AFTER INSERT ON storage BEGIN UPDATE storage SET data = 'no Base64!' WHERE file = "
-         "NEW.file; END",
+        {"held otherwise", laterCamp, spoilWith("no Base64!"), laterCamp, "The save file Level_Home is damaged"},
+        // RC4 changes the text where its bytes change: four letters of the row make "Stone" read "Stony".
+        {"changed bytes", laterCamp, spoilWith(UEncryptionUtil::Encrypt(R"({"2":{"1":{"0":"1","1":"Stony"}}})")),
          laterCamp, "The save file Level_Home is damaged"},
     };
     for (const auto& each : cases) {
@@ -210,7 +220,7 @@ TEST_F(SaveStore, ADamagedRowIsRestoredFromTheLastGenerationThatReadsGood) {
         ZoSyncManager::Instance()->ClearAllData();
         errors.clear();
         SaveTrees({{ZoSaveLoad::CAMP, ZoSyncObject(kCampJson)}});
-        if (*each.spoilsTheRow)
+        if (!each.spoilsTheRow.empty())
             RunSql(each.spoilsTheRow);
         ZoSyncManager::Instance()->ApplyActionToGameState(
             ZoSyncAction(SyncType::Asynchronous, SyncAction_ReplaceFile(ZoSaveLoad::CAMP, SyncText({"2"}, each.text))));
@@ -223,6 +233,22 @@ TEST_F(SaveStore, ADamagedRowIsRestoredFromTheLastGenerationThatReadsGood) {
         EXPECT_THAT(errors, HasSubstr(each.logged));
         EXPECT_THAT(errors, HasSubstr("The save file Level_Home is damaged"));
     }
+}
+
+// A store of an older version gains the column of the rows' checks as it is opened, and a row without a check reads as
+// it did; the next save of the file writes its check.
+TEST_F(SaveStore, ARowWrittenBeforeRowsHadTheirCheckReadsAsItDid) {
+    RunSql("DROP TABLE storage; CREATE TABLE storage ('file' TEXT PRIMARY KEY, 'data' TEXT NOT NULL); "
+           "INSERT INTO storage VALUES ('Level_Home', '" +
+           UEncryptionUtil::Encrypt(kCampJson) + "')");
+    ASSERT_TRUE(OpenStore());
+    EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::CAMP).WriteToJson(), kCampJson);
+    EXPECT_EQ(errors, "");
+
+    EXPECT_EQ(StoredColumn(ZoSaveLoad::CAMP, "digest"), "");
+    SaveTrees({{ZoSaveLoad::CAMP, ZoSyncObject(kCampJson)}});
+    ASSERT_TRUE(ZoSaveLoad::WaitForDisk());
+    EXPECT_EQ(StoredColumn(ZoSaveLoad::CAMP, "digest"), ZoSyncManagerSQLite::RowDigest(kCampJson));
 }
 
 TEST_F(SaveStore, RunsOfOneKindArePackedTogether) {

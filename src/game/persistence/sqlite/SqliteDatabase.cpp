@@ -119,7 +119,8 @@ std::string SqliteTable::GetCreateCommand() const {
                                  primaryKey().sqliteNativeType());
     for (const SqliteField& field : fields) {
         if (field.name != primaryKey().name)
-            command += Format(", '{0}' {1} NOT NULL", field.name, field.sqliteNativeType());
+            command += Format(", '{0}' {1}{2}", field.name, field.sqliteNativeType(),
+                              IsOptional(field.name) ? "" : " NOT NULL");
     }
     return command + ");";
 }
@@ -191,6 +192,20 @@ void SqliteDatabase::OpenConnection() {
 void SqliteDatabase::CreateSchema(const SqliteSchema& schema) {
     for (const std::string& command : schema.GetCreateCommands())
         Run(command);
+    for (const SqliteTable& table : schema.tables) {
+        if (table.optionalFields.empty())
+            continue;
+        std::vector<std::string> columns;
+        SqliteStatement info(*_connection, Format("PRAGMA table_info('{0}')", table.name));
+        while (info.Step())
+            columns.push_back(Lists::Find(info.Row(), [](const SqliteField& field) {
+                                  return field.name == "name";
+                              }).GetStringValue());
+        for (const std::string& name : table.optionalFields)
+            if (!Lists::Contains(columns, name))
+                Run(Format("ALTER TABLE '{0}' ADD COLUMN '{1}' {2}", table.name, name,
+                           table.GetField(name)->sqliteNativeType()));
+    }
 }
 
 bool SqliteDatabase::TryCloseConnection() {

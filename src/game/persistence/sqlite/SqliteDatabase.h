@@ -30,6 +30,12 @@ struct SqliteTable {
 
     const SqliteField& primaryKey() const { return fields.front(); }
     void AddField(const std::string& fieldName, SqliteFieldType type) { fields.push_back({fieldName, type}); }
+    // A column that may hold no value, which a table made before it gains as it is opened: its rows have none there.
+    void AddOptionalField(const std::string& fieldName, SqliteFieldType type) {
+        AddField(fieldName, type);
+        optionalFields.push_back(fieldName);
+    }
+    bool IsOptional(const std::string& fieldName) const { return Lists::Contains(optionalFields, fieldName); }
     std::optional<SqliteField> GetField(const std::string& fieldName) const;
     std::string GetCreateCommand() const;
     std::string ValidateSchema(const SqliteRow& row) const;
@@ -37,6 +43,7 @@ struct SqliteTable {
 
     std::string name;
     std::vector<SqliteField> fields;
+    std::vector<std::string> optionalFields;
 };
 
 // A database's file name, without extension, and its tables.

@@ -18,6 +18,7 @@ using Store = ZoSyncManagerSQLite;
 
 SqliteSchema StoreSchema(const char* name = Store::DB_NAME) {
     SqliteTable table(Store::DB_TABLE_NAME, Store::DB_PRIMARY_KEY, SqliteFieldType::String);
+    table.AddOptionalField(Store::DB_DIGEST_FIELD, SqliteFieldType::String);
     table.AddField(Store::DB_DATA_FIELD, SqliteFieldType::String);
     return {name, {table}};
 }
@@ -45,7 +46,10 @@ SqliteRow RowOfFile(const std::string& fileId, const std::optional<std::string>&
     if (!text)
         return {FileKey(fileId)};
     const bool isObject = text->starts_with('{') && text->ends_with('}');
-    SqliteRow row{FileKey(fileId), {Store::DB_DATA_FIELD, SqliteFieldType::String}};
+    // The text last: the writer tells one row from another by it.
+    SqliteRow row{FileKey(fileId),
+                  {Store::DB_DIGEST_FIELD, SqliteFieldType::String, Store::RowDigest(*text)},
+                  {Store::DB_DATA_FIELD, SqliteFieldType::String}};
     // The enciphered text is moved in, not copied: a camp's row takes megabytes.
     if (isObject)
         row.back().value = UEncryptionUtil::Encrypt(*text);
@@ -78,22 +82,38 @@ std::string ColumnText(const SqliteRow& row, const std::string& name) {
     return Lists::Find(row, [&](const SqliteField& field) { return field.name == name; }).GetStringValue();
 }
 
-std::vector<ZoKeyValuePair> ReadStoredRows(SqliteDatabase& database) {
+// A row as the store holds it: the file's id, the stored text and the check of the text it was made from, which is
+// empty for a row written before rows had one.
+struct StoredRow {
+    std::string key;
+    std::string value;
+    std::string digest;
+};
+
+std::vector<StoredRow> ReadStoredRows(SqliteDatabase& database) {
     return Lists::Select(
         database.QueryTable({Store::DB_TABLE_NAME}).value_or(SqliteQueryResult()).rows, [](const SqliteRow& row) {
-            return ZoKeyValuePair{ColumnText(row, Store::DB_PRIMARY_KEY), ColumnText(row, Store::DB_DATA_FIELD)};
+            return StoredRow{ColumnText(row, Store::DB_PRIMARY_KEY), ColumnText(row, Store::DB_DATA_FIELD),
+                             ColumnText(row, Store::DB_DIGEST_FIELD)};
         });
 }
 
-// Base64 has no braces, which tells a row of plain JSON from an enciphered one. None for a row that is neither.
-std::optional<std::string> RowJson(const std::string& rowText) {
-    if (rowText.starts_with('{') || rowText.ends_with('}'))
-        return rowText;
-    try {
-        return UEncryptionUtil::Decrypt(rowText);
-    } catch (const std::exception&) {
+// Base64 has no braces, which tells a row of plain JSON from an enciphered one. None for a row that is neither, and for
+// one whose text is not the one its check was made from: RC4 deciphers changed bytes into a changed text, never into
+// nothing.
+std::optional<std::string> RowJson(const StoredRow& row) {
+    std::optional<std::string> json;
+    if (row.value.starts_with('{') || row.value.ends_with('}'))
+        json = row.value;
+    else
+        try {
+            json = UEncryptionUtil::Decrypt(row.value);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    if (!row.digest.empty() && row.digest != Store::RowDigest(*json))
         return std::nullopt;
-    }
+    return json;
 }
 
 // SQLite takes a file of no bytes, or none, for a new database. The mirror of the balances, or a copy that holds rows,
@@ -117,7 +137,7 @@ bool RowReads(const std::string& text) {
     return text.empty() || ZoSyncObject::IsTreeText(text);
 }
 
-void DEBUG_PrintRow(const ZoKeyValuePair& row) {
+void DEBUG_PrintRow(const StoredRow& row) {
     if (row.key.empty() || row.value.empty())
         Log::Error("Found empty data in database??");
     else
@@ -310,10 +330,10 @@ bool ZoSyncManagerSQLite::DoReplaceAll(const std::vector<ZoKeyValuePair>& files)
 void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     CampKeys::Forget();
     AwaitWrites();
-    const std::vector<ZoKeyValuePair> rows = _database ? ReadStoredRows(*_database) : std::vector<ZoKeyValuePair>();
+    const std::vector<StoredRow> rows = _database ? ReadStoredRows(*_database) : std::vector<StoredRow>();
     if (_writer && _copy)
         _writer->WaitForCopy();
-    const std::vector<ZoKeyValuePair> copied = _copy ? ReadStoredRows(*_copy) : std::vector<ZoKeyValuePair>();
+    const std::vector<StoredRow> copied = _copy ? ReadStoredRows(*_copy) : std::vector<StoredRow>();
     // Only the first reading after a start finds the store as it was lost.
     const bool storeLost = std::exchange(_storeLost, false);
     if (rows.empty() && !(storeLost && !copied.empty())) {
@@ -333,9 +353,8 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     bool lost = false;
     // A file that is never saved again is met damaged at every start, but restored or lost only once.
     const auto restore = [&](const std::string& fileId, ZoSyncObject& file, bool isNew) {
-        const int kept = Lists::FindIndex(copied, [&](const ZoKeyValuePair& row) { return row.key == fileId; });
-        const std::optional<std::string> json =
-            kept < 0 ? std::nullopt : RowJson(copied[static_cast<size_t>(kept)].value);
+        const int kept = Lists::FindIndex(copied, [&](const StoredRow& row) { return row.key == fileId; });
+        const std::optional<std::string> json = kept < 0 ? std::nullopt : RowJson(copied[static_cast<size_t>(kept)]);
         if (!json || !file.ReadFromJson(*json))
             return false;
         Log::Warning("The save file " + fileId + " is restored from the save store's copy");
@@ -343,13 +362,13 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
             restored.push_back(fileId);
         return true;
     };
-    for (const ZoKeyValuePair& row : rows) {
+    for (const StoredRow& row : rows) {
         const std::string& fileId = row.key;
         const std::string& rowText = row.value;
         if (fileId.empty() || rowText.empty())
             continue;
         ZoSyncObject file;
-        const std::optional<std::string> json = RowJson(rowText);
+        const std::optional<std::string> json = RowJson(row);
         if (!(json && file.ReadFromJson(*json))) {
             file = ZoSyncObject();
             const bool isNew = !Files::Exists(DamagedRowPath(fileId, rowText));
@@ -367,8 +386,8 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     }
     // Rows that a sound store lacks were cleared after the copy was made; a lost store lacks them all.
     if (storeLost)
-        for (const ZoKeyValuePair& row : copied) {
-            if (Lists::Any(rows, [&](const ZoKeyValuePair& held) { return held.key == row.key; }))
+        for (const StoredRow& row : copied) {
+            if (Lists::Any(rows, [&](const StoredRow& held) { return held.key == row.key; }))
                 continue;
             ZoSyncObject file;
             if (restore(row.key, file, true))
@@ -388,6 +407,10 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
             Log::Warning("Protected file is empty after loading the game state: " + fileId);
     }
     Flush(done);
+}
+
+std::string ZoSyncManagerSQLite::RowDigest(std::string_view text) {
+    return Format("{0:X8}", Digest::Crc32(text));
 }
 
 Files::Path ZoSyncManagerSQLite::DamagedRowPath(const std::string& fileId, const std::string& rowText) {
@@ -451,7 +474,7 @@ void ZoSyncManagerSQLite::DEBUG_QueryPlayerDatabase() {
     if (Instance())
         return Instance()->QueryAllData();
     SqliteDatabase database(StoreSchema());
-    const std::vector<ZoKeyValuePair> rows = ReadStoredRows(database);
+    const std::vector<StoredRow> rows = ReadStoredRows(database);
     Log::Warning(rows.empty() ? "Player database is empty!"
                               : Format("Query result: found {0} files in database", rows.size()));
     std::ranges::for_each(rows, DEBUG_PrintRow);

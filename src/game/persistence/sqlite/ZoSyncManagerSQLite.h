@@ -23,6 +23,10 @@ public:
     static constexpr const char* DB_TABLE_NAME = "storage";
     static constexpr const char* DB_PRIMARY_KEY = "file";
     static constexpr const char* DB_DATA_FIELD = "data";
+    // Beside each row, the check of the text that it was made from (`RowDigest`), by which a row whose bytes changed
+    // is found though it still deciphers. A row written before it has none, and reads as it did.
+    static constexpr const char* DB_DIGEST_FIELD = "digest";
+    static std::string RowDigest(std::string_view text);
 
     // A row that cannot be read is kept apart and reported, and its file is loaded from the copy, or empty when the
     // copy has none that can be read. A store that was damaged, emptied or removed takes every file of the copy that it
