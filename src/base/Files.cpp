@@ -45,9 +45,12 @@ bool IsFolder(const Path& path) {
     return std::filesystem::is_directory(path, ignored);
 }
 
+// Only a file is opened: opening a FIFO to read waits for a writer.
 std::optional<std::string> Read(const Path& path) {
+    if (!Exists(path))
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
-    if (!file || !Exists(path))
+    if (!file)
         return std::nullopt;
     std::ostringstream bytes;
     bytes << file.rdbuf();

@@ -44,12 +44,18 @@ void CheckStore(const Files::Path& file, bool shared) {
         Log::Error(DamagedStore::Describe(file, *finding));
 }
 
+// Whether anything stands at the path, a file or not, without following a link.
+bool Found(const Files::Path& file) {
+    std::error_code failed;
+    return std::filesystem::exists(std::filesystem::symlink_status(file, failed));
+}
+
 // The device's store and the server's, checked before either is opened. A store that is gone while the other one is
-// there was removed: it starts again empty.
+// there was removed: it starts again empty. Whatever else stands in its place is named and kept aside as it is checked.
 struct CheckedStores {
     CheckedStores(const Files::Path& device, const Files::Path& backend, bool backendInDataFolder) {
-        const bool hadDevice = Files::Exists(device);
-        const bool hadBackend = Files::Exists(backend);
+        const bool hadDevice = Found(device);
+        const bool hadBackend = Found(backend);
         CheckStore(device, false);
         CheckStore(backend, true);
         if (!hadDevice && hadBackend && backendInDataFolder)

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -127,6 +128,53 @@ TEST(DamagedStore, ASoundOrMissingStoreIsLeftAndAnEmptyOneMayBeNew) {
     Empty(file);
     EXPECT_FALSE(DamagedStore::Mend(file, {.emptyIsNew = true}));
     EXPECT_FALSE(Files::IsFolder(file.parent_path() / "damaged"));
+}
+
+// Whatever stands in a store's place that is no file is moved aside as it is, never opened (a FIFO would wait for a
+// writer, and this test with it), and the store starts again; a shared one is made there at once. A file that may be
+// read but not written is kept aside with every row read back (a superuser may write any file, and finds none).
+TEST(DamagedStore, WhatIsNoStoreInItsPlaceIsKeptAsideAsItIs) {
+    const struct {
+        const char* name;
+        std::filesystem::file_type kind;
+        void (*make)(const Files::Path& file);
+    } cases[] = {
+        {"a folder", std::filesystem::file_type::directory,
+         [](const Files::Path& file) { std::filesystem::create_directories(file / "inside"); }},
+        {"a FIFO", std::filesystem::file_type::fifo, [](const Files::Path& file) { mkfifo(file.c_str(), 0600); }},
+        {"a link", std::filesystem::file_type::symlink,
+         [](const Files::Path& file) {
+             std::filesystem::rename(MakeStore("linked"), file.parent_path() / "linked.db");
+             std::filesystem::create_symlink(file.parent_path() / "linked.db", file);
+         }},
+    };
+    for (const bool shared : {false, true})
+        for (const auto& each : cases) {
+            SCOPED_TRACE(Format("{0}{1}", each.name, shared ? ", shared" : ""));
+            const Files::Path file = MakeStore("kinds");
+            std::filesystem::remove(file);
+            each.make(file);
+            const std::optional<DamagedStore::Finding> finding = DamagedStore::Mend(file, {.shared = shared});
+            ASSERT_TRUE(finding);
+            EXPECT_EQ(finding->fault, Format("it is {0}, not a file", each.name));
+            std::error_code failed;
+            EXPECT_EQ(std::filesystem::symlink_status(finding->kept, failed).type(), each.kind);
+            EXPECT_EQ(finding->kept.parent_path(), file.parent_path() / "damaged");
+            EXPECT_EQ(std::filesystem::symlink_status(file, failed).type(),
+                      shared ? std::filesystem::file_type::regular : std::filesystem::file_type::not_found);
+            EXPECT_FALSE(DamagedStore::Mend(file, {.shared = shared}));
+        }
+
+    const Files::Path file = MakeStore("unwritable");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    if (access(file.c_str(), W_OK) == 0)
+        return;
+    const std::optional<DamagedStore::Finding> finding = DamagedStore::Mend(file, {.leaveUnreadable = true});
+    ASSERT_TRUE(finding);
+    EXPECT_THAT(finding->fault, HasSubstr("it cannot be written"));
+    EXPECT_EQ(finding->rowsSaved, kNotes + 1);
+    EXPECT_TRUE(finding->allRead);
+    EXPECT_EQ(access(file.c_str(), W_OK), 0);
 }
 
 // Caps the size of every file the process writes at none, as a disk without room refuses writes, for as long as it

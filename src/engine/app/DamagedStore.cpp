@@ -91,10 +91,13 @@ Statement Prepare(sqlite3* connection, const std::string& sql) {
 // Empty for a sound file. Reading the header first tells a file that is not a database from a damaged one. `noRoom`
 // tells a check that the disk cut short, as reading a store in its journal's mode makes files beside it.
 std::string FaultOf(const Path& file, const Options& options, bool& unreadable, bool& noRoom) {
-    if (access(file.c_str(), R_OK | W_OK) != 0) {
+    if (access(file.c_str(), R_OK) != 0) {
         unreadable = true;
         return Format("it cannot be opened: {0}", std::strerror(errno));
     }
+    // Its rows can still be read into a file that can be written.
+    if (access(file.c_str(), W_OK) != 0)
+        return Format("it cannot be written: {0}", std::strerror(errno));
     std::error_code failed;
     if (std::filesystem::file_size(file, failed) == 0 && !failed && !options.emptyIsNew)
         return "its file is empty";
@@ -272,6 +275,39 @@ Path FreeName(const Path& folder, const Path& file) {
     return name;
 }
 
+// What stands in a store's place that is no file of its own, as its entry tells without following or opening it (a FIFO
+// that is opened waits for a writer); empty for a file, or nothing at all.
+std::string KindOf(const Path& file) {
+    std::error_code failed;
+    switch (std::filesystem::symlink_status(file, failed).type()) {
+    case std::filesystem::file_type::directory: return "a folder";
+    case std::filesystem::file_type::symlink: return "a link";
+    case std::filesystem::file_type::fifo: return "a FIFO";
+    case std::filesystem::file_type::socket: return "a socket";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "a device";
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::none: return "";
+    default: return "something else";
+    }
+}
+
+// Moves the file, or whatever stands in its place, into the folder "damaged" with the files that belong to it.
+void KeepAside(const Path& file, Finding& finding) {
+    std::error_code failed;
+    const Path folder = file.parent_path() / "damaged";
+    std::filesystem::create_directories(folder, failed);
+    finding.kept = FreeName(folder, file);
+    std::filesystem::rename(file, finding.kept, failed);
+    if (failed)
+        throw Error(Format("The store {0} is damaged ({1}) and cannot be kept aside: {2}", file.string(), finding.fault,
+                           failed.message()));
+    for (const char* suffix : kCompanions)
+        if (std::filesystem::exists(std::filesystem::symlink_status(WithSuffix(file, suffix), failed)))
+            std::filesystem::rename(WithSuffix(file, suffix), WithSuffix(finding.kept, suffix), failed);
+}
+
 } // namespace
 
 std::optional<Finding> Mend(const Path& file, const Options& options) {
@@ -279,9 +315,16 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
     if (options.shared)
         lock.emplace(WithSuffix(file, "-check"));
     std::error_code failed;
+    // A folder, a link or a FIFO in the file's place is kept aside as it is, never opened, and the store starts again.
+    if (const std::string kind = KindOf(file); !kind.empty()) {
+        Finding finding{.fault = Format("it is {0}, not a file", kind)};
+        KeepAside(file, finding);
+        if (options.shared)
+            MakeNew(file);
+        return finding;
+    }
     if (options.shared && !std::filesystem::exists(file, failed))
         MakeNew(file);
-    // Something else in the file's place, such as a folder, is no store: opening it fails as it did.
     if (!std::filesystem::is_regular_file(file, failed))
         return std::nullopt;
     bool unreadable = false;
@@ -298,16 +341,7 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
         throw Error(Format("The store {0} cannot be read: {1}", file.filename().string(), finding.fault));
 
     Connection holding = options.shared && !unreadable ? HoldWrites(file) : Connection(nullptr, sqlite3_close);
-    const Path folder = file.parent_path() / "damaged";
-    std::filesystem::create_directories(folder, failed);
-    finding.kept = FreeName(folder, file);
-    std::filesystem::rename(file, finding.kept, failed);
-    if (failed)
-        throw Error(Format("The store {0} is damaged ({1}) and cannot be kept aside: {2}", file.string(), finding.fault,
-                           failed.message()));
-    for (const char* suffix : kCompanions)
-        if (std::filesystem::exists(WithSuffix(file, suffix)))
-            std::filesystem::rename(WithSuffix(file, suffix), WithSuffix(finding.kept, suffix), failed);
+    KeepAside(file, finding);
 
     // Made under another name and moved into place whole, so that a game opening the store meanwhile never meets half
     // of it.

@@ -6,14 +6,16 @@
 
 // Finds an SQLite store that cannot be trusted before anything opens it to write, keeps the file aside whole in the
 // folder "damaged" beside it, and starts the store again from the rows that can still be read. A store is damaged
-// when its file exists but cannot be opened or read, holds no bytes (the game's stores write their header as they make
-// a file, so only a cut leaves none), or fails SQLite's integrity check.
+// when anything but a file stands in its place (a folder, a link, a FIFO), or its file cannot be read or written, holds
+// no bytes (the game's stores write their header as they make a file, so only a cut leaves none), or fails SQLite's
+// integrity check.
 namespace DamagedStore {
 
 struct Options {
     // A file of no bytes is taken for a new one rather than a damaged one.
     bool emptyIsNew = false;
-    // A file that the game may not read is left where it is, and `Mend` throws, instead of being kept aside.
+    // A file that the game may not read is left where it is, and `Mend` throws, instead of being kept aside. One that
+    // it may read but not write is kept aside with every row read back.
     bool leaveUnreadable = false;
     // Other games may open the file at the same time: the check and the mending wait for each other through a lock
     // file beside it, and a missing file is made there with its header, so that none of them meets it empty.
@@ -30,8 +32,8 @@ struct Finding {
     bool allRead = false;
 };
 
-// Nothing for a missing file, a sound one, or a folder in its place. Throws when a damaged file cannot be kept aside,
-// and when the check itself cannot be made for want of room on the disk: the file is then left as it is.
+// Nothing for a missing file or a sound one. Throws when a damaged file cannot be kept aside, and when the check itself
+// cannot be made for want of room on the disk: the file is then left as it is.
 std::optional<Finding> Mend(const std::filesystem::path& file, const Options& options = {});
 
 // The name that the log and the player are given: "damaged, kept as ...".

@@ -137,7 +137,8 @@ bool Game::postZoServicesInitAwake() {
         ZoSyncManager::CreateInstance(MakeShared<ZoSyncManagerSQLite>(), this);
         ZoSyncManager::Instance()->OnSyncErrorEvent.Add(this, &Game::OnSyncError);
     } catch (const std::exception& error) {
-        if (ZoSaveLoad::HasDbFile()) {
+        // A store that cannot be opened on a device that held a game is the player's game: never replaced unasked.
+        if (ZoSyncManagerSQLite::HeldAGame()) {
             LogUtils::LogErrorToSDK("[postZoServicesInitAwake error HasDbFile]", error);
             ShowFatalFailurePopup(ScriptLocalization::Get("App/Fatal_SaveUnreadable") + "\n" + error.what());
             return false;

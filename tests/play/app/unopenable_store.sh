@@ -4,7 +4,9 @@ set -eu
 drive=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# A folder in the store's place, which cannot be kept aside: a file stands where the folder for it would be.
 mkdir "$data/md_db.db"
+: >"$data/damaged"
 
 "$drive" --data-dir "$data" <<'END'
 skip-tutorial

@@ -1,5 +1,6 @@
 # Each store of the data folder, one fault at a time: the start finds it and names it in the log, keeps the damaged
-# file aside, tells the player where part of the game was lost or restored, and the camp and the balances stay whole.
+# file, or whatever stands in its place, aside, tells the player where part of the game was lost or restored, and the
+# camp and the balances stay whole, at that start and at the next.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -50,6 +51,10 @@ spoil() {
     empty) truncate -s 0 "$file" ;;
     removed) rm "$file" ;;
     unreadable) chmod 000 "$file" && chown -R nobody "$1" ;;
+    unwritable) chmod 444 "$file" && chown -R nobody "$1" ;;
+    folder) rm "$file" && mkdir "$file" && touch "$file/inside" ;;
+    fifo) rm "$file" && mkfifo "$file" ;;
+    link) mv "$file" "$1.target" && ln -s "$1.target" "$file" ;;
     esac
 }
 
@@ -71,7 +76,9 @@ while read -r store fault kept told said; do
     [[ -e $folder/$store ]] || { fail "the game made no $store" && continue; }
     spoil "$folder" "$store" "$fault"
     as=()
-    [[ $fault == unreadable ]] && as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    [[ $fault == un* ]] && as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    # A start that waits on what it opens fails rather than hangs.
+    as=(timeout 120 "${as[@]}")
     script=$whole
     [[ $said == warning:* ]] || script="expect-error \"$said\""$'\n'"$script"
     "${as[@]}" "$drive" --data-dir "$folder" <<<"$script"$'\nshow /panels' >"$folder.out" 2>&1 ||
@@ -97,26 +104,46 @@ md_db.db       camp       kept told  The save file Level_Home is damaged
 md_db.db       player     kept told  The save file _playerData is damaged
 md_db.db       empty      none told  its file is empty
 md_db.db       removed    none told  The save database is missing
+md_db.db       folder     kept told  md_db.db is damaged (it is a folder, not a file)
+md_db.db       fifo       kept told  md_db.db is damaged (it is a FIFO, not a file)
+md_db.db       link       kept told  md_db.db is damaged (it is a link, not a file)
+md_db.db       unwritable kept quiet md_db.db is damaged (it cannot be written
 md_db_copy.db  cut        kept quiet The store md_db_copy.db is damaged
 md_db_copy.db  page       kept quiet The store md_db_copy.db is damaged
 md_db_copy.db  empty      kept quiet The store md_db_copy.db is damaged
 md_db_copy.db  removed    none quiet warning: The save store's copy
 md_db_copy.db  unreadable kept quiet The store md_db_copy.db is damaged
+md_db_copy.db  folder     kept quiet md_db_copy.db is damaged (it is a folder, not a file)
+md_db_copy.db  fifo       kept quiet md_db_copy.db is damaged (it is a FIFO, not a file)
+md_db_copy.db  link       kept quiet md_db_copy.db is damaged (it is a link, not a file)
+md_db_copy.db  unwritable kept quiet md_db_copy.db is damaged (it cannot be written
 device.db      cut        kept quiet The store device.db is damaged
 device.db      page       kept quiet The store device.db is damaged
 device.db      empty      kept quiet The store device.db is damaged
 device.db      removed    none quiet The store device.db is missing
 device.db      unreadable kept quiet The store device.db is damaged
+device.db      folder     kept quiet device.db is damaged (it is a folder, not a file)
+device.db      fifo       kept quiet device.db is damaged (it is a FIFO, not a file)
+device.db      link       kept quiet device.db is damaged (it is a link, not a file)
+device.db      unwritable kept quiet device.db is damaged (it cannot be written
 backend.db     cut        kept quiet The store backend.db is damaged
 backend.db     page       kept quiet The store backend.db is damaged
 backend.db     empty      kept quiet The store backend.db is damaged
 backend.db     removed    none quiet The store backend.db is missing
 backend.db     unreadable kept quiet The store backend.db is damaged
+backend.db     folder     kept quiet backend.db is damaged (it is a folder, not a file)
+backend.db     fifo       kept quiet backend.db is damaged (it is a FIFO, not a file)
+backend.db     link       kept quiet backend.db is damaged (it is a link, not a file)
+backend.db     unwritable kept quiet backend.db is damaged (it cannot be written
 preferences.db cut        kept quiet The store preferences.db is damaged
 preferences.db page       kept quiet The store preferences.db is damaged
 preferences.db empty      kept quiet The store preferences.db is damaged
 preferences.db removed    none quiet warning: The store preferences.db is missing
 preferences.db unreadable kept quiet The store preferences.db is damaged
+preferences.db folder     kept quiet preferences.db is damaged (it is a folder, not a file)
+preferences.db fifo       kept quiet preferences.db is damaged (it is a FIFO, not a file)
+preferences.db link       kept quiet preferences.db is damaged (it is a link, not a file)
+preferences.db unwritable kept quiet preferences.db is damaged (it cannot be written
 TABLE
 
 # A save database that the game may not read is its whole game: the start stops and leaves it as it is.
@@ -127,4 +154,12 @@ said=$(setpriv --reuid=nobody --regid=nogroup --clear-groups "$drive" --data-dir
 store=md_db.db fault=locked
 grep -qF 'Your saved game could not be read' <<<"$said" || fail "$said"
 cmp -s "$work/as_found" "$work/locked/md_db.db" || fail "the file was changed"
+# A folder in its place that cannot be kept aside, as a file stands where the folder for it would be, leaves the save
+# store unopened: the start stops, rather than begin a new game over the one that the copy and the mirror hold.
+cp -r "$work/made" "$work/stuck"
+rm "$work/stuck/md_db.db" && mkdir "$work/stuck/md_db.db" && : >"$work/stuck/damaged"
+said=$(timeout 120 "$drive" --data-dir "$work/stuck" </dev/null 2>&1 || true)
+fault=stuck
+grep -qF 'Your saved game could not be read' <<<"$said" || fail "$said"
+[[ -d $work/stuck/md_db.db && -s $work/stuck/md_db_copy.db ]] || fail "the folder or the copy was changed"
 ((failures == 0))

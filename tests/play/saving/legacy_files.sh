@@ -6,9 +6,12 @@ trap 'rm -rf "$data"' EXIT
 game=$'show /objects\nshow /balances\nshow /power'
 play() { "$drive" --data-dir "$data" | tr '{' '\n' | tr -d '],' | sort; }
 
+# A folder in the store's place, which cannot be kept aside: a file stands where the folder for it would be.
 mkdir "$data/md_db.db"
+: >"$data/damaged"
 played=$(play <<<$'skip-tutorial\nput Wood_3 8 25\ngive gems 5\n'"$game")
 [[ -s $data/Level_Home.txt ]]
 rmdir "$data/md_db.db"
+rm "$data/damaged"
 diff <(echo "$played") <(play <<<"$game")
 [[ ! -e $data/Level_Home.txt ]]

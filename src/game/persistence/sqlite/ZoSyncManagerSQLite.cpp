@@ -119,8 +119,13 @@ std::optional<std::string> RowJson(const StoredRow& row) {
 // SQLite takes a file of no bytes, or none, for a new database. The mirror of the balances, or a copy that holds rows,
 // tells that it once held a game; legacy files without a database are a game of an older version.
 std::optional<std::string> LossOfTheFile(SqliteDatabase* copy) {
+    const Files::Path file = SqliteUtilities::GetPathToDatabaseFile(Store::DB_NAME);
     std::error_code missing;
-    const auto size = std::filesystem::file_size(SqliteUtilities::GetPathToDatabaseFile(Store::DB_NAME), missing);
+    // What stands in the file's place is named as it is kept aside.
+    const std::filesystem::file_type kind = std::filesystem::symlink_status(file, missing).type();
+    if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found)
+        return std::nullopt;
+    const auto size = std::filesystem::file_size(file, missing);
     if (!missing && size > 0)
         return std::nullopt;
     const bool heldAGame =
@@ -211,7 +216,9 @@ void ZoSyncManagerSQLite::TakeWritten() {
 }
 
 void ZoSyncManagerSQLite::DoStart() {
-    const bool copyFound = Files::Exists(SqliteUtilities::GetPathToDatabaseFile(DB_COPY_NAME));
+    std::error_code failed;
+    const bool copyFound = std::filesystem::exists(
+        std::filesystem::symlink_status(SqliteUtilities::GetPathToDatabaseFile(DB_COPY_NAME), failed));
     _copy = OpenCopy();
     const std::optional<std::string> loss =
         std::exchange(_discarded, false) ? std::nullopt : LossOfTheFile(_copy.Get());
@@ -221,9 +228,11 @@ void ZoSyncManagerSQLite::DoStart() {
         GuiManager::ErrorMessage(*loss);
         _storeLost = true;
     }
+    _storeReadWhole = false;
     if (const auto& damage = _database->Damage()) {
         GuiManager::ErrorMessage(DamagedStore::Describe(SqliteUtilities::GetPathToDatabaseFile(DB_NAME), *damage));
         _storeLost = true;
+        _storeReadWhole = damage->allRead;
     }
     // A store of an older version has none yet.
     if (!copyFound && !_database->QueryTable({.tableName = DB_TABLE_NAME, .limit = 1}).value().rows.empty())
@@ -336,6 +345,7 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     const std::vector<StoredRow> copied = _copy ? ReadStoredRows(*_copy) : std::vector<StoredRow>();
     // Only the first reading after a start finds the store as it was lost.
     const bool storeLost = std::exchange(_storeLost, false);
+    const bool storeReadWhole = std::exchange(_storeReadWhole, false);
     if (rows.empty() && !(storeLost && !copied.empty())) {
         if (storeLost)
             SaveDamage::NoteLoss();
@@ -395,7 +405,7 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
         }
     if (!restored.empty())
         SaveDamage::NoteRestored(restored);
-    if (lost || (storeLost && restored.empty()))
+    if (lost || (storeLost && restored.empty() && !storeReadWhole))
         SaveDamage::NoteLoss();
     const bool anyRestored = !writtenBack.Payload().empty();
     if ((!action.Payload().empty() || !anyRestored) && !ApplyActionToGameState(std::move(action)))
@@ -467,6 +477,24 @@ void ZoSyncManagerSQLite::QueryAllData() {
     AwaitWrites();
     if (_database)
         std::ranges::for_each(ReadStoredRows(*_database), DEBUG_PrintRow);
+}
+
+bool ZoSyncManagerSQLite::HeldAGame() {
+    if (Files::Exists(SqliteUtilities::GetPathToDatabaseFile(DB_NAME)))
+        return true;
+    // A game that no store could be made for lives in legacy files, and the mirror follows it there.
+    if (!Files::List(Application::DataFolder(), std::string(".") + ZoLocalSaveManager::EXTENSION).empty())
+        return false;
+    if (MMHelper::ReadBalanceMirror() != MMHelper::BalanceMirror())
+        return true;
+    if (!Files::Exists(SqliteUtilities::GetPathToDatabaseFile(DB_COPY_NAME)))
+        return false;
+    try {
+        SqliteDatabase copy(StoreSchema(DB_COPY_NAME), DamagedStore::Options{});
+        return !ReadStoredRows(copy).empty();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void ZoSyncManagerSQLite::DEBUG_QueryPlayerDatabase() {

@@ -42,6 +42,9 @@ public:
     bool AwaitWrites() override;
     void AfterWritten(Action<> action) override;
 
+    // Whether this device held a game in the store, whether the store can be opened or not: its file, or where no
+    // legacy files hold the game, the mirror of the balances or a copy that holds rows says so.
+    static bool HeldAGame();
     static void DEBUG_QueryPlayerDatabase();
     // Keeps the text of a file that cannot be read in the folder "damaged", before a save replaces it, and reports it;
     // the loss is noted unless the file was restored from elsewhere.
@@ -75,6 +78,8 @@ private:
     std::unique_ptr<StoreWriter> _writer;
     // The file was damaged, emptied or removed since the last start.
     bool _storeLost = false;
+    // ... and every row of it was read back, as from a file that could be read but not written.
+    bool _storeReadWhole = false;
     // The files were deleted on purpose, and the next start finds none.
     bool _discarded = false;
     // Actions waiting for a batch of the writer, in the order of their batches.
