@@ -12,7 +12,9 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
 
+#include "game/world/components/Component_ObjectLabel.h"
 #include "game/world/fog/Component_FogArea.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -528,6 +530,30 @@ TEST_F(LanguageInPlay, TheDutchRowSaysWhichLanguageItIsInEveryLanguage) {
     }
     // Each language names Dutch in its own words; only English and Dutch itself call it "Nederlands".
     EXPECT_EQ(notes.size(), 13u);
+    LanguageManager::SetCurrentLangaugeCode("en");
+}
+
+// The signs over the rewards' orbs stand until the orbs are tapped, and speak a language chosen meanwhile; a sign of
+// a plain text stays as it is.
+TEST_F(LanguageInPlay, TheSignsOverThingsFollowANewLanguage) {
+    Play("skip-tutorial\n clear\n fill PlainGrass 3");
+    const std::vector<std::string> labels{"Script/NoviceSignin_Title", "Script/Level_OrbRewardsLable", "Bimlet's"};
+    std::vector<Ref<DrawnObject>> signed_;
+    for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects())
+        if (object && object->GetPrefabName() == "PlainGrass" && signed_.size() < labels.size())
+            signed_.push_back(object);
+    ASSERT_EQ(signed_.size(), labels.size());
+    for (size_t i = 0; i < labels.size(); ++i)
+        signed_[i]->SetLabel(labels[i]);
+    for (const char* language : {"de", "ja"}) {
+        SCOPED_TRACE(language);
+        LanguageManager::SetCurrentLangaugeCode(language);
+        Play("wait 0.5");
+        for (size_t i = 0; i < labels.size(); ++i)
+            EXPECT_EQ(signed_[i]->ObjectLabel->Text(), ScriptLocalization::GetOrKey(labels[i])) << labels[i];
+        EXPECT_NE(signed_[0]->ObjectLabel->Text(), "Welcome Week");
+        EXPECT_EQ(signed_[2]->ObjectLabel->Text(), "Bimlet's");
+    }
     LanguageManager::SetCurrentLangaugeCode("en");
 }
 

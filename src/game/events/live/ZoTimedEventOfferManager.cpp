@@ -98,7 +98,7 @@ void ZoTimedEventOfferManager::DropRewardsInsideOrb(const std::vector<Shared<Mat
         return;
     orb->ScaleRestingScale(kOfferOrbScale);
     orb->RestoreLocalScale();
-    orb->SetLabel(ScriptLocalization::Get("Script/Level_OrbRewardsLable"));
+    orb->SetLabel("Script/Level_OrbRewardsLable");
     orb->CustomLootBundle()->IsLevelReward = true;
     Level::DropLevelLootOrb_UseForGiveReward(orb);
     const Shared<MetaCell> middle = Board::Instance() ? Board::Instance()->GetClosestMetaCellToScreenCenter() : nullptr;

@@ -1,5 +1,6 @@
 #include "game/world/components/Component_ObjectLabel.h"
 
+#include "engine/assets/Terms.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
@@ -32,6 +33,7 @@ Ref<Component_ObjectLabel> Component_ObjectLabel::Create(Ref<DrawnObject> drawnO
 
 void Component_ObjectLabel::SetLabel(const std::string& newLabel) {
     _localeKey = newLabel;
+    m_termsRevision = Terms::Revision();
     SetText(ScriptLocalization::GetOrKey(newLabel));
 }
 
@@ -62,7 +64,10 @@ void Component_ObjectLabel::SetPosition() {
     m_rise = 0;
 }
 
+// A sign stands for the whole run, and speaks a language chosen meanwhile: a term is read again.
 void Component_ObjectLabel::Update() {
+    if (m_termsRevision != Terms::Revision())
+        SetLabel(_localeKey);
     KeepSignsApart();
 }
 

@@ -55,5 +55,6 @@ private:
     Ref<SceneObject> m_textObject;
     Ref<Localization_TextObjectToggler> m_textObjectToggler;
     std::string _localeKey;
+    int m_termsRevision = -1; // of the terms the text was read in
     Ref<DrawnObject> m_owner;
 };
