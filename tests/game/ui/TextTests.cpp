@@ -157,6 +157,7 @@ TEST(Terms, ALanguageNamesEachThingWithOneWord) {
         {"es", "paquete(?! envuelto)", "pack"},
         {"es", "paquetes(?! envueltos)", "packs"},
         {"ko", "패키지", "팩"},
+        {"de", "zusammenf(ü|ue)g\\w*", "verschmelz"},
     };
     for (const Case& c : cases) {
         // A word of Latin letters stands between word boundaries; Chinese has none.
