@@ -549,7 +549,9 @@ void Gallery::ShowVersusPanels() {
     race->activityState = ActivityState::WarmUp;
     Show(MakeShared<UIPanelData_CompetitionPanel>(true, UIShowLayer::Popup, 0, false));
     race->activityState = ActivityState::InProgress;
-    race->shopList = {{{"energy", 20}, 30}, {{"Dreamflower_2", 1}, 60}, {{"Living_Stone_3", 1}, 90}};
+    // The shop sells what the live service's values sell.
+    race->ParseRemoteConfig_Shop(Json::Parse(Assets::Read("remote/values/versus.json"))["pk_shop"].ToString());
+    ASSERT_FALSE(race->shopList.empty());
     Show(ModalDialogDefinition::Create("Kivo/Competition/UIPanel_CompetitionShop"));
     race->activityState = ActivityState::NoOpen;
     race->matchState = ActivityMatchState::NoMatch;
