@@ -254,7 +254,12 @@ Json DescribeTaskPass() {
     for (const auto& [position, tier] : info->CurrentPass)
         if (!tier->HasClaimed && (!tier->IsPayReward || info->IsPay) && info->Points >= tier->NeedPoints)
             tiers.Push(position);
+    Json tasks = Json::Object();
+    if (const auto& data = Activity_TaskPass::Instance()->ActivityData)
+        for (const auto& [id, task] : data->taskDatas)
+            tasks.Set(id, task.progress);
     return Json::Object({{"running", true},
+                         {"tasks", tasks},
                          {"points", info->Points},
                          {"gold_pass", info->IsPay},
                          {"tiers_to_claim", tiers},
@@ -262,6 +267,10 @@ Json DescribeTaskPass() {
 }
 
 } // namespace
+
+std::string WidgetPath(Ref<SceneObject> object) {
+    return ShortPath(object);
+}
 
 Json DescribeGame(const Session& session) {
     const Shared<Level> level = Game::ActiveLevel();

@@ -196,6 +196,9 @@ void NewPassManager::OnTexture(const std::string& name, Picture picture) {
 void NewPassManager::RegistAction(GameActionTypeID actionId, Ref<DrawnObject> target) {
     if (!ManagerTaskPass()->IsOpen() || !target || !target->Definition)
         return;
+    // What a start brings back or builds again, the save's objects as the area's fog and scenery, is not made anew.
+    if (actionId == GameActionTypeID::Create && (target->LoadedFromSave || target->CreatedDuringAreaLoad))
+        return;
     AddToTasks(actionId, 1);
 }
 

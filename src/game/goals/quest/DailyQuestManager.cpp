@@ -134,6 +134,8 @@ void DailyQuestManager::SpawnShip() {
     if (DivoShip || PlayState::isInLoadingScene() || !ShipPass()->isInfoSuccess)
         return;
     const auto ship = DrawnObject::Create(PrefabDB::kPrefabName_DailyQuest_Ship);
+    // The ship is scenery of every visit, made again at each start: nobody made it in play.
+    ship->CreatedDuringAreaLoad = true;
     ship->SetRootPosition(k_DivoSpawnPoint);
     DivoShip = ship->GetComponent<Component_DailyQuest_Ship>();
     DivoShip->SpawnAnimation();
