@@ -5,6 +5,9 @@
 // What a script can see of the game (docs/driver-commands.md).
 Json DescribeGame(const Session& session);
 
+// A widget's path as `pressable` names it: from its panel, or from the top.
+std::string WidgetPath(Ref<SceneObject> object);
+
 // The value at a JSON pointer such as "/balances/gems"; null where there is none.
 const Json& ValueAt(const Json& state, const std::string& pointer);
 

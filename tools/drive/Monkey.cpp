@@ -1,10 +1,13 @@
 #include "Monkey.h"
 
+#include "GameState.h"
 #include "game/app/Game.h"
 #include "game/core/data/IntVector2.h"
 #include "game/core/play/GameStateID.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/level/input/CameraManager.h"
+#include "game/minigame/engine/VorivController.h"
+#include "game/minigame/engine/VorivItem.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 
@@ -23,7 +26,10 @@ bool BoardIsPlayable() {
 
 void Monkey::Play(float seconds) {
     const int lastFrame = Time::FrameCount() + Math::RoundToInt(seconds / Engine::kFrameSeconds);
+    AnswerSheetsAtRandom();
     while (Time::FrameCount() < lastFrame) {
+        if (m_random.Value() < 0.02f)
+            AnswerSheetsAtRandom();
         // The area may change in the middle of a gesture, which then has nothing to finish on.
         try {
             Act();
@@ -44,15 +50,50 @@ void Monkey::Act() {
         m_player.Swipe(AnyPixel(), AnyPixel());
     else if (choice < 0.13f)
         m_player.Roll(AnyPixel(), m_random.Range(-3, 4));
-    else if (choice < 0.22f || covered)
+    else if (choice < 0.22f || (covered && !ActOnMiniGame()))
         PressSomething();
-    else
+    else if (!ActOnMiniGame())
         ActOnBoard();
 }
 
+void Monkey::AnswerSheetsAtRandom() {
+    static constexpr const char* kPayments[] = {"ask", "buy", "buy", "cancel", "fail"};
+    static constexpr const char* kAds[] = {"ask", "finish", "finish", "close"};
+    m_session.Sdk().Steer({"payment", kPayments[m_random.Next() % std::size(kPayments)]});
+    m_session.Sdk().Steer({"ad", kAds[m_random.Next() % std::size(kAds)]});
+}
+
+bool Monkey::ActOnMiniGame() {
+    namespace mg = MiniGame::VorivTwo;
+    const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();
+    if (!controller || !controller->MapData || controller->MapData->ItemDataDic.empty() ||
+        (UiPointer::WidgetAt(Screen::Size() / 2) && m_random.Value() < 0.5f))
+        return false;
+    const mg::VorivMapData& map = *controller->MapData;
+    const std::vector<mg::VorivGridPos> items = map.ItemDataDic.Keys();
+    const mg::VorivGridPos from = AnyOf(items);
+    const std::string name = map.ItemDataDic.At(from)->PrefabName;
+    std::vector<mg::VorivGridPos> alike;
+    for (const auto& [cell, item] : map.ItemDataDic)
+        if (cell != from && item->PrefabName == name)
+            alike.push_back(cell);
+    const float choice = m_random.Value();
+    const auto pixel = [](mg::VorivGridPos cell) { return MiniGameCellPixel(cell.x, cell.y); };
+    if (choice < 0.5f && !alike.empty())
+        m_player.Swipe(pixel(from), pixel(AnyOf(alike)));
+    else if (choice < 0.6f)
+        m_player.Swipe(pixel(from), pixel(AnyOf(std::vector<mg::VorivGridPos>(map.GridDataDic.Keys()))));
+    else
+        m_player.Click(pixel(from));
+    return true;
+}
+
 void Monkey::PressSomething() {
-    if (const std::vector<UiPointer::Target> targets = Player::Pressable(); !targets.empty())
-        m_player.Click(AnyOf(targets).screenPoint);
+    if (const std::vector<UiPointer::Target> targets = Player::Pressable(); !targets.empty()) {
+        const UiPointer::Target& target = AnyOf(targets);
+        m_pressed.insert(WidgetPath(target.widget->Object()));
+        m_player.Click(target.screenPoint);
+    }
 }
 
 void Monkey::ActOnBoard() {

@@ -124,6 +124,8 @@ std::span<const Script::Command> Script::Commands() {
                  throw Error("it takes a file and a folder for pictures, a file, or nothing");
              Player::TraceTo(w.empty() ? "" : w[0], w.size() == 2 ? w[1] : "");
          }},
+        {"held", 0, [](Script& s, W) { PrintLine(DescribeHoldings(s.m_session)); }},
+        {"record-held", 1, [](Script& s, W w) { s.m_held.Start(w[0], s.m_monkey.Pressed()); }},
         {"granted", 1, [](Script&, W w) { PrintLine(SaveSet::WasGranted(w[0]) ? "true" : "false"); }},
         {"shot", 1, [](Script&, W w) { SaveShot(w[0]); }},
         {"expect", 2, [](Script& s, W w) { s.Expect(w[0], w[1]); }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Holdings.h"
 #include "Monkey.h"
 #include "Player.h"
 #include "Tactics.h"
@@ -8,7 +9,7 @@
 class Script {
 public:
     Script(Session& session, uint64_t seed)
-        : m_session(session), m_player(session), m_tactics(session), m_monkey(session, seed) {}
+        : m_session(session), m_player(session), m_tactics(session), m_monkey(session, seed), m_held(session) {}
 
     // Throws an Error with the reason when the command fails.
     void Run(const std::string& line);
@@ -31,4 +32,5 @@ private:
     Player m_player;
     Tactics m_tactics;
     Monkey m_monkey;
+    HoldingsRecorder m_held;
 };

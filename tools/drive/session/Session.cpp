@@ -54,7 +54,9 @@ uint64_t BytesSeed(uint64_t seed, DateTime start, const std::vector<Files::Path>
 } // namespace
 
 Session::Session(const LaunchOptions& options, uint64_t seed, std::optional<DateTime> start, const Device& device)
-    : m_clockFile(options.dataFolder / "driver-clock") {
+    : m_clockFile(options.dataFolder / "driver-clock"),
+      m_dataFolder(options.dataFolder),
+      m_backendFile(options.backendFile.empty() ? options.dataFolder / "backend.db" : options.backendFile) {
     m_sink = Log::AddSink([this](Log::Severity severity, const std::string& message) {
         if (severity == Log::Severity::Error && !Lists::Contains(m_errors, message))
             m_errors.push_back(message);
@@ -63,8 +65,7 @@ Session::Session(const LaunchOptions& options, uint64_t seed, std::optional<Date
     WallClock::SetSource([this] { return m_now; });
     WallClock::SetZoneOffset(device.zoneOffset);
     Random::Seed(seed);
-    const Files::Path backend = options.backendFile.empty() ? options.dataFolder / "backend.db" : options.backendFile;
-    Digest::SeedRandomBytes(BytesSeed(seed, m_now, {backend, options.dataFolder / "device.db"}));
+    Digest::SeedRandomBytes(BytesSeed(seed, m_now, {m_backendFile, options.dataFolder / "device.db"}));
     m_sdk = Platform::DesktopSdk::Create(options.dataFolder, options.backendFile);
     for (const auto& [key, value] : device.remoteValues)
         m_sdk->Steer({"remote", key, value});
@@ -89,6 +90,8 @@ void Session::StepFrames(int count) {
         if (const Ref<ZoSyncManager> saves = ZoSyncManager::Instance(); saves && m_writesAwaited)
             saves->AwaitWrites();
         NoteTheTip();
+        if (m_afterFrame)
+            m_afterFrame();
     }
 }
 

@@ -33,6 +33,11 @@ public:
     void Quit();
 
     Platform::DesktopSdk& Sdk() const { return *m_sdk; }
+    DateTime Now() const { return m_now; }
+    const Files::Path& DataFolder() const { return m_dataFolder; }
+    const Files::Path& BackendFile() const { return m_backendFile; }
+    // Runs after every frame, until it is given an empty one.
+    void AfterEachFrame(std::function<void()> step) { m_afterFrame = std::move(step); }
     const std::vector<std::string>& Errors() const { return m_errors; }
     // The texts of the last floating tips that rose, the latest last, however briefly each stayed.
     const std::deque<std::string>& TipsRisen() const { return m_tipsRisen; }
@@ -45,6 +50,9 @@ private:
     static std::string WhatIsUnderWay();
 
     std::filesystem::path m_clockFile;
+    Files::Path m_dataFolder;
+    Files::Path m_backendFile;
+    std::function<void()> m_afterFrame;
     DateTime m_now;
     std::shared_ptr<Platform::DesktopSdk> m_sdk;
     std::vector<std::string> m_errors;

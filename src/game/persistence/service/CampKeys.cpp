@@ -137,6 +137,12 @@ Shared<IBinarySerialization> CampKeys::GetSaveDataObject() {
     return record;
 }
 
+Shared<IBinarySerialization> CampKeys::LiveRecord() {
+    auto record = MakeShared<SaveData_CampKeys>();
+    record->Import(Values().values);
+    return record;
+}
+
 bool CampKeys::HasChanges() {
     return Values().changed;
 }

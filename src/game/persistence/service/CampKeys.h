@@ -29,6 +29,8 @@ public:
 
     // The record of the live values, for a save of the set. From then on they count as saved, until one changes.
     static Shared<IBinarySerialization> GetSaveDataObject();
+    // The same record, taken without counting the values as saved.
+    static Shared<IBinarySerialization> LiveRecord();
     // Whether a value changed since the last record was taken, or since the values were read or replaced: the store's
     // row is then not what the set holds, and the next save of the set writes the file.
     static bool HasChanges();

@@ -148,6 +148,34 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
     return files;
 }
 
+SaveFiles SaveSet::Peek() {
+    if (!IsLive())
+        return {};
+    const std::optional<Area> level = PlayedLevel();
+    SetState& state = State();
+    SaveFiles files = ZoSaveLoad::GetEssentialSaveObjects();
+    files.Set(CampKeys::FILE, CampKeys::LiveRecord());
+    for (const auto& [fileId, producer] : state.added) {
+        if (producer)
+            files.Set(fileId, producer());
+    }
+    if (const std::optional<Area> finished = FinishedLevel()) {
+        files.Set(finished->fileName, MakeShared<ClearedFile>());
+        files.Set(ZoSaveLoad::GetLevelStatsFileName(finished->fileName), finished->stats());
+    }
+    if (level) {
+        files.Set(level->fileName, level->record());
+        files.Set(ZoSaveLoad::GetLevelStatsFileName(level->fileName), level->stats());
+        if (level->isHome)
+            files.Set(ZoSaveLoad::HOME_STATS, level->homeStats());
+    }
+    for (const auto& [fileId, pending] : state.withArea) {
+        if (level && level->id == pending.levelId)
+            files.Set(fileId, pending.record ? pending.record : MakeShared<ClearedFile>());
+    }
+    return files;
+}
+
 bool SaveSet::SaveNow() {
     if (!IsLive())
         return false;

@@ -80,6 +80,11 @@ public:
     // stand in for the fresh ones, and the other files of `given` come along.
     static SaveFiles Complete(const SaveFiles& given = {});
 
+    // Every record of the set as it stands, for a look at what the player holds: built without changing anything, so
+    // that play goes on as it would without the look. No number of a save is drawn (the file of the number is left
+    // out), the area is not settled, `OnBuilding` is not raised, and the small values count as unsaved as they did.
+    static SaveFiles Peek();
+
     // Raised as each save of the set is built, before its records are taken: a feature that keeps its state in
     // memory between its own writes of `CampKeys` writes it there, so that every save holds it as it stands.
     static inline Event<> OnBuilding;

@@ -1,0 +1,4 @@
+# A short run of the kill monkey (tools/soak/kill_monkey.sh): random play on a new player's camp, a rich camp and a
+# camp in the live service, on two dates, killed at random frames; each start holds what the player held at one moment
+# of the 10 s before its kill, and nothing twice.
+exec "$(dirname "$0")/../../../tools/soak/kill_monkey.sh" "$1" -k 12 -d 2 -j 2 -s "${KILL_MONKEY_SEED:-1}"

@@ -1,0 +1,204 @@
+#include "Holdings.h"
+
+#include "base/Format.h"
+#include "game/persistence/records/SaveRecord.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/sync/ZoSyncManager.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    return Json(text).Dump();
+}
+
+// The rows of an SQLite file's tables, read without writing to it: every row of each table, or with `who` only the
+// rows in which some column holds that text. Each table is "FILE/TABLE": [[column values as text or null], ...],
+// sorted.
+void AddTables(std::string& out, const Files::Path& file, const std::string& name, const std::string& who,
+               bool& first) {
+    sqlite3* database = nullptr;
+    const std::string uri = "file:" + file.string() + "?mode=ro";
+    if (!Files::Exists(file) ||
+        sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        return;
+    }
+    sqlite3_busy_timeout(database, 5000);
+    const auto rows = [&](const std::string& sql, const std::vector<std::string>& parameters) {
+        std::vector<std::vector<std::optional<std::string>>> found;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            return found;
+        for (size_t i = 0; i < parameters.size(); ++i)
+            sqlite3_bind_text(statement, static_cast<int>(i + 1), parameters[i].c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            auto& row = found.emplace_back();
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                row.push_back(text ? std::optional<std::string>(text) : std::nullopt);
+            }
+        }
+        sqlite3_finalize(statement);
+        return found;
+    };
+    // One read transaction, so that the tables are taken as they stood at one moment.
+    sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
+    for (const auto& table : rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                  "ORDER BY name",
+                                  {})) {
+        const std::string tableName = *table[0];
+        std::vector<std::string> columns;
+        for (const auto& column : rows(Format("SELECT name FROM pragma_table_info('{0}')", tableName), {}))
+            columns.push_back(Format("\"{0}\"", *column[0]));
+        if (columns.empty())
+            continue;
+        std::string sql = Format("SELECT * FROM \"{0}\"", tableName);
+        if (!who.empty()) {
+            std::vector<std::string> tests;
+            for (const std::string& column : columns)
+                tests.push_back(Format("instr(CAST({0} AS TEXT), ?1) > 0", column));
+            sql += " WHERE " + Text::Join(" OR ", tests);
+        }
+        sql += " ORDER BY " + Text::Join(", ", columns);
+        const auto found = rows(sql, who.empty() ? std::vector<std::string>() : std::vector<std::string>{who});
+        if (found.empty())
+            continue;
+        out += Format("{0}{1}:[", first ? "" : ",", Quoted(name + "/" + tableName));
+        first = false;
+        for (size_t r = 0; r < found.size(); ++r) {
+            out += r ? ",[" : "[";
+            for (size_t c = 0; c < found[r].size(); ++c)
+                out += (c ? "," : "") + (found[r][c] ? Quoted(*found[r][c]) : std::string("null"));
+            out += "]";
+        }
+        out += "]";
+    }
+    sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+}
+
+// The player's id at the stand-in server, as the device knows it.
+std::string PlayerId(const Files::Path& deviceFile) {
+    sqlite3* database = nullptr;
+    std::string id;
+    const std::string uri = "file:" + deviceFile.string() + "?mode=ro";
+    if (Files::Exists(deviceFile) &&
+        sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(database, 5000);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database, "SELECT account FROM identity", -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            id = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+    return id;
+}
+
+std::string TextOf(const Shared<IBinarySerialization>& record) {
+    if (record.As<ClearedFile>())
+        return "null";
+    const Shared<ISyncObject> syncRecord = record.As<ISyncObject>();
+    return syncRecord ? syncRecord->ExportJson() : "null";
+}
+
+} // namespace
+
+std::string DescribeHoldings(const Session& session, Moment moment) {
+    std::string out =
+        "{\"clock\":" + Quoted(session.Now().ToString("o")) + ",\"stamp\":" + ToText(SaveSet::Stamp()) + ",\"files\":{";
+    const SaveFiles set = moment == Moment::Now ? SaveSet::Peek() : SaveFiles();
+    bool first = true;
+    for (const auto& [fileId, record] : set) {
+        if (fileId == CampKeys::STAMP_FILE)
+            continue;
+        out += Format("{0}{1}:{2}", first ? "" : ",", Quoted(fileId), TextOf(record));
+        first = false;
+    }
+    // What the store holds of the files that this save would not write: the levels not being played, the lists that
+    // wait for an area that is not loaded, and every file while the set is not live.
+    out += "},\"stored\":{";
+    first = true;
+    if (const Ref<ZoSyncManager> store = ZoSyncManager::Instance()) {
+        for (const std::string& fileId : store->GetFilenames()) {
+            if (set.ContainsKey(fileId) || fileId == CampKeys::STAMP_FILE)
+                continue;
+            out += Format("{0}{1}:{2}", first ? "" : ",", Quoted(fileId), store->GameStateFile(fileId).Json());
+            first = false;
+        }
+    }
+    // The number of the save that the store holds, beside the number of the last save that this game made.
+    out += "},\"stamp_stored\":";
+    const Ref<ZoSyncManager> store = ZoSyncManager::Instance();
+    out += store && store->GameStateHasData(CampKeys::STAMP_FILE) ? store->GameStateFile(CampKeys::STAMP_FILE).Json()
+                                                                  : std::string("null");
+    out += ",\"mirror\":{";
+    first = true;
+    for (const char* key :
+         {"play_base_emblems", "play_base_stone", "play_base_premium", "play_base_energy", "play_base_set"}) {
+        if (MMUtils::HasKey(key)) {
+            out += Format("{0}{1}:{2}", first ? "" : ",", Quoted(key), Quoted(MMUtils::GetString(key)));
+            first = false;
+        }
+    }
+    out += "},\"parties\":{";
+    first = true;
+    const Files::Path device = session.DataFolder() / "device.db";
+    AddTables(out, device, "device.db", "", first);
+    if (const std::string player = PlayerId(device); !player.empty())
+        AddTables(out, session.BackendFile(), "backend.db", player, first);
+    return out + "}}";
+}
+
+HoldingsRecorder::~HoldingsRecorder() {
+    if (m_clock >= 0) {
+        m_session.AfterEachFrame({});
+        close(m_clock);
+    }
+}
+
+void HoldingsRecorder::Start(const Files::Path& folder, const std::set<std::string>& pressed) {
+    m_folder = folder;
+    m_pressed = &pressed;
+    Files::CreateFolder(folder);
+    if (m_clock < 0)
+        m_clock = open((folder / "clock").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (m_clock < 0)
+        throw Error("cannot write " + (folder / "clock").string());
+    m_session.AfterEachFrame([this] { AfterFrame(); });
+    Record(Moment::Now);
+}
+
+void HoldingsRecorder::AfterFrame() {
+    // The clock is rewritten in place, a write and no file made, which a kill leaves whole in the system's cache.
+    std::string clock = m_session.Now().ToString("o");
+    clock.resize(40, ' ');
+    if (pwrite(m_clock, clock.data(), clock.size(), 0) != static_cast<ssize_t>(clock.size()))
+        throw Error("cannot write the clock");
+    if (SaveSet::Stamp() != m_lastStamp)
+        Record(Moment::LastSave);
+    if ((m_session.Now() - m_lastRecord).TotalSeconds() >= 1)
+        Record(Moment::Now);
+}
+
+void HoldingsRecorder::Record(Moment moment) {
+    m_lastStamp = SaveSet::Stamp();
+    m_lastRecord = m_session.Now();
+    const Files::Path file = m_folder / Format("held-{0}.json", ToText(m_count++, "D8"));
+    std::string pressed = "{\"pressed\":[";
+    for (const std::string& path : *m_pressed)
+        pressed += (pressed.ends_with("[") ? "" : ",") + Quoted(path);
+    if (!Files::WriteAtomic(file, pressed + "]," + DescribeHoldings(m_session, moment).substr(1) + "\n"))
+        throw Error("cannot write " + file.string());
+    m_kept.emplace_back(m_lastRecord, file);
+    while (!m_kept.empty() && (m_lastRecord - m_kept.front().first).TotalSeconds() > kKeptSeconds) {
+        Files::Delete(m_kept.front().second);
+        m_kept.erase(m_kept.begin());
+    }
+}

@@ -1,0 +1,618 @@
+#!/usr/bin/env bash
+# Random play killed at random frames, each start checked against what the player held (docs/safety.md, "The kill
+# monkey" in docs/saving.md).
+#   tools/soak/kill_monkey.sh DRIVER [-k KILLS] [-d DATES] [-c KINDS] [-j JOBS] [-s SEED] [-p SECONDS] [--keep DIR]
+# KILLS (300) in all, spread over DATES (14) moments across the calendar's events and the KINDS of camp given with
+# commas (new,rich,live), JOBS (4) chains at once. A chain is one data folder on one date and kind: its camp is made,
+# then played by the driver's monkey, which records what is held each second and after every save; the game is killed
+# at a random frame within SECONDS (20) of game time, started again at the moment of the kill, and the start's
+# holdings are checked against those recorded in the 10 s before the kill; the start then plays on to the next kill.
+# It prints a table (kills, dates, camp kinds, panels and widgets pressed, refused, of them known faults of the game,
+# failed runs) and each refusal with the files and keys that differ; a refusal whose differences are all those of a
+# known fault (KNOWN below) is counted and named by the fault. The exit status is 1 when a start is refused for
+# anything else, or a run fails. With --keep, what was recorded before each refused kill, the start's holdings and the
+# data folder as the kill left it are kept there.
+. "$(dirname "$0")/../../tests/play/second_level.bash"
+STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
+import argparse, collections, concurrent.futures, datetime, glob, json, os, random, re, shutil, signal, sqlite3
+import subprocess, sys, tempfile, threading, time
+from popups import popup_move
+
+parser = argparse.ArgumentParser(prog="kill_monkey.sh")
+parser.add_argument("drive")
+parser.add_argument("-k", "--kills", type=int, default=300)
+parser.add_argument("-d", "--dates", type=int, default=14)
+parser.add_argument("-c", "--kinds", default="new,rich,live")
+parser.add_argument("-j", "--jobs", type=int, default=4)
+parser.add_argument("-s", "--seed", type=int, default=1)
+parser.add_argument("-p", "--play", type=float, default=20)
+parser.add_argument("--keep")
+options = parser.parse_args()
+drive = os.path.abspath(options.drive)
+WINDOW = 10
+
+# The moments of play: from a week before the holiday week's events to the third week after, each at an hour of its
+# own, so that every event of the calendar (content/remote/calendar.csv) runs on some of them, with its teaser day, its
+# last day and the days between two of its runs.
+FIRST_DAY = datetime.datetime(2026, 12, 21, tzinfo=datetime.timezone.utc)
+DAYS = [0, 6, 7, 8, 9, 11, 12, 13, 14, 15, 17, 19, 20, 22, 25, 28, 31, 34]
+
+
+def dates(count, chance):
+    days = DAYS if count >= len(DAYS) else sorted(chance.sample(DAYS, count))
+    days = [days[index % len(days)] + index // len(days) * 35 for index in range(count)]
+    return [FIRST_DAY + datetime.timedelta(days=day, hours=chance.uniform(0, 23.9)) for day in days]
+
+
+# The kinds of camp, each made by the driver's setting-up commands on its date: a new player at the first lesson; a
+# rich camp past its lessons, open, with money and creatures; and a camp in the middle of the live service, strong
+# enough for every event and the clubs, in a club and with friends, a pass's gold row bought through the store and
+# points in the running events.
+RICH = """skip-tutorial
+unfog
+give gems 3000
+give emblems 5000
+give stone 2000
+fill Dragon_Grass_1_Root 8
+fill Dragon_Crimson_1_Root 4
+fill Dreamflower_2 12
+fill PlainGrass 9
+wait 3
+"""
+# The live camp is made in two runs of steps, the popups that open by themselves closed after each step.
+LIVE = [[os.environ["STRONG_CAMP"] + "\ngive gems 3000\ngive emblems 5000\ngive stone 2000\n"],
+        ["press League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\n",
+        "press Friends\nsettle\npress Tab1\nwait 2\npress Accept\nwait 2\nsettle\n",
+        "sdk payment buy\npress BattlePass\nwait 2\npress GoldPass\nwait 2\npress BottomBuy\nwait 3\nsettle\n",
+        "fill Dreamflower_1 9\nmerge-all Dreamflower_1 3\nfill Dragon_Cosmos_3_Root 4\nwait 10\n"]]
+CAMPS = {"new": "wait 2\n", "rich": RICH, "live": LIVE}
+
+
+def iso(moment):
+    return moment.astimezone(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%S.%fZ")
+
+
+def parse_clock(text):
+    text = text.strip()
+    # Seven digits of a second, and an offset.
+    match = re.match(r"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)(?:\.(\d+))?(Z|[+-]\d\d:\d\d)?$", text)
+    moment = datetime.datetime.fromisoformat(match.group(1)).replace(tzinfo=datetime.timezone.utc)
+    return moment + datetime.timedelta(microseconds=int((match.group(2) or "0").ljust(7, "0")[:6]))
+
+
+# What is left out of the comparison, each with its reason: a path of keys from the top of what is held (a file of the
+# save set, or a party's table), each a pattern of the key. Everything else of every file and every table that names
+# the player is compared. An area's file is "Level_..." and not its statistics.
+AREA = r"Level_(?!.*_stats$).*"
+EXCLUDED = [
+    # Where the area's view stands: the screen's, not the player's.
+    ("files", AREA, "3"),
+    # How long the area has been played: the clock's, which runs on by itself.
+    ("files", AREA, "5", "0"),
+    # When the saving pot was last written: a save's time.
+    ("files", "_campKeys", "Pot_saveTime"),
+    # The camp's best creatures, which follow from the creatures, with ties in the order that the camp loads them.
+    ("files", "_homeStats", "5"),
+    ("files", "_homeStats", "6"),
+    ("files", "_homeStats", "7"),
+    # Whether the player was in an area other than the camp, and which: a start opens the camp after some of them
+    # (the events' levels), whose files stay as they were.
+    ("files", "_playerData", "16"),
+    ("files", "_playerData", "17"),
+    # The count from which the objects' ids are dealt, which each start deals afresh.
+    ("files", "_playerData", "3"),
+    # Whether the info bar shows and the HUD's lock holds the view: the screen's.
+    ("files", "_playerData", "0"),
+    ("files", "_playerData", "1"),
+    # How many times the player entered the camp, for the daily quest's first showing and in all: a start enters it.
+    ("files", "_playerData", "20", "0"),
+    ("files", "_playerData", "32"),
+    # When the first week's tasks were last written: a save's time.
+    ("files", "_campKeys", "SeventDayTaskSave_SaveTime"),
+    # When the mail box was last looked at: the screen's.
+    ("parties", "backend.db/documents", ".*", "lastReadTime"),
+]
+CLOUD_COPIES = {"player_backup", "level_home", "level_stats_list", "user_property", "otherdata", "increament_data",
+                "play_baseinfo", "owner_monster", "activities", "tower_level", "freshman", "infinity_energy",
+                "limit_card", "returned_event", "SavePotData", "collectcard_data", "NewComerGift_bounhtCount",
+                "freshmanEvent1_Time"}
+# In the record of an object (of an area, or a creature): its id, which each start deals afresh; the time left on its
+# recharge and on its withering, which run down with the clock by themselves; its height, which a drop on its jump or a
+# flying creature changes as it goes.
+OBJECT_ID, RECHARGE, WITHERING, MONSTER = "0", "6", "9", "15"
+
+
+def is_objects(tree):
+    """A map of objects by their ids, as an area's and the creatures' records hold them."""
+    return isinstance(tree, dict) and tree and all(
+        isinstance(item, dict) and item.get(OBJECT_ID) == key and isinstance(item.get("1"), str)
+        for key, item in tree.items())
+
+
+def is_object(tree):
+    return isinstance(tree, dict) and isinstance(tree.get("1"), str) and isinstance(tree.get("2"), dict) and \
+        "x" in tree["2"]
+
+
+def object_held(item):
+    """An object's record as the comparison takes it, with what it holds (a creature's load, an orb's contents). Where
+    it stands is left out: the Tumlins walk and carry by themselves, and a start puts on a free cell an object that
+    was on its way to one, or whose cell it finds taken. A loot orb that holds one object, as an object in flight is
+    saved, is that object."""
+    contents = item.get("11", {}).get("1") if isinstance(item.get("11"), dict) else None
+    if str(item.get("1", "")).startswith("Loot_Orb") and isinstance(contents, dict) and len(contents) == 1:
+        only = next(iter(contents.values()))
+        if is_object(only):
+            return object_held(only)
+    item = {key: value for key, value in item.items() if key not in (OBJECT_ID, RECHARGE, WITHERING, "2")}
+
+    def inside(tree):
+        if is_object(tree):
+            return object_held(tree)
+        if isinstance(tree, dict):
+            return {key: inside(value) for key, value in tree.items()}
+        if isinstance(tree, list):
+            return [inside(value) for value in tree]
+        return tree
+
+    return inside(item)
+
+
+def canonical_object(item):
+    return json.dumps(object_held(item), sort_keys=True)
+
+
+def decoded(value):
+    """A value with the texts that hold JSON read as JSON, so that a difference names the key within them."""
+    if isinstance(value, str) and value[:1] in "{[":
+        try:
+            return decoded(json.loads(value))
+        except ValueError:
+            return value
+    if isinstance(value, dict):
+        return {key: decoded(item) for key, item in value.items()}
+    if isinstance(value, list):
+        return [decoded(item) for item in value]
+    return value
+
+
+def holdings(held):
+    """What the player holds, as the comparison takes it."""
+    # A file that holds nothing is as none.
+    whole = {"files": {name: body for name, body in {**held["stored"], **held["files"]}.items()
+                       if body not in ({}, [], None, "")}}
+    # The store's orders, and every row of the server's that names the player.
+    whole["parties"] = {table: rows for table, rows in held["parties"].items()
+                        if not table.startswith("device.db/") or table == "device.db/orders"}
+    granted = json.dumps([held["files"], held["stored"]])
+
+    def settled(token):
+        return token and f"order_{token}" in granted
+
+    # An order whose grant the saves hold is settled: the store's consumption follows once that save is on disk, and
+    # either way the player holds its goods once.
+    # An order that the saves do not hold as granted is one that the game is yet to deliver, at this start or later:
+    # the check follows it by its id (`Chain.follow_orders`) rather than compare it here.
+    whole["parties"].pop("device.db/orders", None)
+    # The cloud's documents by their collection and id, less the copies of the saves that the cloud keeps (its backup
+    # of the game and the copies of the set's values, which follow the disk and which a restore reads, not a start);
+    # the rows of every other table as a set.
+    documents = whole["parties"].pop("backend.db/documents", [])
+    whole["parties"]["backend.db/documents"] = {f"{row[0]}/{row[1]}": row[2] for row in documents
+                                                if row[0].split("/")[0] not in CLOUD_COPIES}
+    for name, body in whole["parties"]["backend.db/documents"].items():
+        if name.startswith("billings/"):
+            bills = decoded(body)
+            # When the store consumed the order: that it did so only for an order whose goods the saves hold is
+            # checked apart (held_twice).
+            for token, bill in bills.items():
+                if isinstance(bill, dict):
+                    bill.pop("consumeDate", None)
+            whole["parties"]["backend.db/documents"][name] = bills
+    for table, rows in whole["parties"].items():
+        if isinstance(rows, list):
+            whole["parties"][table] = {json.dumps(row): True for row in rows}
+    return canonical(decoded(whole), ())
+
+
+def canonical(tree, path):
+    if is_objects(tree):
+        return {"objects": sorted(canonical_object(item) for item in tree.values())}
+    if isinstance(tree, dict):
+        kept = {}
+        for key, value in tree.items():
+            where = path + (key,)
+            if not any(len(rule) == len(where) and all(re.fullmatch(part, str(step)) for part, step in zip(rule, where))
+                       for rule in EXCLUDED):
+                kept[key] = canonical(value, where)
+        return kept
+    if isinstance(tree, list):
+        # A list of records with ids, by their ids, so that one more names itself.
+        ids = [item.get("id") for item in tree if isinstance(item, dict)]
+        if tree and len(ids) == len(tree) and None not in ids and len(set(map(str, ids))) == len(ids):
+            return canonical({str(item["id"]): item for item in tree}, path)
+        return [canonical(item, path) for item in tree]
+    return tree
+
+
+def differences(one, other, path=""):
+    """The places where two holdings differ, each as (path, value in the one, value in the other)."""
+    if isinstance(one, dict) and isinstance(other, dict) and set(one) == {"objects"} == set(other):
+        gone = collections.Counter(one["objects"]) - collections.Counter(other["objects"])
+        came = collections.Counter(other["objects"]) - collections.Counter(one["objects"])
+        return [(f"{path}/objects", item, None) for item in gone.elements()] + [
+            (f"{path}/objects", None, item) for item in came.elements()]
+    if isinstance(one, dict) and isinstance(other, dict):
+        return [found for key in sorted(set(one) | set(other), key=str)
+                for found in differences(one.get(key), other.get(key), f"{path}/{key}")]
+    if isinstance(one, list) and isinstance(other, list) and len(one) == len(other):
+        return [found for index, (a, b) in enumerate(zip(one, other))
+                for found in differences(a, b, f"{path}/{index}")]
+    return [] if one == other else [(path, one, other)]
+
+
+def paired(found):
+    """The objects that left and came in one place, paired where one is the other with a single part changed: each
+    pair is one difference, named by the place and that part."""
+    def arrival(difference):
+        return difference[1] is None and difference[0].endswith("/objects") and isinstance(difference[2], str)
+
+    came = [difference for difference in found if arrival(difference)]
+    out = []
+    for difference in found:
+        path, before, after = difference
+        if arrival(difference):
+            continue
+        if not path.endswith("/objects") or after is not None or not isinstance(before, str):
+            out.append(difference)
+            continue
+        one = json.loads(before)
+
+        def name(record):
+            return record.get(MONSTER, {}).get("4") if isinstance(record.get(MONSTER), dict) else None
+
+        for other in sorted(came, key=lambda other: name(json.loads(other[2])) != name(one)):
+            if other[0] != path:
+                continue
+            two = json.loads(other[2])
+            parts = [part for part in set(one) | set(two) if one.get(part) != two.get(part)]
+            if len(parts) == 1:
+                came.remove(other)
+                out.append((f"{path}/{one.get('1')}/{parts[0]}", one.get(parts[0]), two.get(parts[0])))
+                break
+        else:
+            out.append(difference)
+    return out + came
+
+
+def shown(value):
+    return (value if isinstance(value, str) else json.dumps(value))[:300]
+
+
+# What a start does at once that play does at its next step, each a test of a difference (its path, the value in play,
+# the value at the start): a start that differs from a moment of play only by these equals it.
+def star_tally(path, before, after):
+    """A start tallies the stars of the camp's goals afresh, play only at some steps (a panel closed): the goals met,
+    the star that each drops, the rewards owed and the stars earned, never fewer."""
+    return (re.fullmatch(r"/files/Level_[^/]+/4/[^/]+(/.*)?", path)
+            or path in ("/files/_campKeys/Goal_RewardsOwed",)
+            or (path == "/files/_homeStats/8" and isinstance(before, int) and isinstance(after, int) and after > before)
+            or (re.fullmatch(r"/files/Level_[^/]+/2/objects", path) and before is None
+                and '"1": "Fallen_Star_' in after))
+
+
+AT_ONCE = [star_tally]
+
+
+def unexplained(found):
+    return [difference for difference in found if not any(test(*difference) for test in AT_ONCE)]
+
+
+# Faults of the game that the oracle knows and names, each a test of one difference (its path, the value in play, the
+# value at the start): a refusal whose differences all pass the tests of known faults is counted as refused and named
+# by them, not listed difference by difference.
+def more_by(most):
+    return lambda before, after: isinstance(before, int) and isinstance(after, int) and 0 < after - before <= most
+
+
+KNOWN = {
+    "a start heals the land whose healing was under way at the save, and the objects on it":
+        lambda path, before, after: (
+            (path == "/files/_homeStats/1" and more_by(10)(after, before))
+            or (path == "/files/_homeStats/2" and more_by(10)(before, after))
+            or re.fullmatch(r"/files/Level_Home/1/0/\d+_\d+/.*", path)
+            or (re.fullmatch(r"/files/Level_Home/2/objects/[^/]+/20", path) and before is True and after is False)),
+    "a start counts one or two more for a task of the task pass (making objects, dropping a Tumlin) than the save it "
+    "read had counted":
+        lambda path, before, after: re.fullmatch(r"/files/_campKeys/A_TaskPass_TaskDatas/[^/]+/progress", path) and
+        more_by(2)(before, after),
+    "what a Tumlin carries at a kill is not what it carries at the start":
+        lambda path, before, after: re.fullmatch(r"/files/_ownedMonsters/0/objects/[^/]+/15", path),
+}
+
+
+def known_fault(found):
+    names = set()
+    for difference in found:
+        name = next((name for name, test in KNOWN.items() if test(*difference)), None)
+        if name is None:
+            return None
+        names.add(name)
+    return "; ".join(sorted(names))
+
+
+def value_at(tree, path):
+    for key in path.split("/")[1:]:
+        tree = tree.get(key) if isinstance(tree, dict) else None
+    return tree
+
+
+def granted_orders(held):
+    return set(re.findall(r"order_([0-9a-fA-F-]{36})", json.dumps([held["files"], held["stored"]])))
+
+
+def open_orders(held):
+    return {row[2] for row in held["parties"].get("device.db/orders", []) if row[2]}
+
+
+def held_twice(held):
+    """What the start holds twice or pays for without holding: an order of the store still open whose goods the
+    saves hold as granted, or one that the store consumed and the saves do not hold."""
+    found = []
+    granted = granted_orders(held)
+    for token in open_orders(held) & granted:
+        found.append(f"the order {token} is open in the store and granted in the saves")
+    for collection_id, body in [(f"{row[0]}/{row[1]}", row[2]) for row in
+                                held["parties"].get("backend.db/documents", []) if row[0] == "billings"]:
+        for token, bill in decoded(body).items():
+            if isinstance(bill, dict) and bill.get("consumeDate") and token not in granted:
+                found.append(f"the order {token} is consumed ({collection_id}) and its goods are not in the saves")
+    return found
+
+
+class Chain:
+    """One data folder played on from kill to kill."""
+
+    def __init__(self, kind, date, seed, folder):
+        self.kind, self.date, self.seed, self.folder = kind, date, seed, folder
+        self.chance = random.Random(seed)
+        self.records = os.path.join(folder, "held")
+        self.kills, self.refused, self.failed, self.pressed = 0, [], [], set()
+        self.known = collections.Counter()
+        self.delivered, self.owed = 0, {}
+        self.logged = 0
+
+    def make(self):
+        command = [drive, "--data-dir", self.folder, "--now", iso(self.date), "--seed", str(self.seed)]
+        steps = CAMPS[self.kind]
+        if isinstance(steps, str):
+            subprocess.run(command, input=steps, text=True, check=True, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.PIPE)
+        else:
+            for run_steps in steps:
+                self.make_in_steps(run_steps, first=run_steps is steps[0])
+        self.now = parse_clock(open(os.path.join(self.folder, "driver-clock")).read())
+        self.logged = os.path.getsize(os.path.join(self.folder, "game.log"))
+
+    def make_in_steps(self, steps, first):
+        command = [drive, "--data-dir", self.folder, "--seed", str(self.seed)] + (
+            ["--now", iso(self.date)] if first else [])
+        game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                text=True)
+
+        def run(lines):
+            game.stdin.write(lines + "state\n")
+            game.stdin.flush()
+            line = game.stdout.readline()
+            if not line.endswith("\n"):
+                game.wait()
+                raise subprocess.CalledProcessError(1, command, stderr=game.stderr.read())
+            return json.loads(line)
+
+        for step in ["wait 2\n"] + steps:
+            state = run(step)
+            # Until no popup comes in two seconds of rest.
+            for _ in range(30):
+                move = popup_move(state)
+                if move is None:
+                    state = run("wait 2\n")
+                    move = popup_move(state)
+                    if move is None:
+                        break
+                state = run(move)
+        game.stdin.close()
+        errors = game.stderr.read()
+        if game.wait() != 0:
+            raise subprocess.CalledProcessError(1, command, stderr=errors)
+
+    def start(self):
+        shutil.rmtree(self.records, ignore_errors=True)
+        game = subprocess.Popen([drive, "--data-dir", self.folder, "--now", iso(self.now), "--seed",
+                                 str(self.chance.randrange(1 << 30))], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        game.stdin.write(f"held\nrecord-held {self.records}\nmonkey 100000\n")
+        game.stdin.flush()
+        return game
+
+    def play_to_a_kill(self, game):
+        """Kills the game at a random moment of its play; the holdings recorded, and the moment of the kill."""
+        first = game.stdout.readline()
+        if not first.endswith("\n"):
+            game.wait()
+            raise RuntimeError(f"the start failed: {game.stderr.read()[-2000:]}")
+        started = json.loads(first)
+        clock_file = os.path.join(self.records, "clock")
+        target = None
+        while True:
+            time.sleep(0.002)
+            if game.poll() is not None:
+                raise RuntimeError(f"the game ended in play: {game.stderr.read()[-2000:]}")
+            try:
+                clock = parse_clock(open(clock_file).read())
+            except (OSError, AttributeError):
+                continue
+            if target is None:
+                target = clock + datetime.timedelta(seconds=self.chance.uniform(0.2, options.play))
+            if clock >= target:
+                break
+        game.kill()
+        game.wait()
+        game.stderr.close()
+        game.stdout.close()
+        killed = parse_clock(open(clock_file).read())
+        # What the game logged as an error in this run: the driver that would list it was killed.
+        log = os.path.join(self.folder, "game.log")
+        with open(log, errors="replace") as lines:
+            lines.seek(self.logged)
+            errors = [line.strip() for line in lines if " error " in line]
+            self.logged = lines.tell()
+        if errors:
+            raise RuntimeError("the game logged errors: " + " | ".join(errors[:5]))
+        if options.keep:
+            shutil.rmtree(self.folder + ".at-kill", ignore_errors=True)
+            shutil.copytree(self.folder, self.folder + ".at-kill", ignore=shutil.ignore_patterns("held"))
+        recorded = []
+        for file in sorted(glob.glob(os.path.join(self.records, "held-*.json"))):
+            text = open(file).read()
+            if text.endswith("\n"):
+                recorded.append(json.loads(text))
+        return started, recorded, killed
+
+    def check(self, started, recorded, killed):
+        window = [held for held in recorded
+                  if (killed - parse_clock(held["clock"])).total_seconds() <= WINDOW]
+        faults = held_twice(started) + self.follow_orders(started, recorded)
+        if os.environ.get("KILL_MONKEY_SHOW"):
+            for held in window + [started]:
+                print(held["clock"], held["stamp"], *(shown(value_at(holdings(held), path))
+                      for path in os.environ["KILL_MONKEY_SHOW"].split()), file=sys.stderr)
+        have = holdings(started)
+        # An order bought before the kill and delivered by the start: its goods are in the start and in no moment of
+        # play. That it is granted once and consumed is checked (held_twice, follow_orders); its goods are not.
+        if window and granted_orders(started) - set().union(*map(granted_orders, window)):
+            self.delivered += 1
+            return faults
+        best = None
+        for held in reversed(window):
+            found = unexplained(paired(differences(holdings(held), have)))
+            if not found:
+                best = None
+                break
+            if best is None or len(found) < len(best[1]):
+                best = (held, found)
+        else:
+            if not window:
+                faults.append("nothing was recorded in the 10 s before the kill")
+        if best:
+            held, found = best
+            if known_fault(found):
+                self.known[known_fault(found)] += 1
+                return faults + [f"known: {known_fault(found)}"]
+            lines = [f"the start equals no moment of the {len(window)} recorded in the 10 s before the kill; the "
+                     f"nearest, at {held['clock']}, differs in {len(found)}:"]
+            for path, before, after in found[:12]:
+                lines.append(f"  {path}: {shown(before)} -> {shown(after)}")
+            faults.append("\n".join(lines))
+        return faults
+
+    def follow_orders(self, started, recorded):
+        """An order that a start finds open and not granted is delivered within 30 s of play, once by its id."""
+        faults = []
+        now = parse_clock(started["clock"])
+        granted = granted_orders(started).union(*map(granted_orders, recorded))
+        for token in list(self.owed):
+            if token in granted:
+                del self.owed[token]
+            elif (now - self.owed[token]).total_seconds() > 30:
+                faults.append(f"the order {token}, open in the store since {iso(self.owed.pop(token))}, is not "
+                              f"delivered")
+        for token in open_orders(started) - granted_orders(started):
+            self.owed.setdefault(token, now)
+        return faults
+
+    def run(self, kills):
+        self.make()
+        game = self.start()
+        previous = None
+        for kill in range(kills + 1):
+            try:
+                started, recorded, killed = self.play_to_a_kill(game)
+            except RuntimeError as error:
+                self.failed.append(f"{self.kind} {iso(self.date)} kill {kill}: {error}")
+                return self
+            if previous is not None:
+                faults = self.check(started, *previous)
+                self.kills += 1
+                if faults:
+                    self.refused.append((kill, faults))
+                    if options.keep:
+                        kept = os.path.join(options.keep, f"{self.kind}-{iso(self.date)[:13]}-{kill}")
+                        os.makedirs(kept, exist_ok=True)
+                        for index, held in enumerate(previous[0]):
+                            with open(os.path.join(kept, f"held-{index:03}.json"), "w") as out:
+                                json.dump(held, out)
+                        with open(os.path.join(kept, "start.json"), "w") as out:
+                            json.dump(started, out)
+                        with open(os.path.join(kept, "killed"), "w") as out:
+                            out.write(iso(previous[1]) + "\n")
+                        if os.path.isdir(self.folder + ".at-kill.previous"):
+                            shutil.copytree(self.folder + ".at-kill.previous", os.path.join(kept, "data"))
+            for held in recorded:
+                self.pressed.update(held.get("pressed", []))
+            previous = (recorded, killed)
+            if options.keep:
+                shutil.rmtree(self.folder + ".at-kill.previous", ignore_errors=True)
+                os.rename(self.folder + ".at-kill", self.folder + ".at-kill.previous")
+            self.now = killed
+            if kill == kills:
+                break
+            game = self.start()
+        return self
+
+
+chance = random.Random(options.seed)
+kinds = options.kinds.split(",")
+moments = dates(options.dates, chance)
+chains = [(kind, moment) for moment in moments for kind in kinds]
+shares = [options.kills // len(chains) + (index < options.kills % len(chains)) for index in range(len(chains))]
+began = time.monotonic()
+with tempfile.TemporaryDirectory(prefix="kill-monkey.") as work:
+    def play(index):
+        (kind, moment), kills = chains[index], shares[index]
+        folder = os.path.join(work, f"{index}")
+        os.makedirs(folder)
+        chain = Chain(kind, moment, options.seed * 1000 + index, folder)
+        try:
+            chain.run(kills)
+        except subprocess.CalledProcessError as error:
+            chain.failed.append(f"{kind} {iso(moment)}: making the camp failed: {error.stderr[-1500:]}")
+        for leftover in (folder, folder + ".at-kill", folder + ".at-kill.previous"):
+            shutil.rmtree(leftover, ignore_errors=True)
+        return chain
+
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        done = list(pool.map(play, [index for index in range(len(chains)) if shares[index] > 0]))
+
+kills = sum(chain.kills for chain in done)
+refused = sum(len(chain.refused) for chain in done)
+pressed = set().union(*(chain.pressed for chain in done)) if done else set()
+panels = {path.split("/")[0] for path in pressed}
+known = sum((chain.known for chain in done), collections.Counter())
+print(f"{'kills':>6}  {'dates':>5}  {'camp kinds':>10}  {'panels pressed':>14}  {'widgets pressed':>15}  {'refused':>7}  "
+      f"{'known faults':>12}  {'failed':>6}  minutes")
+print(f"{kills:>6}  {len(set(moments)):>5}  {len(kinds):>10}  {len(panels):>14}  {len(pressed):>15}  {refused:>7}  "
+      f"{sum(known.values()):>12}  {sum(len(chain.failed) for chain in done):>6}  {(time.monotonic() - began) / 60:.1f}")
+print(f"{sum(chain.delivered for chain in done)} starts delivered an order bought before their kill")
+for name, count in known.items():
+    print(f"refused {count} times: {name}")
+for chain in done:
+    for kill, faults in chain.refused:
+        for fault in faults:
+            if not fault.startswith("known: "):
+                print(f"refused: {chain.kind} camp from {iso(chain.date)}, kill {kill}: {fault}")
+    for failure in chain.failed:
+        print(f"failed: {failure}")
+if os.environ.get("KILL_MONKEY_PRESSED"):
+    print("\n".join(sorted(pressed)))
+sys.exit(1 if refused > sum(known.values()) or any(chain.failed for chain in done) else 0)
+PYTHON
