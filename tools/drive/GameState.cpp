@@ -369,6 +369,10 @@ Json DescribeGame(const Session& session) {
     state.Set("level_pass", DescribeProgressPass(*LevelPassManager::Instance()));
     state.Set("power_pass", DescribeProgressPass(*TumlinPowerPassManager::Instance()));
     state.Set("task_pass", DescribeTaskPass());
+    state.Set("battle_pass", DescribeBattlePass());
+    state.Set("daily_chest", DescribeDailyChest());
+    state.Set("versus", DescribeVersusEvents());
+    state.Set("victory_chests", DescribeVictoryChests());
     state.Set("ship_pass",
               Json::Object({{"open", ship->isInfoed && ship->isInfoSuccess},
                             {"rows", ship->battlePassData.unLockCount},

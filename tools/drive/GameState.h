@@ -19,6 +19,15 @@ Json DescribeGifts();
 Json DescribeCollections();
 // The club event's state, its level's wish, glow, shop widget and vault card, and the rewards that wait to go home.
 Json DescribeLeagueEvent();
+// The battle pass: its level, the points toward the next, the rows of each track taken, and its passes bought.
+Json DescribeBattlePass();
+// The daily chest's plinth: whether its chest waits, how long until it does, which chest of the cycle comes next and
+// how many were taken.
+Json DescribeDailyChest();
+// The two versus events, the race and the level race: their state, the match under way and both sides' counts.
+Json DescribeVersusEvents();
+// The chest room's slots: the chest, whether it is locked, unlocking or ready, and the seconds left.
+Json DescribeVictoryChests();
 // The texts that float over the board or the panels now, such as a merge's points.
 Json DescribeFloatingTexts();
 // The mini-game's part of the state: its energy, and the board that is shown, if any.

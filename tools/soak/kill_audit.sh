@@ -295,6 +295,11 @@ def holdings(state):
     # The ship pass's end-of-cycle screen, which a start draws afresh from the cycle that ended, as after a quit.
     for key in ("end_screen", "ended_rows", "end_index"):
         held.get("ship_pass", {}).pop(key, None)
+    # The task pass's tasks' progress and whether one waits to be claimed, which a start raises as its tally of the
+    # camp's star goals drops their stars, objects made; the kill monkey compares them with its own account of the
+    # tally.
+    held.get("task_pass", {}).pop("tasks", None)
+    held.get("task_pass", {}).pop("tasks_to_claim", None)
     # Whether the treasure hunt's window is open is the calendar's: a start on its result day closes it.
     held.get("score_event", {}).pop("open", None)
     # The saving pot's fill is kept as a float of the preferences, which may round its last digit.

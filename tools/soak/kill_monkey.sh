@@ -305,7 +305,12 @@ AT_ONCE = [star_tally]
 
 
 def unexplained(found):
-    return [difference for difference in found if not any(test(*difference) for test in AT_ONCE)]
+    # Each star that the tally drops is an object made, which the task pass counts.
+    stars = sum(1 for path, before, after in found if star_tally(path, before, after) and before is None and
+                isinstance(after, str) and '"1": "Fallen_Star_' in after)
+    return [difference for difference in found if not any(test(*difference) for test in AT_ONCE) and not (
+        difference[0] == "/files/_campKeys/A_TaskPass_TaskDatas/create/progress" and
+        more_by(stars)(difference[1], difference[2]))]
 
 
 # Faults of the game that the oracle knows and names, each a test of one difference (its path, the value in play, the
@@ -362,6 +367,19 @@ def held_twice(held):
     granted = granted_orders(held)
     for token in open_orders(held) & granted:
         found.append(f"the order {token} is open in the store and granted in the saves")
+    # A list of what waits for the camp, while the camp is played: a start drops it into the camp as it builds it.
+    files = {**held["stored"], **held["files"]}
+    if "Level_Home" in held["files"]:
+        for name in ("_BringHome", "_HomeRewardList"):
+            if decoded(files.get(name)) not in (None, {}, [], ""):
+                found.append(f"{name} waits for the camp while the camp is played: {shown(decoded(files[name]))}")
+    # The balance mirror that names the set's last save holds that save's balances, which the start took.
+    mirror, player = held.get("mirror", {}), held["files"].get("_playerData", {})
+    if player and mirror.get("play_base_set") == str(held["stamp"]):
+        for key, index in (("play_base_emblems", "8"), ("play_base_stone", "9"), ("play_base_premium", "10"),
+                           ("play_base_energy", "11")):
+            if key in mirror and str(max(int(player.get(index, 0)), 0)) != mirror[key]:
+                found.append(f"the balance mirror's {key} is {mirror[key]}, the player record's {player.get(index)}")
     for collection_id, body in [(f"{row[0]}/{row[1]}", row[2]) for row in
                                 held["parties"].get("backend.db/documents", []) if row[0] == "billings"]:
         for token, bill in decoded(body).items():
