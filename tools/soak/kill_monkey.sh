@@ -301,7 +301,21 @@ def star_tally(path, before, after):
                 and '"1": "Fallen_Star_' in after))
 
 
-AT_ONCE = [star_tally]
+def land_counted(path, before, after):
+    """A heal of land marks the objects on it living, and counts the camp's land, a frame after the board's cells: a
+    save in between holds the board healed and the objects and counts behind it, and a start counts them afresh from
+    the board."""
+    return ((path == "/files/_homeStats/1" and more_by(10)(after, before))
+            or (path == "/files/_homeStats/2" and more_by(10)(before, after))
+            or (re.fullmatch(r"/files/Level_[^/]+/2/objects/[^/]+/20", path) and before is True and after is False))
+
+
+def profile_made(path, before, after):
+    """A start makes the player's profile record as the friend service shows it when the saves have none."""
+    return path == "/files/UserModalPlayer" and before is None
+
+
+AT_ONCE = [star_tally, land_counted, profile_made]
 
 
 def unexplained(found):
@@ -321,12 +335,6 @@ def more_by(most):
 
 
 KNOWN = {
-    "a start heals the land whose healing was under way at the save, and the objects on it":
-        lambda path, before, after: (
-            (path == "/files/_homeStats/1" and more_by(10)(after, before))
-            or (path == "/files/_homeStats/2" and more_by(10)(before, after))
-            or re.fullmatch(r"/files/Level_Home/1/0/\d+_\d+/.*", path)
-            or (re.fullmatch(r"/files/Level_Home/2/objects/[^/]+/20", path) and before is True and after is False)),
     "a start counts one or two more for a task of the task pass (making objects, dropping a Tumlin) than the save it "
     "read had counted":
         lambda path, before, after: re.fullmatch(r"/files/_campKeys/A_TaskPass_TaskDatas/[^/]+/progress", path) and
@@ -510,19 +518,22 @@ class Chain:
         if window and granted_orders(started) - set().union(*map(granted_orders, window)):
             self.delivered += 1
             return faults
+        # The moment that the start equals, else the nearest one whose differences are all a known fault's, else the
+        # nearest.
         best = None
         for held in reversed(window):
             found = unexplained(paired(differences(holdings(held), have)))
             if not found:
                 best = None
                 break
-            if best is None or len(found) < len(best[1]):
-                best = (held, found)
+            rank = (known_fault(found) is None, len(found))
+            if best is None or rank < best[2]:
+                best = (held, found, rank)
         else:
             if not window:
                 faults.append("nothing was recorded in the 10 s before the kill")
         if best:
-            held, found = best
+            held, found, _ = best
             if known_fault(found):
                 self.known[known_fault(found)] += 1
                 return faults + [f"known: {known_fault(found)}"]
