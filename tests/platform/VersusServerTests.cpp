@@ -216,6 +216,25 @@ TEST_F(VersusServer, ASkipEndsTheMatchWithoutAResult) {
     EXPECT_EQ(player.Pk("skip_match")["result"].AsString(), "fail");
 }
 
+// A skip whose answer was lost is sent again with its id: the server answers it as it did and skips nothing more,
+// while an ask of another id, or of another player, is one of its own.
+TEST_F(VersusServer, AnAskSentAgainWithItsIdIsAnsweredAsItWasAndActsOnce) {
+    BackendGame player("a");
+    BackendGame other("b");
+    Paired(player);
+    other.Pk("init");
+    const Json ask = Json::Object({{"ask_id", "pk-skip_match#1"}});
+    const Json skipped = player.Pk("skip_match", ask);
+    EXPECT_EQ(skipped["result"].AsString(), "ok");
+    EXPECT_EQ(skipped["ask_id"].AsString(), "pk-skip_match#1");
+    EXPECT_EQ(player.Pk("skip_match", ask), skipped);
+    EXPECT_EQ(player.Pk("match_info")["data"]["skip_times"].AsInt(), 1);
+    const Json another = player.Pk("skip_match", Json::Object({{"ask_id", "pk-skip_match#2"}}));
+    EXPECT_EQ(another["message"].AsString(), "not in a match");
+    EXPECT_EQ(another["ask_id"].AsString(), "pk-skip_match#2");
+    EXPECT_EQ(other.Pk("skip_match", ask)["message"].AsString(), "not in a match");
+}
+
 TEST_F(VersusServer, WinsRaiseTheTierAndRewardsAreClaimedOnce) {
     BackendGame player("a");
     Json data;

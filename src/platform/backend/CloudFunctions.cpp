@@ -19,6 +19,10 @@ namespace Platform {
 namespace {
 
 constexpr const char* kRequestId = "func_unique_id";
+// The id of an ask that charges, grants, skips or claims, which the game may send again after its answer was lost.
+constexpr const char* kAskId = "ask_id";
+// With the id: asks for the answer of that ask, never to act on it.
+constexpr const char* kSettle = "ask_settle";
 
 Json Refusal(const std::string& code, const std::string& message = {}) {
     return Json::Object({{"result", "error"}, {"code", code}, {"message", message.empty() ? code : message}});
@@ -72,6 +76,10 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
         m_families.Set(prefix, make(server));
 
     server.backend.Run("CREATE TABLE IF NOT EXISTS claims (code TEXT, player TEXT, PRIMARY KEY (code, player))");
+    // The answer of each ask by its id, so that an ask sent again is answered as it was, and acts once.
+    server.backend.Run(
+        "CREATE TABLE IF NOT EXISTS answered_asks (player TEXT NOT NULL, function TEXT NOT NULL, ask TEXT "
+        "NOT NULL, reply TEXT NOT NULL, PRIMARY KEY (player, function, ask))");
 
     methods.Add("cloudfunction", [this, &network](const Arguments& args) {
         const std::string name = args.String(0);
@@ -127,10 +135,30 @@ Json CloudFunctions::Run(const std::string& name, const Json& parameters) {
         if (!name.starts_with(prefix))
             continue;
         Json reply;
-        m_server.backend.Transaction([&] { reply = family->Run(name, parameters); });
+        m_server.backend.Transaction([&] { reply = AnswerOnce(*family, name, parameters); });
         return reply;
     }
     throw Error("NOT_FOUND");
+}
+
+// An ask of a signed-in player is answered once: sent again with its id, it gets the first answer back and changes
+// nothing more. The answer carries the id, which tells the game that the server heard the ask. An ask to settle
+// (`ask_settle`) gets the answer of the ask of that id, and for one never heard a refusal, which the ask then keeps:
+// arriving later, it does nothing. A caller who is not signed in is refused without the id, as the ask was not heard.
+Json CloudFunctions::AnswerOnce(CloudFunctionFamily& family, const std::string& name, const Json& parameters) {
+    const bool asked = parameters.IsObject() && parameters[kAskId].IsString() && m_server.accounts.IsSignedIn();
+    if (!asked)
+        return family.Run(name, parameters);
+    const std::string ask = parameters[kAskId].AsString();
+    const std::vector<Json> key = {m_server.accounts.PlayerId(), name, ask};
+    if (const std::optional<std::string> answered =
+            m_server.backend.Find("SELECT reply FROM answered_asks WHERE player = ? AND function = ? AND ask = ?", key))
+        return Json::Parse(*answered);
+    Json reply = parameters[kSettle].AsBool() ? Reply::Fail("not asked") : family.Run(name, parameters);
+    if (reply.IsObject())
+        reply.Set(kAskId, ask);
+    m_server.backend.Run("INSERT INTO answered_asks VALUES (?, ?, ?, ?)", {key[0], key[1], key[2], reply.Dump()});
+    return reply;
 }
 
 Json CloudFunctions::RankingList(RankingScope scope, std::string collection, const Json& parameters) {

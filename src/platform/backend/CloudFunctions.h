@@ -22,6 +22,8 @@ public:
 
 private:
     Json Run(const std::string& name, const Json& parameters);
+    // Runs a family's function, once for each ask that names its id (`ask_id`).
+    Json AnswerOnce(CloudFunctionFamily& family, const std::string& name, const Json& parameters);
     Json Date(const Json& parameters);
     // The friends, league and global lists of an event board, answered by the family that keeps the collection.
     Json RankingList(RankingScope scope, std::string collection, const Json& parameters);
