@@ -1,11 +1,15 @@
 #include "game/app/Game.h"
 #include "game/app/loader/FatalFailurePopup.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
@@ -37,7 +41,8 @@ Files::Path SaveStore() {
     return SqliteUtilities::GetPathToDatabaseFile("md_db");
 }
 
-// Passes every call of the game on to the desktop's native side, and keeps the name of each server function called.
+// Passes every call of the game on to the desktop's native side, and keeps the name of each server function called
+// and of each native method.
 class HeardFunctions : public NativeBridge {
 public:
     explicit HeardFunctions(Platform::DesktopSdk& sdk) : m_sdk(sdk) {}
@@ -45,11 +50,13 @@ public:
     Json Call(const std::string& method, const std::vector<Json>& arguments) override {
         if (method == "cloudfunction" && !arguments.empty())
             heard.push_back(arguments[0].ToString());
+        methods.push_back(method);
         return m_sdk.Call(method, arguments);
     }
     void Update() override { m_sdk.Update(); }
 
     std::vector<std::string> heard;
+    std::vector<std::string> methods;
 
 private:
     Platform::DesktopSdk& m_sdk;
@@ -202,6 +209,35 @@ TEST_P(RefusedAsk, GoesNowhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, RefusedAsk, testing::ValuesIn(kAsks));
+
+// An order delivered while the set cannot be saved (as while the saves are read again) is consumed at the store only
+// once a save that holds its goods is on disk: consumed before, a kill would leave the order paid for and its goods
+// unsaved, with nothing left to deliver them at the next start.
+TEST_F(DiskRefusesAsks, AnOrderIsConsumedOnlyOnceASaveThatHoldsItsGoodsIsOnDisk) {
+    const auto heard = std::make_shared<HeardFunctions>(session.Sdk());
+    NativeBridge::Install(heard);
+    const auto openOrders = [] {
+        return RunSql(Application::DataFolder() / "device.db", "SELECT count(*) FROM orders");
+    };
+    const int gems = Currencies::Premium();
+    Play("sdk payment buy");
+    struct SavesBarred {
+        SavesBarred() { SaveLoad::DISABLE_SAVE_FOR_SAVE_DELETION = true; }
+        ~SavesBarred() { SaveLoad::DISABLE_SAVE_FOR_SAVE_DELETION = false; }
+    };
+    {
+        const SavesBarred barred;
+        Billing::TryMakePurchase(
+            PremiumCurrencyPackDefinition::Create("gems_for_the_test", "11", std::vector<GiftReward>{}, 40, 1.99f));
+        Play("wait 3");
+        EXPECT_EQ(Currencies::Premium(), gems + 40);
+        EXPECT_THAT(heard->methods, testing::Not(testing::Contains("consumePurchase")));
+        EXPECT_EQ(openOrders(), "1");
+    }
+    Play("wait 2");
+    EXPECT_THAT(heard->methods, testing::Contains("consumePurchase"));
+    EXPECT_EQ(openOrders(), "0");
+}
 
 // A mail's claim is seen on the server: the document's record of claims stays empty.
 TEST_F(DiskRefusesAsks, AMailsClaimIsNotSentToItsDocument) {

@@ -4,7 +4,6 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/patterns/Listener.h"
 #include "game/persistence/service/SaveSet.h"
-#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/sdk/bridge/SdkEnums.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
@@ -151,23 +150,17 @@ void BillingSystemBase::ConsumeOrder(BillingInfo info) {
         if (!Deliver(product, token) || token.empty())
             return;
         info.purchaseDate = DateTimeOffset::UtcNow();
-        // The goods are written behind play: the ledger and the store hear of the order once they are on disk, so that
-        // a kill before that asks for the order again at the next start, which delivers it then.
+        // The goods are written behind play: the ledger and the store hear of the order once a save that holds them
+        // is on disk, so that a kill before that asks for the order again at the next start, which delivers it then.
         const auto record = [this, info] {
             TryOrderStep("[ConsumeOrder] SaveConsume error!", [&] { Record(info, ConsumeState::None); });
         };
-        AfterSaved(Bind(this, record));
+        SaveSet::AfterGrantSaved(GrantOfOrder(token), Bind(this, record));
     }
-    AfterSaved(Bind(this, [token] {
-        TryOrderStep("[ConsumeOrder] ConsumePurchase error!", [&] { ZentaSdk::Instance()->ConsumePurchase(token); });
-    }));
-}
-
-void BillingSystemBase::AfterSaved(Action<> step) {
-    if (ZoSyncManager::IsEnabled && ZoSyncManager::Instance())
-        ZoSyncManager::Instance()->AfterWritten(std::move(step));
-    else
-        step();
+    SaveSet::AfterGrantSaved(GrantOfOrder(token), Bind(this, [token] {
+                                 TryOrderStep("[ConsumeOrder] ConsumePurchase error!",
+                                              [&] { ZentaSdk::Instance()->ConsumePurchase(token); });
+                             }));
 }
 
 bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const std::string& token) {

@@ -52,8 +52,6 @@ private:
     void ConsumeOrder(BillingInfo info);
     bool Deliver(const Shared<BillingDataBase>& product, const std::string& token);
     void Record(const BillingInfo& info, ConsumeState state);
-    // Runs once every save made so far is on disk.
-    static void AfterSaved(Action<> step);
     bool MergeRecords(const std::string& json);
     std::string RecordsText() const;
     void OnConsumeSuccess(const std::string& purchaseToken);

@@ -3,6 +3,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/PlayState.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ struct SetState {
     int spending = 0;
     SaveFiles heldForGrant;
     std::vector<SaveSet::SaveBegun> afterNextSave;
+    // Grants whose mark no written save of the set holds yet.
+    std::set<std::string> unsavedGrants;
 };
 
 SetState& State() {
@@ -208,6 +211,9 @@ void SaveSet::Update() {
 void SaveSet::NoteSaved(const SaveFiles& written) {
     SetState& state = State();
     state.dueAt.reset();
+    // The marks are values of the set, which every save written after a change of them holds.
+    if (written.ContainsKey(CampKeys::FILE))
+        state.unsavedGrants.clear();
     const std::optional<Area> level = PlayedLevel();
     for (const std::string& fileId : state.withArea.Keys()) {
         const AreaRecord& pending = state.withArea.At(fileId);
@@ -260,8 +266,12 @@ bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>&
     }
     if (--state.granting > 0)
         return granted;
-    if (granted)
+    if (granted) {
         CampKeys::SetBool(kGrantPrefix + grantId, true);
+        // Without a game to save the set (a store alone) no save is to come.
+        if (s_setHooks.canSave)
+            state.unsavedGrants.insert(grantId);
+    }
     const SaveFiles held = std::exchange(state.heldForGrant, {});
     const bool toDisk = write == OnDisk;
     if (!held.empty()) {
@@ -320,6 +330,19 @@ void SaveSet::HoldForGrant(const SaveFiles& given) {
 
 Shared<IBinarySerialization> SaveSet::Held(const std::string& fileId) {
     return IsGranting() ? State().heldForGrant.Get(fileId) : Shared<IBinarySerialization>();
+}
+
+void SaveSet::AfterGrantSaved(const std::string& grantId, Action<> step) {
+    if (!State().unsavedGrants.contains(grantId)) {
+        // The save that holds it is written, or queued behind play: the step follows that batch to the disk.
+        if (ZoSyncManager::IsEnabled && ZoSyncManager::Instance())
+            ZoSyncManager::Instance()->AfterWritten(std::move(step));
+        else
+            step();
+        return;
+    }
+    AfterNextSave([step = std::move(step)] { return step; });
+    Request(0);
 }
 
 void SaveSet::AfterNextSave(SaveBegun begun) {

@@ -119,6 +119,10 @@ public:
     enum GrantWrite { OnDisk, Behind };
     static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply, GrantWrite write = OnDisk);
     static bool WasGranted(const std::string& grantId);
+    // Runs `step` once a save that holds the grant's mark is on disk: after the grant's own save, or, when that was
+    // not written (the set could not be saved then), after the next save of the set, which it asks for. What tells
+    // another party that the grant is saved (a store's order consumed) goes through here.
+    static void AfterGrantSaved(const std::string& grantId, Action<> step);
     // Runs the steps of one spend or claim (`Spend`) so that one save holds all of them: a write of the set that a
     // step asks for (`SaveNow`, a feature's own record) waits for the last step, and the set is then saved behind
     // play within the frame. Of what the held writes were given, a record of a file that the set builds afresh from
