@@ -3,6 +3,7 @@
 #include "game/app/SavedState.h"
 #include "game/app/loader/GameLoader.h"
 #include "game/app/loader/LoadScript.h"
+#include "game/backend/ServerAsks.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/data/UGameFileNames.h"
 #include "game/core/logging/LogUtils.h"
@@ -207,6 +208,7 @@ const std::vector<StartupStep>& StartupSteps() {
         {"", NONE, [] {
             NewbieStepPackManager::Instance()->Init();
             RewardCodeSystem::Instance()->AskAgainForUnanswered();
+            ServerAsks::AskAgain();
         }},
     };
     // clang-format on

@@ -147,6 +147,24 @@ const AskCase kAsks[] = {
     {"a versus tier's place", [] { Versus().activityDateTime.eventKey = "pk_20261228"; },
      [] { Versus().CloudFunction_ClaimMatchRankReward(1, 1, {"gems", 5}, 0, {}, {}); },
      [] { Versus().activityDateTime = {}; }, "pk-claim_rewards"},
+    {"a versus match skipped for gems",
+     [] {
+         Versus().activityDateTime.eventKey = "pk_20261228";
+         Versus().currentMatchID = "match_1";
+     },
+     [] { Versus().CloudFunction_SkipMatch(50, {}); },
+     [] {
+         Versus().activityDateTime = {};
+         Versus().currentMatchID.clear();
+     },
+     "pk-skip_match"},
+    {"a club made for emblems",
+     [] { Currencies::SetEmblems(1000); },
+     [] {
+         LeagueSystem::Instance()->CloudFunction_Create("Voles", "flag_1", LeagueType::Easy, "", "en", 0, true, {}, {});
+     },
+     {},
+     "club-create"},
     {"a score event's place",
      [] {
          ActivitySystem_FindTreasure::Instance()->currentEventNameID = "event_score";
@@ -197,12 +215,19 @@ TEST_P(RefusedAsk, GoesNowhere) {
         each.prepare();
     const auto heard = std::make_shared<HeardFunctions>(session.Sdk());
     NativeBridge::Install(heard);
+    const auto spendable = [this] {
+        const Json balances = DescribeGame(session)["balances"];
+        return std::pair(balances["gems"].AsInt(), balances["emblems"].AsInt());
+    };
+    const auto before = spendable();
     FillTheDisk();
     // A second try finds whatever the refused one left in memory, and must not send on it either.
     each.ask();
     each.ask();
     Play("wait 1");
     EXPECT_THAT(heard->heard, testing::Not(testing::Contains(std::string(each.function))));
+    // What an ask charges goes with it: a refused ask charges nothing.
+    EXPECT_EQ(spendable(), before);
     ExpectTheFailureTold();
     if (each.cleanUp)
         each.cleanUp();

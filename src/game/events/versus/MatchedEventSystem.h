@@ -64,7 +64,8 @@ struct VersusFamily {
     void (*sendStartMatch)();
     void (*sendMatchInfo)(bool useNetBar);
     void (*sendUpdate)(int taskIndex, int count);
-    void (*sendSkipMatch)();
+    // Asks for the skip once the save that holds the ask and its charge is on disk; false when the disk refused it.
+    bool (*sendSkipMatch)(int cost);
     void (*sendClaimMatchRankReward)(int rank, int collectPos);
     void (*sendGetRankingList)();
     void (*sendClaimedLeaderBoard)();
@@ -135,7 +136,8 @@ public:
     void CloudFunction_StartMatch(Callback successCB, Callback failCB);
     void CloudFunction_MatchInfo(Callback successCB, Callback failCB, bool useNetBar);
     void CloudFunction_UpdateTask(int taskIndex, int add);
-    void CloudFunction_SkipMatch(Callback successCB);
+    // Charges the skip's gems and asks the server for it in one save: the server's skip and the charge are never apart.
+    void CloudFunction_SkipMatch(int cost, Callback successCB);
     // Claims the reward of a tier's place, which gives `reward` and costs `cost` gems. The claim is saved as asked
     // before it goes out, and the reward is granted once, in the save that ends the ask: at the answer, or at the
     // next reading of the event's record, which names the claims that the server settled.
@@ -237,6 +239,8 @@ public:
     Callback cloudFunction_ActiveMatch_SuccessCB, cloudFunction_ActiveMatch_FailCB;
     Callback cloudFunction_MatchProgress_successCB, cloudFunction_MatchProgress_failCB;
     Callback cloudFunction_SkipMatchCB;
+    // A skip asked in this run waits for its answer; one asked again at a start is settled alone.
+    bool skipInFlight = false;
     Callback cloudFunction_ClaimMatchRankReward_successCB, cloudFunction_ClaimMatchRankReward_failCB;
     bool tierClaimInFlight = false;
     Callback cloudFunction_RankingList_successCB, cloudFunction_RankingList_failCB;

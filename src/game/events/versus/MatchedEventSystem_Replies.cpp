@@ -1,3 +1,4 @@
+#include "game/backend/ServerAsks.h"
 #include "game/backend/account/OwnPlayerId.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
@@ -19,6 +20,9 @@ std::string ReplyText(const Json& value) {
 int ReplyInt(const Json& value) {
     return Parse::Int(ReplyText(value)).value_or(0);
 }
+
+constexpr const char* kSkipReason = "skip_pk_match";
+constexpr const char* kSkipRefundReason = "skip_pk_match_refused";
 
 bool IsOk(const Json& reply) {
     return reply["result"].ToString() == "ok";
@@ -67,9 +71,17 @@ void MatchedEventSystem::CloudFunction_UpdateTask(int taskIndex, int add) {
     Family().sendUpdate(taskIndex, add);
 }
 
-void MatchedEventSystem::CloudFunction_SkipMatch(Callback successCB) {
+void MatchedEventSystem::CloudFunction_SkipMatch(int cost, Callback successCB) {
+    if (!Currencies::CanAfford(CurrencyID::Premium, cost))
+        return;
+    Currencies::Charge(CurrencyID::Premium, cost, kSkipReason);
+    if (!Family().sendSkipMatch(cost)) {
+        // The disk refused the save: the server never hears of the skip, and the gems are the player's.
+        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Premium, cost, kSkipRefundReason);
+        return;
+    }
+    skipInFlight = true;
     cloudFunction_SkipMatchCB = std::move(successCB);
-    Family().sendSkipMatch();
 }
 
 void MatchedEventSystem::CloudFunction_ClaimMatchRankReward(int rank, int collectPos, const GiftReward& reward,
@@ -439,16 +451,28 @@ void MatchedEventSystem::ParseSkipMatch(const Json& reply) {
     try {
         if (!reply.IsObject() || reply.Size() == 0)
             return Log::Warning("ParseSkipMatch json is null");
-        if (!reply.Has("result"))
-            return;
-        if (!IsOk(reply))
+        // The server's answer names the ask that it settles; a call that failed on its way keeps its ask, and its
+        // charge, until the server tells whether it heard it.
+        const std::optional<ServerAsks::Ask> ask = ServerAsks::Answered(reply);
+        if (!ask)
+            return Log::Warning("[ParseSkipMatch] no answer came: the skip is settled by its id");
+        ServerAsks::Settle(ask->id);
+        const bool askedInThisRun = std::exchange(skipInFlight, false);
+        const Callback done = std::exchange(cloudFunction_SkipMatchCB, {});
+        if (!IsOk(reply)) {
+            Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Premium, ask->kept["cost"].AsInt(0),
+                                                                   kSkipRefundReason);
             return Log::Warning("[ParseSkipMatch] result is not ok");
+        }
+        // An ask sent again at a start ends there: the event reads its match from the server as it starts.
+        if (!askedInThisRun)
+            return;
         const Json data = ReplyObject(reply["data"]);
         if (!data.IsObject() || data.Size() == 0)
             return Log::Warning("[ParseSkipMatch] dataDict is null");
         ParseMyData(data);
         RefreshCloudData(false);
-        RunIf(cloudFunction_SkipMatchCB);
+        RunIf(done);
     } catch (const std::exception& e) {
         LogException("ParseSkipMatch json error:", e);
     }

@@ -1,5 +1,6 @@
 #include "game/events/versus/VersusRequests.h"
 
+#include "game/backend/ServerAsks.h"
 #include "game/core/play/PlayState.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
@@ -10,8 +11,7 @@ namespace {
 // The members that a versus request may carry, in the order in which they are written.
 enum VersusArgument { kEvent = 1, kMatch = 2, kLeaderboard = 4 };
 
-void SendVersus(const MatchedEventSystem& event, const std::string& function, int arguments,
-                std::initializer_list<Json::Member> extra = {}, bool showBar = false) {
+Json VersusRequest(const MatchedEventSystem& event, int arguments, std::initializer_list<Json::Member> extra) {
     Json request = Json::Object();
     if (arguments & kEvent)
         request.Set("event", event.activityDateTime.eventKey);
@@ -21,9 +21,23 @@ void SendVersus(const MatchedEventSystem& event, const std::string& function, in
         request.Set("leaderboard", event.leaderBoardID);
     for (const auto& [key, value] : extra)
         request.Set(key, value);
+    return request;
+}
+
+void SendVersus(const MatchedEventSystem& event, const std::string& function, int arguments,
+                std::initializer_list<Json::Member> extra = {}, bool showBar = false) {
+    const Json request = VersusRequest(event, arguments, extra);
     if (showBar)
         ZentaSdk::Instance()->ShowProgressBar();
     ZentaSdk::Instance()->CloudFunction(function, request.Dump());
+}
+
+// A skip is an ask of its own, kept with its charge until the server's answer settles it (`ServerAsks`).
+bool SendSkip(const MatchedEventSystem& event, const std::string& function, int cost) {
+    if (!ServerAsks::Send(function, VersusRequest(event, kEvent | kMatch, {}), Json::Object({{"cost", cost}})))
+        return false;
+    ZentaSdk::Instance()->ShowProgressBar();
+    return true;
 }
 
 const MatchedEventSystem& Versus() {
@@ -57,8 +71,8 @@ void VersusRequests::ActivityCompetition_Update(int taskIndex, int add) {
                {{"task", taskIndex}, {"increment", add}, {"force_set_value", 1}});
 }
 
-void VersusRequests::ActivityCompetition_SkipMatch() {
-    SendVersus(Versus(), PlayState::CLOUDFUNCTION_PK_SKIPMATCH, kEvent | kMatch, {}, true);
+bool VersusRequests::ActivityCompetition_SkipMatch(int cost) {
+    return SendSkip(Versus(), PlayState::CLOUDFUNCTION_PK_SKIPMATCH, cost);
 }
 
 void VersusRequests::ActivityCompetition_ClaimMatchRankReward(int rank, int collectPos) {
@@ -99,8 +113,8 @@ void VersusRequests::ActivityPKLevel_Update(int taskIndex, int add) {
                {{"task", taskIndex}, {"increment", add}, {"force_set_value", 1}});
 }
 
-void VersusRequests::ActivityPKLevel_SkipMatch() {
-    SendVersus(LevelVersus(), PlayState::CLOUDFUNCTION_PKLevel_SKIPMATCH, kEvent | kMatch, {}, true);
+bool VersusRequests::ActivityPKLevel_SkipMatch(int cost) {
+    return SendSkip(LevelVersus(), PlayState::CLOUDFUNCTION_PKLevel_SKIPMATCH, cost);
 }
 
 void VersusRequests::ActivityPKLevel_ClaimMatchRankReward(int rank, int collectPos) {

@@ -1,12 +1,14 @@
 #include "game/social/league/LeagueSystem.h"
 
 #include "game/backend/CloudFunctionDispatcher.h"
+#include "game/backend/ServerAsks.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/account/OwnPlayerId.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/LevelDataManager.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -17,6 +19,9 @@
 #include "game/ui/text/ScriptLocalization.h"
 
 namespace {
+
+constexpr const char* kCreateReason = "create league";
+constexpr const char* kCreateRefusedReason = "create league refused";
 
 constexpr int kMostInitsARun = 6;
 const TimeSpan kInitSpacing = TimeSpan::FromSeconds(30);
@@ -298,17 +303,25 @@ void LeagueSystem::CloudFunction_Create(const std::string& leagueName, const std
                                         bool visibility, Callback successCB, Callback failueCB_HasSame) {
     if (Text::IsBlank(leagueName) || Text::IsBlank(flag) || Text::IsBlank(languageCode))
         return;
+    if (!Currencies::CanAfford(CurrencyID::Emblems, CreateLeagueCost))
+        return;
+    Currencies::Charge(CurrencyID::Emblems, CreateLeagueCost, kCreateReason);
+    const Json body = Json::Object({{"name", leagueName},
+                                    {"flag", WithoutFlagPrefix(flag)},
+                                    {"type", LowerName(leagueType)},
+                                    {"desc", desc},
+                                    {"language", languageCode},
+                                    {"min_power", minPower},
+                                    {"visibility", visibility ? 1 : 0}});
+    if (!ServerAsks::Send(CloudFuncKey_Create, body, Json::Object({{"cost", CreateLeagueCost}}))) {
+        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, CreateLeagueCost,
+                                                               kCreateRefusedReason);
+        return;
+    }
+    createInFlight = true;
     cloudFuncSuccessCB_Create = std::move(successCB);
     cloudFuncFailCB_Create_HasSame = std::move(failueCB_HasSame);
-    Call(CloudFuncKey_Create,
-         Json::Object({{"name", leagueName},
-                       {"flag", WithoutFlagPrefix(flag)},
-                       {"type", LowerName(leagueType)},
-                       {"desc", desc},
-                       {"language", languageCode},
-                       {"min_power", minPower},
-                       {"visibility", visibility ? 1 : 0}}),
-         true);
+    ZentaSdk::Instance()->ShowProgressBar();
 }
 
 void LeagueSystem::CloudFunction_ChangeLeagueInfo(const std::string& leagueName, const std::string& flag,
@@ -565,13 +578,26 @@ void LeagueSystem::StartLeague(const Json& data, const Callback& done, bool fres
 
 void LeagueSystem::ParseCloudFunc_Create(const Json& reply) {
     Guarded("Create", [&] {
+        // A call that failed on its way keeps its ask, and the price, until the server tells whether it heard it.
+        const std::optional<ServerAsks::Ask> ask = ServerAsks::Answered(reply);
+        if (!ask)
+            return Log::Warning("[Create] no answer came: the club's ask is settled by its id");
+        ServerAsks::Settle(ask->id);
+        const bool askedInThisRun = std::exchange(createInFlight, false);
+        Json data;
+        const bool created = reply["result"].AsString() == "ok" && ReadEnvelope(reply, "Create", data);
+        if (!created)
+            Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, ask->kept["cost"].AsInt(0),
+                                                                   kCreateRefusedReason);
+        // An ask sent again at a start ends there: the club, if made, is read as the league starts.
+        if (!askedInThisRun)
+            return;
         if (reply["result"].AsString() == "fail" && reply["message"].AsString() == "same_name") {
             if (cloudFuncFailCB_Create_HasSame)
                 cloudFuncFailCB_Create_HasSame();
             return;
         }
-        Json data;
-        if (ReadEnvelope(reply, "Create", data))
+        if (created)
             StartLeague(data, cloudFuncSuccessCB_Create, true);
     });
 }

@@ -107,6 +107,8 @@ public:
                               const std::string& languageCode, bool onlyCanJoin, Callback successCB,
                               Callback failueCB = {});
     void CloudFunction_RecommendList(Callback successCB, Callback failueCB = {});
+    // Charges the club's price and asks the server for it in one save, so that a club is never made unpaid nor paid
+    // for unmade; a name that is taken, or any refusal of the server, gives the price back.
     void CloudFunction_Create(const std::string& leagueName, const std::string& flag, LeagueType leagueType,
                               const std::string& desc, const std::string& languageCode, int minPower, bool visibility,
                               Callback successCB, Callback failueCB_HasSame);
@@ -356,6 +358,8 @@ private:
     Callback cloudFuncSuccessCB_RecommendList;
     Callback cloudFuncSuccessCB_Create;
     Callback cloudFuncFailCB_Create_HasSame;
+    // A club asked for in this run waits for its answer; one asked again at a start is settled alone.
+    bool createInFlight = false;
     Callback cloudFuncSuccessCB_RemoveMember;
     Callback cloudFuncSuccessCB_ChangeLeagueInfo;
     Callback cloudFuncSuccessCB_Join;

@@ -583,8 +583,7 @@ void UI_CompetitionPanel_Competition::Skip() {
         return;
     const int cost = skipCost;
     const bool competition = !isLevelEvent;
-    CompetitionUi::EventOf(competition).CloudFunction_SkipMatch([cost, competition] {
-        Currencies::Charge(CurrencyID::Premium, cost, "skip_pk_match");
+    CompetitionUi::EventOf(competition).CloudFunction_SkipMatch(cost, [competition] {
         CompetitionUi::ReopenPanel(competition, ShowUIType::RefreshSame);
     });
 }

@@ -418,7 +418,6 @@ void UIPanel_League::OnBtnCreateLeagueClicked() {
         return;
     const Shared<LeagueData> data = EditData();
     const auto created = Bind(this, [this, data] {
-        Currencies::Charge(CurrencyID::Emblems, LeagueSystem::CreateLeagueCost, "create league");
         // Still on the form when the club is made: its members show under the welcome.
         if (UIManager::Instance()->IsFirstUI(LeagueSystem::PanelKey) && currentTabType == TabType::EditInfo)
             SwitchTopTab(TabType::InLeague_Members, false);

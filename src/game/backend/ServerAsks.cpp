@@ -1,0 +1,150 @@
+#include "game/backend/ServerAsks.h"
+
+#include "game/backend/ServerUtils.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/core/patterns/Singleton.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
+
+namespace {
+
+constexpr const char* kAsksKey = "ServerAsks";
+constexpr const char* kSettleMember = "ask_settle";
+
+// The calls of this run whose answer has not come, oldest first: an ask, or an ask to settle one.
+struct Outstanding {
+    std::string id;
+    bool settling = false;
+};
+
+struct Calls {
+    std::vector<Outstanding> outstanding;
+    // The start has read the saves and waits for the sign-in to settle what they hold open.
+    bool settleAtSignIn = false;
+};
+
+Calls& InThisRun() {
+    return WorldInstance<Calls>();
+}
+
+Json Stored() {
+    const std::optional<Json> asks = Json::TryParse(CampKeys::GetString(kAsksKey));
+    return asks && asks->IsObject() ? *asks : Json::Object();
+}
+
+void Store(const Json& asks) {
+    if (asks.Size() == 0)
+        CampKeys::DeleteKey(kAsksKey);
+    else
+        CampKeys::SetString(kAsksKey, asks.Dump());
+}
+
+ServerAsks::Ask AskOf(const std::string& id, const Json& stored) {
+    return {id, stored["function"].ToString(), stored["body"], stored["kept"]};
+}
+
+// Asks the server for the answer that it gave the ask, or, for an ask that it never heard, to refuse it for good.
+void AskToSettle(const ServerAsks::Ask& ask) {
+    InThisRun().outstanding.push_back({ask.id, true});
+    const Json body = Json::Object({{ServerAsks::kIdMember, ask.id}, {kSettleMember, true}});
+    ZentaSdk::Instance()->CloudFunction(ask.function, body.Dump());
+}
+
+void SettleOpen() {
+    const std::vector<Outstanding>& outstanding = InThisRun().outstanding;
+    for (const auto& [id, stored] : Stored().Members()) {
+        const bool beingSettled =
+            std::ranges::any_of(outstanding, [&](const Outstanding& call) { return call.id == id && call.settling; });
+        if (!beingSettled)
+            AskToSettle(AskOf(id, stored));
+    }
+}
+
+// A call that failed on its way may have reached the server or not: an ask is settled by its id at once; an ask to
+// settle that fails leaves the ask for the next start. The calls of one function are answered in the order sent.
+void OnCallFailed(const std::string& report) {
+    const std::string function = ServerUtils::SplitReport(report).first;
+    std::vector<Outstanding>& outstanding = InThisRun().outstanding;
+    const Json asks = Stored();
+    const auto failed = std::ranges::find_if(outstanding, [&](const Outstanding& call) {
+        return asks.Has(call.id) && asks[call.id]["function"].ToString() == function;
+    });
+    if (failed == outstanding.end())
+        return;
+    const Outstanding call = *failed;
+    outstanding.erase(failed);
+    if (!call.settling)
+        AskToSettle(AskOf(call.id, asks[call.id]));
+}
+
+void OnSignedIn(const std::string&) {
+    if (std::exchange(InThisRun().settleAtSignIn, false))
+        SettleOpen();
+}
+
+void Listen() {
+    static bool listening = false;
+    if (std::exchange(listening, true))
+        return;
+    ZentaSdkListener::OnCloudFunctionFailed.Add(&OnCallFailed);
+    ZentaSdkListener::OnFirestoreConnected.Add(&OnSignedIn);
+}
+
+} // namespace
+
+bool ServerAsks::Send(const std::string& function, Json body, Json kept) {
+    if (!body.IsObject())
+        body = Json::Object();
+    const std::string id = Concat(function, '#', Digest::NewGuid());
+    body.Set(kIdMember, id);
+    Json asks = Stored();
+    asks.Set(id, Json::Object({{"function", function}, {"body", body}, {"kept", kept}}));
+    Store(asks);
+    if (!SaveSet::SaveNow()) {
+        Settle(id);
+        return false;
+    }
+    Listen();
+    InThisRun().outstanding.push_back({id});
+    ZentaSdk::Instance()->CloudFunction(function, body.Dump());
+    return true;
+}
+
+std::optional<ServerAsks::Ask> ServerAsks::Answered(const Json& reply) {
+    if (!reply.IsObject() || !reply[kIdMember].IsString())
+        return std::nullopt;
+    const std::string id = reply[kIdMember].AsString();
+    std::erase_if(InThisRun().outstanding, [&](const Outstanding& call) { return call.id == id; });
+    const Json asks = Stored();
+    if (!asks.Has(id))
+        return std::nullopt;
+    return AskOf(id, asks[id]);
+}
+
+void ServerAsks::Settle(const std::string& id) {
+    std::erase_if(InThisRun().outstanding, [&](const Outstanding& call) { return call.id == id; });
+    Json asks = Stored();
+    if (!asks.Remove(id))
+        return;
+    Store(asks);
+    SaveSet::Request(0);
+}
+
+std::vector<ServerAsks::Ask> ServerAsks::Open(const std::string& function) {
+    std::vector<Ask> open;
+    for (const auto& [id, stored] : Stored().Members())
+        if (stored["function"].ToString() == function)
+            open.push_back(AskOf(id, stored));
+    return open;
+}
+
+void ServerAsks::AskAgain() {
+    Listen();
+    // The server answers only a player who is signed in.
+    if (FirebaseSystem::Instance()->IsFirebaseLinked())
+        SettleOpen();
+    else
+        InThisRun().settleAtSignIn = true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The calls of server functions that charge, grant, skip or claim there: the server keeps a record of them that the
+// game's saves must never lack. Such a call is asked only once the save that holds it, with what the game changed as it
+// asked (its charge), is on disk, and it is settled by its id: the server answers an ask that it answered before as it
+// answered it then, doing nothing twice, and an ask to settle one (`ask_settle`) that it never heard with a refusal
+// that the ask keeps for good. A call that fails on its way is settled so at once; one whose answer never came, as
+// after a kill, at the next start. So a kill between the server's record and the save loses nothing and gives nothing
+// twice, an ask whose answer is lost never acts later, and an ask that the disk refused never reaches the server.
+//
+// The asks are kept in the save set (`CampKeys`), by id; each names its function, what was sent and what the game keeps
+// for it until its answer (a charge to give back when the server refuses). The feature reads each answer of its
+// function: `Answered` finds the ask it settles, and the feature applies the outcome and `Settle`s it in one frame.
+class ServerAsks {
+public:
+    struct Ask {
+        std::string id;
+        std::string function;
+        Json body;
+        Json kept;
+    };
+    // The member of a request and of its answer that carries the ask's id.
+    static constexpr const char* kIdMember = "ask_id";
+
+    // Keeps the ask in the set and sends it once the save that holds it is on disk. False, with nothing sent and the
+    // ask forgotten, when the disk refused that save.
+    static bool Send(const std::string& function, Json body, Json kept = Json::Object());
+    // The open ask that a reply answers, found by the id that the reply brings back. None for a reply that brings none:
+    // a call that failed on its way or whose answer was lost, whose ask stays open until it is settled.
+    static std::optional<Ask> Answered(const Json& reply);
+    // Ends an ask whose outcome the caller applied in this frame: the save at the end of the frame holds both.
+    static void Settle(const std::string& id);
+    // The asks of the function that the saves hold open, oldest first.
+    static std::vector<Ask> Open(const std::string& function);
+    // Asks the server to settle every ask that the saves hold open, each by its id. Run once a start has read the
+    // saves.
+    static void AskAgain();
+};
