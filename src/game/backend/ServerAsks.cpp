@@ -95,6 +95,11 @@ void Listen() {
 } // namespace
 
 bool ServerAsks::Send(const std::string& function, Json body, Json kept) {
+    // A grant or a spend under way holds the saves back until it ends, so no save could hold the ask before it went.
+    if (SaveSet::IsGranting()) {
+        Log::Error("An ask of " + function + " was made while a grant or a spend held the saves back");
+        return false;
+    }
     if (!body.IsObject())
         body = Json::Object();
     const std::string id = Concat(function, '#', Digest::NewGuid());

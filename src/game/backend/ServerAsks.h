@@ -23,7 +23,7 @@ public:
     static constexpr const char* kIdMember = "ask_id";
 
     // Keeps the ask in the set and sends it once the save that holds it is on disk. False, with nothing sent and the
-    // ask forgotten, when the disk refused that save.
+    // ask forgotten, when the disk refused that save, or when a grant or a spend under way held the saves back.
     static bool Send(const std::string& function, Json body, Json kept = Json::Object());
     // The open ask that a reply answers, found by the id that the reply brings back. None for a reply that brings none:
     // a call that failed on its way or whose answer was lost, whose ask stays open until it is settled.
