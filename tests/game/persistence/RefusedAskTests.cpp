@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 #include "game/app/loader/FatalFailurePopup.h"
+#include "game/backend/ServerAsks.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
@@ -10,6 +11,7 @@
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
@@ -262,6 +264,19 @@ TEST_F(DiskRefusesAsks, AnOrderIsConsumedOnlyOnceASaveThatHoldsItsGoodsIsOnDisk)
     Play("wait 2");
     EXPECT_THAT(heard->methods, testing::Contains("consumePurchase"));
     EXPECT_EQ(openOrders(), "0");
+}
+
+// A spend or a grant under way holds the saves back until it ends, so an ask made within it could reach the server
+// before any save holds it: it is refused, and the fault is told.
+TEST_F(DiskRefusesAsks, AnAskWithinASpendIsNotSent) {
+    const auto heard = std::make_shared<HeardFunctions>(session.Sdk());
+    NativeBridge::Install(heard);
+    bool sent = true;
+    SaveSet::Together([&] { sent = ServerAsks::Send("pk-skip_match", Json::Object()); });
+    Play("wait 1\n expect-error \"held the saves back\"");
+    EXPECT_FALSE(sent);
+    EXPECT_THAT(heard->heard, testing::Not(testing::Contains("pk-skip_match")));
+    EXPECT_THAT(ServerAsks::Open("pk-skip_match"), testing::IsEmpty());
 }
 
 // A mail's claim is seen on the server: the document's record of claims stays empty.
