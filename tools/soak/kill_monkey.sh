@@ -119,7 +119,7 @@ CLOUD_COPIES = {"player_backup", "level_home", "level_stats_list", "user_propert
 # In the record of an object (of an area, or a creature): its id, which each start deals afresh; the time left on its
 # recharge and on its withering, which run down with the clock by themselves; its height, which a drop on its jump or a
 # flying creature changes as it goes.
-OBJECT_ID, RECHARGE, WITHERING, MONSTER = "0", "6", "9", "15"
+OBJECT_ID, RECHARGE, WITHERING, MONSTER, HOME = "0", "6", "9", "15", "17"
 
 
 def is_objects(tree):
@@ -145,6 +145,9 @@ def object_held(item):
         if is_object(only):
             return object_held(only)
     item = {key: value for key, value in item.items() if key not in (OBJECT_ID, RECHARGE, WITHERING, "2")}
+    # A home names its Tumlins by their ids, dealt afresh at each start: it holds as many.
+    if isinstance(item.get(HOME), dict):
+        item[HOME] = {key: len(value) if isinstance(value, dict) else value for key, value in item[HOME].items()}
 
     def inside(tree):
         if is_object(tree):
