@@ -261,6 +261,7 @@ ACTIONS = [
     ("camp: a victory chest opened for gems", "rich",
      "fill Victory_Chest_T1 1\nwait 1\ntap-object Victory_Chest_T1\nwait 1\n", "press Confirm\n", ""),
     ("welcome sale for gems", "strong", "press Sale_sales_one_gems_welcome\nwait 2\n", "press Body/Spend\nwait 3\n", ""),
+    ("daily camp chest", "rich", "", "tap-object DailyChestPlinth_Root\n", ""),
 ]
 
 

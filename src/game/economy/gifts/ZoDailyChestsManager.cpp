@@ -8,7 +8,7 @@
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/persistence/records/FileTime.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
-#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -70,7 +70,9 @@ std::string ZoDailyChestsManager::TryClaimChest() {
 void ZoDailyChestsManager::ResetDailyChestTimer() {
     s_timeOfLastDailyChest = ZoDate::UtcNow();
     ++s_totalDailyFreeChestsReceived;
-    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
+    // The day's mark is saved at the end of the frame, with the chest that the tap puts on the board in it: a save now
+    // would hold the mark without its chest.
+    SaveSet::Request(0);
 }
 
 void ZoDailyChestsManager::FastForwardToNextChest() {
