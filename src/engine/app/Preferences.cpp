@@ -108,6 +108,12 @@ private:
 };
 
 std::optional<PreferenceStore> g_preferences;
+Preferences::WriteWatch g_watch = nullptr;
+
+void Watch(const std::string& key) {
+    if (g_watch)
+        g_watch(key);
+}
 
 PreferenceStore& Store() {
     return g_preferences ? *g_preferences : g_preferences.emplace();
@@ -130,19 +136,26 @@ std::string GetString(const std::string& key, const std::string& fallback) {
     return Store().Get(key, fallback);
 }
 void SetInt(const std::string& key, int value) {
+    Watch(key);
     Store().Set(key, value);
 }
 void SetFloat(const std::string& key, float value) {
+    Watch(key);
     Store().Set(key, value);
 }
 void SetString(const std::string& key, const std::string& value) {
+    Watch(key);
     Store().Set(key, value);
 }
 void DeleteKey(const std::string& key) {
+    Watch(key);
     Store().Delete(key);
 }
 void DeleteAll() {
     Store().DeleteAll();
+}
+void WatchWrites(WriteWatch watch) {
+    g_watch = watch;
 }
 void Save() {
     Store().FoldJournal();

@@ -17,6 +17,10 @@ void SetString(const std::string& key, const std::string& value);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
+// Called with the key of each write and deletion before it is made; the game checks there what may be kept here.
+using WriteWatch = void (*)(const std::string& key);
+void WatchWrites(WriteWatch watch);
+
 // Folds the journal of writes into the database.
 void Save();
 // The next use opens the store of the data folder anew.

@@ -37,6 +37,7 @@
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/services/ads/ZoPlayer.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -233,6 +234,7 @@ bool IsOldEventLevel(const std::string& levelId) {
 }
 
 void UploadEventLevel() {
+    const StoreGate::BySet bySet("the cloud's backup of the level being played, which a restore takes with the game");
     const std::string levelId = Game::CurrentLevelID();
     if (!levelId.empty() && levelId == LeagueSystem::Instance()->nowLeagueEventLevelName) {
         Level_League::Instance()->SendData();

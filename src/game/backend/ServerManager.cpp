@@ -14,6 +14,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/sync/ZoSyncAction.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -99,6 +100,7 @@ void ServerManager::SendAutoSaveInfo() {
 void ServerManager::SendAllServerInfo(Action<bool> done) {
     if (!IsCanSend() || !IsAreaAtRest())
         return done(false);
+    const StoreGate::BySet bySet("the cloud's backup of the whole game, which a restore takes whole");
     // The backup saves the game first, which the others rely on; the summary goes last, as it announces them all.
     for (const Ref<ServerMessage> document : RestoredDocuments())
         document->SendData(true, document == Player_Backup::Instance() ? done : nullptr);

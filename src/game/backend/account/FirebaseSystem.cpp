@@ -5,6 +5,7 @@
 #include "game/core/patterns/Listener.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/stores/ZoJson.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/bridge/ZentaSdkBase.h"
@@ -165,6 +166,7 @@ void FirebaseSystem::SetFirestoreAsync(const std::string& collection, const std:
     // The SDK would neither send nor answer it, and the request would take the next one's reply.
     if (json.empty())
         return error();
+    StoreGate::Write(StoreGate::Store::CloudDocument, collection);
     m_writes[collection].push_back(
         {"", [completed](const std::string&) { completed(); }, [error](const std::string&) { error(); }});
     ZentaSdk::Instance()->SetFirestore(collection, json);
@@ -179,6 +181,7 @@ void FirebaseSystem::SetFirestoreAfterSave(const std::string& collection, const 
 
 void FirebaseSystem::UpdateFirestoreAsync(const std::string& collection, const std::string& updateId,
                                           const std::string& json, TextCallback completed, TextCallback error) {
+    StoreGate::Write(StoreGate::Store::CloudDocument, collection);
     m_updates[collection].push_back({updateId, completed, error});
     ZentaSdk::Instance()->UpdateFirestore(collection, updateId, json);
 }

@@ -4,6 +4,7 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace {
@@ -59,8 +60,11 @@ void FirestoreKV_Base::SetKeyValue(const Json& values) const {
 void FirestoreKV_Base::SendPending() {
     if (!ServerManager::IsCanSend())
         return;
-    for (const auto& [collection, values] : std::exchange(Pending(), {}))
+    const StoreGate::BySet bySet("values whose save of the set is on disk, copied to their documents");
+    for (const auto& [collection, values] : std::exchange(Pending(), {})) {
+        StoreGate::Write(StoreGate::Store::CloudDocument, collection);
         ZentaSdk::Instance()->VorivFirestore(collection, values.Dump());
+    }
 }
 
 void FirestoreKV_Base::DropPending() {

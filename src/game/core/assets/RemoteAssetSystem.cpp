@@ -1,4 +1,5 @@
 #include "game/core/assets/RemoteAssetSystem.h"
+#include "game/persistence/stores/StoreGate.h"
 
 bool RemoteAssetSystem::HasCache(const std::string& uri) {
     return Files::Exists(CachePath(uri).value_or(""));
@@ -19,6 +20,8 @@ void RemoteAssetSystem::DownloadAsync(const std::string& uri, Action<> successCB
     if (!cacheFile)
         return failCB();
     Http::Get(uri, [=](const HttpResponse& response) {
+        if (response.IsOk())
+            StoreGate::WriteFile(*cacheFile);
         const bool isCached =
             response.IsOk() && !response.body.empty() && Files::WriteAtomic(*cacheFile, response.body);
         (isCached ? successCB : failCB)();

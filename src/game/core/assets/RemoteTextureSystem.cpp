@@ -2,6 +2,7 @@
 
 #include "game/core/assets/RemoteAssetSystem.h"
 #include "game/core/patterns/SystemMonoEvent.h"
+#include "game/persistence/stores/StoreGate.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ Routine RemoteTextureSystem::Fetch(std::string uri, Files::Path cacheFile, bool 
     const std::optional<Vec2> size = DecodeDownload(response->body);
     if (!size)
         co_return failCB("No picture at " + uri);
+    StoreGate::WriteFile(cacheFile);
     if (!Files::WriteAtomic(cacheFile, response->body))
         co_return failCB("[SaveTextureToLocal error]" + cacheFile.string());
     finishCB(Picture::FromEncoded(uri, response->body, *size));

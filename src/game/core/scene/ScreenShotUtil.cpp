@@ -1,6 +1,7 @@
 #include "game/core/scene/ScreenShotUtil.h"
 
 #include "game/core/patterns/SystemMonoEvent.h"
+#include "game/persistence/stores/StoreGate.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ void SaveScreenshot(const Bitmap& screen, Rect rect, const ScreenShotUtil::Callb
                     const std::string& name) {
     const std::optional<Files::Path> file =
         Files::Inside(Application::DataFolder() / "ScreenShot", (name.empty() ? "tempScreenShot" : name) + ".png");
+    if (file)
+        StoreGate::WriteFile(*file);
     if (!file || !Files::WriteAtomic(*file, CropScreenshot(screen, rect).EncodePng()))
         throw Error("Cannot write the screenshot " + name);
     callback(*file);

@@ -2,12 +2,16 @@
 
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 
 namespace {
 
 constexpr const char* kLedgerKey = "billings_purchase_token";
 constexpr const char* kUnreadableLedgerKey = "billings_purchase_token_unreadable";
 constexpr const char* kLedgerCollection = "billings";
+// The ledger tells which of the store's orders were delivered and consumed; the set answers for it by the marks of the
+// orders that it holds (a start that finds a mark with no entry records the order), so it is the set's own record.
+constexpr const char* kLedgerReason = "the ledger of the store's orders, which the orders' marks in the set answer for";
 
 } // namespace
 
@@ -31,18 +35,23 @@ std::string BillingSystemBase::RecordsText() const {
 
 void BillingSystemBase::LoadConsumePurchaseData() {
     // The next save overwrites the key, and support may still be able to read what it held.
+    const StoreGate::BySet bySet(kLedgerReason);
     if (const std::string stored = SaveUtils::GetString(kLedgerKey); !MergeRecords(stored))
         SaveUtils::SetString(kUnreadableLedgerKey, stored);
 }
 
 void BillingSystemBase::SaveConsumePurchaseData() {
     const std::string json = RecordsText();
+    const StoreGate::BySet bySet(kLedgerReason);
     SaveUtils::SetString(kLedgerKey, json);
     SendCloudConsumePurchaseData(json);
 }
 
 void BillingSystemBase::SendCloudConsumePurchaseData(const std::string& json) {
-    const auto sendAgain = [json] { FirebaseSystem::Instance()->SetFirestoreAsync(kLedgerCollection, json); };
+    const auto sendAgain = [json] {
+        const StoreGate::BySet bySet(kLedgerReason);
+        FirebaseSystem::Instance()->SetFirestoreAsync(kLedgerCollection, json);
+    };
     FirebaseSystem::Instance()->SetFirestoreAsync(kLedgerCollection, json, {}, sendAgain);
 }
 
@@ -50,6 +59,7 @@ void BillingSystemBase::RequestCloudConsumePurchaseData() {
     const FirebaseSystem::TextCallback merge = Bind(this, [this](const std::string& json) {
         LoadConsumePurchaseData();
         MergeRecords(json);
+        const StoreGate::BySet bySet(kLedgerReason);
         SaveUtils::SetString(kLedgerKey, RecordsText());
     });
     const auto readAgain = [merge](const std::string&) {

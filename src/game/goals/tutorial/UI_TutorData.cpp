@@ -4,6 +4,7 @@
 #include "game/core/data/DataExtensions.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/goals/tutorial/UI_TutorAtomBaseData.h"
+#include "game/persistence/stores/StoreGate.h"
 
 #include <fstream>
 
@@ -68,7 +69,9 @@ Shared<UI_TutorData> UI_TutorData::FromJson(const std::string& text) {
 
 void UI_TutorData::PrintSaveTutorDataToFile(const std::string& key, const std::string& text) {
     constexpr int kIndent = 4;
-    std::ofstream(Application::DataFolder() / (key + ".json")) << Json::Parse(text).Dump(kIndent);
+    const std::filesystem::path path = Application::DataFolder() / (key + ".json");
+    StoreGate::WriteFile(path);
+    std::ofstream(path) << Json::Parse(text).Dump(kIndent);
 }
 
 void UI_TutorData::Init() {

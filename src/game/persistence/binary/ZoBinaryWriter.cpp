@@ -1,4 +1,5 @@
 #include "game/persistence/binary/ZoBinaryWriter.h"
+#include "game/persistence/stores/StoreGate.h"
 
 static_assert(std::endian::native == std::endian::little, "Numbers are stored as they lie in memory");
 
@@ -49,6 +50,8 @@ void ZoBinaryWriter::Write(const std::vector<int8_t>& list) {
 }
 
 void ZoBinaryWriter::Save(bool /*sequential*/) {
+    if (!m_path.empty())
+        StoreGate::WriteFile(m_path);
     if (!m_path.empty() && !Files::WriteAtomic(m_path, BytesToText(m_bytes)))
         throw Error("Could not write " + m_path);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -30,6 +31,7 @@ void ShowDataErrorPopup() {
 } // namespace
 
 bool ZoFileHandler::Write(const std::string& path, const SaveBytes& data) {
+    StoreGate::WriteFile(path);
     if (Files::WriteAtomic(path, BytesToText(data), Files::Durability::Disk))
         return true;
     DebugSetting::LogError("File Write eror: could not write " + path);

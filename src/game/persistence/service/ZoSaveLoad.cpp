@@ -8,6 +8,7 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
 #include "game/persistence/stores/MMHelper.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/sdk/helpers/SDKHelper.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -97,14 +98,23 @@ namespace {
 
 // Writes files that are complete as they stand: the whole set, or files that are no member of it.
 bool WriteComplete(const SaveFiles& files, bool wholeSet, bool toDisk) {
-    const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files, toDisk) : WriteToLegacyFiles(files);
+    const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files, toDisk) : [&] {
+        const StoreGate::BySet bySet("the files of the set, kept as legacy files where the sync store is off");
+        return WriteToLegacyFiles(files);
+    }();
     if (!written && files.ContainsKey(CampKeys::FILE))
         CampKeys::NoteUnsaved();
     std::vector<Action<>> afterDisk;
     if (written && wholeSet) {
         SaveSet::NoteSaved(files);
-        for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
-            afterDisk.push_back(begun());
+        for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave()) {
+            Action<> step = begun();
+            afterDisk.push_back([step = std::move(step)] {
+                const StoreGate::BySet bySet("a copy of what this save of the set holds, sent once it is on disk");
+                if (step)
+                    step();
+            });
+        }
     }
     // The mirror follows what is on disk, never ahead of it, and names the save of the set that it belongs to.
     if (written) {

@@ -5,6 +5,7 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoCloudSaveManager.h"
 #include "game/persistence/service/ZoFileHandler.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/ui/text/GuiManager.h"
 
 namespace {
@@ -89,7 +90,9 @@ std::string ZoSaveLoad::ConvertJsonString(const std::string& json) {
 void ZoSaveLoad::PrintSaveDataToFile(const std::string& key, const std::string& json) {
     if (!ZoFileUtilities::IsPlainName(key))
         throw Error("Not a file name: " + key);
-    Files::WriteAtomic(Application::DataFolder() / "readable" / (key + ".txt"), ConvertJsonString(json));
+    const Files::Path path = Application::DataFolder() / "readable" / (key + ".txt");
+    StoreGate::WriteFile(path);
+    Files::WriteAtomic(path, ConvertJsonString(json));
 }
 
 ZoSaveLoad::FileIds ZoSaveLoad::ExtractOldEvents(const FileIds& ids) {

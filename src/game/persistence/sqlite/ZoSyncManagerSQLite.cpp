@@ -8,6 +8,7 @@
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"
@@ -433,6 +434,7 @@ bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::s
     // A row that is never saved again is met at every start, but was lost only once.
     if (!Files::Exists(copy) && !restored)
         SaveDamage::NoteLoss();
+    StoreGate::WriteFile(copy);
     const bool kept = Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
     GuiManager::ErrorMessage("The save file " + fileId + " is damaged. " +
                              (kept ? "Its text is kept in " : "Its text could not be kept in ") + copy.string());

@@ -1,4 +1,5 @@
 #include "game/persistence/stores/LocalFiles.h"
+#include "game/persistence/stores/StoreGate.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ std::optional<std::string> LocalFileReader::ReadToEnd() {
 }
 
 LocalFileWriter::LocalFileWriter(std::string fileName) : m_fileName(std::move(fileName)) {
+    StoreGate::WriteFile(m_fileName);
     if (!Files::WriteAtomic(m_fileName, ""))
         throw Error("Could not create " + m_fileName);
 }

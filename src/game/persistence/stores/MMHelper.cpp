@@ -6,6 +6,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -53,6 +54,7 @@ std::vector<Action<>> MMHelper::BalanceMirrorSteps(const BalanceMirror& mirror, 
 }
 
 void MMHelper::WriteBalanceMirror(const BalanceMirror& mirror, std::optional<int64_t> setStamp) {
+    const StoreGate::BySet bySet("the balance mirror, which names the save of the set that it copies");
     try {
         // One commit where the store can; elsewhere the steps' order keeps a mirror cut short from being taken.
         const std::vector<Action<>> steps = BalanceMirrorSteps(mirror, setStamp);

@@ -5,6 +5,7 @@
 #include "game/persistence/binary/ZoBinaryWriter.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/stores/PlayerKeys.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace {
@@ -15,6 +16,16 @@ void MigratePreference(const std::string& key, bool compatible, const std::funct
         return;
     copyToStore();
     Preferences::DeleteKey(key);
+}
+
+// Lets a write of the key through the gate; what the write itself stores on its way has passed with it.
+StoreGate::Passed Gate(const std::string& key) {
+    StoreGate::Write(StoreGate::Store::KeyValue, key);
+    return {};
+}
+
+std::string InCollection(const std::string& collection, const std::string& key) {
+    return Concat(collection, "/", key);
 }
 
 float ParseStoredFloat(const std::string& text) {
@@ -58,21 +69,25 @@ void MMUtils::WriteTogether(const Action<>& writes) {
 }
 
 void MMUtils::SetInt(const std::string& key, int value) {
+    const StoreGate::Passed passed = Gate(key);
     PlayerKeys::Note(key, PlayerKeys::Kind::Int);
     ZentaSdk::Instance()->MMSetIntValue(key, value);
 }
 
 void MMUtils::SetLong(const std::string& key, int64_t value) {
+    const StoreGate::Passed passed = Gate(key);
     PlayerKeys::Note(key, PlayerKeys::Kind::Long);
     ZentaSdk::Instance()->MMSetLongValue(key, value);
 }
 
 void MMUtils::SetBool(const std::string& key, bool value) {
+    const StoreGate::Passed passed = Gate(key);
     PlayerKeys::Note(key, PlayerKeys::Kind::Bool);
     ZentaSdk::Instance()->MMSetBoolValue(key, value);
 }
 
 void MMUtils::SetString(const std::string& key, const std::string& value) {
+    const StoreGate::Passed passed = Gate(key);
     PlayerKeys::Note(key, PlayerKeys::Kind::String);
     ZentaSdk::Instance()->MMSetStringValue(key, value);
 }
@@ -86,6 +101,7 @@ bool MMUtils::HasKey(const std::string& key) {
 }
 
 void MMUtils::DeleteKey(const std::string& key) {
+    const StoreGate::Passed passed = Gate(key);
     ZentaSdk::Instance()->MMRemoveKey(key);
 }
 
@@ -98,6 +114,7 @@ bool MMUtils::HasKey2(const std::string& collection, const std::string& key) {
 }
 
 void MMUtils::DeleteKey2(const std::string& collection, const std::string& key) {
+    const StoreGate::Passed passed = Gate(InCollection(collection, key));
     ZentaSdk::Instance()->MMRemoveKey2(collection, key);
 }
 
@@ -123,18 +140,22 @@ float MMUtils::GetFloat2(const std::string& collection, const std::string& key, 
 }
 
 void MMUtils::SetInt2(const std::string& collection, const std::string& key, int value) {
+    const StoreGate::Passed passed = Gate(InCollection(collection, key));
     ZentaSdk::Instance()->MMSetIntValue2(collection, key, value);
 }
 
 void MMUtils::SetLong2(const std::string& collection, const std::string& key, int64_t value) {
+    const StoreGate::Passed passed = Gate(InCollection(collection, key));
     ZentaSdk::Instance()->MMSetLongValue2(collection, key, value);
 }
 
 void MMUtils::SetBool2(const std::string& collection, const std::string& key, bool value) {
+    const StoreGate::Passed passed = Gate(InCollection(collection, key));
     ZentaSdk::Instance()->MMSetBoolValue2(collection, key, value);
 }
 
 void MMUtils::SetString2(const std::string& collection, const std::string& key, const std::string& value) {
+    const StoreGate::Passed passed = Gate(InCollection(collection, key));
     ZentaSdk::Instance()->MMSetStringValue2(collection, key, value);
 }
 

@@ -1,5 +1,7 @@
 #include "game/persistence/stores/PersistencyService.h"
 
+#include "game/persistence/stores/StoreGate.h"
+
 std::optional<StoredValue> PersistencyService::Item(const std::string& key) const {
     for (const auto& cache : localCache) {
         if (cache.ContainsKey(key))
@@ -13,6 +15,8 @@ StoredValue PersistencyService::Get(const std::string& key, const StoredValue& d
 }
 
 void PersistencyService::SetItem(const std::string& key, const StoredValue& value, bool flush) {
+    StoreGate::Write(StoreGate::Store::Settings, key);
+    const StoreGate::Passed passed;
     localCache[value.index()].Set(key, value);
     for (const auto& store : adapters)
         store->SetItem(key, value, flush);
@@ -20,6 +24,8 @@ void PersistencyService::SetItem(const std::string& key, const StoredValue& valu
 }
 
 void PersistencyService::Remove(const std::string& key) {
+    StoreGate::Write(StoreGate::Store::Settings, key);
+    const StoreGate::Passed passed;
     if (const std::optional<StoredValue> value = Item(key))
         localCache[value->index()].Remove(key);
     for (const auto& store : adapters)
@@ -55,6 +61,8 @@ void PersistencyService::RemoveDatabase(const Shared<IDataStoreAdapter>& store) 
 }
 
 void PersistencyService::SyncDatabases() {
+    // What one store holds is copied into the others: nothing new is written.
+    const StoreGate::Passed passed;
     LocalToForeignSync(true);
     ForeignToLocalSync();
 }

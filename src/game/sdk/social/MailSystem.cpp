@@ -3,6 +3,7 @@
 #include "game/backend/Snap_Message.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace Oxa::Mail {
@@ -187,8 +188,13 @@ void SystemMail::CheckGlobalMail(const MailMap& globalEmails) {
     Json document = otherMembers;
     document.Set(ListMember(), Json::Parse(DocumentText())[ListMember()]);
     const std::string text = document.Dump();
-    FirebaseSystem::Instance()->SetFirestoreAsync(
-        CollectionName, text, {}, [text] { FirebaseSystem::Instance()->SetFirestoreAsync(CollectionName, text); });
+    // The player's mailbox is the backend's record; the set grants each mail's reward once by its id.
+    const auto send = [text] {
+        const StoreGate::BySet bySet("the player's mailbox on the backend, whose rewards the set grants once by id");
+        FirebaseSystem::Instance()->SetFirestoreAsync(CollectionName, text);
+    };
+    const StoreGate::BySet bySet("the player's mailbox on the backend, whose rewards the set grants once by id");
+    FirebaseSystem::Instance()->SetFirestoreAsync(CollectionName, text, {}, send);
 }
 
 void MailSystem::InitSystem(Action<> newMailTipCallBack) {

@@ -7,9 +7,13 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/social/mail/QuestionnaireManager.h"
 
 namespace {
+
+// The player's mailbox is the backend's record; the set grants each mail's reward once by its id.
+constexpr const char* kMailboxReason = "the player's mailbox on the backend, whose rewards the set grants once by id";
 
 // A list member may hold the array itself or its JSON text.
 Json ArrayOf(const Json& value) {
@@ -209,6 +213,7 @@ void Mail_System::AddGlobalMails(const OrderedMap<std::string, Shared<Mail_Rewar
             systems.Push(mail->ToJson());
         }
         document.Set("systems", systems);
+        const StoreGate::BySet bySet(kMailboxReason);
         FirebaseSystem::Instance()->SetFirestoreAsync(CollectionName, document.Dump(),
                                                       Bind(this, [this] { OnSetSuccess(); }));
     }

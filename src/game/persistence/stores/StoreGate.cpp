@@ -1,0 +1,193 @@
+#include "game/persistence/stores/StoreGate.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Preferences.h"
+#include "game/core/logging/LogUtils.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+// What describes the device and not what the player holds: each is of this device alone, or the server's and fetched
+// again, and a start may pair it with a camp of any moment. docs/saving.md gives the same list.
+constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
+    // The device and its player's choices for it.
+    {"userService_UserId", "the id under which this device reaches the backend"},
+    {"sttg/id/idmap", "the ids that the services have given this device"},
+    {"language", "the language chosen on this device"},
+    {"local_notif_toggle", "whether this device shows the game's notifications"},
+    {"isSettingShakeOn", "whether this device shakes at an impact"},
+    {"Setting_HideDecoration", "whether this device draws the camp's decorations"},
+    {"Setting_HideWhiteHighLight", "whether this device draws the white outline of a selection"},
+    {"PerformanceResetDone", "the drawing quality was set afresh once on this device"},
+    {"Tumlins_OpenGame", "whether the game was opened on this device before, which tells a second start"},
+    {"LOCAL_DATA_*", "what this device found of its own stores, such as a damaged save or the choice of a cloud copy"},
+    {"blocked_*", "whether the backend has blocked the account on this device"},
+    {"net_config_*", "the network settings that this device fetched"},
+    {"baseinfo_last_sent", "the summary last sent to the cloud, so that only what changed is sent"},
+    {"nakama_cloud_dirty", "whether this device has a copy to send to the friend service"},
+    // The logs' state: what was reported once, and when.
+    {"OnlyOnceT.*", "the analytics events that this device reports once"},
+    {"dailyfirst_time", "when this device last reported the first level of a day"},
+    {"_af_conversion", "the install's attribution, which the platform reports once"},
+    {"googleachievement_*", "what this device has reported to the platform's achievements, which it reports again"},
+    // What the server sends, kept until it is fetched again.
+    {"ACTIVITY_FIRESTORE_*", "the events' documents as this device last downloaded them"},
+    {"NeedReloadEventMapData", "whether the events' maps are to be downloaded again"},
+    {"FriendSystem_MyFriendList", "the friend list as the friend service last sent it"},
+    {"FriendSystem_MessageList", "the friends' messages as the friend service last sent them"},
+    {"FriendSystem_recommondList", "the people that the friend service last proposed"},
+    {"myselfTag", "the player's tag as the friend service gave it"},
+    {"__player_cache", "the player's profile as the friend service last sent it"},
+    {"__friends_cache", "the friends as the friend service last sent them"},
+    {"__friends_cache_timestamp", "when the friends' copy is to be fetched again"},
+    {"RemoteAsset/*", "pictures fetched from the picture host, fetched again when missing"},
+    {"damaged/*", "the text of a damaged row, kept aside for support (docs/damaged-stores.md)"},
+    {"readable/*", "a readable copy of a save, written only for developers"},
+    {"ScreenShot/*", "a picture of the screen that the player shares"},
+    // What this device has shown: a panel, a tip, a badge or an arrow that opens by itself once, or once a day. A start
+    // that shows it again gives nothing and takes nothing.
+    {"SHOW_TUTOR_DAILY_CHEST", "the arrow to the daily chest's plinth, shown once"},
+    {"HasAutoShowEvaluatePopup", "the rating's popup, opened by itself once"},
+    {"Competition_TabTips*", "the race's tabs' first tips"},
+    {"CycleGift2_IsShowedPanel", "the cycle gift's panel, opened by itself once"},
+    {"CycleGift2_LastOpenDate", "the day the cycle gift's panel last opened by itself"},
+    {"CycleGiftSpecial_IsShowedPanel", "the special cycle gift's panel, opened by itself once"},
+    {"CycleGiftSpecial_LastOpenDate", "the day the special cycle gift's panel last opened by itself"},
+    {"EventStartedBeenShown*", "how often and when the start of an event was announced"},
+    {"MM_EventRankTipShow", "the events' ranking tip"},
+    {"MM_FindTreasure_Tip", "the treasure hunt's first tip"},
+    {"Point_TabTips_New", "the score tab's badge"},
+    {"ShowedPanel_SevenDayTask", "the first week's tasks, opened by itself once"},
+    {"WonderLand_UIPanelShow", "the crawl tower's panel, opened by itself once"},
+    {"hasFirstTimeShowSetting", "the settings' first look"},
+    {"showed_anim_icon_*", "an entry's icon that moved once to be seen"},
+    {"LevelPass_lastOpenDate", "the day the level pass's panel last opened by itself"},
+    {"TumlinPowerPass_lastOpenDate", "the day the power pass's panel last opened by itself"},
+    {"MMKey_LoginInAutoShow", "when the sign-in calendar last opened by itself"},
+    {"PlayerPrefs_TodayHasShowComeBackUI", "when the come-back panel last opened by itself"},
+    {"Offer shown for: *", "an offer's popup, opened by itself once"},
+    {"ResumePromotion_*", "when the resume promotion last showed"},
+    {"Oxa_InAppMessage_*", "the in-game messages waiting to be shown, and the one shown"},
+    {"EventPackShowTime", "when the event's pack last opened by itself"},
+    {"MM_Mail_Message", "the newest mail that this device has shown"},
+    {"MM_FriendSystem_Message", "the newest friends' message that this device has shown"},
+    {"Snap_Mail_Message*", "the newest messages that this device has shown"},
+    {"LeagueChatMessage", "the newest chat message that this device has shown"},
+    {"LeagueChestPipMessage", "the club chest's badge"},
+    {"monthPipStr_*", "the month card's badge"},
+    {"incrementPipStr_*", "the cost increments' badge"},
+    {"Tip_Universal_Egg", "the universal egg's tip, shown once"},
+    {"LastEnterLevel_*", "the level last entered, where the map opens on this device"},
+});
+
+thread_local int t_bySet = 0;
+thread_local int t_passed = 0;
+
+bool StopsAtFirst() {
+    const char* check = std::getenv("TUMLINS_CHECK_HELD_WRITES");
+    return check && *check == '1';
+}
+
+std::optional<bool> g_stops;
+std::mutex g_loggedLock;
+std::vector<std::string> g_logged;
+
+bool Matches(std::string_view pattern, std::string_view key) {
+    if (pattern.ends_with('*'))
+        return key.starts_with(pattern.substr(0, pattern.size() - 1));
+    return key == pattern;
+}
+
+void WatchPreferences(const std::string& key) {
+    StoreGate::Write(StoreGate::Store::Preferences, key);
+}
+
+} // namespace
+
+AT_START_UP((Preferences::WatchWrites(&WatchPreferences), true));
+
+std::span<const StoreGate::DeviceKey> StoreGate::DeviceKeys() {
+    return kDeviceKeys;
+}
+
+bool StoreGate::DescribesDevice(std::string_view key) {
+    return Lists::Any(kDeviceKeys, [&](const DeviceKey& device) { return Matches(device.key, key); });
+}
+
+const char* StoreGate::StoreName(Store store) {
+    switch (store) {
+    case Store::KeyValue: return "the key/value store";
+    case Store::Preferences: return "the preferences";
+    case Store::Settings: return "the settings database";
+    case Store::CloudDocument: return "the cloud's documents";
+    case Store::File: return "a file of the data folder";
+    }
+    return "a store";
+}
+
+void StoreGate::Write(Store store, const std::string& key) {
+    if (t_bySet > 0 || t_passed > 0 || DescribesDevice(key))
+        return;
+    if (Stops()) {
+        std::fprintf(stderr, "A held value is written outside the save set: %s, in %s\n", key.c_str(),
+                     StoreName(store));
+        std::fflush(stderr);
+        std::abort();
+    }
+    const std::string entry = Concat(StoreName(store), " ", key);
+    {
+        const std::scoped_lock lock(g_loggedLock);
+        if (Lists::Contains(g_logged, entry))
+            return;
+        g_logged.push_back(entry);
+    }
+    LogUtils::LogWarning(Concat("A held value is written outside the save set: ", key, ", in ", StoreName(store)));
+}
+
+void StoreGate::WriteFile(const std::filesystem::path& path) {
+    const std::filesystem::path folder = Application::DataFolder();
+    const std::filesystem::path within = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    // A file outside the data folder is none of the game's stores.
+    if (within.empty() || within.native().starts_with(".."))
+        return;
+    Write(Store::File, within.generic_string());
+}
+
+StoreGate::BySet::BySet(const char* /*reason*/) {
+    ++t_bySet;
+}
+
+StoreGate::BySet::~BySet() {
+    --t_bySet;
+}
+
+StoreGate::Passed::Passed() {
+    ++t_passed;
+}
+
+StoreGate::Passed::~Passed() {
+    --t_passed;
+}
+
+bool StoreGate::Stops() {
+    if (!g_stops)
+        g_stops = StopsAtFirst();
+    return *g_stops;
+}
+
+void StoreGate::SetStops(bool stops) {
+    g_stops = stops;
+}
+
+std::vector<std::string> StoreGate::Logged() {
+    const std::scoped_lock lock(g_loggedLock);
+    return g_logged;
+}
+
+void StoreGate::ForgetLogged() {
+    const std::scoped_lock lock(g_loggedLock);
+    g_logged.clear();
+}

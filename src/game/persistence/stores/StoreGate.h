@@ -1,0 +1,56 @@
+#pragma once
+
+// The one way by which the game writes outside the save set: to the key/value store (`MMUtils`), the preferences, the
+// settings database (`PersistencyService`), the cloud's documents and a file of its own in the data folder. Every
+// such write names its key here before it is made.
+//
+// The gate knows the keys that describe the device (`DeviceKeys`, each with its reason); every other key describes
+// what the player holds, and such a value lives in the save set (`CampKeys`, `SaveSet::Add`), where a start cannot
+// pair it with a camp of another moment. A held key written outside the set stops the program with the key's name
+// where TUMLINS_CHECK_HELD_WRITES=1, as a needed answer that no feature gave does, and is logged once elsewhere, where
+// the write then goes on. The set's own writes to the other stores (the balance mirror, the ledger of orders, a cloud
+// copy sent once its save is on disk) pass inside a `BySet`, which names why.
+class StoreGate {
+public:
+    enum class Store { KeyValue, Preferences, Settings, CloudDocument, File };
+
+    // A key that describes the device, or with a trailing '*' every key that starts with the rest.
+    struct DeviceKey {
+        const char* key;
+        const char* reason;
+    };
+    static std::span<const DeviceKey> DeviceKeys();
+    // Whether the key, in any store, describes the device rather than what the player holds.
+    static bool DescribesDevice(std::string_view key);
+
+    // A write of `key` to `store`, made after this returns unless the program stops.
+    static void Write(Store store, const std::string& key);
+    // A file of the game's own: its path within the data folder is its key.
+    static void WriteFile(const std::filesystem::path& path);
+
+    // The set's own write to another store, allowed while it lives, for the reason it gives.
+    class BySet {
+    public:
+        explicit BySet(const char* reason);
+        ~BySet();
+        BySet(const BySet&) = delete;
+        BySet& operator=(const BySet&) = delete;
+    };
+    // A write that the gate has let through already and that reaches a second store on its way (the key/value store
+    // kept in the preferences, the settings database's backing stores).
+    class Passed {
+    public:
+        Passed();
+        ~Passed();
+        Passed(const Passed&) = delete;
+        Passed& operator=(const Passed&) = delete;
+    };
+
+    // Whether a held write stops the program: where the environment sets TUMLINS_CHECK_HELD_WRITES=1.
+    static bool Stops();
+    static void SetStops(bool stops);
+    // The held keys that were written outside the set and logged, each once, as "store key".
+    static std::vector<std::string> Logged();
+    static void ForgetLogged();
+    static const char* StoreName(Store store);
+};

@@ -1,0 +1,138 @@
+#include "engine/app/Application.h"
+#include "game/backend/account/FirebaseSystem.h"
+#include "game/persistence/service/ZoFileHandler.h"
+#include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/PersistencyService.h"
+#include "game/persistence/stores/PlayerPrefsAdapter.h"
+#include "game/persistence/stores/StoreGate.h"
+#include "support/SaveFixture.h"
+
+namespace {
+
+// A test of the gate, which leaves its stopping as the environment set it.
+class StoreGateTest : public SaveTest {
+protected:
+    StoreGateTest() { StoreGate::ForgetLogged(); }
+    ~StoreGateTest() override {
+        StoreGate::SetStops(m_stopped);
+        StoreGate::ForgetLogged();
+    }
+
+private:
+    bool m_stopped = StoreGate::Stops();
+};
+
+PersistencyService& Settings() {
+    static PersistencyService settings({MakeShared<PlayerPrefsAdapter>()});
+    return settings;
+}
+
+// A held value written to each store outside the save set, and the name that its report must give.
+struct PlantedWrite {
+    const char* store;
+    std::function<void()> write;
+    const char* named;
+};
+
+const std::vector<PlantedWrite>& PlantedWrites() {
+    static const std::vector<PlantedWrite> writes{
+        {"the key/value store", [] { MMUtils::SetInt("Planted_Gems", 5); }, "Planted_Gems, in the key/value store"},
+        {"a collection of the key/value store", [] { MMUtils::SetString2("Planted", "claims", "1"); },
+         "Planted/claims, in the key/value store"},
+        {"a deletion from the key/value store", [] { MMUtils::DeleteKey("Planted_Day"); },
+         "Planted_Day, in the key/value store"},
+        {"the preferences", [] { Preferences::SetInt("Planted_Claimed", 1); }, "Planted_Claimed, in the preferences"},
+        {"the settings database", [] { Settings().SetInt("Planted_Stamp", 1); },
+         "Planted_Stamp, in the settings database"},
+        {"the cloud's documents", [] { FirebaseSystem::Instance()->SetFirestoreAsync("planted_copy", "{}"); },
+         "planted_copy, in the cloud's documents"},
+        {"a file of the data folder",
+         [] { ZoFileHandler::Write((Application::DataFolder() / "planted.dat").string(), {}); },
+         "planted.dat, in a file of the data folder"},
+    };
+    return writes;
+}
+
+} // namespace
+
+TEST(StoreGate, TellsTheKeysOfTheDeviceFromWhatThePlayerHolds) {
+    struct Case {
+        const char* key;
+        bool device;
+    };
+    const Case cases[] = {
+        {"language", true},
+        {"userService_UserId", true},
+        {"local_notif_toggle", true},
+        {"LOCAL_DATA_SAVE_DAMAGED", true},
+        {"ACTIVITY_FIRESTORE_DOWNLOAD_activities", true},
+        {"RemoteAsset/pictures/a.svg", true},
+        {"OnlyOnceT.first_merge", true},
+        // A family is its prefix: a key that merely holds its text elsewhere is held.
+        {"x_LOCAL_DATA_", false},
+        // One key names that key alone.
+        {"languages", false},
+        {"FT_Points", false},
+        {"Tutor_Step", false},
+        {"play_base_premium", false},
+        {"billings_purchase_token", false},
+        {"", false},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(StoreGate::DescribesDevice(test.key), test.device) << test.key;
+}
+
+TEST(StoreGate, EveryKeyOfTheDeviceGivesItsReasonAndNoneTakesEveryKey) {
+    for (const StoreGate::DeviceKey& device : StoreGate::DeviceKeys()) {
+        EXPECT_FALSE(std::string_view(device.reason).empty()) << device.key;
+        // A family is named by a prefix of its own, never by a bare star.
+        EXPECT_NE(device.key[0], '*') << device.key;
+    }
+}
+
+TEST_F(StoreGateTest, AHeldWriteToAnyStoreStopsWithItsKeysName) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const PlantedWrite& planted : PlantedWrites()) {
+        EXPECT_DEATH(
+            {
+                StoreGate::SetStops(true);
+                planted.write();
+            },
+            std::string("A held value is written outside the save set: ") + planted.named)
+            << planted.store;
+    }
+}
+
+TEST_F(StoreGateTest, WithoutTheCheckAHeldWriteIsLoggedOnceAndMade) {
+    StoreGate::SetStops(false);
+    for (const PlantedWrite& planted : PlantedWrites()) {
+        planted.write();
+        planted.write();
+    }
+    std::vector<std::string> expected;
+    for (const PlantedWrite& planted : PlantedWrites()) {
+        const std::string named = planted.named;
+        const size_t comma = named.find(", in ");
+        expected.push_back(named.substr(comma + 5) + " " + named.substr(0, comma));
+    }
+    EXPECT_EQ(StoreGate::Logged(), expected);
+    EXPECT_EQ(MMUtils::GetInt("Planted_Gems"), 5);
+    EXPECT_EQ(Preferences::GetInt("Planted_Claimed"), 1);
+}
+
+TEST_F(StoreGateTest, TheDevicesKeysAndTheSetsOwnWritesPass) {
+    StoreGate::SetStops(true);
+    MMUtils::SetString("language", "de");
+    Preferences::SetInt("local_notif_toggle", 1);
+    {
+        const StoreGate::BySet bySet("the balance mirror");
+        MMUtils::SetInt("play_base_premium", 10);
+    }
+    EXPECT_TRUE(StoreGate::Logged().empty());
+    EXPECT_EQ(MMUtils::GetInt("play_base_premium"), 10);
+    // Once the set's write is over, the same key is held again.
+    StoreGate::SetStops(false);
+    MMUtils::SetInt("play_base_premium", 11);
+    EXPECT_EQ(StoreGate::Logged(), std::vector<std::string>{"the key/value store play_base_premium"});
+}
