@@ -7,6 +7,7 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/goals/tutorial/TutorStep.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/AdjustEvents.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -148,12 +149,14 @@ void DrawnObject::TapPaymentConfirmed() {
         return;
     const std::string discountKey = "ReduceOpenChestCost_" + m_guidString;
     const int fullCost = Definition->TapBehavior->OnTapGemCost;
-    const int cost = fullCost - Math::Clamp(Preferences::GetInt(discountKey), 0, fullCost);
+    // The discount that ads have earned is the camp's, in the save set, as the confirmation showed it.
+    const int earned = CampKeys::GetInt(discountKey, 0, CampKeys::From::Preferences);
+    const int cost = fullCost - Math::Clamp(earned, 0, fullCost);
     if (!Currencies::CanAfford(CurrencyID::Premium, cost)) {
         ZoAnalyticsHelper::ia_analysis_action("ia_gems_lack");
         return;
     }
-    Preferences::DeleteKey(discountKey);
+    CampKeys::DeleteKey(discountKey);
     Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::UNLOCK, Definition, m_guid);
     if (GVUtils::IsGemLockedChest(this))
         ZoAnalyticsHelper::SendChestEvent("unlock", PlayState::CurrentLevelID(), Definition, m_guid);
