@@ -34,8 +34,8 @@
 #include "game/level/input/CameraManager.h"
 #include "game/level/input/InputManager.h"
 #include "game/level/map/panels/ChooseLevelPageContainer.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMHelper.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/analytics/Track.h"
@@ -210,7 +210,9 @@ void Game::RefreshTimedShop() {
     const DateTimeOffset now = TimeSystem::ServerDateTimeOffsetNow();
     const DateTimeOffset tomorrow = MidnightAfter(now);
     if (nextRefreshTimeShopTime == DateTimeOffset::MinValue())
-        SetTimedShopRefresh(DateTimeOffset::TryParse(MMUtils::GetString(nextRefreshTimeShopStr)).value_or(tomorrow));
+        SetTimedShopRefresh(
+            DateTimeOffset::TryParse(CampKeys::GetString(nextRefreshTimeShopStr, "", CampKeys::From::KeyValueStore))
+                .value_or(tomorrow));
 
     if (now > nextRefreshTimeShopTime) {
         Component_Kivo_TimedShopMenu::GenerateItemsForSmartTimedShop();
@@ -231,7 +233,8 @@ void Game::ArmTimedShopTimer() {
 
 void Game::SetTimedShopRefresh(DateTimeOffset time) {
     nextRefreshTimeShopTime = time;
-    MMUtils::SetString(nextRefreshTimeShopStr, time.ToString());
+    // The time goes with the offers that it drew, in the save set.
+    CampKeys::SetString(nextRefreshTimeShopStr, time.ToString());
 }
 
 void Game::OnTimedShopDeadline() {

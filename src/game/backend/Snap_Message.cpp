@@ -3,6 +3,7 @@
 #include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimeStamp.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/ZoJson.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -80,6 +81,13 @@ void Snap_Message::TryGameSnapData(const Json& messages) {
                     handled.Set(key, Json());
         }
     }
-    if (handled.Size() > 0)
-        FirebaseSystem::Instance()->UpdateFirestoreAsync(kMessagesCollection, "handled", handled.Dump());
+    // The server hears which messages were acted on once the save that holds what they did is on disk: a kill before
+    // it finds them still to act on.
+    if (handled.Size() > 0) {
+        SaveSet::AfterNextSave([text = handled.Dump()] {
+            return Action<>(
+                [text] { FirebaseSystem::Instance()->UpdateFirestoreAsync(kMessagesCollection, "handled", text); });
+        });
+        SaveSet::Request(0);
+    }
 }

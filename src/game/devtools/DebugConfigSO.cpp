@@ -13,7 +13,9 @@
 #include "game/level/LevelDataManager.h"
 #include "game/minigame/host/VorivTwoActivity.h"
 #include "game/minigame/host/panels/UIPanel_VorivTwo.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -82,8 +84,12 @@ void DebugConfigSO::Clear(const std::string& action) {
         std::ranges::find(ClearedKeys(), action, &std::pair<std::string, std::vector<std::string>>::first);
     if (entry == ClearedKeys().end())
         return;
-    for (const std::string& key : entry->second)
+    // Each key goes from the set, and from the key/value store where an older version left it.
+    const StoreGate::Unwatched olderVersion("the developer's console clears what older versions left");
+    for (const std::string& key : entry->second) {
+        CampKeys::DeleteKey(key);
         MMUtils::DeleteKey(key);
+    }
 }
 
 void DebugConfigSO::ClearDivoData() {

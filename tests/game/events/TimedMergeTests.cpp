@@ -19,7 +19,7 @@ class TimedMerge : public OnTheClock<SaveTest> {
 protected:
     TimedMerge() : OnTheClock(DateTime(2026, 12, 29, 10, 0, 0, DateTimeKind::Utc)) {
         OpenStore();
-        MMUtils::DeleteKey("crazymerge_data");
+        CampKeys::DeleteKey("crazymerge_data");
     }
 
     // A configuration whose first window starts and ends that many days from now.
@@ -56,7 +56,7 @@ TEST_F(TimedMerge, TheWindowRepeatsEveryCycleAndOpensOnlyOncePassedItsStart) {
     };
     for (const Case& c : kCases) {
         CrazyVorivManager fresh;
-        MMUtils::DeleteKey("crazymerge_data");
+        CampKeys::DeleteKey("crazymerge_data");
         fresh.ParseEventConfig_ScoreEvent(Config(c.start, c.end, c.cycle, c.active));
         SCOPED_TRACE(Concat(c.start, " ", c.end, " ", c.cycle, " ", c.active));
         EXPECT_EQ(fresh.isAllowOpen, c.open);

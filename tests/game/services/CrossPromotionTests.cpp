@@ -1,5 +1,5 @@
 #include "game/core/time/TimerSystem.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/services/promotion/Activity_CrossPromotion.h"
 #include "support/GameFixture.h"
 
@@ -19,7 +19,7 @@ protected:
         Play("skip-tutorial");
         for (const char* key :
              {Data::SaveKey_DataVersion, Data::SaveKey_EndData, Data::SaveKey_PackageID, Data::SaveKey_Claimed})
-            MMUtils::DeleteKey(key);
+            CampKeys::DeleteKey(key);
         promotion = Activity_CrossPromotion::Instance();
         promotion->InitActivity(kConfig);
     }
@@ -51,7 +51,7 @@ TEST_F(CrossPromotion, ThePromotedAppPaysOnceInstalledAndARestartEndsTheClaimedP
     promotion->InitActivity(kConfig);
     EXPECT_FALSE(Activity_CrossPromotion::HasPromotion());
     EXPECT_EQ(promotion->Data().EndDate, DateTimeOffset::MinValue());
-    EXPECT_EQ(DateTimeOffset::TryParse(MMUtils::GetString(Data::SaveKey_EndData)), DateTimeOffset::MinValue());
+    EXPECT_EQ(DateTimeOffset::TryParse(CampKeys::GetString(Data::SaveKey_EndData)), DateTimeOffset::MinValue());
 }
 
 TEST_F(CrossPromotion, APromotionWithoutALengthEndsAsItStartsYetPaysAtThatInstant) {
@@ -65,7 +65,7 @@ TEST_F(CrossPromotion, APromotionWithoutALengthEndsAsItStartsYetPaysAtThatInstan
 TEST_F(CrossPromotion, TheEndDateReadsBackFromItsText) {
     Start("invalid.example.one");
     const DateTimeOffset end = promotion->Data().EndDate;
-    const std::string text = MMUtils::GetString(Data::SaveKey_EndData);
+    const std::string text = CampKeys::GetString(Data::SaveKey_EndData);
     EXPECT_EQ(text, end.ToString());
     promotion->InitActivity(kConfig);
     EXPECT_EQ(promotion->Data().EndDate.UtcDateTime().Ticks() / TimeSpan::TicksPerSecond,
@@ -126,9 +126,9 @@ TEST_F(CrossPromotion, TheCloudCopyWritesOnlyTheKeysItHolds) {
     EXPECT_EQ(Data::GetLocalDataForCloudData(), Json::Object());
     Data::SetCloudDataToLocalData(
         Json::Parse(R"({"IAMA_CrossPromotion_Claimed":true,"IAMA_CrossPromotion_PackageID":null})"));
-    EXPECT_TRUE(MMUtils::GetBool(Data::SaveKey_Claimed));
-    EXPECT_FALSE(MMUtils::HasKey(Data::SaveKey_PackageID));
-    EXPECT_FALSE(MMUtils::HasKey(Data::SaveKey_DataVersion));
+    EXPECT_TRUE(CampKeys::GetBool(Data::SaveKey_Claimed));
+    EXPECT_FALSE(CampKeys::HasKey(Data::SaveKey_PackageID));
+    EXPECT_FALSE(CampKeys::HasKey(Data::SaveKey_DataVersion));
     Start("invalid.example.one");
     const Json copy = Data::GetLocalDataForCloudData();
     EXPECT_EQ(copy[Data::SaveKey_PackageID].AsString(), "invalid.example.one");

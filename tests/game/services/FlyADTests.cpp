@@ -1,6 +1,8 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/ads/panels/UIPanel_FlyAD.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/services/ads/FlyADSystem.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/world/objects/DrawnObject.h"
@@ -65,9 +67,9 @@ TEST_F(FlyADGate, TheCampReleasesABalloonOnlyWhenEveryTestPasses) {
         system->flyADData_InGarden = Settings(2, 1);
         InnerMetrics::Debug_SetFirstSession(TimeStamp(now - TimeSpan(0, c.minutesSinceFirstSession, 0)));
         system->lastFlyDateTime = now - TimeSpan::FromSeconds(c.secondsSinceRelease);
-        MMUtils::SetInt(FlyADSystem::kTodayWatchCountInGarden, c.watchesToday);
+        CampKeys::SetInt(FlyADSystem::kTodayWatchCountInGarden, c.watchesToday);
         const DateTime watched = c.daysSinceWatch < 0 ? DateTime::MinValue() : now.AddDays(-c.daysSinceWatch);
-        MMUtils::SetString(FlyADSystem::kLastRefreshDateTimeInGarden, ToText(watched.Ticks()));
+        CampKeys::SetString(FlyADSystem::kLastRefreshDateTimeInGarden, ToText(watched.Ticks()));
         EXPECT_EQ(system->CanShowFlyADNow(-1), c.expected);
     }
 }
@@ -109,33 +111,39 @@ TEST_F(FlyADGate, WatchesCountByDayAndAreStoredAsTicks) {
     EXPECT_EQ(system->TodayWatchCountInGarden, 0);
     EXPECT_EQ(system->TodayWatchGemCountInGarden, 1);
 
-    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchGemCountInGarden, 0, true), 1);
-    const std::optional<int64_t> ticks =
-        Parse::Int64(MMUtils::GetString(FlyADSystem::kLastRefreshDateTimeInGarden, "", true));
+    EXPECT_EQ(CampKeys::GetInt(FlyADSystem::kTodayWatchGemCountInGarden), 1);
+    const std::optional<int64_t> ticks = Parse::Int64(CampKeys::GetString(FlyADSystem::kLastRefreshDateTimeInGarden));
     ASSERT_TRUE(ticks);
     EXPECT_EQ(DateTime(*ticks).Date(), now.Date());
 
     // Stored counters are read once a run.
-    MMUtils::SetInt(FlyADSystem::kTodayWatchCountInGarden, 9);
+    CampKeys::SetInt(FlyADSystem::kTodayWatchCountInGarden, 9);
     system->LoadFlyADData_Garden();
     EXPECT_EQ(system->TodayWatchCountInGarden, 0);
 }
 
 TEST_F(FlyADGate, AWatchBeforeTheGateAskedAddsToTheStoredDay) {
     // A balloon offer paid later by the notice bar can come before the gate has read the area's counters.
+    // The counts as older versions left them: the garden's in the key/value store, the event's in the preferences
+    // before that. The set reads them once and keeps them from then on.
     const std::string today = ToText(now.Ticks());
-    MMUtils::SetInt(FlyADSystem::kTodayWatchCountInGarden, 4);
-    MMUtils::SetInt(FlyADSystem::kTodayWatchGemCountInGarden, 1);
-    MMUtils::SetString(FlyADSystem::kLastRefreshDateTimeInGarden, today);
-    MMUtils::SetInt(FlyADSystem::kTodayWatchCountInEvent, 3);
-    MMUtils::SetInt(FlyADSystem::kTodayWatchGemCountInEvent, 1);
-    MMUtils::SetString(FlyADSystem::kLastRefreshDateTimeInEvent, today);
+    {
+        const StoreGate::Unwatched olderVersion("the stores as an older version left them");
+        MMUtils::SetInt(FlyADSystem::kTodayWatchCountInGarden, 4);
+        MMUtils::SetInt(FlyADSystem::kTodayWatchGemCountInGarden, 1);
+        MMUtils::SetString(FlyADSystem::kLastRefreshDateTimeInGarden, today);
+        Preferences::SetInt(FlyADSystem::kTodayWatchCountInEvent, 3);
+        Preferences::SetInt(FlyADSystem::kTodayWatchGemCountInEvent, 1);
+        Preferences::SetString(FlyADSystem::kLastRefreshDateTimeInEvent, today);
+    }
     system->OnWatchGardenADCB();
     system->OnWatchEventLevelGemADCB();
-    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchCountInGarden, 0, true), 5);
-    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchGemCountInGarden, 0, true), 1);
-    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchCountInEvent, 0, true), 3);
-    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchGemCountInEvent, 0, true), 2);
+    EXPECT_EQ(CampKeys::GetInt(FlyADSystem::kTodayWatchCountInGarden), 5);
+    EXPECT_EQ(CampKeys::GetInt(FlyADSystem::kTodayWatchGemCountInGarden), 1);
+    EXPECT_EQ(CampKeys::GetInt(FlyADSystem::kTodayWatchCountInEvent), 3);
+    EXPECT_EQ(CampKeys::GetInt(FlyADSystem::kTodayWatchGemCountInEvent), 2);
+    // The older stores are no longer written.
+    EXPECT_EQ(MMUtils::GetInt(FlyADSystem::kTodayWatchCountInGarden), 4);
 }
 
 TEST_F(FlyADGate, ALevelsCounterIsCountAndTicks) {
@@ -147,14 +155,14 @@ TEST_F(FlyADGate, ALevelsCounterIsCountAndTicks) {
     } cases[] = {{"3|638000000000000000", 3, 638000000000000000}, {"x|y", 0, 0}, {"2", 2, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        MMUtils::SetString(key, c.stored);
+        CampKeys::SetString(key, c.stored);
         system->LoadFlyADData_NormalLevel(7);
         EXPECT_EQ(system->TodayWatchCount_InCurrentNormalLevel, c.count);
         EXPECT_EQ(system->LastRefreshDateTime_InCurrentNormalLevel.Ticks(), c.ticks);
         EXPECT_EQ(system->CurrentDataLevelIndex, 7);
     }
     FlyADSystem::SaveFlyADData_NormalLevel(7, 2, DateTime(638000000000000000));
-    EXPECT_EQ(MMUtils::GetString(key, "", true), "2|638000000000000000");
+    EXPECT_EQ(CampKeys::GetString(key), "2|638000000000000000");
 }
 
 TEST(FlyADReward, TheDrawPicksNormalOrGemOffers) {

@@ -8,6 +8,7 @@
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/social/friends/panels/ModerationDialogs.h"
 #include "game/social/league/LeagueWeeklyChestData.h"
@@ -641,7 +642,7 @@ void Gallery::ShowSeasonalEvents() {
     // The login rewards are the daily activity panel's third tab.
     Show(MakeShared<UIPanelData_DailyActivity>(true, 2));
     // The come-back gift offers the third day's list.
-    Preferences::SetInt(UIPanel_ComeBack::Key_CurrentDay, 2);
+    CampKeys::SetInt(UIPanel_ComeBack::Key_CurrentDay, 2);
     Show("ComeBack");
     for (const char* name : {"SeasonIsland", "SeasonIslandTip"})
         Show(name);

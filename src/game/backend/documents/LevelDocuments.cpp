@@ -41,11 +41,11 @@ void LevelDocumentHooks::Set(const LevelDocumentHooks& hooks) {
 }
 
 bool Level_Home::LoadCheck_PremiumLand5() {
-    return MMUtils::GetBool(kPremiumLandCheckedKey);
+    return CampKeys::GetBool(kPremiumLandCheckedKey, false, CampKeys::From::KeyValueStore);
 }
 
 void Level_Home::SaveCheck_PremiumLand5(bool value) {
-    MMUtils::SetBool(kPremiumLandCheckedKey, value);
+    CampKeys::SetBool(kPremiumLandCheckedKey, value);
 }
 
 Shared<SaveData_OwnedMonsters> Level_Home::CampCreatures() {

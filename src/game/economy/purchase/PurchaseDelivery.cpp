@@ -219,7 +219,8 @@ void PurchaseDelivery::DeliverSubscription() {
         UIManager::Instance()->HideUI(id == "dailypass5" ? "Kivo/UIPanel_ConfirmDailyPass_Special"
                                                          : "Kivo/UIPanel_ConfirmDailyPass_V2");
     SavePlayer();
-    Player_MonthlyCard_V2::Instance()->SendData();
+    // The card's cloud copy follows the save that holds it.
+    Player_MonthlyCard_V2::Instance()->SendAfterSave();
 }
 
 // The starter pack and the timed bundles unlock a chest that already stands in the camp.

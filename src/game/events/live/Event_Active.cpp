@@ -9,7 +9,7 @@
 #include "game/events/passes/NewPassManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/helpers/UIGlobal.h"
 
@@ -428,10 +428,10 @@ void Event_Active::ReadMiniTumlinForm() {
 bool Event_Active::IsCanReplaceMiniTumlinReward() {
     ReadMiniTumlinForm();
     if (!m_miniIndexLoaded) {
-        if (MMUtils::HasKey(SaveID_LastMiniEventName))
-            lastMiniEventName = MMUtils::GetString(SaveID_LastMiniEventName);
-        if (MMUtils::HasKey(SaveID_MiniReplaceTimes))
-            miniReplaceTimes = MMUtils::GetInt(SaveID_MiniReplaceTimes);
+        if (CampKeys::HasKey(SaveID_LastMiniEventName, CampKeys::From::KeyValueStore))
+            lastMiniEventName = CampKeys::GetString(SaveID_LastMiniEventName, "", CampKeys::From::KeyValueStore);
+        if (CampKeys::HasKey(SaveID_MiniReplaceTimes, CampKeys::From::KeyValueStore))
+            miniReplaceTimes = CampKeys::GetInt(SaveID_MiniReplaceTimes, 0, CampKeys::From::KeyValueStore);
         m_miniIndexLoaded = true;
     }
     if (MiniTumlinForm.size() < 2 || isReadErrorInFun_ReadMiniTumlinForm)
@@ -452,8 +452,8 @@ bool Event_Active::TryRefrehMiniTumlinReward(const std::string& eventId) {
         miniReplaceTimes -= Lists::Count(MiniTumlinForm);
         wrapped = true;
     }
-    MMUtils::SetString(SaveID_LastMiniEventName, lastMiniEventName);
-    MMUtils::SetInt(SaveID_MiniReplaceTimes, miniReplaceTimes);
+    CampKeys::SetString(SaveID_LastMiniEventName, lastMiniEventName);
+    CampKeys::SetInt(SaveID_MiniReplaceTimes, miniReplaceTimes);
     return !wrapped || IsCanReplaceMiniTumlinReward();
 }
 

@@ -9,8 +9,8 @@
 #include "game/level/LevelManager.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/ZoSaveLoad.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/world/objects/DrawnObject.h"
 
@@ -30,9 +30,9 @@ constexpr const char* kHasCheckUnfinishKey = "hasCheckUnfinishEvent";
 constexpr const char* kUnfinishEndKey = "unfinishEventEnd";
 
 DateTimeOffset ReadUtcTicks(const char* key) {
-    if (!MMUtils::HasKey(key))
+    if (!CampKeys::HasKey(key, CampKeys::From::KeyValueStore))
         return DateTimeOffset::MinValue();
-    return DateTimeOffset(MMUtils::GetLong(key), TimeSpan::Zero());
+    return DateTimeOffset(CampKeys::GetLong(key, 0, CampKeys::From::KeyValueStore), TimeSpan::Zero());
 }
 
 bool IsSet(const DateTimeOffset& time) {
@@ -45,12 +45,13 @@ bool IsNewbieType(const std::optional<std::string>& type) {
 
 void SaveWindow(const FreshmanWindowKeys& keys, const DateTimeOffset& notice, const DateTimeOffset& start,
                 const DateTimeOffset& end) {
-    MMUtils::SetLong(keys.notice, notice.UtcTicks());
-    MMUtils::SetLong(keys.start, start.UtcTicks());
-    MMUtils::SetLong(keys.end, end.UtcTicks());
+    CampKeys::SetLong(keys.notice, notice.UtcTicks());
+    CampKeys::SetLong(keys.start, start.UtcTicks());
+    CampKeys::SetLong(keys.end, end.UtcTicks());
     const Json document =
         Json::Object({{"Notice", notice.UtcTicks()}, {"Start", start.UtcTicks()}, {"End", end.UtcTicks()}});
-    FirebaseSystem::Instance()->SetFirestoreAsync(keys.collection, document.Dump());
+    // The cloud's copy of the window follows the save of the set that holds it.
+    FirebaseSystem::Instance()->SetFirestoreAfterSave(keys.collection, document.Dump());
 }
 
 void ReadWindowFromCloud(const FreshmanWindowKeys& keys, DateTimeOffset& notice, DateTimeOffset& start,
@@ -59,9 +60,9 @@ void ReadWindowFromCloud(const FreshmanWindowKeys& keys, DateTimeOffset& notice,
         keys.collection, [&keys, &notice, &start, &end](const std::string& json) {
             if (!ZoEventManager::ParseFreshmanWindow(json, notice, start, end))
                 return;
-            MMUtils::SetLong(keys.notice, notice.UtcTicks());
-            MMUtils::SetLong(keys.start, start.UtcTicks());
-            MMUtils::SetLong(keys.end, end.UtcTicks());
+            CampKeys::SetLong(keys.notice, notice.UtcTicks());
+            CampKeys::SetLong(keys.start, start.UtcTicks());
+            CampKeys::SetLong(keys.end, end.UtcTicks());
         });
 }
 
@@ -127,13 +128,13 @@ void ZoEventManager::EnterEvent() {
 }
 
 void ZoEventManager::LoadHasUnfinishEventData() {
-    HasCheckUnfinishOldEvent = MMUtils::GetBool(kHasCheckUnfinishKey);
+    HasCheckUnfinishOldEvent = CampKeys::GetBool(kHasCheckUnfinishKey, false, CampKeys::From::KeyValueStore);
     UnfinishEventEndDate = ReadUtcTicks(kUnfinishEndKey);
 }
 
 void ZoEventManager::SaveHasUnfinishEventData() {
-    MMUtils::SetBool(kHasCheckUnfinishKey, HasCheckUnfinishOldEvent);
-    MMUtils::SetLong(kUnfinishEndKey, UnfinishEventEndDate.UtcTicks());
+    CampKeys::SetBool(kHasCheckUnfinishKey, HasCheckUnfinishOldEvent);
+    CampKeys::SetLong(kUnfinishEndKey, UnfinishEventEndDate.UtcTicks());
 }
 
 bool ZoEventManager::HasUnfinishEvent_CheckOne() {

@@ -15,7 +15,6 @@
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -206,7 +205,7 @@ void ActivitySystem_FindTreasureCombo::RestartActivity() {
     SaveAll();
     isClaimedLeaderBoard = false;
     leaderBoardID.clear();
-    MMUtils::DeleteKey(ScoreEventBase::kRewardWordKey);
+    CampKeys::DeleteKey(ScoreEventBase::kRewardWordKey);
 }
 
 void ActivitySystem_FindTreasureCombo::RefreshSystemData() {

@@ -10,7 +10,7 @@
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/EventPanelData.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -148,9 +148,9 @@ void MatchedEventSystem::ParseRemoteConfig_OpenDate(const std::string& json) {
 }
 
 bool MatchedEventSystem::FirstTime(const std::string& key) {
-    if (MMUtils::GetBool(key))
+    if (CampKeys::GetBool(key, false, CampKeys::From::KeyValueStore))
         return false;
-    MMUtils::SetBool(key, true);
+    CampKeys::SetBool(key, true);
     return true;
 }
 

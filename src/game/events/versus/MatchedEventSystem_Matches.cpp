@@ -5,7 +5,6 @@
 #include "game/goals/guide/GuidePlayManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
@@ -102,10 +101,10 @@ void MatchedEventSystem::SetCurrentTaskMyProgress(const std::string& matchID, in
 bool MatchedEventSystem::GuardOnce(const char* key, DateTime start) {
     if (start <= activityDateTime.startDateTime)
         return false;
-    const int64_t stored = MMUtils::GetLong(Key(key));
+    const int64_t stored = CampKeys::GetLong(Key(key), 0, CampKeys::From::KeyValueStore);
     if (stored != 0 && stored >= start.Ticks())
         return false;
-    MMUtils::SetLong(Key(key), start.Ticks());
+    CampKeys::SetLong(Key(key), start.Ticks());
     return true;
 }
 
@@ -124,15 +123,15 @@ bool MatchedEventSystem::TryShowSkipMatch(DateTime currentStartTime, DateTime te
 }
 
 bool MatchedEventSystem::IsSnapRankMessageNew(int snapRank) {
-    if (snapRank < 0 || snapRank == MMUtils::GetInt(Key("LastMatchSnapRank"), -1))
+    if (snapRank < 0 || snapRank == CampKeys::GetInt(Key("LastMatchSnapRank"), -1, CampKeys::From::KeyValueStore))
         return false;
-    MMUtils::SetInt(Key("LastMatchSnapRank"), snapRank);
+    CampKeys::SetInt(Key("LastMatchSnapRank"), snapRank);
     return true;
 }
 
 void MatchedEventSystem::SetSnapRankMessageNew(int snapRank) {
     if (snapRank >= 0)
-        MMUtils::SetInt(Key("LastMatchSnapRank"), snapRank);
+        CampKeys::SetInt(Key("LastMatchSnapRank"), snapRank);
 }
 
 // ---- applying the server's view ----

@@ -5,7 +5,6 @@
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -289,8 +288,8 @@ void MatchedEventSystem::ParseMyData(const Json& data) {
             totalMatch = ReplyInt(data["total_match"]);
             const std::string key = activityDateTime.eventKey;
             if (ReplyText(data["total_match"]) == "1" && !key.empty() &&
-                MMUtils::GetString(Key("CurrentMatchEventKey")) != key) {
-                MMUtils::SetString(Key("CurrentMatchEventKey"), key);
+                CampKeys::GetString(Key("CurrentMatchEventKey"), "", CampKeys::From::KeyValueStore) != key) {
+                CampKeys::SetString(Key("CurrentMatchEventKey"), key);
                 ZoAnalyticsHelper::Competition_Match_firstTask(key);
             }
         }

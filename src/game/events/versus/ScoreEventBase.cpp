@@ -8,7 +8,6 @@
 #include "game/events/live/Event_Active.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -189,7 +188,7 @@ void ScoreEventBase::ClearTrackForNewRun() {
     ForgetBoardClaim();
     leaderBoardID.clear();
     lastUpdateScore = 0;
-    MMUtils::DeleteKey(kRewardWordKey);
+    CampKeys::DeleteKey(kRewardWordKey);
     rewardChangeName.clear();
 }
 
@@ -409,7 +408,7 @@ bool ScoreEventBase::ReplyOk(const Json& reply) {
 std::string ScoreEventBase::GetChangedReward() {
     try {
         if (rewardChangeName.empty())
-            rewardChangeName = MMUtils::GetString(kRewardWordKey);
+            rewardChangeName = CampKeys::GetString(kRewardWordKey, "", CampKeys::From::KeyValueStore);
         if (!rewardChangeName.empty())
             return rewardChangeName;
         std::vector<std::string> words;
@@ -421,7 +420,7 @@ std::string ScoreEventBase::GetChangedReward() {
         if (words.empty())
             words = kRewardWords;
         rewardChangeName = words[Random::Range(0, Lists::Count(words))];
-        MMUtils::SetString(kRewardWordKey, rewardChangeName);
+        CampKeys::SetString(kRewardWordKey, rewardChangeName);
         return rewardChangeName;
     } catch (const std::exception&) {
         return "";

@@ -343,7 +343,8 @@ void Activity1System::SaveAllAndUpload(bool upload) {
 void Activity1System::UploadCloudData() {
     if (SystemState != ActivityModuleState::Success)
         return;
-    FirebaseSystem::Instance()->SetFirestoreAsync(kCloudCollection, GetLocalData().Dump());
+    // A copy of the garden's keys of the set, which follows the save that holds them.
+    FirebaseSystem::Instance()->SetFirestoreAfterSave(kCloudCollection, GetLocalData().Dump());
 }
 
 Json Activity1System::GetLocalData() const {

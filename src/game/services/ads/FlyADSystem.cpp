@@ -3,7 +3,7 @@
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -28,8 +28,23 @@ std::vector<FlyADSystem::FlyADData::Rewards> ParseOffers(const Json& list) {
     return Lists::Select(list.Items(), ParseOffer);
 }
 
+// The counts are the camp's and live in the save set; a version before kept them in the key/value store, and one
+// before that in the preferences, from which they are read once.
+CampKeys::From WatchStore(const std::string& key) {
+    return CampKeys::HasKey(key, CampKeys::From::KeyValueStore) ? CampKeys::From::KeyValueStore
+                                                                : CampKeys::From::Preferences;
+}
+
+int ReadWatchCount(const std::string& key) {
+    return CampKeys::GetInt(key, 0, WatchStore(key));
+}
+
+std::string ReadWatchText(const std::string& key) {
+    return CampKeys::GetString(key, "", WatchStore(key));
+}
+
 DateTime ReadTicks(const std::string& key) {
-    const std::optional<int64_t> ticks = Parse::Int64(MMUtils::GetString(key, "", true));
+    const std::optional<int64_t> ticks = Parse::Int64(ReadWatchText(key));
     return ticks && *ticks >= 0 ? DateTime(*ticks, DateTimeKind::Utc) : DateTime::MinValue();
 }
 
@@ -171,16 +186,16 @@ void FlyADSystem::OnWatchNormalLevelADCB() {
 void FlyADSystem::LoadFlyADData_Garden() {
     if (std::exchange(hasLoadFlyADData_Garden, true))
         return;
-    TodayWatchCountInGarden = MMUtils::GetInt(kTodayWatchCountInGarden, 0, true);
-    TodayWatchGemCountInGarden = MMUtils::GetInt(kTodayWatchGemCountInGarden, 0, true);
+    TodayWatchCountInGarden = ReadWatchCount(kTodayWatchCountInGarden);
+    TodayWatchGemCountInGarden = ReadWatchCount(kTodayWatchGemCountInGarden);
     LastRefreshDateTimeInGarden = ReadTicks(kLastRefreshDateTimeInGarden);
 }
 
 void FlyADSystem::LoadFlyADData_Event() {
     if (std::exchange(hasLoadFlyADData_Event, true))
         return;
-    TodayWatchCountInEvent = MMUtils::GetInt(kTodayWatchCountInEvent, 0, true);
-    TodayWatchGemCountInEvent = MMUtils::GetInt(kTodayWatchGemCountInEvent, 0, true);
+    TodayWatchCountInEvent = ReadWatchCount(kTodayWatchCountInEvent);
+    TodayWatchGemCountInEvent = ReadWatchCount(kTodayWatchGemCountInEvent);
     LastRefreshDateTimeInEvent = ReadTicks(kLastRefreshDateTimeInEvent);
 }
 
@@ -188,9 +203,9 @@ void FlyADSystem::LoadFlyADData_NormalLevel(int levelIndex) {
     const std::string key = kWatchDataInNormalLevel + ToText(levelIndex);
     TodayWatchCount_InCurrentNormalLevel = 0;
     LastRefreshDateTime_InCurrentNormalLevel = DateTime::MinValue();
-    if (MMUtils::HasKey(key)) {
+    if (CampKeys::HasKey(key, WatchStore(key))) {
         // A value without the separator reads as a count with no date.
-        const std::vector<std::string> parts = Text::Split(MMUtils::GetString(key, "", true), '|');
+        const std::vector<std::string> parts = Text::Split(ReadWatchText(key), '|');
         TodayWatchCount_InCurrentNormalLevel = parts.empty() ? 0 : Parse::Int(parts[0]).value_or(0);
         const int64_t ticks = parts.size() < 2 ? 0 : Parse::Int64(parts[1]).value_or(0);
         LastRefreshDateTime_InCurrentNormalLevel = DateTime(std::max<int64_t>(ticks, 0), DateTimeKind::Utc);
@@ -199,19 +214,19 @@ void FlyADSystem::LoadFlyADData_NormalLevel(int levelIndex) {
 }
 
 void FlyADSystem::SaveFlyADData_Garden() const {
-    MMUtils::SetInt(kTodayWatchCountInGarden, TodayWatchCountInGarden);
-    MMUtils::SetInt(kTodayWatchGemCountInGarden, TodayWatchGemCountInGarden);
-    MMUtils::SetString(kLastRefreshDateTimeInGarden, ToText(LastRefreshDateTimeInGarden.Ticks()));
+    CampKeys::SetInt(kTodayWatchCountInGarden, TodayWatchCountInGarden);
+    CampKeys::SetInt(kTodayWatchGemCountInGarden, TodayWatchGemCountInGarden);
+    CampKeys::SetString(kLastRefreshDateTimeInGarden, ToText(LastRefreshDateTimeInGarden.Ticks()));
 }
 
 void FlyADSystem::SaveFlyADData_Event() const {
-    MMUtils::SetInt(kTodayWatchCountInEvent, TodayWatchCountInEvent);
-    MMUtils::SetInt(kTodayWatchGemCountInEvent, TodayWatchGemCountInEvent);
-    MMUtils::SetString(kLastRefreshDateTimeInEvent, ToText(LastRefreshDateTimeInEvent.Ticks()));
+    CampKeys::SetInt(kTodayWatchCountInEvent, TodayWatchCountInEvent);
+    CampKeys::SetInt(kTodayWatchGemCountInEvent, TodayWatchGemCountInEvent);
+    CampKeys::SetString(kLastRefreshDateTimeInEvent, ToText(LastRefreshDateTimeInEvent.Ticks()));
 }
 
 void FlyADSystem::SaveFlyADData_NormalLevel(int levelIndex, int count, DateTime date) {
-    MMUtils::SetString(kWatchDataInNormalLevel + ToText(levelIndex), Format("{0}|{1}", count, date.Ticks()));
+    CampKeys::SetString(kWatchDataInNormalLevel + ToText(levelIndex), Format("{0}|{1}", count, date.Ticks()));
 }
 
 void FlyADSystem::ResetForTests() {

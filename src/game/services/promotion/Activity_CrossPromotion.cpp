@@ -1,7 +1,7 @@
 #include "game/services/promotion/Activity_CrossPromotion.h"
 
 #include "game/core/time/TimerSystem.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/AnalyticsUtils.h"
 
@@ -81,16 +81,17 @@ void ActivityData_CrossPromotion::LoadFromLocal() {
     PackageID.clear();
     Claimed = false;
     try {
-        if (const std::string text = MMUtils::GetString(SaveKey_EndData); !text.empty())
+        if (const std::string text = CampKeys::GetString(SaveKey_EndData, "", CampKeys::From::KeyValueStore);
+            !text.empty())
             EndDate = DateTimeOffset::TryParse(text).value_or(DateTimeOffset::MinValue());
-        PackageID = MMUtils::GetString(SaveKey_PackageID);
+        PackageID = CampKeys::GetString(SaveKey_PackageID, "", CampKeys::From::KeyValueStore);
         if (PackageID.empty())
             EndDate = DateTimeOffset::MinValue();
-        Claimed = MMUtils::GetBool(SaveKey_Claimed, false);
+        Claimed = CampKeys::GetBool(SaveKey_Claimed, false, CampKeys::From::KeyValueStore);
         if (Claimed) {
             // A claimed promotion ends at the next load.
             EndDate = DateTimeOffset::MinValue();
-            MMUtils::SetString(SaveKey_EndData, DateText(EndDate));
+            CampKeys::SetString(SaveKey_EndData, DateText(EndDate));
         }
     } catch (const std::exception& error) {
         Log::Warning(std::string("[ActivityData_CrossPromotion][LoadData] ") + error.what());
@@ -100,10 +101,10 @@ void ActivityData_CrossPromotion::LoadFromLocal() {
 
 void ActivityData_CrossPromotion::SaveToLocal() {
     try {
-        MMUtils::SetInt(SaveKey_DataVersion, DataVersion());
-        MMUtils::SetString(SaveKey_EndData, DateText(EndDate));
-        MMUtils::SetString(SaveKey_PackageID, PackageID);
-        MMUtils::SetBool(SaveKey_Claimed, Claimed);
+        CampKeys::SetInt(SaveKey_DataVersion, DataVersion());
+        CampKeys::SetString(SaveKey_EndData, DateText(EndDate));
+        CampKeys::SetString(SaveKey_PackageID, PackageID);
+        CampKeys::SetBool(SaveKey_Claimed, Claimed);
     } catch (const std::exception& error) {
         Log::Warning(std::string("[ActivityData_CrossPromotion][SaveData] ") + error.what());
     }
@@ -111,12 +112,12 @@ void ActivityData_CrossPromotion::SaveToLocal() {
 
 Json ActivityData_CrossPromotion::GetLocalDataForCloudData() {
     Json data = Json::Object();
-    if (!MMUtils::HasKey(SaveKey_DataVersion))
+    if (!CampKeys::HasKey(SaveKey_DataVersion, CampKeys::From::KeyValueStore))
         return data;
-    data.Set(SaveKey_DataVersion, MMUtils::GetInt(SaveKey_DataVersion, 0));
-    data.Set(SaveKey_EndData, MMUtils::GetString(SaveKey_EndData));
-    data.Set(SaveKey_PackageID, MMUtils::GetString(SaveKey_PackageID));
-    data.Set(SaveKey_Claimed, MMUtils::GetBool(SaveKey_Claimed, false));
+    data.Set(SaveKey_DataVersion, CampKeys::GetInt(SaveKey_DataVersion, 0, CampKeys::From::KeyValueStore));
+    data.Set(SaveKey_EndData, CampKeys::GetString(SaveKey_EndData, "", CampKeys::From::KeyValueStore));
+    data.Set(SaveKey_PackageID, CampKeys::GetString(SaveKey_PackageID, "", CampKeys::From::KeyValueStore));
+    data.Set(SaveKey_Claimed, CampKeys::GetBool(SaveKey_Claimed, false, CampKeys::From::KeyValueStore));
     return data;
 }
 
@@ -126,13 +127,13 @@ void ActivityData_CrossPromotion::SetCloudDataToLocalData(const Json& cloudData)
     const auto present = [&cloudData](const char* key) { return cloudData.Has(key) && !cloudData[key].IsNull(); };
     try {
         if (present(SaveKey_DataVersion))
-            MMUtils::SetInt(SaveKey_DataVersion, cloudData[SaveKey_DataVersion].AsInt());
+            CampKeys::SetInt(SaveKey_DataVersion, cloudData[SaveKey_DataVersion].AsInt());
         if (present(SaveKey_EndData))
-            MMUtils::SetString(SaveKey_EndData, cloudData[SaveKey_EndData].ToString());
+            CampKeys::SetString(SaveKey_EndData, cloudData[SaveKey_EndData].ToString());
         if (present(SaveKey_PackageID))
-            MMUtils::SetString(SaveKey_PackageID, cloudData[SaveKey_PackageID].ToString());
+            CampKeys::SetString(SaveKey_PackageID, cloudData[SaveKey_PackageID].ToString());
         if (present(SaveKey_Claimed))
-            MMUtils::SetBool(SaveKey_Claimed, cloudData[SaveKey_Claimed].AsBool());
+            CampKeys::SetBool(SaveKey_Claimed, cloudData[SaveKey_Claimed].AsBool());
     } catch (const std::exception& error) {
         Log::Warning(std::string("[ActivityData_CrossPromotion][CloudData] ") + error.what());
     }
@@ -145,13 +146,19 @@ void Activity_CrossPromotion::InitActivity(const std::string& config) {
         return SetInitState(ActivityModuleState::Closed);
     if (ActivityConfig.LoadState != ActivityModuleState::Success)
         return SetInitState(ActivityModuleState::Error);
-    ActivityData = {};
-    ActivityData.LoadFromLocal();
-    SyncFields();
+    ReadLocal();
+    if (!std::exchange(m_followsReload, true))
+        CampKeys::OnReload.Add(this, &Activity_CrossPromotion::ReadLocal);
     if (ActivityData.LoadState != ActivityModuleState::Success)
         return SetInitState(ActivityModuleState::Error);
     SetInitState(ActivityModuleState::Success);
     RefreshTimer();
+}
+
+void Activity_CrossPromotion::ReadLocal() {
+    ActivityData = {};
+    ActivityData.LoadFromLocal();
+    SyncFields();
 }
 
 void Activity_CrossPromotion::SyncFields() {

@@ -93,9 +93,12 @@ public:
 private:
     void RefreshTimer();
     void SyncFields();
+    // The promotion's values are the camp's, in the save set: they are read again when the saves are read.
+    void ReadLocal();
     static std::string PictureUrl(const std::string& package, std::string CrossPromotionInfo::* field);
 
     ActivityConfig_CrossPromotion ActivityConfig;
     ActivityData_CrossPromotion ActivityData;
     Shared<Oxa::Timer_DeadTime> nextRefreshTimer;
+    bool m_followsReload = false;
 };

@@ -135,13 +135,14 @@ People PeopleFromJson(const Json& json) {
 // --- Per-friend gift marks ---
 
 void FriendsData_Friend::SaveSendGiftToday(const std::string& uid) {
-    Preferences::SetString(SendGift_Prefix + uid, std::to_string(TimeSystem::ServerUtcNow().Ticks()));
+    CampKeys::SetString(SendGift_Prefix + uid, std::to_string(TimeSystem::ServerUtcNow().Ticks()));
 }
 
 bool FriendsData_Friend::HasSendGiftToday(const std::string& uid) {
-    if (uid.empty() || !Preferences::HasKey(SendGift_Prefix + uid))
+    if (uid.empty() || !CampKeys::HasKey(SendGift_Prefix + uid, CampKeys::From::Preferences))
         return false;
-    return SameUtcDay(FromTicksText(Preferences::GetString(SendGift_Prefix + uid)), TimeSystem::ServerUtcNow());
+    return SameUtcDay(FromTicksText(CampKeys::GetString(SendGift_Prefix + uid, "", CampKeys::From::Preferences)),
+                      TimeSystem::ServerUtcNow());
 }
 
 // --- The manager ---
@@ -367,13 +368,13 @@ void FriendsSystem::SaveFriendList() const {
 // --- The day's gifts ---
 
 void FriendsSystem::LoadFriendsSystemData() {
-    TotalGiveGiftCountToday = Preferences::GetInt(kGiftCountKey, 0);
-    LastGiveGiftCountSaveDateTime = FromTicksText(Preferences::GetString(kGiftDateKey));
+    TotalGiveGiftCountToday = CampKeys::GetInt(kGiftCountKey, 0, CampKeys::From::Preferences);
+    LastGiveGiftCountSaveDateTime = FromTicksText(CampKeys::GetString(kGiftDateKey, "", CampKeys::From::Preferences));
 }
 
 void FriendsSystem::SaveFriendsSystemData() const {
-    Preferences::SetInt(kGiftCountKey, TotalGiveGiftCountToday);
-    Preferences::SetString(kGiftDateKey, std::to_string(LastGiveGiftCountSaveDateTime.Ticks()));
+    CampKeys::SetInt(kGiftCountKey, TotalGiveGiftCountToday);
+    CampKeys::SetString(kGiftDateKey, std::to_string(LastGiveGiftCountSaveDateTime.Ticks()));
 }
 
 void FriendsSystem::RefreshTodayTotalCanGiveCount() {

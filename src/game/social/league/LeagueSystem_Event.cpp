@@ -7,7 +7,6 @@
 #include "game/level/Level.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
-#include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -506,7 +505,6 @@ void LeagueSystem::DeleteLocalDataInLeagueEvent() {
     if (!nowLeagueEventLevelName.empty())
         Level::DeleteSaveFileAndBackup(nowLeagueEventLevelName);
     CampKeys::DeleteKey(LeagueEventSaveData::SaveKey);
-    MMUtils::DeleteKey(LeagueEventSaveData::SaveKey);
     eventLevelController->Clear();
     SaveData_LeagueEventPoints = 0;
     SaveData_LeagueEventCoins = 0;

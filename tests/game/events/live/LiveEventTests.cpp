@@ -11,6 +11,7 @@
 #include "game/events/live/panels/UI_Activity_MoonRank.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -265,8 +266,8 @@ TEST_F(LiveEventRecords, TheMiniSwapMovesTwoNamesAlongTheList) {
     Play(R"(sdk remote eventmini_tumlin "[\"a\",\"b\",\"c\"]")");
     const Ref<Event_Active> schedule = Event_Active::Instance();
     schedule->ResetMiniTumlinReplaceData();
-    MMUtils::DeleteKey(Event_Active::SaveID_LastMiniEventName);
-    MMUtils::DeleteKey(Event_Active::SaveID_MiniReplaceTimes);
+    CampKeys::DeleteKey(Event_Active::SaveID_LastMiniEventName);
+    CampKeys::DeleteKey(Event_Active::SaveID_MiniReplaceTimes);
     std::vector<std::string> swaps;
     for (const char* id : {"mini1", "mini1", "mini2", "mini3", "mini4"}) {
         ASSERT_TRUE(schedule->IsCanReplaceMiniTumlinReward() && schedule->TryRefrehMiniTumlinReward(id)) << id;
@@ -619,14 +620,14 @@ TEST_F(LiveEventRecords, AReloadThatCannotGoOnEndsInErrorSoThatTheNextLoadStarts
 TEST_F(LiveEventRecords, ANewbieWindowOpensOnceAtAKnownServerTimeForOneDayOrTwo) {
     for (const char* key : {"freshmanEvent_Notice", "freshmanEvent_Start", "freshmanEvent_End", "freshmanEvent_Notice2",
                             "freshmanEvent_Start2", "freshmanEvent_End2"})
-        MMUtils::DeleteKey(key);
+        CampKeys::DeleteKey(key);
     ZoEventManager::hasLoadFreshmanEventData = false;
     const DateTimeOffset now(638400000000000000LL, TimeSpan::Zero());
 
     ZoEventManager::ResetFreshmanDataNowOrLoad(DateTimeOffset::MinValue());
     ZoEventManager::ResetFreshmanData2NowOrLoad(DateTimeOffset::MinValue());
-    EXPECT_FALSE(MMUtils::HasKey("freshmanEvent_End")) << "an unknown server time opens nothing";
-    EXPECT_FALSE(MMUtils::HasKey("freshmanEvent_End2"));
+    EXPECT_FALSE(CampKeys::HasKey("freshmanEvent_End")) << "an unknown server time opens nothing";
+    EXPECT_FALSE(CampKeys::HasKey("freshmanEvent_End2"));
 
     ZoEventManager::ResetFreshmanDataNowOrLoad(now);
     ZoEventManager::ResetFreshmanData2NowOrLoad(now);
@@ -639,7 +640,7 @@ TEST_F(LiveEventRecords, ANewbieWindowOpensOnceAtAKnownServerTimeForOneDayOrTwo)
                                         {"freshmanEvent_Notice2", now},
                                         {"freshmanEvent_Start2", now},
                                         {"freshmanEvent_End2", now.AddDays(2)}})
-        EXPECT_EQ(MMUtils::GetLong(key), expected.UtcTicks()) << key;
+        EXPECT_EQ(CampKeys::GetLong(key), expected.UtcTicks()) << key;
     for (DateTimeOffset* time : {&ZoEventManager::freshmanEvent_Notice, &ZoEventManager::freshmanEvent_Start,
                                  &ZoEventManager::freshmanEvent_End, &ZoEventManager::freshmanEvent_Notice2,
                                  &ZoEventManager::freshmanEvent_Start2, &ZoEventManager::freshmanEvent_End2})

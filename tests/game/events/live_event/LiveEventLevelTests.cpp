@@ -18,6 +18,7 @@
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
@@ -184,7 +185,7 @@ TEST_F(LiveEventLevel, TiersCountWhatIsCompleteAndTheBarStopsShortOfEachThreshol
 
 TEST_F(LiveEventLevel, TheFreeCardIsDueAtFirstThenEveryThreeHoursAndAnAdTakesAnHourOff) {
     const auto moon = ActivitySystem_Moon::Instance();
-    MMUtils::DeleteKey(ActivitySystem_Moon::MMKey_CanCollectFreeDate);
+    CampKeys::DeleteKey(ActivitySystem_Moon::MMKey_CanCollectFreeDate);
     moon->RefreshFreeCardCanCollectedDateTime();
     EXPECT_TRUE(moon->CanCollectedFreeCard());
 
@@ -399,7 +400,7 @@ TEST_F(LiveEventLevel, EventPacksAreOfferedOnlyWhenSwitchedOnTimedAndFilled) {
 }
 
 TEST_F(LiveEventLevel, TheVaultSellsItsFourCardsAndTheFirstIsFreeOnlyWhenDue) {
-    MMUtils::DeleteKey(ActivitySystem_Moon::MMKey_CanCollectFreeDate);
+    CampKeys::DeleteKey(ActivitySystem_Moon::MMKey_CanCollectFreeDate);
     StartEvent("{}");
     Play("give gems 1000");
     const auto moon = ActivitySystem_Moon::Instance();

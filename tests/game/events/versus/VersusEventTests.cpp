@@ -3,7 +3,7 @@
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/level/VersusLevels.h"
-#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/service/CampKeys.h"
 #include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
@@ -150,7 +150,7 @@ TEST_F(VersusEvent, NoticesShowOncePerMatchAcrossRestarts) {
     EXPECT_FALSE(event.TryShowMatchResult(start));
     EXPECT_FALSE(event.TryShowMatchResult(start.AddHours(-1)));
     EXPECT_TRUE(event.TryShowMatchResult(start.AddHours(1)));
-    EXPECT_EQ(MMUtils::GetLong("MM_LastMatchTaskDate"), start.AddHours(1).Ticks());
+    EXPECT_EQ(CampKeys::GetLong("MM_LastMatchTaskDate"), start.AddHours(1).Ticks());
 
     EXPECT_FALSE(event.TryShowSkipMatch(DateTime::MinValue(), start));
     EXPECT_FALSE(event.TryShowSkipMatch(start.AddHours(1), start));
