@@ -1,6 +1,7 @@
 #include "Script.h"
 #include "base/Format.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -71,5 +72,8 @@ int Drive(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A driven game stops at a held value written outside the save set, as every test does, unless the environment
+    // says TUMLINS_CHECK_HELD_WRITES=0.
+    setenv("TUMLINS_CHECK_HELD_WRITES", "1", 0);
     return LaunchOptions::Guard("tumlins-drive", [&] { return Drive(argc, argv); });
 }

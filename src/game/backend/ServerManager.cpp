@@ -243,6 +243,8 @@ bool ServerManager::UpdateFirestoreSyncData_EndToReLoadGame(Action<> beforeRepla
     if (!ZoSaveLoad::ReplaceAllSaveFiles(files))
         return false;
 
+    // The restored game's values that older versions kept in the other stores go there, and the set reads them once.
+    const StoreGate::BySet bySet("a restore of the cloud's game, which replaces the saves whole");
     for (const Ref<ServerMessage> document : RestoredDocuments())
         Log::Guard("restoring " + document->GetMessageName(), [&] { document->SaveCloudDataToLocal(); });
     MMUtils::DeleteKey(kOpenChoiceKey);

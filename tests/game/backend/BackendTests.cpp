@@ -8,6 +8,7 @@
 #include "game/backend/documents/FirestoreKV.h"
 #include "game/backend/documents/Player_BaseInfo.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/social/mail/MailDocuments.h"
 #include "game/world/objects/DrawnObject.h"
@@ -21,6 +22,7 @@ using testing::ElementsAre;
 
 class Backend : public SaveTest {
 protected:
+    const StoreGate::Unwatched m_unwatched{"the backend's own tests, with documents of no feature"};
     Backend() {
         account->InitSystem();
         account->SignInAuto({});

@@ -1,5 +1,6 @@
 #include "game/backend/documents/Player_Backup.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -16,6 +17,8 @@ class OtherActivityData : public GameTest {};
 // one the document holds and deletes those it lacks, so that no run of another device's past is left behind.
 TEST_F(OtherActivityData, CarriesTheTimedMergeRecordAndTheCrawlTowerUnderTheirKeys) {
     const std::string record = R"({"startTime": "2026-12-28T00:00:00+00:00", "totalEventPoint": 2400})";
+    // The entries as an older version kept them in the key/value store, which the document carries.
+    const StoreGate::Unwatched olderVersion("the stores as an older version left them");
     MMUtils::SetString("crazymerge_data", record);
     MMUtils::SetInt("WonderLand_NowFloorNum", 4);
     MMUtils::SetBool("WonderLand_IsWaitPay", true);

@@ -2,6 +2,7 @@
 #include "game/devtools/DebugPanels.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 
@@ -41,8 +42,10 @@ protected:
 
 TEST_F(DeveloperPanels, ClearingTheDebugDataDeletesOnlyItsOwnKeys) {
     for (const char* key : {"NewYearPass_ReceivedNormalCount", "NewYearPass_IsPay", "NewYearPass_LevelName",
-                            "NewYearPass_EndTime", "LevelPass_IsGoldReceived ", "LevelPass_IsGoldReceived"})
+                            "NewYearPass_EndTime", "LevelPass_IsGoldReceived ", "LevelPass_IsGoldReceived"}) {
+        const StoreGate::Unwatched olderVersion("the stores as an older version left them");
         MMUtils::SetString(key, "1");
+    }
     DebugConfigSO config;
     config.ClearNewYearPassData();
     config.ClearGiftPackData();

@@ -5,6 +5,7 @@
 #include "game/core/services/ZoServices.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "platform/Database.h"
 #include "support/GameFixture.h"
 #include "support/LoopbackServer.h"
@@ -103,6 +104,7 @@ TEST_F(PlayerCopy, BringsBackAMonthCardBoughtAfterTheBackup) {
 // A restore from the backend reads the former name when the document of today's name is empty.
 TEST_F(PlayerCopy, ReadsTheMonthCardUnderItsFormerNameWhenTodaysIsEmpty) {
     bool sent = false;
+    const StoreGate::Unwatched elsewhere("the backend's document as another device left it");
     FirebaseSystem::Instance()->SetFirestoreAsync(
         "monthly_card_v2", MonthCardBoughtAfterTheBackup().Dump(), [&] { sent = true; }, [] {});
     Play("wait 1");

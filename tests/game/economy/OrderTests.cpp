@@ -2,6 +2,7 @@
 #include "game/economy/purchase/BillingSystemBase.h"
 #include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "platform/DesktopSdk.h"
 #include "support/SdkFixture.h"
@@ -72,7 +73,10 @@ TEST_F(Orders, AnOrderWhoseLedgerWasLostIsDeliveredOnce) {
         Buy(store);
         EXPECT_THAT(store.delivered, ElementsAre("gems"));
     }
-    SaveUtils::DeleteKey("billings_purchase_token");
+    {
+        const StoreGate::Unwatched fault("the ledger as a fault left it");
+        SaveUtils::DeleteKey("billings_purchase_token");
+    }
     CountingStore restarted;
     AskForOpenOrders(restarted);
     EXPECT_THAT(restarted.delivered, IsEmpty());
@@ -97,7 +101,10 @@ TEST_F(Orders, APayloadWithBarsOrWithoutSenseIsStillDelivered) {
 
 TEST_F(Orders, AnUnreadableLedgerIsKeptAside) {
     const std::string key = "billings_purchase_token";
-    SaveUtils::SetString(key, "{broken");
+    {
+        const StoreGate::Unwatched fault("the ledger as a fault left it");
+        SaveUtils::SetString(key, "{broken");
+    }
     CountingStore store;
     Buy(store);
     EXPECT_EQ(SaveUtils::GetString(key + "_unreadable"), "{broken");

@@ -16,6 +16,7 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/loot/LootBundle.h"
@@ -155,7 +156,10 @@ TEST_F(Rewards, ACloudLedgerJoinsTheLocalOne) {
     Play("wait 3");
     // The ledger records the order once its goods are on disk, and then sends itself to the backend.
     Play("wait 3");
-    FirebaseSystem::Instance()->SetFirestoreAsync("billings", R"({"elsewhere":{"payID":12}})");
+    {
+        const StoreGate::Unwatched elsewhere("the backend's document as another device left it");
+        FirebaseSystem::Instance()->SetFirestoreAsync("billings", R"({"elsewhere":{"payID":12}})");
+    }
     Play("wait 3");
     Billing::Instance()->RequestCloudConsumePurchaseData();
     Play("wait 3");

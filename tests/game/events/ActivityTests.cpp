@@ -4,6 +4,7 @@
 #include "game/events/activities/Activity_SignIn.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
@@ -203,7 +204,10 @@ TEST_F(Activities, AConsecutiveCalendarAllowsItsMissedDaysAndThenStartsAgain) {
     const std::string config = R"({"sign_in_type": 1, "max_miss": 1, "daily_cycle": 7,
         "daily_reward": {"1": {"name": "Gems", "num": 5}}, "cumulative_cycle": 3,
         "cumulative_reward": {"2": {"name": "Gems", "num": 20}}})";
-    MMUtils::SetString("config", config);
+    {
+        const StoreGate::Unwatched note("the test's note of the configuration, for each next day");
+        MMUtils::SetString("config", config);
+    }
     Start(config);
     EXPECT_EQ(signIn->GetCurrentInfo().DailyRewardsDic.At(1).front().Num, 5);
     EXPECT_TRUE(signIn->TrySignInNow());

@@ -9,10 +9,13 @@
 #include "game/persistence/stores/PlayerKeys.h"
 #include "game/persistence/stores/PlayerPrefsAdapter.h"
 #include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/stores/ZoJson.h"
 #include "support/SaveFixture.h"
 
-using KeyValues = SaveTest;
+class KeyValues : public SaveTest {
+    const StoreGate::Unwatched m_unwatched{"the stores' own tests, with keys of no feature"};
+};
 
 TEST_F(KeyValues, APreferenceMovesIntoTheStoreOnlyWhenAskedAndOnlyOnce) {
     Preferences::SetString("long", "123456789012");

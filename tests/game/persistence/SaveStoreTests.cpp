@@ -11,6 +11,7 @@
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/sync/ZoSyncAction.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/persistence/sync/ZoSyncObject.h"
@@ -282,7 +283,10 @@ TEST_F(SaveStore, TheMirroredBalancesWinAtStartUpButNotInAReload) {
     const auto player = MakeShared<SaveData_PlayerData>();
     player->m_premium = 500;
     ZoSaveLoad::SavePlayerData(player);
-    MMUtils::SetInt("play_base_premium", 450);
+    {
+        const StoreGate::Unwatched mirror("a mirror of the balances that no save of this test names");
+        MMUtils::SetInt("play_base_premium", 450);
+    }
     EXPECT_EQ(ZoSaveLoad::LoadPlayerData(false)->m_premium, 450);
     EXPECT_EQ(ZoSaveLoad::LoadPlayerData(true)->m_premium, 500);
 }
@@ -345,7 +349,10 @@ TEST_F(SaveStore, AFailedMigrationKeepsTheLegacyFilesAndIsNotFatal) {
 
 TEST_F(SaveStore, ASavedGameReplacesEverythingOrNothing) {
     ZoSaveLoad::SaveTutorial(MakeShared<SaveData_Tutorial>());
-    MMUtils::SetInt("play_base_premium", 1);
+    {
+        const StoreGate::Unwatched mirror("a mirror of the balances that no save of this test names");
+        MMUtils::SetInt("play_base_premium", 1);
+    }
     const Json savedGame = Json::Object({{"_playerData", *ZoSaveLoad::Compress(R"({"10":80})")},
                                          {"Level_Home", *ZoSaveLoad::Compress(kCampJson)},
                                          {"_homeStats", Base64::Encode(BytesToText(Layout("1 7 0 0 0 0 ' ' ' 0")))}});
@@ -548,6 +555,8 @@ TEST_F(SaveStore, ATextThatCannotBeWrittenBehindStopsTheStore) {
 // A feature's value moves into the set from its old store once. At the load, what the saves hold wins over a value set
 // while the game started.
 TEST_F(SaveStore, CampKeysComeFromTheirOldStoreOnceAndTheSavedValuesWin) {
+    // The old store as an older version left it, and wrote it again.
+    const StoreGate::Unwatched olderVersion("the stores as an older version left them");
     MMUtils::SetInt("stored_count", 5);
     CampKeys::SetInt("lesson", 1);
     CampKeys::SetInt("set_at_start", 7);

@@ -35,6 +35,7 @@
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -170,8 +171,11 @@ TEST_F(SavingInPlay, ARewardSentHomeBeforeTheCampIsSavedWithWhatItReceivedComesO
 // A score event's points and claims live in the save set: a save from before this build is read from the key/value
 // store once, and from then on a claim is written with the camp and the balances, never to the store alone.
 TEST_F(SavingInPlay, AScoreEventsClaimsAreSavedWithTheSet) {
-    MMUtils::SetInt("FT_Points", 120);
-    MMUtils::SetString("FT_FreeCollected", "[true,false,false]");
+    {
+        const StoreGate::Unwatched olderVersion("the stores as an older version left them");
+        MMUtils::SetInt("FT_Points", 120);
+        MMUtils::SetString("FT_FreeCollected", "[true,false,false]");
+    }
     ActivitySystem_FindTreasure& hunt = *ActivitySystem_FindTreasure::Instance();
     hunt.LoadData();
     EXPECT_EQ(hunt.CurrentPoints, 120);

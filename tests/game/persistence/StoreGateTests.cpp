@@ -67,7 +67,6 @@ TEST(StoreGate, TellsTheKeysOfTheDeviceFromWhatThePlayerHolds) {
         {"local_notif_toggle", true},
         {"LOCAL_DATA_SAVE_DAMAGED", true},
         {"ACTIVITY_FIRESTORE_DOWNLOAD_activities", true},
-        {"RemoteAsset/pictures/a.svg", true},
         {"OnlyOnceT.first_merge", true},
         // A family is its prefix: a key that merely holds its text elsewhere is held.
         {"x_LOCAL_DATA_", false},
@@ -117,6 +116,9 @@ TEST_F(StoreGateTest, WithoutTheCheckAHeldWriteIsLoggedOnceAndMade) {
         expected.push_back(named.substr(comma + 5) + " " + named.substr(0, comma));
     }
     EXPECT_EQ(StoreGate::Logged(), expected);
+    // A player's build reports each in its error log.
+    for (const PlantedWrite& planted : PlantedWrites())
+        EXPECT_THAT(errors, testing::HasSubstr(planted.named)) << planted.store;
     EXPECT_EQ(MMUtils::GetInt("Planted_Gems"), 5);
     EXPECT_EQ(Preferences::GetInt("Planted_Claimed"), 1);
 }
@@ -129,10 +131,16 @@ TEST_F(StoreGateTest, TheDevicesKeysAndTheSetsOwnWritesPass) {
         const StoreGate::BySet bySet("the balance mirror");
         MMUtils::SetInt("play_base_premium", 10);
     }
+    // A picture fetched into its host's folder.
+    StoreGate::WriteFetchedFile(Application::DataFolder() / "pictures.example.invalid" / "banner.svg");
+    StoreGate::WriteFetchedFile(Application::DataFolder() / "RemoteAsset" / "127.0.0.1:8080" / "a.png");
     EXPECT_TRUE(StoreGate::Logged().empty());
     EXPECT_EQ(MMUtils::GetInt("play_base_premium"), 10);
     // Once the set's write is over, the same key is held again.
     StoreGate::SetStops(false);
     MMUtils::SetInt("play_base_premium", 11);
-    EXPECT_EQ(StoreGate::Logged(), std::vector<std::string>{"the key/value store play_base_premium"});
+    // A file that is no host's folder is the game's own, whatever the path that asks for the fetched file's pass.
+    StoreGate::WriteFetchedFile(Application::DataFolder() / "Level_Home.txt");
+    EXPECT_EQ(StoreGate::Logged(), (std::vector<std::string>{"the key/value store play_base_premium",
+                                                             "a file of the data folder Level_Home.txt"}));
 }

@@ -1,4 +1,5 @@
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/sdk/bridge/SdkEnums.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/ads/AdManager.h"
@@ -92,9 +93,13 @@ TEST_F(Services, AnAdLeftUnwatchedIsNotPaidInTheNextStart) {
 }
 
 TEST_F(Services, YesterdaysAdCountDoesNotCarryOver) {
-    MMUtils::SetString("key", ToText(now.Ticks()));
-    MMUtils::SetInt("key_WatchTimes", 5);
-    MMUtils::SetInt("key_WatchTimes_Total", 5);
+    {
+        // Counted by an older version, in the key/value store.
+        const StoreGate::Unwatched olderVersion("the stores as an older version left them");
+        MMUtils::SetString("key", ToText(now.Ticks()));
+        MMUtils::SetInt("key_WatchTimes", 5);
+        MMUtils::SetInt("key_WatchTimes_Total", 5);
+    }
     now = now.AddHours(2);
     AdManager::SaveAD_DateTimeAndWatchTimes("key");
     EXPECT_EQ(AdManager::TryGetDayWatchTimes("key"), 1);

@@ -14,7 +14,6 @@
 #include "game/persistence/stores/MMHelper.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/PlayerKeys.h"
-#include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/sync/ZoSyncObject.h"
 
 namespace {
@@ -148,8 +147,6 @@ Json Player_OtherActivityData::GetLocalData() {
 }
 
 void Player_OtherActivityData::SaveCloudDataToLocal() {
-    // The values that the cloud's game carries in the stores of older versions, from which the set reads them once.
-    const StoreGate::BySet bySet("a restore of the cloud's game, which replaces the saves whole");
     m_restoredTutorials = m_cloudData["tutorials"];
     if (s_playerHooks.restoreTreeProgress)
         s_playerHooks.restoreTreeProgress(m_cloudData);

@@ -5,6 +5,7 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/LevelDocuments.h"
 #include "game/core/time/ZoDate.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -96,6 +97,7 @@ void Player_BaseInfo::SendCampNameAndProfile() {
     if (!me || !ServerManager::IsCanSend())
         return;
     const Json members = Json::Object({{"camp_name", me->campName}, {"profile", me->picture}});
+    const StoreGate::BySet bySet("the cloud's backup of the game, which a restore takes whole");
     FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), "campname_profile", members.Dump(),
                                                      [](const std::string&) {
                                                          if (s_summaryHooks.profileStored)

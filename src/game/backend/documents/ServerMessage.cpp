@@ -5,6 +5,15 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/data/DataExtensions.h"
 #include "game/core/debug/DebugSetting.h"
+#include "game/persistence/stores/StoreGate.h"
+
+namespace {
+
+// A document of the cloud's backup is a copy of the game that a restore takes whole, never beside a camp of another
+// moment (docs/cloud-backup.md).
+constexpr const char* kBackupReason = "the cloud's backup of the game, which a restore takes whole";
+
+} // namespace
 
 Json ServerMessage::DocumentToSend(const char* tag) {
     try {
@@ -21,6 +30,7 @@ void ServerMessage::SendData(bool needNetwork, Action<bool> done) {
     const Json document = DocumentToSend("[SendData] error");
     if (document.IsNull())
         return done(false);
+    const StoreGate::BySet bySet(kBackupReason);
     FirebaseSystem::Instance()->SetFirestoreAsync(
         GetMessageName(), document.Dump(), [done] { done(true); }, [done] { done(false); });
 }
@@ -75,6 +85,8 @@ void ServerMessage::ParseCloudData(const std::string& json) {
 }
 
 void ServerMessage::SendUpdate(const std::string& updateId, const Json& members) const {
-    if (ServerManager::IsCanSend())
-        FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), updateId, members.Dump());
+    if (!ServerManager::IsCanSend())
+        return;
+    const StoreGate::BySet bySet(kBackupReason);
+    FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), updateId, members.Dump());
 }

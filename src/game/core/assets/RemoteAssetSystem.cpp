@@ -21,7 +21,7 @@ void RemoteAssetSystem::DownloadAsync(const std::string& uri, Action<> successCB
         return failCB();
     Http::Get(uri, [=](const HttpResponse& response) {
         if (response.IsOk())
-            StoreGate::WriteFile(*cacheFile);
+            StoreGate::WriteFetchedFile(*cacheFile);
         const bool isCached =
             response.IsOk() && !response.body.empty() && Files::WriteAtomic(*cacheFile, response.body);
         (isCached ? successCB : failCB)();

@@ -65,7 +65,7 @@ Routine RemoteTextureSystem::Fetch(std::string uri, Files::Path cacheFile, bool 
     const std::optional<Vec2> size = DecodeDownload(response->body);
     if (!size)
         co_return failCB("No picture at " + uri);
-    StoreGate::WriteFile(cacheFile);
+    StoreGate::WriteFetchedFile(cacheFile);
     if (!Files::WriteAtomic(cacheFile, response->body))
         co_return failCB("[SaveTextureToLocal error]" + cacheFile.string());
     finishCB(Picture::FromEncoded(uri, response->body, *size));

@@ -43,7 +43,6 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"__player_cache", "the player's profile as the friend service last sent it"},
     {"__friends_cache", "the friends as the friend service last sent them"},
     {"__friends_cache_timestamp", "when the friends' copy is to be fetched again"},
-    {"RemoteAsset/*", "pictures fetched from the picture host, fetched again when missing"},
     {"damaged/*", "the text of a damaged row, kept aside for support (docs/damaged-stores.md)"},
     {"readable/*", "a readable copy of a save, written only for developers"},
     {"ScreenShot/*", "a picture of the screen that the player shares"},
@@ -71,6 +70,9 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"Offer shown for: *", "an offer's popup, opened by itself once"},
     {"ResumePromotion_*", "when the resume promotion last showed"},
     {"Oxa_InAppMessage_*", "the in-game messages waiting to be shown, and the one shown"},
+    {"Test_InAppMessage_*", "the same in-game messages of a build that tries them out"},
+    {"Test_userLayerID_New", "the player's layer that the developer's console sets on this device"},
+    {"PremiumPack_*", "a store product's details as the store last gave them"},
     {"EventPackShowTime", "when the event's pack last opened by itself"},
     {"MM_Mail_Message", "the newest mail that this device has shown"},
     {"MM_FriendSystem_Message", "the newest friends' message that this device has shown"},
@@ -81,6 +83,33 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"incrementPipStr_*", "the cost increments' badge"},
     {"Tip_Universal_Egg", "the universal egg's tip, shown once"},
     {"LastEnterLevel_*", "the level last entered, where the map opens on this device"},
+    {"PKLevel_TabTips*", "the versus level's tabs' first tips"},
+    {"offer_shown_*", "an offer's popup, opened by itself once"},
+    {"userPack_*", "when and how often each pack of the player's layer was shown"},
+    {"AD_lastDateTimeEnterHomeShowGiftPack", "when the gift pack last showed at the camp's entry"},
+    {"LeagueChestDateMessage", "the week for which the club chest's badge was last cleared"},
+    {"data_event_goldpass_name", "the live event's pass as last offered, for the level's bar to show"},
+    {"data_event_goldpass_num", "the live event's pass's counts as last offered, for the level's bar to show"},
+    {"data_event_priceInfo", "the live event's pass's price as the store last gave it"},
+    {"EnableWatchRewardedADForPaidPlayer", "whether this device offers ads for rewards to a paying player"},
+    {"reporting_enabled", "whether this device sends its reports"},
+    {"upload_camp_to_nakama_enabled", "whether this device sends its camp to the friend service"},
+    {"invite_with_link_share", "whether this device has sent an invitation link"},
+    {"invite_with_link_last_json", "the notice to the inviter that waits to be sent again"},
+    {"TumlinsTower_CloudData_SendAll", "whether this device is to send every map of the tower to the cloud"},
+    {"resetData_tower2", "the backend's order to start levels of the tower afresh, as it last came"},
+});
+
+// Keys that describe what the player holds and are still written outside the set. Each is logged once where it is
+// written, and never stops the program, until its feature moves into the set; docs/saving.md tells why each waits.
+constexpr auto kNotYetInTheSet = std::to_array<StoreGate::DeviceKey>({
+    {"md__timermanager", "the named timers, which the services read as they start, before the saves are read"},
+    {"ProgressionDupe_Case_*", "a copy case's state, which goes with its named timer"},
+    {"bundlestatus/*", "a bundle's offer, which goes with its named timer"},
+    {"starter_pack_bundle", "the starter bundle's offer, which goes with its named timer"},
+    {"timedbundlechest_*", "a timed bundle's offer, which goes with its named timer"},
+    {"Questionnaire_*", "a survey's mail sent, which the player's mailbox on the backend records as well"},
+    {"_game_firstplay_fortutor", "whether the camp began as a new player's, which is set before the saves are read"},
 });
 
 thread_local int t_bySet = 0;
@@ -117,6 +146,14 @@ bool StoreGate::DescribesDevice(std::string_view key) {
     return Lists::Any(kDeviceKeys, [&](const DeviceKey& device) { return Matches(device.key, key); });
 }
 
+std::span<const StoreGate::DeviceKey> StoreGate::NotYetInTheSet() {
+    return kNotYetInTheSet;
+}
+
+bool StoreGate::WaitsForTheSet(std::string_view key) {
+    return Lists::Any(kNotYetInTheSet, [&](const DeviceKey& held) { return Matches(held.key, key); });
+}
+
 const char* StoreGate::StoreName(Store store) {
     switch (store) {
     case Store::KeyValue: return "the key/value store";
@@ -131,7 +168,8 @@ const char* StoreGate::StoreName(Store store) {
 void StoreGate::Write(Store store, const std::string& key) {
     if (t_bySet > 0 || t_passed > 0 || DescribesDevice(key))
         return;
-    if (Stops()) {
+    const bool waits = WaitsForTheSet(key);
+    if (Stops() && !waits) {
         std::fprintf(stderr, "A held value is written outside the save set: %s, in %s\n", key.c_str(),
                      StoreName(store));
         std::fflush(stderr);
@@ -144,7 +182,12 @@ void StoreGate::Write(Store store, const std::string& key) {
             return;
         g_logged.push_back(entry);
     }
-    LogUtils::LogWarning(Concat("A held value is written outside the save set: ", key, ", in ", StoreName(store)));
+    const std::string report = Concat("A held value is written outside the save set: ", key, ", in ", StoreName(store));
+    // A key that waits for its feature to move is known; any other reaches the error reports.
+    if (waits)
+        LogUtils::LogWarning(report);
+    else
+        LogUtils::LogErrorToSDK(report);
 }
 
 void StoreGate::WriteFile(const std::filesystem::path& path) {
@@ -156,12 +199,35 @@ void StoreGate::WriteFile(const std::filesystem::path& path) {
     Write(Store::File, within.generic_string());
 }
 
+void StoreGate::WriteFetchedFile(const std::filesystem::path& path) {
+    std::vector<std::string> steps;
+    for (const std::filesystem::path& step :
+         path.lexically_normal().lexically_relative(Application::DataFolder().lexically_normal()))
+        steps.push_back(step.generic_string());
+    // The pictures that are shipped later keep the hosts' folders inside "RemoteAsset".
+    if (!steps.empty() && steps.front() == "RemoteAsset")
+        steps.erase(steps.begin());
+    // A host's folder is named for the host, with its domain or its port: no save file is named so.
+    const bool inAHostsFolder =
+        steps.size() > 1 && steps.front().find_first_of(".:") != std::string::npos && !steps.front().starts_with(".");
+    if (!inAHostsFolder)
+        WriteFile(path);
+}
+
 StoreGate::BySet::BySet(const char* /*reason*/) {
     ++t_bySet;
 }
 
 StoreGate::BySet::~BySet() {
     --t_bySet;
+}
+
+StoreGate::Unwatched::Unwatched(const char* /*reason*/) {
+    ++t_passed;
+}
+
+StoreGate::Unwatched::~Unwatched() {
+    --t_passed;
 }
 
 StoreGate::Passed::Passed() {

@@ -22,11 +22,17 @@ public:
     static std::span<const DeviceKey> DeviceKeys();
     // Whether the key, in any store, describes the device rather than what the player holds.
     static bool DescribesDevice(std::string_view key);
+    // Held keys that are still written outside the set: each is logged, and stops nothing, until its feature moves.
+    static std::span<const DeviceKey> NotYetInTheSet();
+    static bool WaitsForTheSet(std::string_view key);
 
     // A write of `key` to `store`, made after this returns unless the program stops.
     static void Write(Store store, const std::string& key);
     // A file of the game's own: its path within the data folder is its key.
     static void WriteFile(const std::filesystem::path& path);
+    // A file fetched from a web host into the folder named for the host (the pictures' caches), which describes the
+    // device; any other path is a file of the game's own.
+    static void WriteFetchedFile(const std::filesystem::path& path);
 
     // The set's own write to another store, allowed while it lives, for the reason it gives.
     class BySet {
@@ -35,6 +41,15 @@ public:
         ~BySet();
         BySet(const BySet&) = delete;
         BySet& operator=(const BySet&) = delete;
+    };
+    // A test's write that no game makes, for the reason it gives: the stores laid down as an older version left them,
+    // to see the set read them once, or a test of a store itself with keys of no feature.
+    class Unwatched {
+    public:
+        explicit Unwatched(const char* reason);
+        ~Unwatched();
+        Unwatched(const Unwatched&) = delete;
+        Unwatched& operator=(const Unwatched&) = delete;
     };
     // A write that the gate has let through already and that reaches a second store on its way (the key/value store
     // kept in the preferences, the settings database's backing stores).

@@ -142,6 +142,7 @@ void MailDocumentBase::Mark(const std::string& operation, const Shared<MailData>
         text = DocumentText();
         mail->is_delete = false;
     }
+    const StoreGate::BySet bySet("the player's mailbox on the backend, whose rewards the set grants once by id");
     FirebaseSystem::Instance()->UpdateFirestoreAsync(
         Collection(), operation + "_" + mail->ID(), text,
         [this, successCB](const std::string& updateId) { OnUpdateFirestoreSuccess(updateId, successCB); },

@@ -53,6 +53,7 @@ Json MailDocument::ListJson() const {
 void MailDocument::Act(const std::string& action, const Shared<Mail_Reward>& mail) {
     if (!ServerManager::IsCanSend())
         return;
+    const StoreGate::BySet bySet(kMailboxReason);
     FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), action + "_" + mail->ID(), ListJson().Dump(),
                                                      Bind(this, [this](const std::string& id) { OnUpdate(id); }));
 }

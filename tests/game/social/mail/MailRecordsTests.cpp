@@ -148,7 +148,7 @@ protected:
 TEST_F(SurveyMail, TwoSurveysOfOneMillisecondEachArriveUnderAnIdOfTheirOwn) {
     ASSERT_TRUE(ServerManager::IsCanSend());
     const auto manager = QuestionnaireManager::Instance();
-    manager->_configs = {Survey("survey_a"), Survey("survey_b")};
+    manager->_configs = {Survey("Questionnaire_a"), Survey("Questionnaire_b")};
     manager->remoteLoaded = true;
     // The server takes the survey mails of the list that it serves.
     Json served = Json::Array();
@@ -175,10 +175,10 @@ TEST_F(SurveyMail, TwoSurveysOfOneMillisecondEachArriveUnderAnIdOfTheirOwn) {
         EXPECT_EQ(mail->para1, mail->ID());
     }
     EXPECT_EQ(ids.size(), 2u);
-    EXPECT_THAT(links, testing::ElementsAre("https://voriv-tumlins.example/survey_a",
-                                            "https://voriv-tumlins.example/survey_b"));
-    EXPECT_TRUE(SaveUtils::GetBool("survey_a"));
-    EXPECT_TRUE(SaveUtils::GetBool("survey_b"));
+    EXPECT_THAT(links, testing::ElementsAre("https://voriv-tumlins.example/Questionnaire_a",
+                                            "https://voriv-tumlins.example/Questionnaire_b"));
+    EXPECT_TRUE(SaveUtils::GetBool("Questionnaire_a"));
+    EXPECT_TRUE(SaveUtils::GetBool("Questionnaire_b"));
 
     manager->CheckQuestionnaire();
     Engine::Run(1);
