@@ -115,9 +115,21 @@ constexpr auto kNotYetInTheSet = std::to_array<StoreGate::DeviceKey>({
 thread_local int t_bySet = 0;
 thread_local int t_passed = 0;
 
+// A build for developers (debug or sanitizer) stops at a held write unless the environment says
+// TUMLINS_CHECK_HELD_WRITES=0; a player's build only where it says 1, as every test does.
+#ifdef NDEBUG
+constexpr bool kStopsByDefault = false;
+#else
+constexpr bool kStopsByDefault = true;
+#endif
+
 bool StopsAtFirst() {
     const char* check = std::getenv("TUMLINS_CHECK_HELD_WRITES");
-    return check && *check == '1';
+    if (check && *check == '1')
+        return true;
+    if (check && *check == '0')
+        return false;
+    return kStopsByDefault;
 }
 
 std::optional<bool> g_stops;

@@ -6,10 +6,11 @@
 //
 // The gate knows the keys that describe the device (`DeviceKeys`, each with its reason); every other key describes
 // what the player holds, and such a value lives in the save set (`CampKeys`, `SaveSet::Add`), where a start cannot
-// pair it with a camp of another moment. A held key written outside the set stops the program with the key's name
-// where TUMLINS_CHECK_HELD_WRITES=1, as a needed answer that no feature gave does, and is logged once elsewhere, where
-// the write then goes on. The set's own writes to the other stores (the balance mirror, the ledger of orders, a cloud
-// copy sent once its save is on disk) pass inside a `BySet`, which names why.
+// pair it with a camp of another moment. A held key written outside the set stops the program with the key's name in a
+// debug or sanitizer build and wherever TUMLINS_CHECK_HELD_WRITES=1 (every test, play script and driven game), as a
+// needed answer that no feature gave does, and is reported once in a player's build, where the write then goes on. The
+// set's own writes to the other stores (the balance mirror, the ledger of orders, a cloud copy sent once its save is on
+// disk) pass inside a `BySet`, which names why.
 class StoreGate {
 public:
     enum class Store { KeyValue, Preferences, Settings, CloudDocument, File };
@@ -61,7 +62,8 @@ public:
         Passed& operator=(const Passed&) = delete;
     };
 
-    // Whether a held write stops the program: where the environment sets TUMLINS_CHECK_HELD_WRITES=1.
+    // Whether a held write stops the program: in a debug or sanitizer build unless TUMLINS_CHECK_HELD_WRITES=0, and
+    // wherever TUMLINS_CHECK_HELD_WRITES=1.
     static bool Stops();
     static void SetStops(bool stops);
     // The held keys that were written outside the set and logged, each once, as "store key".
