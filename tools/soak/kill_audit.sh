@@ -301,6 +301,8 @@ def holdings(state):
     # tally.
     held.get("task_pass", {}).pop("tasks", None)
     held.get("task_pass", {}).pop("tasks_to_claim", None)
+    # The daily chest's countdown runs on by itself; its cycle, its next chest and whether it is open are the player's.
+    held.get("daily_chest", {}).pop("seconds_left", None)
     # Whether the treasure hunt's window is open is the calendar's: a start on its result day closes it.
     held.get("score_event", {}).pop("open", None)
     # The saving pot's fill is kept as a float of the preferences, which may round its last digit.
