@@ -4,6 +4,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/sync/ZoSyncManager.h"
+#include "game/persistence/service/SaveWatch.h"
 
 namespace {
 
@@ -102,17 +103,22 @@ bool SaveSet::IsLive() {
     return PlayState::IsLoaded() && s_setHooks.canSave && s_setHooks.canSave();
 }
 
-SaveFiles SaveSet::Complete(const SaveFiles& given) {
-    if (!IsLive())
-        return given;
-    const std::optional<Area> level = PlayedLevel();
-    if (level && s_setHooks.settleArea)
-        s_setHooks.settleArea();
-    OnBuilding.Raise();
+namespace {
+
+// The set from live state. A look (`forSave` false) changes nothing: it settles nothing, counts no save, takes no
+// stamp and leaves the values of `CampKeys` as changed as they were.
+SaveFiles Build(const SaveFiles& given, bool forSave) {
+    const std::optional<SaveSet::Area> level = PlayedLevel();
+    if (forSave) {
+        if (level && s_setHooks.settleArea)
+            s_setHooks.settleArea();
+        SaveSet::OnBuilding.Raise();
+    }
     SetState& state = State();
 
     SaveFiles files = ZoSaveLoad::GetEssentialSaveObjects();
-    files.Set(CampKeys::STAMP_FILE, CampKeys::NextStamp());
+    if (forSave)
+        files.Set(CampKeys::STAMP_FILE, CampKeys::NextStamp());
     // A record that `given` holds stands for the fresh one, which is not built: a level's record is the largest part
     // of a save's time on this thread.
     const auto fresh = [&](const std::string& fileId, const auto& build) {
@@ -121,13 +127,13 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
     };
     // The store holds the values as they stand unless one changed: the file is then left as it is there.
     if (CampKeys::HasChanges())
-        fresh(CampKeys::FILE, CampKeys::GetSaveDataObject);
+        fresh(CampKeys::FILE, forSave ? CampKeys::GetSaveDataObject : CampKeys::LiveRecord);
     for (const auto& [fileId, producer] : state.added) {
         if (producer)
             fresh(fileId, producer);
     }
     // A level that is won or lost is done with, and leaves the disk with the save that counts its end.
-    if (const std::optional<Area> finished = FinishedLevel()) {
+    if (const std::optional<SaveSet::Area> finished = FinishedLevel()) {
         files.Set(finished->fileName, MakeShared<ClearedFile>());
         fresh(ZoSaveLoad::GetLevelStatsFileName(finished->fileName), finished->stats);
     }
@@ -149,6 +155,16 @@ SaveFiles SaveSet::Complete(const SaveFiles& given) {
             files.Set(fileId, record);
     }
     return files;
+}
+
+} // namespace
+
+SaveFiles SaveSet::Complete(const SaveFiles& given) {
+    return IsLive() ? Build(given, true) : given;
+}
+
+SaveFiles SaveSet::WouldWrite() {
+    return IsLive() ? Build({}, false) : SaveFiles();
 }
 
 SaveFiles SaveSet::Peek() {
@@ -195,11 +211,13 @@ bool SaveSet::IsRequested() {
     return State().dueAt.has_value();
 }
 
-void SaveSet::Update() {
+namespace {
+
+void SaveWhenDue() {
     // A save waits a little for an opened fog to finish clearing, which the save would otherwise cut short.
     constexpr float kFogPatience = 6;
     const std::optional<float> due = State().dueAt;
-    if (!due || Time::UnscaledNow() < *due || !IsLive())
+    if (!due || Time::UnscaledNow() < *due || !SaveSet::IsLive())
         return;
     if (Time::UnscaledNow() < *due + kFogPatience && s_setHooks.areaChanging && s_setHooks.areaChanging())
         return;
@@ -208,12 +226,24 @@ void SaveSet::Update() {
     ZoSaveLoad::WriteSet(false);
 }
 
+} // namespace
+
+void SaveSet::Update() {
+    SaveWhenDue();
+    SaveWatch::Update();
+}
+
+bool SaveSet::IsSettling() {
+    return s_setHooks.areaChanging && s_setHooks.areaChanging();
+}
+
 void SaveSet::NoteSaved(const SaveFiles& written) {
     SetState& state = State();
     state.dueAt.reset();
     // The marks are values of the set, which every save written after a change of them holds.
     if (written.ContainsKey(CampKeys::FILE))
         state.unsavedGrants.clear();
+    SaveWatch::NoteSaved();
     const std::optional<Area> level = PlayedLevel();
     for (const std::string& fileId : state.withArea.Keys()) {
         const AreaRecord& pending = state.withArea.At(fileId);

@@ -79,6 +79,12 @@ public:
     // Every record of the set, fresh from live state; empty while the set is not live. Records that `given` holds
     // stand in for the fresh ones, and the other files of `given` come along.
     static SaveFiles Complete(const SaveFiles& given = {});
+    // The records that a save of the set would write now, for a look that changes nothing: what a save settles first
+    // is left as it stands, and the number of the save, which every save changes, is left out. Empty while the set is
+    // not live.
+    static SaveFiles WouldWrite();
+    // Whether the area is changing in a way that a save waits for (an opened fog still clearing).
+    static bool IsSettling();
 
     // Every record of the set as it stands, for a look at what the player holds: built without changing anything, so
     // that play goes on as it would without the look. No number of a save is drawn (the file of the number is left

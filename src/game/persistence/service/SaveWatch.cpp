@@ -1,0 +1,228 @@
+#include "game/persistence/service/SaveWatch.h"
+
+#include "engine/app/Random.h"
+#include "game/core/patterns/Singleton.h"
+#include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/sync/ZoSyncManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A file holds this many differing keys at most in what a look names; more are one change for the purpose.
+constexpr size_t kKeysPerFile = 16;
+
+struct WatchState {
+    std::optional<float> nextLook;
+    // Each difference found with no save asked for it, by file and key, from the time a look first found it.
+    std::map<std::pair<std::string, std::string>, float> since;
+    std::vector<SaveWatch::Change> named;
+};
+
+WatchState& Watch() {
+    return WorldInstance<WatchState>();
+}
+
+std::optional<bool> s_setOn;
+std::optional<bool> s_setStops;
+
+enum class Switch { Off, Logs, Stops };
+
+// TUMLINS_CHECK_SAVES: 1 looks and stops, "log" looks and logs, 0 does not look.
+Switch Switched() {
+#ifdef NDEBUG
+    constexpr Switch kByDefault = Switch::Off;
+#else
+    constexpr Switch kByDefault = Switch::Stops;
+#endif
+    static const Switch chosen = [] {
+        const std::string check =
+            Text::Trim(std::getenv("TUMLINS_CHECK_SAVES") ? std::getenv("TUMLINS_CHECK_SAVES") : "");
+        if (check == "1")
+            return Switch::Stops;
+        if (check == "log")
+            return Switch::Logs;
+        return check == "0" ? Switch::Off : kByDefault;
+    }();
+    return chosen;
+}
+
+// The text of a record as the store keeps it; none for a file that the save clears.
+std::optional<std::string> TextOf(const Shared<IBinarySerialization>& record) {
+    if (!record || record.As<ClearedFile>())
+        return std::nullopt;
+    const Shared<ISyncObject> sync = record.As<ISyncObject>();
+    return sync ? std::optional<std::string>(sync->ExportJson()) : std::nullopt;
+}
+
+std::string StoredText(const std::string& fileId) {
+    const Ref<ZoSyncManager> store = ZoSyncManager::Instance();
+    return store ? store->GameStateFile(fileId).Json() : "{}";
+}
+
+// A key in which the two texts of a file differ, with its value in each.
+struct Difference {
+    std::string key;
+    std::string now;
+    std::string stored;
+};
+
+void Differ(const Json& now, const Json& stored, const std::string& path, std::vector<Difference>& found) {
+    if (found.size() >= kKeysPerFile)
+        return;
+    if (now.IsObject() && stored.IsObject()) {
+        for (const Json::Member& member : now.Members())
+            Differ(member.second, stored.Get(member.first), path + "/" + member.first, found);
+        for (const Json::Member& member : stored.Members()) {
+            if (!now.Has(member.first))
+                Differ(Json(), member.second, path + "/" + member.first, found);
+        }
+        return;
+    }
+    if (now.IsArray() && stored.IsArray() && now.Size() == stored.Size()) {
+        for (int index = 0; index < now.Size(); ++index)
+            Differ(now[index], stored[index], Concat(path, "/", index), found);
+        return;
+    }
+    if (std::string nowText = now.Dump(), storedText = stored.Dump(); nowText != storedText)
+        found.push_back({path.empty() ? "/" : path, std::move(nowText), std::move(storedText)});
+}
+
+// Whether the key is the field, or lies below it.
+bool IsAt(const std::string& key, std::string_view field) {
+    return key == field || (key.starts_with(field) && key.size() > field.size() && key[field.size()] == '/');
+}
+
+// Values that move on by themselves and are made again from the clock or the view at a start, which a save takes as
+// they stand whenever it comes: they are no held change (docs/saving.md lists them with their reasons).
+bool IsExempt(const std::string& fileId, const Shared<IBinarySerialization>& record, const std::string& key) {
+    // The number that the next object made takes: objects that are never saved (pictures in flight, icons) count
+    // it up, and a start raises it past every saved object's.
+    if (fileId == ZoSaveLoad::PLAYER && IsAt(key, "/3"))
+        return true;
+    if (!record.As<SaveData_Level>())
+        return false;
+    // An area's time in play, and where its camera looks.
+    if (IsAt(key, "/5") || IsAt(key, "/3"))
+        return true;
+    // The timers of an area's objects (a tap's recharge, a death's count-down), which run with the clock of play.
+    const std::vector<std::string> parts = Text::Split(key, '/');
+    return parts.size() > 3 && parts[1] == "2" && (parts[3] == "6" || parts[3] == "9");
+}
+
+// Where a difference is an object of an area, the object's name, for the reader.
+std::string Described(const Difference& difference, const Json& tree, bool isArea) {
+    std::string text = difference.key;
+    const std::vector<std::string> parts = Text::Split(difference.key, '/');
+    if (isArea && parts.size() > 2 && parts[1] == "2")
+        text += Concat(" (", tree.Get("2").Get(parts[2]).Get("1").AsString(), ")");
+    constexpr size_t kShown = 80;
+    return Concat(text, ": ", difference.now.substr(0, kShown), ", saved ", difference.stored.substr(0, kShown));
+}
+
+void Name(const SaveWatch::Change& change, const std::string& described, float unsavedFor) {
+    Watch().named.push_back(change);
+    const std::string text = Concat("A held change has no save asked for it: ", change.file, " ", described, " (",
+                                    int(unsavedFor), " s unsaved)");
+    if (SaveWatch::Stops()) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
+    Log::Warning(text);
+}
+
+// Each held change that a look finds now, with its text for the reader.
+std::vector<std::pair<SaveWatch::Change, std::string>> Found() {
+    std::vector<std::pair<SaveWatch::Change, std::string>> changes;
+    // Legacy files are written whole at every save and are only read to be migrated.
+    if (!ZoSyncManager::IsEnabled)
+        return changes;
+    for (const auto& [fileId, record] : SaveSet::WouldWrite()) {
+        const std::optional<std::string> text = TextOf(record);
+        const std::string stored = StoredText(fileId);
+        if (!text) {
+            if (stored != "{}")
+                changes.push_back({{fileId, "/"}, "/: cleared, saved with content"});
+            continue;
+        }
+        if (*text == stored)
+            continue;
+        const Json tree = Json::TryParse(*text).value_or(Json());
+        std::vector<Difference> found;
+        Differ(tree, Json::TryParse(stored).value_or(Json()), "", found);
+        const bool isArea = record.As<SaveData_Level>() != nullptr;
+        for (const Difference& difference : found) {
+            if (!IsExempt(fileId, record, difference.key))
+                changes.push_back({{fileId, difference.key}, Described(difference, tree, isArea)});
+        }
+    }
+    return changes;
+}
+
+// A save is coming that takes every change made so far, or the set cannot be looked at now.
+bool SaveIsComing() {
+    return !SaveSet::IsLive() || SaveSet::IsRequested() || SaveSet::IsGranting() || SaveSet::IsSettling();
+}
+
+void Look() {
+    WatchState& watch = Watch();
+    if (SaveIsComing()) {
+        watch.since.clear();
+        return;
+    }
+    const float now = Time::UnscaledNow();
+    // Building a record may draw from the shared sequence, as a save does; a look leaves every outcome of play alone.
+    const Random::KeptSequence kept;
+    std::map<std::pair<std::string, std::string>, float> since;
+    for (const auto& [change, described] : Found()) {
+        const auto key = std::make_pair(change.file, change.key);
+        const auto found = watch.since.find(key);
+        const float first = found == watch.since.end() ? now : found->second;
+        since.emplace(key, first);
+        if (now - first >= SaveWatch::kGrace && !Lists::Contains(watch.named, change))
+            Name(change, described, now - first);
+    }
+    watch.since = std::move(since);
+}
+
+} // namespace
+
+bool SaveWatch::IsOn() {
+    return s_setOn.value_or(Switched() != Switch::Off);
+}
+
+bool SaveWatch::Stops() {
+    return s_setStops.value_or(Switched() == Switch::Stops);
+}
+
+void SaveWatch::SetOn(std::optional<bool> on, std::optional<bool> stops) {
+    s_setOn = on;
+    s_setStops = stops;
+}
+
+void SaveWatch::Update() {
+    if (!IsOn())
+        return;
+    WatchState& watch = Watch();
+    const float now = Time::UnscaledNow();
+    if (watch.nextLook && now < *watch.nextLook)
+        return;
+    watch.nextLook = now + kEvery;
+    Look();
+}
+
+void SaveWatch::NoteSaved() {
+    if (IsOn())
+        Watch().since.clear();
+}
+
+std::vector<SaveWatch::Change> SaveWatch::Named() {
+    return Watch().named;
+}
+
+std::vector<SaveWatch::Change> SaveWatch::Differences() {
+    return Lists::Select(Found(), [](const auto& found) { return found.first; });
+}

@@ -1,0 +1,65 @@
+#include "game/events/passes/BattlePassActivity.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SaveWatch.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "support/GameFixture.h"
+
+void PrintTo(const SaveWatch::Change& change, std::ostream* out) {
+    *out << change.file << " " << change.key;
+}
+
+namespace {
+
+// The watch looks at the camp as a test plays it, and names what it finds without stopping the test.
+class SaveWatchInPlay : public GameTest {
+protected:
+    SaveWatchInPlay() {
+        SaveWatch::SetOn(true, false);
+        Play("skip-tutorial\n unfog\n wait 3");
+    }
+    ~SaveWatchInPlay() override { SaveWatch::SetOn({}, {}); }
+};
+
+struct PlantedChange {
+    const char* what;
+    std::function<void()> change;
+    SaveWatch::Change named;
+};
+
+// A value of the set changed with no save asked for it is named, by its file and its key, once it has stood unsaved
+// for the grace; the same change with a save asked for is saved and named by nothing.
+TEST_F(SaveWatchInPlay, AChangeWithNoSaveAskedIsNamedByFileAndKeyAndOneWithASaveIsNot) {
+    const std::vector<PlantedChange> planted{
+        {"a key of the camp",
+         [] { CampKeys::SetInt("watched_key", CampKeys::GetInt("watched_key") + 1); },
+         {CampKeys::FILE, "/watched_key"}},
+        {"a field of a feature's record",
+         [] { BattlePassActivity::Instance()->nextLevelTimesDoneSoFar += 3; },
+         {ZoSaveLoad::Activity_BattlePass, "/6"}},
+    };
+    for (const PlantedChange& plant : planted) {
+        SCOPED_TRACE(plant.what);
+        ASSERT_TRUE(SaveSet::SaveNow());
+        Play("wait 1");
+        ASSERT_THAT(SaveWatch::Differences(), testing::IsEmpty()) << "the camp was not as saved before the change";
+
+        // Asked for, the change is saved within the delay of a request and is never named.
+        plant.change();
+        SaveSet::Request();
+        Play("wait 5");
+        EXPECT_THAT(SaveWatch::Named(), testing::Not(testing::Contains(plant.named)));
+        EXPECT_THAT(SaveWatch::Differences(), testing::IsEmpty());
+
+        plant.change();
+        Play("wait 1.5");
+        EXPECT_THAT(SaveWatch::Differences(), testing::Contains(plant.named));
+        EXPECT_THAT(SaveWatch::Named(), testing::Not(testing::Contains(plant.named))) << "named within the grace";
+        Play("wait 2");
+        EXPECT_THAT(SaveWatch::Named(), testing::Contains(plant.named));
+    }
+    // Nothing else in the camp was named.
+    EXPECT_THAT(SaveWatch::Named(), testing::ElementsAre(planted[0].named, planted[1].named));
+}
+
+} // namespace
