@@ -1,4 +1,5 @@
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/persistence/records/files/SaveData_CampKeys.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SaveWatch.h"
@@ -60,6 +61,25 @@ TEST_F(SaveWatchInPlay, AChangeWithNoSaveAskedIsNamedByFileAndKeyAndOneWithASave
     }
     // Nothing else in the camp was named.
     EXPECT_THAT(SaveWatch::Named(), testing::ElementsAre(planted[0].named, planted[1].named));
+}
+
+// What a save's own build sets off (a record that counts something as it is made, and asks for a save) comes after
+// the values that the save took: it is saved by the save after it, not left with its request answered.
+TEST_F(SaveWatchInPlay, AChangeThatASavesBuildSetsOffIsSavedByTheNext) {
+    bool counted = false;
+    SaveSet::Add("built_while_saving", [&counted]() -> Shared<IBinarySerialization> {
+        if (!std::exchange(counted, true)) {
+            CampKeys::SetInt("counted_while_saving", 1);
+            SaveSet::Request();
+        }
+        return MakeShared<SaveData_CampKeys>();
+    });
+    ASSERT_TRUE(SaveSet::SaveNow());
+    SaveSet::Add("built_while_saving", nullptr);
+    EXPECT_TRUE(SaveSet::IsRequested());
+    Play("wait 5");
+    EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
+    EXPECT_THAT(SaveWatch::Differences(), testing::IsEmpty());
 }
 
 } // namespace

@@ -25,6 +25,10 @@ struct AreaRecord {
 struct SetState {
     OrderedMap<std::string, SaveSet::Producer> added;
     std::optional<float> dueAt;
+    // From the start of a save's build to its end: a request made meanwhile, by what the build itself set off, asks
+    // for the save after it.
+    bool building = false;
+    std::optional<float> dueAfterBuild;
     OrderedMap<std::string, AreaRecord> withArea;
     int granting = 0;
     // The spends being made (`SaveSet::Together`), whose writes wait as a grant's do.
@@ -110,6 +114,8 @@ namespace {
 SaveFiles Build(const SaveFiles& given, bool forSave) {
     const std::optional<SaveSet::Area> level = PlayedLevel();
     if (forSave) {
+        State().building = true;
+        State().dueAfterBuild.reset();
         if (level && s_setHooks.settleArea)
             s_setHooks.settleArea();
         SaveSet::OnBuilding.Raise();
@@ -203,8 +209,11 @@ bool SaveSet::SaveNow() {
 }
 
 void SaveSet::Request(float within) {
-    std::optional<float>& due = State().dueAt;
-    due = std::min(due.value_or(std::numeric_limits<float>::max()), Time::UnscaledNow() + within);
+    SetState& state = State();
+    const float at = Time::UnscaledNow() + within;
+    state.dueAt = std::min(state.dueAt.value_or(std::numeric_limits<float>::max()), at);
+    if (state.building)
+        state.dueAfterBuild = std::min(state.dueAfterBuild.value_or(std::numeric_limits<float>::max()), at);
 }
 
 bool SaveSet::IsRequested() {
@@ -239,7 +248,8 @@ bool SaveSet::IsSettling() {
 
 void SaveSet::NoteSaved(const SaveFiles& written) {
     SetState& state = State();
-    state.dueAt.reset();
+    state.dueAt = std::exchange(state.dueAfterBuild, std::nullopt);
+    state.building = false;
     // The marks are values of the set, which every save written after a change of them holds.
     if (written.ContainsKey(CampKeys::FILE))
         state.unsavedGrants.clear();
