@@ -1,4 +1,5 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
+#include "game/persistence/service/SaveSet.h"
 
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/logging/LogUtils.h"
@@ -225,10 +226,13 @@ void Component_MonsterHome::EnterHome(Ref<Monster> monster, HomeEnterReasonID re
     if (!loadedFromSave && LevelHasLoaded()) {
         MonsterAnim::StopGoInside(monster);
         ShowSleepGameTips();
+        // Who is inside is saved with the home.
+        SaveSet::Request();
     }
 }
 
 void Component_MonsterHome::ExitHome(Ref<Monster> monster, bool spreadOut, bool setToWander) {
+    SaveSet::Request();
     ObjectAnim::PlaySpawnedSomething(m_drawnObject);
     if (ClaimDoorSound())
         AudioManager::PlayAt(AudioManager::SFX_MonsterExitHome, m_drawnObject->Root());

@@ -2,6 +2,7 @@
 
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/ParticleManager.h"
@@ -119,6 +120,8 @@ void Cell::MakeDead(int deadLevel) {
         KeyObjectSilhoutte->MakeDead();
     if (m_board->LivingCells.empty())
         PlaySession::Current()->Defeated();
+    if (Scenes::ActiveName() != "Scene_Loading")
+        SaveSet::Request();
 }
 
 void Cell::CellReturnedToLife() {
@@ -145,6 +148,7 @@ void Cell::CellReturnedToLife() {
         object->TryRemoveDeathComponents();
 
     AudioManager::PlayAt(AudioManager::SFX_ReviveDeadLand, Object()->Position());
+    SaveSet::Request();
     OnHealed.Raise();
     for (const Ref<Cell>& neighbor : Neighbors())
         if (neighbor && neighbor->m_occupant && neighbor->m_occupant != m_occupant)

@@ -1,6 +1,7 @@
 #include "game/world/discovery/ItemDiscoveries.h"
 
 #include "game/core/play/PlayState.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -13,6 +14,8 @@ void ItemDiscoveries::TryItemDiscovered(Ref<DrawnObject> obj) {
     if (!type->HasChain || type->m_discoveryState >= DiscoveryItemStateID::JustDiscoveredAndUnlockable)
         return;
     type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+    // The book's new entry, with its gems yet to take, is saved as it is found.
+    SaveSet::Request();
 
     // The banner stands clear of what was just made and of what a lesson lights, where they are when it shows: it waits
     // while a lesson runs, and may show in the next one.
@@ -28,6 +31,7 @@ void ItemDiscoveries::MeetMergedKind(const Shared<MatchObjectDefinition>& type) 
         !(PlayState::InAHomeArea() || DrawnObject::InAPlayingLevel()))
         return;
     type->m_discoveryState = DiscoveryItemStateID::JustDiscoveredAndUnlockable;
+    SaveSet::Request();
     AddToNewDiscoveryList(type);
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/objects/ComponentRecords.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/presentation/effects/FloatingTextManager.h"
 #include "game/services/analytics/LevelUtils.h"
@@ -209,9 +210,13 @@ void Component_FilledWithDeath::UpdateHP() {
     m_HP = std::max(m_HP - m_HP_DeltaPerSec * Time::Delta(), m_HP_Target);
     if (m_HP == m_HP_Target)
         StartMeterTimeout(k_METER_TIMEOUT_HEAL_SEQUENCE);
+    const Shared<::DeadLevel> before = m_deadLevel;
     for (const auto& level : LowToHighDeadLevels)
         if (level->HP < m_HP)
             m_deadLevel = level;
+    // The level that the healing has reached is saved with the land.
+    if (m_deadLevel != before)
+        SaveSet::Request();
 }
 
 void Component_FilledWithDeath::UpdateMeter() {

@@ -1,3 +1,4 @@
+#include "game/persistence/service/SaveSet.h"
 #include "game/world/objects/DrawnObject.h"
 
 #include "game/backend/config/RemoteConfig.h"
@@ -156,6 +157,8 @@ bool DrawnObject::TrySetToSetToDying(DeathReasonID deathReason, bool instakillOv
         return false;
     SetMatchState(MatchStateID::Dying);
     m_deathReason = deathReason;
+    // A dying object is no longer saved with its area.
+    SaveSet::Request();
     if (s_dropTargetMostRecentTarget == this)
         HideDropTargetHighlightAndInfo();
     m_instakillOverride = m_instakillOverride || instakillOverride;
