@@ -59,6 +59,8 @@ void LoginRewardSystem::LoadData() {
         lastResetDateTime = DateTime::FromUnixTimeSeconds(0);
         isCollectedInDayArray.assign(kWindowDays, false);
         isCollectedDoubleInDayArray.assign(kWindowDays, false);
+        // The calendar's file is made with the set's next save.
+        SaveSet::Request();
         return;
     }
     lastResetDateTime = record->lastResetDateTime;

@@ -11,6 +11,7 @@
 #include "game/persistence/records/player/PlayerPartRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/services/ads/AdManager.h"
@@ -126,12 +127,15 @@ void VictoryChestManager::AddNewChestToInventory(const std::string& prefabName) 
     empty->m_chestPrefabName = prefabName;
     empty->m_timeUnlockStarted = ZoDate::UtcNow();
     empty->m_hasStartedUnlocking = false;
+    // The chest room is part of the player's record, saved as a chest joins it or begins to unlock.
+    SaveSet::Request();
     UpdatedChests.Raise();
 }
 
 void VictoryChestManager::StartUnlocking(int chestIndex) {
     VictoryChestVO& slot = chestsInventory.at(chestIndex);
     slot.StartUnlocking();
+    SaveSet::Request();
     UpdatedChests.Raise();
     Report("unlock_started", slot.m_chestPrefabName);
     UPushNotification::SendPushBoxHomeTimeOver(slot.TimeToUnlockInSeconds());

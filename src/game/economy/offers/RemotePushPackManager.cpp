@@ -8,6 +8,7 @@
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPanelDataBase.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -111,6 +112,8 @@ bool RemotePushPackManager::NeedShowIcon() const {
 
 void RemotePushPackManager::AddPackageBuyNum(const std::string& saveId) {
     CampKeys::SetInt(SaveIdPrefix + saveId, GetPackageBuyNum(saveId) + 1);
+    // A purchase's count is saved with the purchase.
+    SaveSet::Request(0);
 }
 
 int RemotePushPackManager::GetPackageBuyNum(const std::string& saveId) {

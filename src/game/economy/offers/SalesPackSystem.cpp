@@ -310,7 +310,9 @@ void SalesPackSystem::RefreshShowList() {
         if (!pack->isIngoreTimeDate && pack->NextRefreshDate < NextRefreshDate)
             NextRefreshDate = pack->NextRefreshDate;
     }
+    // A pack that a new window renews starts its counts again, which is saved as it is renewed.
     SaveData();
+    SaveSet::Request();
     std::ranges::sort(ShowSalesPackList, {}, &SalesPackData_Base::SortIndex);
 }
 

@@ -357,6 +357,8 @@ void TumlinsTreeSystem::FlyIntoTree(Ref<DrawnObject> target, int score, bool tie
                                                                          textAt);
                                 if (target)
                                     target->DestroyDrawnObject(DeathReasonID::TumlinsTree);
+                                // The camp without what the tree took is saved beside the tree's score.
+                                SaveSet::Request(0);
                                 RefreshSliderProgress();
                             }));
     sequence.InsertCallback(kUpgradeAt, [tierRose] {

@@ -311,6 +311,8 @@ bool Activity_TaskPass::AddTaskFinishCount(const std::string& taskID, int count)
     data.id = taskID;
     data.progress += count;
     ActivityData->SaveProgress();
+    // Counted from whatever the task counts, which is not always a step of play that asks for a save itself.
+    SaveSet::Request();
     RefreshCurrentTask();
     return true;
 }

@@ -581,13 +581,25 @@ std::string SevenDayTaskManager::OtherSaveText() const {
            m_lastUpdateDate.ToString(TimeFormat_Day);
 }
 
+namespace {
+
+// The keys are written every second; a text that changed asks for a save.
+void KeepText(const char* key, const std::string& text) {
+    if (CampKeys::HasKey(key) && CampKeys::GetString(key) == text)
+        return;
+    CampKeys::SetString(key, text);
+    SaveSet::Request();
+}
+
+} // namespace
+
 void SevenDayTaskManager::SaveTask() {
-    CampKeys::SetString(Key_Task, TaskSaveText());
+    KeepText(Key_Task, TaskSaveText());
     CampKeys::SetString(Key_SaveTime, StoredTimeText(SevenDayNow()));
 }
 
 void SevenDayTaskManager::SaveOther() {
-    CampKeys::SetString(Key_Other, OtherSaveText());
+    KeepText(Key_Other, OtherSaveText());
     CampKeys::SetString(Key_SaveTime, StoredTimeText(SevenDayNow()));
 }
 

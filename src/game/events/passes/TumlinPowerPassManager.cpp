@@ -3,6 +3,7 @@
 #include "game/backend/config/RemoteConfigSystem.h"
 #include "game/core/config/Consts.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/framework/UIPanelDataBase.h"
@@ -100,6 +101,7 @@ void TumlinPowerPassManager::TryOpenGift() {
         return;
     OpenGift(true);
     CampKeys::SetBool(SaveKey_PanelOpened, true);
+    SaveSet::Request();
 }
 
 void TumlinPowerPassManager::OpenGift(bool isWait) {

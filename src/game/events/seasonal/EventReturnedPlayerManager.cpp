@@ -265,6 +265,8 @@ void EventReturnedPlayerManager::AddGiftPackBuy(int index) {
         giftPackBuyNum.resize(index + 1, 0);
     ++giftPackBuyNum[index];
     SaveEventSaveData();
+    // A purchase's count is saved with the purchase.
+    SaveSet::Request(0);
 }
 
 void EventReturnedPlayerManager::ShowEventPanelPopup() {

@@ -16,6 +16,7 @@
 #include "game/level/LevelStates.h"
 #include "game/level/PlayLevel.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
@@ -200,6 +201,7 @@ void KeepOwedEntries(const std::vector<std::string>& entries) {
         CampKeys::DeleteKey(kOwedRewardsKey);
     else
         CampKeys::SetString(kOwedRewardsKey, Text::Join("\n", entries));
+    SaveSet::Request();
 }
 
 } // namespace
@@ -318,6 +320,8 @@ void GoalManager::SetGoalInfoPanelTextAndState(int goalIndex) {
     if (!VerifyGoalIndex(goalIndex))
         return;
     const auto goal = StarGoals()[goalIndex];
-    goal->EverViewed = true;
+    // Seen once, a goal's card no longer asks to be looked at, after a start too.
+    if (!std::exchange(goal->EverViewed, true))
+        SaveSet::Request();
     Slots().ShowCard(goalIndex, goal);
 }

@@ -14,6 +14,7 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -193,8 +194,13 @@ void FarmPanelManager::LoadData() {
     }
 }
 
+// The board's week, its trades and its refreshes are saved as they change.
 void FarmPanelManager::SaveData() {
-    CampKeys::SetString(SaveID, farmPanelData->ToJson().Dump());
+    const std::string text = farmPanelData->ToJson().Dump();
+    if (CampKeys::HasKey(SaveID) && CampKeys::GetString(SaveID) == text)
+        return;
+    CampKeys::SetString(SaveID, text);
+    SaveSet::Request();
 }
 
 void FarmPanelManager::ResetData() {

@@ -5,6 +5,7 @@
 #include "game/goals/tips/TipIDs.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/animation/SmallAnimations.h"
@@ -16,7 +17,9 @@ void Component_Kivo_Button_ScrollLock::Init_LevelLoaded() {
 void Component_Kivo_Button_ScrollLock::SetScrollLockState(bool locked) {
     Obj_LockBright->SetActive(locked);
     Obj_LockDark->SetActive(!locked);
-    PlaySession::Current()->ScrollLock_SavedState = locked;
+    // The lock is saved with the player.
+    if (std::exchange(PlaySession::Current()->ScrollLock_SavedState, locked) != locked)
+        SaveSet::Request();
     CameraManager::SetLocked(locked);
 }
 

@@ -15,6 +15,7 @@
 #include "game/hud/settings/SettingOptions.h"
 #include "game/hud/settings/UI_Setting_Social.h"
 #include "game/persistence/records/files/SaveData_Settings.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -77,7 +78,11 @@ void Modal_Settings::BuildOptions(PanelBuilder<Modal_Settings>& ui, const UiNode
                 panel->ToggleTip(tip, anchor);
             });
         }
-        ui->m_toggles.push_back(row.Toggle(option.name, [&option](bool on) { option.set(on); }));
+        ui->m_toggles.push_back(row.Toggle(option.name, [&option](bool on) {
+            option.set(on);
+            // The settings are a file of the save set.
+            SaveSet::Request();
+        }));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/economy/offers/panels/UIPanel_DoublePackTip.h"
+#include "game/persistence/service/SaveSet.h"
 
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
@@ -29,9 +30,12 @@ void UIPanel_DoublePackTip::OnRefresh() {
     title->SetText(ScriptLocalization::Get("Obj/Name/DoublePack_Head"));
     description->SetText(
         ScriptLocalization::Get(christmas ? "Obj/Name/DoublePackXmas_Content" : "Obj/Name/DoublePack_Content"));
-    if (christmas)
+    if (christmas) {
+        // The tip shows once a window: the mark is saved as the tip is shown.
         CampKeys::SetLong(PushPackSystem::SaveKey_ShowDoublePackRewardXmas,
                           TimeSystem::ServerDateTimeOffsetNow().UtcTicks());
+        SaveSet::Request();
+    }
     // Each tip counts down to the end of its own window: the Christmas check also moves the shared current window.
     const auto system = PushPackSystem::Instance();
     const auto& windows = christmas ? system->DoubleRewardPackXmasList : system->DoubleRewardPackList;
