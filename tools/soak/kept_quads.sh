@@ -10,6 +10,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 drive=${KEPT_QUADS_DRIVER:-$root/build/release/bin/tumlins-drive}
 export TUMLINS_CHECK_KEPT_QUADS=1
+export TUMLINS_CHECK_SAVES=${TUMLINS_CHECK_SAVES:-log}
 args=("$@")
 script=/dev/stdin
 if ((${#args[@]})) && [[ ${args[-1]} == *.play ]]; then

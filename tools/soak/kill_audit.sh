@@ -20,6 +20,8 @@
 # jobs.
 # popup_move comes from tools/soak/popups.py.
 . "$(dirname "$0")/../../tests/play/second_level.bash"
+# The save set's watch looks as in the tests (docs/saving.md).
+export TUMLINS_CHECK_SAVES=${TUMLINS_CHECK_SAVES:-log}
 SECOND_LEVEL_FIRST=$second_level_first PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
 import concurrent.futures, datetime, json, os, shutil, sqlite3, subprocess, sys, tempfile
 from popups import popup_move

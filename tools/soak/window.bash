@@ -3,6 +3,8 @@
 # Each frame that the window draws from quads kept from the frame before is painted afresh as well, and a quad kept
 # wrongly is logged as an error, which the scripts read with the rest.
 export TUMLINS_CHECK_KEPT_QUADS=1
+# The save set's watch looks as in the tests (docs/saving.md).
+export TUMLINS_CHECK_SAVES=${TUMLINS_CHECK_SAVES:-log}
 
 # The lines that win the second level first, as the play scripts play it.
 . "$(dirname "${BASH_SOURCE[0]}")/../../tests/play/second_level.bash"

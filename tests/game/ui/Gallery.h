@@ -97,6 +97,7 @@
 #include "game/persistence/panels/CloudSavePanels.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/sdk/policy/DataPolicyProbe.h"
@@ -149,6 +150,11 @@ using Record = Shared<Oxa::UI::UIDataBase>;
 // draws each there, at three window shapes: tools/contact_sheets.sh puts those pictures together.
 class Gallery : public GameTest {
 protected:
+    // The gallery sets the game's state by hand to picture each panel in it, which is no play: the watch over unsaved
+    // changes does not look.
+    Gallery() { SaveWatch::SetOn(false, false); }
+    ~Gallery() override { SaveWatch::SetOn({}, {}); }
+
     // Each page is what to play to reach another state of the panel.
     void Show(const Record& record, const std::vector<std::string>& pages = {}) {
         const std::string key = record->UIPrefabName;

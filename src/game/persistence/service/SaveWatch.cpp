@@ -96,20 +96,38 @@ bool IsAt(const std::string& key, std::string_view field) {
 }
 
 // Values that move on by themselves and are made again from the clock or the view at a start, which a save takes as
-// they stand whenever it comes: they are no held change (docs/saving.md lists them with their reasons).
-bool IsExempt(const std::string& fileId, const Shared<IBinarySerialization>& record, const std::string& key) {
-    // The number that the next object made takes: objects that are never saved (pictures in flight, icons) count
-    // it up, and a start raises it past every saved object's.
-    if (fileId == ZoSaveLoad::PLAYER && IsAt(key, "/3"))
-        return true;
+// they stand whenever it comes: they are no held change (docs/saving.md lists them with their reasons). `tree` is the
+// file as the look found it.
+bool IsExempt(const std::string& fileId, const Shared<IBinarySerialization>& record, const std::string& key,
+              const Json& tree) {
+    if (fileId == ZoSaveLoad::PLAYER) {
+        // The number that the next object made takes: objects that are never saved (pictures in flight, icons) count
+        // it up, and a start raises it past every saved object's. The times of the next point of energy and of life,
+        // which a start works out again from the clock.
+        return IsAt(key, "/3") || IsAt(key, "/12") || IsAt(key, "/38");
+    }
+    // The camp's best creatures, which a save ranks afresh from the creatures: equal ones trade places.
+    if (fileId == ZoSaveLoad::HOME_STATS)
+        return IsAt(key, "/5") || IsAt(key, "/6") || IsAt(key, "/7");
+    // The time at which the week's tasks last wrote their keys, which they do every second; a start reads it only to
+    // tell whether the keys are of the week under way.
+    if (fileId == CampKeys::FILE)
+        return key == "/SeventDayTaskSave_SaveTime";
     if (!record.As<SaveData_Level>())
         return false;
-    // An area's time in play, and where its camera looks.
-    if (IsAt(key, "/5") || IsAt(key, "/3"))
+    // An area's time in play, where its camera looks, and a timed level's time left, which runs with the clock.
+    if (IsAt(key, "/5") || IsAt(key, "/3") || IsAt(key, "/10"))
         return true;
-    // The timers of an area's objects (a tap's recharge, a death's count-down), which run with the clock of play.
     const std::vector<std::string> parts = Text::Split(key, '/');
-    return parts.size() > 3 && parts[1] == "2" && (parts[3] == "6" || parts[3] == "9");
+    if (parts.size() < 4 || parts[1] != "2")
+        return false;
+    // The timers of an area's objects (a tap's recharge, a death's count-down), which run with the clock of play; an
+    // object's height as it hops in place; and where a creature walks.
+    const std::string& field = parts[3];
+    if (field == "6" || field == "9" || (field == "2" && parts.size() > 4 && parts[4] == "z"))
+        return true;
+    const bool isPlace = key.ends_with("/x") || key.ends_with("/y") || key.ends_with("/z");
+    return isPlace && tree.Get("2").Get(parts[2]).Has("15");
 }
 
 // Where a difference is an object of an area, the object's name, for the reader.
@@ -118,8 +136,14 @@ std::string Described(const Difference& difference, const Json& tree, bool isAre
     const std::vector<std::string> parts = Text::Split(difference.key, '/');
     if (isArea && parts.size() > 2 && parts[1] == "2")
         text += Concat(" (", tree.Get("2").Get(parts[2]).Get("1").AsString(), ")");
+    // Long values are shown from a little before where they part.
     constexpr size_t kShown = 80;
-    return Concat(text, ": ", difference.now.substr(0, kShown), ", saved ", difference.stored.substr(0, kShown));
+    constexpr size_t kBefore = 20;
+    const auto parted = std::ranges::mismatch(difference.now, difference.stored).in1 - difference.now.begin();
+    const size_t from = size_t(parted) > kBefore ? size_t(parted) - kBefore : 0;
+    const auto shown = [&](const std::string& value) { return from < value.size() ? value.substr(from, kShown) : ""; };
+    return Concat(text, ": ", from > 0 ? "..." : "", shown(difference.now), ", saved ", from > 0 ? "..." : "",
+                  shown(difference.stored));
 }
 
 void Name(const SaveWatch::Change& change, const std::string& described, float unsavedFor) {
@@ -155,7 +179,7 @@ std::vector<std::pair<SaveWatch::Change, std::string>> Found() {
         Differ(tree, Json::TryParse(stored).value_or(Json()), "", found);
         const bool isArea = record.As<SaveData_Level>() != nullptr;
         for (const Difference& difference : found) {
-            if (!IsExempt(fileId, record, difference.key))
+            if (!IsExempt(fileId, record, difference.key, tree))
                 changes.push_back({{fileId, difference.key}, Described(difference, tree, isArea)});
         }
     }
