@@ -3,8 +3,8 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/core/play/PlayState.h"
 #include "game/persistence/service/CampKeys.h"
-#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/persistence/service/SaveWatch.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 
 namespace {
 
