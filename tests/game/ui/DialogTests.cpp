@@ -1,3 +1,4 @@
+#include "engine/theme/PriceButton.h"
 #include "game/app/Game.h"
 #include "game/core/data/CurrencyID.h"
 #include "game/core/data/GiftReward.h"
@@ -259,6 +260,26 @@ TEST(DialogRecords, ThePresetsChooseTheDialogItsButtonsAndItsCallbacks) {
         EXPECT_FALSE(notice->ConfirmCallback);
     }
     EXPECT_EQ(coins->UIPrefabName, "Kivo/UIPanel_ConfirmPurchase");
+}
+
+// A chest's price first shows with its digits grouped; the price that each watched ad lowers reads as a plain number.
+TEST_F(Dialogs, AChestsPriceLoweredByAnAdReadsAsAPlainNumber) {
+    const auto chest = MatchObjectDefinition::GetDefinition("Egg_Chest_3");
+    UIManager::Instance()->OpenUIPanel(ModalDialogDefinition::Presets::PurchaseConfirmation(
+                                           "H", "B", CurrencyID::Premium, 1200, true, chest, true, [] {}, {}, true,
+                                           ADRewardType::ReduceOpenChestCost, "chest-on-the-board"),
+                                       UIShowLayer::Normal);
+    Play("sdk ad finish\n settle");
+    const auto price = [] {
+        const auto panel = UIManager::Instance()->GetUIByPrefabName("Kivo/UIPanel_ConfirmPurchase");
+        const auto buttons = panel->Object()->GetComponentsInChildren<PriceButton>();
+        return buttons.empty() ? std::string() : buttons.front()->amount->GetText();
+    };
+    EXPECT_EQ(price(), "1,200");
+    for (const char* lowered : {"1199", "1198"}) {
+        Play("press ADBtn\n wait 1\n press OKBtn\n wait 3");
+        EXPECT_EQ(price(), lowered);
+    }
 }
 
 // A tip shown just before a level loads would stand over the loading screen for the rest of its time.

@@ -71,8 +71,8 @@ Picture CurrencyPicture(CurrencyID currency) {
     }
 }
 
-void SetPrice(Ref<PriceButton> button, CurrencyID currency, int cost) {
-    button->SetPrice(Format("{0:n0}", cost), CurrencyPicture(currency));
+void SetPrice(Ref<PriceButton> button, CurrencyID currency, int cost, Digits digits) {
+    button->SetPrice(digits == Digits::Grouped ? Format("{0:n0}", cost) : ToText(cost), CurrencyPicture(currency));
     // Missing gems can be bought on the spot, so their price stays white.
     button->SetAffordable(CurrencyWallet::CanAfford(currency, cost) ||
                           (currency == CurrencyID::Premium && PlayState::CanMakePurchase()));

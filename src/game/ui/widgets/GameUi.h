@@ -26,8 +26,9 @@ Ref<UI_GiftReward_Item> RewardSlot(const UiNode& parent, const std::string& name
 UiNode Switch(const UiNode& parent, const std::string& name, UiHandler<> flipped = {});
 
 Picture CurrencyPicture(CurrencyID currency);
-// Shows the cost with its currency, in red when the player cannot pay it.
-void SetPrice(Ref<PriceButton> button, CurrencyID currency, int cost);
+enum class Digits { Grouped, Plain };
+// Shows the cost with its currency, in red when the player cannot pay it; grouped, 1200 reads "1,200".
+void SetPrice(Ref<PriceButton> button, CurrencyID currency, int cost, Digits digits = Digits::Grouped);
 void SetStyle(Ref<Button> button, UIBtnType type);
 
 } // namespace GameUi

@@ -84,7 +84,7 @@ void ConfirmPurchase::InitFromDefinition(const Shared<ModalDialogDefinition>& de
     Theme::SetStyle(m_confirmButton, forGems ? ButtonStyle::Orange : ButtonStyle::Green);
     m_confirmButton->SetInteractable(forGems || Currencies::CanAfford(m_record->CurrencyType, m_record->Cost));
     ShowFocalObject();
-    RefreshPurchasePanel();
+    RefreshPurchasePanel(GameUi::Digits::Grouped);
 }
 
 void ConfirmPurchase::ShowFocalObject() {
@@ -106,9 +106,10 @@ std::string ConfirmPurchase::ReductionKey() const {
     return "ReduceOpenChestCost_" + m_record->guidString;
 }
 
-void ConfirmPurchase::RefreshPurchasePanel() {
+// The first showing groups the price's digits; a price asked again after an ad reads as a plain number.
+void ConfirmPurchase::RefreshPurchasePanel(GameUi::Digits digits) {
     m_currencyCost = std::max(0, m_record->Cost - CampKeys::GetInt(ReductionKey(), 0, CampKeys::From::Preferences));
-    GameUi::SetPrice(m_confirmButton, m_record->CurrencyType, m_currencyCost);
+    GameUi::SetPrice(m_confirmButton, m_record->CurrencyType, m_currencyCost, digits);
     adContainer->SetActive(OffersAd());
 }
 
@@ -171,7 +172,7 @@ void ConfirmPurchase::AfterEnergyAd() {
     if (m_record->energyToPlay < 1 || Currencies::Energy() < m_record->energyToPlay) {
         // What is left to refill costs less now, and that is what a refill charges.
         m_record->Cost = Currencies::CostToRefillEnergy();
-        RefreshPurchasePanel();
+        RefreshPurchasePanel(GameUi::Digits::Plain);
         return;
     }
     // The player may play now: no refusal, and no way to the camp offered for one.
@@ -184,5 +185,5 @@ void ConfirmPurchase::ReduceChestCost() {
     CampKeys::SetInt(ReductionKey(),
                      std::min(m_record->Cost, CampKeys::GetInt(ReductionKey(), 0, CampKeys::From::Preferences) + 1));
     SaveSet::Request(0);
-    RefreshPurchasePanel();
+    RefreshPurchasePanel(GameUi::Digits::Plain);
 }

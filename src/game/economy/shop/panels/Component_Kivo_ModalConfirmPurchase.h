@@ -6,6 +6,9 @@ class Component_Kivo_DrawnObjectIcon;
 class Component_Kivo_LootInfoButton;
 class ModalConfirmPurchaseDefinition;
 class ModalDialogDefinition;
+namespace GameUi {
+enum class Digits;
+}
 
 // Asks before a currency is spent. For some purchases it offers an ad instead.
 class Component_Kivo_ModalConfirmPurchase : public PopupUIBase {
@@ -22,7 +25,7 @@ public:
 private:
     std::string ReductionKey() const;
     void ShowFocalObject();
-    void RefreshPurchasePanel();
+    void RefreshPurchasePanel(GameUi::Digits digits);
     bool OffersAd() const;
     void ReduceChestCost();
     // Closes once the level can be played; otherwise asks the price of what is left to refill.
