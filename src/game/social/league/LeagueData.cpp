@@ -55,18 +55,22 @@ void LeagueData::RecalucateMemberNumIndex() {
 void LeagueData::RecalucateTotalPowerAndStar() {
     if (!membersList || membersList->empty())
         return;
-    TotalPower = 0;
-    TotalStar = 0;
+    // Summed wide and kept within the 32 bits of each total: each member's camp tells its own numbers, and those of
+    // several may add up past what a total holds.
+    int64_t power = 0;
+    int64_t stars = 0;
     for (const auto& member : *membersList) {
         if (!member) {
             DebugSetting::LogError("membersList has null item");
             continue;
         }
         if (member->power >= 0)
-            TotalPower += member->power;
+            power += member->power;
         if (member->star >= 0)
-            TotalStar += member->star;
+            stars += member->star;
     }
+    TotalPower = static_cast<int>(std::min<int64_t>(power, std::numeric_limits<int>::max()));
+    TotalStar = static_cast<int>(std::min<int64_t>(stars, std::numeric_limits<int>::max()));
 }
 
 bool LeagueChatMessage_GiftReward::HasGiftRewardClaimed() const {

@@ -55,6 +55,18 @@ TEST(LeagueRecords, MembersRankByPowerThenStarsThenUidAndAddUp) {
     EXPECT_EQ(league->TotalStar, 17);
 }
 
+// The club's power and stars are 32-bit totals of what each member's camp says: members whose numbers add up past them
+// give the most they hold, never a total that wraps below 0.
+TEST(LeagueRecords, AClubsTotalsStopAtTheMostTheyHold) {
+    const auto league =
+        ReadLeague(Json::Object({{"league_id", "c1"},
+                                 {"members", Json::Object({{"liar", Member("liar", 2147483647, 2147483647)},
+                                                           {"b", Member("b", 100, 9)},
+                                                           {"c", Member("c", 250, 0)}})}}));
+    EXPECT_EQ(league->TotalPower, 2147483647);
+    EXPECT_EQ(league->TotalStar, 2147483647);
+}
+
 TEST(LeagueRecords, ALeagueObjectReadsEachKeyInItsOwnForm) {
     const auto league =
         ReadLeague(Json::Object({{"league_id", "c1"},
