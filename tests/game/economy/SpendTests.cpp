@@ -120,4 +120,36 @@ TEST_F(Spending, ASpendThatCannotBePaidOrGrantsNothingChargesNothing) {
     Spend::OnSettled.Remove(&CountSettled);
 }
 
+// A grant that fails halfway holds no later save: what it did before the failure is saved as any change is, the
+// writes of the set are no longer held, and a spend whose grant failed charges nothing.
+TEST_F(Spending, AGrantThatFailsHoldsNoLaterSave) {
+    const auto failing = []() -> bool {
+        Currencies::Credit(CurrencyID::Stone, 5);
+        SaveSet::SaveNow();
+        throw Error("no room");
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a spend", [&] { Spend{.cost = 10, .reason = "test", .grant = failing}.Make(); }},
+        {"a grant", [&] { SaveSet::GrantOnce("test_failing", failing); }},
+        {"a grant within a spend",
+         [&] {
+             Spend{.cost = 10, .reason = "test", .grant = [&] { return SaveSet::GrantOnce("test_within", failing); }}
+                 .Make();
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const int gems = Currencies::Premium();
+        EXPECT_THROW(make(), Error);
+        EXPECT_FALSE(SaveSet::IsGranting());
+        EXPECT_EQ(Currencies::Premium(), gems);
+        Currencies::Credit(CurrencyID::Stone, 1);
+        ASSERT_TRUE(SaveSet::SaveNow());
+        EXPECT_EQ(OnDisk(), std::pair(gems, Currencies::Stone()));
+    }
+}
+
 } // namespace
