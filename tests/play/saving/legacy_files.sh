@@ -13,5 +13,7 @@ played=$(play <<<$'skip-tutorial\nput Wood_3 8 25\ngive gems 5\n'"$game")
 [[ -s $data/Level_Home.txt ]]
 rmdir "$data/md_db.db"
 rm "$data/damaged"
-diff <(echo "$played") <(play <<<"$game")
+# Read whole first: a failing start, or an error that it logs, fails the test where a diff of its output alone would not.
+again=$(play <<<"$game")
+diff <(echo "$played") <(echo "$again")
 [[ ! -e $data/Level_Home.txt ]]

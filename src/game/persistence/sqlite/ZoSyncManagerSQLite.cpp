@@ -117,6 +117,12 @@ std::optional<std::string> RowJson(const StoredRow& row) {
     return json;
 }
 
+// Whether the data folder holds files of the version before the store, which hold a game that no store was made for.
+bool HoldsLegacyFiles() {
+    // A path's extension is told with its dot.
+    return !Files::List(Application::DataFolder(), std::string(".") + ZoLocalSaveManager::EXTENSION).empty();
+}
+
 // SQLite takes a file of no bytes, or none, for a new database. The mirror of the balances, or a copy that holds rows,
 // tells that it once held a game; legacy files without a database are a game of an older version.
 std::optional<std::string> LossOfTheFile(SqliteDatabase* copy) {
@@ -131,7 +137,7 @@ std::optional<std::string> LossOfTheFile(SqliteDatabase* copy) {
         return std::nullopt;
     const bool heldAGame =
         MMHelper::ReadBalanceMirror() != MMHelper::BalanceMirror() || (copy && !ReadStoredRows(*copy).empty());
-    if (!heldAGame || (missing && !Files::List(Application::DataFolder(), ZoLocalSaveManager::EXTENSION).empty()))
+    if (!heldAGame || (missing && HoldsLegacyFiles()))
         return std::nullopt;
     return missing ? "The save database is missing, though this device held a game"
                    : "The save database is damaged: its file is empty";
@@ -485,7 +491,7 @@ bool ZoSyncManagerSQLite::HeldAGame() {
     if (Files::Exists(SqliteUtilities::GetPathToDatabaseFile(DB_NAME)))
         return true;
     // A game that no store could be made for lives in legacy files, and the mirror follows it there.
-    if (!Files::List(Application::DataFolder(), std::string(".") + ZoLocalSaveManager::EXTENSION).empty())
+    if (HoldsLegacyFiles())
         return false;
     if (MMHelper::ReadBalanceMirror() != MMHelper::BalanceMirror())
         return true;
