@@ -65,7 +65,12 @@ bool WriteAtomic(const Path& path, std::string_view bytes, Durability durability
     return false;
 }
 
+// Only a file, or nothing, is opened to append to: opening a FIFO to write waits for a reader, and a folder cannot be.
 bool Append(const Path& path, std::string_view bytes) {
+    std::error_code ignored;
+    const std::filesystem::file_type kind = std::filesystem::status(path, ignored).type();
+    if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found)
+        return false;
     return WriteFile(path, "ab", bytes, Durability::Process);
 }
 

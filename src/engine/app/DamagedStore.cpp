@@ -365,6 +365,21 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
     return finding;
 }
 
+std::optional<std::string> KeepAsideUnlessFile(const Path& file) {
+    const std::string kind = KindOf(file);
+    if (kind.empty())
+        return std::nullopt;
+    Finding finding{.fault = Format("it is {0}, not a file", kind)};
+    try {
+        KeepAside(file, finding);
+    } catch (const std::exception&) {
+        return Format("The file {0} is {1}, not a file, and cannot be kept aside: it is not written", file.string(),
+                      kind);
+    }
+    return Format("The file {0} was {1}, not a file; it is kept as {2}, and starts again", file.filename().string(),
+                  kind, finding.kept.string());
+}
+
 std::string Describe(const Path& file, const Finding& finding) {
     return Format("The store {0} is damaged ({1}); it is kept as {2}, and starts again from {3} rows that could be "
                   "read{4}",

@@ -36,6 +36,11 @@ struct Finding {
 // cannot be made for want of room on the disk: the file is then left as it is.
 std::optional<Finding> Mend(const std::filesystem::path& file, const Options& options = {});
 
+// For a file that is no store, such as a log: whatever stands in its place that is no file (a folder, a link, a FIFO)
+// is moved into the folder "damaged" beside it, and the line that names it is given; nothing where a file or nothing
+// stands there. Never throws: what cannot be moved stays, and the line says so.
+std::optional<std::string> KeepAsideUnlessFile(const std::filesystem::path& file);
+
 // The name that the log and the player are given: "damaged, kept as ...".
 std::string Describe(const std::filesystem::path& file, const Finding& finding);
 

@@ -7,6 +7,7 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/app/Application.h"
+#include "engine/app/DamagedStore.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/LeakCheck.h"
 
@@ -32,6 +33,7 @@ void LockDataFolder(const std::filesystem::path& folder) {
 }
 
 void OpenLogFile(const std::filesystem::path& folder) {
+    const std::optional<std::string> keptAside = DamagedStore::KeepAsideUnlessFile(folder / "game.log");
     Log::AddSink([file = folder / "game.log"](Log::Severity severity, const std::string& message) {
         constexpr std::array kSeverities{" info ", " warning ", " error "};
         std::error_code failure;
@@ -40,6 +42,8 @@ void OpenLogFile(const std::filesystem::path& folder) {
         Files::Append(file,
                       Concat(DateTime::UtcNow().ToString("s"), kSeverities[static_cast<int>(severity)], message, "\n"));
     });
+    if (keptAside)
+        Log::Warning(*keptAside);
 }
 
 } // namespace

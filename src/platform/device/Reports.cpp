@@ -1,5 +1,7 @@
 #include "platform/device/Reports.h"
 
+#include "engine/app/DamagedStore.h"
+
 namespace Platform {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr const char* kNotificationMethods[] = {"pushMessage", "pushLocalMessage
 } // namespace
 
 CappedLog::CappedLog(Files::Path file) : m_file(std::move(file)) {
+    if (const std::optional<std::string> keptAside = DamagedStore::KeepAsideUnlessFile(m_file))
+        Log::Warning(*keptAside);
     std::error_code missing;
     const auto size = std::filesystem::file_size(m_file, missing);
     m_size = missing ? 0 : size;

@@ -1,6 +1,6 @@
-# Each store of the data folder, one fault at a time: the start finds it and names it in the log, keeps the damaged
-# file, or whatever stands in its place, aside, tells the player where part of the game was lost or restored, and the
-# camp and the balances stay whole, at that start and at the next.
+# Each store of the data folder, and the logs beside them, one fault at a time: the start finds it and names it in the
+# log, keeps the damaged file, or whatever stands in its place, aside, tells the player where part of the game was lost
+# or restored, and the camp and the balances stay whole, at that start and at the next.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -144,6 +144,11 @@ preferences.db folder     kept quiet preferences.db is damaged (it is a folder, 
 preferences.db fifo       kept quiet preferences.db is damaged (it is a FIFO, not a file)
 preferences.db link       kept quiet preferences.db is damaged (it is a link, not a file)
 preferences.db unwritable kept quiet preferences.db is damaged (it cannot be written
+game.log       folder     kept quiet warning: The file game.log was a folder, not a file
+game.log       fifo       kept quiet warning: The file game.log was a FIFO, not a file
+game.log       link       kept quiet warning: The file game.log was a link, not a file
+analytics.log  folder     kept quiet warning: The file analytics.log was a folder, not a file
+analytics.log  fifo       kept quiet warning: The file analytics.log was a FIFO, not a file
 TABLE
 
 # A save database that the game may not read is its whole game: the start stops and leaves it as it is.
