@@ -235,6 +235,18 @@ TEST_F(VersusServer, AnAskSentAgainWithItsIdIsAnsweredAsItWasAndActsOnce) {
     EXPECT_EQ(other.Pk("skip_match", ask)["message"].AsString(), "not in a match");
 }
 
+// An ask that the server never heard, settled first, is refused for good: arriving after its settling, as an answer
+// that was slow on its way, it gets the refusal back and skips nothing, so the game that gave the gems back is right.
+TEST_F(VersusServer, AnAskSettledBeforeItArrivesIsRefusedForGood) {
+    BackendGame player("a");
+    Paired(player);
+    const Json settled = player.Pk("skip_match", Json::Object({{"ask_id", "pk-skip_match#1"}, {"ask_settle", true}}));
+    EXPECT_EQ(settled["result"].AsString(), "fail");
+    EXPECT_EQ(settled["ask_id"].AsString(), "pk-skip_match#1");
+    EXPECT_EQ(player.Pk("skip_match", Json::Object({{"ask_id", "pk-skip_match#1"}})), settled);
+    EXPECT_EQ(player.Pk("match_info")["data"]["skip_times"].AsInt(), 0);
+}
+
 TEST_F(VersusServer, WinsRaiseTheTierAndRewardsAreClaimedOnce) {
     BackendGame player("a");
     Json data;
