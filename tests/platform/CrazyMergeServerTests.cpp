@@ -77,7 +77,7 @@ TEST_F(CrazyMergeServer, AWindowHasOneBoardOfRivalsThatGrowsAndPaysOnceAfterTheE
     const Json claimed = player.Call("claim_rewards", parameters);
     EXPECT_EQ(claimed["rank"].AsInt(), 0);
     EXPECT_FALSE(claimed.Has("claimed"));
-    // A settled claim tells the place again, for a game whose first answer was lost.
+    // A settled claim tells the place again, for a game of an older version whose first answer was lost.
     const Json again = player.Call("claim_rewards", parameters);
     EXPECT_EQ(again["claimed"].AsInt(), 1);
     EXPECT_EQ(again["rank"].AsInt(), 0);

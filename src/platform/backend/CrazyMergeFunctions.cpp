@@ -122,8 +122,8 @@ Json CrazyMergeFunctions::ClaimRewards(const Json& parameters) {
         throw BoardRefusal("the event has not ended");
     const std::string& player = m_server.accounts.PlayerId();
     const int rank = PlaceOf(board, *window, window->end);
-    // A settled claim still tells the place, so that a game whose first answer was lost can pay it: the game keeps
-    // its own mark of what it paid.
+    // A settled claim still tells the place, which a game of an older version, whose first answer was lost, pays by
+    // its own mark; the game asks by the ask's id, whose first answer comes back to it, and takes this one as settled.
     if (m_entrants.Claimed(key, player)) {
         Json settled = Json::Object({{"result", "ok"}, {"claimed", 1}});
         if (rank >= 0)

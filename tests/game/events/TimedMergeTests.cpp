@@ -1,3 +1,4 @@
+#include "game/backend/ServerAsks.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/maps/CrazyVorivManager.h"
@@ -210,7 +211,7 @@ TEST_F(TimedMerge, EachTierIsWorthThreeOfTheOneBelowPlusTwo) {
     EXPECT_EQ(10 * event.BoardValueOfTier(1) + event.BoardValueOfTier(3), 27);
 }
 
-TEST_F(TimedMerge, RepliesSetTheBoardAndTheRankAndClaimOnce) {
+TEST_F(TimedMerge, RepliesSetTheBoardAndTheRank) {
     int followUps = 0;
     event.CloudFunction_Init([&] { ++followUps; });
     event.ParseCrazyVoriv_Init(Json::Parse(R"({"result": "fail", "leaderboard": "x", "rank": 1})"));
@@ -233,10 +234,31 @@ TEST_F(TimedMerge, RepliesSetTheBoardAndTheRankAndClaimOnce) {
     EXPECT_EQ(event.rankingListDataList[0].name, "Ann");
     EXPECT_EQ(event.rankingListDataList[1].score, "40");
     EXPECT_EQ(event.UID, "me");
+}
 
-    event.ParseCrazyVoriv_ClaimRewards(Json::Parse(R"({"result": "ok", "rank": -1})"));
+// The claims, whose asks the save set keeps: with the whole game, whose saves they wait for. Each answer is given by
+// the test before the stand-in server's own answer comes, which then finds its ask settled.
+class TimedMergeClaim : public GameTest {
+protected:
+    // The claim asked, then the server's answer to that ask.
+    static void Answer(CrazyVorivManager& event, const std::string& reply) {
+        event.CloudFunction_ClaimReward();
+        const auto open = ServerAsks::Open(CrazyVorivManager::CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS);
+        ASSERT_EQ(open.size(), 1u) << reply;
+        Json answer = Json::Parse(reply);
+        answer.Set(ServerAsks::kIdMember, open.front().id);
+        event.ParseCrazyVoriv_ClaimRewards(answer);
+    }
+
+    CrazyVorivManager event;
+};
+
+// The claim's answer marks it settled, or pays and marks it, by the place that it names; no place leaves it to be
+// asked again.
+TEST_F(TimedMergeClaim, AnAnswerMarksTheClaimByThePlaceItNames) {
+    Answer(event, R"({"result": "ok", "rank": -1})");
     EXPECT_FALSE(event.isClaimedLeaderBoard);
-    event.ParseCrazyVoriv_ClaimRewards(Json::Parse(R"({"result": "ok", "claimed": 1})"));
+    Answer(event, R"({"result": "ok", "claimed": 1})");
     EXPECT_TRUE(event.isClaimedLeaderBoard);
 
     // A place beyond the brackets grants nothing and still settles the claim, so that it is not asked for forever.
@@ -245,7 +267,7 @@ TEST_F(TimedMerge, RepliesSetTheBoardAndTheRankAndClaimOnce) {
         event.isClaimedLeaderBoard = false;
         event.crazyVorivEventData.isGetRank = false;
         const int gems = Currencies::Premium();
-        event.ParseCrazyVoriv_ClaimRewards(Json::Parse(reply));
+        Answer(event, reply);
         EXPECT_TRUE(event.isClaimedLeaderBoard) << reply;
         EXPECT_EQ(event.CurrentLeaderBoardRank, Parse::Int(Json::Parse(reply)["rank"].ToString()).value_or(-2));
         if (std::string_view(reply).find("25") != std::string_view::npos)
@@ -253,33 +275,66 @@ TEST_F(TimedMerge, RepliesSetTheBoardAndTheRankAndClaimOnce) {
     }
 }
 
-// The server settles a claim as it answers it. A game that never got the answer asks again and hears "claimed" with
-// the place: it pays once, by its own mark, which a restart keeps. Paying is seen by the rank panel it asks for.
-TEST_F(TimedMerge, AClaimWhoseAnswerWasLostIsPaidWhenAskedAgain) {
-    const std::string brackets = R"([["gems,50"], ["gems,40"], ["gems,30"], ["gems,20"], ["gems,10"]])";
-    const Json settled = Json::Parse(R"({"result": "ok", "claimed": 1, "rank": 15})");
-    event.ParseRemoteConfig_LeaderBoardReward(brackets);
-    event.ParseCrazyVoriv_ClaimRewards(settled);
+// The claim is settled by its ask's id: only the answer of an ask that the saves hold open pays, once, from the
+// brackets that the ask was made with, and a claim that the server settled for another ask pays nothing. Paying is
+// seen by the rank panel that it asks for.
+TEST_F(TimedMergeClaim, OnlyTheAnswerOfAnOpenAskPaysItsPlaceAndOnce) {
+    const DateTimeOffset start = DateTimeOffset::Parse("2026-12-21T10:00:00Z");
+    event.crazyVorivEventData.startTime = start;
+    event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,50"], ["gems,40"], ["gems,30"], ["gems,20"], ["gems,10"]])");
+    const int gems = Currencies::Premium();
+    event.CloudFunction_ClaimReward();
+    const auto asked = ServerAsks::Open(CrazyVorivManager::CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS);
+    ASSERT_EQ(asked.size(), 1u);
+    // While the ask is open no other is made, and an answer that brings no id pays nothing.
+    event.CloudFunction_ClaimReward();
+    EXPECT_EQ(ServerAsks::Open(CrazyVorivManager::CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS).size(), 1u);
+    event.ParseCrazyVoriv_ClaimRewards(Json::Parse(R"({"result": "ok", "rank": 15})"));
+    EXPECT_FALSE(event.isNeedRankPanel);
+    // As at a start that has not read the event's configuration yet.
+    event.leaderBoardRewardList.clear();
+    Json answer = Json::Parse(R"({"result": "ok", "rank": 15})");
+    answer.Set(ServerAsks::kIdMember, asked.front().id);
+    event.ParseCrazyVoriv_ClaimRewards(answer);
     EXPECT_TRUE(event.isNeedRankPanel);
+    EXPECT_EQ(Currencies::Premium(), gems + 10);
     EXPECT_EQ(event.CurrentLeaderBoardRank, 15);
     EXPECT_TRUE(event.isClaimedLeaderBoard);
     EXPECT_TRUE(event.crazyVorivEventData.isGetRank);
+    EXPECT_THAT(ServerAsks::Open(CrazyVorivManager::CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS), testing::IsEmpty());
+    // Heard again, the answer pays nothing more.
+    event.isNeedRankPanel = false;
+    event.ParseCrazyVoriv_ClaimRewards(answer);
+    EXPECT_FALSE(event.isNeedRankPanel);
 
     // After a restart neither a settled claim nor a fresh answer pays again.
     for (const char* reply : {R"({"result": "ok", "claimed": 1, "rank": 15})", R"({"result": "ok", "rank": 15})"}) {
         CrazyVorivManager again;
         again.LoadData();
-        again.ParseRemoteConfig_LeaderBoardReward(brackets);
-        again.ParseCrazyVoriv_ClaimRewards(Json::Parse(reply));
+        again.ParseRemoteConfig_LeaderBoardReward(R"([["gems,50"]])");
+        Answer(again, reply);
         EXPECT_FALSE(again.isNeedRankPanel) << reply;
         EXPECT_TRUE(again.isClaimedLeaderBoard) << reply;
     }
-    // A settled claim without a place only marks it, as before.
+    // A claim that the server settled for another ask, of another copy of the game or an older save, only marks it.
     event.RetData();
-    EXPECT_FALSE(event.crazyVorivEventData.isGetRank);
-    event.isNeedRankPanel = false;
-    event.ParseCrazyVoriv_ClaimRewards(Json::Parse(R"({"result": "ok", "claimed": 1})"));
+    event.crazyVorivEventData.startTime = start;
+    Answer(event, R"({"result": "ok", "claimed": 1, "rank": 0})");
     EXPECT_FALSE(event.isNeedRankPanel);
+    EXPECT_FALSE(event.crazyVorivEventData.isGetRank);
+    EXPECT_EQ(Currencies::Premium(), gems + 10);
+
+    // The answer of an ask made in a window that a later one replaced pays its place, and marks nothing of the later.
+    event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,50"], ["gems,40"], ["gems,30"], ["gems,20"], ["gems,10"]])");
+    event.CloudFunction_ClaimReward();
+    answer.Set(ServerAsks::kIdMember,
+               ServerAsks::Open(CrazyVorivManager::CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS).front().id);
+    event.RetData();
+    event.crazyVorivEventData.startTime = start.AddDays(7);
+    event.isClaimedLeaderBoard = false;
+    event.ParseCrazyVoriv_ClaimRewards(answer);
+    EXPECT_EQ(Currencies::Premium(), gems + 20);
+    EXPECT_FALSE(event.isClaimedLeaderBoard);
     EXPECT_FALSE(event.crazyVorivEventData.isGetRank);
 }
 

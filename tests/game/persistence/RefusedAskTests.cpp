@@ -6,6 +6,7 @@
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/persistence/records/player/SaveData_Event.h"
@@ -167,6 +168,17 @@ const AskCase kAsks[] = {
      },
      {},
      "club-create"},
+    {"a timed merge event's place",
+     [] {
+         CrazyVorivManager::Instance()->crazyVorivEventData.startTime = DateTimeOffset::Parse("2026-12-28T10:00:00Z");
+         CrazyVorivManager::Instance()->leaderBoardID = "board_1";
+     },
+     [] { CrazyVorivManager::Instance()->CloudFunction_ClaimReward(); },
+     [] {
+         CrazyVorivManager::Instance()->crazyVorivEventData = {};
+         CrazyVorivManager::Instance()->leaderBoardID.clear();
+     },
+     "crazymerge-claim_rewards"},
     {"a score event's place",
      [] {
          ActivitySystem_FindTreasure::Instance()->currentEventNameID = "event_score";

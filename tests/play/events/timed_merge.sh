@@ -4,7 +4,8 @@
 # first, and confirming adds the run to the stored total, which the end panel shows. A run that times out ends by
 # itself. Past 2000 points the player is ranked among the rivals of the window's board. The total, the chances and the
 # board outlast a restart, a spent chance comes back three hours later, and after the window the rank's bracket is
-# paid once: a claim that fails, or whose answer is lost, is made again at the next start-up.
+# paid once: the claim is asked once its save is on disk and settled by the ask's id, so that one that fails on its way
+# is made again, and one whose answer never came is paid at the next start-up by the answer that the server gave.
 . "$(dirname "$0")/strong_camp.bash"
 . "$(dirname "$0")/../camp_popups.bash"
 . "$(dirname "$0")/../console.bash"
@@ -145,7 +146,8 @@ wait 3
 expect /timed_merge/chances 1
 END
 
-# After the window the first claim fails on its way: nothing is paid or settled.
+# After the window the first claim fails on its way: the server never heard it, and its settling by the ask's id
+# finds so; nothing is paid or claimed.
 developer "$1" 2027-01-02T01:00:00Z <<END
 wait 8
 settle
@@ -154,11 +156,15 @@ $(console CrazyVoriv_Info)
 wait 3
 expect /timed_merge/claimed false
 END
-# The next claim is settled by the backend, but its answer is lost on the way back: the game has not been paid.
+claimed() { sqlite3 "$work/backend.db" "SELECT claimed FROM crazymerge_players WHERE event_key = 'crazy_voriv_20261228'"; }
+[[ $(claimed) == 0 ]]
+# The next claim is settled by the backend, but its answer is lost on the way back and so is the answer of its
+# settling, as when the game is killed before either comes: the game has not been paid, and its saves hold the ask.
 lost=$(developer "$1" 2027-01-02T01:30:00Z <<END
 wait 8
 settle
 show /balances/gems
+sdk lose crazymerge-claim_rewards
 sdk lose crazymerge-claim_rewards
 $(console CrazyVoriv_Info)
 wait 3
@@ -167,8 +173,9 @@ show /balances/gems
 END
 )
 (($(sed -n 1p <<<"$lost") == $(sed -n 2p <<<"$lost")))
-[[ $(sqlite3 "$work/backend.db" "SELECT claimed FROM crazymerge_players WHERE event_key = 'crazy_voriv_20261228'") == 1 ]]
-# The next start-up claims again: the backend names the claim settled and tells the place, and the game pays it.
+[[ $(claimed) == 1 ]]
+# The next start settles the ask by its id as soon as it is signed in, before the event is started again: the backend
+# gives the answer that it gave, and the game pays it once.
 gems=$(developer "$1" 2027-01-02T02:00:00Z <<END
 wait 8
 settle
@@ -181,10 +188,10 @@ shot $pictures/timed_merge_claim.png
 show /balances/gems
 END
 )
-before=$(sed -n '1p' <<<"$gems")
-after=$(sed -n '3p' <<<"$gems")
-((after > before))
-# The start-up after that hears the claim settled and pays nothing more.
+after=$(sed -n '1p' <<<"$gems")
+((after > $(sed -n 2p <<<"$lost")))
+(($(sed -n '3p' <<<"$gems") == after))
+# The start-up after that asks again and hears the claim settled: it pays nothing more.
 again=$(developer "$1" 2027-01-02T03:00:00Z <<END
 wait 8
 settle

@@ -176,6 +176,8 @@ private:
                       void (CrazyVorivManager::*fire)());
     void ClaimWhenBoardKnown();
     void ShowRankChange(int newRank);
+    // Grants the bracket of that place from those brackets.
+    void PayPlace(int rank, const std::vector<Activity_Rank_Reward>& brackets);
 
     bool m_hookRegistered = false;
 };

@@ -1,3 +1,4 @@
+#include "game/backend/ServerAsks.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ScoreEventBase.h"
@@ -61,9 +62,22 @@ void CrazyVorivManager::CloudFunction_GetRank(Action<> successCB) {
                    Json::Object({{"event_id", eventRankKey()}, {"leaderboard", leaderBoardID}}));
 }
 
+// The claim is asked once the save that holds its ask is on disk, with the window and the brackets that its place is
+// paid from, and settled by the ask's id: the answer pays it, and one that never came is asked for at the next start.
+// While an ask is open no other is made: it is being answered, or waits for that start.
 void CrazyVorivManager::CloudFunction_ClaimReward() {
-    SendCrazyMerge(CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS,
-                   Json::Object({{"event_id", eventRankKey()}, {"leaderboard", leaderBoardID}}));
+    if (!ServerAsks::Open(CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS).empty())
+        return;
+    Json brackets = Json::Array();
+    for (const Activity_Rank_Reward& bracket : leaderBoardRewardList) {
+        Json rewards = Json::Array();
+        for (const GiftReward& reward : bracket.giftRewardList)
+            rewards.Push(reward.name.empty() ? std::string() : Concat(reward.name, ",", reward.num));
+        brackets.Push(rewards);
+    }
+    ServerAsks::Send(CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS,
+                     Json::Object({{"event_id", eventRankKey()}, {"leaderboard", leaderBoardID}}),
+                     Json::Object({{"event", eventRankKey()}, {"brackets", brackets}}));
 }
 
 void CrazyVorivManager::ClaimWhenBoardKnown() {
@@ -123,19 +137,29 @@ void CrazyVorivManager::ParseCrazyVoriv_GetRanks(const Json& reply) {
 }
 
 void CrazyVorivManager::ParseCrazyVoriv_ClaimRewards(const Json& reply) {
+    // Only the answer of an ask that the saves hold open pays, once: the ask is settled in the same frame.
+    const std::optional<ServerAsks::Ask> ask = ServerAsks::Answered(reply);
+    if (!ask)
+        return Log::Warning("[ParseCrazyVoriv_ClaimRewards] no open ask: the claim is settled by its id");
+    ServerAsks::Settle(ask->id);
     ReadAcceptedReply(reply, "ParseCrazyVoriv_ClaimRewards", [&] {
-        // The record's mark says whether this window's place was paid. A claim the server has settled is paid here
-        // only when its first answer never arrived: the server tells the place again, and the mark is not set.
-        const bool settled = CrazyRankIn(reply["claimed"]) == 1;
+        // An ask of a window whose record a later one replaced pays its place without marking the record.
+        const bool ofThisWindow = ask->kept["event"].ToString() == eventRankKey();
         const auto rank = CrazyRankIn(reply["rank"]);
-        if (crazyVorivEventData.isGetRank || (settled && !rank)) {
-            isClaimedLeaderBoard = true;
+        // Settled before by another ask: by another copy of the game or an older save, which was paid.
+        if (CrazyRankIn(reply["claimed"]) == 1 || (ofThisWindow && crazyVorivEventData.isGetRank)) {
+            isClaimedLeaderBoard |= ofThisWindow;
             return;
         }
         if (!rank || *rank < 0)
             return;
+        std::vector<Activity_Rank_Reward> brackets = leaderBoardRewardList;
+        if (ask->kept["brackets"].IsArray())
+            ActivityRank::ReadBrackets(ask->kept["brackets"].Dump(), brackets);
+        PayPlace(*rank, brackets);
+        if (!ofThisWindow)
+            return;
         CurrentLeaderBoardRank = *rank;
-        GiveRankingListReward(*rank);
         isClaimedLeaderBoard = true;
         crazyVorivEventData.isGetRank = true;
         SaveData();
@@ -164,17 +188,21 @@ void CrazyVorivManager::ParseRemoteConfig_LeaderBoardReward(const std::string& j
 }
 
 void CrazyVorivManager::GiveRankingListReward(int rank) {
+    PayPlace(rank, leaderBoardRewardList);
+}
+
+void CrazyVorivManager::PayPlace(int rank, const std::vector<Activity_Rank_Reward>& brackets) {
     isNeedRankPanel = true;
     Tweens::DelayedCall(1.f, [] {
         UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>(kPassPanel, UIShowLayer::Normal));
     });
     const int bracket = ActivityRank::BracketOf(rank);
     // A list too short for the place grants nothing, whatever the place; the claim is settled all the same.
-    if (bracket >= Lists::Count(leaderBoardRewardList))
+    if (bracket >= Lists::Count(brackets))
         return;
     ZoAnalyticsHelper::FindTreasureEvent_ClaimLeaderBoard(eventRankKey());
     std::vector<GiftReward> rewards;
-    for (const GiftReward& reward : leaderBoardRewardList[bracket].giftRewardList)
+    for (const GiftReward& reward : brackets[bracket].giftRewardList)
         if (!reward.name.empty())
             rewards.push_back(reward);
     UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Script/Event_RankingRewards"), rewards,
