@@ -2,10 +2,17 @@
 #include "game/economy/spend/Spend.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/sqlite/UEncryptionUtil.h"
+#include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
+#include "game/services/analytics/UserDayAction.h"
 #include "support/GameFixture.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -24,6 +31,26 @@ protected:
         EXPECT_TRUE(ZoSaveLoad::WaitForDisk());
         const auto record = ZoSaveLoad::Load<SaveData_PlayerData>(ZoSaveLoad::PLAYER);
         return record ? std::pair{record->m_premium, record->m_stone} : std::pair{-1, -1};
+    }
+
+    // The text of a file's row in the store's database, as a start after a kill now would read it.
+    static std::string RowOnDisk(const std::string& fileId) {
+        EXPECT_TRUE(ZoSaveLoad::WaitForDisk());
+        sqlite3* connection = nullptr;
+        sqlite3_open(SqliteUtilities::GetPathToDatabaseFile("md_db").c_str(), &connection);
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(connection,
+                           Format("SELECT {0} FROM {1} WHERE {2} = ?", ZoSyncManagerSQLite::DB_DATA_FIELD,
+                                  ZoSyncManagerSQLite::DB_TABLE_NAME, ZoSyncManagerSQLite::DB_PRIMARY_KEY)
+                               .c_str(),
+                           -1, &read, nullptr);
+        sqlite3_bind_text(read, 1, fileId.c_str(), -1, SQLITE_TRANSIENT);
+        std::string text;
+        if (sqlite3_step(read) == SQLITE_ROW)
+            text = UEncryptionUtil::Decrypt(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
+        sqlite3_finalize(read);
+        sqlite3_close(connection);
+        return text;
     }
 };
 
@@ -54,6 +81,39 @@ TEST_F(Spending, WhatASpendGrantsIsSavedWithItsChargeAndNeverWithoutIt) {
         EXPECT_THAT(OnDisk(), testing::AnyOf(before, paid));
         Play("wait 0.05");
         EXPECT_EQ(OnDisk(), paid);
+    }
+}
+
+// What a grant or a spend writes beside the set (the payment history that an order's delivery counts) reaches the
+// disk only in the save that holds the grant's mark and its goods: ahead of it, a kill would leave the order counted
+// and ungranted, and the next start would grant it and count it again.
+TEST_F(Spending, WhatAGrantWritesBesideTheSetReachesTheDiskOnlyInTheGrantsSave) {
+    int order = 0;
+    const struct {
+        const char* name;
+        std::function<void(const std::function<bool()>&)> make;
+    } cases[] = {
+        {"an order's grant, written behind play",
+         [&](const auto& grant) { SaveSet::GrantOnce(Concat("test_order_", ++order), grant, SaveSet::Behind); }},
+        {"a grant written at once",
+         [&](const auto& grant) { SaveSet::GrantOnce(Concat("test_order_", ++order), grant); }},
+        {"a spend", [](const auto& grant) { Spend{.cost = 10, .reason = "test", .grant = grant}.Make(); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(SaveSet::SaveNow());
+        const std::string before = RowOnDisk(ZoSaveLoad::User_Action_Data);
+        make([&] {
+            Currencies::Credit(CurrencyID::Premium, 5);
+            UserDayAction::OnPurchaseSuccess("test_pack", 1.99f);
+            EXPECT_EQ(RowOnDisk(ZoSaveLoad::User_Action_Data), before) << "counted on disk before its grant";
+            return true;
+        });
+        Play("wait 0.05");
+        EXPECT_NE(RowOnDisk(ZoSaveLoad::User_Action_Data), before);
+        EXPECT_EQ(OnDisk().first, Currencies::Premium());
+        if (order > 0 && std::string_view(name) != "a spend")
+            EXPECT_THAT(RowOnDisk(CampKeys::FILE), testing::HasSubstr(Concat("test_order_", order)));
     }
 }
 

@@ -314,11 +314,14 @@ bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>&
     }
     const SaveFiles held = std::exchange(state.heldForGrant, {});
     const bool toDisk = write == OnDisk;
-    if (!held.empty()) {
+    // The held writes and the mark go in one save of the set, the files that the grant wrote beside the set too.
+    if (Lists::Any(held, [](const auto& file) { return Contains(file.first); })) {
         ZoSaveLoad::WriteFiles(held, toDisk);
     } else if ((granted || IsRequested()) && IsLive()) {
         BeforeSave();
-        ZoSaveLoad::WriteSet(toDisk);
+        ZoSaveLoad::WriteSet(toDisk, held);
+    } else if (!held.empty()) {
+        ZoSaveLoad::WriteFiles(held, toDisk);
     }
     return granted;
 }
@@ -335,7 +338,12 @@ void SaveSet::Together(const std::function<void()>& steps) {
                 written.Set(fileId, record);
         }
         const bool wholeSet = Lists::Any(written, [](const auto& file) { return Contains(file.first); });
-        if (!written.empty())
+        // A file beside the set that a step wrote goes in the save that holds the charge, never ahead of it.
+        if (wholeSet)
+            ZoSaveLoad::WriteFiles(written, false);
+        else if (!written.empty() && IsLive())
+            ZoSaveLoad::WriteSet(false, written);
+        else if (!written.empty())
             ZoSaveLoad::WriteFiles(written, false);
         if (!wholeSet)
             Request(0);

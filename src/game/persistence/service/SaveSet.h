@@ -118,8 +118,8 @@ public:
     static void ForgetWaitingWithArea();
 
     // Applies a grant unless the set already holds its id. When `apply` tells that it granted, the set is saved with
-    // the grant's id, in the same write as what was granted: the saves that `apply` asks for wait for it. False when
-    // it was granted before.
+    // the grant's id, in the same write as what was granted: the saves that `apply` asks for wait for it, and so do
+    // the files that it writes beside the set. False when it was granted before.
     // With `Behind`, the save is written behind play, as `Update` writes; whoever tells the other party that the grant
     // is saved waits for the disk (`ZoSyncManager::AfterWritten`).
     enum GrantWrite { OnDisk, Behind };
@@ -133,7 +133,8 @@ public:
     // step asks for (`SaveNow`, a feature's own record) waits for the last step, and the set is then saved behind
     // play within the frame. Of what the held writes were given, a record of a file that the set builds afresh from
     // live state is left out, as it may have been built before a later step; a file whose record is all its state
-    // (the lists of what an area is yet to receive, the book) and a file outside the set are written as given.
+    // (the lists of what an area is yet to receive, the book) and a file outside the set are written as given, in
+    // that save of the set.
     static void Together(const std::function<void()>& steps);
     // While a grant is applied or a spend made, writes of the set wait for its end; `HoldForGrant` keeps what they
     // were given.

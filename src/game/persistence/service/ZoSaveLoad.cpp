@@ -140,25 +140,28 @@ bool WriteComplete(const SaveFiles& files, bool wholeSet, bool toDisk) {
 } // namespace
 
 bool ZoSaveLoad::WriteFiles(const SaveFiles& given, bool toDisk) {
-    // A member of the set is never written alone.
-    const bool wholeSet =
-        SaveSet::IsLive() && Lists::Any(given, [](const auto& file) { return SaveSet::Contains(file.first); });
-    // A grant in progress is saved whole once it has been applied, with its mark (`SaveSet::GrantOnce`).
-    if (wholeSet && SaveSet::IsGranting()) {
+    // A grant or a spend in progress is saved whole once it has been applied, with its mark (`SaveSet::GrantOnce`,
+    // `SaveSet::Together`). What it writes beside the set waits for that save too: a file of its own that reached the
+    // disk ahead of it (the payment history of an order) would count a grant that a kill then leaves ungranted, and
+    // count it again as the next start grants it.
+    if (SaveSet::IsLive() && SaveSet::IsGranting()) {
         SaveSet::HoldForGrant(given);
         return true;
     }
+    // A member of the set is never written alone.
+    const bool wholeSet =
+        SaveSet::IsLive() && Lists::Any(given, [](const auto& file) { return SaveSet::Contains(file.first); });
     return WriteComplete(wholeSet ? SaveSet::Complete(given) : given, wholeSet, toDisk);
 }
 
-bool ZoSaveLoad::WriteSet(bool toDisk) {
+bool ZoSaveLoad::WriteSet(bool toDisk, const SaveFiles& given) {
     if (!SaveSet::IsLive())
         return false;
     if (SaveSet::IsGranting()) {
-        SaveSet::HoldForGrant({});
+        SaveSet::HoldForGrant(given);
         return true;
     }
-    return WriteComplete(SaveSet::Complete(), true, toDisk);
+    return WriteComplete(SaveSet::Complete(given), true, toDisk);
 }
 
 std::optional<SaveBytes> ZoSaveLoad::Serialize(const Shared<IBinarySerialization>& record) {

@@ -120,8 +120,9 @@ public:
     // files behind, on its writer's thread, and the answer tells only whether it took them; a failure to write them
     // stops the store on a later frame. The balance mirror follows once they are on disk.
     static bool WriteFiles(const SaveFiles& files, bool toDisk = true);
-    // Writes the whole save set, built once from live state (see SaveSet.h); false while it is not live.
-    static bool WriteSet(bool toDisk = true);
+    // Writes the whole save set, built once from live state (see SaveSet.h), with the files of `given` (records of
+    // the set that stand for the fresh ones, and files beside it); false while it is not live.
+    static bool WriteSet(bool toDisk = true, const SaveFiles& given = {});
     // Waits until every save made so far is on disk, and tells whether it got there.
     static bool WaitForDisk();
     template <class T>
