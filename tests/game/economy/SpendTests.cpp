@@ -1,4 +1,6 @@
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/purchase/Billing.h"
 #include "game/economy/spend/Spend.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
@@ -115,6 +117,22 @@ TEST_F(Spending, WhatAGrantWritesBesideTheSetReachesTheDiskOnlyInTheGrantsSave) 
         if (order > 0 && std::string_view(name) != "a spend")
             EXPECT_THAT(RowOnDisk(CampKeys::FILE), testing::HasSubstr(Concat("test_order_", order)));
     }
+}
+
+// What a purchase's caller does once the order is paid (the pack that it marks bought) is saved with the order's goods
+// and its mark: after that save it stood unsaved, and a kill left the order delivered and the pack for sale again.
+TEST_F(Spending, WhatAPurchasesCallerMarksOnSuccessIsSavedWithTheOrder) {
+    Play("sdk payment buy");
+    Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"),
+                             [](const auto&) { CampKeys::SetBool("test_pack_bought", true); });
+    std::string first;
+    for (int frame = 0; frame < 300 && first.empty(); ++frame) {
+        Play("wait 0.02");
+        if (const std::string keys = RowOnDisk(CampKeys::FILE); keys.find("order_") != std::string::npos)
+            first = keys;
+    }
+    ASSERT_FALSE(first.empty()) << "the order was never granted";
+    EXPECT_THAT(first, testing::HasSubstr("test_pack_bought"));
 }
 
 // A step of a spend or a grant that reads a file which an earlier step wrote finds what was written, though the

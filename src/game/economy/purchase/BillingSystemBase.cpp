@@ -165,8 +165,14 @@ void BillingSystemBase::ConsumeOrder(BillingInfo info) {
 
 bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const std::string& token) {
     constexpr const char* kFailure = "[ConsumeOrder] give rewards error!";
-    // The goods and the order's id are saved in one save of the set, so that a kill before the ledger is written
-    // cannot deliver the order twice at the next start.
+    // What the purchase's caller does once it is paid (a pack marked bought) is part of the grant.
+    const auto tellTheCaller = [&] {
+        if (auto waiting = paySuccessCBDict.extract(product->SaveID))
+            TryOrderStep(kFailure, [&] { waiting.mapped()(product); });
+    };
+    // The goods, the caller's marks and the order's id are saved in one save of the set, so that a kill before the
+    // ledger is written cannot deliver the order twice at the next start, nor leave it delivered and its pack for
+    // sale again.
     const auto give = [&] {
         if (token.empty())
             GiveNormalReward(product);
@@ -174,6 +180,7 @@ bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const st
                      GrantOfOrder(token),
                      [&] {
                          GiveNormalReward(product);
+                         tellTheCaller();
                          return true;
                      },
                      SaveSet::Behind))
@@ -181,8 +188,7 @@ bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const st
     };
     if (!TryOrderStep(kFailure, give))
         return false;
-    if (auto waiting = paySuccessCBDict.extract(product->SaveID))
-        TryOrderStep(kFailure, [&] { waiting.mapped()(product); });
+    tellTheCaller();
     return true;
 }
 
