@@ -36,6 +36,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/StoreGate.h"
 #include "game/services/ads/ZoPlayer.h"
@@ -299,6 +300,12 @@ void ApplyDiscoveries(const SaveData_ObjectDefState& state) {
     });
 }
 
+bool WalksByItself(const std::string& objectId) {
+    const std::optional<int64_t> guid = Parse::Int64(objectId);
+    const Ref<DrawnObject> object = guid ? DrawnObject::TryGetFromGuidMap(uint64_t(*guid)) : nullptr;
+    return object && object->IsABeing();
+}
+
 } // namespace
 
 void SavingHooks::Install() {
@@ -325,4 +332,5 @@ void SavingHooks::Install() {
                        .settleArea = &SettleArea,
                        .areaChanging = &Component_FogArea::AnyClearing,
                        .beforeSave = &Cargo::LandAll});
+    SaveWatch::SetWalks(&WalksByItself);
 }

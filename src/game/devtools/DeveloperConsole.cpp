@@ -11,6 +11,7 @@
 #include "game/devtools/DeveloperActions.h"
 #include "game/devtools/SdkSocialCommands.h"
 #include "game/devtools/demo/ConsoleDemo.h"
+#include "game/persistence/service/SaveSet.h"
 
 #include <cxxabi.h>
 
@@ -294,9 +295,12 @@ void DeveloperConsole::RunLine() {
     const auto named = std::ranges::find_if(registeredMethods, [&](const ConsoleMethod& method) {
         return Text::ToLower(method.name) == Text::ToLower(command.name);
     });
-    // A command that throws leaves its line in the input and out of the history.
-    if (named != registeredMethods.end())
+    // A command that throws leaves its line in the input and out of the history. One that runs may change anything the
+    // camp holds, and asks for a save of the set as a step of play does.
+    if (named != registeredMethods.end()) {
         RunMethod(command.name, command.arguments, command.print);
+        SaveSet::Request();
+    }
     previousTextEntries.push_back(line);
     SetInput({});
     previousConsoleText.clear();

@@ -400,6 +400,8 @@ void Level::ReportVictory() {
 void Level::MarkSaveForDeletion() {
     PlaySession::Current()->DeleteCurrentLevel = true;
     Data->IsDeleteCurrentLevel = true;
+    // The next save of the set clears the level's file, however long the way back to the map takes.
+    SaveSet::Request();
 }
 
 void Level::UpdatePointsCount(int delta, bool isBonusPoints) {

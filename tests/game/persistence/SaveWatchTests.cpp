@@ -1,3 +1,4 @@
+#include "game/core/play/PlaySession.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/persistence/records/files/SaveData_CampKeys.h"
 #include "game/persistence/service/CampKeys.h"
@@ -32,9 +33,9 @@ struct PlantedChange {
 // for the grace; the same change with a save asked for is saved and named by nothing.
 TEST_F(SaveWatchInPlay, AChangeWithNoSaveAskedIsNamedByFileAndKeyAndOneWithASaveIsNot) {
     const std::vector<PlantedChange> planted{
-        {"a key of the camp",
-         [] { CampKeys::SetInt("watched_key", CampKeys::GetInt("watched_key") + 1); },
-         {CampKeys::FILE, "/watched_key"}},
+        {"a field of the player record",
+         [] { PlaySession::Current()->ShowingObjectInfoBar = !PlaySession::Current()->ShowingObjectInfoBar; },
+         {ZoSaveLoad::PLAYER, "/0"}},
         {"a field of a feature's record",
          [] { BattlePassActivity::Instance()->nextLevelTimesDoneSoFar += 3; },
          {ZoSaveLoad::Activity_BattlePass, "/6"}},
@@ -61,6 +62,50 @@ TEST_F(SaveWatchInPlay, AChangeWithNoSaveAskedIsNamedByFileAndKeyAndOneWithASave
     }
     // Nothing else in the camp was named.
     EXPECT_THAT(SaveWatch::Named(), testing::ElementsAre(planted[0].named, planted[1].named));
+}
+
+// A key of the camp that changes asks for a save of the set by itself, so that no feature has to: it is saved and never
+// named. Setting the text that it holds asks for nothing.
+TEST_F(SaveWatchInPlay, AKeyOfTheCampThatChangesAsksForItsSave) {
+    CampKeys::SetInt("watched_key", 1);
+    ASSERT_TRUE(SaveSet::SaveNow());
+    CampKeys::SetInt("watched_key", 1);
+    EXPECT_FALSE(SaveSet::IsRequested());
+    CampKeys::SetInt("watched_key", 2);
+    EXPECT_TRUE(SaveSet::IsRequested());
+    Play("wait 5");
+    EXPECT_THAT(SaveWatch::Differences(), testing::IsEmpty());
+    EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
+}
+
+struct StepOfPlay {
+    const char* what;
+    const char* camp;
+    std::function<void()> play;
+};
+
+// Steps of play that change what the camp holds with no merge, no tap and no purchase ask for their save all the same:
+// the watch finds the camp as saved once the grace has passed, and names nothing.
+TEST_F(SaveWatchInPlay, StepsOfPlayThatMoveOrYieldAreSavedWithinTheGrace) {
+    const std::vector<StepOfPlay> steps{
+        {"an object dragged to an empty cell", "put Dreamflower_2 8 26", [this] { Play("drag 8 26 11 24"); }},
+        {"a yield that a creature picks up and sets down", "put Dragon_Grass_1_Root 7 26\n put Dreamflower_2 8 26",
+         [this] {
+             const auto harvested = [this] { return DescribeGame(session)["counts"]["Life_Essence_Root"].AsInt(); };
+             for (int frame = 0; frame < 3600 && harvested() == 0; ++frame)
+                 Play("wait 0.02");
+             ASSERT_EQ(harvested(), 1) << "no harvest in a minute";
+         }},
+    };
+    for (const StepOfPlay& step : steps) {
+        SCOPED_TRACE(step.what);
+        Play(Concat("clear\n ", step.camp, "\n wait 1"));
+        ASSERT_TRUE(SaveSet::SaveNow());
+        step.play();
+        Play("wait 5");
+        EXPECT_THAT(SaveWatch::Differences(), testing::IsEmpty());
+        EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
+    }
 }
 
 // What a save's own build sets off (a record that counts something as it is made, and asks for a save) comes after

@@ -14,6 +14,7 @@
 #include "game/level/PlayLevel.h"
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/level/SaveData_EnemyDirector.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/CategoryID.h"
@@ -52,9 +53,19 @@ void EnemyDirector::Update() {
     if (!level || level->State() == LevelStateID::Complete || PlayState::IsSimulationPaused() ||
         DebugSystem::EnemiesOff)
         return;
+    const auto counts = [this] {
+        return std::tuple(m_spawnState, m_onslaughtState, m_numToSpawnThisInterval, m_totalSpawned_Normal,
+                          m_numSpawned_thisOnslaught, m_numSpawnedThisInterval, m_onslaughtWave,
+                          m_numToSpawnThisOnslaught);
+    };
+    const auto before = counts();
     UpdateNormalSpawns();
     if (Scenario->HasOnslaughts)
         UpdateOnslaughts();
+    // A spawn, a wave or a new interval is a step of the level's play, which its record keeps; the timers run with
+    // the clock between them.
+    if (counts() != before)
+        SaveSet::Request();
 }
 
 // The spawners join their category on their own first frame.

@@ -265,6 +265,8 @@ void Component_MonsterHome::TrySetNextSleeper() {
         return;
     currentSleeper = Sleepers.front();
     sleepAppointmentFinishTime = TimeStamp(int(SleepSeconds()));
+    // The time the sleeper wakes at is saved with the home.
+    SaveSet::Request();
     RescheduleWakeNotification();
 }
 

@@ -583,24 +583,24 @@ std::string SevenDayTaskManager::OtherSaveText() const {
 
 namespace {
 
-// The keys are written every second; a text that changed asks for a save.
-void KeepText(const char* key, const std::string& text) {
+// The keys are written every second; a text that changed is kept with the time it was written, which tells a start
+// whether it belongs to the week under way, and asks for a save.
+void KeepText(const char* key, const std::string& text, const std::string& timeKey, const std::string& now) {
     if (CampKeys::HasKey(key) && CampKeys::GetString(key) == text)
         return;
     CampKeys::SetString(key, text);
+    CampKeys::SetString(timeKey, now);
     SaveSet::Request();
 }
 
 } // namespace
 
 void SevenDayTaskManager::SaveTask() {
-    KeepText(Key_Task, TaskSaveText());
-    CampKeys::SetString(Key_SaveTime, StoredTimeText(SevenDayNow()));
+    KeepText(Key_Task, TaskSaveText(), Key_SaveTime, StoredTimeText(SevenDayNow()));
 }
 
 void SevenDayTaskManager::SaveOther() {
-    KeepText(Key_Other, OtherSaveText());
-    CampKeys::SetString(Key_SaveTime, StoredTimeText(SevenDayNow()));
+    KeepText(Key_Other, OtherSaveText(), Key_SaveTime, StoredTimeText(SevenDayNow()));
 }
 
 // The keys go with the next save of play, which the action that counted asks for.

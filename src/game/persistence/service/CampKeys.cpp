@@ -2,6 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/persistence/records/files/SaveData_CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 
 namespace {
@@ -61,11 +62,13 @@ std::optional<std::string> Find(const std::string& key, CampKeys::From from, Kin
     if (old && Values().loaded) {
         values.SetValue(key, *old);
         Values().changed = true;
+        SaveSet::Request();
     }
     return old;
 }
 
-// Setting a key to the text it holds changes nothing, and asks for no write of the file.
+// Setting a key to the text it holds changes nothing, and asks for no write of the file. A value that changes once the
+// saves are read asks for a save of the set, within the delay of a step of play; a claim asks for its own at once.
 void Store(const std::string& key, std::optional<std::string> text) {
     CampValues& campValues = Values();
     if (campValues.values.ContainsKey(key) && campValues.values.TryGetString(key) == text)
@@ -75,6 +78,8 @@ void Store(const std::string& key, std::optional<std::string> text) {
     else
         campValues.values.SetValue(key, nullptr);
     campValues.changed = true;
+    if (campValues.loaded)
+        SaveSet::Request();
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 // Small values of features that describe the camp or pay out: flags, counters, times and the text of streams. They
 // are the file "_campKeys" of the save set (see SaveSet.h), so they are written with the camp and the player and never
-// apart from them. Changing one writes nothing: the next save of the set does.
+// apart from them. Changing one writes nothing: it asks for a save of the set (`SaveSet::Request()`), which writes it.
 class CampKeys {
 public:
     static constexpr const char* FILE = "_campKeys";

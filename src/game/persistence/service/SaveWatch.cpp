@@ -27,6 +27,7 @@ WatchState& Watch() {
 
 std::optional<bool> s_setOn;
 std::optional<bool> s_setStops;
+bool (*s_walks)(const std::string&) = nullptr;
 
 enum class Switch { Off, Logs, Stops };
 
@@ -109,25 +110,23 @@ bool IsExempt(const std::string& fileId, const Shared<IBinarySerialization>& rec
     // The camp's best creatures, which a save ranks afresh from the creatures: equal ones trade places.
     if (fileId == ZoSaveLoad::HOME_STATS)
         return IsAt(key, "/5") || IsAt(key, "/6") || IsAt(key, "/7");
-    // The time at which the week's tasks last wrote their keys, which they do every second; a start reads it only to
-    // tell whether the keys are of the week under way.
-    if (fileId == CampKeys::FILE)
-        return key == "/SeventDayTaskSave_SaveTime";
     if (!record.As<SaveData_Level>())
         return false;
-    // An area's time in play, where its camera looks, and a timed level's time left, which runs with the clock.
-    if (IsAt(key, "/5") || IsAt(key, "/3") || IsAt(key, "/10"))
+    // An area's time in play, where its camera looks, and a timed level's time left, which runs with the clock; the
+    // timers of its enemies' spawns and waves, which run with the clock between the spawns that ask for a save.
+    if (IsAt(key, "/5") || IsAt(key, "/3") || IsAt(key, "/10") || IsAt(key, "/6/10") || IsAt(key, "/6/11") ||
+        IsAt(key, "/6/12"))
         return true;
     const std::vector<std::string> parts = Text::Split(key, '/');
     if (parts.size() < 4 || parts[1] != "2")
         return false;
     // The timers of an area's objects (a tap's recharge, a death's count-down), which run with the clock of play; an
-    // object's height as it hops in place; and where a creature walks.
+    // object's height as it hops in place; and where a creature or an enemy walks.
     const std::string& field = parts[3];
     if (field == "6" || field == "9" || (field == "2" && parts.size() > 4 && parts[4] == "z"))
         return true;
     const bool isPlace = key.ends_with("/x") || key.ends_with("/y") || key.ends_with("/z");
-    return isPlace && tree.Get("2").Get(parts[2]).Has("15");
+    return isPlace && (tree.Get("2").Get(parts[2]).Has("15") || (field == "2" && s_walks && s_walks(parts[2])));
 }
 
 // Where a difference is an object of an area, the object's name, for the reader.
@@ -236,6 +235,10 @@ void SaveWatch::Update() {
         return;
     watch.nextLook = now + kEvery;
     Look();
+}
+
+void SaveWatch::SetWalks(bool (*walks)(const std::string& objectId)) {
+    s_walks = walks;
 }
 
 void SaveWatch::NoteSaved() {

@@ -33,6 +33,9 @@ public:
     static bool Stops();
     // For tests of the watch itself; none gives back what the switch chose.
     static void SetOn(std::optional<bool> on, std::optional<bool> stops);
+    // Whether the live object with this id of the area walks by itself (a creature, an enemy), which the game tells
+    // the watch at start-up: where it stands is no held change.
+    static void SetWalks(bool (*walks)(const std::string& objectId));
 
     // Looks, when a look is due. Runs last in every frame, after the set's own save.
     static void Update();

@@ -1,6 +1,20 @@
 #include "game/services/analytics/InnerMetrics.h"
 
 #include "game/persistence/records/files/SaveData_InnerMetrics.h"
+#include "game/persistence/service/SaveSet.h"
+
+namespace {
+
+// The metrics are a record of the save set: a value that changes asks for a save, as a step of play does.
+template <class Field, class Value>
+void Keep(Field& field, const Value& value) {
+    if (field == value)
+        return;
+    field = value;
+    SaveSet::Request();
+}
+
+} // namespace
 
 void InnerMetrics::Init(const Shared<SaveData_InnerMetrics>& record) {
     m_data = record ? record : MakeShared<SaveData_InnerMetrics>();
@@ -11,7 +25,7 @@ TimeStamp InnerMetrics::FirstSession() {
 }
 
 void InnerMetrics::Debug_SetFirstSession(TimeStamp time) {
-    m_data->TimeStamp_FirstSession = time;
+    Keep(m_data->TimeStamp_FirstSession, time);
 }
 
 double InnerMetrics::DaysSinceFirstSession() {
@@ -24,7 +38,7 @@ std::optional<TimeStamp> InnerMetrics::MostRecentSpend() {
 }
 
 void InnerMetrics::SetMostRecentSpend(TimeStamp time) {
-    m_data->TimeStamp_MostRecentSpend = time;
+    Keep(m_data->TimeStamp_MostRecentSpend, time);
 }
 
 int InnerMetrics::GemsSpent() {
@@ -32,7 +46,7 @@ int InnerMetrics::GemsSpent() {
 }
 
 void InnerMetrics::SetGemsSpent(int gems) {
-    m_data->GemsSpent = gems;
+    Keep(m_data->GemsSpent, gems);
 }
 
 int InnerMetrics::GemsPurchased() {
@@ -40,7 +54,7 @@ int InnerMetrics::GemsPurchased() {
 }
 
 void InnerMetrics::SetGemsPurchased(int gems) {
-    m_data->GemsPurchased = gems;
+    Keep(m_data->GemsPurchased, gems);
 }
 
 int InnerMetrics::NumPurchasesMade() {
@@ -48,7 +62,7 @@ int InnerMetrics::NumPurchasesMade() {
 }
 
 void InnerMetrics::SetNumPurchasesMade(int count) {
-    m_data->NumPurchasesMade = count;
+    Keep(m_data->NumPurchasesMade, count);
 }
 
 float InnerMetrics::TotalPurchasePrice() {
@@ -56,7 +70,7 @@ float InnerMetrics::TotalPurchasePrice() {
 }
 
 void InnerMetrics::SetTotalPurchasePrice(float dollars) {
-    m_data->TotalPurchasePrice = dollars;
+    Keep(m_data->TotalPurchasePrice, dollars);
 }
 
 int InnerMetrics::NumAdsWatched() {
@@ -64,7 +78,7 @@ int InnerMetrics::NumAdsWatched() {
 }
 
 void InnerMetrics::SetNumAdsWatched(int count) {
-    m_data->NumAdsWatched = count;
+    Keep(m_data->NumAdsWatched, count);
 }
 
 int InnerMetrics::NumInterstitialWatched() {
@@ -72,7 +86,7 @@ int InnerMetrics::NumInterstitialWatched() {
 }
 
 void InnerMetrics::SetNumInterstitialWatched(int count) {
-    m_data->NumInterstitialWatched = count;
+    Keep(m_data->NumInterstitialWatched, count);
 }
 
 int InnerMetrics::DollarsSpent() {
@@ -80,7 +94,7 @@ int InnerMetrics::DollarsSpent() {
 }
 
 void InnerMetrics::SetDollarsSpent(int dollars) {
-    m_data->DollarsSpent = dollars;
+    Keep(m_data->DollarsSpent, dollars);
 }
 
 bool InnerMetrics::MetricsOn() {
@@ -88,7 +102,7 @@ bool InnerMetrics::MetricsOn() {
 }
 
 void InnerMetrics::SetMetricsOn(bool on) {
-    m_data->MetricsOn = on;
+    Keep(m_data->MetricsOn, on);
 }
 
 TimeStamp InnerMetrics::MostRecentAdDialog() {
@@ -96,7 +110,7 @@ TimeStamp InnerMetrics::MostRecentAdDialog() {
 }
 
 void InnerMetrics::SetMostRecentAdDialog(TimeStamp time) {
-    m_data->TimeStamp_MostRecentAdDialog = time;
+    Keep(m_data->TimeStamp_MostRecentAdDialog, time);
 }
 
 TimeStamp InnerMetrics::TimeStamp_BottleExpireEnd() {
@@ -104,7 +118,7 @@ TimeStamp InnerMetrics::TimeStamp_BottleExpireEnd() {
 }
 
 void InnerMetrics::SetTimeStamp_BottleExpireEnd(TimeStamp time) {
-    m_data->TimeStamp_BottleExpireEnd = time;
+    Keep(m_data->TimeStamp_BottleExpireEnd, time);
 }
 
 TimeStamp InnerMetrics::TimeStamp_Bottle_2ExpireEnd() {
@@ -112,5 +126,5 @@ TimeStamp InnerMetrics::TimeStamp_Bottle_2ExpireEnd() {
 }
 
 void InnerMetrics::SetTimeStamp_Bottle_2ExpireEnd(TimeStamp time) {
-    m_data->TimeStamp_Bottle_2ExpireEnd = time;
+    Keep(m_data->TimeStamp_Bottle_2ExpireEnd, time);
 }

@@ -303,6 +303,8 @@ void Component_FogArea::Unfog() {
     if (m_inCompletionPhase)
         return;
     BeginClearing();
+    // However it opens (a tap, the premium land, a key in a cloud dungeon's keyhole), the area is saved open.
+    SaveSet::Request();
     AudioManager::Play(AudioManager::SFX_FogAreaCompleted);
 }
 

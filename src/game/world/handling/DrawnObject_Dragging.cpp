@@ -1,5 +1,6 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/audio/VibrateSystem.h"
 #include "game/presentation/effects/FloatingText.h"
@@ -55,6 +56,8 @@ void DrawnObject::OnDrag(float dragDelta_x, float dragDelta_y) {
 void DrawnObject::PlayerDroppedFromDrag() {
     isHaveCellEmpty = false;
     ++LevelUtils::Stats().movesCount;
+    // A drop is a step of play: an object that stands off the grid rests where it is let go, with no swoop to end.
+    SaveSet::Request();
     if (m_dragMomentum)
         m_dragMomentum->DragReleased();
     HideDropTargetHighlightAndInfo();

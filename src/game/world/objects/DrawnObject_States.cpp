@@ -36,11 +36,23 @@ bool RunsOut(std::optional<Timer>& timer) {
     return timer && timer->IsUpdateDone(Time::Delta());
 }
 
+// The states in which an object is on its way to another place, or held by a creature: the place that its area saves
+// for it is only settled as it leaves them.
+bool IsUnderWay(MatchStateID state) {
+    using enum MatchStateID;
+    return state == SwoopingToCell || state == SwoopingToOffGridLocation || state == Sorting || state == BeingCarried;
+}
+
 } // namespace
 
 void DrawnObject::SetMatchState(MatchStateID value) {
     if (_matchState == MatchStateID::ExChange)
         DetachProgressBar();
+    // An object that comes to rest in another place (a drag or a tap that merges nothing, a push, a sort), or that a
+    // creature picks up or sets down, changes what its area and the creature hold: a step of play, saved within 2 s.
+    const bool settles = IsUnderWay(_matchState) && !IsUnderWay(value);
+    if ((settles || (value == MatchStateID::BeingCarried && _matchState != value)) && !IsOnlyAPicture())
+        SaveSet::Request();
     _matchState = value;
     WakeUp();
 }

@@ -142,6 +142,25 @@ TEST_F(SevenDays, TheStateComesBackInItsWindowAndTheWeekEndsAfterEightDays) {
     EXPECT_TRUE(week->Task_CompletedAndOver());
 }
 
+// The week writes its keys every second, and a change of a key of the camp asks for a save: while nothing counts, the
+// keys stay as the last save took them, so that a camp left alone is not saved every two seconds.
+TEST_F(SevenDays, TheKeysStayAsSavedWhileNothingCounts) {
+    Run();
+    week->SatisfyAction_CurrencySpend(GameActionTypeID::CurrencySpend, 50);
+    week->AutoSave();
+    CampKeys::GetSaveDataObject();
+    for (int second = 1; second <= 3; ++second) {
+        now = now.AddSeconds(1);
+        Oxa::TimerSystem::ParseServerUtc(
+            Format(R"({{"result":"ok","value":"{0}"}})", DateTimeOffset(now).ToUnixTimeMilliseconds()));
+        week->AutoSave();
+        EXPECT_FALSE(CampKeys::HasChanges()) << second << " s later";
+    }
+    week->SatisfyAction_CurrencySpend(GameActionTypeID::CurrencySpend, 50);
+    week->AutoSave();
+    EXPECT_TRUE(CampKeys::HasChanges()) << "a task that counts writes its key";
+}
+
 TEST_F(SevenDays, APlayerWhoseFirstSessionIsMoreThanAWeekAgoNeverGetsTheWeek) {
     InnerMetrics::Debug_SetFirstSession(TimeStamp(DateTime::SpecifyKind(now.AddDays(-8), DateTimeKind::Utc)));
     Run();

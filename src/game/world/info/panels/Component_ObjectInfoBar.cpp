@@ -8,6 +8,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
@@ -219,7 +220,9 @@ void InfoBar::SetTransformOffset(int newOffset) {
 
 void InfoBar::ShowHideButtonPressed() {
     lastShowTime = Time::Now();
+    // Whether the bar is shown is the player's choice, kept in the player record.
     PlaySession::Current()->ShowingObjectInfoBar = m_arrowFlipped;
+    SaveSet::Request();
     UpdateVisibilityOfInfoBarBasedOnCurrentState();
     if (m_arrowFlipped && GuidePlayManager::IsNoPlay())
         TomeTip::ShowGameTip(GameTipTypeID::Tip_InfoBar);
