@@ -186,7 +186,8 @@ void SavingPotManager::AddPotValue(PotType type, int cost) {
 
 void SavingPotManager::Save(bool needUpdate) {
     m_lastSaveData = PotNow();
-    CampKeys::SetString(kValueKey, ToText(gemsPotValue));
+    // Kept to the last digit: a fill a hair above a whole gem shows the next one, and must after a start as well.
+    CampKeys::SetString(kValueKey, ToText(gemsPotValue, "R"));
     CampKeys::SetString(kSaveTimeKey, m_lastSaveData.ToString());
     CampKeys::SetBool(kBuyKey, gemsBuy);
     CampKeys::SetBool(kPopKey, autoShowPopup);
@@ -226,9 +227,10 @@ void SavingPotManager::ApplyCloudData(const std::string& json) {
     if (!document || !document->IsObject() || document->Size() == 0)
         return;
     // The read was sent before the start-up placed the window and saved: a copy older than the device's last save
-    // would bring back the previous window's pot.
+    // would bring back the previous window's pot. One of the same moment was sent after a save that held the pot as it
+    // stood then, and the pot may have risen again within that second: the device's own save is as new, and holds it.
     const std::optional<DateTimeOffset> saved = ParseTime((*document)[kSaveTimeKey].ToString());
-    if (!saved || *saved < m_lastSaveData)
+    if (!saved || *saved <= m_lastSaveData)
         return;
     if (const auto value = Parse::Float((*document)[kValueKey].ToString()))
         gemsPotValue = *value;
