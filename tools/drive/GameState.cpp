@@ -103,10 +103,16 @@ void DescribeCreatures(Json& state) {
                       return creature->MonsterState == activity;
                   }));
     Json names = Json::Array();
-    for (const Ref<Monster> creature : Monster::Monsters)
+    // What the creatures carry, by name: a yield lifted and not yet set down.
+    Json carrying = Json::Array();
+    for (const Ref<Monster> creature : Monster::Monsters) {
         names.Push(creature->FirstName);
+        if (creature->m_carryObject)
+            carrying.Push(creature->m_carryObject->GetPrefabName());
+    }
     state.Set("creatures", Json::Object({{"doing", doing},
                                          {"names", names},
+                                         {"carrying", carrying},
                                          {"jobs_left", Monster::GetTotalRemainingWorkCapacity()},
                                          {"enemies", Enemy::GetNumLivingEnemies()},
                                          {"orphaned_reservations", CountOrphanedReservations()}}));

@@ -14,7 +14,8 @@
 # pass's end-of-cycle screen and whether the treasure hunt's window is open), beside the store's open orders and the backend's records of
 # claims, gifts, the club joined, the club chat's gifts claimed and the leaderboards' rewards claimed. A thing that is
 # in the air at the kill or at the start (a drop on its jump, what a Tumlin has lifted) is taken to stand where the
-# other shows it, and the stars as the start tallies them where it counts more than the game in play had counted yet.
+# other shows it, a yield that a Tumlin lifted after the last save and that the start lacks whole is a step of play that
+# the kill cut off, and the stars as the start tallies them where it counts more than the game in play had counted yet.
 # Each run starts from a copy of a camp of its own kind; the action's camp is saved before it is played, and each start
 # is made at the moment of the kill by the game's clock. On a release build the whole list takes about a minute at 4
 # jobs.
@@ -68,13 +69,15 @@ CARDS = STRONG + ("sdk remote daily_goals_v2 '[{\"GoalID\":\"Daily_CardPack\",\"
                   "\"Icon\":\"Season_Pack3\"}]'\nsdk remote daily_goals_override_v2 '{\"Difficult_Count\":[1,0,0],\"Goals\":[]}'\n"
                   "away 86400\nwait 3\n")
 # The treasure hunt's first tasks on a day of its run: merges, the vault's free card and one for gems, an ad for the
-# next free card and more merges, whose progress reaches its first tiers and joins its board.
+# next free card and more merges, whose progress reaches its first tiers and joins its board by a margin that the
+# merges' chance leaves whole.
 HUNT = ("sdk ad finish\nfill Dreamflower_1 9\nmerge-all Dreamflower_1 3\nmerge-all Dreamflower_1 3\nwait 2\n"
         "press ScoreActivity\nwait 2\npress Card0/Card/buyBtn\nwait 2\npress UIPanel_RewardsPanel/BgMaskContainer/BgMask\n"
         "wait 2\npress ScoreActivity\nwait 2\npress Card1/Card/buyBtn\nwait 1\npress Confirm\nwait 2\n"
         "press UIPanel_RewardsPanel/BgMaskContainer/BgMask\nwait 2\npress ScoreActivity\nwait 2\n"
         "press Card0/Card/watchADBtn\nwait 1\npress OKBtn\nwait 3\npress UIPanel_ScoreActivity/Container/Sheet/Close\n"
-        "wait 7\nfill Bush_1 18\nmerge-all Bush_1 3\nwait 3\nfill Bush_1 18\nmerge-all Bush_1 3\nwait 3\n")
+        "wait 7\nfill Bush_1 18\nmerge-all Bush_1 3\nwait 3\nfill Bush_1 18\nmerge-all Bush_1 3\nwait 3\n"
+        "fill Bush_1 18\nmerge-all Bush_1 3\nwait 3\n")
 # A club joined, and the points of its weekly chest earned by new creatures; the week is over a week later.
 CLUB = ("press League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle\nback\nsettle\n"
         "fill Dragon_Cosmos_3_Root 9\nwait 70\n")
@@ -287,7 +290,8 @@ def holdings(state):
     held = {key: value for key, value in state.items() if key not in SCREEN}
     if "creatures" in state:
         creatures = state["creatures"]
-        held["creatures"] = {"names": sorted(creatures["names"]), "asleep": creatures["doing"]["Sleep"]}
+        held["creatures"] = {"names": sorted(creatures["names"]), "asleep": creatures["doing"]["Sleep"],
+                             "carrying": sorted(creatures.get("carrying", []))}
     if "ads" in state:
         held["ads"] = state["ads"]["bottle_progress"]
     # What the wind carries over the camp, and the flying ad, are the player's only once caught, and then stand on a
@@ -466,6 +470,37 @@ def landed(moment, started):
     return dict(moment, game=dict(game, at=at, free_cells=free))
 
 
+def lifted_since_saved(moment, started):
+    """The moment less the yields that its creatures lifted and the start has nowhere: a harvest is a step of play, saved
+    within 2 s, which a kill soon after it may cut off. Only a yield carried at the moment and missing from the start
+    as a whole (one fewer of its name, one fewer carried) is taken off; any other difference stands."""
+    game, start = moment["game"], started["game"]
+    if "creatures" not in game or "creatures" not in start:
+        return moment
+    carried, carried_at_start = list(game["creatures"]["carrying"]), list(start["creatures"]["carrying"])
+    counts = dict(game.get("counts", {}))
+    for name in list(carried):
+        if name in carried_at_start:
+            carried_at_start.remove(name)
+            continue
+        if counts.get(name, 0) == start.get("counts", {}).get(name, 0) + 1:
+            counts[name] -= 1
+            if not counts[name]:
+                del counts[name]
+            carried.remove(name)
+    if counts == game.get("counts", {}):
+        return moment
+    creatures = dict(game["creatures"], carrying=sorted(carried))
+    return dict(moment, game=dict(game, counts=counts, creatures=creatures))
+
+
+def without_carrying(moment):
+    game = moment["game"]
+    if "creatures" not in game:
+        return moment
+    return dict(moment, game=dict(game, creatures={k: v for k, v in game["creatures"].items() if k != "carrying"}))
+
+
 def tallied(moment, started):
     """The moment with the stars that the start counts where it counts more: a start tallies the stars of the camp's
     goals afresh, the game in play only at some steps (a panel closed), and a tally is never lowered."""
@@ -483,7 +518,10 @@ def audit(name, kind, lead, action, look, camps):
             results.append("failed")
             faults.append(f"{delay} s: {error}")
             continue
-        before, at_kill = (tallied(landed(moment, started), started) for moment in (before, at_kill))
+        before, at_kill = (tallied(landed(lifted_since_saved(moment, started), started), started)
+                           for moment in (before, at_kill))
+        # What the creatures carry served only to tell a yield lifted since the save; where it stands, `landed` tells.
+        before, at_kill, started = (without_carrying(moment) for moment in (before, at_kill, started))
         if at_kill == before:
             results.append("no change")
             faults.append(f"{delay} s: the action changed nothing")
