@@ -277,10 +277,18 @@ void Currencies::Fill(CurrencyID currency, EnumEconEarnType creditType, Ref<Draw
 }
 
 void Currencies::Charge(CurrencyID currency, int delta, const std::string& reason) {
+    Take(currency, delta, reason);
+    CountSpent(currency, delta);
+}
+
+void Currencies::Take(CurrencyID currency, int delta, const std::string& reason) {
+    if (delta > 0)
+        UpdateCurrencyAmount(currency, -delta, reason);
+}
+
+void Currencies::CountSpent(CurrencyID currency, int delta) {
     if (delta <= 0)
         return;
-    UpdateCurrencyAmount(currency, -delta, reason);
-
     const std::optional<GameActionTypeID> action = SpendActionOf(currency);
     if (!action)
         return;

@@ -70,8 +70,13 @@ public:
                                                            const std::string& reason = "");
     static void Fill(CurrencyID currency, const std::string& reason);
     static void Fill(CurrencyID currency, EnumEconEarnType creditType, Ref<DrawnObject> source = {});
-    // A charge never refuses: test CanAfford first.
+    // A charge never refuses: test CanAfford first. It takes the amount and counts it as spent for the goals, passes
+    // and events that count spending.
     static void Charge(CurrencyID currency, int delta, const std::string& reason = "");
+    // The two halves of a charge, for a price that another party settles: it is taken as the ask is made, and counted
+    // as spent only once the other party did what it paid for; a refusal gives it back with nothing counted.
+    static void Take(CurrencyID currency, int delta, const std::string& reason = "");
+    static void CountSpent(CurrencyID currency, int delta);
     static void Charge(CurrencyID currency, int delta, EnumEconSpendType spendType,
                        const Shared<MatchObjectDefinition>& source = {}, int64_t itemIID = 0,
                        const std::string& objectName = "", const std::string& objectFID = "");

@@ -73,7 +73,8 @@ void MatchedEventSystem::CloudFunction_UpdateTask(int taskIndex, int add) {
 void MatchedEventSystem::CloudFunction_SkipMatch(int cost, Callback successCB) {
     if (!Currencies::CanAfford(CurrencyID::Premium, cost))
         return;
-    Currencies::Charge(CurrencyID::Premium, cost, kSkipReason);
+    // The gems go with the ask; they count as spent once the server has made the skip.
+    Currencies::Take(CurrencyID::Premium, cost, kSkipReason);
     if (!Family().sendSkipMatch(cost)) {
         // The disk refused the save: the server never hears of the skip, and the gems are the player's.
         Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Premium, cost, kSkipRefundReason);
@@ -463,6 +464,7 @@ void MatchedEventSystem::ParseSkipMatch(const Json& reply) {
                                                                    kSkipRefundReason);
             return Log::Warning("[ParseSkipMatch] result is not ok");
         }
+        Currencies::CountSpent(CurrencyID::Premium, ask->kept["cost"].AsInt(0));
         // An ask sent again at a start ends there: the event reads its match from the server as it starts.
         if (!askedInThisRun)
             return;

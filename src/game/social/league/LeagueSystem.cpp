@@ -305,7 +305,8 @@ void LeagueSystem::CloudFunction_Create(const std::string& leagueName, const std
         return;
     if (!Currencies::CanAfford(CurrencyID::Emblems, CreateLeagueCost))
         return;
-    Currencies::Charge(CurrencyID::Emblems, CreateLeagueCost, kCreateReason);
+    // The price goes with the ask; it counts as spent once the server has made the club.
+    Currencies::Take(CurrencyID::Emblems, CreateLeagueCost, kCreateReason);
     const Json body = Json::Object({{"name", leagueName},
                                     {"flag", WithoutFlagPrefix(flag)},
                                     {"type", LowerName(leagueType)},
@@ -586,7 +587,9 @@ void LeagueSystem::ParseCloudFunc_Create(const Json& reply) {
         const bool askedInThisRun = std::exchange(createInFlight, false);
         Json data;
         const bool created = reply["result"].AsString() == "ok" && ReadEnvelope(reply, "Create", data);
-        if (!created)
+        if (created)
+            Currencies::CountSpent(CurrencyID::Emblems, ask->kept["cost"].AsInt(0));
+        else
             Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, ask->kept["cost"].AsInt(0),
                                                                    kCreateRefusedReason);
         // An ask sent again at a start ends there: the club, if made, is read as the league starts.

@@ -45,22 +45,31 @@ class ClubAsk : public LeagueTest, public testing::WithParamInterface<CreateCase
 } // namespace
 
 // The club's price is charged with the ask and kept only for a club that the server made, once, whether its answer
-// came, was lost or never came before the start that settles the ask by its id.
+// came, was lost or never came before the start that settles the ask by its id. It counts as spent for the goals,
+// passes and events that count spending only once the club is made: a price given back was never spent.
 TEST_P(ClubAsk, IsPaidOnceAndOnlyForAClubMade) {
     const CreateCase& each = GetParam();
     Currencies::SetEmblems(1000);
     const int emblems = Currencies::Emblems();
     const int price = LeagueSystem::CreateLeagueCost;
+    int counted = 0;
+    // What the test counts goes with it.
+    Tracked counting;
+    Currencies::OnSpent.Add(&counting, [&](GameActionTypeID action, int amount) {
+        counted += action == GameActionTypeID::CoinSpend ? amount : 0;
+    });
     for (const std::string& words : each.steer)
         Play("sdk " + words);
     league->CloudFunction_Create("Voles", "flag_1", LeagueType::Easy, "", "en", 0, true, {}, {});
     Play("wait 2");
     EXPECT_EQ(Currencies::Emblems(), emblems - (each.paidInTheRun ? price : 0));
+    EXPECT_EQ(counted, each.made && !each.openAfterTheRun ? price : 0);
     EXPECT_EQ(ServerAsks::Open(LeagueSystem::CloudFuncKey_Create).size(), each.openAfterTheRun ? 1u : 0u);
     // As the next start does once it is signed in.
     ServerAsks::AskAgain();
     Play("wait 2");
     EXPECT_EQ(Currencies::Emblems(), emblems - (each.made ? price : 0));
+    EXPECT_EQ(counted, each.made ? price : 0);
     EXPECT_THAT(ServerAsks::Open(LeagueSystem::CloudFuncKey_Create), testing::IsEmpty());
     EXPECT_EQ(ClubsNamed("voles"), each.made ? 1 : 0);
 }
