@@ -66,8 +66,13 @@ void Database::Open() {
         },
         this);
     Execute(kCacheSize, {});
-    // In this journal mode, FULL writes each commit through to the disk, and NORMAL only each checkpoint.
-    Execute(m_commit == Commit::SurvivesAPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL", {});
+    SetCommit(m_commit);
+}
+
+// In this journal mode, FULL writes each commit through to the disk, and NORMAL only each checkpoint. SQLite takes
+// the setting only outside a transaction.
+void Database::SetCommit(Commit commit) {
+    Execute(commit == Commit::SurvivesAPowerCut ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL", {});
 }
 
 // A path that names nothing is left as it is: a file being mended is moved into place whole, under the write lock.
@@ -186,6 +191,21 @@ void Database::Transaction(const std::function<void()>& work) {
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::Committing(Commit commit, const std::function<void()>& work) {
+    if (commit == m_commit || m_transactionDepth > 0) {
+        work();
+        return;
+    }
+    SetCommit(commit);
+    try {
+        work();
+    } catch (...) {
+        SetCommit(m_commit);
+        throw;
+    }
+    SetCommit(m_commit);
 }
 
 void Database::Checkpoint() {

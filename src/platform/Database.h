@@ -31,11 +31,15 @@ public:
     // Keeps other writers out while the work runs, and undoes it if it throws. Inside another transaction the work
     // simply joins it, so a server request and the helpers it calls share one.
     void Transaction(const std::function<void()>& work);
+    // Runs the work with its commits made as `commit` asks rather than as the file was opened; inside a transaction
+    // the work joins it, and its commit is that transaction's.
+    void Committing(Commit commit, const std::function<void()>& work);
     // Moves the journal into the file. This waits for the disk, so it is for when the game is idle.
     void Checkpoint();
 
 private:
     void Open();
+    void SetCommit(Commit commit);
     // Opens the file at the path again when it is another than the one open; true when it did.
     bool FollowThePath();
     bool PathNamesAnother() const;

@@ -78,7 +78,8 @@ struct DesktopSdk::Services {
     NativeMethods methods;
     Network network;
     Screens screens;
-    // The game starts from the balances kept here rather than from its save, so they must last as long as the save.
+    // The device's account and the store's orders outlast a power cut, as the platform's own records do; the key/value
+    // store's writes only a kill, as the store it stands for (`KeyValueStore`).
     Database device;
     Database backend;
     Reports reports;

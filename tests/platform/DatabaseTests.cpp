@@ -115,42 +115,49 @@ private:
 
 } // namespace
 
-// The game starts from the balances in the key/value store rather than from its save, which is on the disk when it
-// returns. A balance that lived only in the page cache would, after a power cut, undo what was spent or earned since.
-TEST(DesktopSdk, AValueIsOnTheDiskWhenItsWriteReturns) {
+// What a commit leaves in the file, read by a connection of its own as another process or the next start would.
+std::optional<std::string> ValueInTheFile(const Files::Path& folder, const std::string& key) {
+    return Platform::Database(folder / "device.db").Find("SELECT value FROM entries WHERE key = ?", {key});
+}
+
+// The key/value store stands for a store that leaves the writing to the system: each write is in the file when it
+// returns, so that it survives a kill, and none waits for the disk. A start ignores a balance mirror older than the
+// save that it finds, which is all that a power cut can leave of one.
+TEST(DesktopSdk, AValueIsInTheFileWhenItsWriteReturnsAndWaitsForNoDisk) {
     const SyncCounter syncs;
-    const auto sdk = Platform::DesktopSdk::Create(Application::DataFolder() / "a", {});
+    const Files::Path folder = Application::DataFolder() / "a";
+    const auto sdk = Platform::DesktopSdk::Create(folder, {});
     syncs.Take("");
     for (const auto& [method, value] : std::vector<std::pair<std::string, Json>>{
              {"mmSetIntValue", 95}, {"mmSetLongValue", int64_t{1} << 40}, {"mmSetStringValue", "x"}}) {
         sdk->Call(method, {"play_base_premium", value});
-        EXPECT_GE(syncs.Take("device.db-wal"), 1) << method;
+        EXPECT_EQ(ValueInTheFile(folder, "play_base_premium"), value.ToString()) << method;
+        EXPECT_EQ(syncs.Take("device.db-wal"), 0) << method;
     }
     sdk->Call("mmRemoveKey", {"play_base_premium"});
-    EXPECT_GE(syncs.Take("device.db-wal"), 1) << "mmRemoveKey";
+    EXPECT_EQ(ValueInTheFile(folder, "play_base_premium"), std::nullopt);
+    EXPECT_EQ(syncs.Take("device.db-wal"), 0) << "mmRemoveKey";
 }
 
-// Writes sent together are one commit, which waits for the disk once. A list that holds anything but writes of the
-// store undoes them all, on the disk and in what the store reads from.
+// Writes sent together are one commit. A list that holds anything but writes of the store undoes them all, on the
+// disk and in what the store reads from.
 TEST(DesktopSdk, WritesSentTogetherAreOneCommitAndAllOrNothing) {
-    const SyncCounter syncs;
     const Files::Path folder = Application::DataFolder() / "together";
     {
         const auto sdk = Platform::DesktopSdk::Create(folder, {});
         sdk->Call("mmSetIntValue", {"gone", 1});
-        syncs.Take("");
         const Json writes =
             Json::Array({Json::Array({"mmSetLongValue", "stamp", -1}), Json::Array({"mmSetIntValue", "a", 1}),
                          Json::Array({"mmSetIntValue2", "c", "b", 2}), Json::Array({"mmRemoveKey", "gone"}),
                          Json::Array({"mmSetLongValue", "stamp", 8})});
         EXPECT_EQ(sdk->Call("mmWriteTogether", {writes.Dump()}), Json(5));
-        EXPECT_EQ(syncs.Take("device.db-wal"), 1);
         for (const Json& undone :
              {Json::Array({Json::Array({"mmSetIntValue", "a", 2}), Json::Array({"mmClearAll"})}),
               Json::Array({Json::Array({"mmSetIntValue", "a", 2}), Json::Array({"mmWriteTogether", "[]"})}),
               Json::Array({Json::Array({"mmSetIntValue", "a", 2}), Json("mmRemoveKey")})}) {
             EXPECT_THROW(sdk->Call("mmWriteTogether", {undone.Dump()}), Error) << undone.Dump();
             EXPECT_EQ(sdk->Call("mmGetIntValue", {"a", 0}), Json(1)) << undone.Dump();
+            EXPECT_EQ(ValueInTheFile(folder, "a"), "1") << undone.Dump();
         }
     }
     const auto reopened = Platform::DesktopSdk::Create(folder, {});
@@ -160,19 +167,55 @@ TEST(DesktopSdk, WritesSentTogetherAreOneCommitAndAllOrNothing) {
     EXPECT_FALSE(reopened->Call("mmContainsKey", {"gone"}).AsBool());
 }
 
-// The balance mirror, written after every save, is one commit: it waits for the disk once, where each of its writes
-// used to.
-TEST(DesktopSdk, TheBalanceMirrorWaitsForTheDiskOnce) {
+// The balance mirror, written on the game's thread after every save, is one commit that waits for no disk.
+TEST(DesktopSdk, TheBalanceMirrorWaitsForNoDisk) {
     const SyncCounter syncs;
     const auto sdk = StartSdk();
     MMHelper::WriteBalanceMirror({1, 2, 3, 4}, 7);
     for (const int64_t stamp : {8, 9}) {
         syncs.Take("");
         MMHelper::WriteBalanceMirror({11, 12, 13, static_cast<int>(stamp)}, stamp);
-        EXPECT_EQ(syncs.Take("device.db-wal"), 1) << stamp;
+        EXPECT_EQ(syncs.Take("device.db-wal"), 0) << stamp;
     }
     EXPECT_EQ(MMHelper::ReadBalanceMirror(), (MMHelper::BalanceMirror{11, 12, 13, 9}));
     EXPECT_EQ(MMUtils::GetLong("play_base_set"), 9);
+}
+
+// A file opened to survive a power cut keeps doing so around work committed to survive a kill only, whether that work
+// succeeds or fails; inside a transaction the work joins it and is committed as the transaction is.
+TEST(Database, WorkCommittedToSurviveAKillLeavesTheFilesOwnCommitsAsTheyWere) {
+    using Platform::Database;
+    const SyncCounter syncs;
+    Database file(Application::DataFolder() / "commits.db", Database::Commit::SurvivesAPowerCut);
+    file.Run("CREATE TABLE t (x INTEGER)");
+    const auto insert = [&] { file.Run("INSERT INTO t VALUES (1)"); };
+    const struct {
+        const char* what;
+        std::function<void()> work;
+        int syncs;
+    } cases[] = {
+        {"a commit of the file", insert, 1},
+        {"work that survives a kill", [&] { file.Committing(Database::Commit::SurvivesAKill, insert); }, 0},
+        {"a commit after it", insert, 1},
+        {"work that fails",
+         [&] {
+             EXPECT_THROW(
+                 file.Committing(Database::Commit::SurvivesAKill, [&] { file.Run("INSERT INTO none VALUES (1)"); }),
+                 Error);
+         },
+         0},
+        {"a commit after the failure", insert, 1},
+        {"the work inside a transaction",
+         [&] { file.Transaction([&] { file.Committing(Database::Commit::SurvivesAKill, insert); }); }, 1},
+        {"a transaction inside the work",
+         [&] { file.Committing(Database::Commit::SurvivesAKill, [&] { file.Transaction(insert); }); }, 0},
+    };
+    for (const auto& step : cases) {
+        syncs.Take("");
+        step.work();
+        EXPECT_EQ(syncs.Take("commits.db-wal"), step.syncs) << step.what;
+    }
+    EXPECT_EQ(file.Find("SELECT count(*) FROM t"), "6");
 }
 
 // Statements are kept prepared from one run to the next: each run still sees what other games wrote since, with its

@@ -2,6 +2,17 @@
 
 namespace Platform {
 
+namespace {
+
+// The store that the key/value store stands for keeps its file in memory, mapped, and leaves the writing out to the
+// system: a write survives a kill of the game at once, and a power cut once the system has written it. The balance
+// mirror, the one value of it that a start sets beside the save, names the save that it follows, and a start ignores
+// a mirror that names an older save than the one it finds (`MMHelper::VerifiyInitFromData`). So no write here waits for
+// the disk, and the game's thread does not wait for it after every save.
+constexpr Database::Commit kCommit = Database::Commit::SurvivesAKill;
+
+} // namespace
+
 KeyValueStore::KeyValueStore(Database& database, NativeMethods& methods) : m_database(database) {
     database.Run("CREATE TABLE IF NOT EXISTS entries (collection TEXT, key TEXT, value TEXT NOT NULL, "
                  "expires_at INTEGER NOT NULL, PRIMARY KEY (collection, key)) WITHOUT ROWID");
@@ -31,13 +42,15 @@ int KeyValueStore::WriteTogether(const NativeMethods& methods, const Json& write
     if (!writes.IsArray())
         throw Error("The writes sent together are not a list: " + writes.Dump());
     try {
-        m_database.Transaction([&] {
-            for (const Json& write : writes.Items()) {
-                const std::string method = write.IsArray() && !write.Items().empty() ? write[0].ToString() : "";
-                if (!m_writeMethods.contains(method))
-                    throw Error("Not a write of the key/value store: " + write.Dump());
-                methods.Call(method, {write.Items().begin() + 1, write.Items().end()});
-            }
+        m_database.Committing(kCommit, [&] {
+            m_database.Transaction([&] {
+                for (const Json& write : writes.Items()) {
+                    const std::string method = write.IsArray() && !write.Items().empty() ? write[0].ToString() : "";
+                    if (!m_writeMethods.contains(method))
+                        throw Error("Not a write of the key/value store: " + write.Dump());
+                    methods.Call(method, {write.Items().begin() + 1, write.Items().end()});
+                }
+            });
         });
     } catch (...) {
         // What the memory took of an undone commit is read back from the database.
@@ -89,18 +102,22 @@ Json KeyValueStore::Read(const Address& address, const Json& fallback) const {
 void KeyValueStore::Write(const Address& address, const Entry& entry) {
     if (m_entries.contains(address) && m_entries.at(address) == entry)
         return;
-    m_database.Run("REPLACE INTO entries VALUES (?, ?, ?, ?)",
-                   {address.first, address.second, entry.value, entry.expiresAt});
+    m_database.Committing(kCommit, [&] {
+        m_database.Run("REPLACE INTO entries VALUES (?, ?, ?, ?)",
+                       {address.first, address.second, entry.value, entry.expiresAt});
+    });
     m_entries[address] = entry;
 }
 
 void KeyValueStore::Remove(const Address& address) {
     if (m_entries.erase(address) > 0)
-        m_database.Run("DELETE FROM entries WHERE collection = ? AND key = ?", {address.first, address.second});
+        m_database.Committing(kCommit, [&] {
+            m_database.Run("DELETE FROM entries WHERE collection = ? AND key = ?", {address.first, address.second});
+        });
 }
 
 void KeyValueStore::Clear() {
-    m_database.Run("DELETE FROM entries");
+    m_database.Committing(kCommit, [&] { m_database.Run("DELETE FROM entries"); });
     m_entries.clear();
 }
 
