@@ -799,6 +799,33 @@ TEST_F(Objects, APileOfDropsFlashesAndTheTidyingButtonCountsItsMerges) {
     EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }
 
+// A look for piles asks a few drops a frame whether they are free to merge, so that a camp crowded with them costs no
+// frame much; the pile flashes once all of its drops have been asked, and a drop taken meanwhile is left out.
+TEST_F(Objects, ALookForPilesAsksAFewDropsAFrameAndShowsThePilesOnceItHasAskedThemAll) {
+    Play("unfog\n heal\n fill Magic_Coin_1_Root 150\n wait 1.5");
+    const std::vector<Ref<DrawnObject>> coins = DrawnObject::GetDefObject("Magic_Coin_1_Root");
+    ASSERT_GE(coins.size(), 150u);
+    const int crowd = Lists::Count(coins);
+    const auto flashing = [&] {
+        return Lists::CountIf(coins,
+                              [](const Ref<DrawnObject>& coin) { return coin && Tweens::Count(coin->Object()) > 0; });
+    };
+    ASSERT_EQ(flashing(), crowd);
+    for (const Ref<DrawnObject>& coin : coins)
+        coin->FlashAsPartOfAPile(false);
+    VorivHelpPanelSystem& helper = *VorivHelpPanelSystem::Instance();
+    helper.ShowPiles();
+    // At most 64 drops are asked in a frame.
+    const int frames = (crowd + 63) / 64;
+    for (int frame = 1; frame < frames; ++frame) {
+        helper.LookOnForPiles();
+        EXPECT_EQ(flashing(), 0) << frame;
+    }
+    DestroyImmediate(coins.back()->Object());
+    helper.LookOnForPiles();
+    EXPECT_EQ(flashing(), crowd - 1);
+}
+
 // Drops that begin to flash in different frames flash each in its own time, as a tween made in the same frame with
 // the flash's half a second, ease and ping-pong shows it, to the bit; one whose flash something else stops stands as
 // it was while the others go on, and starts afresh when asked again. Each drop's object counts its flash as a tween.

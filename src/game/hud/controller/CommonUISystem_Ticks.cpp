@@ -110,6 +110,8 @@ void CommonUISystem::Update() {
         if (PlayState::IsLoaded() && PlayState::InLevelOrHome())
             VorivHelpPanelSystem::Instance()->ShowPiles();
     }
+    if (PlayState::IsLoaded() && PlayState::InLevelOrHome())
+        VorivHelpPanelSystem::Instance()->LookOnForPiles();
     SixtySecondsCountDownTimer += Time::Delta();
     if (SixtySecondsCountDownTimer >= 60) {
         SixtySecondsCountDownTimer -= 60;

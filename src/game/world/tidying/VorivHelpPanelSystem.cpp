@@ -104,8 +104,7 @@ VorivHelpPanelSystem::Runs VorivHelpPanelSystem::RunsOf(MapItemType type, int le
 }
 
 void VorivHelpPanelSystem::ShowPiles() {
-    std::vector<Ref<DrawnObject>> piled;
-    int merges = 0;
+    PileLook look;
     if (PlayState::InAHomeArea() && !IsAutoMerging) {
         // Only resources pile up, so only they are grouped, as RefreshGroupMapItems groups them; the helper's own
         // groups are left to its runs, which group afresh.
@@ -118,13 +117,38 @@ void VorivHelpPanelSystem::ShowPiles() {
                 if (object && !object->Dead() && !object->IsAMonster() && object->State() != MatchStateID::Matching)
                     (chain ? *chain : *(chain = &resources[definition->m_locKey_Chain])).push_back(object);
         }
-        for (std::vector<Ref<DrawnObject>>& run : GroupList(resources.Values(), kPile)) {
-            std::erase_if(run, [](Ref<DrawnObject> object) { return !IsFreeToMerge(object); });
-            if (Lists::Count(run) < kPile)
-                continue;
-            merges += Lists::Count(run) / kMergedTogether;
-            Lists::AddRange(piled, run);
+        look.runs = GroupList(resources.Values(), kPile);
+    }
+    // A look that has not ended yet gives way to this one.
+    m_pileLook = std::move(look);
+}
+
+void VorivHelpPanelSystem::LookOnForPiles() {
+    if (!m_pileLook)
+        return;
+    PileLook& look = *m_pileLook;
+    for (size_t asked = 0; look.run < look.runs.size() && asked < kPileChecksPerFrame; ++asked) {
+        std::vector<Ref<DrawnObject>>& run = look.runs[look.run];
+        if (!IsFreeToMerge(run[look.at]))
+            run[look.at] = nullptr;
+        if (++look.at == run.size()) {
+            ++look.run;
+            look.at = 0;
         }
+    }
+    if (look.run < look.runs.size())
+        return;
+
+    Runs runs = std::move(look.runs);
+    m_pileLook.reset();
+    std::vector<Ref<DrawnObject>> piled;
+    int merges = 0;
+    for (std::vector<Ref<DrawnObject>>& run : runs) {
+        std::erase_if(run, [](Ref<DrawnObject> object) { return !object; });
+        if (Lists::Count(run) < kPile)
+            continue;
+        merges += Lists::Count(run) / kMergedTogether;
+        Lists::AddRange(piled, run);
     }
     // A camp crowded with coins and stones piles hundreds of them.
     const auto alive = [](const std::vector<Ref<DrawnObject>>& objects) {
