@@ -398,6 +398,11 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     std::array<std::vector<double>, 2> halves;
     std::array<std::vector<double>, 2> halvesDrawing;
     std::vector<double> keptDrawn;
+    // The game's list has kept its quads since it first drew the camp; this one works out every sprite in its first
+    // frame, which no frame of play does (about 2 ms): that frame is drawn before the sample.
+    session.StepFrames(1);
+    list.CollectScene();
+    list.Paint(canvas);
     for (int i = 0; i < kFrames; ++i) {
         const int ticks = CommonUISystem::Instance()->SecondTicks();
         const double logic = Milliseconds([&] { session.StepFrames(1); });
