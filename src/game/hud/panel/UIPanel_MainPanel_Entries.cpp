@@ -241,13 +241,15 @@ void UIPanel_MainPanel::ShowNewbieStepPackBtn(bool show) {
 // first lessons keep both away, so that neither the entry nor the panel that it opens by itself comes between the
 // player and the lessons. The entry may come as a patch of fog opens: the panel then waits until the player has seen
 // the new land, and whatever lesson or tip follows, for a moment. Between two lessons of the camp's road nothing is on
-// screen, yet the next is on its way: the panel waits for the last of them, which sends the player to the levels.
+// screen, yet the next is on its way: the panel waits for the last of them, "Nap time", which sends the player to the
+// levels.
 void UIPanel_MainPanel::ShowRemotePushPack() {
     constexpr float kSecondsToLookAtWhatWasShown = 1.5f;
     const bool show = settingBtn->IsActiveSelf() && RemotePushPackManager::Instance()->NeedShowIcon();
     if (ShowGridEntry(remotePushPackBtn, show))
         m_pushPackPanelWanted = show;
-    if (Hud::IsShowingSomething() || Hud::IsPending(TutorStep::Tip_HomeLevelGoal)) {
+    if (Hud::IsShowingSomething() || Hud::IsPending(TutorStep::Tip_HomeLevelGoal) ||
+        Hud::IsPending(TutorStep::Tip_AllAsleep)) {
         m_lastSawSomethingShown = Time::UnscaledNow();
         return;
     }
