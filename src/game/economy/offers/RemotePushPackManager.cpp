@@ -135,10 +135,11 @@ bool RemotePushPackManager::ShownToday() const {
     return lastShowTime > defaultTime && lastShowTime.Date() == ZoDate::UtcNow().Date();
 }
 
-// A show waits for the panels and lessons on screen; one that another show has come before is dropped.
+// A show waits for the panels and lessons on screen; one that another show has come before is dropped, and so is one
+// whose wait ends in a level, which the camp's entry asks for again on the way back.
 void RemotePushPackManager::RequestShow() {
     UIManager::Instance()->TryShowTipActionWithoutUI(false, [] {
-        if (Instance()->ShownToday())
+        if (Instance()->ShownToday() || !PlayState::InHomeCampArea())
             return;
         Instance()->lastShowTime = TimeSystem::ServerUtcNow();
         UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(PanelKey, UIShowLayer::Normal));
