@@ -19,8 +19,7 @@ tap-each Event_Moonstone 1
 wait 2
 expect /panels/0 "Kivo/UIPanel_GenericPopup1WithObject"
 press Okay
-# The pushed packs, asked for in the camp behind its lesson's arrow, open once the popup has closed.
-$close_push_packs
+wait 1
 press LeftPin/EventProgress
 wait 1
 sdk payment buy

@@ -37,7 +37,6 @@ touch 640 600
 wait 2
 press UIPanel_PremiumShop/Container/Sheet/Close
 wait 2
-$close_push_packs
 expect /balances/gems 1100
 press RightTopGrid/ColorBubble
 wait 1
