@@ -120,8 +120,11 @@ enter_level() {
     play 'wait 4'
     look
     # The first camp after the rewards open points at the chest room, over the map of the levels.
+    # The day's pushed packs, held back by the map and the lessons until then, open as the chest room closes.
     if has '/TutorUIPanel/VictoryChests"'; then
-        play 'press TutorUIPanel/VictoryChests' 'wait 1' back 'wait 1' 'press ChooseLevel' 'wait 2'
+        play 'press TutorUIPanel/VictoryChests' 'wait 1' back 'wait 1'
+        close_panels
+        play 'press ChooseLevel' 'wait 2'
     fi
     play "press Level$1" 'wait 1' 'press Play' 'wait 3' "expect /area $2"
     look
