@@ -20,9 +20,11 @@ for ((moves = 0; moves < 400; ++moves)); do
     [[ $(tutorial) && " $lessons " != *" $(tutorial) "* ]] && lessons+=" $(tutorial)"
     done=${state#*\"lessons_done\":\[} done=${done%%\]*}
     if [[ $done != *'"Tip_AllAsleep"'* ]]; then
-        # The lessons open the shop and the book, and an arrow points the way.
+        # The lessons open the shop and the book, and an arrow points the way; a tap on fog that wants more power
+        # than the camp has shows what it needs.
         opened=${state#*\"panels\":\[} opened=${opened%%\]*}
-        for own in '"Kivo/FollowArrow"' '"Kivo/UIPanel_UberShop"' '"Kivo/UIPanel_TumlinsBook"' ,; do
+        for own in '"Kivo/FollowArrow"' '"Kivo/UIPanel_UberShop"' '"Kivo/UIPanel_TumlinsBook"' \
+            '"Kivo/UIPanel_GoalFogInfo"' ,; do
             opened=${opened//$own/}
         done
         [[ $opened ]] && fail "$opened opened by itself before the last lesson was over, after$lessons"
