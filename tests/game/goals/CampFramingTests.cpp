@@ -104,7 +104,7 @@ TEST_F(CampFraming, TheMergeLessonsOnTheFirstPatchShowAllThatItOpened) {
             if (Board::Instance()->m_fogMap->GetFogGroupId(x, y) == FogGroupID::A0)
                 cells.push_back({x, y});
     ASSERT_FALSE(cells.empty());
-    Play("wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n drag 6 25 7 25\n"
+    Play("wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 2\n press TipNext\n wait 3\n drag 6 25 7 25\n"
          "wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n tap 5 28\n wait 5\n expect /tutorial "
          "SD_VorivStep1\n"
          "expect /fogged/A0 false");
@@ -140,7 +140,7 @@ TEST_F(CampFraming, TheMergeLessonsOnTheFirstPatchShowAllThatItOpened) {
 // The sprout and bud lessons share one view, which shows the bud lesson's lit cells even in the narrowest common
 // window: the camera stays where the sprout lesson left it.
 TEST_F(CampFraming, TheCameraStaysPutFromTheSproutLessonToTheBudLesson) {
-    Play("wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n drag 6 25 7 25\n"
+    Play("wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 2\n press TipNext\n wait 3\n drag 6 25 7 25\n"
          "wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n tap 5 28\n wait 9\n expect /tutorial "
          "SD_VorivStep1\n"
          "press TipNext\n wait 3\n drag 6 26 6 27\n wait 4\n expect /tutorial SD_VorivStep2");
@@ -261,7 +261,7 @@ TEST_F(CampFraming, ASignSlidesOutFromUnderTheRightHandButtonsAndOffTheEdges) {
 // puff whose picture reaches over the middle of a cell, or well into it, is hidden while the lesson shows, so that the
 // pieces and the target stand on clear ground.
 TEST_F(CampFraming, NoFogHangsOverTheEmberEggLessonsCells) {
-    Play("wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n drag 6 25 7 25\n"
+    Play("wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 2\n press TipNext\n wait 3\n drag 6 25 7 25\n"
          "wait 3\n press TipNext\n wait 1.5\n press TipNext\n wait 3\n tap 5 28\n wait 9\n expect /fogged/A0 false");
     // Healed land gives up a Glimmer, whose lesson starts by itself.
     Play("heal\n wait 1");

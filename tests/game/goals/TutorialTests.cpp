@@ -588,7 +588,7 @@ TEST_F(GameTest, ShadesTheFogInTheHoleOfATapLessonButNotOfTheFogLesson) {
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.lesson));
         UI_TutorManager::Instance()->RunTutorWithTutorStep(c.lesson);
-        Play("wait 2");
+        Play("wait 2.5");
         for (int page = 0; page < c.tipPages; ++page)
             Play("press TipNext\n wait 1");
         Play("wait 2");
@@ -602,8 +602,9 @@ TEST_F(GameTest, ShadesTheFogInTheHoleOfATapLessonButNotOfTheFogLesson) {
     }
 }
 
-// A tip's page turns only for a tap that began on it once it stood fully shown: a press made on the note before, or
-// while the box was still coming up, leaves the first page for the player to read, and the next tap turns it.
+// A tip's page turns only for a tap that began on it once it stood fully shown: a press made on the note before, on
+// the board as the tip opened, or in the frames while the box was still coming up leaves the first page for the
+// player to read, and the next tap turns it.
 TEST_F(GameTest, ATapPressedBeforeATipsPageIsShownLeavesThatPage) {
     Play("skip-tutorial\n wait 1");
     const Ref<UIPanel_TomeTipDialog> window = CommonUISystem::Instance()->TomeTipWindowComponent;
@@ -611,21 +612,34 @@ TEST_F(GameTest, ATapPressedBeforeATipsPageIsShownLeavesThatPage) {
     const Shared<TomeTip> tip = TomeTip::GetTip("Tip_DragonBook");
     ASSERT_TRUE(before && tip && tip->HasMultiplePages());
     const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2;
-    for (const bool onTheNoteBefore : {true, false}) {
-        SCOPED_TRACE(onTheNoteBefore ? "pressed on the note before" : "pressed while the box came up");
-        if (onTheNoteBefore) {
+    // Frames from the press to the tip's show: a positive count presses before the tip is up, a negative one after.
+    const struct {
+        const char* name;
+        bool onANote;
+        int framesToShow;
+    } cases[] = {
+        {"pressed on the note before", true, 6},
+        {"pressed on the board as the tip opened", false, 1},
+        {"pressed in the frame the tip opened", false, 0},
+        {"pressed the frame after the tip opened", false, -1},
+        {"pressed a tenth of a second after the tip opened", false, -6},
+    };
+    for (const auto& pressed : cases) {
+        SCOPED_TRACE(pressed.name);
+        if (pressed.onANote) {
             window->Show(before);
             Play("wait 1");
         }
         tip->ResetCurrentStep();
-        if (onTheNoteBefore) {
-            Input::Push({InputEvent::Kind::MouseDown, middle});
-            Play("wait 0.1");
+        if (pressed.framesToShow < 0) {
             window->Show(tip);
-        } else {
-            window->Show(tip);
-            Input::Push({InputEvent::Kind::MouseDown, middle});
+            Engine::StepFrames(-pressed.framesToShow);
         }
+        Input::Push({InputEvent::Kind::MouseDown, middle});
+        if (pressed.framesToShow > 0)
+            Engine::StepFrames(pressed.framesToShow);
+        if (pressed.framesToShow >= 0)
+            window->Show(tip);
         Play("wait 0.05");
         Input::Push({InputEvent::Kind::MouseUp, middle});
         Play("wait 0.5");

@@ -182,7 +182,8 @@ def play_through(game, steps):
 
     for step in ["wait 1\n"] + steps:
         state = move(step)
-        for _ in range(12):
+        # A tip that comes up just as a press lands lets it go, and the next press reads it.
+        for _ in range(16):
             lines = popup_move(state)
             if lines is None:
                 break

@@ -28,7 +28,8 @@ constexpr float kItemStoreDelaySeconds = 0.5f;
 constexpr float kDeadLandDelaySeconds = 3.5f;
 constexpr float kBubbleMinHeight = 290;
 // How long a page turned by a tap takes to come up. A press begun sooner, such as the second click of a double click,
-// turns no page.
+// turns no page; nor does one begun while the tip's box is still coming up, such as a tap meant for the board that
+// lands as the tip opens.
 constexpr float kPageSettleSeconds = 0.4f;
 } // namespace
 
@@ -77,7 +78,7 @@ bool UIPanel_TomeTipDialog::IsShowing() const {
 
 void UIPanel_TomeTipDialog::Show(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def) {
     m_transitioner->Show();
-    m_turnedAt = -kPageSettleSeconds;
+    m_readyAt = Time::UnscaledNow() + m_transitioner->TotalTransInTime();
     SetData(tomeTip, def);
 }
 
@@ -140,18 +141,18 @@ void UIPanel_TomeTipDialog::OnDisable() {
     UiPointer::AnyPress().Remove(this, &UIPanel_TomeTipDialog::OnAnyPress);
 }
 
-// A press counts for the page that was up when it began, and only once a page that a tap turned to has come up: one
-// made on the note before, or a double click's second press on the page that the first one turned, would otherwise
-// turn a page that the player never saw.
+// A press counts for the page that was up when it began, and only once that page has come up: one made on the note
+// before, a tap meant for the board that lands as the tip opens, or a double click's second press on the page that
+// the first one turned, would otherwise turn a page that the player never saw.
 void UIPanel_TomeTipDialog::OnAnyPress(Ref<SceneObject> object, bool pressed) {
     if (pressed && object == m_tapArea)
-        m_pressedOnPage = Time::UnscaledNow() - m_turnedAt >= kPageSettleSeconds ? m_pagesShown : -1;
+        m_pressedOnPage = Time::UnscaledNow() >= m_readyAt ? m_pagesShown : -1;
 }
 
 void UIPanel_TomeTipDialog::TapAreaClicked() {
     if (std::exchange(m_pressedOnPage, -1) != m_pagesShown)
         return;
-    m_turnedAt = Time::UnscaledNow();
+    m_readyAt = Time::UnscaledNow() + kPageSettleSeconds;
     Tapped();
 }
 

@@ -58,7 +58,7 @@ private:
     // Counts the pages put up, so that a tap is known to have begun on the page that it would turn.
     int m_pagesShown = 0;
     int m_pressedOnPage = -1;
-    float m_turnedAt = -1; // unscaled time of the last page turned by a tap
+    float m_readyAt = 0; // unscaled time from which a press counts: once the box has come up, or a turned page
     // The tip that the bubble's height was last fitted to.
     Shared<TomeTip> m_sizedFor;
 };
