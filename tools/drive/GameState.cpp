@@ -14,6 +14,7 @@
 #include "game/creatures/enemies/Enemy.h"
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/events/maps/CrazyVorivManager.h"
@@ -272,6 +273,15 @@ Json DescribeTaskPass() {
                          {"tasks_to_claim", info->HasTaskCanClaim()}});
 }
 
+// The objects granted to the camp that wait to come down onto its board, by name: what the player holds besides the
+// board, which a start or a closed panel drops.
+Json DescribeHomeRewards() {
+    Json waiting = Json::Object();
+    for (const Shared<RewardItem>& reward : RewardItem::panelDelayBringHomeList)
+        waiting.Set(reward->prefabName, waiting[reward->prefabName].AsInt(0) + reward->num);
+    return waiting;
+}
+
 } // namespace
 
 std::string WidgetPath(Ref<SceneObject> object) {
@@ -291,6 +301,7 @@ Json DescribeGame(const Session& session) {
                                    {"gems", Currencies::Premium()},
                                    {"energy", Currencies::Energy()}})},
         {"counts", Json::Object()},
+        {"home_rewards", DescribeHomeRewards()},
         {"at", Json::Object()},
         {"objects", Json::Array()},
         {"free_cells", Json::Array()},

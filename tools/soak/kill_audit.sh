@@ -13,9 +13,10 @@
 # creatures walk, what the creatures are doing but sleeping, the club's total that its other members raise, the ship
 # pass's end-of-cycle screen and whether the treasure hunt's window is open), beside the store's open orders and the backend's records of
 # claims, gifts, the club joined, the club chat's gifts claimed and the leaderboards' rewards claimed. A thing that is
-# in the air at the kill or at the start (a drop on its jump, what a Tumlin has lifted) is taken to stand where the
-# other shows it, a yield that a Tumlin lifted after the last save and that the start lacks whole is a step of play that
-# the kill cut off, and the stars as the start tallies them where it counts more than the game in play had counted yet.
+# in the air at the kill or at the start (a drop on its jump, what a Tumlin has lifted, what waits to come down onto
+# the camp's board) is taken to stand where the other shows it, a yield that a Tumlin lifted after the last save and
+# that the start lacks whole is a step of play that the kill cut off, and the stars as the start tallies them where it
+# counts more than the game in play had counted yet.
 # Each run starts from a copy of a camp of its own kind; the action's camp is saved before it is played, and each start
 # is made at the moment of the kill by the game's clock. On a release build the whole list takes about a minute at 4
 # jobs.
@@ -256,6 +257,9 @@ ACTIONS = [
      "give gems 500\nwait 1\npress UIPanel_Activity_MoonEnd/Container/Sheet/Close\nwait 1\npress Main\nwait 3\n",
      "press shuffleBtn\nwait 2\n", ""),
     ("shop: the daily offer", "strong", SHOP + "press TabDaily\nwait 1\n", "press Offer1/Foot/Buy\nwait 2\n", ""),
+    # The row's objects wait for the camp while the pass stays open.
+    ("battle pass's free row", "strong", "fill PlainGrass 12\nmerge-all PlainGrass 3\nwait 3\nfill PlainGrass 12\n"
+     "merge-all PlainGrass 3\nwait 3\npress BattlePass\nwait 2\n", "press Level1/Card/Free/Claim\nwait 0.5\n", ""),
     ("battle pass's skip for gems", "strong",
      "sdk payment buy\npress BattlePass\nwait 2\npress GoldPass\nwait 2\npress BottomBuy\nwait 3\n",
      "press Level1/Buy/Skip\nwait 1\npress Main\n", ""),
@@ -297,6 +301,9 @@ def holdings(state):
     # What the wind carries over the camp, and the flying ad, are the player's only once caught, and then stand on a
     # cell.
     held["counts"] = {name: count for name, count in state.get("counts", {}).items() if name not in DRIFTING}
+    # What waits to come down onto the camp's board is held as what stands on it: a start drops it.
+    for name, count in held.pop("home_rewards", {}).items():
+        held["counts"][name] = held["counts"].get(name, 0) + count
     # The club's total in the league event is its members' sum, which the other members raise by themselves.
     held.get("league_event", {}).pop("club_total", None)
     # The ship pass's end-of-cycle screen, which a start draws afresh from the cycle that ended, as after a quit.
