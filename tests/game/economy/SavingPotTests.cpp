@@ -7,6 +7,8 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "support/GameFixture.h"
 
+#include <cmath>
+
 namespace {
 
 // "2026-06-09T10:00:05Z", a date text without spaces for the driver's line.
@@ -91,8 +93,25 @@ TEST_F(SavingPot, MergesFillItToItsMaximumAndAFiveMergeCountsTwice) {
     Play("settle");
 }
 
-// The cloud copy was asked for before the start-up placed the window and saved; an older copy is the last window's.
-TEST_F(SavingPot, ACloudCopyOlderThanTheLastSaveIsIgnored) {
+// A fill a hair above a whole gem shows the next gem, and a start that reads the pot back shows it too.
+TEST_F(SavingPot, AStartReadsTheFillBackToTheLastDigit) {
+    Configure(-1, 3, 7);
+    pot->Reset();
+    for (const float whole : {1.f, 120.f, 299.f}) {
+        const float fill = std::nextafter(whole, 300.f);
+        pot->gemsPotValue = fill;
+        pot->Save(false);
+        pot->gemsPotValue = 0;
+        pot->Load(false);
+        EXPECT_EQ(pot->gemsPotValue, fill) << whole;
+        EXPECT_EQ(pot->GetPotValue(PotType::Gems), int(whole) + 1) << whole;
+    }
+}
+
+// The cloud copy was asked for before the start-up placed the window and saved; an older copy is the last window's,
+// and one of the same moment as the last save was sent after an earlier save of that second, which the pot may have
+// risen past since.
+TEST_F(SavingPot, ACloudCopyNoNewerThanTheLastSaveIsIgnored) {
     Configure(-1, 3, 7);
     pot->Reset();
     const auto copy = [](DateTimeOffset saved, bool bought, float value) {
@@ -106,6 +125,12 @@ TEST_F(SavingPot, ACloudCopyOlderThanTheLastSaveIsIgnored) {
     pot->ApplyCloudData(copy(saved.AddDays(-3), true, 250));
     EXPECT_FALSE(pot->GemsBuy());
     EXPECT_EQ(pot->gemsPotValue, 0);
+    // The last save's moment as the saves hold it, to the second.
+    pot->gemsPotValue = 7;
+    pot->Save(false);
+    pot->Load(false);
+    pot->ApplyCloudData(copy(pot->m_lastSaveData, false, 3));
+    EXPECT_EQ(pot->gemsPotValue, 7);
     pot->ApplyCloudData(copy(saved.AddSeconds(5), false, 42.5f));
     EXPECT_EQ(pot->gemsPotValue, 42.5f);
     pot->ApplyCloudData("{}");
