@@ -5,6 +5,9 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
+#include "game/services/analytics/InnerMetrics.h"
 #include "support/GameFixture.h"
 
 void PrintTo(const SaveWatch::Change& change, std::ostream* out) {
@@ -76,6 +79,38 @@ TEST_F(SaveWatchInPlay, AKeyOfTheCampThatChangesAsksForItsSave) {
     Play("wait 5");
     EXPECT_THAT(SaveWatch::Differences(), testing::IsEmpty());
     EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
+}
+
+// A record of the set that changes outside play's steps asks for its save as it changes: a metric, and a key of the
+// camp that is read once from where an older version kept it. Setting what a record holds asks for nothing.
+TEST_F(SaveWatchInPlay, ARecordThatChangesAsksForItsSave) {
+    const struct {
+        const char* what;
+        std::function<void()> keep;
+        std::function<void()> change;
+    } cases[] = {
+        {"a metric", [] { InnerMetrics::SetNumAdsWatched(InnerMetrics::NumAdsWatched()); },
+         [] { InnerMetrics::SetNumAdsWatched(InnerMetrics::NumAdsWatched() + 1); }},
+        {"a key read once from the key/value store",
+         [] { CampKeys::GetInt("watched_old_key", 0, CampKeys::From::Nowhere); },
+         [] {
+             {
+                 const StoreGate::Unwatched olderVersion("the stores as an older version left them");
+                 MMUtils::SetInt("watched_old_key", 7);
+             }
+             EXPECT_EQ(CampKeys::GetInt("watched_old_key", 0, CampKeys::From::KeyValueStore), 7);
+         }},
+    };
+    for (const auto& [what, keep, change] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(SaveSet::SaveNow());
+        keep();
+        EXPECT_FALSE(SaveSet::IsRequested());
+        change();
+        EXPECT_TRUE(SaveSet::IsRequested());
+        Play("wait 3");
+        EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
+    }
 }
 
 struct StepOfPlay {
