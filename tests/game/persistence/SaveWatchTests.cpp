@@ -8,6 +8,9 @@
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/StoreGate.h"
 #include "game/services/analytics/InnerMetrics.h"
+#include "game/world/board/Board.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "support/GameFixture.h"
 
 void PrintTo(const SaveWatch::Change& change, std::ostream* out) {
@@ -111,6 +114,24 @@ TEST_F(SaveWatchInPlay, ARecordThatChangesAsksForItsSave) {
         Play("wait 3");
         EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
     }
+}
+
+// A fog opened by any way (a tap, the premium land, a key in a cloud dungeon's keyhole) asks for the save that finds
+// its area open, and the watch names nothing once it has cleared.
+TEST_F(GameTest, AFogOpenedByAnyWayAsksForItsSave) {
+    SaveWatch::SetOn(true, false);
+    Play("skip-tutorial\n wait 3");
+    Ref<Component_FogArea> fogged;
+    for (const Ref<Component_FogArea>& area : Board::Instance()->m_fogMap->AllAreas())
+        if (area && area->IsFogAreaVisibility() && !fogged)
+            fogged = area;
+    ASSERT_TRUE(fogged);
+    ASSERT_TRUE(SaveSet::SaveNow());
+    fogged->Unfog();
+    EXPECT_TRUE(SaveSet::IsRequested());
+    Play("wait 10");
+    EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
+    SaveWatch::SetOn({}, {});
 }
 
 struct StepOfPlay {
