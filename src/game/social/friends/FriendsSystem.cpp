@@ -372,9 +372,12 @@ void FriendsSystem::LoadFriendsSystemData() {
     LastGiveGiftCountSaveDateTime = FromTicksText(CampKeys::GetString(kGiftDateKey, "", CampKeys::From::Preferences));
 }
 
+// The day's count and each friend's gift are saved in the frame that the server's answer arrives: the server holds the
+// gift as sent, and a kill before a save gave the friend's button and the day's count back.
 void FriendsSystem::SaveFriendsSystemData() const {
     CampKeys::SetInt(kGiftCountKey, TotalGiveGiftCountToday);
     CampKeys::SetString(kGiftDateKey, std::to_string(LastGiveGiftCountSaveDateTime.Ticks()));
+    SaveSet::Request(0);
 }
 
 void FriendsSystem::RefreshTodayTotalCanGiveCount() {

@@ -1,3 +1,6 @@
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/social/friends/FriendsSystem.h"
 #include "game/social/friends/panels/UIPanel_Friends.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
@@ -156,3 +159,13 @@ TEST_F(FriendRows, ANameTakesTheRoomItsRowLeavesWithTheButtonsWhereAShortOneLeav
 }
 
 } // namespace
+
+// A gift sent to a friend is saved with the day's count as the server's answer arrives: left unsaved, a kill gave the
+// friend's button and the day's count back, though the server holds the gift as sent.
+TEST_F(FriendRows, AGiftSentToAFriendIsSavedAsItsAnswerArrives) {
+    UIManager::Show(ModalDialogDefinition::Create(UIPanel_Friends::kTemplate));
+    Play("wait 1.5\n press Tab1\n wait 2\n press Accept\n wait 2\n settle\n press Tab0\n wait 2\n press Gift\n wait "
+         "0.5");
+    ASSERT_EQ(FriendsSystem::Instance()->TotalGiveGiftCountToday, 1) << "no gift was sent";
+    EXPECT_THAT(ZoSaveLoad::GetFileJson(CampKeys::FILE), testing::HasSubstr("SendGiftKey_"));
+}
