@@ -2,6 +2,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/widgets/Label.h"
 #include "game/app/Game.h"
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/tips/TipIDs.h"
@@ -394,6 +395,26 @@ TEST_F(LevelTest, TheShopHintWaitsForARoundThatHasNotBegun) {
     EXPECT_EQ(clock()->ShopTutorialState, State::Disabled);
     EXPECT_LT(clock()->TimeLeftInSeconds(), left - 0.5f);
     EXPECT_FALSE(clock()->shopHintDue);
+}
+
+// A stage's tip, asked for as the intro slides out, is read before the countdown opens, and the countdown follows it.
+TEST_F(LevelTest, AChallengeStagesTipComesBeforeItsCountdown) {
+    PlayState::TutorialOn = true;
+    std::erase(TomeTip::TipsShownBefore, EnumName(GameTipTypeID::Tip_Challenge_Stage1));
+    const auto counting = [] { return UIManager::Instance()->ContainesUI("Kivo/UIPanel_ChallengeCountdown"); };
+    Play("enter Level_1_4_Challenge\n wait 1\n press Start");
+    bool tipRead = false;
+    for (int tenth = 0; tenth < 100 && !tipRead; ++tenth) {
+        ASSERT_FALSE(counting()) << "the countdown opened before the stage's tip, at " << tenth / 10.f << " s";
+        if (TomeTip::AnyTutorialShowing()) {
+            Play("wait 1\n press TipNext\n wait 1");
+            tipRead = !TomeTip::AnyTutorialShowing();
+        }
+        Play("wait 0.1");
+    }
+    ASSERT_TRUE(tipRead) << "the stage's tip never showed";
+    Play("wait 0.5");
+    EXPECT_TRUE(counting());
 }
 
 // Backing out of the card before a fresh round begins leaves nothing behind: the energy paid comes back, as the card

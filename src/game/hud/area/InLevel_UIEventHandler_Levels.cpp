@@ -75,8 +75,17 @@ void InLevel_UIEventHandler::OnChallengeIntroClose() {
 void InLevel_UIEventHandler::StartChallengeCountdown() {
     _waitingForTutorialComplete =
         MakeShared<ModalDialogDefinition_ChallengeCountDown>(PlayLevel::CurrentLevelData()->DisplayStars() + 1);
-    if (!PlayLevel::ActiveLevel()->ShowLevelStartTipAndStartMusic())
-        OnTomeTipFinish();
+    const Action<> tipThenCountdown = Bind(this, [this] {
+        if (const auto level = PlayLevel::ActiveLevel(); level && !level->ShowLevelStartTipAndStartMusic())
+            OnTomeTipFinish();
+    });
+    // The intro is still sliding out as it calls this, and a tip asked for while a panel shows waits for the panels
+    // to go without saying so: a challenge asks for its stage's tip once they have gone, so that the countdown waits
+    // for it. The timed merge's run has no tip, and its countdown opens at once.
+    if (_isChallengeLevel)
+        UIManager::Instance()->TryShowTipActionWithoutUI(false, tipThenCountdown);
+    else
+        tipThenCountdown();
 }
 
 void InLevel_UIEventHandler::OnTomeTipFinish() {
