@@ -19,6 +19,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/level/panels/Component_Kivo_BringHomeMenu.h"
 #include "game/level/panels/Component_Kivo_BringHomeMenuItem.h"
+#include "game/level/panels/Component_Kivo_LevelInfoPanel.h"
 #include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
@@ -162,6 +163,29 @@ TEST_F(LevelTest, TheBestScoreOfTheResultIsTheOneThatStandsAfterTheWin) {
         Play("wait 2\n touch 640 600\n wait 1\n settle");
         UIManager::Instance()->CloseAllUI();
     }
+}
+
+// A level's card shows "-" for the time and the score until the level is won, and then the best of each.
+TEST_F(LevelTest, AWonLevelsCardShowsItsBestTimeAndScore) {
+    const auto figures = [this] {
+        UIManager::Instance()->CloseAllUI();
+        UIManager::Show(MakeShared<LevelInfoModalDialogDefinition>(LevelDataManager::Find("Level_1_2")));
+        Play("wait 1");
+        const Ref<SceneObject> card = Scenes::FindComponent<Component_Kivo_LevelInfoPanel>()->Object();
+        const auto figure = [&](const char* name) {
+            return Text::Trim(card->Find(Concat(name, "/Value"))->GetComponent<Label>()->GetText());
+        };
+        return std::pair(figure("BestTime"), figure("HighScore"));
+    };
+    EXPECT_EQ(figures(), std::pair(std::string("-"), std::string("-")));
+    UIManager::Instance()->CloseAllUI();
+    Play("enter Level_1_2");
+    Win();
+    Play("settle");
+    const Shared<LevelData> level = LevelDataManager::Find("Level_1_2");
+    ASSERT_GT(level->HighScore, 0);
+    EXPECT_EQ(figures(), std::pair(Timer(level->BestTime).GetDisplayString(), Format("{0:n0}", level->HighScore)));
+    UIManager::Instance()->CloseAllUI();
 }
 
 // The stamps that rate the score and tell of a record stand on the score card, within its edges, in any language.
