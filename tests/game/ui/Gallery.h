@@ -228,7 +228,8 @@ protected:
         Show(ModalDialogDefinition::Create("Kivo/UIPanel_" + name), pages);
     }
 
-    void Inspect(Ref<SceneObject> panel, const std::string& name) {
+    // A panel's buttons stand on its sheet and differ from their neighbours; the HUD's need neither.
+    void Inspect(Ref<SceneObject> panel, const std::string& name, bool asAPanel = true) {
         const char* folder = std::getenv("TUMLINS_PICTURES");
         const int number = ++m_inspected;
         for (const int width : {960, 1680, 1280}) {
@@ -246,9 +247,11 @@ protected:
             ExpectNoLineSaidTwice(labels);
             if (!kPicturesOverTextsToMend.contains(name))
                 ExpectUncovered(labels, panel->GetComponentsInChildren<Image>());
-            ExpectButtonsOnTheirSheet(panel);
             ExpectButtonsShowWhatTheyDo(panel);
-            ExpectSideBySideButtonsToDiffer(panel);
+            if (asAPanel) {
+                ExpectButtonsOnTheirSheet(panel);
+                ExpectSideBySideButtonsToDiffer(panel);
+            }
             ExpectNoTipOver(labels);
             if (folder)
                 Play(Format("shot {0}/{1}-{2:00}-{3}.png", std::string(folder), width, number, name));
@@ -348,17 +351,76 @@ protected:
     // line high, a little more than the letters, so this much of it may pass the edge.
     static constexpr float kLetterBoxOverEdge = 0.15f;
 
+    // Where each row of a picture is painted solid, from the top: the first and the last of its pixels that show
+    // whole, as parts of its width from the left, where they run unbroken between; none for a row that has no such
+    // pixel, or a gap between them, as a glow or rays do.
+    using PaintedRows = std::vector<std::optional<std::pair<float, float>>>;
+
+    static const PaintedRows& RowsPainted(const PictureData& data) {
+        static std::map<const PictureData*, PaintedRows> painted;
+        const auto [found, isNew] = painted.try_emplace(&data);
+        if (isNew && data.paint) {
+            const Bitmap bitmap = data.paint();
+            for (int y = 0; y < bitmap.height; ++y) {
+                const auto solid = [&](int x) {
+                    return bitmap.rgba[(static_cast<size_t>(y) * bitmap.width + x) * 4 + 3] >= 230;
+                };
+                int first = 0, last = bitmap.width - 1;
+                while (first < bitmap.width && !solid(first))
+                    ++first;
+                while (last > first && !solid(last))
+                    --last;
+                bool unbroken = first < bitmap.width;
+                for (int x = first; unbroken && x <= last; ++x)
+                    unbroken = solid(x);
+                found->second.push_back(unbroken ? std::optional(std::pair(static_cast<float>(first) / bitmap.width,
+                                                                           static_cast<float>(last + 1) / bitmap.width))
+                                                 : std::nullopt);
+            }
+        }
+        return found->second;
+    }
+
+    // What a plate paints across the rows of a text's letters, as a star's body narrower than its points, or a
+    // rounded tile's corner beside a caption near its foot: the narrowest of the rows that the middle half of the
+    // letters' box crosses. A picture cut into nine slices, a plain colour, and one that paints some of those rows
+    // not solid or not unbroken fill their rectangle.
+    static Rect PaintedAcross(const Ref<Image>& plate, const Rect& drawn, const Rect& letters) {
+        const PictureData& data = *plate->picture.Data();
+        if (data.HasBorder() || plate->picture == Picture::Solid() || drawn.Height() <= 0)
+            return drawn;
+        const PaintedRows& rows = RowsPainted(data);
+        if (rows.empty())
+            return drawn;
+        const auto rowAt = [&](float y) {
+            const float fromTop = (drawn.max.y - y) / drawn.Height();
+            return std::clamp(static_cast<int>(fromTop * rows.size()), 0, static_cast<int>(rows.size()) - 1);
+        };
+        const float middle = letters.Center().y, quarter = letters.Height() / 4;
+        float left = 0, right = 1;
+        for (int row = rowAt(middle + quarter); row <= rowAt(middle - quarter); ++row) {
+            if (!rows[row])
+                return drawn;
+            left = std::max(left, rows[row]->first);
+            right = std::min(right, rows[row]->second);
+        }
+        return Rect({drawn.min.x + left * drawn.Width(), drawn.min.y},
+                    {drawn.min.x + right * drawn.Width(), drawn.max.y});
+    }
+
     static void ExpectOnItsPlate(const Ref<Label>& label) {
         const std::optional<Rect> printed = PrintedScreenRect(label);
         const Ref<Image> plate = printed ? PlateUnder(label, printed->Center()) : nullptr;
         if (!plate || InMotion(plate))
             return;
-        const Rect face = ClippedByViews(plate, DrawnScreenRect(plate)).Intersection(Rect({}, Screen::Size()));
         // A mark set on a corner, as a count on a reward's slot, stands partly over the plate's edge by design, and
-        // may hang past it by up to half its own size.
+        // may hang past it by up to half its own size: past the plate's rectangle, whatever its shape.
         const bool onACorner =
             label->anchor &&
             std::set{Side::TopLeft, Side::TopRight, Side::BottomLeft, Side::BottomRight}.contains(label->anchor->side);
+        const Rect drawn = DrawnScreenRect(plate);
+        const Rect face = ClippedByViews(plate, onACorner ? drawn : PaintedAcross(plate, drawn, *printed))
+                              .Intersection(Rect({}, Screen::Size()));
         const float slack = std::max(2.f, PrintedLetterHeight(label) * kLetterBoxOverEdge);
         const Vec2 hanging = onACorner ? printed->Size() / 2 : Vec2();
         const float left = face.min.x - printed->min.x;
@@ -740,6 +802,7 @@ protected:
     void ShowGiftPanels();
     void ShowCycleGifts();
     void ShowScorePanels();
+    void ShowTheHud();
 
     Ref<UIManager> ui = UIManager::Instance();
     const Action<> nothing = [] {};

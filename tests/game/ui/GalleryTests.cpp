@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "engine/host/GameWindow.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/panels/LiveEventRewardWidgets.h"
 #include "game/level/Level.h"
@@ -359,6 +360,23 @@ void Gallery::ShowLevelPanels() {
         Show(name);
 }
 
+// The HUD of a camp strong enough for all of its entries, and of a level. Its texts are judged as a panel's are; its
+// buttons stand on no sheet, and the event packs' buttons each show the same time left.
+void Gallery::ShowTheHud() {
+    const Ref<SceneObject> hud = CommonUISystem::MainPanel()->Object();
+    Play("enter Level_Home\n wait 1.5");
+    ui->CloseAllUI(false, false);
+    const int power = std::exchange(DrawnObject::TotalDragonPower, 1000);
+    Play("wait 1.5");
+    ASSERT_TRUE(CommonUISystem::MainPanel()->Obj_AutoSortButton->IsActiveSelf());
+    Inspect(hud, "Hud", false);
+    DrawnObject::TotalDragonPower = power;
+    Play("enter Level_2_1\n wait 1.5");
+    ui->CloseAllUI(false, false);
+    Play("wait 0.5");
+    Inspect(hud, "LevelHud", false);
+}
+
 void Gallery::ShowDeveloperPanels() {
     Show("DebugOptions");
     Show("DebugTest");
@@ -402,6 +420,8 @@ TEST_F(Gallery, EveryRegisteredPanelOpensFilledAndWithinTheWindow) {
     ShowScorePanels();
     // Last, as its pages take a while and the camp's goals move on meanwhile.
     ShowSpendingRewards();
+    // After every panel, so that their pictures keep their numbers.
+    ShowTheHud();
 
     // The rest must at least build. A new panel fails here until it is added above.
     for (const std::string& key : Templates::Keys()) {
@@ -570,8 +590,8 @@ TEST_F(Gallery, AButtonsWordShrunkToLessThanHalfItsSizeToFitItsPlateIsNamed) {
 
 // A text whose box grows past the plate that it is printed on runs over the plate's edge, as a word set beside a
 // card's picture did, a number across the edge of the bar behind it, or a name past the end of the art that it is
-// printed on; the same text held to the card's width wraps
-// and stays on it, and a count on a slot's corner hangs over its edge by a third of itself, as it is drawn to.
+// printed on, or a word past the painted shape of its badge; the same text held to the card's width wraps and stays on
+// it, and a count on a slot's corner hangs over its edge by a third of itself, as it is drawn to.
 TEST_F(Gallery, ATextThatRunsOffItsPlateIsNamed) {
     const UiNode stage = UiNode(ui->popupRootTran).Layer("Stage");
     const UiNode card = stage.Card("Card").Size(360, 240).At(-300, 0);
@@ -589,7 +609,25 @@ TEST_F(Gallery, ATextThatRunsOffItsPlateIsNamed) {
     const UiNode banner = stage.Box("Banner", 500, 100).At(0, 300);
     banner.Image("Art", Picture("Icon_Lock")).Size(500, 100);
     const Ref<Label> name = banner.Number("Name", "Gather the glimmers").FontSize(40);
+    // A word as wide as a star's box runs past its narrow body, and a caption as wide as a rounded tile past the
+    // tile's corners near its foot; a shorter word stays on the star, a caption held narrower on the tile.
+    const UiNode star = stage.Box("Star", 128, 128).At(-500, -300);
+    star.Image("Mark", Picture("CollectCard_New"), 128);
+    const Ref<Label> pastItsBody = star.Number("PastItsBody", "Nouveau").FontSize(32).MaxSize(128, 56);
+    const UiNode badge = stage.Box("Badge", 128, 128).At(-500, 300);
+    badge.Image("Mark", Picture("CollectCard_New"), 128);
+    const Ref<Label> within = badge.Number("Within", "Neu").FontSize(24);
+    const UiNode tile = stage.Box("Tile", 248, 248).At(500, -300);
+    tile.Image("Plate", Picture("Hud_Tile"), 248);
+    const Ref<Label> wide = tile.Number("Wide", "Aufräumen").FontSize(50).Size(248, 70).OneLine().At(0, -77);
+    const UiNode roomy = stage.Box("Roomy", 248, 248).At(500, 300);
+    roomy.Image("Plate", Picture("Hud_Tile"), 248);
+    const Ref<Label> narrow = roomy.Number("Narrow", "Aufräumen").FontSize(50).Size(210, 70).OneLine().At(0, -77);
     Play("wait 0.3");
+    EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(pastItsBody), "Stage/Star/PastItsBody");
+    EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(wide), "Stage/Tile/Wide");
+    ExpectOnItsPlate(within);
+    ExpectOnItsPlate(narrow);
     EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(loose), "Stage/Card/Loose");
     EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(pushed), "Stage/Slot/Pushed");
     EXPECT_NONFATAL_FAILURE(ExpectOnItsPlate(across), "Stage/Track/Across");

@@ -18,8 +18,9 @@ UiNode EntryPlate(const UiNode& parent, const std::string& name, UiHandler<> cli
 }
 
 Entry FinishEntry(const UiNode& button, const UiNode& icon) {
-    // Narrower than a grid cell, so that the counts of neighbours never meet.
-    return {button, icon, button.Number("Label").FontSize(24).Size(138, 56).At(0, -54), button.Badge("Pip").Hidden()};
+    // Narrower than a grid cell, so that the counts of neighbours never meet; a name too long for one line takes two.
+    return {button, icon, button.Label("Label").Outline().FontSize(24).Size(138, 56).At(0, -54),
+            button.Badge("Pip").Hidden()};
 }
 
 void Repeat(const UiNode& node, WidgetTweener::Property property, Vec3 to, float seconds, LoopType loop, Ease ease) {
@@ -55,7 +56,13 @@ UiNode Tile(const UiNode& parent, const std::string& name, const std::string& pi
     const auto tile = parent.Box(name, size, size).OnClick(click);
     tile.Image("Plate", "Hud_Tile", size);
     tile.Image("Icon", picture, size * 0.72f).At(0, size * 0.1f);
-    tile.Number("Caption").Term(term).FontSize(size * 0.2f).Size(size, size * 0.28f).OneLine().At(0, -size * 0.31f);
+    // As wide as the plate where its rounded corners begin, near its foot.
+    tile.Number("Caption")
+        .Term(term)
+        .FontSize(size * 0.2f)
+        .Size(size * 0.84f, size * 0.28f)
+        .OneLine()
+        .At(0, -size * 0.31f);
     return tile;
 }
 

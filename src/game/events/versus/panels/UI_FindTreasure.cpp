@@ -81,7 +81,8 @@ void UI_FindTreasure_Item::Build(PanelBuilder<UI_FindTreasure_Item>& ui) {
          ui->upClickArrowGO);
     const UiNode middle = column.Box("Middle", kTierWidth, 60);
     ui->lightCheckIcon = middle.Image("Reached", "Icon_Star", 56).Hidden();
-    ui->tierLabel = middle.Number("Tier").FontSize(28);
+    // Held to the width of the reached star's body, which a count of three figures would run past.
+    ui->tierLabel = middle.Number("Tier").FontSize(28).MaxSize(34, 40);
     const UiNode down = half("Down", &Item::ClickDownItemBtn, ui->downIconContainer, ui->downTweeRotation,
                              ui->downCheckIcon, ui->downCountLabel, ui->downClickArrowGO);
     ui->downLockIcon = down.Image("Lock", "Icon_Lock", 48).Anchor(Side::TopLeft, 4, -4);

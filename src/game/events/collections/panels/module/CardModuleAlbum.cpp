@@ -264,11 +264,11 @@ void Item_CollectCard::Build(PanelBuilder<Item_CollectCard>& ui) {
     ui->t_CardName = ui.Label("Name").FontSize(22).Outline().MaxSize(kWidth - 20, 44).At(0, -66);
     const UiNode badge = ui.Pill("Copies").Anchor(Side::TopRight, -4, -4).Hidden();
     ui->t_ExcessiveCardNum = badge.Number("Count").FontSize(26);
-    const UiNode tag = ui.Box("NewTag", 70, 70).Anchor(Side::TopLeft, -10, -10).Hidden();
+    const UiNode tag = ui.Box("NewTag", 84, 84).Anchor(Side::TopLeft, -12, -12).Hidden();
     ui->newCardTag = tag;
-    tag.Image("Mark", "CollectCard_New", 70);
-    // As wide as the mark, so that a word of seven letters still reads without shrinking too far.
-    ui->t_New = tag.Number("New").FontSize(18).MaxSize(70, 30);
+    tag.Image("Mark", "CollectCard_New", 84);
+    // As wide as the mark's round body, so that a word of seven letters stays on it and still reads.
+    ui->t_New = tag.Number("New").FontSize(18).MaxSize(66, 30);
 }
 
 void Item_CollectCard::InitCard(const Shared<CollectCardDefinition>& card) {

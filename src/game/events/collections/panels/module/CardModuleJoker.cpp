@@ -153,10 +153,10 @@ void Item_ChooseCard::Build(PanelBuilder<Item_ChooseCard>& ui) {
     ui->t_CardName = ui.Label("Name").FontSize(22).Outline().MaxSize(kWidth - 18, 42).At(0, -62);
     const UiNode badge = ui.Pill("Copies").Anchor(Side::TopRight, -4, -4).Hidden();
     ui->t_ExcessiveNum = badge.Number("Count").FontSize(24);
-    const UiNode fresh = ui.Box("NewTag", 64, 64).Anchor(Side::TopLeft, -10, -10).Hidden();
-    fresh.Image("Mark", "CollectCard_New", 64);
-    // As wide as the mark, so that a word of seven letters still reads without shrinking too far.
-    ui->t_IsNew = fresh.Number("New").FontSize(16).MaxSize(64, 28);
+    const UiNode fresh = ui.Box("NewTag", 80, 80).Anchor(Side::TopLeft, -12, -12).Hidden();
+    fresh.Image("Mark", "CollectCard_New", 80);
+    // As wide as the mark's round body, so that a word of seven letters stays on it and still reads.
+    ui->t_IsNew = fresh.Number("New").FontSize(16).MaxSize(62, 28);
     const UiNode lack = ui.Pill("OnlyLackOne").Anchor(Side::Bottom, 0, -18).Hidden();
     ui->onlyLackOne = lack;
     ui->t_LackOne = lack.Number("LackOne").FontSize(20).MaxSize(kWidth + 20, 30);

@@ -77,8 +77,9 @@ void Item_OpenPackageCard::Build(PanelBuilder<Item_OpenPackageCard>& ui) {
     const UiNode stars = ui.Row("Stars").Gap(2).At(0, -114);
     for (int k = 0; k < 5; ++k)
         ui->activeStars.push_back(stars.Image(Concat("Star", k + 1), "CollectCard_Star", kPackStar));
-    const UiNode fresh = ui.Box("NewTag", 76, 76).Anchor(Side::TopLeft, -12, -12).Hidden();
-    fresh.Image("Mark", "CollectCard_New", 76);
+    const UiNode fresh = ui.Box("NewTag", 84, 84).Anchor(Side::TopLeft, -12, -12).Hidden();
+    fresh.Image("Mark", "CollectCard_New", 84);
+    // As wide as the mark's round body.
     ui->t_IsNew = fresh.Number("New").FontSize(18).MaxSize(66, 30);
 }
 
