@@ -130,7 +130,7 @@ GameWindow::GameWindow(const std::string& title, int width, int height) {
         throw Error("there is no display to open a window on");
     m_window = CreateGlWindow(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     s_shown = m_window;
-    SDL_SetWindowMinimumSize(m_window, 640, 400);
+    SDL_SetWindowMinimumSize(m_window, kSmallestWidth, kSmallestHeight);
     SDL_GL_SetSwapInterval(1);
     GlRenderer::Instance();
     Mixer::Open();

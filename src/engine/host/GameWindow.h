@@ -9,6 +9,10 @@ union SDL_Event;
 // The desktop window: it feeds the engine with input and real time, and shows what that draws.
 class GameWindow {
 public:
+    // The smallest that a player may make the window.
+    static constexpr int kSmallestWidth = 640;
+    static constexpr int kSmallestHeight = 400;
+
     // Throws an Error that tells the player why when there is no display or no GL.
     GameWindow(const std::string& title, int width, int height);
     GameWindow(const GameWindow&) = delete;

@@ -3,8 +3,10 @@
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/panels/LiveEventRewardWidgets.h"
 #include "game/level/Level.h"
+#include "game/level/input/CameraManager.h"
 #include "game/sdk/policy/Translator.h"
 #include "game/social/friends/panels/Component_Kivo_SocialDragonProgress.h"
+#include "game/world/board/Board.h"
 
 // The game's own panels, and the two walks through them.
 
@@ -636,6 +638,47 @@ TEST_F(Gallery, ATextThatRunsOffItsPlateIsNamed) {
     ExpectOnItsPlate(count);
     ExpectOnItsPlate(under);
     Destroy(stage.Object());
+}
+
+// The board's own texts, the bars and notes over its objects and the signs and floating texts of the world, read at
+// the smallest window that the game allows, as a panel's do, at the view that the camp opens with and at its widest.
+TEST_F(Gallery, TheBoardsOwnTextsReadInTheSmallestWindowAtAnyZoom) {
+    Play(R"(skip-tutorial
+            drag 7 24 7 25
+            wait 4
+            tap 6 28
+            wait 4
+            put Dragon_Crimson_0 6 24
+            drag 6 24 7 29
+            wait 4
+            put Life_Orb_1_Root 6 23
+            tap 6 23
+            wait 1.5)");
+    Screen::SetSize(GameWindow::kSmallestWidth, GameWindow::kSmallestHeight);
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    for (const float zoom : {CameraManager::Zoom(), camera->zoomMax}) {
+        CameraManager::SetZoom(zoom);
+        Play("wait 0.3");
+        SCOPED_TRACE(Format("at a zoom of {0}", zoom));
+        const float pixelsPerUnit = Screen::Height() / (2 * zoom);
+        int seen = 0;
+        for (const Ref<Label>& label : Board::InWorldUIRoot()->GetComponentsInChildren<Label>()) {
+            if (!label->IsVisible() || Text::Trim(label->GetText()).empty())
+                continue;
+            ++seen;
+            EXPECT_GE(PrintedLetterHeight(label), SmallestReadableLetters(label->GetText()))
+                << label->Object()->Path() << " (" << label->GetText() << ")";
+        }
+        for (const Ref<WorldText>& text : Scenes::FindComponents<WorldText>()) {
+            if (!text->IsActiveAndEnabled() || Text::Trim(text->GetText()).empty())
+                continue;
+            ++seen;
+            EXPECT_GE(text->style.size * text->Object()->WorldScale().y * pixelsPerUnit,
+                      SmallestReadableLetters(text->GetText()))
+                << text->Object()->Path() << " (" << text->GetText() << ")";
+        }
+        EXPECT_GT(seen, 3);
+    }
 }
 
 // Letters drawn smaller than an alphabet's smallest readable size are named, and Chinese, Japanese and Korean ones

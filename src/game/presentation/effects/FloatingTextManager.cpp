@@ -1,6 +1,7 @@
 #include "game/presentation/effects/FloatingTextManager.h"
 
 #include "game/core/data/CurrencyID.h"
+#include "game/presentation/effects/Legible.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
 
@@ -52,6 +53,7 @@ void BuildFloatingText(Ref<SceneObject> root, const FloatingTextLook& look) {
     text->style.outline = Color::Hex(look.outline);
     text->maxWidth = 5;
     root->AddComponent<Localization_TextObjectToggler>();
+    Legible::KeepReadable(root);
     if (look.icon) {
         const auto icon = SpriteRenderer::Create("Icon", root, look.icon, kLayer)->Object();
         icon->SetLocalScale(look.size * 1.4f);

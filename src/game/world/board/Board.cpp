@@ -4,6 +4,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/level/Level.h"
 #include "game/persistence/records/level/SaveData_Level.h"
+#include "game/presentation/effects/Legible.h"
 #include "game/presentation/effects/ParticleManager.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Cell.h"
@@ -87,6 +88,7 @@ Ref<SceneObject> Board::InWorldUIRoot() {
     if (!board->m_InWorldUIRoot) {
         board->m_InWorldUIRoot = SceneObject::Create("InWorldUI", board->Object());
         board->m_InWorldUIRoot->AddComponent<WidgetPanel>();
+        Legible::KeepChildrenReadable(board->m_InWorldUIRoot);
     }
     return board->m_InWorldUIRoot;
 }

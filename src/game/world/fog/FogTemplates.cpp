@@ -1,3 +1,4 @@
+#include "game/presentation/effects/Legible.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/Component_KeyObject.h"
@@ -40,6 +41,7 @@ void BuildGoalSign(Ref<SceneObject> root) {
     invitation->SetTerm("Script/Fog_TapToUnlock");
     invitation->SetColor(Theme::kGold);
     area->TapToUnlockToggler = invitation->Object();
+    Legible::KeepReadable(area->Sign);
 }
 
 void BuildLockSign(Ref<SceneObject> root) {

@@ -1,5 +1,6 @@
 #include "game/world/templates/ObjectMarkers.h"
 
+#include "game/presentation/effects/Legible.h"
 #include "game/ui/text/Localization_TextObjectToggler.h"
 #include "game/world/templates/PartMotion.h"
 
@@ -76,6 +77,7 @@ void BuildObjectLabel(Ref<SceneObject> root) {
     const Ref<WorldText> text = WorldText::Create("Text", root, "", 0.22f);
     text->Object()->SetLocalPosition({0, 0.12f});
     root->AddComponent<Localization_TextObjectToggler>()->m_vantelTextObjs = {text};
+    Legible::KeepReadable(root);
 }
 
 } // namespace
