@@ -681,6 +681,33 @@ TEST_F(Gallery, TheBoardsOwnTextsReadInTheSmallestWindowAtAnyZoom) {
     }
 }
 
+// The shop's chests say what they hold in letters that read in the smallest window, in the languages whose texts run
+// longest, wrapping rather than shrinking.
+TEST_F(Gallery, TheShopsChestDescriptionsReadInTheSmallestWindow) {
+    Play("skip-tutorial\n wait 2");
+    for (const char* language : {"de", "ru", "en"}) {
+        SCOPED_TRACE(language);
+        LanguageManager::SetCurrentLangaugeCode(language);
+        Screen::SetSize(1280, 720);
+        ui->ShowUI(ModalDialogDefinition::Create("Kivo/UIPanel_UberShop"));
+        Play("wait 1.2\n press TabChests\n wait 1.5");
+        Screen::SetSize(GameWindow::kSmallestWidth, GameWindow::kSmallestHeight);
+        Play("wait 0.3");
+        int seen = 0;
+        for (const Ref<Label>& label : ui->Stack().front()->Object()->GetComponentsInChildren<Label>()) {
+            if (label->Object()->Name() != "Description" || !PrintedScreenRect(label))
+                continue;
+            ++seen;
+            EXPECT_GE(PrintedLetterHeight(label), SmallestReadableLetters(label->GetText()))
+                << label->GetText() << ", " << Sizes(label);
+        }
+        EXPECT_GT(seen, 1);
+        ui->CloseAllUI(false, false);
+        Play("wait 0.5");
+    }
+    Screen::SetSize(1280, 720);
+}
+
 // Letters drawn smaller than an alphabet's smallest readable size are named, and Chinese, Japanese and Korean ones
 // somewhat larger still, whose strokes lie closer together.
 TEST_F(Gallery, ATextDrawnTooSmallToReadIsNamed) {

@@ -21,8 +21,9 @@ void CommonShopCardItem::Layout(const UiNode& card) {
     m_cardButton = card.OnClick([this] { Event_Pressed(); });
     m_itemName = card.Text("", "Name").FontSize(32).Size(kWidth - 32, 44).OneLine();
     m_itemLevel = card.Small("", "Level").Height(32);
-    m_drawnShopItemIcon = GameUi::Icon(card, "Icon", 170);
-    m_itemDesc = card.Text("", "Description").FontSize(24).Tint(Theme::kFaintInk).Size(kWidth - 32, 90);
+    m_drawnShopItemIcon = GameUi::Icon(card, "Icon", 130);
+    // Four lines of letters that read in the smallest window.
+    m_itemDesc = card.Text("", "Description").FontSize(26).Tint(Theme::kFaintInk).Size(kWidth - 32, 130);
 
     const UiNode foot = card.Box("Foot", kWidth - 32, 96);
     m_price = foot.PriceButton("Buy", [this] { Event_Pressed(); }, ButtonStyle::Green);
