@@ -139,7 +139,8 @@ SaveFiles Build(const SaveFiles& given, bool forSave) {
             fresh(fileId, producer);
     }
     // A level that is won or lost is done with, and leaves the disk with the save that counts its end.
-    if (const std::optional<SaveSet::Area> finished = FinishedLevel()) {
+    const std::optional<SaveSet::Area> finished = FinishedLevel();
+    if (finished) {
         files.Set(finished->fileName, MakeShared<ClearedFile>());
         fresh(ZoSaveLoad::GetLevelStatsFileName(finished->fileName), finished->stats);
     }
@@ -155,9 +156,10 @@ SaveFiles Build(const SaveFiles& given, bool forSave) {
     }
     for (const auto& [fileId, record] : given) {
         // What waits for the area stands for the file in a save that holds the area: it already has every change
-        // made to the file since the area received what was listed.
+        // made to the file since the area received what was listed. A record given of a level that is done with
+        // would bring its file back: the file stays cleared.
         const AreaRecord* pending = state.withArea.Find(fileId);
-        if (!pending || !level || level->id != pending->levelId)
+        if ((!pending || !level || level->id != pending->levelId) && !(finished && fileId == finished->fileName))
             files.Set(fileId, record);
     }
     return files;
