@@ -16,8 +16,6 @@
 # With SHOW_MOMENTS set, the moves of the unkilled play are printed with their moments.
 # popup_move comes from tools/soak/popups.py.
 . "$(dirname "$0")/../second_level.bash"
-# The save set's watch looks as in the tests (docs/saving.md), also when a sanitizer build is given.
-export TUMLINS_CHECK_SAVES=${TUMLINS_CHECK_SAVES:-log}
 STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")/../../../tools/soak" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$1" "${2:-3}" "${3:-}" <<'PYTHON'
 import datetime, json, os, random, shutil, sqlite3, subprocess, sys, tempfile, threading, time
 from popups import popup_move

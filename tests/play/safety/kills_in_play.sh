@@ -10,8 +10,6 @@
 # and tells how long the play lasts: each kill falls inside it, while a step is under way. Every kill starts from a
 # copy of the same camp. A second argument is the number of kills.
 . "$(dirname "$0")/../camp_popups.bash"
-# The save set's watch looks as in the tests (docs/saving.md), also when a sanitizer build is given.
-export TUMLINS_CHECK_SAVES=${TUMLINS_CHECK_SAVES:-log}
 exec python3 - "$1" "${2:-6}" "$close_push_packs" <<'PYTHON'
 import json, random, re, shutil, subprocess, sys, tempfile, threading, time
 
