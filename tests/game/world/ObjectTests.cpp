@@ -824,6 +824,14 @@ TEST_F(Objects, ALookForPilesAsksAFewDropsAFrameAndShowsThePilesOnceItHasAskedTh
     DestroyImmediate(coins.back()->Object());
     helper.LookOnForPiles();
     EXPECT_EQ(flashing(), crowd - 1);
+
+    // A look that an auto merge began after shows no piles, as a look begun during it would not, and puts out theirs.
+    helper.ShowPiles();
+    helper.IsAutoMerging = true;
+    for (int frame = 0; frame < frames; ++frame)
+        helper.LookOnForPiles();
+    helper.IsAutoMerging = false;
+    EXPECT_EQ(flashing(), 0);
 }
 
 // Drops that begin to flash in different frames flash each in its own time, as a tween made in the same frame with

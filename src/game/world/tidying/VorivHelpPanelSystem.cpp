@@ -127,6 +127,9 @@ void VorivHelpPanelSystem::LookOnForPiles() {
     if (!m_pileLook)
         return;
     PileLook& look = *m_pileLook;
+    // A look that the camp was left during, or that an auto merge began after, shows no piles, as one begun then would.
+    if (!PlayState::InAHomeArea() || IsAutoMerging)
+        look.runs.clear();
     for (size_t asked = 0; look.run < look.runs.size() && asked < kPileChecksPerFrame; ++asked) {
         std::vector<Ref<DrawnObject>>& run = look.runs[look.run];
         if (!IsFreeToMerge(run[look.at]))
