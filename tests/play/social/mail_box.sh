@@ -45,6 +45,9 @@ echo "$out"
 [[ $(sed -n 2p <<<"$out") == 120 ]]
 [[ $out == *UIPanel_GenericPopup2* ]]
 [[ $(mails systems system_mails) == *"1735689600000:1"* ]]
+# The box keeps the system mails by id beside their list, and the claim is in both.
+[[ $(sqlite3 "$work/backend.db" "SELECT json_extract(body, '$.\"1735689600000\".is_read') || json_extract(body,
+    '$.\"1735689600000\".received') FROM documents WHERE collection = 'system_mails'") == 11 ]]
 [[ $(mails users user_mails) == *"5000:0"* ]]
 survey() { sqlite3 "$work/backend.db" "SELECT COUNT(*) FROM documents, json_each(json_extract(body, '$.users'))
     WHERE collection = 'user_mails' AND json_extract(value, '$.link') = 'https://voriv-tumlins.example/survey'"; }

@@ -54,7 +54,11 @@ void MailDocument::Act(const std::string& action, const Shared<Mail_Reward>& mai
     if (!ServerManager::IsCanSend())
         return;
     const StoreGate::BySet bySet(kMailboxReason);
-    FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), action + "_" + mail->ID(), ListJson().Dump(),
+    // The member by id goes with the list, so that the document never holds the mail both read (or claimed) and not.
+    Json update = ListJson();
+    if (KeepsMembersById())
+        update.Set(mail->ID(), mail->ToJson());
+    FirebaseSystem::Instance()->UpdateFirestoreAsync(GetMessageName(), action + "_" + mail->ID(), update.Dump(),
                                                      Bind(this, [this](const std::string& id) { OnUpdate(id); }));
 }
 

@@ -4,7 +4,8 @@
 #include "game/social/mail/MailUtils.h"
 
 // What the mail documents share: their map of mails and the read, claim and delete actions, each written as an update
-// of the whole list under `ListMember` whose confirmation carries out the action.
+// of the whole list under `ListMember` (and of the mail's member by id, where the document keeps its mails by id as
+// well) whose confirmation carries out the action.
 class MailDocument : public ServerMessage {
 public:
     std::vector<Shared<Mail_Reward>> GetMails() const;
@@ -18,6 +19,8 @@ public:
 
 protected:
     virtual const char* ListMember() const = 0;
+    // Whether the document holds each mail by its id beside the list, as the system mails' merge writes them.
+    virtual bool KeepsMembersById() const { return false; }
     Json ListJson() const;
     void Act(const std::string& action, const Shared<Mail_Reward>& mail);
     // Grants the claimed mails whose claim the document holds and whose gifts the saves do not, once the list is read.
@@ -49,6 +52,7 @@ public:
 
 protected:
     const char* ListMember() const override { return "systems"; }
+    bool KeepsMembersById() const override { return true; }
     Json LocalDataToJson() override { return Json(); }
 };
 
