@@ -101,6 +101,44 @@ std::string PlayerId(const Files::Path& deviceFile) {
     return id;
 }
 
+// The other parties' records of the player: every table of the device's file (the store's orders among them), and
+// every row of the stand-in server's that names the player.
+std::string DescribeParties(const Session& session) {
+    std::string out = "{";
+    bool first = true;
+    const Files::Path device = session.DataFolder() / "device.db";
+    AddTables(out, device, "device.db", "", first);
+    if (const std::string player = PlayerId(device); !player.empty())
+        AddTables(out, session.BackendFile(), "backend.db", player, first);
+    return out + "}";
+}
+
+// A read-only connection that tells when another has written to the file, or null.
+sqlite3* Watch(const Files::Path& file) {
+    sqlite3* database = nullptr;
+    const std::string uri = "file:" + file.string() + "?mode=ro";
+    if (!Files::Exists(file) ||
+        sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(database, 5000);
+    return database;
+}
+
+// The count that SQLite moves on whenever another connection commits to the file.
+int64_t DataVersion(sqlite3* database) {
+    if (!database)
+        return -1;
+    sqlite3_stmt* statement = nullptr;
+    int64_t version = -1;
+    if (sqlite3_prepare_v2(database, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
+}
+
 std::string TextOf(const Shared<IBinarySerialization>& record) {
     if (record.As<ClearedFile>())
         return "null";
@@ -110,10 +148,21 @@ std::string TextOf(const Shared<IBinarySerialization>& record) {
 
 } // namespace
 
-std::string DescribeHoldings(const Session& session, Moment moment) {
+std::string DescribeHoldings(const Session& session, const SaveFiles* writing) {
     std::string out =
         "{\"clock\":" + Quoted(session.Now().ToString("o")) + ",\"stamp\":" + ToText(SaveSet::Stamp()) + ",\"files\":{";
-    const SaveFiles set = moment == Moment::Now ? SaveSet::Peek() : SaveFiles();
+    SaveFiles set = SaveSet::Peek();
+    // What a write gives the store: the set's files in the place of those of the look, the others in the place of the
+    // store's.
+    SaveFiles written;
+    if (writing) {
+        for (const auto& [fileId, record] : *writing) {
+            if (set.ContainsKey(fileId) || SaveSet::Contains(fileId))
+                set.Set(fileId, record);
+            else
+                written.Set(fileId, record);
+        }
+    }
     bool first = true;
     for (const auto& [fileId, record] : set) {
         if (fileId == CampKeys::STAMP_FILE)
@@ -125,17 +174,21 @@ std::string DescribeHoldings(const Session& session, Moment moment) {
     // wait for an area that is not loaded, and every file while the set is not live.
     out += "},\"stored\":{";
     first = true;
-    if (const Ref<ZoSyncManager> store = ZoSyncManager::Instance()) {
-        for (const std::string& fileId : store->GetFilenames()) {
-            if (set.ContainsKey(fileId) || fileId == CampKeys::STAMP_FILE)
-                continue;
-            out += Format("{0}{1}:{2}", first ? "" : ",", Quoted(fileId), store->GameStateFile(fileId).Json());
-            first = false;
-        }
+    const Ref<ZoSyncManager> store = ZoSyncManager::Instance();
+    std::vector<std::string> storedIds = store ? store->GetFilenames() : std::vector<std::string>();
+    for (const auto& [fileId, record] : written)
+        Lists::AddUnique(storedIds, fileId);
+    for (const std::string& fileId : storedIds) {
+        if (set.ContainsKey(fileId) || fileId == CampKeys::STAMP_FILE)
+            continue;
+        const std::string text = written.ContainsKey(fileId)       ? TextOf(written.Get(fileId))
+                                 : store->GameStateHasData(fileId) ? store->GameStateFile(fileId).Json()
+                                                                   : std::string("null");
+        out += Format("{0}{1}:{2}", first ? "" : ",", Quoted(fileId), text);
+        first = false;
     }
     // The number of the save that the store holds, beside the number of the last save that this game made.
     out += "},\"stamp_stored\":";
-    const Ref<ZoSyncManager> store = ZoSyncManager::Instance();
     out += store && store->GameStateHasData(CampKeys::STAMP_FILE) ? store->GameStateFile(CampKeys::STAMP_FILE).Json()
                                                                   : std::string("null");
     out += ",\"mirror\":{";
@@ -147,20 +200,17 @@ std::string DescribeHoldings(const Session& session, Moment moment) {
             first = false;
         }
     }
-    out += "},\"parties\":{";
-    first = true;
-    const Files::Path device = session.DataFolder() / "device.db";
-    AddTables(out, device, "device.db", "", first);
-    if (const std::string player = PlayerId(device); !player.empty())
-        AddTables(out, session.BackendFile(), "backend.db", player, first);
-    return out + "}}";
+    return out + "},\"parties\":" + DescribeParties(session) + "}";
 }
 
 HoldingsRecorder::~HoldingsRecorder() {
     if (m_clock >= 0) {
         m_session.AfterEachFrame({});
+        SaveSet::OnWriting.Clear();
         close(m_clock);
     }
+    sqlite3_close(m_backend);
+    sqlite3_close(m_device);
 }
 
 void HoldingsRecorder::Start(const Files::Path& folder, const std::set<std::string>& pressed) {
@@ -172,7 +222,23 @@ void HoldingsRecorder::Start(const Files::Path& folder, const std::set<std::stri
     if (m_clock < 0)
         throw Error("cannot write " + (folder / "clock").string());
     m_session.AfterEachFrame([this] { AfterFrame(); });
-    Record(Moment::Now);
+    SaveSet::OnWriting.Clear();
+    SaveSet::OnWriting.Add([this](const SaveFiles& files) { Record(&files); });
+    Record();
+}
+
+bool HoldingsRecorder::PartiesChanged() {
+    if (!m_backend)
+        m_backend = Watch(m_session.BackendFile());
+    if (!m_device)
+        m_device = Watch(m_session.DataFolder() / "device.db");
+    const int64_t backend = DataVersion(m_backend);
+    const int64_t device = DataVersion(m_device);
+    if (backend == m_backendVersion && device == m_deviceVersion)
+        return false;
+    m_backendVersion = backend;
+    m_deviceVersion = device;
+    return DescribeParties(m_session) != m_parties;
 }
 
 void HoldingsRecorder::AfterFrame() {
@@ -181,20 +247,18 @@ void HoldingsRecorder::AfterFrame() {
     clock.resize(40, ' ');
     if (pwrite(m_clock, clock.data(), clock.size(), 0) != static_cast<ssize_t>(clock.size()))
         throw Error("cannot write the clock");
-    if (SaveSet::Stamp() != m_lastStamp)
-        Record(Moment::LastSave);
-    if ((m_session.Now() - m_lastRecord).TotalSeconds() >= 1)
-        Record(Moment::Now);
+    if (PartiesChanged() || (m_session.Now() - m_lastRecord).TotalSeconds() >= 1)
+        Record();
 }
 
-void HoldingsRecorder::Record(Moment moment) {
-    m_lastStamp = SaveSet::Stamp();
+void HoldingsRecorder::Record(const SaveFiles* writing) {
     m_lastRecord = m_session.Now();
+    m_parties = DescribeParties(m_session);
     const Files::Path file = m_folder / Format("held-{0}.json", ToText(m_count++, "D8"));
     std::string pressed = "{\"pressed\":[";
     for (const std::string& path : *m_pressed)
         pressed += (pressed.ends_with("[") ? "" : ",") + Quoted(path);
-    if (!Files::WriteAtomic(file, pressed + "]," + DescribeHoldings(m_session, moment).substr(1) + "\n"))
+    if (!Files::WriteAtomic(file, pressed + "]," + DescribeHoldings(m_session, writing).substr(1) + "\n"))
         throw Error("cannot write " + file.string());
     m_kept.emplace_back(m_lastRecord, file);
     while (!m_kept.empty() && (m_lastRecord - m_kept.front().first).TotalSeconds() > kKeptSeconds) {

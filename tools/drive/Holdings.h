@@ -1,21 +1,25 @@
 #pragma once
 
+#include "game/persistence/service/ZoSaveLoad.h"
 #include "session/Session.h"
 
 #include <set>
 
+struct sqlite3;
+
 // What the player holds at a moment, as a whole: every file of the save set as the next save would write it, every
 // other file that the sync store holds, the balance mirror of the key/value store, and the records that other parties
 // keep of the player (the store's orders, and every row of the stand-in server's tables that names the player). One
-// line of JSON, built without changing the game (`SaveSet::Peek`). At the last save, the files are those that the
-// store holds as that save wrote them, whatever play has changed since in the same frame.
-enum class Moment { Now, LastSave };
-std::string DescribeHoldings(const Session& session, Moment moment = Moment::Now);
+// line of JSON, built without changing the game (`SaveSet::Peek`). With `writing`, the files that a write is about to
+// give the store stand in for those of the set and of the store: the moment of that write.
+std::string DescribeHoldings(const Session& session, const SaveFiles* writing = nullptr);
 
 // Keeps what is held, for a run that is killed at a moment nobody chose: from `Start` on, a file of the holdings once
-// a second of game time and at every save of the set (as it wrote them), in FOLDER, those of the last kKeptSeconds
-// only, and the game's clock as it stands after each frame in FOLDER/clock, so that a start can be made at the moment
-// of a kill.
+// a second of game time, at every write of the store (just before it, with what it writes), and after every frame in
+// which another party's records of the player changed, in FOLDER, those of the last kKeptSeconds only; and the game's
+// clock as it stands after each frame in FOLDER/clock, so that a start can be made at the moment of a kill. A kill
+// then leaves on disk nothing that some file does not hold: what the store holds is a write that was recorded, and
+// what the other parties hold changed no later than the frame of the last file.
 class HoldingsRecorder {
 public:
     static constexpr double kKeptSeconds = 15;
@@ -30,13 +34,21 @@ public:
 
 private:
     void AfterFrame();
-    void Record(Moment moment);
+    void Record(const SaveFiles* writing = nullptr);
+    // Whether the other parties' records of the player differ from those of the last look.
+    bool PartiesChanged();
 
     Session& m_session;
     const std::set<std::string>* m_pressed = nullptr;
     Files::Path m_folder;
     int m_clock = -1;
-    int64_t m_lastStamp = -1;
+    // Read-only connections to the stand-in server's file and the device's, which tell when another connection has
+    // written to them; and what the other parties held of the player at the last record.
+    sqlite3* m_backend = nullptr;
+    sqlite3* m_device = nullptr;
+    int64_t m_backendVersion = -1;
+    int64_t m_deviceVersion = -1;
+    std::string m_parties;
     DateTime m_lastRecord;
     int m_count = 0;
     // The files written, oldest first, with the moment of each.

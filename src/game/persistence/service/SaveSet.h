@@ -94,6 +94,10 @@ public:
     // Raised as each save of the set is built, before its records are taken: a feature that keeps its state in
     // memory between its own writes of `CampKeys` writes it there, so that every save holds it as it stands.
     static inline Event<> OnBuilding;
+    // Raised with the files of each write to the store just before it is handed them: a look at what the player holds
+    // (the driver's records of a run that is killed at random) takes the moment of each write, which a kill that comes
+    // before the look could otherwise leave on disk unseen.
+    static inline Event<const SaveFiles&> OnWriting;
 
     // Writes the whole set now, and tells whether it reached the disk.
     static bool SaveNow();

@@ -98,6 +98,7 @@ namespace {
 
 // Writes files that are complete as they stand: the whole set, or files that are no member of it.
 bool WriteComplete(const SaveFiles& files, bool wholeSet, bool toDisk) {
+    SaveSet::OnWriting.Raise(files);
     const bool written = ZoSyncManager::IsEnabled ? WriteToSyncStore(files, toDisk) : [&] {
         const StoreGate::BySet bySet("the files of the set, kept as legacy files where the sync store is off");
         return WriteToLegacyFiles(files);
@@ -230,6 +231,7 @@ bool ZoSaveLoad::WaitForDisk() {
 }
 
 void ZoSaveLoad::ClearGameData(const std::string& fileId) {
+    SaveSet::OnWriting.Raise(SaveFiles{{fileId, MakeShared<ClearedFile>()}});
     if (ZoSyncManager::IsEnabled)
         ApplyAndFlush(ZoSyncAction(SyncType::Asynchronous, SyncAction_ClearFile(fileId)));
     else
