@@ -109,8 +109,15 @@ EXCLUDED = [
     ("files", "_playerData", "32"),
     # When the first week's tasks were last written: a save's time.
     ("files", "_campKeys", "SeventDayTaskSave_SaveTime"),
-    # When the mail box was last looked at: the screen's.
+    # When the mail box was last looked at, and whether a mail was opened: the screen's. A mail's gifts and whether
+    # they were claimed are compared.
     ("parties", "backend.db/documents", ".*", "lastReadTime"),
+    ("parties", "backend.db/documents", "(system|user)_mails/.*", "[0-9]+", "is_read"),
+    ("parties", "backend.db/documents", "(system|user)_mails/.*", "systems|users", "[0-9]+", "is_read"),
+    # Which lines the stand-in server's made-up club members have posted in the player's club: the server posts them
+    # as its clock reaches their times, whenever the game next asks it, and they hold nothing of the player's. A gift
+    # that they post, and who has claimed it, is in the club's chat, which is compared.
+    ("parties", "backend.db/club_posted"),
 ]
 CLOUD_COPIES = {"player_backup", "level_home", "level_stats_list", "user_property", "otherdata", "increament_data",
                 "play_baseinfo", "owner_monster", "activities", "tower_level", "freshman", "infinity_energy",
@@ -294,14 +301,22 @@ def shown(value):
 
 # What a start does at once that play does at its next step, each a test of a difference (its path, the value in play,
 # the value at the start): a start that differs from a moment of play only by these equals it.
+# The star that a goal met drops: a fallen star, or by chance a purple star in its place (`Goal::DropReward`).
+STAR = r'"1": "(Fallen_Star_[^"]*|Purple_Star_1)"'
+
+
+def star_dropped(path, before, after):
+    return bool(re.fullmatch(r"/files/Level_[^/]+/2/objects", path) and before is None and isinstance(after, str)
+                and re.match(r"\{" + STAR, after))
+
+
 def star_tally(path, before, after):
     """A start tallies the stars of the camp's goals afresh, play only at some steps (a panel closed): the goals met,
     the star that each drops, the rewards owed and the stars earned, never fewer."""
     return (re.fullmatch(r"/files/Level_[^/]+/4/[^/]+(/.*)?", path)
             or path in ("/files/_campKeys/Goal_RewardsOwed",)
             or (path == "/files/_homeStats/8" and isinstance(before, int) and isinstance(after, int) and after > before)
-            or (re.fullmatch(r"/files/Level_[^/]+/2/objects", path) and before is None
-                and '"1": "Fallen_Star_' in after))
+            or star_dropped(path, before, after))
 
 
 def land_counted(path, before, after):
@@ -321,13 +336,92 @@ def profile_made(path, before, after):
 AT_ONCE = [star_tally, land_counted, profile_made]
 
 
-def unexplained(found):
+def kinds_found(found, held, have):
+    """The kinds of object found, as the book lists them (`_ObjectDefState` 1), when the start's list is the held one
+    with only the kinds of the stars that the tally dropped added."""
+    if not any(re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", path) for path, _, _ in found):
+        return True
+    dropped = {re.match(r"\{" + STAR, after).group(1) for path, before, after in found
+               if star_dropped(path, before, after)}
+    listed = [value_at(tree, "/files/_ObjectDefState/1") for tree in (held, have)]
+    if not all(isinstance(kinds, dict) for kinds in listed):
+        return False
+    before, after = (collections.Counter(kinds.values()) for kinds in listed)
+    return not before - after and set((after - before).elements()) <= dropped and \
+        all(count == 1 for count in (after - before).values())
+
+
+def victories_locked_in(found, held):
+    """A level whose victory the saves hold begun (its file's `9`, the level complete, or `7`, its rewards saved for
+    the camp) is won by a start at once: it locks in the win that play locks in once the win's tally has been shown
+    (`Level::LoadComplete_StartPlaying`, `Level::LockInWin`), and goes back to the camp. So the level's file goes; its
+    statistics count exactly one more win, no loss, no more exits, never fewer stars or a lower score; the counts of
+    levels won rise by exactly one; what waited to be brought home is in the camp, in an orb; and the camp's entry
+    marks the day's double pack tip as shown, which the first win opens. The differences that this explains, or None
+    when some difference of a won level is not one of these."""
+    won = {name for name, body in held.get("files", {}).items()
+           if re.fullmatch(AREA, name) and name != "Level_Home" and isinstance(body, dict)
+           and (body.get("9") is True or body.get("7") is True)}
+    explained = []
+    for name in won:
+        mine = [difference for difference in found if difference[0] == f"/files/{name}"
+                or difference[0].startswith(f"/files/{name}_stats/")]
+        stats = {path.rsplit("/", 1)[1]: (before, after) for path, before, after in mine if "_stats/" in path}
+        gone = any(path == f"/files/{name}" and after is None for path, before, after in mine)
+        if not gone or not more_by(1)(*stats.get("0", (None, None))):
+            continue
+        for key, (before, after) in stats.items():
+            if key in ("1", "7") or (key in ("2", "3") and not (isinstance(after, (int, float)) and
+                                                               isinstance(before, (int, float)) and after >= before)):
+                return None
+        explained += mine
+    if not explained:
+        return []
+    # What waited to be brought home, now in the camp.
+    waiting = value_at(held, "/files/_BringHome")
+    brought = [difference for difference in found if difference[0] == "/files/_BringHome" and difference[2] is None]
+    if brought and isinstance(waiting, dict):
+        objects = sorted(item for items in waiting.values() if isinstance(items, dict)
+                         for item in items.get("objects", []))
+        for difference in found:
+            path, before, after = difference
+            if path == "/files/Level_Home/2/objects" and before is None and isinstance(after, str):
+                orb = json.loads(after)
+                inside = orb.get("11", {}).get("1") if isinstance(orb.get("11"), dict) else None
+                if str(orb.get("1", "")).startswith("Loot_Orb") and isinstance(inside, dict) and sorted(
+                        canonical_object(item) for item in inside.values()) == objects:
+                    explained += brought + [difference]
+                    break
+    explained += [difference for difference in found
+                  if (re.fullmatch(r"/files/_campKeys/[^/]+/[^/]*Level[^/]*", difference[0])
+                      and more_by(1)(difference[1], difference[2]))
+                  or (re.fullmatch(r"/files/_campKeys/SaveKey_ShowDoublePackReward(Xmas)?", difference[0])
+                      and later_day(difference[1], difference[2]))]
+    return explained
+
+
+def later_day(before, after):
+    """A time that the saves write in ticks (tenths of a microsecond), of a later day than the one before, if any."""
+    def day(value):
+        return int(value) // (24 * 3600 * 10 ** 7) if re.fullmatch(r"[0-9]+", str(value)) else None
+
+    return day(after) is not None and (before is None or (day(before) is not None and day(after) > day(before)))
+
+
+def unexplained(found, held, have):
+    """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
+    (`held`) and of the start (`have`)."""
     # Each star that the tally drops is an object made, which the task pass counts.
-    stars = sum(1 for path, before, after in found if star_tally(path, before, after) and before is None and
-                isinstance(after, str) and '"1": "Fallen_Star_' in after)
-    return [difference for difference in found if not any(test(*difference) for test in AT_ONCE) and not (
-        difference[0] == "/files/_campKeys/A_TaskPass_TaskDatas/create/progress" and
-        more_by(stars)(difference[1], difference[2]))]
+    stars = sum(1 for difference in found if star_dropped(*difference))
+    won = victories_locked_in(found, held)
+    if won is None:
+        return found
+    return [difference for difference in found if difference not in won
+            and not any(test(*difference) for test in AT_ONCE) and not (
+                difference[0] == "/files/_campKeys/A_TaskPass_TaskDatas/create/progress" and
+                more_by(stars)(difference[1], difference[2]))
+            and not (re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", difference[0]) and
+                     kinds_found(found, held, have))]
 
 
 # Faults of the game that the oracle knows and names, each a test of one difference (its path, the value in play, the
@@ -525,7 +619,8 @@ class Chain:
         # nearest.
         best = None
         for held in reversed(window):
-            found = unexplained(paired(differences(holdings(held), have)))
+            whole = holdings(held)
+            found = unexplained(paired(differences(whole, have)), whole, have)
             if not found:
                 best = None
                 break
