@@ -1,11 +1,13 @@
 #include "Holdings.h"
 
 #include "base/Format.h"
+#include "engine/app/NativeBridge.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/sync/ZoSyncManager.h"
+#include "platform/DesktopSdk.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -139,6 +141,26 @@ int64_t DataVersion(sqlite3* database) {
     return version;
 }
 
+// The native side as the game calls it, with a step after each call and each frame's poll: the stand-in server writes
+// what it is asked within the call, and what its clock brings in the poll.
+class WatchedBridge final : public NativeBridge {
+public:
+    WatchedBridge(NativeBridge& inner, std::function<void()> after) : m_inner(inner), m_after(std::move(after)) {}
+    Json Call(const std::string& method, const std::vector<Json>& arguments) override {
+        Json result = m_inner.Call(method, arguments);
+        m_after();
+        return result;
+    }
+    void Update() override {
+        m_inner.Update();
+        m_after();
+    }
+
+private:
+    NativeBridge& m_inner;
+    std::function<void()> m_after;
+};
+
 std::string TextOf(const Shared<IBinarySerialization>& record) {
     if (record.As<ClearedFile>())
         return "null";
@@ -209,6 +231,8 @@ HoldingsRecorder::~HoldingsRecorder() {
         SaveSet::OnWriting.Clear();
         close(m_clock);
     }
+    if (m_watchesCalls)
+        NativeBridge::Install(std::shared_ptr<NativeBridge>(&m_session.Sdk(), [](NativeBridge*) {}));
     sqlite3_close(m_backend);
     sqlite3_close(m_device);
 }
@@ -224,7 +248,15 @@ void HoldingsRecorder::Start(const Files::Path& folder, const std::set<std::stri
     m_session.AfterEachFrame([this] { AfterFrame(); });
     SaveSet::OnWriting.Clear();
     SaveSet::OnWriting.Add([this](const SaveFiles& files) { Record(&files); });
+    if (!std::exchange(m_watchesCalls, true))
+        NativeBridge::Install(std::make_shared<WatchedBridge>(m_session.Sdk(), [this] { AfterServerCall(); }));
     Record();
+}
+
+void HoldingsRecorder::AfterServerCall() {
+    // Half a grant or a spend is no moment that the player held.
+    if (!m_recording && !SaveSet::IsGranting() && PartiesChanged())
+        Record();
 }
 
 bool HoldingsRecorder::PartiesChanged() {
@@ -252,6 +284,12 @@ void HoldingsRecorder::AfterFrame() {
 }
 
 void HoldingsRecorder::Record(const SaveFiles* writing) {
+    if (std::exchange(m_recording, true))
+        return;
+    struct Unset {
+        bool& flag;
+        ~Unset() { flag = false; }
+    } unset{m_recording};
     m_lastRecord = m_session.Now();
     m_parties = DescribeParties(m_session);
     const Files::Path file = m_folder / Format("held-{0}.json", ToText(m_count++, "D8"));

@@ -16,10 +16,11 @@ std::string DescribeHoldings(const Session& session, const SaveFiles* writing = 
 
 // Keeps what is held, for a run that is killed at a moment nobody chose: from `Start` on, a file of the holdings once
 // a second of game time, at every write of the store (just before it, with what it writes), and after every frame in
-// which another party's records of the player changed, in FOLDER, those of the last kKeptSeconds only; and the game's
-// clock as it stands after each frame in FOLDER/clock, so that a start can be made at the moment of a kill. A kill
-// then leaves on disk nothing that some file does not hold: what the store holds is a write that was recorded, and
-// what the other parties hold changed no later than the frame of the last file.
+// which another party's records of the player changed, and after each call of the game to the native side and each of
+// its polls that changed them (unless a grant or a spend is half made), in FOLDER, those of the last kKeptSeconds only;
+// and the game's clock as it stands after each frame in FOLDER/clock, so that a start can be made at the moment of a
+// kill. A kill then leaves on disk nothing that some file does not hold: what the store holds is a write that was
+// recorded, and what the other parties hold changed no later than the frame of the last file.
 class HoldingsRecorder {
 public:
     static constexpr double kKeptSeconds = 15;
@@ -34,6 +35,7 @@ public:
 
 private:
     void AfterFrame();
+    void AfterServerCall();
     void Record(const SaveFiles* writing = nullptr);
     // Whether the other parties' records of the player differ from those of the last look.
     bool PartiesChanged();
@@ -49,6 +51,8 @@ private:
     int64_t m_backendVersion = -1;
     int64_t m_deviceVersion = -1;
     std::string m_parties;
+    bool m_recording = false;
+    bool m_watchesCalls = false;
     DateTime m_lastRecord;
     int m_count = 0;
     // The files written, oldest first, with the moment of each.
