@@ -145,8 +145,27 @@ int64_t DataVersion(sqlite3* database) {
 // what it is asked within the call, and what its clock brings in the poll.
 class WatchedBridge final : public NativeBridge {
 public:
-    WatchedBridge(NativeBridge& inner, std::function<void()> after) : m_inner(inner), m_after(std::move(after)) {}
+    WatchedBridge(NativeBridge& inner, std::function<void()> before, std::function<void()> after)
+        : m_inner(inner), m_before(std::move(before)), m_after(std::move(after)) {}
     Json Call(const std::string& method, const std::vector<Json>& arguments) override {
+        // The calls that may write what the server or the store holds of the player.
+        static const std::set<std::string> kWriting{"cloudfunction",
+                                                    "consumePurchase",
+                                                    "deleteFirebaseDatabasePath",
+                                                    "deleteFirestore",
+                                                    "listen",
+                                                    "pay",
+                                                    "query",
+                                                    "readFirestore",
+                                                    "sendChat",
+                                                    "setFirestore",
+                                                    "signIn",
+                                                    "signInWith",
+                                                    "snapshotFirestore",
+                                                    "updateFirestore",
+                                                    "vorivFirestore"};
+        if (kWriting.contains(method))
+            m_before();
         Json result = m_inner.Call(method, arguments);
         m_after();
         return result;
@@ -158,6 +177,7 @@ public:
 
 private:
     NativeBridge& m_inner;
+    std::function<void()> m_before;
     std::function<void()> m_after;
 };
 
@@ -170,7 +190,7 @@ std::string TextOf(const Shared<IBinarySerialization>& record) {
 
 } // namespace
 
-std::string DescribeHoldings(const Session& session, const SaveFiles* writing) {
+std::string DescribeHoldings(const Session& session, const SaveFiles* writing, bool parties) {
     std::string out =
         "{\"clock\":" + Quoted(session.Now().ToString("o")) + ",\"stamp\":" + ToText(SaveSet::Stamp()) + ",\"files\":{";
     SaveFiles set = SaveSet::Peek();
@@ -222,7 +242,7 @@ std::string DescribeHoldings(const Session& session, const SaveFiles* writing) {
             first = false;
         }
     }
-    return out + "},\"parties\":" + DescribeParties(session) + "}";
+    return out + "},\"parties\":" + (parties ? DescribeParties(session) : std::string("null")) + "}";
 }
 
 HoldingsRecorder::~HoldingsRecorder() {
@@ -249,14 +269,24 @@ void HoldingsRecorder::Start(const Files::Path& folder, const std::set<std::stri
     SaveSet::OnWriting.Clear();
     SaveSet::OnWriting.Add([this](const SaveFiles& files) { Record(&files); });
     if (!std::exchange(m_watchesCalls, true))
-        NativeBridge::Install(std::make_shared<WatchedBridge>(m_session.Sdk(), [this] { AfterServerCall(); }));
+        NativeBridge::Install(std::make_shared<WatchedBridge>(
+            m_session.Sdk(), [this] { BeforeServerCall(); }, [this] { AfterServerCall(); }));
     Record();
 }
 
-void HoldingsRecorder::AfterServerCall() {
+void HoldingsRecorder::BeforeServerCall() {
     // Half a grant or a spend is no moment that the player held.
+    if (!m_recording && !SaveSet::IsGranting() && m_pending.empty())
+        m_pending = Record(nullptr, false);
+}
+
+void HoldingsRecorder::AfterServerCall() {
     if (!m_recording && !SaveSet::IsGranting() && PartiesChanged())
         Record();
+    if (!m_recording && !m_pending.empty()) {
+        Files::Delete(m_pending);
+        m_pending.clear();
+    }
 }
 
 bool HoldingsRecorder::PartiesChanged() {
@@ -283,24 +313,27 @@ void HoldingsRecorder::AfterFrame() {
         Record();
 }
 
-void HoldingsRecorder::Record(const SaveFiles* writing) {
+Files::Path HoldingsRecorder::Record(const SaveFiles* writing, bool parties) {
     if (std::exchange(m_recording, true))
-        return;
+        return {};
     struct Unset {
         bool& flag;
         ~Unset() { flag = false; }
     } unset{m_recording};
-    m_lastRecord = m_session.Now();
-    m_parties = DescribeParties(m_session);
     const Files::Path file = m_folder / Format("held-{0}.json", ToText(m_count++, "D8"));
     std::string pressed = "{\"pressed\":[";
     for (const std::string& path : *m_pressed)
         pressed += (pressed.ends_with("[") ? "" : ",") + Quoted(path);
-    if (!Files::WriteAtomic(file, pressed + "]," + DescribeHoldings(m_session, writing).substr(1) + "\n"))
+    if (!Files::WriteAtomic(file, pressed + "]," + DescribeHoldings(m_session, writing, parties).substr(1) + "\n"))
         throw Error("cannot write " + file.string());
+    if (!parties)
+        return file;
+    m_lastRecord = m_session.Now();
+    m_parties = DescribeParties(m_session);
     m_kept.emplace_back(m_lastRecord, file);
     while (!m_kept.empty() && (m_lastRecord - m_kept.front().first).TotalSeconds() > kKeptSeconds) {
         Files::Delete(m_kept.front().second);
         m_kept.erase(m_kept.begin());
     }
+    return file;
 }

@@ -12,15 +12,20 @@ struct sqlite3;
 // keep of the player (the store's orders, and every row of the stand-in server's tables that names the player). One
 // line of JSON, built without changing the game (`SaveSet::Peek`). With `writing`, the files that a write is about to
 // give the store stand in for those of the set and of the store: the moment of that write.
-std::string DescribeHoldings(const Session& session, const SaveFiles* writing = nullptr);
+// With `parties` false, the other parties' records are left for whoever reads the file to take from their files as a
+// kill left them (`"parties":null`).
+std::string DescribeHoldings(const Session& session, const SaveFiles* writing = nullptr, bool parties = true);
 
 // Keeps what is held, for a run that is killed at a moment nobody chose: from `Start` on, a file of the holdings once
 // a second of game time, at every write of the store (just before it, with what it writes), and after every frame in
 // which another party's records of the player changed, and after each call of the game to the native side and each of
 // its polls that changed them (unless a grant or a spend is half made), in FOLDER, those of the last kKeptSeconds only;
 // and the game's clock as it stands after each frame in FOLDER/clock, so that a start can be made at the moment of a
-// kill. A kill then leaves on disk nothing that some file does not hold: what the store holds is a write that was
-// recorded, and what the other parties hold changed no later than the frame of the last file.
+// kill. Before each call that may write to the stand-in server or the store, a file of the holdings without the other
+// parties' records is written, and deleted once the call's own file is written: a kill in between leaves it, and the
+// other parties' records as the kill left them are those of its moment, as nothing of the game runs in between. A
+// kill then leaves on disk nothing that some file does not hold: what the store holds is a write that was recorded,
+// and what the other parties hold changed no later than the frame of the last file, or in the call of the last.
 class HoldingsRecorder {
 public:
     static constexpr double kKeptSeconds = 15;
@@ -35,8 +40,10 @@ public:
 
 private:
     void AfterFrame();
+    void BeforeServerCall();
     void AfterServerCall();
-    void Record(const SaveFiles* writing = nullptr);
+    // The file written, or none while a record is being made.
+    Files::Path Record(const SaveFiles* writing = nullptr, bool parties = true);
     // Whether the other parties' records of the player differ from those of the last look.
     bool PartiesChanged();
 
@@ -53,6 +60,8 @@ private:
     std::string m_parties;
     bool m_recording = false;
     bool m_watchesCalls = false;
+    // The file without the other parties' records of the call under way, if one is.
+    Files::Path m_pending;
     DateTime m_lastRecord;
     int m_count = 0;
     // The files written, oldest first, with the moment of each.

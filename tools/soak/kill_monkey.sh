@@ -493,6 +493,40 @@ def held_twice(held):
     return found
 
 
+def parties_of(folder):
+    """The other parties' records of the player as a data folder holds them, as the driver's `held` takes them: every
+    table of the device's file, and every row of the stand-in server's that names the player."""
+    parties = {}
+
+    def add(file, name, who):
+        if not os.path.exists(file):
+            return
+        database = sqlite3.connect(f"file:{file}?mode=ro", uri=True)
+        try:
+            for (table,) in database.execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                             "'sqlite_%' ORDER BY name").fetchall():
+                columns = [f'"{column}"' for (column,) in
+                           database.execute(f"SELECT name FROM pragma_table_info('{table}')").fetchall()]
+                sql = "SELECT " + ", ".join(f"CAST({column} AS TEXT)" for column in columns) + f' FROM "{table}"'
+                if who:
+                    sql += " WHERE " + " OR ".join(f"instr(CAST({column} AS TEXT), ?1) > 0" for column in columns)
+                rows = database.execute(sql + " ORDER BY " + ", ".join(columns), (who,) if who else ()).fetchall()
+                if rows:
+                    parties[f"{name}/{table}"] = [list(row) for row in rows]
+        finally:
+            database.close()
+
+    device = os.path.join(folder, "device.db")
+    add(device, "device.db", "")
+    if os.path.exists(device):
+        database = sqlite3.connect(f"file:{device}?mode=ro", uri=True)
+        found = database.execute("SELECT account FROM identity").fetchone()
+        database.close()
+        if found and found[0]:
+            add(os.path.join(folder, "backend.db"), "backend.db", found[0])
+    return parties
+
+
 class Chain:
     """One data folder played on from kill to kill."""
 
@@ -598,7 +632,13 @@ class Chain:
         for file in sorted(glob.glob(os.path.join(self.records, "held-*.json"))):
             text = open(file).read()
             if text.endswith("\n"):
-                recorded.append(json.loads(text))
+                held = json.loads(text)
+                # A record made before a call to the server, which the kill came before the call's own record: the
+                # other parties' records of its moment are those that the kill left, as nothing of the game ran
+                # between.
+                if held["parties"] is None:
+                    held["parties"] = parties_of(self.folder)
+                recorded.append(held)
         return started, recorded, killed
 
     def check(self, started, recorded, killed):
