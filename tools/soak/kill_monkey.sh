@@ -333,7 +333,14 @@ def profile_made(path, before, after):
     return path == "/files/UserModalPlayer" and before is None
 
 
-AT_ONCE = [star_tally, land_counted, profile_made]
+def guide_left(path, before, after):
+    """A start that is not in the level of a step of the guide (21 to 23, for Level_1_1 to Level_1_3) ends the step,
+    as play ends it once the player is elsewhere (`GuidePlayManager::UpdatePlaying`); the step is set afresh at each
+    entry into its level while that has not been played, so no lesson goes."""
+    return path == "/files/_campKeys/_game_guide_step" and str(before) in ("21", "22", "23") and str(after) == "1000"
+
+
+AT_ONCE = [star_tally, land_counted, profile_made, guide_left]
 
 
 def kinds_found(found, held, have):
