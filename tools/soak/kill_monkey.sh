@@ -340,7 +340,14 @@ def guide_left(path, before, after):
     return path == "/files/_campKeys/_game_guide_step" and str(before) in ("21", "22", "23") and str(after) == "1000"
 
 
-AT_ONCE = [star_tally, land_counted, profile_made, guide_left]
+def tip_of_the_day(path, before, after):
+    """A start enters an area, and each entry shows the double pack tips (and the holiday one, in the camp) once a day
+    when they are due (`ShowDoublePackTips`), marking the day: a mark of a later day than the one held is what the
+    next entry of play would write."""
+    return re.fullmatch(r"/files/_campKeys/SaveKey_ShowDoublePackReward(Xmas)?", path) and later_day(before, after)
+
+
+AT_ONCE = [star_tally, land_counted, profile_made, guide_left, tip_of_the_day]
 
 
 def kinds_found(found, held, have):
@@ -363,9 +370,8 @@ def victories_locked_in(found, held):
     the camp) is won by a start at once: it locks in the win that play locks in once the win's tally has been shown
     (`Level::LoadComplete_StartPlaying`, `Level::LockInWin`), and goes back to the camp. So the level's file goes; its
     statistics count exactly one more win, no loss, no more exits, never fewer stars or a lower score; the counts of
-    levels won rise by exactly one; what waited to be brought home is in the camp, in an orb; and the camp's entry
-    marks the day's double pack tip as shown, which the first win opens. The differences that this explains, or None
-    when some difference of a won level is not one of these."""
+    levels won rise by exactly one; and what waited to be brought home is in the camp, in an orb. The differences that
+    this explains, or None when some difference of a won level is not one of these."""
     won = {name for name, body in held.get("files", {}).items()
            if re.fullmatch(AREA, name) and name != "Level_Home" and isinstance(body, dict)
            and (body.get("9") is True or body.get("7") is True)}
@@ -400,10 +406,8 @@ def victories_locked_in(found, held):
                     explained += brought + [difference]
                     break
     explained += [difference for difference in found
-                  if (re.fullmatch(r"/files/_campKeys/[^/]+/[^/]*Level[^/]*", difference[0])
-                      and more_by(1)(difference[1], difference[2]))
-                  or (re.fullmatch(r"/files/_campKeys/SaveKey_ShowDoublePackReward(Xmas)?", difference[0])
-                      and later_day(difference[1], difference[2]))]
+                  if re.fullmatch(r"/files/_campKeys/[^/]+/[^/]*Level[^/]*", difference[0])
+                  and more_by(1)(difference[1], difference[2])]
     return explained
 
 
