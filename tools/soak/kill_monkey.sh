@@ -437,19 +437,12 @@ def unexplained(found, held, have):
 
 # Faults of the game that the oracle knows and names, each a test of one difference (its path, the value in play, the
 # value at the start): a refusal whose differences all pass the tests of known faults is counted as refused and named
-# by them, not listed difference by difference.
+# by them, not listed difference by difference. None is known now.
 def more_by(most):
     return lambda before, after: isinstance(before, int) and isinstance(after, int) and 0 < after - before <= most
 
 
-KNOWN = {
-    "a start counts one or two more for a task of the task pass (making objects, dropping a Tumlin) than the save it "
-    "read had counted":
-        lambda path, before, after: re.fullmatch(r"/files/_campKeys/A_TaskPass_TaskDatas/[^/]+/progress", path) and
-        more_by(2)(before, after),
-    "what a Tumlin carries at a kill is not what it carries at the start":
-        lambda path, before, after: re.fullmatch(r"/files/_ownedMonsters/0/objects/[^/]+/15", path),
-}
+KNOWN = {}
 
 
 def known_fault(found):
