@@ -93,7 +93,7 @@ void ActivitySystem_Competition::ActivityCompetition_GameAction(const std::strin
     SetCurrentTaskMyProgress(currentMatchID, counts[0], counts[1], counts[2]);
     if (task < kCountedTasks && advanced != 0) {
         lastFinishPrefabDate = WallClock::UtcNow();
-        CloudFunction_UpdateTask(task, advanced);
+        UpdateTaskAfterSave(task, advanced);
     }
 }
 

@@ -155,6 +155,6 @@ void ActivitySystem_PKLevel::ActivityPKLevel_FinishLevel(int levelIndex) {
     SetCurrentTaskMyProgress(currentMatchID, counts[0], counts[1], counts[2]);
     if (task < kCountedLevelTasks && wins != 0) {
         lastFinishPrefabDate = WallClock::UtcNow();
-        CloudFunction_UpdateTask(task, wins);
+        UpdateTaskAfterSave(task, wins);
     }
 }

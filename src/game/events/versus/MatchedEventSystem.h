@@ -136,6 +136,9 @@ public:
     void CloudFunction_StartMatch(Callback successCB, Callback failCB);
     void CloudFunction_MatchInfo(Callback successCB, Callback failCB, bool useNetBar);
     void CloudFunction_UpdateTask(int taskIndex, int add);
+    // Tells the server a task's count in the match once the save that holds it is on disk, so that the server never
+    // counts what a kill took back from the camp; the main panel tells it again when it stays behind.
+    void UpdateTaskAfterSave(int taskIndex, int count);
     // Charges the skip's gems and asks the server for it in one save: the server's skip and the charge are never apart.
     void CloudFunction_SkipMatch(int cost, Callback successCB);
     // Claims the reward of a tier's place, which gives `reward` and costs `cost` gems. The claim is saved as asked

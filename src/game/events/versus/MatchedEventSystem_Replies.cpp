@@ -70,6 +70,13 @@ void MatchedEventSystem::CloudFunction_UpdateTask(int taskIndex, int add) {
     Family().sendUpdate(taskIndex, add);
 }
 
+void MatchedEventSystem::UpdateTaskAfterSave(int taskIndex, int count) {
+    SaveSet::AfterNextSave([this, taskIndex, count] {
+        return Action<>([this, taskIndex, count] { CloudFunction_UpdateTask(taskIndex, count); });
+    });
+    SaveSet::Request();
+}
+
 void MatchedEventSystem::CloudFunction_SkipMatch(int cost, Callback successCB) {
     if (!Currencies::CanAfford(CurrencyID::Premium, cost))
         return;

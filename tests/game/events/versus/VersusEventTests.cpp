@@ -4,6 +4,7 @@
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 #include "game/level/VersusLevels.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
@@ -220,15 +221,16 @@ TEST_F(VersusEvent, AWonLevelCountsOnceUpToItsRequiredWins) {
         EXPECT_TRUE(event.IsHasCurrentTaskMyProgress("m", stored[0], stored[1], stored[2]));
         return stored;
     };
+    // Each counted win waits to be told to the server with the next save.
+    const auto toldAfterSave = [] { return SaveSet::TakeAfterNextSave().size(); };
     event.ActivityPKLevel_FinishLevel(23);
-    EXPECT_EQ(event.lastTaskIndex, 0);
+    EXPECT_EQ(toldAfterSave(), 1u);
     EXPECT_EQ(counts(), (std::array{2, 0, 0}));
     event.ActivityPKLevel_FinishLevel(40);
-    EXPECT_EQ(event.lastTaskIndex, 1);
+    EXPECT_EQ(toldAfterSave(), 1u);
     EXPECT_EQ(counts(), (std::array{2, 1, 0}));
-    event.lastTaskIndex = -1;
     event.ActivityPKLevel_FinishLevel(7);
-    EXPECT_EQ(event.lastTaskIndex, -1);
+    EXPECT_EQ(toldAfterSave(), 0u);
 
     int stored[3];
     EXPECT_FALSE(event.IsHasCurrentTaskMyProgress("other", stored[0], stored[1], stored[2]));

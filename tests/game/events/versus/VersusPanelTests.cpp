@@ -1,8 +1,10 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/events/live/EventPanelData.h"
+#include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/panels/CompetitionViews.h"
 #include "game/events/versus/panels/UIPanel_CompetitionPanel.h"
 #include "game/events/versus/panels/UIPanel_CompetitionVictory.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/GameFixture.h"
@@ -183,6 +185,29 @@ TEST_F(GameTest, EachRacesHelpSpeaksOfItsOwnRaceWhileTheOtherOneIsOpenToo) {
     }
     for (const bool campRace : {true, false})
         CompetitionUi::EventOf(campRace).activityState = ActivityState::NoOpen;
+}
+
+// A task's count in a match that play makes is told to the server only once the save that holds it is on disk: a kill
+// before that save takes the count back from the camp, and the server must not keep it.
+TEST_F(GameTest, AMatchsCountIsToldToTheServerOnceTheSaveThatHoldsItIsOnDisk) {
+    Play("skip-tutorial\n wait 1");
+    ActivitySystem_Competition& event = *ActivitySystem_Competition::Instance();
+    event.activityState = ActivityState::InProgress;
+    event.matchState = ActivityMatchState::InProgress;
+    event.currentMatchID = "m";
+    event.currentMatchTask.taskList = {{{"Dreamflower_2", 3}}};
+    event.currentMatchTask.myselfProgress = {{0}};
+    event.currentMatchTask.opponentProgress = {{0}};
+    event.lastTaskIndex = -1;
+    event.ActivityCompetition_GameAction("Dreamflower_2");
+    std::array<int, 3> counts{};
+    ASSERT_TRUE(event.IsHasCurrentTaskMyProgress("m", counts[0], counts[1], counts[2]));
+    EXPECT_EQ(counts[0], 1);
+    EXPECT_EQ(event.lastTaskIndex, -1);
+    ASSERT_TRUE(SaveSet::SaveNow());
+    ASSERT_TRUE(ZoSaveLoad::WaitForDisk());
+    Play("wait 0.5");
+    EXPECT_EQ(event.lastTaskIndex, 0);
 }
 
 } // namespace
