@@ -350,13 +350,13 @@ def tip_of_the_day(path, before, after):
 AT_ONCE = [star_tally, land_counted, profile_made, guide_left, tip_of_the_day]
 
 
-def kinds_found(found, held, have):
+def kinds_found(found, held, have, rewarded=frozenset()):
     """The kinds of object found, as the book lists them (`_ObjectDefState` 1), when the start's list is the held one
-    with only the kinds of the stars that the tally dropped added."""
+    with only the kinds of the stars that the tally dropped, and of the rewards that the camp's list dropped, added."""
     if not any(re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", path) for path, _, _ in found):
         return True
     dropped = {re.match(r"\{" + STAR, after).group(1) for path, before, after in found
-               if star_dropped(path, before, after)}
+               if star_dropped(path, before, after)} | set(rewarded)
     listed = [value_at(tree, "/files/_ObjectDefState/1") for tree in (held, have)]
     if not all(isinstance(kinds, dict) for kinds in listed):
         return False
@@ -419,6 +419,33 @@ def later_day(before, after):
     return day(after) is not None and (before is None or (day(before) is not None and day(after) > day(before)))
 
 
+def rewards_dropped(found, held):
+    """The objects that wait for the camp in its list of rewards (`_HomeRewardList`: a battle pass's rewards claimed
+    while the pass is open), which the camp drops onto its board when it has finished loading, or when a panel is
+    hidden in it: a start drops them as it loads. The list's going and exactly its objects' arriving in the camp, by
+    name and count, or nothing when they do not match."""
+    waiting = value_at(held, "/files/_HomeRewardList")
+    gone = [difference for difference in found if difference[0] == "/files/_HomeRewardList" and difference[2] is None]
+    if not gone or not isinstance(waiting, dict):
+        return [], set()
+    listed = collections.Counter()
+    for entries in waiting.values():
+        for entry in (entries.values() if isinstance(entries, dict) else []):
+            if isinstance(entry, dict) and isinstance(entry.get("0"), str) and isinstance(entry.get("1"), int):
+                listed[entry["0"]] += entry["1"]
+    arrived, came = [], collections.Counter()
+    for difference in found:
+        path, before, after = difference
+        if path == "/files/Level_Home/2/objects" and before is None and isinstance(after, str):
+            name = json.loads(after).get("1")
+            if came[name] < listed[name]:
+                came[name] += 1
+                arrived.append(difference)
+    if came != listed:
+        return [], set()
+    return gone + arrived, set(listed)
+
+
 def unexplained(found, held, have):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
     (`held`) and of the start (`have`)."""
@@ -427,12 +454,14 @@ def unexplained(found, held, have):
     won = victories_locked_in(found, held)
     if won is None:
         return found
+    dropped, rewarded = rewards_dropped(found, held)
+    won = won + dropped
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
                 difference[0] == "/files/_campKeys/A_TaskPass_TaskDatas/create/progress" and
                 more_by(stars)(difference[1], difference[2]))
             and not (re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", difference[0]) and
-                     kinds_found(found, held, have))]
+                     kinds_found(found, held, have, rewarded))]
 
 
 # Faults of the game that the oracle knows and names, each a test of one difference (its path, the value in play, the
@@ -474,8 +503,10 @@ def held_twice(held):
     saves hold as granted, or one that the store consumed and the saves do not hold."""
     found = []
     granted = granted_orders(held)
-    for token in open_orders(held) & granted:
-        found.append(f"the order {token} is open in the store and granted in the saves")
+    # An order open in the store and granted in the saves is followed by its id (`Chain.follow_orders`): the game asks
+    # the store for its orders a second after the camp's first entry, and consumes those that the saves hold granted
+    # only once the store has answered, so a start after a kill between the grant's save and the consumption holds it
+    # so for a second or two.
     # A list of what waits for the camp, while the camp is played: a start drops it into the camp as it builds it.
     files = {**held["stored"], **held["files"]}
     if "Level_Home" in held["files"]:
@@ -540,7 +571,7 @@ class Chain:
         self.records = os.path.join(folder, "held")
         self.kills, self.refused, self.failed, self.pressed = 0, [], [], set()
         self.known = collections.Counter()
-        self.delivered, self.owed = 0, {}
+        self.delivered, self.owed, self.unconsumed = 0, {}, {}
         self.logged = 0
 
     def make(self):
@@ -699,6 +730,15 @@ class Chain:
                               f"delivered")
         for token in open_orders(started) - granted_orders(started):
             self.owed.setdefault(token, now)
+        # An order that a start finds open and granted is consumed within 30 s of play, and stays granted.
+        for token in list(self.unconsumed):
+            if any(token not in open_orders(held) and token in granted_orders(held) for held in recorded + [started]):
+                del self.unconsumed[token]
+            elif (now - self.unconsumed[token]).total_seconds() > 30:
+                faults.append(f"the order {token}, open in the store and granted in the saves since "
+                              f"{iso(self.unconsumed.pop(token))}, is not consumed")
+        for token in open_orders(started) & granted_orders(started):
+            self.unconsumed.setdefault(token, now)
         return faults
 
     def run(self, kills):
