@@ -14,7 +14,7 @@
 # data folder as the kill left it are kept there.
 . "$(dirname "$0")/../../tests/play/second_level.bash"
 STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
-import argparse, collections, concurrent.futures, datetime, glob, json, os, random, re, shutil, signal, sqlite3
+import argparse, base64, collections, concurrent.futures, datetime, glob, json, os, random, re, shutil, signal, sqlite3
 import subprocess, sys, tempfile, threading, time
 from popups import popup_move
 
@@ -406,9 +406,25 @@ def victories_locked_in(found, held):
                     explained += brought + [difference]
                     break
     explained += [difference for difference in found
-                  if re.fullmatch(r"/files/_campKeys/[^/]+/[^/]*Level[^/]*", difference[0])
-                  and more_by(1)(difference[1], difference[2])]
+                  if (re.fullmatch(r"/files/_campKeys/[^/]+/[^/]*Level[^/]*", difference[0])
+                      and more_by(1)(difference[1], difference[2]))
+                  or (difference[0] == "/files/_campKeys/mk_dailytask"
+                      and daily_level_counted(difference[1], difference[2]))]
     return explained
+
+
+def daily_level_counted(before, after):
+    """The day's goals, written as a stream of bytes in base 64: the same but for the count of the goal of levels won
+    (the 32 bits that follow its name, `Daily_Level`), one more."""
+    try:
+        one, other = base64.b64decode(before), base64.b64decode(after)
+    except (TypeError, ValueError):
+        return False
+    name = b"\x0bDaily_Level"
+    at = one.find(name) + len(name)
+    if len(one) != len(other) or at < len(name) or one[:at] != other[:at] or one[at + 4:] != other[at + 4:]:
+        return False
+    return int.from_bytes(other[at:at + 4], "little") == int.from_bytes(one[at:at + 4], "little") + 1
 
 
 def later_day(before, after):
