@@ -347,7 +347,22 @@ def tip_of_the_day(path, before, after):
     return re.fullmatch(r"/files/_campKeys/SaveKey_ShowDoublePackReward(Xmas)?", path) and later_day(before, after)
 
 
-AT_ONCE = [star_tally, land_counted, profile_made, guide_left, tip_of_the_day]
+def offers_counted(path, before, after):
+    """The progressive offers' counts of purchases, which the offer writes as 0 for each of its offers the first time
+    that it is looked at (`OfferPackManager::GetCurentOfferPack`): counts of 0 where none were held are none."""
+    return path == "/files/_campKeys/offer_limit" and before is None and isinstance(after, dict) and \
+        all(count == 0 for count in after.values())
+
+
+def season_read(path, before, after):
+    """The window of the card album's season, a copy of the calendar's that is written as the season is read: held
+    with the year 1 while it was not yet read, a start that has read it writes its dates."""
+    return path in ("/files/_campKeys/CollectCardStartTime", "/files/_campKeys/CollectCardEndTime") and \
+        isinstance(before, str) and re.search(r"/0001 ", before) and isinstance(after, str) and \
+        not re.search(r"/0001 ", after)
+
+
+AT_ONCE = [star_tally, land_counted, profile_made, guide_left, tip_of_the_day, offers_counted, season_read]
 
 
 def kinds_found(found, held, have, rewarded=frozenset()):
