@@ -477,6 +477,27 @@ def rewards_dropped(found, held):
     return gone + arrived, set(listed)
 
 
+def loyalty_rounds_begun(found):
+    """The paying players' loyalty events (`CumulativeByDay_`, `CumulativePayment_`) begin a new round at each entry
+    into the camp whose stored round has ended, or where none is stored (`LoyaltyEvent::RefreshIfEnded`): the round's
+    end moves to the one of the calendar's window, and its count, pay day and phases start from nothing. A start enters
+    the camp. The differences of an event whose round's end moved later, when all the others of it are nothing."""
+    explained = []
+    for prefix in ("CumulativeByDay_", "CumulativePayment_"):
+        mine = [difference for difference in found if difference[0].startswith(f"/files/_campKeys/{prefix}")]
+        end = [difference for difference in mine if difference[0] == f"/files/_campKeys/{prefix}LastEndTime"]
+        if not end:
+            continue
+        try:
+            later = end[0][1] is None or parse_clock(str(end[0][2]).replace(" ", "T")) > parse_clock(
+                str(end[0][1]).replace(" ", "T"))
+        except (AttributeError, ValueError):
+            later = False
+        if later and all(difference in end or difference[2] in (0, "0", "", False) for difference in mine):
+            explained += mine
+    return explained
+
+
 def unexplained(found, held, have):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
     (`held`) and of the start (`have`)."""
@@ -486,7 +507,7 @@ def unexplained(found, held, have):
     if won is None:
         return found
     dropped, rewarded = rewards_dropped(found, held)
-    won = won + dropped
+    won = won + dropped + loyalty_rounds_begun(found)
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
                 difference[0] == "/files/_campKeys/A_TaskPass_TaskDatas/create/progress" and
