@@ -149,19 +149,30 @@ public:
         : m_inner(inner), m_before(std::move(before)), m_after(std::move(after)) {}
     Json Call(const std::string& method, const std::vector<Json>& arguments) override {
         // The calls that may write what the server or the store holds of the player.
-        static const std::set<std::string> kWriting{"cloudfunction",
+        static const std::set<std::string> kWriting{"changeSku",
+                                                    "cloudfunction",
                                                     "consumePurchase",
                                                     "deleteFirebaseDatabasePath",
                                                     "deleteFirestore",
+                                                    "getPaymentData",
+                                                    "getPaymentDataAsyn",
+                                                    "getPaymentDatas",
+                                                    "getPaymentDatasAsyn",
                                                     "listen",
                                                     "pay",
                                                     "query",
                                                     "readFirestore",
                                                     "sendChat",
                                                     "setFirestore",
+                                                    "setSignInProvider",
                                                     "signIn",
                                                     "signInWith",
+                                                    "signInWithEmailAndPassword",
+                                                    "signInWithFacebook",
+                                                    "signInWithPlayGames",
+                                                    "signOutFirestore",
                                                     "snapshotFirestore",
+                                                    "unlinkProvider",
                                                     "updateFirestore",
                                                     "vorivFirestore"};
         if (kWriting.contains(method))

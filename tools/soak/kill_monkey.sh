@@ -501,7 +501,9 @@ def loyalty_rounds_begun(found):
 def unexplained(found, held, have):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
     (`held`) and of the start (`have`)."""
-    # Each star that the tally drops is an object made, which the task pass counts.
+    # Each star that the tally drops is an object made, which the task pass counts, and a fallen star made, which the
+    # battle pass's level counts when its task is to make them (`BattlePassActivity` 6, the count toward the next
+    # level).
     stars = sum(1 for difference in found if star_dropped(*difference))
     won = victories_locked_in(found, held)
     if won is None:
@@ -510,7 +512,8 @@ def unexplained(found, held, have):
     won = won + dropped + loyalty_rounds_begun(found)
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
-                difference[0] == "/files/_campKeys/A_TaskPass_TaskDatas/create/progress" and
+                difference[0] in ("/files/_campKeys/A_TaskPass_TaskDatas/create/progress",
+                                  "/files/BattlePassActivity/6") and
                 more_by(stars)(difference[1], difference[2]))
             and not (re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", difference[0]) and
                      kinds_found(found, held, have, rewarded))]
