@@ -773,27 +773,31 @@ class Chain:
         return faults
 
     def follow_orders(self, started, recorded):
-        """An order that a start finds open and not granted is delivered within 30 s of play, once by its id."""
+        """An order that a start finds open and not granted is delivered within 30 s of play in the camp, once by its
+        id; one that it finds open and granted is consumed within 30 s of play in the camp, and stays granted. The
+        game asks the store for its orders a second after its first entry into the camp, so a start that goes on in a
+        level holds them so until the player goes back to the camp: the 30 s count over starts in the camp that hold
+        them one after another."""
         faults = []
         now = parse_clock(started["clock"])
+        in_camp = "Level_Home" in started["files"]
         granted = granted_orders(started).union(*map(granted_orders, recorded))
         for token in list(self.owed):
             if token in granted:
                 del self.owed[token]
-            elif (now - self.owed[token]).total_seconds() > 30:
+            elif self.owed[token] and (now - self.owed[token]).total_seconds() > 30:
                 faults.append(f"the order {token}, open in the store since {iso(self.owed.pop(token))}, is not "
                               f"delivered")
         for token in open_orders(started) - granted_orders(started):
-            self.owed.setdefault(token, now)
-        # An order that a start finds open and granted is consumed within 30 s of play, and stays granted.
+            self.owed[token] = (self.owed.get(token) or now) if in_camp else None
         for token in list(self.unconsumed):
             if any(token not in open_orders(held) and token in granted_orders(held) for held in recorded + [started]):
                 del self.unconsumed[token]
-            elif (now - self.unconsumed[token]).total_seconds() > 30:
+            elif self.unconsumed[token] and (now - self.unconsumed[token]).total_seconds() > 30:
                 faults.append(f"the order {token}, open in the store and granted in the saves since "
                               f"{iso(self.unconsumed.pop(token))}, is not consumed")
         for token in open_orders(started) & granted_orders(started):
-            self.unconsumed.setdefault(token, now)
+            self.unconsumed[token] = (self.unconsumed.get(token) or now) if in_camp else None
         return faults
 
     def run(self, kills):
