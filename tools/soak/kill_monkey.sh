@@ -498,6 +498,20 @@ def loyalty_rounds_begun(found):
     return explained
 
 
+def mails_deleted(found):
+    """A mail that the player deleted (its `expired_time` "0", which a delete writes, and only a mail without gifts
+    waiting can be) stays in the box's document until the next start's merge writes the box without it: its going
+    from both the list and the members by id."""
+    return [difference for difference in found
+            if re.fullmatch(r"/parties/backend\.db/documents/system_mails/[^/]+/(systems/)?[0-9]+", difference[0])
+            and difference[2] is None and isinstance(difference[1], dict)
+            and str(difference[1].get("expired_time")) == "0"] + [
+        difference for difference in found
+        if re.fullmatch(r"/parties/backend\.db/documents/system_mails/[^/]+/systems", difference[0])
+        and isinstance(difference[1], dict) and difference[2] in ([], {}, None)
+        and all(isinstance(mail, dict) and str(mail.get("expired_time")) == "0" for mail in difference[1].values())]
+
+
 def unexplained(found, held, have):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
     (`held`) and of the start (`have`)."""
@@ -509,7 +523,7 @@ def unexplained(found, held, have):
     if won is None:
         return found
     dropped, rewarded = rewards_dropped(found, held)
-    won = won + dropped + loyalty_rounds_begun(found)
+    won = won + dropped + loyalty_rounds_begun(found) + mails_deleted(found)
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
                 difference[0] in ("/files/_campKeys/A_TaskPass_TaskDatas/create/progress",
