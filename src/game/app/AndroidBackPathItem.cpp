@@ -64,16 +64,16 @@ bool AndroidBackPathItem::CloseTopmostUI() {
         carousel->Close();
         return true;
     }
-    // A lesson's message stands over the HUD's tips, and reads on as a tap on its shade does; a lesson that waits for
-    // something else to be done keeps the key.
+    // A lesson's message stands over the HUD's tips, and reads on as a tap on its shade does, once its page is up; a
+    // lesson that waits for something else to be done keeps the key.
     const auto tutor = UI_TutorManager::Instance();
     if (tutor->IsCurrentTutorShowingTip()) {
-        tutor->guideTomeTipDlg.As<UIPanel_TomeTipDialog>()->Tapped();
+        tutor->guideTomeTipDlg.As<UIPanel_TomeTipDialog>()->BackKeyPressed();
         return true;
     }
     const auto hud = CommonUISystem::Instance();
     if (hud && hud->TomeTipWindowComponent->m_transitioner->IsActive()) {
-        hud->TomeTipWindowComponent->Tapped();
+        hud->TomeTipWindowComponent->BackKeyPressed();
         return true;
     }
     if (tutor->IsTutoring())

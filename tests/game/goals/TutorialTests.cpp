@@ -604,7 +604,8 @@ TEST_F(GameTest, ShadesTheFogInTheHoleOfATapLessonButNotOfTheFogLesson) {
 
 // A tip's page turns only for a tap that began on it once it stood fully shown: a press made on the note before, on
 // the board as the tip opened, or in the frames while the box was still coming up leaves the first page for the
-// player to read, and the next tap turns it.
+// player to read, and the next tap turns it. The back key, which sends the tip a tap, waits for the page alike, and
+// turns it once it is up.
 TEST_F(GameTest, ATapPressedBeforeATipsPageIsShownLeavesThatPage) {
     Play("skip-tutorial\n wait 1");
     const Ref<UIPanel_TomeTipDialog> window = CommonUISystem::Instance()->TomeTipWindowComponent;
@@ -616,13 +617,17 @@ TEST_F(GameTest, ATapPressedBeforeATipsPageIsShownLeavesThatPage) {
     const struct {
         const char* name;
         bool onANote;
+        bool backKey;
         int framesToShow;
     } cases[] = {
-        {"pressed on the note before", true, 6},
-        {"pressed on the board as the tip opened", false, 1},
-        {"pressed in the frame the tip opened", false, 0},
-        {"pressed the frame after the tip opened", false, -1},
-        {"pressed a tenth of a second after the tip opened", false, -6},
+        {"pressed on the note before", true, false, 6},
+        {"pressed on the board as the tip opened", false, false, 1},
+        {"pressed in the frame the tip opened", false, false, 0},
+        {"pressed the frame after the tip opened", false, false, -1},
+        {"pressed a tenth of a second after the tip opened", false, false, -6},
+        {"the back key in the frame the tip opened", false, true, 0},
+        {"the back key the frame after the tip opened", false, true, -1},
+        {"the back key a tenth of a second after the tip opened", false, true, -6},
     };
     for (const auto& pressed : cases) {
         SCOPED_TRACE(pressed.name);
@@ -635,17 +640,23 @@ TEST_F(GameTest, ATapPressedBeforeATipsPageIsShownLeavesThatPage) {
             window->Show(tip);
             Engine::StepFrames(-pressed.framesToShow);
         }
-        Input::Push({InputEvent::Kind::MouseDown, middle});
+        if (pressed.backKey) {
+            Input::Push({InputEvent::Kind::KeyDown, {}, static_cast<int>(Key::Back)});
+            Input::Push({InputEvent::Kind::KeyUp, {}, static_cast<int>(Key::Back)});
+        } else {
+            Input::Push({InputEvent::Kind::MouseDown, middle});
+        }
         if (pressed.framesToShow > 0)
             Engine::StepFrames(pressed.framesToShow);
         if (pressed.framesToShow >= 0)
             window->Show(tip);
         Play("wait 0.05");
-        Input::Push({InputEvent::Kind::MouseUp, middle});
+        if (!pressed.backKey)
+            Input::Push({InputEvent::Kind::MouseUp, middle});
         Play("wait 0.5");
         ASSERT_TRUE(window->IsShowing());
         EXPECT_EQ(tip->CurrentStep().PageNumber, 1);
-        Play("press TipNext\n wait 0.5");
+        Play(pressed.backKey ? "back\n wait 0.5" : "press TipNext\n wait 0.5");
         EXPECT_EQ(tip->CurrentStep().PageNumber, 2);
         window->Hide();
         Play("wait 1");

@@ -156,6 +156,14 @@ void UIPanel_TomeTipDialog::TapAreaClicked() {
     Tapped();
 }
 
+// Escape pressed as a tip opens, as to close the panel that the tip came up over, would turn a page never seen.
+void UIPanel_TomeTipDialog::BackKeyPressed() {
+    if (Time::UnscaledNow() < m_readyAt)
+        return;
+    m_readyAt = Time::UnscaledNow() + kPageSettleSeconds;
+    Tapped();
+}
+
 void UIPanel_TomeTipDialog::Tapped() {
     const Shared<TomeTip> tip = m_currentTomeTip;
     if (tappedComplete || !tip)

@@ -19,6 +19,8 @@ public:
     void Show(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def = {});
     void SetData(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def = {});
     void Tapped();
+    // The back key sends the tip a tap, which counts as one on its shade does: only once the page has come up.
+    void BackKeyPressed();
     void PreviousTapped();
     void Hide();
     void OnEnable() override;
