@@ -139,6 +139,27 @@ TEST_F(SocialFunctions, SimulatedPlayersAskFirstAcceptAMinuteLaterAndLeaveAGiftE
     EXPECT_EQ(ann.Social("social-init")["data"]["invite_num"].AsInt(), 40);
 }
 
+// A simulated player accepts a minute after the invite whenever the game next asks, so the friendship begins then: one
+// invited just before midnight leaves a gift on the next day, though the game asks again only at its noon.
+TEST_F(SocialFunctions, ASimulatedPlayersAcceptanceBeginsTheFriendshipAMinuteAfterTheInviteNotWhenTheGameNextAsks) {
+    SocialPlayer ann("Ann");
+    const std::vector<std::string> suggested = ann.Uids("social-recommend_friends");
+    ASSERT_THAT(suggested, SizeIs(10));
+    const std::string& invited = suggested[1];
+    now = now.Date().AddHours(23).AddMinutes(58);
+    ASSERT_EQ(ann.Result("social-invite_friend", invited), "ok");
+    now = now.Date().AddDays(1).AddHours(12);
+    const auto giftsFrom = [&](const std::string& sender) {
+        int count = 0;
+        const Json messages = ann.Social("social-friend_messages");
+        for (const auto& [key, entry] : messages["data"].Members())
+            count += entry["uid"].AsString() == sender && entry["type"].AsString() == "gift";
+        return count;
+    };
+    EXPECT_EQ(giftsFrom(invited), 1);
+    EXPECT_THAT(ann.Uids("social-my_friends"), testing::Contains(invited));
+}
+
 // A share's confirmation answered once is answered with the same count each time it is sent again, so that the count
 // of a reward reaches one request only.
 TEST_F(SocialFunctions, AShareConfirmationSentAgainIsAnsweredWithTheCountItReachedAndCountsNothingMore) {

@@ -122,11 +122,14 @@ void SocialFunctions::Settle() {
             db.Run("INSERT OR REPLACE INTO social_inbox VALUES (?, ?, 'invite', ?)",
                    {me, m_server.population.At(index).id, ticks});
     }
+    // A simulated player accepts at a moment of its own, a minute after the invite, whenever the game next asks: the
+    // friendship begins then, so that neither its day (from which the friend's gifts come) nor the server's record of
+    // it depends on when the game asked.
     const int64_t due = SocialNowMs() - kSimulatedAcceptMs;
     for (const Database::Row& row :
-         db.Run("SELECT invited FROM social_outgoing WHERE player = ? AND sent_ms <= ?", {me, due})) {
+         db.Run("SELECT invited, sent_ms FROM social_outgoing WHERE player = ? AND sent_ms <= ?", {me, due})) {
         db.Run("DELETE FROM social_outgoing WHERE player = ? AND invited = ?", {me, row[0]});
-        Befriend(me, row[0]);
+        Befriend(me, row[0], Parse::Int64(row[1]).value_or(due) + kSimulatedAcceptMs);
     }
 }
 
@@ -141,8 +144,8 @@ bool SocialFunctions::AreFriends(const std::string& a, const std::string& b) con
     return m_server.backend.Find("SELECT 1 FROM social_friends WHERE player = ? AND friend = ?", {a, b}).has_value();
 }
 
-void SocialFunctions::Befriend(const std::string& a, const std::string& b) {
-    const int64_t now = SocialNowMs();
+void SocialFunctions::Befriend(const std::string& a, const std::string& b, std::optional<int64_t> sinceMs) {
+    const int64_t now = sinceMs.value_or(SocialNowMs());
     m_server.backend.Run("INSERT OR IGNORE INTO social_friends VALUES (?, ?, ?)", {a, b, now});
     m_server.backend.Run("INSERT OR IGNORE INTO social_friends VALUES (?, ?, ?)", {b, a, now});
     m_server.backend.Run("DELETE FROM social_inbox WHERE kind = 'invite' AND ((receiver = ? AND sender = ?) OR "

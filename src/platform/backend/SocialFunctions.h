@@ -46,7 +46,8 @@ private:
     void Settle();
     bool Exists(const std::string& playerId) const;
     bool AreFriends(const std::string& a, const std::string& b) const;
-    void Befriend(const std::string& a, const std::string& b);
+    // Makes them friends since that moment, or since now.
+    void Befriend(const std::string& a, const std::string& b, std::optional<int64_t> sinceMs = std::nullopt);
     // Puts a message of that kind from the caller into a real player's inbox, and tells them.
     void Deliver(const std::string& uid, const char* kind);
     std::vector<std::string> Friends() const;
