@@ -317,6 +317,34 @@ TEST_F(SavingInPlay, TheCampKeysAreWrittenWhenTheyChangeAndAStartFindsThemWhole)
     EXPECT_EQ(ZoSaveLoad::GetFileTree(CampKeys::FILE).WriteToJson(), after);
 }
 
+// A link of the account with a provider, and its undoing, are the server's record as soon as they are asked, and the
+// saves hold nothing of them: they go out only once the set is on disk as it stands, so that a kill after the
+// server's record finds on disk what the player held as they asked, not an older save beside the newer account.
+TEST_F(SavingInPlay, AnAccountsLinkAndUnlinkGoOutOnlyOnceTheSetIsOnDisk) {
+    const Ref<FirebaseSystem> account = FirebaseSystem::Instance();
+    const struct {
+        const char* name;
+        bool linked;
+    } cases[] = {{"a link", true}, {"an unlink", false}};
+    for (const auto& [name, linked] : cases) {
+        SCOPED_TRACE(name);
+        // A step of play whose save is still to come.
+        CampKeys::SetString("step_before_the_account", name);
+        bool answered = false;
+        const auto done = [&](const std::string&) { answered = true; };
+        if (linked)
+            account->SignInWith(SignInProvider::Facebook, done, {});
+        else
+            account->Unlink(SignInProvider::Facebook, done, {});
+        Play("wait 0.3");
+        ASSERT_TRUE(answered);
+        ASSERT_EQ(account->IsProviderLinked(SignInProvider::Facebook), linked);
+        // Killed now, the next start reads the saves as they stand.
+        CampKeys::Reload();
+        EXPECT_EQ(CampKeys::GetString("step_before_the_account"), name);
+    }
+}
+
 // The next start trusts the balance mirror only when it names the save of the set that is on disk.
 TEST_F(SavingInPlay, ASaveOfTheSetAndItsMirrorNameTheSameSave) {
     SaveSet::SaveNow();

@@ -34,6 +34,13 @@ SignInResult ResultOfSignIn(const std::string& id) {
     return isNewAccount ? SignInResult::NeedCheckCloudData : SignInResult::Normal;
 }
 
+// A link or an unlink writes the account's record at the server as it is asked, with nothing of it in the saves: it
+// goes out only once the set is on disk as it stands, so that a kill after the server's record leaves the saves of the
+// moment the player asked, and not older ones beside a newer account. False when the set is live and its save failed.
+bool SavedAsItStands() {
+    return !SaveSet::IsLive() || SaveSet::SaveNow();
+}
+
 } // namespace
 
 void FirebaseSystem::InitSystem() {
@@ -102,6 +109,8 @@ void FirebaseSystem::SignInWith(SignInProvider provider, TextCallback success, T
     };
     if (!Begin({success, fail, changeAccount}))
         return;
+    if (!SavedAsItStands())
+        return Finish(false, "unsaved");
     switch (provider) {
     case SignInProvider::PlayGames: return sdk->SignInWithPlayGames();
     case SignInProvider::Facebook: return sdk->SignInWithFacebook();
@@ -110,8 +119,11 @@ void FirebaseSystem::SignInWith(SignInProvider provider, TextCallback success, T
 }
 
 void FirebaseSystem::Unlink(SignInProvider provider, TextCallback success, TextCallback fail) {
-    if (Begin({success, fail, {}}))
-        ZentaSdk::Instance()->UnlinkProvider(ProviderId(provider));
+    if (!Begin({success, fail, {}}))
+        return;
+    if (!SavedAsItStands())
+        return Finish(false, "unsaved");
+    ZentaSdk::Instance()->UnlinkProvider(ProviderId(provider));
 }
 
 bool FirebaseSystem::Begin(Operation operation) {
