@@ -775,6 +775,112 @@ protected:
         }
     }
 
+    // Where each row of a picture shows, from the top: from the first of its pixels that show whole to the last, as
+    // parts of its width from the left; none for a row without such a pixel.
+    static const PaintedRows& RowsShown(const PictureData& data) {
+        static std::map<const PictureData*, PaintedRows> shown;
+        const auto [found, isNew] = shown.try_emplace(&data);
+        if (isNew && data.paint) {
+            const Bitmap bitmap = data.paint();
+            for (int y = 0; y < bitmap.height; ++y) {
+                const auto solid = [&](int x) {
+                    return bitmap.rgba[(static_cast<size_t>(y) * bitmap.width + x) * 4 + 3] >= 230;
+                };
+                int first = 0, last = bitmap.width - 1;
+                while (first < bitmap.width && !solid(first))
+                    ++first;
+                while (last > first && !solid(last))
+                    --last;
+                found->second.push_back(first < bitmap.width
+                                            ? std::optional(std::pair(static_cast<float>(first) / bitmap.width,
+                                                                      static_cast<float>(last + 1) / bitmap.width))
+                                            : std::nullopt);
+            }
+        }
+        return found->second;
+    }
+
+    // A part of the HUD as it shows on the screen: a picture at its own shape, row by row, or a text's letters' box.
+    struct ShownPart {
+        Ref<Widget> widget;
+        Rect rect;
+
+        // From where to where the part shows in the row of pixels at that height, if at all.
+        std::optional<std::pair<float, float>> InRow(float y) const {
+            if (y < rect.min.y || y > rect.max.y)
+                return std::nullopt;
+            const Ref<Image> image = widget.As<Image>();
+            const PictureData* data = image ? image->picture.Data() : nullptr;
+            if (!data || data->HasBorder() || image->picture == Picture::Solid() || image->stretch)
+                return std::pair(rect.min.x, rect.max.x);
+            const PaintedRows& rows = RowsShown(*data);
+            if (rows.empty())
+                return std::pair(rect.min.x, rect.max.x);
+            const int row = std::clamp(static_cast<int>((rect.max.y - y) / rect.Height() * rows.size()), 0,
+                                       static_cast<int>(rows.size()) - 1);
+            if (!rows[row])
+                return std::nullopt;
+            return std::pair(rect.min.x + rows[row]->first * rect.Width(),
+                             rect.min.x + rows[row]->second * rect.Width());
+        }
+
+        // How many rows of pixels two parts share by more than a pixel, where both show.
+        int RowsSharedWith(const ShownPart& other) const {
+            const Rect both = rect.Intersection(other.rect);
+            int shared = 0;
+            for (float y = both.min.y + 0.5f; y < both.max.y; ++y) {
+                const auto mine = InRow(y), theirs = other.InRow(y);
+                if (mine && theirs && std::min(mine->second, theirs->second) - std::max(mine->first, theirs->first) > 1)
+                    ++shared;
+            }
+            return shared;
+        }
+    };
+
+    // What a piece of the HUD draws where it shows whole: its plate, picture, texts, pip and timer, and not the glow
+    // that turns behind it.
+    static std::vector<ShownPart> DrawnWhole(const Ref<SceneObject>& piece) {
+        std::vector<ShownPart> parts;
+        for (const Ref<Image>& image : piece->GetComponentsInChildren<Image>())
+            if (image->picture && image->IsVisible() && ShownAlpha(image) >= 0.5f && !InMotion(image) &&
+                image->picture.Name() != "Rays")
+                parts.push_back({image, ClippedByViews(image, DrawnScreenRect(image))});
+        for (const Ref<Label>& label : piece->GetComponentsInChildren<Label>())
+            if (const std::optional<Rect> printed = PrintedScreenRect(label))
+                parts.push_back({label, *printed});
+        return parts;
+    }
+
+    // The HUD's pieces that a player presses, as a tile, an entry, a bar or the goal's card, and the tip's headline
+    // over the board, each keep clear of what every other draws, as a tile that lies partly under its neighbour or a
+    // headline over the card's count would not; round plates that stand corner to corner may share their rectangles.
+    // The texts' own check judges a text against the pictures beside it in its branch, and so not one of these
+    // against another.
+    static void ExpectHudPiecesApart(const std::string& where) {
+        const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
+        std::vector<Ref<SceneObject>> pieces;
+        for (const UiPointer::Target& target : Player::Pressable())
+            if (target.widget->Object()->IsChildOf(hud->Object()))
+                pieces.push_back(target.widget->Object());
+        if (hud->Headline_threeCombineTF && hud->Headline_threeCombineTF->IsActiveInHierarchy())
+            pieces.push_back(hud->Headline_threeCombineTF);
+        ASSERT_GT(pieces.size(), 5u) << where;
+        std::vector<std::vector<ShownPart>> drawn;
+        for (const Ref<SceneObject>& piece : pieces)
+            drawn.push_back(DrawnWhole(piece));
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t j = i + 1; j < pieces.size(); ++j) {
+                if (pieces[i]->IsChildOf(pieces[j]) || pieces[j]->IsChildOf(pieces[i]))
+                    continue;
+                for (const ShownPart& part : drawn[i])
+                    for (const ShownPart& other : drawn[j])
+                        if (const int rows = part.RowsSharedWith(other); rows > 1)
+                            ADD_FAILURE() << "two pieces of the HUD overlap at " << where << ", in " << rows
+                                          << " rows of pixels: " << part.widget->Object()->Path() << " and "
+                                          << other.widget->Object()->Path();
+            }
+    }
+
     void MakeAnEstablishedCamp();
     void ShowCommonDialogs();
     void ShowShopsAndOffers();
@@ -803,6 +909,7 @@ protected:
     void ShowCycleGifts();
     void ShowScorePanels();
     void ShowTheHud();
+    void ExpectHudPiecesApartAtEverySize(const std::string& area);
 
     Ref<UIManager> ui = UIManager::Instance();
     const Action<> nothing = [] {};

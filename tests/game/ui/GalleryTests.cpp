@@ -363,13 +363,18 @@ void Gallery::ShowLevelPanels() {
 }
 
 // The HUD of a camp strong enough for all of its entries, and of a level. Its texts are judged as a panel's are; its
-// buttons stand on no sheet, and the event packs' buttons each show the same time left.
+// buttons stand on no sheet, and the event packs' buttons each show the same time left. Its pieces keep apart at every
+// size of the window.
 void Gallery::ShowTheHud() {
     const Ref<SceneObject> hud = CommonUISystem::MainPanel()->Object();
-    Play("enter Level_Home\n wait 1.5");
-    ui->CloseAllUI(false, false);
-    const int power = std::exchange(DrawnObject::TotalDragonPower, 1000);
-    Play("wait 1.5");
+    const auto enterTheFullCamp = [&] {
+        Play("enter Level_Home\n wait 1.5");
+        ui->CloseAllUI(false, false);
+        const int power = std::exchange(DrawnObject::TotalDragonPower, 1000);
+        Play("wait 1.5");
+        return power;
+    };
+    int power = enterTheFullCamp();
     ASSERT_TRUE(CommonUISystem::MainPanel()->Obj_AutoSortButton->IsActiveSelf());
     Inspect(hud, "Hud", false);
     DrawnObject::TotalDragonPower = power;
@@ -377,6 +382,24 @@ void Gallery::ShowTheHud() {
     ui->CloseAllUI(false, false);
     Play("wait 0.5");
     Inspect(hud, "LevelHud", false);
+    // After the pictures, whose moments the checks' waits would move on.
+    ExpectHudPiecesApartAtEverySize("Level_2_1");
+    // The full camp again, without the offers that it opens by itself over the HUD.
+    power = enterTheFullCamp();
+    ui->CloseAllUI(false, false);
+    ExpectHudPiecesApartAtEverySize("the camp");
+    DrawnObject::TotalDragonPower = power;
+}
+
+// From the smallest window that the game allows to the widest, 4:3 the narrowest shape among them.
+void Gallery::ExpectHudPiecesApartAtEverySize(const std::string& area) {
+    for (const auto& [width, height] :
+         {std::pair(640, 400), std::pair(960, 720), std::pair(1280, 720), std::pair(1680, 720)}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.3");
+        ExpectHudPiecesApart(Format("{0}x{1} in {2}", width, height, area));
+    }
+    Screen::SetSize(1280, 720);
 }
 
 void Gallery::ShowDeveloperPanels() {
@@ -638,6 +661,38 @@ TEST_F(Gallery, ATextThatRunsOffItsPlateIsNamed) {
     ExpectOnItsPlate(count);
     ExpectOnItsPlate(under);
     Destroy(stage.Object());
+}
+
+// A tile of the HUD moved partly under its neighbour is named with it, where tiles side by side and round entries that
+// stand corner to corner, sharing their rectangles but not their painted shapes, are not.
+TEST_F(Gallery, HudPiecesThatOverlapAreNamed) {
+    MakeAnEstablishedCamp();
+    const Ref<UIPanel_MainPanel> hud = CommonUISystem::MainPanel();
+    const int power = std::exchange(DrawnObject::TotalDragonPower, 1000);
+    Play("wait 1.5");
+    ui->CloseAllUI(false, false);
+    hud->Obj_DragonBookButton->SetActive(true);
+    Screen::SetSize(960, 720);
+    Play("wait 0.3");
+    ASSERT_TRUE(hud->Obj_AutoSortButton->IsActiveInHierarchy());
+    ExpectHudPiecesApart("the camp as laid out");
+    const Vec3 home = hud->Obj_AutoSortButton->LocalPosition();
+    hud->Obj_AutoSortButton->SetLocalPosition(home + Vec3(24, 0, 0));
+    Play("wait 0.1");
+    EXPECT_NONFATAL_FAILURE(ExpectHudPiecesApart("the camp"), "RightBottom/AutoSort/Plate and");
+    hud->Obj_AutoSortButton->SetLocalPosition(home);
+    // Two round entries of 124 units, their middles 110 units apart each way: their rectangles share a corner.
+    const Ref<SceneObject> corner = hud->Object()->Find("RightPin/RightBottom");
+    const Ref<SceneObject> discovery = corner->Find("Discovery"), gems = corner->Find("DailyGems");
+    const Vec3 gemsHome = gems->LocalPosition();
+    discovery->SetActive(true);
+    gems->SetActive(true);
+    gems->SetLocalPosition(discovery->LocalPosition() - Vec3(110, 110, 0));
+    Play("wait 0.1");
+    ExpectHudPiecesApart("the camp with round entries corner to corner");
+    gems->SetLocalPosition(gemsHome);
+    DrawnObject::TotalDragonPower = power;
+    Screen::SetSize(1280, 720);
 }
 
 // The board's own texts, the bars and notes over its objects and the signs and floating texts of the world, read at
