@@ -3,7 +3,9 @@
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/panels/LiveEventRewardWidgets.h"
 #include "game/level/Level.h"
+#include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
+#include "game/level/panels/Component_ToWinPanel.h"
 #include "game/sdk/policy/Translator.h"
 #include "game/social/friends/panels/Component_Kivo_SocialDragonProgress.h"
 #include "game/world/board/Board.h"
@@ -364,7 +366,7 @@ void Gallery::ShowLevelPanels() {
 
 // The HUD of a camp strong enough for all of its entries, and of a level. Its texts are judged as a panel's are; its
 // buttons stand on no sheet, and the event packs' buttons each show the same time left. Its pieces keep apart at every
-// size of the window.
+// size of the window, in a first level's guide too.
 void Gallery::ShowTheHud() {
     const Ref<SceneObject> hud = CommonUISystem::MainPanel()->Object();
     const auto enterTheFullCamp = [&] {
@@ -384,6 +386,15 @@ void Gallery::ShowTheHud() {
     Inspect(hud, "LevelHud", false);
     // After the pictures, whose moments the checks' waits would move on.
     ExpectHudPiecesApartAtEverySize("Level_2_1");
+    // The guide of a first level played for the first time names its step in the headline over the board, beside the
+    // goal's card.
+    LevelDataManager::Find("Level_1_3")->TimesWon = 0;
+    Play("enter Level_1_3\n wait 1.5");
+    ui->CloseAllUI(false, false);
+    Play("wait 0.5");
+    ASSERT_TRUE(CommonUISystem::MainPanel()->Headline_threeCombineTF->IsActiveInHierarchy());
+    ASSERT_TRUE(CommonUISystem::MainPanel()->ToWinPanel->IsShowing());
+    ExpectHudPiecesApartAtEverySize("Level_1_3");
     // The full camp again, without the offers that it opens by itself over the HUD.
     power = enterTheFullCamp();
     ui->CloseAllUI(false, false);

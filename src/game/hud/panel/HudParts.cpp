@@ -2,6 +2,8 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
+#include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/level/panels/Component_ToWinPanel.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/ui/widgets/GameUi.h"
 
@@ -10,6 +12,9 @@ namespace HudParts {
 namespace {
 
 constexpr float kEntrySize = 124;
+// From a banner's text to the ends of its band, and the widest that its text runs.
+constexpr float kBannerPadding = 44;
+constexpr float kBannerWidest = 820;
 
 UiNode EntryPlate(const UiNode& parent, const std::string& name, UiHandler<> click) {
     const auto button = parent.Box(name, kEntrySize, kEntrySize).OnClick(click).Hidden();
@@ -32,9 +37,37 @@ void Repeat(const UiNode& node, WidgetTweener::Property property, Vec3 to, float
     tweener->ease = ease;
 }
 
+// The lessons' headline stands at its height over the middle of the screen, where in a level the goal's card beside
+// the goal column reaches under it on a narrow window, as at 4:3. Its text takes as many lines as keep the ribbon clear
+// of the card, as far from the other side, and one line where the window leaves room.
+class TipHeadlineClearOfTheCard : public Component {
+public:
+    static constexpr float kNarrowest = 300;
+    static constexpr float kMargin = 12;
+
+    void LateUpdate() override {
+        const Ref<UIPanel_MainPanel> hud = Object()->GetComponentInParent<UIPanel_MainPanel>();
+        const Ref<Label> text = Object()->GetComponentInChildren<Label>(true);
+        if (!hud || !text || !hud->ToWinPanel)
+            return;
+        float widest = kBannerWidest;
+        if (hud->ToWinPanel->IsShowing() || (hud->ToWinGoalStar && hud->ToWinGoalStar->IsActiveInHierarchy())) {
+            const Ref<Widget> card = hud->ToWinPanel->GetComponent<Widget>();
+            card->LayOutNow();
+            const float unitsPerPixel = UiRoot::kHeight / Screen::Height();
+            const float halfRoom = (Screen::Width() / 2 - card->ScreenRect().max.x) * unitsPerPixel - kMargin;
+            widest = std::clamp(2 * (halfRoom - kBannerPadding), kNarrowest, kBannerWidest);
+        }
+        if (text->maxSize.x != widest)
+            text->maxSize.x = widest;
+    }
+};
+
 void BuildTipHeadline(Ref<SceneObject> root) {
     MakePanelRoot(root);
-    Banner(UiNode(root).Size(10, 10), "Banner", "", 38);
+    // It wraps, where the area's name and the other banners shrink to one line.
+    Banner(UiNode(root).Size(10, 10), "Banner", "", 38).Find("Text").Get<Label>()->style.wrap = true;
+    root->AddComponent<TipHeadlineClearOfTheCard>();
 }
 
 } // namespace
@@ -73,8 +106,8 @@ UiNode LayerAt(const UiNode& parent, const std::string& name, std::optional<int>
 }
 
 UiNode Banner(const UiNode& parent, const std::string& name, const std::string& term, float fontSize) {
-    const auto band = parent.Pill(name).Padding(44, 18);
-    band.Number("Text").Term(term).FontSize(fontSize).MaxSize(820);
+    const auto band = parent.Pill(name).Padding(kBannerPadding, 18);
+    band.Number("Text").Term(term).FontSize(fontSize).MaxSize(kBannerWidest);
     return band;
 }
 
