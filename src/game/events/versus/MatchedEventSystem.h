@@ -133,6 +133,7 @@ public:
     // ---- the server's functions ----
     void CloudFunction_Init(Callback successCB);
     void CloudFunction_ActiveMatch(bool active, Callback successCB = {}, Callback failCB = {});
+    // Searches for an opponent once the save of the set asked now is on disk.
     void CloudFunction_StartMatch(Callback successCB, Callback failCB);
     void CloudFunction_MatchInfo(Callback successCB, Callback failCB, bool useNetBar);
     void CloudFunction_UpdateTask(int taskIndex, int add);

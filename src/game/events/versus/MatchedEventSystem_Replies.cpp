@@ -56,7 +56,11 @@ void MatchedEventSystem::CloudFunction_ActiveMatch(bool active, Callback success
 void MatchedEventSystem::CloudFunction_StartMatch(Callback successCB, Callback failCB) {
     cloudFunction_StartSearch_successCB = std::move(successCB);
     cloudFunction_StartSearch_failCB = std::move(failCB);
-    Family().sendStartMatch();
+    // The server records a search as it is asked (the count of searches and the time of the last in the player's
+    // record), and the saves hold nothing of it: it goes out once the set is on disk as it stands, so that a kill
+    // after the server's record leaves the saves of that moment and not older ones beside it.
+    SaveSet::AfterNextSave([this] { return Action<>([this] { Family().sendStartMatch(); }); });
+    SaveSet::Request(0);
 }
 
 void MatchedEventSystem::CloudFunction_MatchInfo(Callback successCB, Callback failCB, bool useNetBar) {

@@ -1,4 +1,5 @@
 #include "game/backend/CloudFunctionDispatcher.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
@@ -206,6 +207,38 @@ TEST_F(VersusEvent, RepliesUpdateThePlayersRecord) {
     EXPECT_TRUE(event.hasClaimedLeaderBoardRewared);
 }
 
+// The server records a search as it is asked, and the saves hold nothing of it: the search waits for a save of the
+// set, asked at once, and goes out once that save is on disk, so that a kill after the server's record finds on disk
+// what the player held as the search went.
+TEST_F(VersusEvent, ASearchForAnOpponentGoesOutOnlyOnceTheSetIsOnDisk) {
+    const struct {
+        MatchedEventSystem* event;
+        const char* function;
+    } cases[] = {{&Versus(), PlayState::CLOUDFUNCTION_PK_STARTMATCH},
+                 {&*ActivitySystem_PKLevel::Instance(), PlayState::CLOUDFUNCTION_PKLevel_STARTMATCH}};
+    std::vector<std::string> heard;
+    Tracked listener;
+    NativeBridge::Received().Add(&listener, [&](const std::string& callback, const std::string& text) {
+        heard.push_back(callback + ' ' + text);
+    });
+    const auto asked = [&](const char* function) {
+        Engine::StepFrames(20);
+        return std::ranges::any_of(heard, [&](const std::string& line) { return Text::Contains(line, function); });
+    };
+    for (const auto& [event, function] : cases) {
+        SCOPED_TRACE(function);
+        SaveSet::TakeAfterNextSave();
+        heard.clear();
+        event->CloudFunction_StartMatch({}, {});
+        EXPECT_FALSE(asked(function));
+        EXPECT_TRUE(SaveSet::IsRequested());
+        // The save of the set begins, and reaches the disk.
+        for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
+            begun()();
+        EXPECT_TRUE(asked(function));
+    }
+}
+
 TEST_F(VersusEvent, AWonLevelCountsOnceUpToItsRequiredWins) {
     ActivitySystem_PKLevel& event = *ActivitySystem_PKLevel::Instance();
     event.activityState = ActivityState::InProgress;
@@ -310,10 +343,13 @@ TEST_F(VersusEvent, PlaysAMatchAgainstTheServer) {
     event.CloudFunction_ActiveMatch(true);
     Engine::StepFrames(10);
     ASSERT_TRUE(event.IsActiveMatch);
-    // The first request goes out on the ninth second, and pairs on the one after it.
+    // The first request goes out on the ninth second, and pairs on the one after it; each goes with the save of the
+    // set that it asks for.
     for (int second = 0; second < 30 && event.matchState == ActivityMatchState::NoMatch; ++second) {
         now = now.AddSeconds(1);
         event.StartSearchMatch();
+        for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
+            begun()();
         Engine::StepFrames(5);
     }
     ASSERT_EQ(event.matchState, ActivityMatchState::InProgress) << errors;
