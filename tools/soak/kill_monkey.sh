@@ -2,6 +2,7 @@
 # Random play killed at random frames, each start checked against what the player held (docs/safety.md, "The kill
 # monkey" in docs/saving.md).
 #   tools/soak/kill_monkey.sh DRIVER [-k KILLS] [-d DATES] [-c KINDS] [-j JOBS] [-s SEED] [-p SECONDS] [--keep DIR]
+#   tools/soak/kill_monkey.sh --check KEPT...
 # KILLS (300) in all, spread over DATES (14) moments across the calendar's events and the KINDS of camp given with
 # commas (new,rich,live), JOBS (4) chains at once. A chain is one data folder on one date and kind: its camp is made,
 # then played by the driver's monkey, which records what is held each second and after every save; the game is killed
@@ -11,7 +12,8 @@
 # failed runs) and each refusal with the files and keys that differ; a refusal whose differences are all those of a
 # known fault (KNOWN below) is counted and named by the fault. The exit status is 1 when a start is refused for
 # anything else, or a run fails. With --keep, what was recorded before each refused kill, the start's holdings and the
-# data folder as the kill left it are kept there.
+# data folder as the kill left it are kept there. With --check, no game runs: each folder that --keep kept is checked
+# again as it was at its kill, by the oracle as it stands now, and the exit status is 1 when one is still refused.
 . "$(dirname "$0")/../../tests/play/second_level.bash"
 STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
 import argparse, base64, collections, concurrent.futures, datetime, glob, json, os, random, re, shutil, signal, sqlite3
@@ -19,7 +21,7 @@ import subprocess, sys, tempfile, threading, time
 from popups import popup_move
 
 parser = argparse.ArgumentParser(prog="kill_monkey.sh")
-parser.add_argument("drive")
+parser.add_argument("drive", nargs="?")
 parser.add_argument("-k", "--kills", type=int, default=300)
 parser.add_argument("-d", "--dates", type=int, default=14)
 parser.add_argument("-c", "--kinds", default="new,rich,live")
@@ -27,8 +29,11 @@ parser.add_argument("-j", "--jobs", type=int, default=4)
 parser.add_argument("-s", "--seed", type=int, default=1)
 parser.add_argument("-p", "--play", type=float, default=20)
 parser.add_argument("--keep")
+parser.add_argument("--check", nargs="+", metavar="KEPT")
 options = parser.parse_args()
-drive = os.path.abspath(options.drive)
+if not options.drive and not options.check:
+    parser.error("the driver is needed")
+drive = options.drive and os.path.abspath(options.drive)
 WINDOW = 10
 
 # The moments of play: from a week before the holiday week's events to the third week after, each at an hour of its
@@ -384,9 +389,11 @@ def victories_locked_in(found, held):
     """A level whose victory the saves hold begun (its file's `9`, the level complete, or `7`, its rewards saved for
     the camp) is won by a start at once: it locks in the win that play locks in once the win's tally has been shown
     (`Level::LoadComplete_StartPlaying`, `Level::LockInWin`), and goes back to the camp. So the level's file goes; its
-    statistics count exactly one more win, no loss, no more exits, never fewer stars or a lower score; the counts of
-    levels won rise by exactly one; and what waited to be brought home is in the camp, in an orb. The differences that
-    this explains, or None when some difference of a won level is not one of these."""
+    statistics count exactly one more win, no loss, never fewer stars or a lower score, and its count of visits left
+    before their end either as it was or back to 0, as the end of every won visit sets it when it clears the level's
+    file (`Game::DeleteLevelSave`), however many visits were left before; the counts of levels won rise by exactly
+    one; and what waited to be brought home is in the camp, in an orb. The differences that this explains, or None
+    when some difference of a won level is not one of these."""
     won = {name for name, body in held.get("files", {}).items()
            if re.fullmatch(AREA, name) and name != "Level_Home" and isinstance(body, dict)
            and (body.get("9") is True or body.get("7") is True)}
@@ -399,8 +406,9 @@ def victories_locked_in(found, held):
         if not gone or not more_by(1)(*stats.get("0", (None, None))):
             continue
         for key, (before, after) in stats.items():
-            if key in ("1", "7") or (key in ("2", "3") and not (isinstance(after, (int, float)) and
-                                                               isinstance(before, (int, float)) and after >= before)):
+            if key == "1" or (key == "7" and after != 0) or (
+                    key in ("2", "3") and not (isinstance(after, (int, float)) and isinstance(before, (int, float))
+                                               and after >= before)):
                 return None
         explained += mine
     if not explained:
@@ -853,6 +861,19 @@ class Chain:
             game = self.start()
         return self
 
+
+if options.check:
+    still = 0
+    for kept in options.check:
+        recorded = [json.load(open(file)) for file in sorted(glob.glob(os.path.join(kept, "held-*.json")))]
+        started = json.load(open(os.path.join(kept, "start.json")))
+        killed = parse_clock(open(os.path.join(kept, "killed")).read())
+        faults = Chain("kept", None, 0, kept).check(started, recorded, killed)
+        still += bool(faults)
+        print(f"{kept}: {'refused' if faults else 'equal'}")
+        for fault in faults:
+            print(f"  {fault}")
+    sys.exit(1 if still else 0)
 
 chance = random.Random(options.seed)
 kinds = options.kinds.split(",")
