@@ -1,5 +1,6 @@
 #include "game/app/Game.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
@@ -20,6 +21,8 @@
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
+#include "game/persistence/records/files/SaveData_Settings.h"
+#include "game/persistence/records/files/SaveData_Tutorial.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/DailyRecords.h"
@@ -424,6 +427,27 @@ TEST_F(SavingInPlay, AClaimsCopyInTheCloudWaitsForTheSaveThatHoldsIt) {
     CampKeys::Reload();
     EXPECT_EQ(freshman->_signInDays, 1);
     EXPECT_EQ(freshman->_collectEnergyDays, 1);
+}
+
+// Resetting the tips in the settings forgets the tips read and turns the tips on: one change of the set, which the save
+// that it asks for writes whole. Until that save the store holds the tips read as they were, so that a kill before it
+// finds the reset not made at all, and never half made (the tips forgotten and the tips left off).
+TEST_F(SavingInPlay, ResettingTheTipsIsSavedWholeByTheSet) {
+    PlayState::TutorialOn = false;
+    ASSERT_TRUE(SaveSet::SaveNow());
+    const std::string read = ZoSaveLoad::GetFileJson(ZoSaveLoad::TUTORIAL);
+    ASSERT_FALSE(ZoSaveLoad::LoadTutorial()->m_tipsShownBefore.empty());
+    Play("press Settings\n settle\n press ResetTips\n settle\n press "
+         "UIPanel_CommonPopupSmall/Container/Sheet/Body/Main");
+    EXPECT_TRUE(SaveSet::IsRequested());
+    EXPECT_EQ(ZoSaveLoad::GetFileJson(ZoSaveLoad::TUTORIAL), read);
+    EXPECT_FALSE(ZoSaveLoad::LoadSettings()->m_tutorialOn);
+    // Past the longest delay of a requested save.
+    Play("wait 3");
+    const Shared<SaveData_Tutorial> saved = ZoSaveLoad::LoadTutorial();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->m_tipsShownBefore.empty());
+    EXPECT_TRUE(ZoSaveLoad::LoadSettings()->m_tutorialOn);
 }
 
 // What a feature marks as it pays, sells or grants (a pick, a ticket, a purchase, a claim) is saved with the camp:

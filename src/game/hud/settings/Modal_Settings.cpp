@@ -339,7 +339,9 @@ void Modal_Settings::ResetTutorial_Confirmed() {
     PlayState::TutorialOn = true;
     Increament_Data::SetTutorialOn(true);
     TomeTip::ResetAllProgress();
-    ZoSaveLoad::ClearTutorialData();
+    // The tips read and the tips' setting are files of the save set: the save writes both as they stand now, the
+    // tips with none read, so that a kill before it finds neither changed.
+    SaveSet::Request();
     UIManager::Show(ModalGeneric1ButtonDefinition::Presets::Simple1Button(
         ScriptLocalization::Get("Script/SuccessExclamation"),
         ScriptLocalization::Get("Script/Dialog_ResetTutorialSuccess_Body")));
