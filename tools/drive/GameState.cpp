@@ -40,6 +40,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/ads/AdManager.h"
 #include "game/social/friends/ZoCamp.h"
 #include "game/social/league/LeagueSystem.h"
@@ -97,6 +98,14 @@ int CountOrphanedReservations() {
     return orphans;
 }
 
+// The id that the first object made after the last save of the set was dealt: an object with a lower id stood in the
+// game as that save was built, which holds it. Before the run's first save, the ids of what the start loaded or made.
+uint64_t s_firstIdSinceSave = 0;
+
+void NoteSaveBuilt() {
+    s_firstIdSinceSave = DrawnObject::s_guidCounter;
+}
+
 void DescribeCreatures(Json& state) {
     Json doing = Json::Object();
     for (const MonsterStateID activity : EnumValues<MonsterStateID>())
@@ -104,16 +113,22 @@ void DescribeCreatures(Json& state) {
                       return creature->MonsterState == activity;
                   }));
     Json names = Json::Array();
-    // What the creatures carry, by name: a yield lifted and not yet set down.
+    // What the creatures carry, by name: a yield lifted and not yet set down; and of those, what was made after the
+    // last save of the set, which that save does not hold anywhere.
     Json carrying = Json::Array();
+    Json madeSinceSave = Json::Array();
     for (const Ref<Monster> creature : Monster::Monsters) {
         names.Push(creature->FirstName);
-        if (creature->m_carryObject)
+        if (creature->m_carryObject) {
             carrying.Push(creature->m_carryObject->GetPrefabName());
+            if (creature->m_carryObject->GUID() >= s_firstIdSinceSave)
+                madeSinceSave.Push(creature->m_carryObject->GetPrefabName());
+        }
     }
     state.Set("creatures", Json::Object({{"doing", doing},
                                          {"names", names},
                                          {"carrying", carrying},
+                                         {"carrying_made_since_save", madeSinceSave},
                                          {"jobs_left", Monster::GetTotalRemainingWorkCapacity()},
                                          {"enemies", Enemy::GetNumLivingEnemies()},
                                          {"orphaned_reservations", CountOrphanedReservations()}}));
@@ -286,6 +301,11 @@ Json DescribeHomeRewards() {
 
 std::string WidgetPath(Ref<SceneObject> object) {
     return ShortPath(object);
+}
+
+void WatchSaves() {
+    if (std::exchange(s_firstIdSinceSave, DrawnObject::s_guidCounter) == 0)
+        SaveSet::OnBuilding.Add(&NoteSaveBuilt);
 }
 
 Json DescribeGame(const Session& session) {

@@ -4,6 +4,8 @@
 
 // What a script can see of the game (docs/driver-commands.md).
 Json DescribeGame(const Session& session);
+// Follows the saves of the set from now on, for what the state tells of them.
+void WatchSaves();
 
 // A widget's path as `pressable` names it: from its panel, or from the top.
 std::string WidgetPath(Ref<SceneObject> object);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameState.h"
 #include "Holdings.h"
 #include "Monkey.h"
 #include "Player.h"
@@ -9,7 +10,9 @@
 class Script {
 public:
     Script(Session& session, uint64_t seed)
-        : m_session(session), m_player(session), m_tactics(session), m_monkey(session, seed), m_held(session) {}
+        : m_session(session), m_player(session), m_tactics(session), m_monkey(session, seed), m_held(session) {
+        WatchSaves();
+    }
 
     // Throws an Error with the reason when the command fails.
     void Run(const std::string& line);

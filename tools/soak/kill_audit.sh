@@ -14,8 +14,9 @@
 # pass's end-of-cycle screen and whether the treasure hunt's window is open), beside the store's open orders and the backend's records of
 # claims, gifts, the club joined, the club chat's gifts claimed and the leaderboards' rewards claimed. A thing that is
 # in the air at the kill or at the start (a drop on its jump, what a Tumlin has lifted, what waits to come down onto
-# the camp's board) is taken to stand where the other shows it, a yield that a Tumlin lifted after the last save and
-# that the start lacks whole is a step of play that the kill cut off, and the stars as the start tallies them where it
+# the camp's board) is taken to stand where the other shows it, a yield that a Tumlin carries, made after the last save
+# of the set (which holds it nowhere) and that the start lacks whole, is a step of play that the kill cut off, and the
+# stars as the start tallies them where it
 # counts more than the game in play had counted yet.
 # Each run starts from a copy of a camp of its own kind; the action's camp is saved before it is played, and each start
 # is made at the moment of the kill by the game's clock. On a release build the whole list takes about a minute at 4
@@ -25,7 +26,7 @@
 # The save set's watch looks as in the tests (docs/saving.md).
 export TUMLINS_CHECK_SAVES=${TUMLINS_CHECK_SAVES:-log}
 SECOND_LEVEL_FIRST=$second_level_first PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
-import concurrent.futures, datetime, json, os, shutil, sqlite3, subprocess, sys, tempfile
+import collections, concurrent.futures, datetime, json, os, shutil, sqlite3, subprocess, sys, tempfile
 from popups import popup_move
 
 args = sys.argv[1:]
@@ -295,7 +296,8 @@ def holdings(state):
     if "creatures" in state:
         creatures = state["creatures"]
         held["creatures"] = {"names": sorted(creatures["names"]), "asleep": creatures["doing"]["Sleep"],
-                             "carrying": sorted(creatures.get("carrying", []))}
+                             "carrying": sorted(creatures.get("carrying", [])),
+                             "made_since_save": sorted(creatures.get("carrying_made_since_save", []))}
     if "ads" in state:
         held["ads"] = state["ads"]["bottle_progress"]
     # What the wind carries over the camp, and the flying ad, are the player's only once caught, and then stand on a
@@ -479,16 +481,21 @@ def landed(moment, started):
 
 def lifted_since_saved(moment, started):
     """The moment less the yields that its creatures lifted and the start has nowhere: a harvest is a step of play, saved
-    within 2 s, which a kill soon after it may cut off. Only a yield carried at the moment and missing from the start
-    as a whole (one fewer of its name, one fewer carried) is taken off; any other difference stands."""
+    within 2 s, which a kill soon after it may cut off. Only a yield carried at the moment, made after the last save of
+    the set before it (which so holds it nowhere, on a cell or carried), and missing from the start as a whole (one
+    fewer of its name, one fewer carried) is taken off; a yield that the save held and the start lacks is lost, and
+    any other difference stands."""
     game, start = moment["game"], started["game"]
     if "creatures" not in game or "creatures" not in start:
         return moment
-    carried, carried_at_start = list(game["creatures"]["carrying"]), list(start["creatures"]["carrying"])
+    carried = list(game["creatures"]["made_since_save"])
+    # What the start carries beside what the save held carried, which it carries again.
+    carried_at_start = collections.Counter(start["creatures"]["carrying"]) - (
+        collections.Counter(game["creatures"]["carrying"]) - collections.Counter(carried))
     counts = dict(game.get("counts", {}))
     for name in list(carried):
-        if name in carried_at_start:
-            carried_at_start.remove(name)
+        if carried_at_start[name] > 0:
+            carried_at_start[name] -= 1
             continue
         if counts.get(name, 0) == start.get("counts", {}).get(name, 0) + 1:
             counts[name] -= 1
@@ -497,7 +504,9 @@ def lifted_since_saved(moment, started):
             carried.remove(name)
     if counts == game.get("counts", {}):
         return moment
-    creatures = dict(game["creatures"], carrying=sorted(carried))
+    taken = collections.Counter(game["creatures"]["made_since_save"]) - collections.Counter(carried)
+    creatures = dict(game["creatures"], carrying=sorted((collections.Counter(game["creatures"]["carrying"]) -
+                                                         taken).elements()), made_since_save=sorted(carried))
     return dict(moment, game=dict(game, counts=counts, creatures=creatures))
 
 
@@ -505,7 +514,8 @@ def without_carrying(moment):
     game = moment["game"]
     if "creatures" not in game:
         return moment
-    return dict(moment, game=dict(game, creatures={k: v for k, v in game["creatures"].items() if k != "carrying"}))
+    return dict(moment, game=dict(game, creatures={k: v for k, v in game["creatures"].items()
+                                                   if k not in ("carrying", "made_since_save")}))
 
 
 def tallied(moment, started):
