@@ -324,13 +324,28 @@ def star_tally(path, before, after):
             or star_dropped(path, before, after))
 
 
-def land_counted(path, before, after):
-    """A heal of land marks the objects on it living, and counts the camp's land, a frame after the board's cells: a
-    save in between holds the board healed and the objects and counts behind it, and a start counts them afresh from
-    the board."""
-    return ((path == "/files/_homeStats/1" and more_by(10)(after, before))
-            or (path == "/files/_homeStats/2" and more_by(10)(before, after))
-            or (re.fullmatch(r"/files/Level_[^/]+/2/objects/[^/]+/20", path) and before is True and after is False))
+def objects_living(path, before, after):
+    """A heal of land marks the objects on it living a frame after the board's cells: a save in between holds the board
+    healed and the objects behind it, and a start marks them from the board."""
+    return re.fullmatch(r"/files/Level_[^/]+/2/objects/[^/]+/20", path) and before is True and after is False
+
+
+def land_counted(found, held, have):
+    """A heal of land counts the camp's land behind the board's cells, and a heal that spreads over many cells keeps
+    the counts behind it for as long as it spreads: a save in between holds the board healed and the counts behind
+    it, and a start counts them afresh from the board (`Board::SetLandHealthStats`). So the start's count of healed
+    land is exactly its board's open cells that are not dead (the board being the moment's, which is compared apart),
+    and the land in all (healed and unhealed, with the fogged ground) is as much as the moment's."""
+    mine = [difference for difference in found if difference[0] in ("/files/_homeStats/1", "/files/_homeStats/2")]
+    if not mine:
+        return []
+    cells = value_at(have, "/files/Level_Home/1/0")
+    counts = [[value_at(tree, f"/files/_homeStats/{key}") for key in ("1", "2")] for tree in (held, have)]
+    if not isinstance(cells, dict) or not all(isinstance(count, int) for pair in counts for count in pair):
+        return []
+    (unhealed, healed), (unhealed_now, healed_now) = counts
+    living = sum(1 for cell in cells.values() if isinstance(cell, dict) and not cell.get("2"))
+    return mine if healed_now == living and unhealed_now + healed_now == unhealed + healed else []
 
 
 def profile_made(path, before, after):
@@ -367,7 +382,7 @@ def season_read(path, before, after):
         not re.search(r"/0001 ", after)
 
 
-AT_ONCE = [star_tally, land_counted, profile_made, guide_left, tip_of_the_day, offers_counted, season_read]
+AT_ONCE = [star_tally, objects_living, profile_made, guide_left, tip_of_the_day, offers_counted, season_read]
 
 
 def kinds_found(found, held, have, rewarded=frozenset()):
@@ -520,6 +535,18 @@ def mails_deleted(found):
         and all(isinstance(mail, dict) and str(mail.get("expired_time")) == "0" for mail in difference[1].values())]
 
 
+def pass_levelled(found, held, have, stars):
+    """The battle pass's level whose task is to make fallen stars counts the stars that the tally drops; the one that
+    completes the level raises it by one and starts the count toward the next from 0 (`BattlePassActivity::TryComplete`).
+    So with stars dropped, the level one more and a count below the stars dropped (those after the one that completed
+    the level) are what play would hold once it tallies them."""
+    level, count = ([value_at(tree, f"/files/BattlePassActivity/{key}") for tree in (held, have)] for key in ("0", "6"))
+    if not stars or not more_by(1)(*level) or not isinstance(count[1], int) or not 0 <= count[1] < stars:
+        return []
+    return [difference for difference in found
+            if difference[0] in ("/files/BattlePassActivity/0", "/files/BattlePassActivity/6")]
+
+
 def unexplained(found, held, have):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
     (`held`) and of the start (`have`)."""
@@ -531,7 +558,8 @@ def unexplained(found, held, have):
     if won is None:
         return found
     dropped, rewarded = rewards_dropped(found, held)
-    won = won + dropped + loyalty_rounds_begun(found) + mails_deleted(found)
+    won = won + dropped + loyalty_rounds_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
+        pass_levelled(found, held, have, stars)
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
                 difference[0] in ("/files/_campKeys/A_TaskPass_TaskDatas/create/progress",
