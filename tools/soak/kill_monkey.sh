@@ -521,6 +521,23 @@ def loyalty_rounds_begun(found):
     return explained
 
 
+def hunt_run_begun(found):
+    """The treasure hunt begins its run on the calendar's window as it refreshes, where no run is stored
+    (`ScoreEventBase::RefreshRun`): in the camp, as a start enters it, and not in a level that play had gone on in. The
+    hunt's records (`FT_`) where none were held, with nothing earned: no points, no row of either track taken, no gold
+    pass bought."""
+    mine = [difference for difference in found if difference[0].startswith("/files/_campKeys/FT_")]
+    earned = {"FT_Points": ("0",), "FT_BuyGoldPass": ("0", "False"), "FT_FreeCollected": (),
+              "FT_GoldPassCollected": ()}
+    if not mine or any(before is not None for _, before, _ in mine):
+        return []
+    for path, _, after in mine:
+        name = path.rsplit("/", 1)[1]
+        if name in earned and not (str(after) in earned[name] or (isinstance(after, list) and not any(after))):
+            return []
+    return mine
+
+
 def mails_deleted(found):
     """A mail that the player deleted (its `expired_time` "0", which a delete writes, and only a mail without gifts
     waiting can be) stays in the box's document until the next start's merge writes the box without it: its going
@@ -558,7 +575,7 @@ def unexplained(found, held, have):
     if won is None:
         return found
     dropped, rewarded = rewards_dropped(found, held)
-    won = won + dropped + loyalty_rounds_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
+    won = won + dropped + loyalty_rounds_begun(found) + hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars)
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
