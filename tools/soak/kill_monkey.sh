@@ -798,9 +798,16 @@ class Chain:
                 recorded.append(held)
         return started, recorded, killed
 
-    def check(self, started, recorded, killed):
+    def check(self, started, recorded, killed, before_day=None):
         window = [held for held in recorded
                   if (killed - parse_clock(held["clock"])).total_seconds() <= WINDOW]
+        # A start on a later day than the run that it follows begins the day (the day's goals, the holiday party's
+        # tasks, the sign-in and first week's days, the windows of the day's offers) as every first start of a day
+        # does, and play never does: no moment of play holds the day begun. Such a start is checked beside a start of
+        # the same data folder just before the day's change (`Chain.start_before_day`), which begins no day but finds
+        # its clock set back, and may so draw afresh what goes by the clock: a difference from the moment that only
+        # one of the two starts holds is the day's or the clock's, and one that both hold is the kill's.
+        other = holdings(before_day) if before_day else None
         faults = held_twice(started) + self.follow_orders(started, recorded)
         if os.environ.get("KILL_MONKEY_SHOW"):
             for held in window + [started]:
@@ -818,6 +825,10 @@ class Chain:
         for held in reversed(window):
             whole = holdings(held)
             found = unexplained(paired(differences(whole, have)), whole, have)
+            if found and other is not None:
+                both = {json.dumps(difference, sort_keys=True)
+                        for difference in unexplained(paired(differences(whole, other)), whole, other)}
+                found = [difference for difference in found if json.dumps(difference, sort_keys=True) in both]
             if not found:
                 best = None
                 break
@@ -867,10 +878,25 @@ class Chain:
             self.unconsumed[token] = (self.unconsumed.get(token) or now) if in_camp else None
         return faults
 
+    def start_before_day(self):
+        """The holdings of a start of the copy of the data folder that the last kill left, made where that kill came
+        on a later day than its run's start, at a clock 5 s before that day began; None where no copy was made."""
+        if not self.day_copy:
+            return None
+        folder, clock = self.day_copy
+        self.day_copy = None
+        game = subprocess.run([drive, "--data-dir", folder, "--now", iso(clock), "--seed", str(self.seed)],
+                              input="held\n", text=True, capture_output=True)
+        shutil.rmtree(folder, ignore_errors=True)
+        if game.returncode != 0 or not game.stdout:
+            raise RuntimeError(f"the start before the day failed: {game.stderr[-2000:]}")
+        return json.loads(game.stdout.splitlines()[0])
+
     def run(self, kills):
         self.make()
         game = self.start()
         previous = None
+        self.day_copy = None
         for kill in range(kills + 1):
             try:
                 started, recorded, killed = self.play_to_a_kill(game)
@@ -878,7 +904,12 @@ class Chain:
                 self.failed.append(f"{self.kind} {iso(self.date)} kill {kill}: {error}")
                 return self
             if previous is not None:
-                faults = self.check(started, *previous)
+                try:
+                    before_day = self.start_before_day()
+                except RuntimeError as error:
+                    self.failed.append(f"{self.kind} {iso(self.date)} kill {kill}: {error}")
+                    return self
+                faults = self.check(started, *previous, before_day)
                 self.kills += 1
                 if faults:
                     self.refused.append((kill, faults))
@@ -890,6 +921,9 @@ class Chain:
                                 json.dump(held, out)
                         with open(os.path.join(kept, "start.json"), "w") as out:
                             json.dump(started, out)
+                        if before_day:
+                            with open(os.path.join(kept, "start-before-day.json"), "w") as out:
+                                json.dump(before_day, out)
                         with open(os.path.join(kept, "killed"), "w") as out:
                             out.write(iso(previous[1]) + "\n")
                         if os.path.isdir(self.folder + ".at-kill.previous"):
@@ -900,9 +934,15 @@ class Chain:
             if options.keep:
                 shutil.rmtree(self.folder + ".at-kill.previous", ignore_errors=True)
                 os.rename(self.folder + ".at-kill", self.folder + ".at-kill.previous")
-            self.now = killed
+            began, self.now = self.now, killed
             if kill == kills:
                 break
+            if killed.date() > began.date():
+                copy = self.folder + ".day"
+                shutil.rmtree(copy, ignore_errors=True)
+                shutil.copytree(self.folder, copy, ignore=shutil.ignore_patterns("held"))
+                day = datetime.datetime.combine(killed.date(), datetime.time(), tzinfo=datetime.timezone.utc)
+                self.day_copy = (copy, day - datetime.timedelta(seconds=5))
             game = self.start()
         return self
 
@@ -913,7 +953,9 @@ if options.check:
         recorded = [json.load(open(file)) for file in sorted(glob.glob(os.path.join(kept, "held-*.json")))]
         started = json.load(open(os.path.join(kept, "start.json")))
         killed = parse_clock(open(os.path.join(kept, "killed")).read())
-        faults = Chain("kept", None, 0, kept).check(started, recorded, killed)
+        before_day = os.path.join(kept, "start-before-day.json")
+        before_day = json.load(open(before_day)) if os.path.exists(before_day) else None
+        faults = Chain("kept", None, 0, kept).check(started, recorded, killed, before_day)
         still += bool(faults)
         print(f"{kept}: {'refused' if faults else 'equal'}")
         for fault in faults:
@@ -936,7 +978,7 @@ with tempfile.TemporaryDirectory(prefix="kill-monkey.") as work:
             chain.run(kills)
         except subprocess.CalledProcessError as error:
             chain.failed.append(f"{kind} {iso(moment)}: making the camp failed: {error.stderr[-1500:]}")
-        for leftover in (folder, folder + ".at-kill", folder + ".at-kill.previous"):
+        for leftover in (folder, folder + ".at-kill", folder + ".at-kill.previous", folder + ".day"):
             shutil.rmtree(leftover, ignore_errors=True)
         return chain
 
