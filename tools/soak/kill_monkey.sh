@@ -319,7 +319,6 @@ def star_tally(path, before, after):
     """A start tallies the stars of the camp's goals afresh, play only at some steps (a panel closed): the goals met,
     the star that each drops, the rewards owed and the stars earned, never fewer."""
     return (re.fullmatch(r"/files/Level_[^/]+/4/[^/]+(/.*)?", path)
-            or path in ("/files/_campKeys/Goal_RewardsOwed",)
             or (path == "/files/_homeStats/8" and isinstance(before, int) and isinstance(after, int) and after > before)
             or star_dropped(path, before, after))
 
@@ -552,6 +551,30 @@ def mails_deleted(found):
         and all(isinstance(mail, dict) and str(mail.get("expired_time")) == "0" for mail in difference[1].values())]
 
 
+def rewards_owed(found, won):
+    """The list of the goals' rewards owed (`Goal_RewardsOwed`, a line of the area's id and the goal's for each goal
+    met whose star has not yet dropped): a start that enters an area drops the stars owed in it and takes them off the
+    list, and takes off those of a level whose win it locks in, whose board goes (`GoalManager::DropOwedRewards`); its
+    tally of the goals may owe a goal newly met. So an area's lines may go where the start wins it or drops as many
+    stars in it, and may come where its goals changed; the list's difference, or nothing when it is not so."""
+    mine = [difference for difference in found if difference[0] == "/files/_campKeys/Goal_RewardsOwed"]
+    if not mine:
+        return []
+    _, before, after = mine[0]
+
+    def lines(value):
+        return collections.Counter(line.split("\t")[0] for line in str(value or "").split("\n") if line)
+
+    gone, came = lines(before) - lines(after), lines(after) - lines(before)
+    dropped = collections.Counter(re.match(r"/files/([^/]+)/", path).group(1) for path, before, after in found
+                                  if star_dropped(path, before, after))
+    if any(area not in won and dropped[area] < count for area, count in gone.items()):
+        return []
+    if any(not any(path.startswith(f"/files/{area}/4/") for path, _, _ in found) for area in came):
+        return []
+    return mine
+
+
 def pass_levelled(found, held, have, stars):
     """The battle pass's level whose task is to make fallen stars counts the stars that the tally drops; the one that
     completes the level raises it by one and starts the count toward the next from 0 (`BattlePassActivity::TryComplete`).
@@ -575,7 +598,8 @@ def unexplained(found, held, have):
     if won is None:
         return found
     dropped, rewarded = rewards_dropped(found, held)
-    won = won + dropped + loyalty_rounds_begun(found) + hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
+    levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
+    won = won + dropped + rewards_owed(found, levels_won) + loyalty_rounds_begun(found) + hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars)
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
