@@ -481,32 +481,27 @@ def landed(moment, started):
 
 def lifted_since_saved(moment, started):
     """The moment less the yields that its creatures lifted and the start has nowhere: a harvest is a step of play, saved
-    within 2 s, which a kill soon after it may cut off. Only a yield carried at the moment, made after the last save of
-    the set before it (which so holds it nowhere, on a cell or carried), and missing from the start as a whole (one
-    fewer of its name, one fewer carried) is taken off; a yield that the save held and the start lacks is lost, and
-    any other difference stands."""
+    within 2 s, which a kill soon after it may cut off, and several creatures may lift in those seconds. Only yields
+    carried at the moment, made after the last save of the set before it (which so holds them nowhere, on a cell or
+    carried), and missing from the start as a whole (as many fewer of their name as fewer carried) are taken off; a
+    yield that the save held and the start lacks is lost, and any other difference stands."""
     game, start = moment["game"], started["game"]
     if "creatures" not in game or "creatures" not in start:
         return moment
-    carried = list(game["creatures"]["made_since_save"])
+    carried, made = (collections.Counter(game["creatures"][key]) for key in ("carrying", "made_since_save"))
     # What the start carries beside what the save held carried, which it carries again.
-    carried_at_start = collections.Counter(start["creatures"]["carrying"]) - (
-        collections.Counter(game["creatures"]["carrying"]) - collections.Counter(carried))
-    counts = dict(game.get("counts", {}))
-    for name in list(carried):
-        if carried_at_start[name] > 0:
-            carried_at_start[name] -= 1
-            continue
-        if counts.get(name, 0) == start.get("counts", {}).get(name, 0) + 1:
-            counts[name] -= 1
+    carried_at_start = collections.Counter(start["creatures"]["carrying"]) - (carried - made)
+    counts, taken = dict(game.get("counts", {})), collections.Counter()
+    for name, count in (made - carried_at_start).items():
+        if counts.get(name, 0) == start.get("counts", {}).get(name, 0) + count:
+            counts[name] -= count
             if not counts[name]:
                 del counts[name]
-            carried.remove(name)
-    if counts == game.get("counts", {}):
+            taken[name] = count
+    if not taken:
         return moment
-    taken = collections.Counter(game["creatures"]["made_since_save"]) - collections.Counter(carried)
-    creatures = dict(game["creatures"], carrying=sorted((collections.Counter(game["creatures"]["carrying"]) -
-                                                         taken).elements()), made_since_save=sorted(carried))
+    creatures = dict(game["creatures"], carrying=sorted((carried - taken).elements()),
+                     made_since_save=sorted((made - taken).elements()))
     return dict(moment, game=dict(game, counts=counts, creatures=creatures))
 
 
