@@ -7,12 +7,14 @@
 # commas (new,rich,live), JOBS (4) chains at once. A chain is one data folder on one date and kind: its camp is made,
 # then played by the driver's monkey, which records what is held each second and after every save; the game is killed
 # at a random frame within SECONDS (20) of game time, started again at the moment of the kill, and the start's
-# holdings are checked against those recorded in the 10 s before the kill; the start then plays on to the next kill.
+# holdings are checked against those recorded in the 10 s before the kill (a start on a later day than its run's,
+# which begins the day, beside a second start of the same folder made just before that day); the start then plays on
+# to the next kill.
 # It prints a table (kills, dates, camp kinds, panels and widgets pressed, refused, of them known faults of the game,
 # failed runs) and each refusal with the files and keys that differ; a refusal whose differences are all those of a
 # known fault (KNOWN below) is counted and named by the fault. The exit status is 1 when a start is refused for
 # anything else, or a run fails. With --keep, what was recorded before each refused kill, the start's holdings and the
-# data folder as the kill left it are kept there. With --check, no game runs: each folder that --keep kept is checked
+# data folder as the kill left it (and that second start's holdings) are kept there. With --check, no game runs: each folder that --keep kept is checked
 # again as it was at its kill, by the oracle as it stands now, and the exit status is 1 when one is still refused.
 . "$(dirname "$0")/../../tests/play/second_level.bash"
 STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
