@@ -1,8 +1,10 @@
 #include "HudInPlay.h"
 #include "engine/internal/DrawList.h"
+#include "game/core/assets/AssetLoaderService.h"
 #include "game/events/live/panels/Component_Kivo_EventBar.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/panel/HudClearance.h"
+#include "game/level/Level.h"
 #include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/TermTables.h"
 #include "game/world/board/Board.h"
@@ -375,24 +377,31 @@ TEST_F(HudInPlay, TheAreaRibbonKeepsClearOfTheEntriesAndTheSpendBannerAtEverySha
 }
 
 // A camp in a busy week fills the right grid; its columns end above the row the bottom-right corner keeps for the
-// discovery and the free egg, whichever shows.
+// discovery and the free egg, whichever shows, and in a level above the free egg's spot over the corner's last button.
 TEST_F(HudInPlay, TheRightGridEndsAboveTheCornersRow) {
+    struct Area {
+        const char* enter;
+        std::vector<const char*> corner;
+    };
     const Ref<UIPanel_MainPanel> panel = Panel();
     const Ref<SceneObject> corner = panel->DiscoveryHudButton->Object()->Parent();
     const std::vector<Ref<SceneObject>> entries = panel->rightTopContainerGrid->Object()->Children();
     ASSERT_GE(entries.size(), 16u);
-    for (const int count : {4, 8, 16}) {
-        for (size_t i = 0; i < entries.size(); ++i)
-            entries[i]->SetActive(static_cast<int>(i) < count);
-        for (const char* name : {"Discovery", "AdButton"})
-            corner->Find(name)->SetActive(true);
-        panel->RefreshRightPipGrid();
-        session.StepFrames(2);
-        for (const char* name : {"Discovery", "AdButton"}) {
-            const Rect below = corner->Find(name)->GetComponent<Widget>()->ScreenRect();
-            for (int i = 0; i < count; ++i)
-                EXPECT_FALSE(entries[i]->GetComponent<Widget>()->ScreenRect().Overlaps(below))
-                    << count << " entries: " << entries[i]->Path() << " and " << name;
+    for (const Area& area : {Area{"settle", {"Discovery", "AdButton"}}, Area{"enter Level_2_1", {"AdButton"}}}) {
+        Play(area.enter);
+        for (const int count : {4, 8, 16}) {
+            for (size_t i = 0; i < entries.size(); ++i)
+                entries[i]->SetActive(static_cast<int>(i) < count);
+            for (const char* name : area.corner)
+                corner->Find(name)->SetActive(true);
+            panel->RefreshRightPipGrid();
+            session.StepFrames(2);
+            for (const char* name : area.corner) {
+                const Rect below = corner->Find(name)->GetComponent<Widget>()->ScreenRect();
+                for (int i = 0; i < count; ++i)
+                    EXPECT_FALSE(entries[i]->GetComponent<Widget>()->ScreenRect().Overlaps(below))
+                        << area.enter << ", " << count << " entries: " << entries[i]->Path() << " and " << name;
+            }
         }
     }
 }
@@ -605,6 +614,88 @@ TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt16By9) {
 TEST_F(HudInPlay, EveryLevelOpensWithItsBoardClearOfTheGoalColumnAt4By3) {
     ExpectBoardsClearOfTheGoalColumn(1024, 768);
 }
+
+} // namespace
+
+namespace {
+
+// Every area away from the camp on a screen of each size the window allows, each in a game of its own: a level entered
+// once keeps its camera.
+class CornersSharedSpot : public HudInPlay, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    CornersSharedSpot() { Screen::SetSize(GetParam().first, GetParam().second); }
+};
+
+// The corner's shared spot, where the daily gems or the free egg show, stands clear of the board of every level, every
+// challenge and every event's island as it opens, and of what every other button of the HUD draws there, the chest
+// shop's five buttons with their prices among them, whole on the screen: in the camp it stands over the right edge,
+// where a level's board often reaches, and the top row beside the settings is where the chest shop's second column
+// comes.
+TEST_P(CornersSharedSpot, StandsClearOfEveryLevelsBoardAndOfTheOtherButtons) {
+    constexpr Vec3 kTileCorners[] = {{-0.6f, 0, 0}, {0.6f, 0, 0}, {0, 0.3f, 0}, {0, -0.3f, 0}};
+    const auto [width, height] = GetParam();
+    const Rect screen{{}, Vec2(width, height)};
+    const auto drawnOf = [](const Ref<SceneObject>& entry) {
+        std::vector<std::pair<Ref<Graphic>, Rect>> parts;
+        for (auto& part : DrawnParts(entry))
+            if (const auto* image = dynamic_cast<const Image*>(part.first.Get());
+                !image || image->picture.Name() != "Rays")
+                parts.push_back(part);
+        return parts;
+    };
+    int areas = 0;
+    for (const auto& [id, level] : LevelDataManager::LevelData) {
+        // Only the areas whose map the content holds can be entered.
+        const std::string map = Text::Replace(Level::GetLevelResourceName(id), "Levels/", "");
+        if (level->IsAHomeArea || !AssetLoaderService::GetTextAsset(map))
+            continue;
+        ++areas;
+        Play("enter " + id);
+        if (level->IsChallenge)
+            Play("press Start\n wait 5");
+        CloseSelfOpeningOffers();
+        if (!level->IsEventLevel())
+            for (const Ref<SceneObject>& chest : Panel()->topRightUberShop_Items)
+                chest->SetActive(true);
+        Panel()->RefreshRightPipGrid();
+        for (const char* name : {"DailyGems", "AdButton"}) {
+            const std::string where = Format("{0} at {1}x{2}, {3}", id, width, height, name);
+            const Ref<SceneObject> spot = Panel()->Object()->Find(Concat("RightPin/RightBottom/", name));
+            ASSERT_TRUE(spot) << where;
+            spot->SetActive(true);
+            Play("wait 0.2");
+            Rect drawn{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+            for (const Ref<Widget>& part : spot->GetComponentsInChildren<Widget>())
+                drawn = drawn.Union(part->ScreenRect());
+            EXPECT_EQ(drawn.Intersection(screen), drawn) << where << " leaves the screen";
+            const Ref<Camera> camera = CameraManager::Camera();
+            for (const Ref<Cell>& cell : Board::Instance()->AllCells)
+                for (const Vec3 corner : kTileCorners)
+                    EXPECT_FALSE(drawn.Contains(camera->WorldToScreenPoint(cell->Object()->Position() + corner).XY()))
+                        << where << ": " << cell->Object()->Name();
+            const auto parts = drawnOf(spot);
+            for (const UiPointer::Target& target : Player::Pressable()) {
+                const Ref<SceneObject> other = target.widget->Object();
+                // The shade of a lesson lies over the whole screen.
+                if (other->Path().find("UIPanel_MainPanel/") == std::string::npos ||
+                    other->Path().find("/GuideMask/") != std::string::npos || other == spot || other->IsChildOf(spot) ||
+                    spot->IsChildOf(other))
+                    continue;
+                for (const auto& [part, rect] : parts)
+                    for (const auto& [otherPart, otherRect] : drawnOf(other))
+                        EXPECT_FALSE(rect.Overlaps(otherRect))
+                            << where << ": " << part->Object()->Path() << " and " << otherPart->Object()->Path();
+            }
+            spot->SetActive(false);
+        }
+    }
+    EXPECT_GT(areas, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CornersSharedSpot,
+                         testing::Values(std::pair{960, 720}, std::pair{1280, 720}, std::pair{1680, 720},
+                                         std::pair{640, 400}),
+                         [](const auto& info) { return Concat(info.param.first, "x", info.param.second); });
 
 } // namespace
 

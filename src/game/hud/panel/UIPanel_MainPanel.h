@@ -540,6 +540,8 @@ private:
         float firstColumn = 0;
         bool operator==(const RightGridPlacement&) const = default;
     };
+    // Puts the corner's shared spot where it stands in the camp, or away from it.
+    void PlaceCornerSpot(bool away);
     RightGridPlacement RightGridAsPlaced(const std::vector<std::pair<int, Ref<SceneObject>>>& shown, float firstColumn,
                                          const std::vector<Ref<SceneObject>>& cornerRow) const;
 
@@ -547,6 +549,7 @@ private:
     bool m_rightGridStale = true;
     std::optional<RightGridPlacement> m_rightGridPlaced;
     bool m_rightCornerRowShown = false;
+    bool m_cornerSpotAway = false;
     std::string tempFindTreasureProgressIconPrefabName;
     int eventRank_originPoints = 0;
     int rankPoint = 0;

@@ -4,6 +4,7 @@
 // measured by `HudClearance` and `TopBars`. The widgets themselves are built in UIPanel_MainPanel_Layout.cpp.
 #include "game/hud/panel/UIPanel_MainPanel.h"
 
+#include "game/core/play/PlayState.h"
 #include "game/economy/currency/Component_CurrencyBar.h"
 #include "game/economy/shop/UberShopSystem.h"
 #include "game/economy/shop/panels/Icon_TimedShop.h"
@@ -51,6 +52,9 @@ void UIPanel_MainPanel::LateUpdate() {
         ResizeMainPanel();
         LeftBottomGridReposition();
     }
+    // The corner's shared spot stands clear of the board of a level or an event's island (see kCornerSpotAway).
+    if (const bool away = PlayState::InAwayLevel(); std::exchange(m_cornerSpotAway, away) != away)
+        PlaceCornerSpot(away);
     if (const bool cornerRow = !RightCornerRow().empty(); std::exchange(m_rightCornerRowShown, cornerRow) != cornerRow)
         m_rightGridStale = true;
     if (std::exchange(m_rightGridStale, false))
@@ -171,6 +175,18 @@ void UIPanel_MainPanel::PlaceSpendBanners() {
                     shift = Vec2{-left, rise};
         banner->SetLocalPosition(kOverTheShop + shift.value_or(Vec2{0, aboveTheRow}) * unitsPerPixel);
     }
+}
+
+void UIPanel_MainPanel::PlaceCornerSpot(bool away) {
+    const Ref<SceneObject> corner = DiscoveryHudButton ? DiscoveryHudButton->Object()->Parent() : nullptr;
+    if (!corner)
+        return;
+    const Vec2 place = away ? MainPanelPlaces::kCornerSpotAway : MainPanelPlaces::kCornerSpotInTheCamp;
+    for (const char* name : {"AdButton", "DailyGems"})
+        if (const Ref<SceneObject> entry = corner->Find(name))
+            entry->SetLocalPosition({place.x, place.y, entry->LocalPosition().z});
+    // The right-hand grid ends above the spot wherever it stands.
+    m_rightGridStale = true;
 }
 
 std::vector<Ref<SceneObject>> UIPanel_MainPanel::RightCornerRow() const {

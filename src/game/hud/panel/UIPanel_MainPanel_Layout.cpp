@@ -312,14 +312,16 @@ void BuildRightBottom(MainPanelBuilder& ui, const UiNode& right) {
 
     const Entry ad = AddObjectEntry(corner, "AdButton", {});
     ad.label.Term("Hud/Free");
-    const auto eggForAd = ad.button.At(-214, 345).Add<HUD_Button_Ad>();
+    const auto eggForAd = ad.button.At(MainPanelPlaces::kCornerSpotInTheCamp.x, MainPanelPlaces::kCornerSpotInTheCamp.y)
+                              .Add<HUD_Button_Ad>();
     eggForAd->m_drawnButtonIcon = ad.icon;
     eggForAd->PossibleRewardPrefabs = {"Mystery_Egg_1", "Mystery_Egg_2", "Mystery_Egg_3"};
 
     // The daily gems share the ad's spot.
     const Entry dailyGems = AddEntry(corner, "DailyGems", "Icon_Gem", &Component_Kivo_DailyPassHudButton::Pressed);
     dailyGems.label.Term("Hud/DailyGems");
-    dailyGems.button.At(-214, 345).Add<Component_Kivo_DailyPassHudButton>();
+    dailyGems.button.At(MainPanelPlaces::kCornerSpotInTheCamp.x, MainPanelPlaces::kCornerSpotInTheCamp.y)
+        .Add<Component_Kivo_DailyPassHudButton>();
 }
 
 void BuildSettingGroup(MainPanelBuilder& ui, const UiNode& right) {
