@@ -661,6 +661,24 @@ TEST_F(GameTest, ATapPressedBeforeATipsPageIsShownLeavesThatPage) {
         window->Hide();
         Play("wait 1");
     }
+
+    // A lesson's tip, in the tutorial's own window over the HUD's, takes the back key by the same clock.
+    SCOPED_TRACE("the back key the frame after a lesson's tip opened");
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    tutor->RunTutorWithTutorStep(TutorStep::Tip_EvilFog);
+    for (int frame = 0; frame < 600 && !tutor->IsCurrentTutorShowingTip(); ++frame)
+        Engine::StepFrames(1);
+    ASSERT_TRUE(tutor->IsCurrentTutorShowingTip());
+    const Shared<TomeTip> lesson = tutor->guideTomeTipDlg.As<UIPanel_TomeTipDialog>()->m_currentTomeTip;
+    ASSERT_TRUE(lesson && lesson->HasMultiplePages());
+    Input::Push({InputEvent::Kind::KeyDown, {}, static_cast<int>(Key::Back)});
+    Input::Push({InputEvent::Kind::KeyUp, {}, static_cast<int>(Key::Back)});
+    Play("wait 0.5");
+    ASSERT_TRUE(tutor->IsCurrentTutorShowingTip());
+    EXPECT_EQ(lesson->CurrentStep().PageNumber, 1);
+    Play("back\n wait 0.5");
+    EXPECT_EQ(lesson->CurrentStep().PageNumber, 2);
+    tutor->StopCurrentTutor();
 }
 
 // A double click on a tip turns one page: its second press, in the same frame as the first one's release, the next,
