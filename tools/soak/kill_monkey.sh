@@ -589,6 +589,39 @@ def pass_levelled(found, held, have, stars):
             if difference[0] in ("/files/BattlePassActivity/0", "/files/BattlePassActivity/6")]
 
 
+SIMULATED_ACCEPT_MS = 60000
+
+
+def invites_accepted(found, held, have):
+    """The stand-in server's made-up players accept an invite a minute after it was sent, by the server's clock and not
+    the game's: the server writes the acceptance when the game next asks it, at a start as in play, stamped with that
+    minute (`SocialFunctions::Settle`). So an invite to a made-up player (`social_outgoing`: player, invited, sent) held
+    at the moment of play may be, at the start, the friendship of exactly that pair both ways since exactly a minute
+    after the invite (`social_friends`), with the invites between them in the inbox gone. The differences of the
+    friends' tables that such acceptances explain, when, with them made, the tables are the start's; else none."""
+    tables = ("social_outgoing", "social_friends", "social_inbox")
+    mine = [difference for difference in found
+            if re.fullmatch(r"/parties/backend\.db/(%s)(/.*)?" % "|".join(tables), difference[0])]
+    if not mine:
+        return []
+
+    def rows(tree, table):
+        rows = tree.get("parties", {}).get(f"backend.db/{table}")
+        return {tuple(json.loads(row)) for row in rows} if isinstance(rows, dict) else set()
+
+    before, after = ({table: rows(tree, table) for table in tables} for tree in (held, have))
+    for invite in before["social_outgoing"] - after["social_outgoing"]:
+        player, invited, sent = invite
+        if not (str(invited).startswith("npc_") and re.fullmatch(r"[0-9]+", str(sent))):
+            return []
+        since = str(int(sent) + SIMULATED_ACCEPT_MS)
+        before["social_outgoing"].discard(invite)
+        before["social_friends"] |= {(player, invited, since), (invited, player, since)}
+        before["social_inbox"] = {row for row in before["social_inbox"]
+                                  if not (row[2] == "invite" and {row[0], row[1]} == {player, invited})}
+    return mine if before == after else []
+
+
 def unexplained(found, held, have):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
     (`held`) and of the start (`have`)."""
@@ -602,7 +635,7 @@ def unexplained(found, held, have):
     dropped, rewarded = rewards_dropped(found, held)
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
     won = won + dropped + rewards_owed(found, levels_won) + loyalty_rounds_begun(found) + hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
-        pass_levelled(found, held, have, stars)
+        pass_levelled(found, held, have, stars) + invites_accepted(found, held, have)
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
                 difference[0] in ("/files/_campKeys/A_TaskPass_TaskDatas/create/progress",
