@@ -193,6 +193,12 @@ def decoded(value):
     return value
 
 
+# A versus record's columns after its family, event and player as the server first writes them (`versus_records`:
+# tier, win streak, match win streak, score, matches, matching, skips, claims, match, match skipped, searches, last
+# search, last rank, board claimed).
+VERSUS_DEFAULTS = ["1", "0", "0", "0", "0", "0", "0", "{}", "", "0", "0", "-62135596800000", "-1", "0"]
+
+
 def holdings(held):
     """What the player holds, as the comparison takes it."""
     # A file that holds nothing is as none.
@@ -226,6 +232,12 @@ def holdings(held):
                 if isinstance(bill, dict):
                     bill.pop("consumeDate", None)
             whole["parties"]["backend.db/documents"][name] = bills
+    # A versus record that holds only the server's defaults (tier 1, no score, streak, match or search, matching off,
+    # nothing claimed) is as none: the server writes it at the event's first look, as an entry into the camp makes it,
+    # and it holds nothing of the player's.
+    versus = [row for row in whole["parties"].pop("backend.db/versus_records", []) if row[3:] != VERSUS_DEFAULTS]
+    if versus:
+        whole["parties"]["backend.db/versus_records"] = versus
     for table, rows in whole["parties"].items():
         if isinstance(rows, list):
             whole["parties"][table] = {json.dumps(row): True for row in rows}
