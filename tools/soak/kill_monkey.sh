@@ -634,6 +634,37 @@ def invites_accepted(found, held, have):
     return mine if before == after else []
 
 
+# The camp's power (`_homeStats` 0) from which the camp's survey is mailed (`QuestionnaireManager::kPowerGate`).
+SURVEY_POWER = 26
+
+
+def surveys_mailed(found, held, have):
+    """The game mails the player the camp's survey, a user mail of type "questionnaire" with its gift, once the camp's
+    creatures reach a power of 26: play looks each minute in the camp and at each load of the mail box, a start at its
+    load (`QuestionnaireManager::CheckQuestionnaire`). So the start's user mails may hold, beside those of a moment of
+    play whose power was at least that and which held no survey, survey mails: the differences of the user mails when
+    that is all that they are; else none."""
+    mine = [difference for difference in found
+            if re.fullmatch(r"/parties/backend\.db/documents/user_mails/[^/]+(/.*)?", difference[0])]
+    power = value_at(held, "/files/_homeStats/0")
+    if not mine or not (isinstance(power, int) and power >= SURVEY_POWER):
+        return []
+    documents = [tree.get("parties", {}).get("backend.db/documents", {}) for tree in (held, have)]
+    for name in {name for name in documents[1] if name.startswith("user_mails/")} | {
+            name for name in documents[0] if name.startswith("user_mails/")}:
+        before, after = (part.get(name) or {"users": {}} for part in documents)
+        mails = [box.get("users") if isinstance(box, dict) else None for box in (before, after)]
+        if not all(isinstance(box, dict) for box in mails) or set(before) - {"users"} or set(after) - {"users"}:
+            return []
+        if any(isinstance(mail, dict) and mail.get("type") == "questionnaire" for mail in mails[0].values()):
+            return []
+        added = {key: mail for key, mail in mails[1].items() if key not in mails[0]}
+        if {key: mail for key, mail in mails[1].items() if key in mails[0]} != mails[0] or not all(
+                isinstance(mail, dict) and mail.get("type") == "questionnaire" for mail in added.values()):
+            return []
+    return mine
+
+
 def unexplained(found, held, have):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
     (`held`) and of the start (`have`)."""
@@ -648,6 +679,7 @@ def unexplained(found, held, have):
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
     won = won + dropped + rewards_owed(found, levels_won) + loyalty_rounds_begun(found) + hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have)
+    won += surveys_mailed(found, held, have)
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
                 difference[0] in ("/files/_campKeys/A_TaskPass_TaskDatas/create/progress",
