@@ -11,6 +11,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/ui/framework/UIManager.h"
@@ -134,6 +135,11 @@ void LeagueSystem::Call(const char* function, const Json& body, bool showBar) {
         ZentaSdk::Instance()->CloudFunction(function, body.Dump());
     else
         ZentaSdk::Instance()->CloudFunction(function);
+}
+
+void LeagueSystem::CallAfterSave(const char* function, const Json& body) {
+    SaveSet::AfterNextSave([function, body] { return Action<>([function, body] { Call(function, body, false); }); });
+    SaveSet::Request(0);
 }
 
 // --- Queries ---

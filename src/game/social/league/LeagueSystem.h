@@ -351,6 +351,9 @@ private:
     // A deadline in server time, as the device's clock will reach it.
     static DateTimeOffset DeviceDeadline(DateTimeOffset serverTime);
     static void Call(const char* function, const Json& body, bool showBar);
+    // Sends a total that the saves hold (the player's points toward the club's chest or its league event) once a
+    // save of the set, asked now, is on disk with it, so that the club never counts what a kill took back.
+    static void CallAfterSave(const char* function, const Json& body);
 
     std::string uid_Myself;
     Callback cloudFuncSuccessCB_Init;

@@ -307,7 +307,8 @@ void LeagueSystem::CloudFunction_EventUpdatePoint(const std::string& leagueID, c
         return;
     cloudFuncSuccessCB_EventUpdatePoint_success = std::move(success);
     cloudFuncSuccessCB_EventUpdatePoint_fail = std::move(fail);
-    Call(CloudFunKey_event_update, EventPointsRequest(leagueID, leagueeventStartStr, eventPoint, wishWellPoint), false);
+    CallAfterSave(CloudFunKey_event_update,
+                  EventPointsRequest(leagueID, leagueeventStartStr, eventPoint, wishWellPoint));
 }
 
 void LeagueSystem::CloudFunction_EventMemberRefresh(const std::string& leagueID, const std::string& leagueeventStartStr,

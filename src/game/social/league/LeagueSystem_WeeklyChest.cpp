@@ -109,8 +109,8 @@ void LeagueSystem::CloudFunction_WeeklyChestUpdate(const std::string& leagueID, 
         return;
     cloudFuncSuccessCB_WeeklyChestUpdate_success = std::move(success);
     cloudFuncSuccessCB_WeeklyChestUpdate_fail = std::move(fail);
-    Call(CloudFunKey_weekly_chest_update, Json::Object({{"id", leagueID}, {"week_id", weekID}, {"point", point}}),
-         false);
+    CallAfterSave(CloudFunKey_weekly_chest_update,
+                  Json::Object({{"id", leagueID}, {"week_id", weekID}, {"point", point}}));
 }
 
 void LeagueSystem::CloudFunction_WeeklyChestRefresh(const std::string& leagueID, const std::string& weekID,

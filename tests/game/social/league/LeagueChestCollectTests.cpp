@@ -99,3 +99,39 @@ TEST_F(LeagueChestCollect, AnAskTheServerNeverHeardLeavesTheChestToCollect) {
         Json::Object({{"result", "ok"}, {"data", Json::Object({{"chest_collected", true}})}}));
     EXPECT_EQ(Orbs(), orbs + 1);
 }
+
+namespace {
+
+class LeagueTotals : public LeagueTest {};
+
+} // namespace
+
+// The player's points toward the club's weekly chest and toward its league event are totals that the saves hold: each
+// goes out only once a save of the set that holds it is on disk, so that the club never counts what a kill took back
+// from the camp.
+TEST_F(LeagueTotals, GoOutOnlyOnceTheSaveThatHoldsThemIsOnDisk) {
+    const struct {
+        const char* function;
+        std::function<void()> send;
+    } cases[] = {
+        {LeagueSystem::CloudFunKey_weekly_chest_update,
+         [&] { league->CloudFunction_WeeklyChestUpdate("club_7", "261221", 40); }},
+        {LeagueSystem::CloudFunKey_event_update,
+         [&] { league->CloudFunction_EventUpdatePoint("club_7", "1767225600", 40, 3, {}, {}); }},
+    };
+    for (const auto& [function, send] : cases) {
+        SCOPED_TRACE(function);
+        ASSERT_TRUE(SaveSet::SaveNow());
+        const int64_t saved = SaveSet::Stamp();
+        std::optional<int64_t> savesWhenHeard;
+        Tracked listener;
+        NativeBridge::Received().Add(&listener, [&](const std::string&, const std::string& text) {
+            if (text.starts_with(std::string(function) + '|') && !savesWhenHeard)
+                savesWhenHeard = SaveSet::Stamp();
+        });
+        send();
+        Play("wait 0.5");
+        ASSERT_TRUE(savesWhenHeard.has_value());
+        EXPECT_GT(*savesWhenHeard, saved);
+    }
+}
