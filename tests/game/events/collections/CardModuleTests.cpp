@@ -1,3 +1,5 @@
+#include "engine/internal/PictureData.h"
+#include "engine/widgets/UiRoot.h"
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/collections/panels/module/CardModuleAlbum.h"
@@ -7,7 +9,9 @@
 #include "game/events/collections/panels/module/CardModuleTips.h"
 #include "game/events/collections/panels/module/PageView.h"
 #include "game/ui/framework/UIManager.h"
+#include "game/ui/text/LanguageManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/text/TermTables.h"
 #include "support/GameFixture.h"
 
 using namespace Activity::CollectCard;
@@ -135,6 +139,50 @@ protected:
         return shown;
     }
 };
+
+// How far from its middle a picture is painted solid all round, as a part of its width: the round body of a rosette,
+// inside the teeth round its edge.
+float RoundBodyRadius(const Picture& picture) {
+    const Bitmap bitmap = picture.Data()->paint();
+    const Vec2 middle(bitmap.width / 2.f, bitmap.height / 2.f);
+    float nearest = middle.x;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if (bitmap.rgba[(static_cast<size_t>(y) * bitmap.width + x) * 4 + 3] < 230)
+                nearest = std::min(nearest, (Vec2(x + 0.5f, y + 0.5f) - middle).Magnitude());
+    return nearest / bitmap.width;
+}
+
+// The cards' "New" stands on a rosette, on the album's cards, on the joker's choice and on a pack's cards: in every
+// language the middle half of the word's letters keeps inside the rosette's round body, where a word as wide as the
+// rosette runs out over the teeth round its edge.
+TEST_F(CardModule, TheWordNewKeepsToItsRosettesRoundBodyInEveryLanguage) {
+    const Ref<SceneObject> screen = UiRoot::Create("Cards", 1)->Object();
+    for (const char* key : {"Vgui/CollectCard/Item_CollectCard", "Vgui/CollectCard/Item_ChooseCard",
+                            "Vgui/CollectCard/Item_OpenPackageCard"}) {
+        const Ref<SceneObject> card = Templates::InstantiateInactive(key, screen);
+        card->SetActive(true);
+        const Ref<SceneObject> tag = card->Find("NewTag");
+        ASSERT_TRUE(tag) << key;
+        tag->SetActive(true);
+        const Ref<Image> mark = tag->Find("Mark")->GetComponent<Image>();
+        const Ref<Label> word = tag->Find("New")->GetComponent<Label>();
+        const float body = RoundBodyRadius(mark->picture) * mark->Width();
+        for (const TermTables::Language& language : TermTables::Languages()) {
+            LanguageManager::SetCurrentLangaugeCode(language.code);
+            word->SetText(ScriptLocalization::Get("Obj/CollectCards/New"));
+            Engine::StepFrames(1);
+            const Vec2 letters = word->DrawnSize();
+            // The letters' box is a line high, a little more than the letters; its middle half is theirs.
+            const Vec2 corner(letters.x / 2, letters.y / 4);
+            EXPECT_LE(corner.Magnitude(), body) << key << " in " << language.code << ": " << word->GetText() << " is "
+                                                << letters.x << " wide on a round body of " << 2 * body;
+        }
+        DestroyImmediate(card);
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
+    DestroyImmediate(screen);
+}
 
 TEST_F(CardModule, TheAlbumHoldsCardsOnlyOnTheShownPageAndItsNeighbours) {
     model.AddCardByList({"Season1_G3_1", "Season1_G3_1", "Season1_G3_1", "Season1_G3_2"});
