@@ -190,6 +190,7 @@ const AskCase kAsks[] = {
          ActivitySystem_FindTreasure::Instance()->leaderBoardID.clear();
      },
      "point-claim_rewards"},
+    {"a gift sent to a friend", {}, [] { FriendsSystem::Instance()->SendGift("npc_984"); }, {}, "social-send_gift"},
 };
 
 // An ask that the disk refused is never sent: the server would count a claim that the next start lacks, and refuse

@@ -37,10 +37,6 @@ void FriendRequests::FriendsSystem_DeclineFriend(const std::string& friendUID, F
     Send("social-decline_friend", Friend(friendUID), std::move(successedCB), std::move(failedCB));
 }
 
-void FriendRequests::FriendsSystem_SendGift(const std::string& friendUID, FriendReply successedCB, Action<> failedCB) {
-    Send("social-send_gift", Friend(friendUID), std::move(successedCB), std::move(failedCB));
-}
-
 void FriendRequests::FriendsSystem_AcceptGift(const std::string& friendUID, FriendReply successedCB,
                                               Action<> failedCB) {
     Send("social-accept_gift", Friend(friendUID), std::move(successedCB), std::move(failedCB));

@@ -13,8 +13,8 @@ public:
     // These show the progress bar until the reply.
     static void FriendsSystem_AcceptFriend(const std::string& friendUID, FriendReply successedCB, Action<> failedCB);
     static void FriendsSystem_DeclineFriend(const std::string& friendUID, FriendReply successedCB, Action<> failedCB);
-    static void FriendsSystem_SendGift(const std::string& friendUID, FriendReply successedCB, Action<> failedCB);
     static void FriendsSystem_AcceptGift(const std::string& friendUID, FriendReply successedCB, Action<> failedCB);
+    // A gift sent to a friend goes as an ask that the saves hold (`FriendsSystem::SendGift`).
     static void FriendsSystem_DeclineGift(const std::string& friendUID, FriendReply successedCB, Action<> failedCB);
     static void FriendsSystem_InviteFriend(const std::string& friendUID, FriendReply successedCB, Action<> failedCB);
     static void FriendsSystem_DeleteFriend(const std::string& friendUID, FriendReply successedCB, Action<> failedCB);

@@ -3,6 +3,7 @@
 #include "base/Digest.h"
 #include "engine/app/Random.h"
 #include "game/backend/CloudFunctionDispatcher.h"
+#include "game/backend/ServerAsks.h"
 #include "game/backend/Snap_Message.h"
 #include "game/core/config/Consts.h"
 #include "game/core/data/UExt.h"
@@ -37,6 +38,7 @@ constexpr const char* kAskedGiftsKey = "FriendSystem_AskedGifts";
 constexpr const char* kAskedSharesKey = "FriendSystem_AskedShares";
 // The member that pairs an answer with its request; the server sends it back.
 constexpr const char* kRequestIdMember = "func_unique_id";
+constexpr const char* kSendGiftFunction = "social-send_gift";
 
 // The functions whose reply is a list or one person: "ok" with data is a success, any other result a failure.
 const std::set<std::string>& ListFunctions() {
@@ -130,6 +132,10 @@ People PeopleFromJson(const Json& json) {
     return people;
 }
 
+// Routed from the game's first frame, before the friends are first asked for: a start settles the gifts that its saves
+// hold as asked, and their answers must find their reader.
+[[maybe_unused]] const bool kFriendsRouted = (CloudFunctionDispatcher::AddRoutes(&FriendsSystem::RegisterRoutes), true);
+
 } // namespace
 
 // --- Per-friend gift marks ---
@@ -213,6 +219,8 @@ void FriendsSystem::OnReply(const std::string& function, const std::string& json
     const auto self = Instance();
     if (ActionFunctions().contains(function))
         ZentaSdk::Instance()->HideProgressBar();
+    if (function == kSendGiftFunction)
+        return self->OnSendGiftReply(reply);
     // The answer's own request, by its id; an answer without one (a list, or a call that failed on the way) answers
     // the oldest.
     Pending pending;
@@ -372,8 +380,8 @@ void FriendsSystem::LoadFriendsSystemData() {
     LastGiveGiftCountSaveDateTime = FromTicksText(CampKeys::GetString(kGiftDateKey, "", CampKeys::From::Preferences));
 }
 
-// The day's count and each friend's gift are saved in the frame that the server's answer arrives: the server holds the
-// gift as sent, and a kill before a save gave the friend's button and the day's count back.
+// The day's count and each friend's gift are saved in the frame that the server's answer arrives, with the settled ask
+// of the gift.
 void FriendsSystem::SaveFriendsSystemData() const {
     CampKeys::SetInt(kGiftCountKey, TotalGiveGiftCountToday);
     CampKeys::SetString(kGiftDateKey, std::to_string(LastGiveGiftCountSaveDateTime.Ticks()));
@@ -394,9 +402,20 @@ void FriendsSystem::RefreshTodayTotalCanGiveCount() {
     }
 }
 
-void FriendsSystem::OnSentGift(const std::string& uid) {
+// A gift counts in the day it was sent: one settled on a later day (a start after a kill at midnight) leaves that day's
+// count and the friend's button of the new day as they are, and marks the friend with the moment it was sent.
+void FriendsSystem::OnSentGift(const std::string& uid, DateTime sent) {
+    const DateTime now = TimeSystem::ServerUtcNow();
+    if (!SameUtcDay(sent, now)) {
+        CampKeys::SetString(FriendsData_Friend::SendGift_Prefix + uid, std::to_string(sent.Ticks()));
+        SaveSet::Request(0);
+        return;
+    }
+    LoadFriendsSystemData();
+    if (!SameUtcDay(LastGiveGiftCountSaveDateTime, now))
+        TotalGiveGiftCountToday = 0;
     ++TotalGiveGiftCountToday;
-    LastGiveGiftCountSaveDateTime = TimeSystem::ServerUtcNow();
+    LastGiveGiftCountSaveDateTime = now;
     FriendsData_Friend::SaveSendGiftToday(uid);
     SaveFriendsSystemData();
 }
@@ -586,19 +605,53 @@ void FriendsSystem::DeclineFriendAndRefresh(const std::string& uid, Callback suc
         fail);
 }
 
+// The gift grants the friend something on the server, so it is asked only once the save that holds the ask, with the
+// moment it was sent, is on disk, and it is settled by the ask's id: an answer that a kill cut off is asked for at the
+// next start, which counts the gift then, and an ask that the disk refused never reaches the server.
 void FriendsSystem::SendGift(const std::string& uid, Callback success, Callback fail) {
-    AskAbout(
-        uid, &FriendRequests::FriendsSystem_SendGift,
-        [this, uid, success] {
-            Log::Guard("reporting a sent gift", [] {
-                DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::GiveGifts);
-                ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::GiveGifts);
-            });
-            OnSentGift(uid);
-            if (success)
-                success();
-        },
-        fail);
+    if (uid.empty())
+        return;
+    const std::string sent = std::to_string(TimeSystem::ServerUtcNow().Ticks());
+    if (!ServerAsks::Send(kSendGiftFunction, Json::Object({{"friend_uid", uid}}),
+                          Json::Object({{"uid", uid}, {"sent", sent}}))) {
+        if (fail)
+            fail();
+        return;
+    }
+    ZentaSdk::Instance()->ShowProgressBar();
+    m_giftsSent[uid].push_back({std::move(success), std::move(fail)});
+}
+
+// The answer of an ask that the saves hold counts the gift, or, refused, counts nothing; the ask is settled in the same
+// frame. An answer without the ask's id is a call that failed on its way, whose ask is being settled by its id.
+void FriendsSystem::OnSendGiftReply(const Json& reply) {
+    const std::optional<ServerAsks::Ask> ask = ServerAsks::Answered(reply);
+    if (!ask)
+        return Log::Info("[Friends Cloud Function] : a gift's answer did not come: its ask is settled by its id");
+    ServerAsks::Settle(ask->id);
+    const std::string uid = ask->kept["uid"].ToString();
+    GiftCallbacks callbacks;
+    if (auto found = m_giftsSent.find(uid); found != m_giftsSent.end()) {
+        callbacks = std::move(found->second.front());
+        found->second.pop_front();
+        if (found->second.empty())
+            m_giftsSent.erase(found);
+    }
+    if (reply["result"].AsString() != "ok") {
+        if (reply.Has("message"))
+            Log::Info(
+                Concat("[Friends Cloud Function] : Get ", kSendGiftFunction, " false:", reply["message"].ToString()));
+        if (callbacks.fail)
+            callbacks.fail();
+        return;
+    }
+    Log::Guard("reporting a sent gift", [] {
+        DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::GiveGifts);
+        ChristmasPartyActivity::Instance()->RegistAction(GameActionTypeID::GiveGifts);
+    });
+    OnSentGift(uid, FromTicksText(ask->kept["sent"].ToString()));
+    if (callbacks.success)
+        callbacks.success();
 }
 
 void FriendsSystem::AcceptGiftAndRefresh(const std::string& uid, Callback success, Callback fail) {

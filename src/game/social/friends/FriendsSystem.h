@@ -166,7 +166,9 @@ private:
     static void OnReply(const std::string& function, const std::string& json);
     void OnInitReply(const Json& reply);
     void OnConfirmInviteReply(const Json& reply, const std::string& request, bool lost);
-    void OnSentGift(const std::string& uid);
+    void OnSendGiftReply(const Json& reply);
+    // Counts a gift that the server took, sent at `sent`.
+    void OnSentGift(const std::string& uid, DateTime sent);
 
     // The gift of that friend that the message list shows, by its UTC day; today when the list shows none.
     std::string GiftDayOf(const std::string& uid) const;
@@ -199,6 +201,12 @@ private:
     };
     // By function, in the order sent.
     std::map<std::string, std::deque<Pending>> m_pending;
+    // The callbacks of the gifts sent in this run whose answers have not come, by friend, in the order sent.
+    struct GiftCallbacks {
+        Callback success;
+        Callback fail;
+    };
+    std::map<std::string, std::deque<GiftCallbacks>> m_giftsSent;
     // The confirmations asked again in this run after their answers were lost.
     std::set<std::string> m_sharesAskedAgain;
     bool m_answerLost = false;
