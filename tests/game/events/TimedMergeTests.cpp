@@ -256,13 +256,13 @@ protected:
 // The claim's answer marks it settled, or pays and marks it, by the place that it names; no place leaves it to be
 // asked again.
 TEST_F(TimedMergeClaim, AnAnswerMarksTheClaimByThePlaceItNames) {
+    event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,5"], ["gems,4"], ["gems,3"], ["gems,2"], ["gems,1"]])");
     Answer(event, R"({"result": "ok", "rank": -1})");
     EXPECT_FALSE(event.isClaimedLeaderBoard);
     Answer(event, R"({"result": "ok", "claimed": 1})");
     EXPECT_TRUE(event.isClaimedLeaderBoard);
 
     // A place beyond the brackets grants nothing and still settles the claim, so that it is not asked for forever.
-    event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,5"], ["gems,4"], ["gems,3"], ["gems,2"], ["gems,1"]])");
     for (const char* reply : {R"({"result": "ok", "rank": 25})", R"({"result": "ok", "rank": "15"})"}) {
         event.isClaimedLeaderBoard = false;
         event.crazyVorivEventData.isGetRank = false;
@@ -319,13 +319,13 @@ TEST_F(TimedMergeClaim, OnlyTheAnswerOfAnOpenAskPaysItsPlaceAndOnce) {
     // A claim that the server settled for another ask, of another copy of the game or an older save, only marks it.
     event.RetData();
     event.crazyVorivEventData.startTime = start;
+    event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,50"], ["gems,40"], ["gems,30"], ["gems,20"], ["gems,10"]])");
     Answer(event, R"({"result": "ok", "claimed": 1, "rank": 0})");
     EXPECT_FALSE(event.isNeedRankPanel);
     EXPECT_FALSE(event.crazyVorivEventData.isGetRank);
     EXPECT_EQ(Currencies::Premium(), gems + 10);
 
     // The answer of an ask made in a window that a later one replaced pays its place, and marks nothing of the later.
-    event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,50"], ["gems,40"], ["gems,30"], ["gems,20"], ["gems,10"]])");
     event.CloudFunction_ClaimReward();
     answer.Set(ServerAsks::kIdMember,
                ServerAsks::Open(CrazyVorivManager::CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS).front().id);
@@ -336,6 +336,34 @@ TEST_F(TimedMergeClaim, OnlyTheAnswerOfAnOpenAskPaysItsPlaceAndOnce) {
     EXPECT_EQ(Currencies::Premium(), gems + 20);
     EXPECT_FALSE(event.isClaimedLeaderBoard);
     EXPECT_FALSE(event.crazyVorivEventData.isGetRank);
+}
+
+// A claim asked before the places' rewards are read would keep no brackets, and its answer would mark the place paid
+// with nothing: it is not asked until they are read. The ask of an older save that kept none is paid from the list read
+// since, and stays asked while there is none.
+TEST_F(TimedMergeClaim, APlaceIsNeverMarkedPaidWithoutItsRewards) {
+    const auto open = [] { return ServerAsks::Open(CrazyVorivManager::CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS); };
+    event.crazyVorivEventData.startTime = DateTimeOffset::Parse("2026-12-21T10:00:00Z");
+    event.CloudFunction_ClaimReward();
+    EXPECT_THAT(open(), testing::IsEmpty());
+
+    ASSERT_TRUE(ServerAsks::Send(CrazyVorivManager::CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS,
+                                 Json::Object({{"event_id", event.eventRankKey()}}),
+                                 Json::Object({{"event", event.eventRankKey()}, {"brackets", Json::Array()}})));
+    ASSERT_EQ(open().size(), 1u);
+    Json answer = Json::Parse(R"({"result": "ok", "rank": 0})");
+    answer.Set(ServerAsks::kIdMember, open().front().id);
+    const int gems = Currencies::Premium();
+    event.ParseCrazyVoriv_ClaimRewards(answer);
+    EXPECT_FALSE(event.crazyVorivEventData.isGetRank);
+    EXPECT_FALSE(event.isClaimedLeaderBoard);
+    EXPECT_EQ(open().size(), 1u);
+    // As at the start that settles it once the list is read.
+    event.ParseRemoteConfig_LeaderBoardReward(R"([["gems,50"], ["gems,40"]])");
+    event.ParseCrazyVoriv_ClaimRewards(answer);
+    EXPECT_EQ(Currencies::Premium(), gems + 50);
+    EXPECT_TRUE(event.crazyVorivEventData.isGetRank);
+    EXPECT_THAT(open(), testing::IsEmpty());
 }
 
 TEST_F(TimedMerge, RankBracketsAreReadInOrderWithEmptyRewardsInPlace) {

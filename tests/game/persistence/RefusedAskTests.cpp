@@ -172,11 +172,13 @@ const AskCase kAsks[] = {
      [] {
          CrazyVorivManager::Instance()->crazyVorivEventData.startTime = DateTimeOffset::Parse("2026-12-28T10:00:00Z");
          CrazyVorivManager::Instance()->leaderBoardID = "board_1";
+         CrazyVorivManager::Instance()->ParseRemoteConfig_LeaderBoardReward(R"([["gems,50"]])");
      },
      [] { CrazyVorivManager::Instance()->CloudFunction_ClaimReward(); },
      [] {
          CrazyVorivManager::Instance()->crazyVorivEventData = {};
          CrazyVorivManager::Instance()->leaderBoardID.clear();
+         CrazyVorivManager::Instance()->leaderBoardRewardList.clear();
      },
      "crazymerge-claim_rewards"},
     {"a score event's place",

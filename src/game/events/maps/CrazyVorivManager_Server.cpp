@@ -64,10 +64,14 @@ void CrazyVorivManager::CloudFunction_GetRank(Action<> successCB) {
 
 // The claim is asked once the save that holds its ask is on disk, with the window and the brackets that its place is
 // paid from, and settled by the ask's id: the answer pays it, and one that never came is asked for at the next start.
-// While an ask is open no other is made: it is being answered, or waits for that start.
+// While an ask is open no other is made: it is being answered, or waits for that start. Nor is one made before the
+// brackets are read: it would keep none, and its answer would mark the place paid with nothing. The next reading of
+// the event's configuration claims again.
 void CrazyVorivManager::CloudFunction_ClaimReward() {
     if (!ServerAsks::Open(CLOUDFUNCTION_CRAZYMERGE_CLAIMREWARDS).empty())
         return;
+    if (leaderBoardRewardList.empty())
+        return Log::Info("[CloudFunction_ClaimReward] the places' rewards are not read yet: the claim waits for them");
     Json brackets = Json::Array();
     for (const Activity_Rank_Reward& bracket : leaderBoardRewardList) {
         Json rewards = Json::Array();
@@ -141,21 +145,26 @@ void CrazyVorivManager::ParseCrazyVoriv_ClaimRewards(const Json& reply) {
     const std::optional<ServerAsks::Ask> ask = ServerAsks::Answered(reply);
     if (!ask)
         return Log::Warning("[ParseCrazyVoriv_ClaimRewards] no open ask: the claim is settled by its id");
+    // The brackets that the ask kept; an ask of an older save that kept none is paid from the list read since.
+    std::vector<Activity_Rank_Reward> brackets = leaderBoardRewardList;
+    if (ask->kept["brackets"].IsArray() && ask->kept["brackets"].Size() > 0)
+        ActivityRank::ReadBrackets(ask->kept["brackets"].Dump(), brackets);
+    const auto rank = CrazyRankIn(reply["rank"]);
+    const bool ofThisWindow = ask->kept["event"].ToString() == eventRankKey();
+    // Settled before by another ask: by another copy of the game or an older save, which was paid.
+    const bool settledBefore = CrazyRankIn(reply["claimed"]) == 1 || (ofThisWindow && crazyVorivEventData.isGetRank);
+    // A place to pay with no brackets to pay it from stays asked, for the start that settles it once they are read.
+    if (ScoreEventBase::ReplyOk(reply) && !settledBefore && rank && *rank >= 0 && brackets.empty())
+        return Log::Warning("[ParseCrazyVoriv_ClaimRewards] the places' rewards are not read: the claim stays asked");
     ServerAsks::Settle(ask->id);
     ReadAcceptedReply(reply, "ParseCrazyVoriv_ClaimRewards", [&] {
         // An ask of a window whose record a later one replaced pays its place without marking the record.
-        const bool ofThisWindow = ask->kept["event"].ToString() == eventRankKey();
-        const auto rank = CrazyRankIn(reply["rank"]);
-        // Settled before by another ask: by another copy of the game or an older save, which was paid.
-        if (CrazyRankIn(reply["claimed"]) == 1 || (ofThisWindow && crazyVorivEventData.isGetRank)) {
+        if (settledBefore) {
             isClaimedLeaderBoard |= ofThisWindow;
             return;
         }
         if (!rank || *rank < 0)
             return;
-        std::vector<Activity_Rank_Reward> brackets = leaderBoardRewardList;
-        if (ask->kept["brackets"].IsArray())
-            ActivityRank::ReadBrackets(ask->kept["brackets"].Dump(), brackets);
         PayPlace(*rank, brackets);
         if (!ofThisWindow)
             return;
