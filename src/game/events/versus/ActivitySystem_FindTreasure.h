@@ -73,6 +73,7 @@ public:
 protected:
     Tracked& Owner() override { return *this; }
     void StartAgain() override { InitSystem_Point(); }
+    void ForgetRunRecord() override { FindTreasureActivityData = nullptr; }
     bool ConfigActive() const override { return FindTreasureActivityData && FindTreasureActivityData->Active; }
     std::string RewardShown(const std::string& name) const override;
 

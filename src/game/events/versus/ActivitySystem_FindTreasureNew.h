@@ -84,6 +84,7 @@ public:
 protected:
     Tracked& Owner() override { return *this; }
     void StartAgain() override { InitSystem_Point(); }
+    void ForgetRunRecord() override { FindTreasureActivityData = nullptr; }
     bool ConfigActive() const override { return FindTreasureActivityData && FindTreasureActivityData->Active; }
 
 private:

@@ -168,6 +168,9 @@ protected:
     virtual Tracked& Owner() = 0;
     // Called by the server's reset once the stored run was replaced.
     virtual void StartAgain() = 0;
+    // Forgets the configuration record of a run that ended, which no start reads again: its tiers, reached or not,
+    // are no longer there to claim.
+    virtual void ForgetRunRecord() = 0;
     // Whether the configuration is present and switched on.
     virtual bool ConfigActive() const = 0;
     // The object that a reward name stands for.

@@ -309,6 +309,8 @@ void ScoreEventBase::GiveBracket(const std::vector<Activity_Rank_Reward>& bracke
                                  brackets[bracket].giftRewardList, EnumEconEarnType::POINT_RANK, false, true);
 }
 
+// The settled run ends as a start finds it: its result day over, and its record, which a start never reads again for a
+// run that is over, forgotten with it, so that no tier of it stays claimable in this run of the game either.
 void ScoreEventBase::ResetInitWhenClaimLeaderBoard() {
     if (!isClaimedLeaderBoard)
         return;
@@ -316,6 +318,7 @@ void ScoreEventBase::ResetInitWhenClaimLeaderBoard() {
     Save_Date();
     RefreshActivity_ByDateTime();
     ResetActivityToInit();
+    ForgetRunRecord();
     StartAgain();
 }
 

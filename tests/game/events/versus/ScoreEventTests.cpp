@@ -203,6 +203,44 @@ TEST_F(ScoreEvent, AnEndedRunWhoseBoardWasNeverJoinedIsSettledOnceForGood) {
     EXPECT_EQ(errors, "");
 }
 
+// A run settled with no place on its board ends as a start finds it: none of its tiers is left to claim, neither in the
+// running game nor after a restart, though some were reached and never claimed.
+TEST_F(ScoreEvent, ARunSettledWithNoPlaceLeavesNoTierToClaim) {
+    CloudFunctionDispatcher::OnRegistCloudFunction();
+    ZentaSdk::Instance()->SignIn();
+    sdk->Steer({"document", "configs", "event_config", "{}"});
+    Engine::StepFrames(10);
+    ActivitySystem_FindTreasure& event = Live();
+    // Five progress points: a tier reached, the board out of reach.
+    event.FindTreasureActivityData = ActivityData_FindTreasure::Parse(
+        R"({"active":"true","tasks":[{"points":5,"progressPoint":5}],"rewards":[{"point":5,"free_item":"Coins",
+            "free_num":"10","item":"gems","num":"5","free_item_newbie":"Coins","free_num_newbie":"10"}]})",
+        [] { return "Leo"; });
+    event.currentEventNameID = "event_score";
+    event.activityStartDateTime = kScoreTuesday.AddDays(-5.5);
+    event.activityWarmUpDateTime = event.activityStartDateTime.AddDays(-1);
+    event.activityEndDateTime = event.activityStartDateTime.AddDays(5);
+    event.activityShowResultEndDateTime = event.activityEndDateTime.AddDays(1);
+    event.CurrentPoints = 12;
+    event.FreeCollectedArray.assign(ScoreEventBase::TotalLevel, false);
+    event.SaveAll();
+    event.RefreshActivity_ByDateTime();
+    ASSERT_EQ(event.activityState, ActivityState::ShowResult);
+    ASSERT_TRUE(event.IsFreeCanCollect(0));
+    event.TryClaimLeaderBoard();
+    Engine::StepFrames(10);
+    ASSERT_TRUE(event.isClaimedLeaderBoard);
+    EXPECT_FALSE(event.IsFreeCanCollect(0));
+    EXPECT_FALSE(event.HasRewardCollected());
+    // As a start finds it.
+    event.LoadData();
+    event.ParseEventConfig_ScoreEvent(Schedule(5.5), "configs");
+    Engine::StepFrames(10);
+    EXPECT_FALSE(event.IsFreeCanCollect(0));
+    EXPECT_FALSE(event.HasRewardCollected());
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(ScoreEvent, TheWeeklyEventTakesOnlyRepliesOfItsOwnKeys) {
     ActivitySystem_FindTreasureNew& weekly = *ActivitySystem_FindTreasureNew::Instance();
     weekly.activityStartDateTime = DateTime(2026, 12, 21, 0, 0, 0, DateTimeKind::Utc);
