@@ -981,13 +981,17 @@ class Chain:
             self.unconsumed[token] = (self.unconsumed.get(token) or now) if in_camp else None
         return faults
 
-    def start_before_day(self):
-        """The holdings of a start of the copy of the data folder that the last kill left, made where that kill came
-        on a later day than its run's start, at a clock 5 s before that day began; None where no copy was made."""
+    def start_before_day(self, started):
+        """The holdings of a start of the copy of the data folder that the last kill left, made where the start after
+        that kill (`started`, whose own start-up may cross midnight) is on a later day than the run that the kill
+        ended, at a clock 5 s before that day began; None where it is not."""
         if not self.day_copy:
             return None
-        folder, clock = self.day_copy
+        folder, clock, day = self.day_copy
         self.day_copy = None
+        if parse_clock(started["clock"]).date() <= day:
+            shutil.rmtree(folder, ignore_errors=True)
+            return None
         game = subprocess.run([drive, "--data-dir", folder, "--now", iso(clock), "--seed", str(self.seed)],
                               input="held\n", text=True, capture_output=True)
         shutil.rmtree(folder, ignore_errors=True)
@@ -1008,7 +1012,7 @@ class Chain:
                 return self
             if previous is not None:
                 try:
-                    before_day = self.start_before_day()
+                    before_day = self.start_before_day(started)
                 except RuntimeError as error:
                     self.failed.append(f"{self.kind} {iso(self.date)} kill {kill}: {error}")
                     return self
@@ -1037,15 +1041,18 @@ class Chain:
             if options.keep:
                 shutil.rmtree(self.folder + ".at-kill.previous", ignore_errors=True)
                 os.rename(self.folder + ".at-kill", self.folder + ".at-kill.previous")
-            began, self.now = self.now, killed
+            self.now = killed
             if kill == kills:
                 break
-            if killed.date() > began.date():
+            # The day of the run that the kill ended is the day of its start, after its start-up; the next start's
+            # start-up may itself cross midnight, so a copy is kept from a minute before.
+            day, next_day = parse_clock(started["clock"]).date(), (killed + datetime.timedelta(minutes=1)).date()
+            if next_day > day:
                 copy = self.folder + ".day"
                 shutil.rmtree(copy, ignore_errors=True)
                 shutil.copytree(self.folder, copy, ignore=shutil.ignore_patterns("held"))
-                day = datetime.datetime.combine(killed.date(), datetime.time(), tzinfo=datetime.timezone.utc)
-                self.day_copy = (copy, day - datetime.timedelta(seconds=5))
+                midnight = datetime.datetime.combine(next_day, datetime.time(), tzinfo=datetime.timezone.utc)
+                self.day_copy = (copy, min(killed, midnight) - datetime.timedelta(seconds=5), day)
             game = self.start()
         return self
 
