@@ -565,6 +565,35 @@ def mails_deleted(found):
         and all(isinstance(mail, dict) and str(mail.get("expired_time")) == "0" for mail in difference[1].values())]
 
 
+def brought_home(found, held):
+    """What waits to be brought home (`_BringHome`: what a level won or another area bought for the camp) comes down
+    into the camp as a start enters it from the saves of another area, as play's next entry into the camp does. The
+    list's going and exactly its objects arriving on the camp's board, each on its own (an orb of one object is that
+    object) or all in one orb; nothing where they do not match."""
+    waiting = value_at(held, "/files/_BringHome")
+    gone = [difference for difference in found if difference[0] == "/files/_BringHome" and difference[2] is None]
+    if not gone or not isinstance(waiting, dict):
+        return []
+    objects = collections.Counter(item for items in waiting.values() if isinstance(items, dict)
+                                  for item in items.get("objects", []))
+    came = [difference for difference in found if difference[0] == "/files/Level_Home/2/objects"
+            and difference[1] is None and isinstance(difference[2], str)]
+    left, arrived = collections.Counter(objects), []
+    for difference in came:
+        if left[difference[2]] > 0:
+            left[difference[2]] -= 1
+            arrived.append(difference)
+    if objects and not +left:
+        return gone + arrived
+    for difference in came:
+        orb = json.loads(difference[2])
+        inside = orb.get("11", {}).get("1") if isinstance(orb.get("11"), dict) else None
+        if str(orb.get("1", "")).startswith("Loot_Orb") and isinstance(inside, dict) and sorted(
+                canonical_object(item) for item in inside.values()) == sorted(objects.elements()):
+            return gone + [difference]
+    return []
+
+
 def rewards_owed(found, won):
     """The list of the goals' rewards owed (`Goal_RewardsOwed`, a line of the area's id and the goal's for each goal
     met whose star has not yet dropped): a start that enters an area drops the stars owed in it and takes them off the
@@ -677,9 +706,9 @@ def unexplained(found, held, have):
         return found
     dropped, rewarded = rewards_dropped(found, held)
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
-    won = won + dropped + rewards_owed(found, levels_won) + loyalty_rounds_begun(found) + hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
-        pass_levelled(found, held, have, stars) + invites_accepted(found, held, have)
-    won += surveys_mailed(found, held, have)
+    won = won + dropped + brought_home(found, held) + rewards_owed(found, levels_won) + loyalty_rounds_begun(found) + \
+        hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
+        pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + surveys_mailed(found, held, have)
     return [difference for difference in found if difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
                 difference[0] in ("/files/_campKeys/A_TaskPass_TaskDatas/create/progress",
