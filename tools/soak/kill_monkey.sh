@@ -417,11 +417,13 @@ def victories_locked_in(found, held):
     """A level whose victory the saves hold begun (its file's `9`, the level complete, or `7`, its rewards saved for
     the camp) is won by a start at once: it locks in the win that play locks in once the win's tally has been shown
     (`Level::LoadComplete_StartPlaying`, `Level::LockInWin`), and goes back to the camp. So the level's file goes; its
-    statistics count exactly one more win, no loss, never fewer stars or a lower score, and its count of visits left
-    before their end either as it was or back to 0, as the end of every won visit sets it when it clears the level's
-    file (`Game::DeleteLevelSave`), however many visits were left before; the counts of levels won rise by exactly
-    one; and what waited to be brought home is in the camp, in an orb. The differences that this explains, or None
-    when some difference of a won level is not one of these."""
+    statistics count exactly one more win, no loss, never fewer stars or a lower score, one more win toward the level's
+    next progress reward or that reward earned (its wins toward it back to 0 and its rewards collected one more,
+    `Level::LevelComplete_LockInAnyProgressRewards`), and its count of visits left before their end either as it was
+    or back to 0, as the end of every won visit sets it when it clears the level's file (`Game::DeleteLevelSave`),
+    however many visits were left before; the counts of levels won rise by exactly one; and what waited to be brought
+    home is in the camp, in an orb. The differences that this explains, or None when some difference of a won level
+    is not one of these."""
     won = {name for name, body in held.get("files", {}).items()
            if re.fullmatch(AREA, name) and name != "Level_Home" and isinstance(body, dict)
            and (body.get("9") is True or body.get("7") is True)}
@@ -433,6 +435,10 @@ def victories_locked_in(found, held):
         gone = any(path == f"/files/{name}" and after is None for path, before, after in mine)
         if not gone or not more_by(1)(*stats.get("0", (None, None))):
             continue
+        toward, collected = stats.get("5"), stats.get("6")
+        if not (more_by(1)(*toward) if collected is None and toward else
+                collected and more_by(1)(*collected) and (toward is None or toward[1] == 0)):
+            return None
         for key, (before, after) in stats.items():
             if key == "1" or (key == "7" and after != 0) or (
                     key in ("2", "3") and not (isinstance(after, (int, float)) and isinstance(before, (int, float))
