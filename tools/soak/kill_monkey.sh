@@ -17,8 +17,9 @@
 # data folder as the kill left it (and that second start's holdings) are kept there. With --check, no game runs: each folder that --keep kept is checked
 # again as it was at its kill, by the oracle as it stands now, and the exit status is 1 when one is still refused.
 . "$(dirname "$0")/../../tests/play/second_level.bash"
-STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
-import argparse, base64, collections, concurrent.futures, datetime, glob, json, os, random, re, shutil, signal, sqlite3
+CONTENT="$(cd "$(dirname "$0")/../../content" && pwd)" STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
+import argparse, base64, collections, concurrent.futures, csv, datetime, glob, json, os, random, re, shutil, signal
+import sqlite3
 import subprocess, sys, tempfile, threading, time
 from popups import popup_move
 
@@ -624,13 +625,25 @@ def rewards_owed(found, won):
     return mine
 
 
+# The battle pass's levels by their number: the task of each (its kind and the kind of object it counts) and how many
+# times it is done to complete the level.
+with open(os.path.join(os.environ["CONTENT"], "tables", "BattlePass.csv"), newline="") as table:
+    PASS_LEVELS = {int(row["Level"]): (row["Objective Type"], row["Object Target Category"], int(row["Count"]))
+                   for row in csv.DictReader(table) if row["Level"].isdigit() and row["Count"].isdigit()}
+
+
 def pass_levelled(found, held, have, stars):
     """The battle pass's level whose task is to make fallen stars counts the stars that the tally drops; the one that
     completes the level raises it by one and starts the count toward the next from 0 (`BattlePassActivity::TryComplete`).
-    So with stars dropped, the level one more and a count below the stars dropped (those after the one that completed
-    the level) are what play would hold once it tallies them."""
+    So with stars dropped, where the level in progress (the one after the level held) is to make fallen stars and its
+    count held is short of its task by no more than the stars dropped, the level one more and a count below the stars
+    left after the one that completed it are what play would hold once it tallies them."""
     level, count = ([value_at(tree, f"/files/BattlePassActivity/{key}") for tree in (held, have)] for key in ("0", "6"))
-    if not stars or not more_by(1)(*level) or not isinstance(count[1], int) or not 0 <= count[1] < stars:
+    if not stars or not more_by(1)(*level) or not all(isinstance(value, int) for value in count):
+        return []
+    kind, counted, needed = PASS_LEVELS.get(level[1], (None, None, 0))
+    if (kind, counted) != ("Create", "NormalFallenStars") or not count[0] < needed <= count[0] + stars or \
+            not 0 <= count[1] <= count[0] + stars - needed:
         return []
     return [difference for difference in found
             if difference[0] in ("/files/BattlePassActivity/0", "/files/BattlePassActivity/6")]
