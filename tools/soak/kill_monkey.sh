@@ -625,6 +625,20 @@ def rewards_owed(found, won):
     return mine
 
 
+def owed_twice(found, held, have):
+    """The stars that a start dropped in an area where it still lists, as the moment did, a goal's reward owed: a start
+    that loads an area takes every line of it off the list as it drops their stars (`GoalManager::DropOwedRewards`),
+    so a star dropped beside a line kept is a reward that the next entry drops again. Those stars' differences, which
+    no rule explains."""
+    def lines(tree):
+        return collections.Counter(line for line in str(value_at(tree, "/files/_campKeys/Goal_RewardsOwed") or "")
+                                   .split("\n") if line)
+
+    kept = {line.split("\t")[0] for line in lines(held) & lines(have)}
+    return [difference for difference in found
+            if star_dropped(*difference) and re.match(r"/files/([^/]+)/", difference[0]).group(1) in kept]
+
+
 # The battle pass's levels by their number: the task of each (its kind and the kind of object it counts) and how many
 # times it is done to complete the level.
 with open(os.path.join(os.environ["CONTENT"], "tables", "BattlePass.csv"), newline="") as table:
@@ -728,7 +742,8 @@ def unexplained(found, held, have):
     won = won + dropped + brought_home(found, held) + rewards_owed(found, levels_won) + loyalty_rounds_begun(found) + \
         hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + surveys_mailed(found, held, have)
-    return [difference for difference in found if difference not in won
+    twice = owed_twice(found, held, have)
+    return [difference for difference in found if difference in twice or difference not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
                 difference[0] in ("/files/_campKeys/A_TaskPass_TaskDatas/create/progress",
                                   "/files/BattlePassActivity/6") and
