@@ -850,6 +850,10 @@ def parties_of(folder):
     return parties
 
 
+# What a start draws afresh by its clock, and so by the day's too: the trade ship's orders.
+DRAWN_BY_THE_CLOCK = "/files/_campKeys/farm_data/"
+
+
 class Chain:
     """One data folder played on from kill to kill."""
 
@@ -972,7 +976,10 @@ class Chain:
         # does, and play never does: no moment of play holds the day begun. Such a start is checked beside a start of
         # the same data folder just before the day's change (`Chain.start_before_day`), which begins no day but finds
         # its clock set back, and may so draw afresh what goes by the clock: a difference from the moment that only
-        # one of the two starts holds is the day's or the clock's, and one that both hold is the kill's.
+        # one of the two starts holds is the day's or the clock's, and one that both hold is the kill's. A key that
+        # both starts hold changed is the kill's though the day changed it further (a claim's mark lost in a record
+        # of the first week's tasks that the day writes anew), but for the trade ship's orders, which the set-back
+        # clock and the day's both draw afresh; an object, by its whole record.
         other = holdings(before_day) if before_day else None
         faults = held_twice(started) + self.follow_orders(started, recorded)
         if os.environ.get("KILL_MONKEY_SHOW"):
@@ -992,9 +999,12 @@ class Chain:
             whole = holdings(held)
             found = unexplained(paired(differences(whole, have)), whole, have)
             if found and other is not None:
-                both = {json.dumps(difference, sort_keys=True)
-                        for difference in unexplained(paired(differences(whole, other)), whole, other)}
-                found = [difference for difference in found if json.dumps(difference, sort_keys=True) in both]
+                theirs = unexplained(paired(differences(whole, other)), whole, other)
+                both = {json.dumps(difference, sort_keys=True) for difference in theirs}
+                keys = {difference[0] for difference in theirs if not difference[0].endswith("/objects")
+                        and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
+                found = [difference for difference in found
+                         if json.dumps(difference, sort_keys=True) in both or difference[0] in keys]
             if not found:
                 best = None
                 break
