@@ -698,14 +698,19 @@ def invites_accepted(found, held, have):
 
 # The camp's power (`_homeStats` 0) from which the camp's survey is mailed (`QuestionnaireManager::kPowerGate`).
 SURVEY_POWER = 26
+# The surveys that the game mails, each by its kind of mail and its link, with its gifts by name and count.
+with open(os.path.join(os.environ["CONTENT"], "remote", "values", "mail.json")) as remote:
+    SURVEYS = {(survey.get("type"), survey.get("url")): sorted(
+        (name.strip(), int(count)) for name, count in (pair.split(",") for pair in survey["gift"].split(";") if pair))
+        for survey in json.load(remote).get("questionnaire_config", [])}
 
 
 def surveys_mailed(found, held, have):
     """The game mails the player the camp's survey, a user mail of type "questionnaire" with its gift, once the camp's
     creatures reach a power of 26: play looks each minute in the camp and at each load of the mail box, a start at its
     load (`QuestionnaireManager::CheckQuestionnaire`). So the start's user mails may hold, beside those of a moment of
-    play whose power was at least that and which held no survey, survey mails: the differences of the user mails when
-    that is all that they are; else none."""
+    play whose power was at least that and which held no survey, survey mails, one of each survey at most, with its
+    gifts: the differences of the user mails when that is all that they are; else none."""
     mine = [difference for difference in found
             if re.fullmatch(r"/parties/backend\.db/documents/user_mails/[^/]+(/.*)?", difference[0])]
     power = value_at(held, "/files/_homeStats/0")
@@ -723,6 +728,11 @@ def surveys_mailed(found, held, have):
         added = {key: mail for key, mail in mails[1].items() if key not in mails[0]}
         if {key: mail for key, mail in mails[1].items() if key in mails[0]} != mails[0] or not all(
                 isinstance(mail, dict) and mail.get("type") == "questionnaire" for mail in added.values()):
+            return []
+        surveys = collections.Counter((mail.get("type"), mail.get("link")) for mail in added.values())
+        if any(count > 1 or survey not in SURVEYS for survey, count in surveys.items()) or any(
+                sorted((gift.get("name"), gift.get("num")) for gift in mail.get("gift") or [] if isinstance(gift, dict))
+                != SURVEYS[(mail.get("type"), mail.get("link"))] for mail in added.values()):
             return []
     return mine
 
