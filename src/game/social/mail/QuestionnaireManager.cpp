@@ -17,6 +17,14 @@ std::string TextField(const Json& json, const char* key) {
     return json[key].IsString() ? json[key].AsString() : "";
 }
 
+// Whether the player's user mails hold the survey's mail: one of its type with its link.
+bool IsInTheBox(const QuestionnaireConfig& config) {
+    for (const auto& [id, mail] : Mail_User::Instance()->mails)
+        if (mail && mail->type == config.type && mail->link.value_or("") == config.url)
+            return true;
+    return false;
+}
+
 } // namespace
 
 DateTime QuestionnaireConfig::startTime() const {
@@ -70,6 +78,12 @@ void QuestionnaireManager::CheckQuestionnaire() {
         if (SaveUtils::GetBool(config.saveKey, false) || m_sending.contains(config.saveKey) ||
             now <= config.startTime() || now > config.endTime())
             continue;
+        // The survey is marked as sent only once its mail is stored: a kill in between leaves its mail in the box
+        // and it unmarked, and the box then tells that it went.
+        if (IsInTheBox(config)) {
+            SaveUtils::SetBool(config.saveKey, true);
+            continue;
+        }
         try {
             SendQuestionnaireMail(config);
         } catch (const std::exception& e) {

@@ -186,6 +186,38 @@ TEST_F(SurveyMail, TwoSurveysOfOneMillisecondEachArriveUnderAnIdOfTheirOwn) {
     EXPECT_EQ(errors, "");
 }
 
+// The survey is marked as sent, outside the saves, only once its mail is stored: a kill in between leaves the mail in
+// the player's box and the survey unmarked. The next check finds it there, marks it, and mails no second one.
+TEST_F(SurveyMail, ASurveyWhoseMailTheBoxHoldsAlreadyIsMarkedAndNotMailedAgain) {
+    ASSERT_TRUE(ServerManager::IsCanSend());
+    const auto manager = QuestionnaireManager::Instance();
+    const QuestionnaireConfig survey = Survey("Questionnaire_c");
+    manager->_configs = {survey};
+    manager->remoteLoaded = true;
+    // The server takes the survey mails of the list that it serves.
+    sdk->Steer({"remote", QuestionnaireManager::REMOTE_KEY,
+                Json::Array({Json::Object({{"saveKey", survey.saveKey},
+                                           {"startTimeStr", survey.startTimeStr},
+                                           {"endTimeStr", survey.endTimeStr},
+                                           {"type", survey.type},
+                                           {"expireDay", survey.expireDay},
+                                           {"gift", survey.gift},
+                                           {"url", survey.url}})})
+                    .Dump()});
+    manager->CheckQuestionnaire();
+    Engine::Run(1);
+    const auto& mails = Mail_User::Instance()->mails;
+    ASSERT_EQ(mails.Count(), 1);
+    // Killed before the mark: the next start finds the mail in the box and the survey unmarked.
+    SaveUtils::DeleteKey("Questionnaire_c");
+
+    manager->CheckQuestionnaire();
+    Engine::Run(1);
+    EXPECT_EQ(mails.Count(), 1);
+    EXPECT_TRUE(SaveUtils::GetBool("Questionnaire_c"));
+    EXPECT_EQ(errors, "");
+}
+
 // A gold pass given for a coming month, by a system mail that the player has claimed, is kept as a card and told by
 // one mail, in the player's language, whose gift names the month and whose date leads back to the same card. A second
 // card of that month, or one of a month gone, sends nothing and keeps nothing.
