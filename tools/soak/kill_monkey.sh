@@ -752,8 +752,11 @@ def unexplained(found, held, have):
     won = won + dropped + brought_home(found, held) + rewards_owed(found, levels_won) + loyalty_rounds_begun(found) + \
         hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + surveys_mailed(found, held, have)
-    twice = owed_twice(found, held, have)
-    return [difference for difference in found if difference in twice or difference not in won
+    # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
+    # alike, and a rule that explains one of them leaves the other.
+    twice = {id(difference) for difference in owed_twice(found, held, have)}
+    won = {id(difference) for difference in won}
+    return [difference for difference in found if id(difference) in twice or id(difference) not in won
             and not any(test(*difference) for test in AT_ONCE) and not (
                 difference[0] in ("/files/_campKeys/A_TaskPass_TaskDatas/create/progress",
                                   "/files/BattlePassActivity/6") and
