@@ -37,39 +37,51 @@ float Legible::SmallestLetters(const SceneObject& object) {
     return smallest;
 }
 
-void Legible::Fit(SceneObject& object, Kept& kept, float pixelsPerUnit) {
+void Legible::Fit(SceneObject& object, Kept& kept, float pixelsPerOwnUnit) {
     const Vec3 now = object.LocalScale();
     if (now != kept.given)
         kept.own = now;
-    const Ref<SceneObject> parent = object.Parent();
-    const float above = parent ? parent->WorldScale().y : 1;
-    const float pixels = kept.letters * kept.own.y * above * pixelsPerUnit;
+    const float pixels = kept.letters * kept.own.y * pixelsPerOwnUnit;
     const float grow = pixels > 0 && std::isfinite(pixels) ? std::max(1.f, kReadablePixels / pixels) : 1;
     kept.given = {kept.own.x * grow, kept.own.y * grow, kept.own.z};
     if (kept.given != now)
         object.SetLocalScale(kept.given);
 }
 
+Legible::Kept Legible::Measured(const SceneObject& object) {
+    return {object.Life(), SmallestLetters(object), object.LocalScale(), {}};
+}
+
 void Legible::LateUpdate() {
     const float pixelsPerUnit = PixelsPerUnit();
     if (pixelsPerUnit <= 0)
         return;
+    SceneObject& object = *Object();
     if (!m_children) {
         if (m_kept.empty())
-            m_kept.push_back({Object().Get(), SmallestLetters(*Object()), Object()->LocalScale(), {}});
-        Fit(*Object(), m_kept.front(), pixelsPerUnit);
+            m_kept.push_back(Measured(object));
+        const Ref<SceneObject> parent = object.Parent();
+        Fit(object, m_kept.front(), (parent ? parent->WorldScale().y : 1) * pixelsPerUnit);
         return;
     }
-    // Things come and go under the root: each is measured as it is first seen.
-    std::vector<Kept> kept;
-    for (const Ref<SceneObject>& child : Object()->Children()) {
-        const auto found = std::ranges::find(m_kept, child.Get(), &Kept::object);
-        Kept entry =
-            found != m_kept.end() ? *found : Kept{child.Get(), SmallestLetters(*child), child->LocalScale(), {}};
-        Fit(*child, entry, pixelsPerUnit);
-        kept.push_back(entry);
+    // Things come and go under the root: each is measured as it is first seen. The kept entries follow the order of
+    // the children, so that in a frame in which none came or went each is found in its place.
+    const float pixelsPerOwnUnit = object.WorldScale().y * pixelsPerUnit;
+    const int count = object.ChildCount();
+    for (int i = 0; i < count; ++i) {
+        SceneObject& child = *object.Child(i);
+        if (i == std::ssize(m_kept))
+            m_kept.push_back(Measured(child));
+        else if (m_kept[i].life != child.Life()) {
+            const auto found = std::ranges::find(m_kept.begin() + i, m_kept.end(), child.Life(), &Kept::life);
+            if (found != m_kept.end())
+                std::swap(m_kept[i], *found);
+            else
+                m_kept.insert(m_kept.begin() + i, Measured(child));
+        }
+        Fit(child, m_kept[i], pixelsPerOwnUnit);
     }
-    m_kept = std::move(kept);
+    m_kept.resize(count);
 }
 
 void Legible::CloneOnto(SceneObject& copy) const {

@@ -19,7 +19,7 @@ public:
 
 private:
     struct Kept {
-        SceneObject* object = nullptr;
+        LifeId life;
         // Its letters at its own size, in its own units, and that size as its owner set it.
         float letters = 0;
         Vec3 own;
@@ -27,7 +27,9 @@ private:
         Vec3 given;
     };
     static float SmallestLetters(const SceneObject& object);
-    static void Fit(SceneObject& object, Kept& kept, float pixelsPerUnit);
+    static Kept Measured(const SceneObject& object);
+    // `pixelsPerOwnUnit`: the pixels of the window that a unit of the object's own size covers at a scale of 1.
+    static void Fit(SceneObject& object, Kept& kept, float pixelsPerOwnUnit);
 
     bool m_children = false;
     std::vector<Kept> m_kept;
