@@ -20,6 +20,10 @@ public:
     Vec2 PrintedSize() const;
     // The size of the letters as they are drawn in the label's present size.
     Vec2 DrawnSize() const { return ContentSize(Size()); }
+    // The part of its style's size that its letters are drawn at in its present size: under 1 where they shrink to fit.
+    float DrawnShrink() const { return Drawn().Shrink(); }
+    // Rises with each change of its words or of its style.
+    uint64_t Revision() const { return LayoutContent(); }
     // True when the text is longer than its size can show: a word had to be cut to fit, or it still overflows.
     bool IsCramped() const;
 
