@@ -9,8 +9,12 @@
 #include "game/persistence/stores/StoreGate.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/world/board/Board.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/fog/Component_FogArea.h"
 #include "game/world/fog/FogMap.h"
+#include "game/world/globals/Globals.h"
+#include "game/world/objects/DrawnObject.h"
+#include "game/world/objects/MetaCell.h"
 #include "support/GameFixture.h"
 
 void PrintTo(const SaveWatch::Change& change, std::ostream* out) {
@@ -152,6 +156,15 @@ TEST_F(SaveWatchInPlay, StepsOfPlayThatMoveOrYieldAreSavedWithinTheGrace) {
                  Play("wait 0.02");
              ASSERT_EQ(harvested(), 1) << "no harvest in a minute";
          }},
+        // Its name shows while it is selected, which is the screen's and no holding. A level's record holds its
+        // creatures.
+        {"a creature selected and let go in a level", "enter Level_2_1\n clear\n fill Dragon_Grass_1_Root 1",
+         [this] {
+             const Ref<DrawnObject> creature = DrawnObject::GetDefObject("Dragon_Grass_1_Root").front();
+             creature->Select();
+             Play("wait 3");
+             creature->Deselect();
+         }},
     };
     for (const StepOfPlay& step : steps) {
         SCOPED_TRACE(step.what);
@@ -161,6 +174,58 @@ TEST_F(SaveWatchInPlay, StepsOfPlayThatMoveOrYieldAreSavedWithinTheGrace) {
         Play("wait 5");
         EXPECT_THAT(SaveWatch::Differences(), testing::IsEmpty());
         EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
+    }
+}
+
+// An object that comes to rest in the camp asks for its save however it gets there, also when nothing announces it:
+// one that a record brings back (the content of an orb, a reward, a creature's load) is no creation, and a jump ends no
+// swoop. The watch finds the camp as saved once the grace has passed.
+TEST_F(SaveWatchInPlay, AnObjectThatComesToRestByAnyWayAsksForItsSave) {
+    const auto fromARecord = [](const char* name) {
+        const Ref<DrawnObject> object = DrawnObject::LoadFromSave_Entity(
+            DrawnObject::Create_SaveData(MatchObjectDefinition::GetDefinition(name)), true);
+        object->SetRootPosition(Board::MapGridToWorld(8, 26));
+        return object;
+    };
+    // A board with no free cell, where what comes next goes into one orb.
+    const auto full = [&] {
+        Play(Concat("fill PlainGrass ", Board::Instance()->EmptyLivingCells.size()));
+        Globals::JumpDropToFreeMetaCell(fromARecord("Life_Essence_Root"));
+        Play("wait 3");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> camp;
+        std::function<void()> bring;
+    } ways[] = {
+        {"jumped onto a free cell", {}, [&] { Globals::JumpDropToFreeMetaCell(fromARecord("Life_Essence_Root")); }},
+        {"set on a cell",
+         {},
+         [&] {
+             const Ref<DrawnObject> object = fromARecord("Life_Essence_Root");
+             object->OccupyMetaCell(Board::Instance()->GetNearestEmptyMetaCell(object->Position2D(), 1, 1));
+         }},
+        {"jumped to a free place off the grid",
+         {},
+         [&] { Globals::JumpDropToFreeMetaCell(fromARecord("Loot_Orb_1_Root")); }},
+        {"swooped onto a free cell", {}, [&] { Globals::SwoopDropToFreeMetaCell(fromARecord("Life_Essence_Root")); }},
+        {"piled into the orb of those that found no cell", full,
+         [&] { Globals::JumpDropToFreeMetaCell(fromARecord("Life_Essence_Root")); }},
+    };
+    for (const auto& [what, camp, bring] : ways) {
+        SCOPED_TRACE(what);
+        Play("clear\n wait 1");
+        if (camp)
+            camp();
+        ASSERT_TRUE(SaveSet::SaveNow());
+        Play("wait 1");
+        ASSERT_THAT(SaveWatch::Differences(), testing::IsEmpty());
+        const size_t namedBefore = SaveWatch::Named().size();
+        bring();
+        Play("wait 5");
+        EXPECT_THAT(SaveWatch::Differences(), testing::IsEmpty());
+        const std::vector<SaveWatch::Change> named = SaveWatch::Named();
+        EXPECT_THAT(std::vector(named.begin() + long(namedBefore), named.end()), testing::IsEmpty());
     }
 }
 

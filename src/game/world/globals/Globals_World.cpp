@@ -60,6 +60,8 @@ void GoIntoAnOrb(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool 
         obj->MainInitialization();
     if (const Ref<DrawnObject> orb = NearestOrbOfObjectsWithoutACell(obj->Position2D())) {
         orb->m_loot->AddTreasure(obj->GetSaveDataObject());
+        // The object rests in the orb that stands where it is.
+        orb->AskToSavePlace();
         ObjectAnim::PlayNewObjectAppear(orb, false);
     } else {
         const Ref<DrawnObject> made = LootOrb::CreateFromInstance(obj);
@@ -81,10 +83,13 @@ void DropNear(Ref<DrawnObject> obj, ObjectPlacementMoveTypeID moveType, bool all
     const bool jumps = moveType == ObjectPlacementMoveTypeID::Jump;
     if (!definition.RequiresCellPlacement) {
         const Vec2 point = board->GetEmptyWorldPointNear(obj->Position2D());
-        if (jumps)
+        // A jump off the grid comes to rest at once, with no swoop to end.
+        if (jumps) {
             obj->SetRootPosition(point);
-        else
+            obj->AskToSavePlace();
+        } else {
             obj->SwoopOffGridTo(point.x, point.y);
+        }
         return;
     }
     // A drop onto a free place passes over those that the player cannot see; one made near its own spot does not.

@@ -222,6 +222,8 @@ void DrawnObject::OccupyMetaCell(Shared<MetaCell> newMetaCell, bool useOverlappi
         newMetaCell->SetOverlapOccupant(this);
     else
         newMetaCell->SetOccupant(this);
+    // Every way onto a cell passes here: a drop, a jump out of an orb or a reward, a creature's set-down, a push.
+    AskToSavePlace();
 }
 
 void DrawnObject::VacateMetaCell() {

@@ -10,6 +10,7 @@
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/level/Level.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/animation/IdleMotion.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/board/Board.h"
@@ -154,6 +155,12 @@ bool DrawnObject::TakePlaceOnBoard() {
     }
     OccupyMetaCell(footprint);
     return true;
+}
+
+void DrawnObject::AskToSavePlace() const {
+    const Shared<Level> level = CurrentLevel();
+    if (level && level->LoadComplete && !IsOnlyAPicture())
+        SaveSet::Request();
 }
 
 void DrawnObject::InitLocalDataFromDefinition_Universal() {

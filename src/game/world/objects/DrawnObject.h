@@ -393,6 +393,10 @@ public:
     bool SwoopToCell_IsCloseEnoughToForceComplete() const;
     void SwoopToCell_ForceComplete();
     void OccupyMetaCell(Shared<MetaCell> newMetaCell, bool useOverlappingSlot = false);
+    // The object has been put in a place of its area during play (on a cell, off the grid, into an orb), however it
+    // came there: a step of play, which asks for a save of the set. The area's building places its saved objects
+    // without asking.
+    void AskToSavePlace() const;
     void OverlapOccupyMetaCell(const Shared<MetaCell>& newMetaCell) { OccupyMetaCell(newMetaCell, true); }
     void VacateMetaCell();
     void TryOccupyTargetMetaCellByPushingOccupants_OtherwiseInvalidPlacementDrop();

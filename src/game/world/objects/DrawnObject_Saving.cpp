@@ -130,7 +130,8 @@ void DrawnObject::WriteComponents(SaveData_DrawnObject& data) {
         StorePart(data.m_exists_constructible, data.m_constructibleData, Constructible->GetSaveDataObject());
     if (HasCustomLoot())
         StorePart(data.m_exists_customLootBundle, data.m_customLootData, m_customLootBundle->GetSaveDataObject());
-    if (ObjectLabel && !ObjectLabel->localeKey().empty())
+    // A creature's label is its name, shown while it is selected: the screen's, which its record keeps apart.
+    if (ObjectLabel && !ObjectLabel->localeKey().empty() && !IsAMonster())
         StorePart(data.m_exists_objectLabelComponent, data.m_objectLabelComponent, ObjectLabel->GetSaveDataObject());
     if (IsAMonster())
         StorePart(data.m_exists_monsterData, data.m_monsterData, AsMonster()->GetMonsterSaveDataObject());
