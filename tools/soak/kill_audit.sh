@@ -83,8 +83,8 @@ HUNT = ("sdk ad finish\nfill Dreamflower_1 9\nmerge-all Dreamflower_1 3\nmerge-a
 # A club joined, and the points of its weekly chest earned by new creatures; the week is over a week later.
 CLUB = ("press League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\npress Okay\nsettle\nback\nsettle\n"
         "fill Dragon_Cosmos_3_Root 9\nwait 70\n")
-# Two days of daily goals that pay card packs, 40 of three cards and 25 of four, each pack opened card by card, which
-# complete every group of the album.
+# Two days of daily goals that pay card packs, 50 of three cards and 30 of four, each pack opened card by card, which
+# complete every group of the album however the draws fall (40 and 25 left the last card to chance).
 def card_packs(pack, count, cards):
     goal = ("sdk remote daily_goals_v2 '[{\"GoalID\":\"Daily_CardPack\",\"Difficulty\":1,\"Objective_Type\":\"Match\","
             f"\"Target_Category\":\"ANY\",\"Count\":3,\"Reward\":\"{pack},{count}\",\"Desc\":\"Daily/CardPack\","
@@ -95,7 +95,7 @@ def card_packs(pack, count, cards):
     return goal + f"press BgMask\nwait 1\n{flips}wait 1.5\npress Continue\nwait 1\n" * count + "press Close\nwait 1\n"
 
 
-ALBUM = card_packs("Season_Pack3", 40, 3) + card_packs("Season_Pack5", 25, 4)
+ALBUM = card_packs("Season_Pack3", 50, 3) + card_packs("Season_Pack5", 30, 4)
 # A line of a run marked "clear" after which the popups that opened are closed.
 POPUPS = "# popups\n"
 # A camp whose harvest event came and reached five tiers: its end panel opens a day after the event's end, and leads to
