@@ -1,5 +1,11 @@
+#include "engine/app/Application.h"
 #include "game/core/play/PlaySession.h"
+#include "game/creatures/behaviour/Monster.h"
+#include "game/creatures/homes/Component_MonsterHome.h"
+#include "game/devtools/DeveloperConsole.h"
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/level/Level.h"
+#include "game/level/PlayLevel.h"
 #include "game/persistence/records/files/SaveData_CampKeys.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -227,6 +233,75 @@ TEST_F(SaveWatchInPlay, AnObjectThatComesToRestByAnyWayAsksForItsSave) {
         const std::vector<SaveWatch::Change> named = SaveWatch::Named();
         EXPECT_THAT(std::vector(named.begin() + long(namedBefore), named.end()), testing::IsEmpty());
     }
+}
+
+// Steps of play whose own request is the only save that they ask for: the watch names nothing that they change.
+// Without its request a step's change would stand unsaved past the grace.
+TEST_F(SaveWatchInPlay, StepsWithARequestOfTheirOwnAreSaved) {
+    const auto first = [](const char* name) { return DrawnObject::GetDefObject(name).front(); };
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> step;
+    } steps[] = {
+        {"a line of the developer's console",
+         [] {
+             Application::SetDeveloperMode(true);
+             DeveloperConsole::Install();
+             DeveloperConsole::Instance()->AddCommands(
+                 "Watched",
+                 {{"fliplock", {}, false, [](const std::vector<ConsoleValue>&) -> std::optional<std::string> {
+                       PlaySession::Current()->ScrollLock_SavedState = !PlaySession::Current()->ScrollLock_SavedState;
+                       return std::nullopt;
+                   }}});
+         },
+         [this] {
+             Play("key backquote\n wait 1");
+             DeveloperConsole::Instance()->SetInput("fliplock");
+             Play("key return\n key backquote");
+         }},
+        {"the info bar shown or hidden", [this] { Play("put Dreamflower_2 8 26\n tap 8 26\n wait 1"); },
+         [this] { Play("press Arrow"); }},
+        {"a loot orb dropped off the grid",
+         [&] {
+             const Ref<DrawnObject> orb = DrawnObject::LoadFromSave_Entity(
+                 DrawnObject::Create_SaveData(MatchObjectDefinition::GetDefinition("Loot_Orb_1_Root")), true);
+             orb->SetRootPosition(Board::MapGridToWorld(8, 26));
+             Globals::JumpDropToFreeMetaCell(orb);
+             Play("wait 3");
+         },
+         // Carried by the hand to another spot and let go there, where it rests.
+         [&] {
+             const Ref<DrawnObject> orb = first("Loot_Orb_1_Root");
+             orb->SetRootPosition(orb->Position2D() + Vec2(1.5f, 0.5f));
+             orb->PlayerDroppedFromDrag();
+         }},
+        // As a start puts a sleeper back in its home: the home then sets its wake time.
+        {"a sleeper's wake time", [this] { Play("put MonsterHouse_1 9 22\n put Dragon_Grass_1_Root 7 26\n wait 3"); },
+         [&] {
+             first("MonsterHouse_1")
+                 ->Home()
+                 ->EnterHome(first("Dragon_Grass_1_Root")->AsMonster(), HomeEnterReasonID::Sleep, true);
+         }},
+        {"a level marked to leave the disk", [this] { Play("enter Level_2_1\n clear\n wait 1"); },
+         [] { PlayLevel::ActiveLevel()->BringHomeMenuDone(); }},
+        // The toggle stands beside the mail's button, and a change of it is held in the player record.
+        {"an option of the settings", [this] { Play("press Settings\n wait 2"); },
+         [this] { Play("press CampVorivOverlapToggle\n wait 3\n back"); }},
+    };
+    for (const auto& [what, before, step] : steps) {
+        SCOPED_TRACE(what);
+        Play("clear\n wait 1");
+        before();
+        ASSERT_TRUE(SaveSet::SaveNow());
+        Play("wait 1");
+        const size_t namedBefore = SaveWatch::Named().size();
+        step();
+        Play("wait 5");
+        const std::vector<SaveWatch::Change> named = SaveWatch::Named();
+        EXPECT_THAT(std::vector(named.begin() + long(namedBefore), named.end()), testing::IsEmpty());
+    }
+    Application::SetDeveloperMode(false);
 }
 
 // What a save's own build sets off (a record that counts something as it is made, and asks for a save) comes after
