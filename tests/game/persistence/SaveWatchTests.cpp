@@ -283,6 +283,10 @@ TEST_F(SaveWatchInPlay, StepsWithARequestOfTheirOwnAreSaved) {
                  ->Home()
                  ->EnterHome(first("Dragon_Grass_1_Root")->AsMonster(), HomeEnterReasonID::Sleep, true);
          }},
+        // Lifted, it leaves the area for the creature's record.
+        {"a yield that a creature picks up",
+         [this] { Play("put Life_Essence_Root 8 26\n put Dragon_Grass_1_Root 7 26"); },
+         [&] { first("Dragon_Grass_1_Root")->AsMonster()->CarryAndDrop(first("Life_Essence_Root")); }},
         {"a level marked to leave the disk", [this] { Play("enter Level_2_1\n clear\n wait 1"); },
          [] { PlayLevel::ActiveLevel()->BringHomeMenuDone(); }},
         // The toggle stands beside the mail's button, and a change of it is held in the player record.
