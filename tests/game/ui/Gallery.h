@@ -356,28 +356,34 @@ protected:
     // pixel, or a gap between them, as a glow or rays do.
     using PaintedRows = std::vector<std::optional<std::pair<float, float>>>;
 
+    // The rows of a bitmap from the top, each from the first of its pixels that show whole to the last, as parts of
+    // its width from the left; none for a row without such a pixel, or, where the row must run unbroken, with a gap.
+    static PaintedRows SolidRows(const Bitmap& bitmap, bool unbrokenOnly) {
+        PaintedRows rows;
+        for (int y = 0; y < bitmap.height; ++y) {
+            const auto solid = [&](int x) {
+                return bitmap.rgba[(static_cast<size_t>(y) * bitmap.width + x) * 4 + 3] >= 230;
+            };
+            int first = 0, last = bitmap.width - 1;
+            while (first < bitmap.width && !solid(first))
+                ++first;
+            while (last > first && !solid(last))
+                --last;
+            bool shows = first < bitmap.width;
+            for (int x = first; unbrokenOnly && shows && x <= last; ++x)
+                shows = solid(x);
+            rows.push_back(shows ? std::optional(std::pair(static_cast<float>(first) / bitmap.width,
+                                                           static_cast<float>(last + 1) / bitmap.width))
+                                 : std::nullopt);
+        }
+        return rows;
+    }
+
     static const PaintedRows& RowsPainted(const PictureData& data) {
         static std::map<const PictureData*, PaintedRows> painted;
         const auto [found, isNew] = painted.try_emplace(&data);
-        if (isNew && data.paint) {
-            const Bitmap bitmap = data.paint();
-            for (int y = 0; y < bitmap.height; ++y) {
-                const auto solid = [&](int x) {
-                    return bitmap.rgba[(static_cast<size_t>(y) * bitmap.width + x) * 4 + 3] >= 230;
-                };
-                int first = 0, last = bitmap.width - 1;
-                while (first < bitmap.width && !solid(first))
-                    ++first;
-                while (last > first && !solid(last))
-                    --last;
-                bool unbroken = first < bitmap.width;
-                for (int x = first; unbroken && x <= last; ++x)
-                    unbroken = solid(x);
-                found->second.push_back(unbroken ? std::optional(std::pair(static_cast<float>(first) / bitmap.width,
-                                                                           static_cast<float>(last + 1) / bitmap.width))
-                                                 : std::nullopt);
-            }
-        }
+        if (isNew && data.paint)
+            found->second = SolidRows(data.paint(), true);
         return found->second;
     }
 
@@ -780,23 +786,8 @@ protected:
     static const PaintedRows& RowsShown(const PictureData& data) {
         static std::map<const PictureData*, PaintedRows> shown;
         const auto [found, isNew] = shown.try_emplace(&data);
-        if (isNew && data.paint) {
-            const Bitmap bitmap = data.paint();
-            for (int y = 0; y < bitmap.height; ++y) {
-                const auto solid = [&](int x) {
-                    return bitmap.rgba[(static_cast<size_t>(y) * bitmap.width + x) * 4 + 3] >= 230;
-                };
-                int first = 0, last = bitmap.width - 1;
-                while (first < bitmap.width && !solid(first))
-                    ++first;
-                while (last > first && !solid(last))
-                    --last;
-                found->second.push_back(first < bitmap.width
-                                            ? std::optional(std::pair(static_cast<float>(first) / bitmap.width,
-                                                                      static_cast<float>(last + 1) / bitmap.width))
-                                            : std::nullopt);
-            }
-        }
+        if (isNew && data.paint)
+            found->second = SolidRows(data.paint(), false);
         return found->second;
     }
 
