@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Random play killed at random frames, each start checked against what the player held (docs/safety.md, "The kill
-# monkey" in docs/saving.md).
+# monkey" in docs/kill-checks.md).
 #   tools/soak/kill_monkey.sh DRIVER [-k KILLS] [-d DATES] [-c KINDS] [-j JOBS] [-s SEED] [-p SECONDS] [--keep DIR]
 #   tools/soak/kill_monkey.sh --check KEPT...
 # KILLS (300) in all, spread over DATES (14) moments across the calendar's events and the KINDS of camp given with
