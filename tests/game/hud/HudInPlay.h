@@ -81,6 +81,21 @@ protected:
     }
 };
 
+// The screen rectangles of the pictures and texts that an entry of the HUD shows.
+inline std::vector<std::pair<Ref<Graphic>, Rect>> DrawnParts(Ref<SceneObject> entry) {
+    std::vector<std::pair<Ref<Graphic>, Rect>> parts;
+    for (const Ref<Graphic>& graphic : entry->GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled() || graphic->Alpha() <= 0 ||
+            !(dynamic_cast<const Image*>(graphic.Get()) || dynamic_cast<const Label*>(graphic.Get())))
+            continue;
+        const Rect world = graphic->WorldBounds().ToRect();
+        const Ref<Camera> camera = Camera::Of(graphic->Object());
+        parts.emplace_back(
+            graphic, Rect{camera->WorldToScreenPoint(world.min).XY(), camera->WorldToScreenPoint(world.max).XY()});
+    }
+    return parts;
+}
+
 // Presses each button that the HUD shows, and fails for one after which the player sees no change.
 inline void HudInPlay::ExpectEveryHudButtonAnswers() {
     const auto hudButtons = [] {
