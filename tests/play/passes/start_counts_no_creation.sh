@@ -17,3 +17,16 @@ for setup in 'wait 2' $'skip-tutorial\nwait 3' $'skip-tutorial\nunfog\nwait 3'; 
         exit 1
     fi
 done
+# The first week's tasks alike: a camp whose week is open, started on the week's second day, when its task of making
+# objects first counts, holds that task as the day before left it.
+folder=$folders/week
+made() {
+    tail -n 1 | grep -o '"SeventDayTaskSave_Task": *"[^"]*"' | grep -o 'd2_create;[0-9]*'
+}
+before=$(printf 'skip-tutorial\nunfog\nfill Dragon_Grass_3_Root 3\nwait 3\nheld\n' |
+    "$drive" --data-dir "$folder" --now 2026-12-30T10:00:00Z | made)
+after=$(printf 'held\n' | "$drive" --data-dir "$folder" --now 2026-12-31T10:00:00Z | made)
+if [[ -z $before || $before != "$after" ]]; then
+    echo "the first week's task of making objects was ${before:-none}, and after a start on its day ${after:-none}"
+    exit 1
+fi

@@ -421,8 +421,12 @@ void SevenDayTaskManager::SatisfyAction_Login() {
 }
 
 void SevenDayTaskManager::OnGameAction(GameActionTypeID actionType, Ref<DrawnObject> drawnObject) {
-    if (drawnObject)
-        SatisfyAction(actionType, drawnObject->Definition);
+    if (!drawnObject)
+        return;
+    // What a start brings back or builds again, the save's objects as the area's fog and scenery, is not made anew.
+    if (actionType == GameActionTypeID::Create && (drawnObject->LoadedFromSave || drawnObject->CreatedDuringAreaLoad))
+        return;
+    SatisfyAction(actionType, drawnObject->Definition);
 }
 
 // What the camp holds now counts in full when the week starts in this run.
