@@ -558,6 +558,86 @@ def hunt_run_begun(found):
     return mine
 
 
+def en_time(text):
+    """A time as the game writes it in the "en" culture's general form (month/day/year, a 12-hour time), or None."""
+    match = re.fullmatch(r"(\d{1,2})/(\d{1,2})/(\d{4}) (\d{1,2}):(\d\d):(\d\d) (AM|PM)", str(text))
+    if not match:
+        return None
+    month, day, year, hour, minute, second = map(int, match.groups()[:6])
+    return datetime.datetime(year, month, day, hour % 12 + 12 * (match.group(7) == "PM"), minute, second,
+                             tzinfo=datetime.timezone.utc)
+
+
+with open(os.path.join(os.environ["CONTENT"], "remote", "calendar.csv"), newline="") as table:
+    CALENDAR = {row["id"]: row for row in csv.DictReader(table)}
+
+
+def window_end(row, now):
+    """The end of the window of a row of the calendar in force at `now`, as the stand-in server serves it."""
+    anchor = parse_clock(row["anchor"])
+    period, length = (datetime.timedelta(days=float(row[key])) for key in ("period_days", "live_days"))
+    notice = anchor - datetime.timedelta(hours=float(row["teaser_hours"]))
+    index = max(0, (now - notice) // period)
+    if now >= notice and not now < anchor + index * period + length:
+        index += 1
+    return anchor + index * period + length
+
+
+# The lucky draw's state of a window, as its reset at the first look into a window writes it
+# (`MysteryBoxManager::Reset`): each as the absent key reads, and the window's end, as the draw's remote value
+# (`mysteryBoxPack`, its "{end}") holds it.
+BOX_WINDOW = {"MysteryBox_FreeDrawState": "0", "MysteryBox_WatchADTime": "1/1/1970 12:00:00 AM",
+              "MysteryBox_AccumulateTimes": "0", "MysteryBox_QuotaPackBuyTimes": "0", "MysteryBox_PackLayer": "0",
+              "MysteryBox_LastEndTime": None}
+
+
+def box_window_begun(found, held, have, now):
+    """The lucky draw resets its state for a window at its first look in the camp within the window, each second of
+    the HUD's, once the camp's creatures reach its power (`MysteryBoxManager::ShowOrHideBtn`), as a start does at once.
+    An absent end reads as 1970, so the first look resets: no free draw waiting, no ad watched, the pity count and the
+    two unread counts 0, which are what the absent keys read as, and the end of the window in force, which only marks
+    the reset done. The differences of those keys where the moment held none of them and the start holds exactly
+    these; else none (a free draw, an ad's time or a count of the start's own is the kill's)."""
+    mine = [difference for difference in found
+            if difference[0] in {f"/files/_campKeys/{key}" for key in BOX_WINDOW}]
+    if not mine or now is None or any(value_at(held, f"/files/_campKeys/{key}") is not None for key in BOX_WINDOW):
+        return []
+    for key, first in BOX_WINDOW.items():
+        after = value_at(have, f"/files/_campKeys/{key}")
+        if first is None and en_time(after) != window_end(CALENDAR["mysteryBoxPack"], now):
+            return []
+        if first is not None and str(after) != first:
+            return []
+    return mine
+
+
+with open(os.path.join(os.environ["CONTENT"], "remote", "values", "seven_day.json")) as remote:
+    WEEK = json.load(remote)["seven_day_task_config_v2"]
+    WEEK = json.loads(WEEK) if isinstance(WEEK, str) else WEEK
+
+
+def week_begun(found, held, have, now):
+    """The first week's tasks begin their window (`SeventDayTaskSave_StartTime`) at the first look that finds the
+    camp's creatures at their power, which a step of play's own count may make (`SevenDayTaskManager::IsOpen`); the
+    HUD's next second sets them up (`TryInit`), as a start does at once: it counts the first login day, on the day
+    of its clock, and what the camp holds for the tasks that count it, and writes both records. The differences of
+    the two records where the moment held the window begun (as the start holds it) and neither record, and the start
+    holds exactly the records of nothing done: no score, no score step paid, one login day today, every task at 0 and
+    unclaimed but the login tasks at 1 (a task that counts what the camp holds, of which the week has none, is not
+    taken as equal); else none."""
+    keys = [f"/files/_campKeys/SeventDayTaskSave_{name}" for name in ("Task", "Other")]
+    mine = [difference for difference in found if difference[0] in keys]
+    begun = value_at(held, "/files/_campKeys/SeventDayTaskSave_StartTime")
+    if not mine or now is None or begun is None or value_at(have, "/files/_campKeys/SeventDayTaskSave_StartTime") \
+            != begun or any(value_at(held, key) is not None for key in keys):
+        return []
+    tasks = "".join(
+        f"{task['taskId']};{min(1, int(task.get('timesToComplete') or 0)) if login else 0},n;"
+        for task, login in ((task, str(task.get("taskType")) in ("Login", "1")) for task in WEEK.get("taskList", []))
+        if task.get("taskId"))
+    return mine if [value_at(have, key) for key in keys] == [tasks, f"0;-1;1;{now:%Y%m%d}"] else []
+
+
 def mails_deleted(found):
     """A mail that the player deleted (its `expired_time` "0", which a delete writes, and only a mail without gifts
     waiting can be) stays in the box's document until the next start's merge writes the box without it: its going
@@ -737,9 +817,9 @@ def surveys_mailed(found, held, have):
     return mine
 
 
-def unexplained(found, held, have):
+def unexplained(found, held, have, now=None):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
-    (`held`) and of the start (`have`)."""
+    (`held`) and of the start (`have`), whose clock is `now`."""
     # Each star that the tally drops is an object made, which the task pass counts, and a fallen star made, which the
     # battle pass's level counts when its task is to make them (`BattlePassActivity` 6, the count toward the next
     # level).
@@ -750,7 +830,8 @@ def unexplained(found, held, have):
     dropped, rewarded = rewards_dropped(found, held)
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
     won = won + dropped + brought_home(found, held) + rewards_owed(found, levels_won) + loyalty_rounds_begun(found) + \
-        hunt_run_begun(found) + mails_deleted(found) + land_counted(found, held, have) + \
+        hunt_run_begun(found) + box_window_begun(found, held, have, now) + week_begun(found, held, have, now) + \
+        mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + surveys_mailed(found, held, have)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
@@ -1010,9 +1091,10 @@ class Chain:
         best = None
         for held in reversed(window):
             whole = holdings(held)
-            found = unexplained(paired(differences(whole, have)), whole, have)
+            found = unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]))
             if found and other is not None:
-                theirs = unexplained(paired(differences(whole, other)), whole, other)
+                theirs = unexplained(paired(differences(whole, other)), whole, other,
+                                     parse_clock(before_day["clock"]))
                 both = {json.dumps(difference, sort_keys=True) for difference in theirs}
                 keys = {difference[0] for difference in theirs if not difference[0].endswith("/objects")
                         and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
