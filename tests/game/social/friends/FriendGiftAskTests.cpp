@@ -1,4 +1,6 @@
 #include "game/backend/ServerAsks.h"
+#include "game/core/time/TimeSystem.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
@@ -35,19 +37,22 @@ const GiftCase kGifts[] = {
      true},
 };
 
-int GiftsSentOnTheServer() {
+// The day of each gift that the stand-in server holds as sent, in order, by which it counts a day's gifts.
+std::vector<std::string> GiftDaysOnTheServer() {
     sqlite3* connection = nullptr;
     sqlite3_open((Application::DataFolder() / "backend.db").string().c_str(), &connection);
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection, "SELECT count(*) FROM social_sends", -1, &statement, nullptr);
-    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_prepare_v2(connection, "SELECT day FROM social_sends ORDER BY day", -1, &statement, nullptr);
+    std::vector<std::string> days;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        days.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
     sqlite3_close(connection);
-    return count;
+    return days;
 }
 
 // A player with one friend, who accepted one of the requests waiting for a new player on the stand-in server.
-class GiftAsk : public GameTest, public testing::WithParamInterface<GiftCase> {
+class FriendToGiveTo : public GameTest {
 protected:
     void SetUp() override {
         Play("skip-tutorial\nsettle");
@@ -77,6 +82,8 @@ protected:
     std::string friendUid;
 };
 
+class GiftAsk : public FriendToGiveTo, public testing::WithParamInterface<GiftCase> {};
+
 } // namespace
 
 // The gift is counted in the day's gifts and marks its friend once, and only for a gift that the server took, whether
@@ -98,10 +105,94 @@ TEST_P(GiftAsk, IsCountedOnceAndOnlyForAGiftTheServerTook) {
     Play("wait 2");
     EXPECT_EQ(Counted(), std::pair(each.taken ? 1 : 0, each.taken));
     EXPECT_THAT(ServerAsks::Open(kSendGift), testing::IsEmpty());
-    EXPECT_EQ(GiftsSentOnTheServer(), each.taken ? 1 : 0);
+    EXPECT_EQ(GiftDaysOnTheServer().size(), each.taken ? 1u : 0u);
     // The friend's row hears of the outcome once.
     EXPECT_EQ(succeeded + failed, 1);
     EXPECT_EQ(succeeded, each.taken ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fares, GiftAsk, testing::ValuesIn(kGifts));
+
+namespace {
+
+// A gift asked on one day whose answer never came, then a start on a later day: the `sdk` words before the gift,
+// whether the server took it, and whether the later day's first start loses its settling too, so that a gift of the
+// new day goes to the same friend before a second start settles the old one.
+struct LaterDayCase {
+    const char* name;
+    std::vector<std::string> steer;
+    bool taken;
+    bool firstSettlingLost;
+};
+
+std::ostream& operator<<(std::ostream& out, const LaterDayCase& each) {
+    return out << each.name;
+}
+
+const LaterDayCase kLaterDays[] = {
+    {"taken, its answer and its settling's lost", {"lose social-send_gift", "lose social-send_gift"}, true, false},
+    {"never heard", {"fail social-send_gift", "fail social-send_gift"}, false, false},
+};
+
+class GiftSettledOnALaterDay : public FriendToGiveTo, public testing::WithParamInterface<LaterDayCase> {
+protected:
+    // The day's count as the friends panel reads it, and whether the friend's button is spent for the day.
+    std::pair<int, bool> TodaysGifts() const {
+        friends->RefreshTodayTotalCanGiveCount();
+        return {friends->TotalGiveGiftCountToday, FriendsData_Friend::HasSendGiftToday(friendUid)};
+    }
+    std::string FriendsMark() const {
+        return CampKeys::GetString(FriendsData_Friend::SendGift_Prefix + friendUid, "", CampKeys::From::Preferences);
+    }
+    // As a start does once it is signed in.
+    void StartAgain() {
+        ServerAsks::AskAgain();
+        Play("wait 2");
+    }
+};
+
+} // namespace
+
+// A gift counts in the day it was sent, on both sides: settled by its id at a start on a later day, it is held once by
+// the server, on the day it took it, and never counts against the new day's gifts, neither in the day's count nor as
+// the friend's gift of the day, so that the friend can be given the new day's gift, which counts once in its own day.
+TEST_P(GiftSettledOnALaterDay, CountsInTheDayItWasSentAndOnlyOnce) {
+    const LaterDayCase& each = GetParam();
+    const std::string askedDay = TimeSystem::ServerUtcNow().ToString("yyyy-MM-dd");
+    for (const std::string& words : each.steer)
+        Play("sdk " + words);
+    friends->SendGift(friendUid, {}, {});
+    Play("wait 2");
+    ASSERT_EQ(ServerAsks::Open(kSendGift).size(), 1u);
+    const std::string sent = ServerAsks::Open(kSendGift).front().kept["sent"].ToString();
+    ASSERT_EQ(TodaysGifts(), std::pair(0, false));
+
+    // Killed before the answer came; the next start is the morning after.
+    CampKeys::Reload();
+    Play("away 79200");
+    const std::string laterDay = TimeSystem::ServerUtcNow().ToString("yyyy-MM-dd");
+    ASSERT_NE(laterDay, askedDay);
+    if (each.firstSettlingLost)
+        Play("sdk lose social-send_gift");
+    StartAgain();
+    EXPECT_EQ(ServerAsks::Open(kSendGift).size(), each.firstSettlingLost ? 1u : 0u);
+    EXPECT_EQ(TodaysGifts(), std::pair(0, false));
+    if (each.taken && !each.firstSettlingLost)
+        EXPECT_EQ(FriendsMark(), sent) << "the friend is marked with the moment of the gift";
+
+    // The new day's gift to the same friend.
+    friends->SendGift(friendUid, {}, {});
+    Play("wait 2");
+    EXPECT_EQ(TodaysGifts(), std::pair(1, true));
+    StartAgain();
+    StartAgain();
+    EXPECT_THAT(ServerAsks::Open(kSendGift), testing::IsEmpty());
+    EXPECT_EQ(TodaysGifts(), std::pair(1, true));
+    std::vector<std::string> days;
+    if (each.taken)
+        days.push_back(askedDay);
+    days.push_back(laterDay);
+    EXPECT_EQ(GiftDaysOnTheServer(), days);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fares, GiftSettledOnALaterDay, testing::ValuesIn(kLaterDays));
