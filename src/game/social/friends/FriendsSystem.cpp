@@ -403,12 +403,16 @@ void FriendsSystem::RefreshTodayTotalCanGiveCount() {
 }
 
 // A gift counts in the day it was sent: one settled on a later day (a start after a kill at midnight) leaves that day's
-// count and the friend's button of the new day as they are, and marks the friend with the moment it was sent.
+// count and the friend's button of the new day as they are, and marks the friend with the moment it was sent, unless
+// the mark is of a later gift already (the new day's, given while this one waited to be settled).
 void FriendsSystem::OnSentGift(const std::string& uid, DateTime sent) {
     const DateTime now = TimeSystem::ServerUtcNow();
     if (!SameUtcDay(sent, now)) {
-        CampKeys::SetString(FriendsData_Friend::SendGift_Prefix + uid, std::to_string(sent.Ticks()));
-        SaveSet::Request(0);
+        const std::string mark = FriendsData_Friend::SendGift_Prefix + uid;
+        if (FromTicksText(CampKeys::GetString(mark, "", CampKeys::From::Preferences)) < sent) {
+            CampKeys::SetString(mark, std::to_string(sent.Ticks()));
+            SaveSet::Request(0);
+        }
         return;
     }
     LoadFriendsSystemData();

@@ -132,6 +132,10 @@ std::ostream& operator<<(std::ostream& out, const LaterDayCase& each) {
 const LaterDayCase kLaterDays[] = {
     {"taken, its answer and its settling's lost", {"lose social-send_gift", "lose social-send_gift"}, true, false},
     {"never heard", {"fail social-send_gift", "fail social-send_gift"}, false, false},
+    {"taken, and the later day's first settling lost too",
+     {"lose social-send_gift", "lose social-send_gift"},
+     true,
+     true},
 };
 
 class GiftSettledOnALaterDay : public FriendToGiveTo, public testing::WithParamInterface<LaterDayCase> {
