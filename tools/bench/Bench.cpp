@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/internal/GlRenderer.h"
 #include "game/app/Game.h"
+#include "game/backend/account/FirebaseSystem.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/ShopSaveManager.h"
@@ -481,6 +482,41 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
     return costs;
 }
 
+// The frames in which the player asks to link the account with a provider, the median: the set is saved to disk within
+// the frame, as it stands, before the link goes out to the server. Each link is undone once its answer has come, and
+// the next is asked once that undoing's save is on disk, as each measured save follows the last.
+double FrameWithAccountLink(Session& session) {
+    const Ref<FirebaseSystem> account = FirebaseSystem::Instance();
+    const auto awaitAnswer = [&](const bool& answered, const char* what) {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (answered)
+                return;
+            session.StepFrames(1);
+        }
+        throw Error(Format("{0} had no answer in 10 s", what));
+    };
+    std::vector<double> frames;
+    for (int i = 0; i < 15; ++i) {
+        bool answered = false;
+        const auto heard = [&](const std::string&) { answered = true; };
+        frames.push_back(Milliseconds([&] {
+            account->SignInWith(SignInProvider::Facebook, heard, heard);
+            session.StepFrames(1);
+        }));
+        awaitAnswer(answered, "the account's link");
+        if (!account->IsProviderLinked(SignInProvider::Facebook))
+            throw Error("the account was not linked");
+        answered = false;
+        account->Unlink(SignInProvider::Facebook, heard, heard);
+        awaitAnswer(answered, "the link's undoing");
+        if (account->IsProviderLinked(SignInProvider::Facebook))
+            throw Error("the account's link was not undone");
+        ZoSaveLoad::WaitForDisk();
+    }
+    std::ranges::sort(frames);
+    return Percentile(frames, 50);
+}
+
 // Wins the first levels, as a player of some months has, and comes back to the camp, whose HUD then shows every entry
 // that the calendar's events, the passes and the offers give it.
 void PlayForMonths(Session& session) {
@@ -695,6 +731,7 @@ int Measure(int argc, char** argv) {
     Report("save: the full camp (ms)", full.save, SaveFloor(), 2);
     ReportBeyond("frame: with a save of the camp, and the median", full.frameWithSave, frame, 8);
     ReportBeyond("frame: with a shop card bought, and the median", full.frameWithPurchase, frame, 8);
+    ReportBeyond("frame: with an account's link, and the median", FrameWithAccountLink(session), frame, 8);
     MeasureMemory(session);
 
     ZoomOut();
