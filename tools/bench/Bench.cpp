@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/internal/GlRenderer.h"
 #include "game/app/Game.h"
+#include "game/backend/ServerAsks.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/assets/PrefabDB.h"
 #include "game/core/time/TimeSystem.h"
@@ -19,6 +20,7 @@
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
+#include "game/social/friends/FriendsSystem.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -517,6 +519,39 @@ double FrameWithAccountLink(Session& session) {
     return Percentile(frames, 50);
 }
 
+// The frames in which the player gives a friend a gift, the median: an ask that the server records as it is asked,
+// which goes out once the save that holds it is on disk (`ServerAsks`). The friend is one of the players whose request
+// waits for a new player; the server takes the day's first gift to them and refuses the others, whose answers come
+// after the frames measured. Each gift is asked once the last one's answer has come and its save is on disk.
+double FrameWithGift(Session& session) {
+    const Ref<FriendsSystem> friends = FriendsSystem::Instance();
+    friends->RefreshMessageList();
+    session.Wait(2);
+    const auto request = std::ranges::find_if(friends->messageList, [](const FriendsData_Message& message) {
+        return message.MessageType == FriendsMessageType::FriendsRequest;
+    });
+    if (request == friends->messageList.end())
+        throw Error("no friend's request waits for the player");
+    const std::string uid = request->UID;
+    friends->AcceptFriendAndRefresh(uid);
+    session.Wait(3);
+    std::vector<double> frames;
+    for (int i = 0; i < 15; ++i) {
+        frames.push_back(Milliseconds([&] {
+            friends->SendGift(uid, {}, {});
+            session.StepFrames(1);
+        }));
+        for (int frame = 0; !ServerAsks::Open("social-send_gift").empty(); ++frame) {
+            if (frame == 600)
+                throw Error("a gift's ask was not settled in 10 s");
+            session.StepFrames(1);
+        }
+        ZoSaveLoad::WaitForDisk();
+    }
+    std::ranges::sort(frames);
+    return Percentile(frames, 50);
+}
+
 // Wins the first levels, as a player of some months has, and comes back to the camp, whose HUD then shows every entry
 // that the calendar's events, the passes and the offers give it.
 void PlayForMonths(Session& session) {
@@ -732,6 +767,7 @@ int Measure(int argc, char** argv) {
     ReportBeyond("frame: with a save of the camp, and the median", full.frameWithSave, frame, 8);
     ReportBeyond("frame: with a shop card bought, and the median", full.frameWithPurchase, frame, 8);
     ReportBeyond("frame: with an account's link, and the median", FrameWithAccountLink(session), frame, 8);
+    ReportBeyond("frame: with a gift to a friend, and the median", FrameWithGift(session), frame, 8);
     MeasureMemory(session);
 
     ZoomOut();

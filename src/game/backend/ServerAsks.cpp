@@ -5,6 +5,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 
@@ -21,6 +22,8 @@ struct Outstanding {
 
 struct Calls {
     std::vector<Outstanding> outstanding;
+    // The asks of this run that wait for the save that holds them to reach the disk, not sent yet.
+    std::set<std::string> waitingForDisk;
     // The start has read the saves and waits for the sign-in to settle what they hold open.
     bool settleAtSignIn = false;
 };
@@ -57,7 +60,7 @@ void SettleOpen() {
     for (const auto& [id, stored] : Stored().Members()) {
         const bool beingSettled =
             std::ranges::any_of(outstanding, [&](const Outstanding& call) { return call.id == id && call.settling; });
-        if (!beingSettled)
+        if (!beingSettled && !InThisRun().waitingForDisk.contains(id))
             AskToSettle(AskOf(id, stored));
     }
 }
@@ -94,12 +97,15 @@ void Listen() {
 
 } // namespace
 
-bool ServerAsks::Send(const std::string& function, Json body, Json kept) {
+bool ServerAsks::Send(const std::string& function, Json body, Json kept, Action<> refused) {
     // A grant or a spend under way holds the saves back until it ends, so no save could hold the ask before it went.
     if (SaveSet::IsGranting()) {
         Log::Error("An ask of " + function + " was made while a grant or a spend held the saves back");
         return false;
     }
+    // No save can hold it, as while the saves are read again.
+    if (!SaveSet::IsLive())
+        return false;
     if (!body.IsObject())
         body = Json::Object();
     const std::string id = Concat(function, '#', Digest::NewGuid());
@@ -107,13 +113,20 @@ bool ServerAsks::Send(const std::string& function, Json body, Json kept) {
     Json asks = Stored();
     asks.Set(id, Json::Object({{"function", function}, {"body", body}, {"kept", kept}}));
     Store(asks);
-    if (!SaveSet::SaveNow()) {
-        Settle(id);
-        return false;
-    }
     Listen();
-    InThisRun().outstanding.push_back({id});
-    ZentaSdk::Instance()->CloudFunction(function, body.Dump());
+    InThisRun().waitingForDisk.insert(id);
+    SavedFirst::Then(
+        [id, function, body] {
+            InThisRun().waitingForDisk.erase(id);
+            InThisRun().outstanding.push_back({id});
+            ZentaSdk::Instance()->CloudFunction(function, body.Dump());
+        },
+        [id, refused] {
+            InThisRun().waitingForDisk.erase(id);
+            Settle(id);
+            if (refused)
+                refused();
+        });
     return true;
 }
 

@@ -22,9 +22,11 @@ public:
     // The member of a request and of its answer that carries the ask's id.
     static constexpr const char* kIdMember = "ask_id";
 
-    // Keeps the ask in the set and sends it once the save that holds it is on disk. False, with nothing sent and the
-    // ask forgotten, when the disk refused that save, or when a grant or a spend under way held the saves back.
-    static bool Send(const std::string& function, Json body, Json kept = Json::Object());
+    // Keeps the ask in the set and sends it once the save that holds it, written behind play, is on disk. False, with
+    // nothing kept or sent, when no save can hold it now (the saves being read again) or a grant or a spend under way
+    // holds the saves back. When the disk refuses that save, the ask is forgotten unsent and `refused` runs, for the
+    // caller to give back what it charged; the failed save ends play with its popup.
+    static bool Send(const std::string& function, Json body, Json kept = Json::Object(), Action<> refused = {});
     // The open ask that a reply answers, found by the id that the reply brings back. None for a reply that brings none:
     // a call that failed on its way or whose answer was lost, whose ask stays open until it is settled.
     static std::optional<Ask> Answered(const Json& reply);

@@ -1,6 +1,7 @@
 #include "game/app/Game.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/backend/ServerAsks.h"
+#include "game/backend/account/FirebaseSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
@@ -341,5 +342,76 @@ TEST_F(DiskRefusesAsks, ARefusedAskTellsItsCallerItFailed) {
         if (each.claim.cleanUp)
             each.claim.cleanUp();
     }
+    ExpectTheFailureTold();
+}
+
+namespace {
+
+void Unanswered(const std::string&) {}
+
+FirebaseSystem& Account() {
+    return *FirebaseSystem::Instance();
+}
+
+// The calls that the server records as they are asked, each of which waits for a save of the set that holds it: the
+// asks that charge or claim there, and the account's link and its undoing (native methods, not server functions).
+const AskCase kBehindPlay[] = {
+    kAsks[9],
+    kAsks[10],
+    kAsks[11],
+    kAsks[13],
+    {"an account's link",
+     {},
+     [] { Account().SignInWith(SignInProvider::Facebook, Unanswered, Unanswered); },
+     {},
+     "signInWithFacebook"},
+    {"an account's unlink",
+     [] { Account().SignInWith(SignInProvider::Facebook, Unanswered, Unanswered); },
+     [] { Account().Unlink(SignInProvider::Facebook, Unanswered, Unanswered); },
+     {},
+     "unlinkProvider"},
+};
+
+class AskedBehindPlay : public DiskRefusesAsks, public testing::WithParamInterface<AskCase> {};
+
+} // namespace
+
+// The frame that asks such a call waits for no disk: it builds no save of the set, and the call goes out once the save
+// that holds it, built in a frame after and written behind play, is on disk.
+TEST_P(AskedBehindPlay, GoesOutOnceItsSaveIsOnDiskFromAFrameThatWritesNone) {
+    const AskCase& each = GetParam();
+    if (each.prepare)
+        each.prepare();
+    Play("wait 1");
+    const auto heard = std::make_shared<HeardFunctions>(session.Sdk());
+    NativeBridge::Install(heard);
+    const auto called = [&] {
+        return Lists::Contains(heard->heard, std::string(each.function)) ||
+               Lists::Contains(heard->methods, std::string(each.function));
+    };
+    const int64_t stamp = SaveSet::Stamp();
+    each.ask();
+    EXPECT_EQ(SaveSet::Stamp(), stamp) << "the asking frame saved the set";
+    EXPECT_FALSE(called());
+    Play("wait 1");
+    EXPECT_GT(SaveSet::Stamp(), stamp);
+    EXPECT_TRUE(called());
+    if (each.cleanUp)
+        each.cleanUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, AskedBehindPlay, testing::ValuesIn(kBehindPlay));
+
+// A link of the account, or its undoing, whose save the disk refused fails, and the server never hears of it.
+TEST_F(DiskRefusesAsks, AnAccountsLinkWhoseSaveTheDiskRefusedFailsUnheard) {
+    const auto heard = std::make_shared<HeardFunctions>(session.Sdk());
+    NativeBridge::Install(heard);
+    FillTheDisk();
+    std::string failed;
+    Account().SignInWith(SignInProvider::Facebook, Unanswered, [&](const std::string& why) { failed = why; });
+    Play("wait 1");
+    EXPECT_EQ(failed, "unsaved");
+    EXPECT_THAT(heard->methods, testing::Not(testing::Contains("signInWithFacebook")));
+    EXPECT_FALSE(Account().IsProviderLinked(SignInProvider::Facebook));
     ExpectTheFailureTold();
 }

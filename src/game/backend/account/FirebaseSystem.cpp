@@ -4,6 +4,7 @@
 #include "game/backend/ServerUtils.h"
 #include "game/core/patterns/Listener.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/stores/ZoJson.h"
@@ -35,10 +36,13 @@ SignInResult ResultOfSignIn(const std::string& id) {
 }
 
 // A link or an unlink writes the account's record at the server as it is asked, with nothing of it in the saves: it
-// goes out only once the set is on disk as it stands, so that a kill after the server's record leaves the saves of the
-// moment the player asked, and not older ones beside a newer account. False when the set is live and its save failed.
-bool SavedAsItStands() {
-    return !SaveSet::IsLive() || SaveSet::SaveNow();
+// goes out only once a save of the set as it stands is on disk, written behind play, so that a kill after the
+// server's record leaves the saves of the moment the player asked, and not older ones beside a newer account. A save
+// that the disk refused fails the operation in its place.
+void OnceSavedAsItStands(Action<> operation, Action<> refused) {
+    if (!SaveSet::IsLive())
+        return operation();
+    SavedFirst::Then(std::move(operation), std::move(refused));
 }
 
 } // namespace
@@ -109,21 +113,22 @@ void FirebaseSystem::SignInWith(SignInProvider provider, TextCallback success, T
     };
     if (!Begin({success, fail, changeAccount}))
         return;
-    if (!SavedAsItStands())
-        return Finish(false, "unsaved");
-    switch (provider) {
-    case SignInProvider::PlayGames: return sdk->SignInWithPlayGames();
-    case SignInProvider::Facebook: return sdk->SignInWithFacebook();
-    case SignInProvider::Email: return sdk->SignInWithEmailAndPassword(email, password);
-    }
+    OnceSavedAsItStands(
+        [sdk, provider, email, password] {
+            switch (provider) {
+            case SignInProvider::PlayGames: return sdk->SignInWithPlayGames();
+            case SignInProvider::Facebook: return sdk->SignInWithFacebook();
+            case SignInProvider::Email: return sdk->SignInWithEmailAndPassword(email, password);
+            }
+        },
+        [this] { Finish(false, "unsaved"); });
 }
 
 void FirebaseSystem::Unlink(SignInProvider provider, TextCallback success, TextCallback fail) {
     if (!Begin({success, fail, {}}))
         return;
-    if (!SavedAsItStands())
-        return Finish(false, "unsaved");
-    ZentaSdk::Instance()->UnlinkProvider(ProviderId(provider));
+    OnceSavedAsItStands([provider] { ZentaSdk::Instance()->UnlinkProvider(ProviderId(provider)); },
+                        [this] { Finish(false, "unsaved"); });
 }
 
 bool FirebaseSystem::Begin(Operation operation) {

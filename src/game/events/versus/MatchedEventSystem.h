@@ -64,8 +64,9 @@ struct VersusFamily {
     void (*sendStartMatch)();
     void (*sendMatchInfo)(bool useNetBar);
     void (*sendUpdate)(int taskIndex, int count);
-    // Asks for the skip once the save that holds the ask and its charge is on disk; false when the disk refused it.
-    bool (*sendSkipMatch)(int cost);
+    // Asks for the skip once the save that holds the ask and its charge is on disk; false when no save can hold it
+    // now, and `refused` runs when the disk refuses that save.
+    bool (*sendSkipMatch)(int cost, Action<> refused);
     void (*sendClaimMatchRankReward)(int rank, int collectPos);
     void (*sendGetRankingList)();
     void (*sendClaimedLeaderBoard)();

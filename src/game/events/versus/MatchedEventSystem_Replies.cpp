@@ -86,9 +86,14 @@ void MatchedEventSystem::CloudFunction_SkipMatch(int cost, Callback successCB) {
         return;
     // The gems go with the ask; they count as spent once the server has made the skip.
     Currencies::Take(CurrencyID::Premium, cost, kSkipReason);
-    if (!Family().sendSkipMatch(cost)) {
-        // The disk refused the save: the server never hears of the skip, and the gems are the player's.
+    // No save can hold the ask, or the disk refused it: the server never hears of the skip, and the gems are the
+    // player's.
+    const auto giveBack = [this, cost] {
+        skipInFlight = false;
         Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Premium, cost, kSkipRefundReason);
+    };
+    if (!Family().sendSkipMatch(cost, giveBack)) {
+        giveBack();
         return;
     }
     skipInFlight = true;

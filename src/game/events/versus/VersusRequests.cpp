@@ -33,8 +33,9 @@ void SendVersus(const MatchedEventSystem& event, const std::string& function, in
 }
 
 // A skip is an ask of its own, kept with its charge until the server's answer settles it (`ServerAsks`).
-bool SendSkip(const MatchedEventSystem& event, const std::string& function, int cost) {
-    if (!ServerAsks::Send(function, VersusRequest(event, kEvent | kMatch, {}), Json::Object({{"cost", cost}})))
+bool SendSkip(const MatchedEventSystem& event, const std::string& function, int cost, Action<> refused) {
+    if (!ServerAsks::Send(function, VersusRequest(event, kEvent | kMatch, {}), Json::Object({{"cost", cost}}),
+                          std::move(refused)))
         return false;
     ZentaSdk::Instance()->ShowProgressBar();
     return true;
@@ -71,8 +72,8 @@ void VersusRequests::ActivityCompetition_Update(int taskIndex, int add) {
                {{"task", taskIndex}, {"increment", add}, {"force_set_value", 1}});
 }
 
-bool VersusRequests::ActivityCompetition_SkipMatch(int cost) {
-    return SendSkip(Versus(), PlayState::CLOUDFUNCTION_PK_SKIPMATCH, cost);
+bool VersusRequests::ActivityCompetition_SkipMatch(int cost, Action<> refused) {
+    return SendSkip(Versus(), PlayState::CLOUDFUNCTION_PK_SKIPMATCH, cost, std::move(refused));
 }
 
 void VersusRequests::ActivityCompetition_ClaimMatchRankReward(int rank, int collectPos) {
@@ -113,8 +114,8 @@ void VersusRequests::ActivityPKLevel_Update(int taskIndex, int add) {
                {{"task", taskIndex}, {"increment", add}, {"force_set_value", 1}});
 }
 
-bool VersusRequests::ActivityPKLevel_SkipMatch(int cost) {
-    return SendSkip(LevelVersus(), PlayState::CLOUDFUNCTION_PKLevel_SKIPMATCH, cost);
+bool VersusRequests::ActivityPKLevel_SkipMatch(int cost, Action<> refused) {
+    return SendSkip(LevelVersus(), PlayState::CLOUDFUNCTION_PKLevel_SKIPMATCH, cost, std::move(refused));
 }
 
 void VersusRequests::ActivityPKLevel_ClaimMatchRankReward(int rank, int collectPos) {

@@ -9,7 +9,7 @@ public:
     static void ActivityCompetition_StartMatch();
     static void ActivityCompetition_MatchInfo(bool useNetBar);
     static void ActivityCompetition_Update(int taskIndex, int add);
-    static bool ActivityCompetition_SkipMatch(int cost);
+    static bool ActivityCompetition_SkipMatch(int cost, Action<> refused);
     static void ActivityCompetition_ClaimMatchRankReward(int rank, int collectPos);
     static void ActivityCompetition_GetRankingList();
     static void ActivityCompetition_ClaimedLeaderBoard();
@@ -19,7 +19,7 @@ public:
     static void ActivityPKLevel_StartMatch();
     static void ActivityPKLevel_MatchInfo(bool useNetBar);
     static void ActivityPKLevel_Update(int taskIndex, int add);
-    static bool ActivityPKLevel_SkipMatch(int cost);
+    static bool ActivityPKLevel_SkipMatch(int cost, Action<> refused);
     static void ActivityPKLevel_ClaimMatchRankReward(int rank, int collectPos);
     static void ActivityPKLevel_GetRankingList();
     static void ActivityPKLevel_ClaimedLeaderBoard();

@@ -616,8 +616,21 @@ void FriendsSystem::SendGift(const std::string& uid, Callback success, Callback 
     if (uid.empty())
         return;
     const std::string sent = std::to_string(TimeSystem::ServerUtcNow().Ticks());
+    // The disk refused the save that held the ask: the gift never went, and its row hears that it failed.
+    const auto refused = [this, uid] {
+        ZentaSdk::Instance()->HideProgressBar();
+        const auto found = m_giftsSent.find(uid);
+        if (found == m_giftsSent.end())
+            return;
+        const GiftCallbacks callbacks = std::move(found->second.back());
+        found->second.pop_back();
+        if (found->second.empty())
+            m_giftsSent.erase(found);
+        if (callbacks.fail)
+            callbacks.fail();
+    };
     if (!ServerAsks::Send(kSendGiftFunction, Json::Object({{"friend_uid", uid}}),
-                          Json::Object({{"uid", uid}, {"sent", sent}}))) {
+                          Json::Object({{"uid", uid}, {"sent", sent}}), refused)) {
         if (fail)
             fail();
         return;

@@ -320,7 +320,15 @@ void LeagueSystem::CloudFunction_Create(const std::string& leagueName, const std
                                     {"language", languageCode},
                                     {"min_power", minPower},
                                     {"visibility", visibility ? 1 : 0}});
-    if (!ServerAsks::Send(CloudFuncKey_Create, body, Json::Object({{"cost", CreateLeagueCost}}))) {
+    // No save can hold the ask, or the disk refused it: the server never hears of the club, and the price is the
+    // player's.
+    const auto giveBack = [this] {
+        createInFlight = false;
+        ZentaSdk::Instance()->HideProgressBar();
+        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, CreateLeagueCost,
+                                                               kCreateRefusedReason);
+    };
+    if (!ServerAsks::Send(CloudFuncKey_Create, body, Json::Object({{"cost", CreateLeagueCost}}), giveBack)) {
         Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, CreateLeagueCost,
                                                                kCreateRefusedReason);
         return;
