@@ -332,10 +332,44 @@ def star_dropped(path, before, after):
 
 def star_tally(path, before, after):
     """A start tallies the stars of the camp's goals afresh, play only at some steps (a panel closed): the goals met,
-    the star that each drops, the rewards owed and the stars earned, never fewer."""
+    the rewards owed and the stars earned, never fewer; the stars that they drop are counted apart (stars_owed)."""
     return (re.fullmatch(r"/files/Level_[^/]+/4/[^/]+(/.*)?", path)
-            or (path == "/files/_homeStats/8" and isinstance(before, int) and isinstance(after, int) and after > before)
-            or star_dropped(path, before, after))
+            or (path == "/files/_homeStats/8" and isinstance(before, int) and isinstance(after, int)
+                and after > before))
+
+
+def stars_owed(found):
+    """The stars that the tally drops, one for each goal (`Goal::DropReward`): in each area at most as many as the goals
+    newly met there (a goal's record marked complete, `Level_*` 4 and its `2`, or come complete) and the lines of the
+    rewards owed there that went (`Goal_RewardsOwed`), so that a star dropped twice is one too many. The stars'
+    differences that these explain."""
+    def complete(goal):
+        return isinstance(goal, dict) and goal.get("2") is True
+
+    def areas(value):
+        return collections.Counter(line.split("\t")[0] for line in str(value or "").split("\n") if line)
+
+    owed = collections.Counter()
+    for path, before, after in found:
+        if path == "/files/_campKeys/Goal_RewardsOwed":
+            owed += areas(before) - areas(after)
+        met = re.fullmatch(r"/files/(Level_[^/]+)/4(/[^/]+)?(/2)?", path)
+        if not met:
+            continue
+        if met.group(3):
+            owed[met.group(1)] += before is not True and after is True
+        elif met.group(2):
+            owed[met.group(1)] += complete(after) and not complete(before)
+        elif isinstance(after, dict):
+            owed[met.group(1)] += sum(1 for goal in after.values() if complete(goal))
+    explained = []
+    for difference in found:
+        if star_dropped(*difference):
+            area = re.match(r"/files/([^/]+)/", difference[0]).group(1)
+            if owed[area] > 0:
+                owed[area] -= 1
+                explained.append(difference)
+    return explained
 
 
 def objects_living(path, before, after):
@@ -823,15 +857,16 @@ def unexplained(found, held, have, now=None):
     # Each star that the tally drops is an object made, which the task pass counts, and a fallen star made, which the
     # battle pass's level counts when its task is to make them (`BattlePassActivity` 6, the count toward the next
     # level).
-    stars = sum(1 for difference in found if star_dropped(*difference))
+    owed = stars_owed(found)
+    stars = len(owed)
     won = victories_locked_in(found, held)
     if won is None:
         return found
     dropped, rewarded = rewards_dropped(found, held)
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
-    won = won + dropped + brought_home(found, held) + rewards_owed(found, levels_won) + loyalty_rounds_begun(found) + \
-        hunt_run_begun(found) + box_window_begun(found, held, have, now) + week_begun(found, held, have, now) + \
-        mails_deleted(found) + land_counted(found, held, have) + \
+    won = won + owed + dropped + brought_home(found, held) + rewards_owed(found, levels_won) + \
+        loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
+        week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + surveys_mailed(found, held, have)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
