@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Random play killed at random frames, each start checked against what the player held (docs/safety.md, "The kill
 # monkey" in docs/kill-checks.md).
-#   tools/soak/kill_monkey.sh DRIVER [-k KILLS] [-d DATES] [-c KINDS] [-j JOBS] [-s SEED] [-p SECONDS] [--keep DIR]
+#   tools/soak/kill_monkey.sh DRIVER [-k KILLS] [-d DATES] [-c KINDS] [-j JOBS] [-s SEED] [-p SECONDS] [-m N]
+#                             [--keep DIR]
 #   tools/soak/kill_monkey.sh --check KEPT...
 # KILLS (300) in all, spread over DATES (14) moments across the calendar's events and the KINDS of camp given with
 # commas (new,rich,live), JOBS (4) chains at once. A chain is one data folder on one date and kind: its camp is made,
@@ -9,7 +10,8 @@
 # at a random frame within SECONDS (20) of game time, started again at the moment of the kill, and the start's
 # holdings are checked against those recorded in the 10 s before the kill (a start on a later day than its run's,
 # which begins the day, beside a second start of the same folder made just before that day, with what only it holds
-# taken as the day's where a day's first start is known to write it); the start then plays on to the next kill.
+# taken as the day's where a day's first start is known to write it); the start then plays on to the next kill. With
+# -m, the last N chains begin their play some 10 s before a midnight and have their first run killed after it.
 # It prints a table (kills, dates, camp kinds, panels and widgets pressed, refused, of them known faults of the game,
 # failed runs) and each refusal with the files and keys that differ; a refusal whose differences are all those of a
 # known fault (KNOWN below) is counted and named by the fault. The exit status is 1 when a start is refused for
@@ -31,6 +33,7 @@ parser.add_argument("-c", "--kinds", default="new,rich,live")
 parser.add_argument("-j", "--jobs", type=int, default=4)
 parser.add_argument("-s", "--seed", type=int, default=1)
 parser.add_argument("-p", "--play", type=float, default=20)
+parser.add_argument("-m", "--midnight", type=int, default=0)
 parser.add_argument("--keep")
 parser.add_argument("--check", nargs="+", metavar="KEPT")
 options = parser.parse_args()
@@ -1231,6 +1234,7 @@ class Chain:
         self.known = collections.Counter()
         self.delivered, self.owed, self.unconsumed = 0, {}, {}
         self.logged = 0
+        self.midnight, self.later_days = None, 0
 
     def make(self):
         command = [drive, "--data-dir", self.folder, "--now", iso(self.date), "--seed", str(self.seed)]
@@ -1303,6 +1307,10 @@ class Chain:
                 continue
             if target is None:
                 target = clock + datetime.timedelta(seconds=self.chance.uniform(0.2, options.play))
+                # A chain that crosses midnight has its first run killed within 5 s after it.
+                if self.midnight:
+                    target = self.midnight + datetime.timedelta(seconds=self.chance.uniform(0.2, 5))
+                    self.midnight = None
             if clock >= target:
                 break
         game.kill()
@@ -1442,8 +1450,13 @@ class Chain:
             raise RuntimeError(f"the start before the day failed: {game.stderr[-2000:]}")
         return json.loads(game.stdout.splitlines()[0])
 
-    def run(self, kills):
+    def run(self, kills, midnight=False):
         self.make()
+        # A chain that crosses midnight begins its play some 10 s before the midnight after its camp was made.
+        if midnight:
+            self.midnight = datetime.datetime.combine(self.now.date() + datetime.timedelta(days=1), datetime.time(),
+                                                      tzinfo=datetime.timezone.utc)
+            self.now = self.midnight - datetime.timedelta(seconds=self.chance.uniform(8, 12))
         game = self.start()
         previous = None
         self.day_copy = None
@@ -1461,6 +1474,7 @@ class Chain:
                     return self
                 faults = self.check(started, *previous, before_day)
                 self.kills += 1
+                self.later_days += before_day is not None
                 if faults:
                     self.refused.append((kill, faults))
                     if options.keep:
@@ -1520,6 +1534,8 @@ kinds = options.kinds.split(",")
 moments = dates(options.dates, chance)
 chains = [(kind, moment) for moment in moments for kind in kinds]
 shares = [options.kills // len(chains) + (index < options.kills % len(chains)) for index in range(len(chains))]
+# The last chains, the live camps of the last date first, cross midnight.
+crossing = set(range(len(chains))[len(chains) - options.midnight:]) if options.midnight > 0 else set()
 began = time.monotonic()
 with tempfile.TemporaryDirectory(prefix="kill-monkey.") as work:
     def play(index):
@@ -1528,7 +1544,7 @@ with tempfile.TemporaryDirectory(prefix="kill-monkey.") as work:
         os.makedirs(folder)
         chain = Chain(kind, moment, options.seed * 1000 + index, folder)
         try:
-            chain.run(kills)
+            chain.run(kills, index in crossing)
         except subprocess.CalledProcessError as error:
             chain.failed.append(f"{kind} {iso(moment)}: making the camp failed: {error.stderr[-1500:]}")
         for leftover in (folder, folder + ".at-kill", folder + ".at-kill.previous", folder + ".day"):
@@ -1548,6 +1564,8 @@ print(f"{'kills':>6}  {'dates':>5}  {'camp kinds':>10}  {'panels pressed':>14}  
 print(f"{kills:>6}  {len(set(moments)):>5}  {len(kinds):>10}  {len(panels):>14}  {len(pressed):>15}  {refused:>7}  "
       f"{sum(known.values()):>12}  {sum(len(chain.failed) for chain in done):>6}  {(time.monotonic() - began) / 60:.1f}")
 print(f"{sum(chain.delivered for chain in done)} starts delivered an order bought before their kill")
+print(f"{sum(chain.later_days for chain in done)} starts on a later day than their run, each checked beside a start "
+      f"before the day")
 for name, count in known.items():
     print(f"refused {count} times: {name}")
 for chain in done:
