@@ -17,10 +17,12 @@
 # known fault (KNOWN below) is counted and named by the fault. The exit status is 1 when a start is refused for
 # anything else, or a run fails. With --keep, what was recorded before each refused kill, the start's holdings and the
 # data folder as the kill left it (and that second start's holdings) are kept there. With --check, no game runs: each folder that --keep kept is checked
-# again as it was at its kill, by the oracle as it stands now, and the exit status is 1 when one is still refused.
+# again as it was at its kill, by the oracle as it stands now (the folders of one chain in the order of their kills),
+# and the exit status is 1 when one is still refused.
 . "$(dirname "$0")/../../tests/play/second_level.bash"
 CONTENT="$(cd "$(dirname "$0")/../../content" && pwd)" STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
-import argparse, base64, collections, concurrent.futures, csv, datetime, glob, json, os, random, re, shutil, signal
+import argparse, base64, collections, concurrent.futures, csv, datetime, glob, gzip, json, os, random, re, shutil
+import signal
 import sqlite3, struct
 import subprocess, sys, tempfile, threading, time
 from popups import popup_move
@@ -918,9 +920,45 @@ def open_orders(held):
     return {row[2] for row in held["parties"].get("device.db/orders", []) if row[2]}
 
 
-def held_twice(held):
+def backup_of(held):
+    """The cloud's backup of the whole game as a record holds it (the document "player_backup"): the number of the
+    save of the set that it holds and the orders that its saves hold as granted; None where there is none, or where a
+    file of it does not read."""
+    for row in (held.get("parties") or {}).get("backend.db/documents", []):
+        if row[0] != "player_backup":
+            continue
+        try:
+            files = decoded(row[2])["files"]
+            files = {name: json.loads(gzip.decompress(base64.b64decode(text))) for name, text in files.items()}
+            return {"stamp": int(files["_saveStamp"]["saveSetStamp"]),
+                    "granted": granted_orders({"files": files, "stored": {}})}
+        except (KeyError, TypeError, ValueError, OSError, EOFError):
+            return None
+    return None
+
+
+def taken_back_by_a_restore(recorded):
+    """The orders whose goods a restore of the cloud's game took back, in the records of one run: the player's restore
+    (Settings, the cloud's save, Retrieve) replaces the saves whole with the cloud's backup, and the store's record of
+    an order delivered and consumed since that backup was uploaded stays, so that the order is consumed and its goods
+    and its mark are in no save. Such a restore is a record whose save of the set is the one that the backup held (as
+    the record before it had the backup), lower than a save that an earlier record had: a save's number only rises,
+    but for a replacement of the saves. An order granted in a record before it and not in that backup is taken back."""
+    taken, backup, highest, granted = set(), None, None, set()
+    for held in recorded:
+        if backup and highest is not None and held["stamp"] == backup["stamp"] < highest:
+            taken |= granted - backup["granted"]
+            highest, granted = held["stamp"], set()
+        granted |= granted_orders(held)
+        highest = held["stamp"] if highest is None else max(highest, held["stamp"])
+        backup = backup_of(held) or backup
+    return taken
+
+
+def held_twice(held, taken_back=()):
     """What the start holds twice or pays for without holding: an order of the store still open whose goods the
-    saves hold as granted, or one that the store consumed and the saves do not hold."""
+    saves hold as granted, or one that the store consumed and the saves do not hold, but for one whose goods the
+    player's restore of an older game took back (`taken_back_by_a_restore`)."""
     found = []
     granted = granted_orders(held)
     # An order open in the store and granted in the saves is followed by its id (`Chain.follow_orders`): the game asks
@@ -943,7 +981,7 @@ def held_twice(held):
     for collection_id, body in [(f"{row[0]}/{row[1]}", row[2]) for row in
                                 held["parties"].get("backend.db/documents", []) if row[0] == "billings"]:
         for token, bill in decoded(body).items():
-            if isinstance(bill, dict) and bill.get("consumeDate") and token not in granted:
+            if isinstance(bill, dict) and bill.get("consumeDate") and token not in granted | set(taken_back):
                 found.append(f"the order {token} is consumed ({collection_id}) and its goods are not in the saves")
     return found
 
@@ -1233,6 +1271,8 @@ class Chain:
         self.kills, self.refused, self.failed, self.pressed = 0, [], [], set()
         self.known = collections.Counter()
         self.delivered, self.owed, self.unconsumed = 0, {}, {}
+        # The orders whose goods a restore of the cloud's game took back, in this data folder, since its camp was made.
+        self.taken_back = set()
         self.logged = 0
         self.midnight, self.later_days = None, 0
 
@@ -1356,7 +1396,8 @@ class Chain:
         # only the later-day start holds is the day's only where it is one that a day's first start is known to write
         # (`day_begun`); any other is a fault of the day's start.
         other = holdings(before_day) if before_day else None
-        faults = held_twice(started) + self.follow_orders(started, recorded)
+        self.taken_back |= taken_back_by_a_restore(recorded)
+        faults = held_twice(started, self.taken_back) + self.follow_orders(started, recorded)
         if os.environ.get("KILL_MONKEY_SHOW"):
             for held in window + [started]:
                 print(held["clock"], held["stamp"], *(shown(value_at(holdings(held), path))
@@ -1514,15 +1555,26 @@ class Chain:
         return self
 
 
+def kept_chain(kept):
+    """The chain of a kept folder (its kind and date: its path less the kill's number) and the kill's number."""
+    match = re.match(r"(.*)-(\d+)$", os.path.normpath(kept))
+    return (match.group(1), int(match.group(2))) if match else (kept, 0)
+
+
 if options.check:
     still = 0
-    for kept in options.check:
+    # The kept folders of one chain are checked in the order of their kills, each knowing the orders that a restore
+    # in an earlier one took back; the rest of what a chain follows from kill to kill is left to each folder.
+    taken_back = collections.defaultdict(set)
+    for kept in sorted(options.check, key=kept_chain):
         recorded = [json.load(open(file)) for file in sorted(glob.glob(os.path.join(kept, "held-*.json")))]
         started = json.load(open(os.path.join(kept, "start.json")))
         killed = parse_clock(open(os.path.join(kept, "killed")).read())
         before_day = os.path.join(kept, "start-before-day.json")
         before_day = json.load(open(before_day)) if os.path.exists(before_day) else None
-        faults = Chain("kept", None, 0, kept).check(started, recorded, killed, before_day)
+        chain = Chain("kept", None, 0, kept)
+        chain.taken_back = taken_back[kept_chain(kept)[0]]
+        faults = chain.check(started, recorded, killed, before_day)
         still += bool(faults)
         print(f"{kept}: {'refused' if faults else 'equal'}")
         for fault in faults:
