@@ -15,6 +15,7 @@
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/DailyPass_V2.h"
+#include "game/economy/purchase/Billing.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/events/live/ZoEventManager.h"
@@ -156,6 +157,11 @@ void BeforeKeysReplaced() {
     TumlinStoreHouseManager::Instance()->Clear();
 }
 
+// The store's record of every order delivered stays through a restore, so that none is delivered again.
+void AfterKeysReplaced() {
+    Billing::Instance()->KeepRecordsThroughRestore();
+}
+
 int MaxUnlockedLevel() {
     return LevelManager::Instance()->TryGetUnLockMaxLevel();
 }
@@ -246,7 +252,8 @@ void BackendHooks::Install() {
                               .restoreTutorialProgress = &RestoreTutorialProgress,
                               .treeProgress = &TreeProgress,
                               .restoreTreeProgress = &RestoreTreeProgress,
-                              .beforeKeysReplaced = &BeforeKeysReplaced});
+                              .beforeKeysReplaced = &BeforeKeysReplaced,
+                              .afterKeysReplaced = &AfterKeysReplaced});
     LevelDocumentHooks::Set({.playedLevelRecord = &RecordOfActiveLevel,
                              .levelStats = &StatsOfLevel,
                              .playedLevelStats = &PlayedLevelStats,

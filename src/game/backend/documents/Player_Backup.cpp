@@ -157,6 +157,8 @@ void Player_OtherActivityData::SaveCloudDataToLocal() {
         for (const auto& [key, mark] : m_cloudData["marks"].Members())
             ZoServices::GetDB()->SetInt(key, mark.AsInt(), false);
         ZoServices::GetDB()->PersistData();
+        if (s_playerHooks.afterKeysReplaced)
+            s_playerHooks.afterKeysReplaced();
     }
     // A document written before these entries had their own names holds them among the keys only, which have been
     // written back above.

@@ -18,6 +18,8 @@ struct PlayerDocumentHooks {
     void (*restoreTreeProgress)(const Json& document);
     // Runs before the player's keys are replaced by the cloud's.
     void (*beforeKeysReplaced)();
+    // Runs once they are, in the same frame.
+    void (*afterKeysReplaced)();
 
     static void Set(const PlayerDocumentHooks& hooks);
 };

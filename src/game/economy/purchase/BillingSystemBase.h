@@ -17,6 +17,10 @@ public:
     // Asks the store to report every unconsumed order again.
     void QueryOrder();
     virtual void RequestCloudConsumePurchaseData();
+    // A restore of the cloud's game replaces the player's keys, the ledger of orders among them, with the restored
+    // game's, which may be older or hold none. The ledger only grows: what this run holds is written back at once,
+    // and the cloud's copy is merged into it as it comes.
+    void KeepRecordsThroughRestore();
     // Must throw if, and only if, nothing was granted: the order then stays open at the store.
     virtual void GiveNormalReward(const Shared<BillingDataBase>& billingData) = 0;
     virtual std::string GetPayLoadData(const Shared<BillingDataBase>& pack);

@@ -68,6 +68,14 @@ void BillingSystemBase::RequestCloudConsumePurchaseData() {
     FirebaseSystem::Instance()->ReadFirestoreAsync(kLedgerCollection, merge, readAgain);
 }
 
+void BillingSystemBase::KeepRecordsThroughRestore() {
+    {
+        const StoreGate::BySet bySet(kLedgerReason);
+        SaveUtils::SetString(kLedgerKey, RecordsText());
+    }
+    RequestCloudConsumePurchaseData();
+}
+
 void BillingSystemBase::Record(const BillingInfo& info, ConsumeState state) {
     consumePurchaseOrderDict[info.purchaseToken] = info;
     SaveConsumePurchaseData();
