@@ -21,8 +21,8 @@
 # and the exit status is 1 when one is still refused.
 . "$(dirname "$0")/../../tests/play/second_level.bash"
 CONTENT="$(cd "$(dirname "$0")/../../content" && pwd)" STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
-import argparse, base64, collections, concurrent.futures, csv, datetime, glob, gzip, json, os, random, re, shutil
-import signal
+import argparse, base64, collections, concurrent.futures, csv, datetime, functools, glob, gzip, json, os, random, re
+import shutil, signal
 import sqlite3, struct
 import subprocess, sys, tempfile, threading, time
 from popups import popup_move
@@ -920,45 +920,83 @@ def open_orders(held):
     return {row[2] for row in held["parties"].get("device.db/orders", []) if row[2]}
 
 
-def backup_of(held):
-    """The cloud's backup of the whole game as a record holds it (the document "player_backup"): the number of the
-    save of the set that it holds and the orders that its saves hold as granted; None where there is none, or where a
-    file of it does not read."""
-    for row in (held.get("parties") or {}).get("backend.db/documents", []):
-        if row[0] != "player_backup":
-            continue
-        try:
-            files = decoded(row[2])["files"]
-            files = {name: json.loads(gzip.decompress(base64.b64decode(text))) for name, text in files.items()}
-            return {"stamp": int(files["_saveStamp"]["saveSetStamp"]),
-                    "granted": granted_orders({"files": files, "stored": {}})}
-        except (KeyError, TypeError, ValueError, OSError, EOFError):
-            return None
-    return None
+def copies_of(held):
+    """The copies of the whole game that a restore can take, as a record holds them: the cloud's backup (the document
+    "player_backup") and the games of the platform's saved-games service (`saved_games`), each with the number of the
+    save of the set that it holds, its files as they read and the orders that its saves hold as granted. A copy of
+    which a file does not read is left out."""
+    parties = held.get("parties") or {}
+    texts = [row[2] for row in parties.get("backend.db/documents", []) if row[0] == "player_backup"]
+    texts += [row[3] for row in parties.get("backend.db/saved_games", [])]
+    return [copy for copy in map(copy_of, texts) if copy]
+
+
+@functools.lru_cache(maxsize=64)
+def copy_of(text):
+    """A copy of the whole game from its text (a map of the files, or a document with the map under "files", each
+    file packed), or None."""
+    try:
+        files = decoded(text)
+        files = files.get("files", files)
+        files = {name: json.loads(gzip.decompress(base64.b64decode(body))) for name, body in files.items()}
+        return {"stamp": int(files.pop("_saveStamp")["saveSetStamp"]), "files": files,
+                "granted": granted_orders({"files": files, "stored": {}})}
+    except (AttributeError, KeyError, TypeError, ValueError, OSError, EOFError):
+        return None
+
+
+def on_disk(held):
+    """The number of the save of the set that the store holds, as a record has it."""
+    try:
+        return int(held["stamp_stored"]["saveSetStamp"])
+    except (KeyError, TypeError, ValueError):
+        return held["stamp"]
+
+
+def restores(recorded):
+    """The restores of a copy of the whole game in the records of one run, each as the record that first holds it
+    on disk, the copy, and the orders granted in a record before it since the last restore. The player's restore (of
+    the cloud's backup, Settings and the account's Retrieve; of a saved game of the platform's service, the cloud
+    settings' Load) replaces the saves whole with the copy: its record is one whose store holds the save of the set
+    that a copy held (as the record before it had the copies), lower than a save that an earlier record had, as a
+    save's number only rises but for a replacement of the saves."""
+    found, copies, highest, granted = [], [], None, set()
+    for held in recorded:
+        stamp = on_disk(held)
+        copy = next((copy for copy in copies if copy["stamp"] == stamp), None)
+        if copy and highest is not None and stamp < highest:
+            found.append((held, copy, granted))
+            highest, granted = stamp, set()
+        granted = granted | granted_orders(held)
+        highest = max(stamp, held["stamp"], highest if highest is not None else stamp)
+        copies = copies_of(held) or copies
+    return found
 
 
 def taken_back_by_a_restore(recorded):
-    """The orders whose goods a restore of the cloud's game took back, in the records of one run: the player's restore
-    (Settings, the cloud's save, Retrieve) replaces the saves whole with the cloud's backup, and the store's record of
-    an order delivered and consumed since that backup was uploaded stays, so that the order is consumed and its goods
-    and its mark are in no save. Such a restore is a record whose save of the set is the one that the backup held (as
-    the record before it had the backup), lower than a save that an earlier record had: a save's number only rises,
-    but for a replacement of the saves. An order granted in a record before it and not in that backup is taken back."""
-    taken, backup, highest, granted = set(), None, None, set()
-    for held in recorded:
-        if backup and highest is not None and held["stamp"] == backup["stamp"] < highest:
-            taken |= granted - backup["granted"]
-            highest, granted = held["stamp"], set()
-        granted |= granted_orders(held)
-        highest = held["stamp"] if highest is None else max(highest, held["stamp"])
-        backup = backup_of(held) or backup
-    return taken
+    """The orders whose goods a restore of a copy of the whole game took back, in the records of one run: the store's
+    record of an order delivered and consumed since the copy was made stays, so that the order is consumed and its
+    goods and its mark are in no save. An order granted before the restore and not in its copy is taken back."""
+    return set().union(*(granted - copy["granted"] for _, copy, granted in restores(recorded)))
+
+
+def restored_moments(recorded):
+    """For each restore, by its record's id, the moment that its record stands for as well: what the store holds
+    once the copy replaced the saves whole, the set's files as the copy holds them and the store's other files as they
+    were, though what the game shows is the replaced game's until the reload has read them. A kill between the two
+    starts the copy."""
+    moments = {}
+    for held, copy, _ in restores(recorded):
+        moment = dict(held, files=copy["files"], restored=True)
+        moment["stored"] = {name: body for name, body in held["stored"].items() if name not in copy["files"]}
+        moments[id(held)] = moment
+    return moments
 
 
 def held_twice(held, taken_back=()):
     """What the start holds twice or pays for without holding: an order of the store still open whose goods the
     saves hold as granted, or one that the store consumed and the saves do not hold, but for one whose goods the
-    player's restore of an older game took back (`taken_back_by_a_restore`)."""
+    player's restore of an older copy of the game took back (`taken_back_by_a_restore`)."""
     found = []
     granted = granted_orders(held)
     # An order open in the store and granted in the saves is followed by its id (`Chain.follow_orders`): the game asks
@@ -1383,8 +1421,11 @@ class Chain:
         return started, recorded, killed
 
     def check(self, started, recorded, killed, before_day=None):
-        window = [held for held in recorded
-                  if (killed - parse_clock(held["clock"])).total_seconds() <= WINDOW]
+        # A record in which a restore's copy replaced the saves on disk stands for that copy's game as well, just after
+        # itself (`restored_moments`).
+        restored = restored_moments(recorded)
+        window = [moment for held in recorded if (killed - parse_clock(held["clock"])).total_seconds() <= WINDOW
+                  for moment in [held] + ([restored[id(held)]] if id(held) in restored else [])]
         # A start on a later day than the run that it follows begins the day (the day's goals, the holiday party's
         # tasks, the first week's day, the windows of the day's offers) as every first start of a day does, and play
         # never does: no moment of play holds the day begun. Such a start is checked beside a start of the same data
@@ -1438,8 +1479,9 @@ class Chain:
             if known_fault(found):
                 self.known[known_fault(found)] += 1
                 return faults + [f"known: {known_fault(found)}"]
-            lines = [f"the start equals no moment of the {len(window)} recorded in the 10 s before the kill; the "
-                     f"nearest, at {held['clock']}, differs in {len(found)}:"]
+            lines = [f"the start equals no moment of the {sum(not moment.get('restored') for moment in window)} "
+                     f"recorded in the 10 s before the kill; the nearest, at {held['clock']}"
+                     f"{' (the copy that a restore wrote)' if held.get('restored') else ''}, differs in {len(found)}:"]
             for path, before, after in found[:12]:
                 lines.append(f"  {path}: {shown(before)} -> {shown(after)}")
             faults.append("\n".join(lines))
