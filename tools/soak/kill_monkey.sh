@@ -720,6 +720,43 @@ def brought_home(found, held):
     return []
 
 
+def areas_entered(held):
+    """The areas that a start entered: those whose files it has loaded (`held` as recorded, not as compared)."""
+    return {name for name in held["files"] if re.fullmatch(AREA, name)}
+
+
+def pieces_given(found, entered):
+    """Puzzle pieces are no currency: a reward of them waits in the reward pack of the area that it names, the camp's
+    when it names none (`RewardPackSave_` and the area's id), and is handed out when the player is in that area, as a
+    grant there or the area's set-up runs (`RewardPackSystem::TryGiveRewardInCurrentScene`): the jigsaw then counts
+    them (`JIGSAW_Count`) while it runs, and refuses them, left in the pack, while it does not. So pieces claimed in a
+    level (a pass's row) wait in the camp's pack until the player goes back, and a start that enters the camp hands
+    them out, as play's next entry into it does. The differences of the packs of the areas that the start entered
+    (`entered`) and of the jigsaw's count, when each pack lost exactly its pieces and nothing else, and the count rose
+    by exactly as many as they held, never more; else none."""
+    def entries(value):
+        return [entry for entry in str(value or "").split(";") if entry]
+
+    def pieces(entry):
+        name, _, count = entry.split(":")[0].partition(",")
+        return int(count) if name == "Puzzle_pieces" and re.fullmatch(r"[0-9]+", count) else 0
+
+    packs = [difference for difference in found
+             if re.fullmatch(r"/files/_campKeys/RewardPackSave_(.+)", difference[0])]
+    count = [difference for difference in found if difference[0] == "/files/_campKeys/JIGSAW_Count"]
+    if not packs or not count or not all(re.fullmatch(r"[0-9]+", str(value)) for value in count[0][1:]):
+        return []
+    given = 0
+    for path, before, after in packs:
+        # What is no piece stays in the pack; a pack left empty has no key.
+        kept = [entry for entry in entries(before) if not pieces(entry)]
+        area = path.split("RewardPackSave_", 1)[1]
+        if area not in entered or entries(after) != kept or after is not None and not kept:
+            return []
+        given += sum(map(pieces, entries(before)))
+    return packs + count if given > 0 and int(count[0][2]) == int(count[0][1]) + given else []
+
+
 def rewards_owed(found, won):
     """The list of the goals' rewards owed (`Goal_RewardsOwed`, a line of the area's id and the goal's for each goal
     met whose star has not yet dropped): a start that enters an area drops the stars owed in it and takes them off the
@@ -856,9 +893,9 @@ def surveys_mailed(found, held, have):
     return mine
 
 
-def unexplained(found, held, have, now=None):
+def unexplained(found, held, have, now=None, entered=frozenset()):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
-    (`held`) and of the start (`have`), whose clock is `now`."""
+    (`held`) and of the start (`have`), whose clock is `now` and which entered the areas `entered`."""
     # Each star that the tally drops is an object made, which the task pass counts, and a fallen star made, which the
     # battle pass's level counts when its task is to make them (`BattlePassActivity` 6, the count toward the next
     # level).
@@ -872,7 +909,8 @@ def unexplained(found, held, have, now=None):
     won = won + owed + dropped + brought_home(found, held) + rewards_owed(found, levels_won) + \
         loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
         week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \
-        pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + surveys_mailed(found, held, have)
+        pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
+        surveys_mailed(found, held, have) + pieces_given(found, entered)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}
@@ -1454,11 +1492,12 @@ class Chain:
         best = None
         for held in reversed(window):
             whole = holdings(held)
-            found = unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]))
+            found = unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]),
+                                areas_entered(started))
             if found and other is not None:
                 won = bool(victories_locked_in(paired(differences(whole, have)), whole))
                 theirs = unexplained(paired(differences(whole, other)), whole, other,
-                                     parse_clock(before_day["clock"]))
+                                     parse_clock(before_day["clock"]), areas_entered(before_day))
                 both = {json.dumps(difference, sort_keys=True) for difference in theirs}
                 keys = {difference[0] for difference in theirs if not difference[0].endswith("/objects")
                         and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
