@@ -14,6 +14,8 @@
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/events/passes/Activity_Jigsaw.h"
+#include "game/level/Level.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/persistence/stores/StoreGate.h"
@@ -79,6 +81,25 @@ TEST_F(Rewards, CurrenciesComeAtOnceAndObjectsWaitForTheCampAndComeOnce) {
     const auto orbs = DrawnObject::GetDrawnObjectsByCategoryID(CategoryID::LootOrbs);
     ASSERT_EQ(orbs.size(), 1);
     EXPECT_EQ(orbs[0]->CustomLootBundle()->Count(), 3);
+}
+
+// Puzzle pieces are no currency: claimed in a level, they wait in the camp's pack, saved, and the jigsaw counts them
+// once, as the camp is next entered. The kill checks take a start that enters the camp doing so for what play does.
+TEST_F(Rewards, PuzzlePiecesGrantedInALevelAreCountedOnceAsTheCampIsEntered) {
+    const std::string pack = std::string(RewardPackSystem::SaveKey_RewardPack) + Level::LevelHomeID;
+    const auto counted = [] { return CampKeys::GetInt(ActivityData_Jigsaw::Key_Count); };
+    Play("enter Level_1_4");
+    ASSERT_EQ(Activity_Jigsaw::Instance()->InitState(), ActivityModuleState::Success);
+    const int before = counted();
+    RewardPackSystem::Instance()->GiveReward(RewardPackItem::StringToList("Puzzle_pieces,2;gems,5"), false);
+    Play("wait 1");
+    EXPECT_EQ(CampKeys::GetString(pack), "Puzzle_pieces,2");
+    EXPECT_EQ(counted(), before);
+    Play("enter Level_Home\n wait 2");
+    EXPECT_FALSE(CampKeys::HasKey(pack));
+    EXPECT_EQ(counted(), before + 2);
+    Play("enter Level_1_4\n enter Level_Home\n wait 2");
+    EXPECT_EQ(counted(), before + 2);
 }
 
 // Leaving the mini-game loads the camp anew, and a reward may come before its board stands: it lands once it does.
