@@ -559,6 +559,77 @@ def rewards_dropped(found, held):
     return gone + arrived, set(listed)
 
 
+# The lucky draw's rewards drawn and not yet granted: name and count pairs, the newest draw first.
+LUCKY_PENDING = "/files/_campKeys/MysteryBox_TempSaveReward"
+# The one currency of the draw's pool, credited as the player's gems (`_playerData` 10) with their cap (6).
+LUCKY_GEMS = "gems"
+
+
+def lucky_draw_granted(found, held):
+    """A draw stores its rewards as pending (`MysteryBox_TempSaveReward`) with a save, and the HUD grants them at its
+    next check in the camp, within the second (`MysteryBoxManager::CheckSaveAndSend`); a start's first check grants
+    them at once. The grant credits the gems and drops every object of it in the camp in one new loot orb, whose
+    contents are records made only to be saved, so that the orb is the one object made that the task pass counts. So
+    the pending list's going, its gems (the balance up by exactly them, and a cap that rises only to the new balance)
+    and one object arriving in the camp that is exactly its objects by name and count (an orb of one object taken as
+    that object); and the objects made, which is 1 where that orb came and 0 where the list held only gems. Nothing,
+    and no object made, where they do not match. The moment that the start is taken against is the draw's: a kill
+    between the draw's save and the grant's leaves the draw on disk, and play may have counted objects made in between
+    that no save holds (the wind's floating seeds are counted as they come and never saved), so that no moment of play
+    holds the grant with the start's counts."""
+    gone = [difference for difference in found
+            if difference[0] == LUCKY_PENDING and isinstance(difference[1], str) and difference[2] is None]
+    if not gone:
+        return [], 0
+    pieces = re.split(r"[,;]", gone[0][1])
+    rewards = collections.Counter()
+    for name, count in zip(pieces[0::2], pieces[1::2]):
+        if name and count.strip().isdigit() and int(count) > 0:
+            rewards[name] += int(count)
+    explained = list(gone)
+    gems = rewards.pop(LUCKY_GEMS, 0)
+    if gems:
+        balance = [difference for difference in found if difference[0] == "/files/_playerData/10"]
+        cap = [difference for difference in found if difference[0] == "/files/_playerData/6"]
+        if not balance or not all(isinstance(value, int) for value in balance[0][1:]) or \
+                balance[0][2] - balance[0][1] != gems:
+            return [], 0
+        if cap and not (cap[0][2] == balance[0][2] and more_by(gems)(cap[0][1], cap[0][2])):
+            return [], 0
+        explained += balance + cap
+    if not rewards:
+        return explained, 0
+    for difference in found:
+        path, before, after = difference
+        if path != "/files/Level_Home/2/objects" or before is not None or not isinstance(after, str):
+            continue
+        record = json.loads(after)
+        inside = record.get("11", {}).get("1") if isinstance(record.get("11"), dict) else None
+        if str(record.get("1", "")).startswith("Loot_Orb") and isinstance(inside, dict):
+            names = collections.Counter(item.get("1") for item in inside.values() if isinstance(item, dict))
+        else:
+            names = collections.Counter([record.get("1")])
+        if names == rewards:
+            return explained + [difference], 1
+    return [], 0
+
+
+def made_counted(difference, most):
+    """The task pass's count of objects made (its task "create") raised by no more than `most`, also where the task had
+    no count yet."""
+    path, before, after = difference
+    key = "/files/_campKeys/A_TaskPass_TaskDatas"
+
+    def fresh(task):
+        return isinstance(task, dict) and set(task) == {"id", "progress", "star"} and task["id"] == "create" and \
+            task["star"] == 0 and more_by(most)(0, task["progress"])
+
+    return (path == f"{key}/create/progress" and more_by(most)(before, after)) or (
+        path == f"{key}/create" and before is None and fresh(after)) or (
+        path == key and before in ([], {}) and isinstance(after, dict) and set(after) == {"create"} and
+        fresh(after["create"]))
+
+
 def loyalty_rounds_begun(found):
     """The paying players' loyalty events (`CumulativeByDay_`, `CumulativePayment_`) begin a new round at each entry
     into the camp whose stored round has ended, or where none is stored (`LoyaltyEvent::RefreshIfEnded`): the round's
@@ -898,15 +969,18 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
     (`held`) and of the start (`have`), whose clock is `now` and which entered the areas `entered`."""
     # Each star that the tally drops is an object made, which the task pass counts, and a fallen star made, which the
     # battle pass's level counts when its task is to make them (`BattlePassActivity` 6, the count toward the next
-    # level).
+    # level); so is the orb of the lucky draw's rewards that a start grants, for the task pass.
     owed = stars_owed(found)
     stars = len(owed)
     won = victories_locked_in(found, held)
     if won is None:
         return found
     dropped, rewarded = rewards_dropped(found, held)
+    drawn, orbs = lucky_draw_granted(found, held)
+    if orbs:
+        rewarded = set(rewarded) | {"Loot_Orb_1_Root"}
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
-    won = won + owed + dropped + brought_home(found, held) + rewards_owed(found, levels_won) + \
+    won = won + owed + dropped + drawn + brought_home(found, held) + rewards_owed(found, levels_won) + \
         loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
         week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
@@ -916,10 +990,9 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
     twice = {id(difference) for difference in owed_twice(found, held, have)}
     won = {id(difference) for difference in won}
     return [difference for difference in found if id(difference) in twice or id(difference) not in won
-            and not any(test(*difference) for test in AT_ONCE) and not (
-                difference[0] in ("/files/_campKeys/A_TaskPass_TaskDatas/create/progress",
-                                  "/files/BattlePassActivity/6") and
-                more_by(stars)(difference[1], difference[2]))
+            and not any(test(*difference) for test in AT_ONCE)
+            and not made_counted(difference, stars + orbs)
+            and not (difference[0] == "/files/BattlePassActivity/6" and more_by(stars)(difference[1], difference[2]))
             and not (re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", difference[0]) and
                      kinds_found(found, held, have, rewarded))]
 
