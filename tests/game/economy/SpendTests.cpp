@@ -11,6 +11,7 @@
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
+#include "game/services/ads/AdManager.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "support/GameFixture.h"
 
@@ -117,6 +118,27 @@ TEST_F(Spending, WhatAGrantWritesBesideTheSetReachesTheDiskOnlyInTheGrantsSave) 
         if (order > 0 && std::string_view(name) != "a spend")
             EXPECT_THAT(RowOnDisk(CampKeys::FILE), testing::HasSubstr(Concat("test_order_", order)));
     }
+}
+
+// An ad's reward and the ad's count in the day's history, a file beside the set, reach the disk in one save within the
+// frame: the history written alone ahead of the reward left a kill between the two with the ad counted and its reward
+// lost.
+TEST_F(Spending, AnAdsRewardAndItsCountReachTheDiskInOneSave) {
+    ASSERT_TRUE(SaveSet::SaveNow());
+    const std::string before = RowOnDisk(ZoSaveLoad::User_Action_Data);
+    const int gems = OnDisk().first;
+    Play("sdk ad finish");
+    bool paid = false;
+    AdManager::PlayAd(ADTag::Energy, [&paid] {
+        Currencies::Credit(CurrencyID::Premium, 5);
+        SaveSet::Request();
+        paid = true;
+    });
+    for (int frame = 0; frame < 300 && !paid; ++frame)
+        Play("wait 0.02");
+    ASSERT_TRUE(paid);
+    EXPECT_NE(RowOnDisk(ZoSaveLoad::User_Action_Data), before) << "the ad is counted in the history";
+    EXPECT_EQ(OnDisk().first, gems + 5) << "the history on disk counts the ad without its reward";
 }
 
 // What a purchase's caller does once the order is paid (the pack that it marks bought) is saved with the order's goods

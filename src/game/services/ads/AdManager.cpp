@@ -101,8 +101,12 @@ bool AdManager::HasRewardAd() {
 void AdManager::OnAdEvent(AdEventType type, int rewardId) {
     if (type == AdEventType::RewardAdShowFinished) {
         if (const Action<> payOut = std::exchange(PayOut(), {})) {
-            payOut();
-            OnPlayAdRewardEvent(rewardId);
+            // The reward and the ad's count (the watched ads of the metrics, the day's history, a file beside the
+            // set) are one save, within the frame, so that no kill finds the ad counted on disk without its reward.
+            SaveSet::Together([&] {
+                payOut();
+                OnPlayAdRewardEvent(rewardId);
+            });
         }
     }
     const Ref<MusicManager> music = MusicManager::Instance();
