@@ -1,6 +1,8 @@
 # A restore of the cloud's game keeps the ledger of the store's orders. Gems bought after the cloud's backup was
 # uploaded go with the replaced game when the player restores that backup, and the ledger still holds their order as
-# delivered, also after a restart, so that the next order's record keeps it, locally and in the cloud's copy.
+# delivered, though the cloud's copy of the ledger cannot be read then, also after a restart, so that the next order's
+# record keeps it, locally and in the cloud's copy. An order that another device of the account recorded, which only
+# the cloud's copy holds, joins the ledger at the next restore.
 set -euo pipefail
 drive=$1
 work=$(mktemp -d)
@@ -42,6 +44,8 @@ settle
 press Restore
 wait 1
 settle
+sdk fail billings
+sdk fail billings
 $retrieve
 wait 3
 $gems
@@ -63,4 +67,39 @@ PLAY
 [[ $(ledger | tokens | grep -c .) == 2 && $(ledger | tokens | grep -cx "$first") == 1 ]] ||
     fail "the ledger after the next order holds $(ledger | tokens | tr '\n' ' '), not $first and the new order"
 [[ $(cloud | tokens) == "$(ledger | tokens)" ]] || fail "the cloud's ledger holds $(cloud | tokens | tr '\n' ' ')"
-echo "the restored game lacks the gems bought after its backup, and both orders stay in the ledger"
+ours=$(ledger | tokens)
+
+# Another device signs in to the account, keeps its own game and buys: its order is in the cloud's ledger only.
+"$drive" --data-dir "$work/other" --backend "$work/backend.db" --now 2026-12-27T02:40:00Z >/dev/null <<PLAY
+skip-tutorial
+$sign_in
+PLAY
+other=$("$drive" --data-dir "$work/other" --backend "$work/backend.db" --now 2026-12-27T02:41:00Z <<PLAY
+wait 3
+settle
+press Keep
+wait 2
+settle
+$buy
+$gems
+PLAY
+)
+theirs=$(cloud | tokens)
+[[ $other == 140 && -n $theirs ]] || fail "the other device reads $other gems and its order '$theirs'"
+restored=$(play 45 <<PLAY
+wait 3
+settle
+open Kivo/UIPanel_AccountLogin
+settle
+press Restore
+wait 1
+settle
+$retrieve
+wait 3
+$gems
+PLAY
+)
+[[ $restored == 140 ]] || fail "the restore of the other device's game reads $restored gems"
+[[ $(ledger | tokens) == "$(printf '%s\n' $ours $theirs | sort -u)" ]] ||
+    fail "the ledger after the restore holds $(ledger | tokens | tr '\n' ' '), not $(echo $ours $theirs)"
+echo "the restored game lacks the gems bought after its backup, and the ledger keeps every order"
