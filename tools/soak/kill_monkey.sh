@@ -132,7 +132,10 @@ EXCLUDED = [
     # that they post, and who has claimed it, is in the club's chat, which is compared.
     ("parties", "backend.db/club_posted"),
 ]
-CLOUD_COPIES = {"player_backup", "level_home", "level_stats_list", "user_property", "otherdata", "increament_data",
+# The event levels' documents ("level_league", "level_event") are the backup of the league event's and the live event's
+# level as the saves hold them, which the whole backup sends at a start as it sends the camp's.
+CLOUD_COPIES = {"player_backup", "level_home", "level_league", "level_event", "level_stats_list", "user_property",
+                "otherdata", "increament_data",
                 "play_baseinfo", "owner_monster", "activities", "tower_level", "freshman", "infinity_energy",
                 "limit_card", "returned_event", "SavePotData", "collectcard_data", "NewComerGift_bounhtCount",
                 "freshmanEvent1_Time"}
