@@ -1333,6 +1333,32 @@ def league_week_moved_on(before, after):
     return all(ids) and ids[1].group(1) > ids[0].group(1)
 
 
+# The ship pass's rows that carry a gold reward, in order (its built-in configuration, which the remote one copies),
+# each with its gold reward and the day's form of it, where "Tumlin1" and "Tumlin2" stand for the day's two Tumlins,
+# drawn from the remote values' list.
+with open(os.path.join(os.environ["CONTENT"], "data", "Data", "new_daily_deals.json")) as remote:
+    SHIP_GOLDS = [row for row in json.load(remote)["rewards"] if row.get("point") and row.get("buy_item")]
+with open(os.path.join(os.environ["CONTENT"], "remote", "values", "versus.json")) as remote:
+    SHIP_TUMLINS = json.load(remote)["dailydeals_tumlin"]
+
+
+def ship_gold_drawn(path, after, found, ship):
+    """A gold row of the ship's pass (`DivoShipBattlePassManager::TryRefrehTumlinReward`), drawn for the day's Tumlins
+    as the day's event moves on, or begun anew with the pass's window: the row's own reward or the day's form of it
+    with one of the Tumlins, and the count that goes with it, only with the day's event or the window moved on."""
+    if not (moved(found, "/files/_campKeys/LastDailyEventID") or moved(found, ship + "_startTime")):
+        return False
+    row, field = path.rsplit("/", 2)[1:]
+    if int(row) >= len(SHIP_GOLDS):
+        return False
+    gold = SHIP_GOLDS[int(row)]
+    if field == "num":
+        return after in (gold.get("buy_num"), gold.get("buy_num_v2"))
+    day_form = str(gold.get("buy_item_v2", ""))
+    return after == gold.get("buy_item") or any(
+        after == day_form.replace("Tumlin1", tumlin).replace("Tumlin2", tumlin) for tumlin in SHIP_TUMLINS)
+
+
 def nothing(value):
     return value in (None, 0, False, "", [], {}) or value == "0001-01-01T00:00:00.0000000+00:00"
 
@@ -1392,7 +1418,7 @@ def day_begun(difference, found, won):
         # window its rows, its count and its purchase begun anew.
         (keys + "LastDailyEventID", lambda: moved_on(before, after)),
         (keys + "DailyEventReplaceTimes", lambda: str(after) == "0"),
-        (ship + "golds/[0-9]+/(name|num)", lambda: True),
+        (ship + "golds/[0-9]+/(name|num)", lambda: ship_gold_drawn(path, after, found, ship)),
         (ship + "(_startTime|_endTime|startId)", lambda: moved_on(before, after)),
         (ship + "(normals|gems|allData|dataById|cycle|payID)(/.*)?", lambda: moved(found, ship + "_startTime")),
         (ship + "[^/]+", lambda: moved(found, ship + "_startTime") and (nothing(after) or after is True)),
