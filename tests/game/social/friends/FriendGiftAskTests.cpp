@@ -113,6 +113,18 @@ TEST_P(GiftAsk, IsCountedOnceAndOnlyForAGiftTheServerTook) {
 
 INSTANTIATE_TEST_SUITE_P(Fares, GiftAsk, testing::ValuesIn(kGifts));
 
+// A start's settling that comes while a gift's ask still waits for its save to reach the disk (a gift given as the
+// start signs in) leaves that ask alone: asked to settle first, the server would keep it as never asked and refuse the
+// gift once it came.
+TEST_F(FriendToGiveTo, AStartsSettlingLeavesAGiftThatWaitsForItsSave) {
+    friends->SendGift(friendUid, {}, {});
+    ServerAsks::AskAgain();
+    Play("wait 2");
+    EXPECT_EQ(Counted(), std::pair(1, true));
+    EXPECT_EQ(GiftDaysOnTheServer().size(), 1u);
+    EXPECT_THAT(ServerAsks::Open(kSendGift), testing::IsEmpty());
+}
+
 namespace {
 
 // A gift asked on one day whose answer never came, then a start on a later day: the `sdk` words before the gift,
