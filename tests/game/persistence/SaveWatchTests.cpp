@@ -3,6 +3,7 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/homes/Component_MonsterHome.h"
 #include "game/devtools/DeveloperConsole.h"
+#include "game/economy/catalog/ShopSaveManager.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/level/Level.h"
 #include "game/level/PlayLevel.h"
@@ -292,6 +293,9 @@ TEST_F(SaveWatchInPlay, StepsWithARequestOfTheirOwnAreSaved) {
         // The toggle stands beside the mail's button, and a change of it is held in the player record.
         {"an option of the settings", [this] { Play("press Settings\n wait 2"); },
          [this] { Play("press CampVorivOverlapToggle\n wait 3\n back"); }},
+        // As the egg shop's ready card records it when tapped; the unlock is the player's for good.
+        {"a shop item's unlock that the player taps", [] {},
+         [] { ShopSaveManager::NewUnlockActivated("egg_crimson"); }},
     };
     for (const auto& [what, before, step] : steps) {
         SCOPED_TRACE(what);

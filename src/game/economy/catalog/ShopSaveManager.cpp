@@ -79,8 +79,12 @@ bool ShopSaveManager::DidPlayerActivateUnlock(const std::string& saveId) {
 }
 
 void ShopSaveManager::NewUnlockActivated(const std::string& saveId) {
-    if (!Lists::AddUnique(PlayerActivatedUnlocks, saveId))
+    if (!Lists::AddUnique(PlayerActivatedUnlocks, saveId)) {
         GuiManager::ErrorMessage("The shop item was unlocked before: " + saveId);
+        return;
+    }
+    // The unlock is the player's for good, and nothing else that the tap does asks for a save.
+    SaveSet::Request(0);
 }
 
 void ShopSaveManager::HardCoinPurchaseMade(const Shared<PremiumCurrencyPackDefinition>& pack) {
