@@ -1000,6 +1000,36 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
                      kinds_found(found, held, have, rewarded))]
 
 
+# A frame of the driver's clock, which runs at 60 Hz.
+FRAME = 1 / 60
+
+
+def clock_run_on(found, held, started):
+    """A timed level's clock (an area's 10, the time left) runs down with the clock of play, and its time in play (5/0,
+    left out) counts up with it from the frame after the clock's first (`ChallengeLevelController::RunClock`,
+    `Level::Update_Playing`), at every load of the level: a start that loads the level runs its clock on by the frames
+    that it plays before it is checked, one more than its time in play. A time left lower than the moment's (`held`, as
+    recorded) by no more than the start's (`started`) time in play added since the moment and that frame is what
+    play's next frames would hold; a time left higher, or lower by more, is the kill's. The differences not so
+    explained."""
+    def number(value):
+        return isinstance(value, (int, float)) and not isinstance(value, bool)
+
+    def played(record, area):
+        return value_at({**record["stored"], **record["files"]}, f"/{area}/5/0")
+
+    def ran(path, before, after):
+        area = re.fullmatch(r"/files/(Level_[^/]+)/10", path)
+        if not area or not all(number(value) for value in (before, after)):
+            return False
+        then, now = played(held, area.group(1)), played(started, area.group(1))
+        if not all(number(value) for value in (then, now)) or now < then:
+            return False
+        return 0 <= before - after <= now - then + FRAME + 1e-4
+
+    return [difference for difference in found if not ran(*difference)]
+
+
 # Faults of the game that the oracle knows and names, each a test of one difference (its path, the value in play, the
 # value at the start): a refusal whose differences all pass the tests of known faults is counted as refused and named
 # by them, not listed difference by difference. None is known now.
@@ -1594,12 +1624,13 @@ class Chain:
         best = None
         for held in reversed(window):
             whole = holdings(held)
-            found = unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]),
-                                areas_entered(started))
+            found = clock_run_on(unexplained(paired(differences(whole, have)), whole, have,
+                                             parse_clock(started["clock"]), areas_entered(started)), held, started)
             if found and other is not None:
                 won = bool(victories_locked_in(paired(differences(whole, have)), whole))
-                theirs = unexplained(paired(differences(whole, other)), whole, other,
-                                     parse_clock(before_day["clock"]), areas_entered(before_day))
+                theirs = clock_run_on(unexplained(paired(differences(whole, other)), whole, other,
+                                                  parse_clock(before_day["clock"]), areas_entered(before_day)),
+                                      held, before_day)
                 both = {json.dumps(difference, sort_keys=True) for difference in theirs}
                 keys = {difference[0] for difference in theirs if not difference[0].endswith("/objects")
                         and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
