@@ -1000,6 +1000,44 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
                      kinds_found(found, held, have, rewarded))]
 
 
+def deleted_in(window):
+    """The system mails that a moment of the window holds deleted (its `expired_time` "0"), by their box and id, each
+    as that moment held it but for the mark."""
+    deleted = {}
+    for held in window:
+        boxes = holdings(held).get("parties", {}).get("backend.db/documents", {})
+        for name, box in boxes.items():
+            if not name.startswith("system_mails/") or not isinstance(box, dict):
+                continue
+            for key, mail in box.items():
+                if isinstance(mail, dict) and str(mail.get("expired_time")) == "0":
+                    deleted[(name, key)] = {field: value for field, value in mail.items() if field != "expired_time"}
+    return deleted
+
+
+def mails_deleted_after(found, deleted):
+    """A delete writes the mail box's document on the server at once (`MailSystem::SetMailDelete`), not with the save
+    of the set, and only a mail without gifts waiting can be deleted: a kill after the delete and before the save that
+    an earlier step of play asked for (an option of the settings, saved within 2 s) leaves that step unsaved and the
+    mail deleted. A mail that the start lacks, from both the box's members and its list, where a moment of the window
+    (`deleted`, from `deleted_in`) held it deleted and otherwise exactly as the moment compared holds it, went with
+    the delete; a mail that differs in anything else (a gift claimed in between) is the kill's. The differences not so
+    explained."""
+    def went(name, key, mail):
+        return isinstance(mail, dict) and deleted.get((name, key)) == {
+            field: value for field, value in mail.items() if field != "expired_time"}
+
+    def explained(path, before, after):
+        member = re.fullmatch(r"/parties/backend\.db/documents/(system_mails/[^/]+)/(?:systems/)?([0-9]+)", path)
+        if member:
+            return after is None and went(member.group(1), member.group(2), before)
+        listed = re.fullmatch(r"/parties/backend\.db/documents/(system_mails/[^/]+)/systems", path)
+        return bool(listed) and isinstance(before, dict) and after in ([], {}, None) and bool(before) and \
+            all(went(listed.group(1), key, mail) for key, mail in before.items())
+
+    return [difference for difference in found if not explained(*difference)]
+
+
 # A frame of the driver's clock, which runs at 60 Hz.
 FRAME = 1 / 60
 
@@ -1622,15 +1660,18 @@ class Chain:
         # The moment that the start equals, else the nearest one whose differences are all a known fault's, else the
         # nearest.
         best = None
+        deleted = deleted_in(window)
         for held in reversed(window):
             whole = holdings(held)
-            found = clock_run_on(unexplained(paired(differences(whole, have)), whole, have,
-                                             parse_clock(started["clock"]), areas_entered(started)), held, started)
+            found = mails_deleted_after(clock_run_on(unexplained(paired(differences(whole, have)), whole, have,
+                                                                 parse_clock(started["clock"]), areas_entered(started)),
+                                                     held, started), deleted)
             if found and other is not None:
                 won = bool(victories_locked_in(paired(differences(whole, have)), whole))
-                theirs = clock_run_on(unexplained(paired(differences(whole, other)), whole, other,
-                                                  parse_clock(before_day["clock"]), areas_entered(before_day)),
-                                      held, before_day)
+                theirs = mails_deleted_after(clock_run_on(unexplained(paired(differences(whole, other)), whole, other,
+                                                                      parse_clock(before_day["clock"]),
+                                                                      areas_entered(before_day)),
+                                                          held, before_day), deleted)
                 both = {json.dumps(difference, sort_keys=True) for difference in theirs}
                 keys = {difference[0] for difference in theirs if not difference[0].endswith("/objects")
                         and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
