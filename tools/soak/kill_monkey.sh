@@ -831,6 +831,42 @@ def pieces_given(found, entered):
     return packs + count if given > 0 and int(count[0][2]) == int(count[0][1]) + given else []
 
 
+def garden_gifts_dropped(found, entered):
+    """Rewards given while the player is away from the camp keep their board objects for it, each grant an entry of a
+    tip and its objects (`PlayerPrefs_GiveRewardInGarden`, "tip:name,count|name,count" joined by ";"), and the next
+    arrival at the camp drops each entry in an orb of its own and clears the key (`UIGlobal::TryGiveRewardInGarden`):
+    a start that enters the camp does so at once. The key's going with exactly its entries arriving on the camp's
+    board, each one object on its own (an orb of one object is that object) or all of an entry in one orb, and the
+    count of the orbs dropped, which the task pass counts as objects made (an orb's contents count nothing); nothing
+    where they do not match."""
+    gone = [difference for difference in found if difference[0] == "/files/_campKeys/PlayerPrefs_GiveRewardInGarden"
+            and isinstance(difference[1], str) and difference[2] is None]
+    if not gone or "Level_Home" not in entered:
+        return [], 0
+    came = [difference for difference in found if difference[0] == "/files/Level_Home/2/objects"
+            and difference[1] is None and isinstance(difference[2], str)]
+    arrived, given = [], 0
+    for entry in gone[0][1].split(";"):
+        items = [item.rsplit(",", 1) for item in entry.partition(":")[2].split("|") if item]
+        if not items or not all(len(item) == 2 and re.fullmatch(r"[1-9][0-9]*", item[1]) for item in items):
+            return [], 0
+        names = sorted(name for name, count in items for _ in range(int(count)))
+        given += 1
+        for difference in came:
+            if difference in arrived:
+                continue
+            record = json.loads(difference[2])
+            inside = record.get("11", {}).get("1") if isinstance(record.get("11"), dict) else None
+            if len(names) == 1 and record.get("1") == names[0] or str(record.get("1", "")).startswith(
+                    "Loot_Orb") and isinstance(inside, dict) and sorted(
+                    json.loads(canonical_object(item)).get("1") for item in inside.values()) == names:
+                arrived.append(difference)
+                break
+        else:
+            return [], 0
+    return gone + arrived, given
+
+
 def rewards_owed(found, won):
     """The list of the goals' rewards owed (`Goal_RewardsOwed`, a line of the area's id and the goal's for each goal
     met whose star has not yet dropped): a start that enters an area drops the stars owed in it and takes them off the
@@ -983,7 +1019,8 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
     if orbs:
         rewarded = set(rewarded) | {"Loot_Orb_1_Root"}
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
-    won = won + owed + dropped + drawn + brought_home(found, held) + rewards_owed(found, levels_won) + \
+    gifts, given = garden_gifts_dropped(found, entered)
+    won = won + owed + dropped + drawn + gifts + brought_home(found, held) + rewards_owed(found, levels_won) + \
         loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
         week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
@@ -994,7 +1031,7 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
     won = {id(difference) for difference in won}
     return [difference for difference in found if id(difference) in twice or id(difference) not in won
             and not any(test(*difference) for test in AT_ONCE)
-            and not made_counted(difference, stars + orbs)
+            and not made_counted(difference, stars + orbs + given)
             and not (difference[0] == "/files/BattlePassActivity/6" and more_by(stars)(difference[1], difference[2]))
             and not (re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", difference[0]) and
                      kinds_found(found, held, have, rewarded))]
