@@ -208,6 +208,15 @@ def decoded(value):
 VERSUS_DEFAULTS = ["1", "0", "0", "0", "0", "0", "0", "{}", "", "0", "0", "-62135596800000", "-1", "0"]
 
 
+def hunt_run(camp):
+    """The key of the treasure hunt's run that the saves hold ("point_" and the day it starts), or None."""
+    ticks = str(camp.get("FT_StartDate") or "")
+    if not ticks.isdigit() or int(ticks) == 0:
+        return None
+    start = datetime.datetime(1, 1, 1) + datetime.timedelta(microseconds=int(ticks) // 10)
+    return "point_" + start.strftime("%Y%m%d")
+
+
 def holdings(held):
     """What the player holds, as the comparison takes it."""
     # A file that holds nothing is as none.
@@ -247,6 +256,20 @@ def holdings(held):
     versus = [row for row in whole["parties"].pop("backend.db/versus_records", []) if row[3:] != VERSUS_DEFAULTS]
     if versus:
         whole["parties"]["backend.db/versus_records"] = versus
+    # The treasure hunt's points on the server lag behind the saves': play sends them at most once a while, and a start
+    # sends the points that its saves hold for their run ("point-init"), which enters the run's board where play had
+    # not. So the player's score on a board of the run that the saves hold is as none at or below the saves' points,
+    # and so is the run's first record of the entrant (unclaimed, with no rank yet); a score beyond them is compared.
+    camp = whole["files"].get("_campKeys") or {}
+    run = hunt_run(camp)
+    if run:
+        points = int(camp.get("FT_Points") or 0)
+        for table, as_none in (("backend.db/event_board_rows",
+                                lambda row: row[2] == "point" and row[3] == run and int(row[6]) <= points),
+                               ("backend.db/point_players", lambda row: row[0] == run and row[2:] == ["0", "-1", "0"])):
+            rows = [row for row in whole["parties"].pop(table, []) if not as_none(row)]
+            if rows:
+                whole["parties"][table] = rows
     for table, rows in whole["parties"].items():
         if isinstance(rows, list):
             whole["parties"][table] = {json.dumps(row): True for row in rows}
