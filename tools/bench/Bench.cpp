@@ -489,10 +489,12 @@ CampCosts GrowAndMeasure(Session& session, int objects, int creatures) {
 // the next is asked once that undoing's save is on disk, as each measured save follows the last.
 double FrameWithAccountLink(Session& session) {
     const Ref<FirebaseSystem> account = FirebaseSystem::Instance();
+    // The call goes out once its save is on disk, which the frames here, run at full speed, would outrun.
     const auto awaitAnswer = [&](const bool& answered, const char* what) {
         for (int frame = 0; frame < 600; ++frame) {
             if (answered)
                 return;
+            ZoSaveLoad::WaitForDisk();
             session.StepFrames(1);
         }
         throw Error(Format("{0} had no answer in 10 s", what));
@@ -544,6 +546,8 @@ double FrameWithGift(Session& session) {
         for (int frame = 0; !ServerAsks::Open("social-send_gift").empty(); ++frame) {
             if (frame == 600)
                 throw Error("a gift's ask was not settled in 10 s");
+            // The ask goes out once its save is on disk, which the frames here, run at full speed, would outrun.
+            ZoSaveLoad::WaitForDisk();
             session.StepFrames(1);
         }
         ZoSaveLoad::WaitForDisk();
