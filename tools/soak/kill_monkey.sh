@@ -256,17 +256,25 @@ def holdings(held):
     versus = [row for row in whole["parties"].pop("backend.db/versus_records", []) if row[3:] != VERSUS_DEFAULTS]
     if versus:
         whole["parties"]["backend.db/versus_records"] = versus
+    # The place on an event's board that the server last told an entrant of, and when it told them of a fall (an
+    # entrant's row of "<family>_players" is its key, the player, the claim of the key's reward, that place and that
+    # time): the server's own record, which its poll writes every few seconds of the game's clock whenever the game
+    # next asks it (`BoardEntrants::Poll`), at a start as in play, beside no save. The place follows from the boards'
+    # rows, and the claim is the player's: both are compared.
+    for table, rows in whole["parties"].items():
+        if re.fullmatch(r"backend\.db/[a-z]+_players", table) and isinstance(rows, list):
+            whole["parties"][table] = [row[:3] if isinstance(row, list) else row for row in rows]
     # The treasure hunt's points on the server lag behind the saves': play sends them at most once a while, and a start
     # sends the points that its saves hold for their run ("point-init"), which enters the run's board where play had
     # not. So the player's score on a board of the run that the saves hold is as none at or below the saves' points,
-    # and so is the run's first record of the entrant (unclaimed, with no rank yet); a score beyond them is compared.
+    # and so is the run's record of the entrant while unclaimed; a score beyond them is compared.
     camp = whole["files"].get("_campKeys") or {}
     run = hunt_run(camp)
     if run:
         points = int(camp.get("FT_Points") or 0)
         for table, as_none in (("backend.db/event_board_rows",
                                 lambda row: row[2] == "point" and row[3] == run and int(row[6]) <= points),
-                               ("backend.db/point_players", lambda row: row[0] == run and row[2:] == ["0", "-1", "0"])):
+                               ("backend.db/point_players", lambda row: row[0] == run and row[2:] == ["0"])):
             rows = [row for row in whole["parties"].pop(table, []) if not as_none(row)]
             if rows:
                 whole["parties"][table] = rows
