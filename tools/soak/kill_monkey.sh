@@ -257,13 +257,15 @@ def holdings(held):
     if versus:
         whole["parties"]["backend.db/versus_records"] = versus
     # The place on an event's board that the server last told an entrant of, and when it told them of a fall (an
-    # entrant's row of "<family>_players" is its key, the player, the claim of the key's reward, that place and that
-    # time): the server's own record, which its poll writes every few seconds of the game's clock whenever the game
-    # next asks it (`BoardEntrants::Poll`), at a start as in play, beside no save. The place follows from the boards'
-    # rows, and the claim is the player's: both are compared.
-    for table, rows in whole["parties"].items():
-        if re.fullmatch(r"backend\.db/[a-z]+_players", table) and isinstance(rows, list):
-            whole["parties"][table] = [row[:3] if isinstance(row, list) else row for row in rows]
+    # entrant's row of the dated boards' families, "point_players" and "crazymerge_players", is its key, the player,
+    # the claim of the key's reward, that place and that time): the server's own record, which its poll writes every
+    # few seconds of the game's clock whenever the game next asks it (`BoardEntrants::Poll`), at a start as in play,
+    # beside no save. The place follows from the boards' rows, and the claim is the player's: both are compared. The
+    # other tables of players (a club's members) are compared whole.
+    for table in ("backend.db/point_players", "backend.db/crazymerge_players"):
+        if isinstance(whole["parties"].get(table), list):
+            whole["parties"][table] = [row[:3] if isinstance(row, list) and len(row) == 5 else row
+                                       for row in whole["parties"][table]]
     # The treasure hunt's points on the server lag behind the saves': play sends them at most once a while, and a start
     # sends the points that its saves hold for their run ("point-init"), which enters the run's board where play had
     # not. So the player's score on a board of the run that the saves hold is as none at or below the saves' points,
