@@ -18,8 +18,10 @@
 # anything else, or a run fails. With --keep, what was recorded before each refused kill, the start's holdings and the
 # data folder as the kill left it (and that second start's holdings) are kept there. With --check, no game runs: each folder that --keep kept is checked
 # again as it was at its kill, by the oracle as it stands now (the folders of one chain in the order of their kills),
-# and the exit status is 1 when one is still refused.
+# and the exit status is 1 when one is still refused. The save set's watch stops the game on a held change that no
+# save asked for, as in every test (TUMLINS_CHECK_SAVES=1 unless it is set), and such a stop fails the run.
 . "$(dirname "$0")/../../tests/play/second_level.bash"
+export TUMLINS_CHECK_SAVES="${TUMLINS_CHECK_SAVES:-1}"
 CONTENT="$(cd "$(dirname "$0")/../../content" && pwd)" STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
 import argparse, base64, collections, concurrent.futures, csv, datetime, functools, glob, gzip, json, os, random, re
 import shutil, signal
