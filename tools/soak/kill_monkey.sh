@@ -834,36 +834,54 @@ def areas_entered(held):
     return {name for name in held["files"] if re.fullmatch(AREA, name)}
 
 
-def pieces_given(found, entered):
-    """Puzzle pieces are no currency: a reward of them waits in the reward pack of the area that it names, the camp's
-    when it names none (`RewardPackSave_` and the area's id), and is handed out when the player is in that area, as a
-    grant there or the area's set-up runs (`RewardPackSystem::TryGiveRewardInCurrentScene`): the jigsaw then counts
-    them (`JIGSAW_Count`) while it runs, and refuses them, left in the pack, while it does not. So pieces claimed in a
-    level (a pass's row) wait in the camp's pack until the player goes back, and a start that enters the camp hands
-    them out, as play's next entry into it does. The differences of the packs of the areas that the start entered
-    (`entered`) and of the jigsaw's count, when each pack lost exactly its pieces and nothing else, and the count rose
-    by exactly as many as they held, never more; else none."""
+def pack_handed_out(found, entered):
+    """What is no currency waits in the reward pack of the area that it names, the camp's when it names none
+    (`RewardPackSave_` and the area's id), and is handed out when the player is in that area, as a grant there or the
+    area's set-up runs (`RewardPackSystem::TryGiveRewardInCurrentScene`): its board objects come out in one orb, and the
+    jigsaw counts its puzzle pieces (`JIGSAW_Count`) while it runs, and refuses them, left in the pack, while it does
+    not. So a reward claimed in a level (a pass's row) waits in the camp's pack until the player goes back, and a start
+    that enters the camp hands it out, as play's next entry into it does. The differences of the packs of the areas
+    that the start entered (`entered`), of the jigsaw's count and of the objects come, when each pack went whole, its
+    objects came on that area's board in one orb (an orb of one object is that object) and the count rose by exactly
+    as many pieces as the packs held, never more; and the orbs dropped, which the task pass counts as objects made (an
+    orb's contents count nothing). Else none, and no orb."""
     def entries(value):
-        return [entry for entry in str(value or "").split(";") if entry]
-
-    def pieces(entry):
-        name, _, count = entry.split(":")[0].partition(",")
-        return int(count) if name == "Puzzle_pieces" and re.fullmatch(r"[0-9]+", count) else 0
+        return [entry.split(":")[0].partition(",")[::2] for entry in str(value or "").split(";") if entry]
 
     packs = [difference for difference in found
              if re.fullmatch(r"/files/_campKeys/RewardPackSave_(.+)", difference[0])]
     count = [difference for difference in found if difference[0] == "/files/_campKeys/JIGSAW_Count"]
-    if not packs or not count or not all(re.fullmatch(r"[0-9]+", str(value)) for value in count[0][1:]):
-        return []
-    given = 0
-    for path, before, after in packs:
-        # What is no piece stays in the pack; a pack left empty has no key.
-        kept = [entry for entry in entries(before) if not pieces(entry)]
+    if not packs or any(after is not None for _, _, after in packs):
+        return [], 0
+    explained, pieces, orbs = list(packs), 0, 0
+    for path, before, _ in packs:
         area = path.split("RewardPackSave_", 1)[1]
-        if area not in entered or entries(after) != kept or after is not None and not kept:
-            return []
-        given += sum(map(pieces, entries(before)))
-    return packs + count if given > 0 and int(count[0][2]) == int(count[0][1]) + given else []
+        held = entries(before)
+        if area not in entered or not all(re.fullmatch(r"[1-9][0-9]*", number) for _, number in held):
+            return [], 0
+        pieces += sum(int(number) for name, number in held if name == "Puzzle_pieces")
+        names = sorted(name for name, number in held if name != "Puzzle_pieces" for _ in range(int(number)))
+        if not names:
+            continue
+        came = [difference for difference in found if difference[0] == f"/files/{area}/2/objects"
+                and difference[1] is None and isinstance(difference[2], str)]
+        for difference in came:
+            record = json.loads(difference[2])
+            inside = record.get("11", {}).get("1") if isinstance(record.get("11"), dict) else None
+            if len(names) == 1 and record.get("1") == names[0] or str(record.get("1", "")).startswith(
+                    "Loot_Orb") and isinstance(inside, dict) and sorted(
+                    json.loads(canonical_object(item)).get("1") for item in inside.values()) == names:
+                explained.append(difference)
+                orbs += 1
+                break
+        else:
+            return [], 0
+    if pieces:
+        if not count or not all(re.fullmatch(r"[0-9]+", str(value)) for value in count[0][1:]) or \
+                int(count[0][2]) != int(count[0][1]) + pieces:
+            return [], 0
+        explained += count
+    return explained, orbs
 
 
 def garden_gifts_dropped(found, entered):
@@ -1055,18 +1073,19 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
         rewarded = set(rewarded) | {"Loot_Orb_1_Root"}
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
     gifts, given = garden_gifts_dropped(found, entered)
+    handed, packed = pack_handed_out(found, entered)
     won = won + owed + dropped + drawn + gifts + brought_home(found, held) + rewards_owed(found, levels_won) + \
         loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
         week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
-        surveys_mailed(found, held, have) + pieces_given(found, entered)
+        surveys_mailed(found, held, have) + handed
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}
     won = {id(difference) for difference in won}
     return [difference for difference in found if id(difference) in twice or id(difference) not in won
             and not any(test(*difference) for test in AT_ONCE)
-            and not made_counted(difference, stars + orbs + given)
+            and not made_counted(difference, stars + orbs + given + packed)
             and not (difference[0] == "/files/BattlePassActivity/6" and more_by(stars)(difference[1], difference[2]))
             and not (re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", difference[0]) and
                      kinds_found(found, held, have, rewarded))]
