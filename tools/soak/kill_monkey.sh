@@ -1056,6 +1056,63 @@ def surveys_mailed(found, held, have):
     return mine
 
 
+# Energy's regeneration (`Currencies::UpdateEnergyFromAppointment`): an hour a point, less the share of the running
+# energy-recovery buffs (`_playerData` 56), in single precision and truncated to whole seconds, and never under one.
+ENERGY_HOUR = 3600
+TICKS_AT_1970 = 621355968000000000
+
+
+def single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def energy_period(held, now):
+    """The seconds of a point of energy's regeneration that the buffs of a moment give at the clock `now`."""
+    buffs = value_at(held, "/files/_playerData/56/0")
+    share = single(0)
+    for buff in (buffs.values() if isinstance(buffs, dict) else buffs if isinstance(buffs, list) else []):
+        if not isinstance(buff, dict) or buff.get("0") != "Dragon_Energe_Recovery":
+            continue
+        end, times = value_at(buff, "/4/0"), buff.get("5")
+        if buff.get("2") == "TimeEnd" and not (str(end or "").isdigit() and int(end) > now.timestamp()):
+            continue
+        if buff.get("2") == "NumberOfTimes" and not (isinstance(times, int) and times > 0):
+            continue
+        share = single(share + single(float(buff.get("1") or 0)))
+    return max(1, int(single(ENERGY_HOUR * single(1 - share))))
+
+
+def energy_regenerated(found, held, have, now):
+    """Energy regenerates by a point for each period of real time, also while the game is closed, and the HUD's energy
+    widget cashes the points in at its first frame in an area and whenever its countdown ends (each second's look at
+    it): the next point's time (`_playerData` 12) moves on by a period for each point passed, and the balance
+    (`_playerData` 11) rises by as many up to the cap (`_playerData` 7), nothing at or above it. A start's first frame
+    does at once what play does at the next end of the countdown: where its clock has passed the moment's next point,
+    the time moved on by exactly a period for each point passed by the start's clock, and the energy raised by exactly
+    those points up to the cap, are taken as equal; any other change of them is not, nor one while infinite energy
+    runs (`SaveKey_InfinteEnergy_EndDate`, when no point is cashed in). The differences that this explains."""
+    mine = [difference for difference in found if difference[0] in ("/files/_playerData/11",
+                                                                    "/files/_playerData/12/0")]
+    if not mine or now is None:
+        return []
+    due, due_now = (value_at(tree, "/files/_playerData/12/0") for tree in (held, have))
+    energy, energy_now = (value_at(tree, "/files/_playerData/11") for tree in (held, have))
+    cap = value_at(held, "/files/_playerData/7")
+    if not (str(due).isdigit() and str(due_now).isdigit() and all(
+            isinstance(value, int) for value in (energy, energy_now, cap))):
+        return []
+    endless = str(value_at(held, "/files/_campKeys/SaveKey_InfinteEnergy_EndDate") or "0")
+    clock = int(now.timestamp())
+    if endless.isdigit() and (int(endless) - TICKS_AT_1970) / 10 ** 7 >= now.timestamp():
+        return []
+    period, due = energy_period(held, now), int(due)
+    if clock < due:
+        return []
+    points = (clock - due) // period + 1
+    raised = energy if energy >= cap else min(cap, energy + points)
+    return mine if int(due_now) == due + points * period and energy_now == raised else []
+
+
 def unexplained(found, held, have, now=None, entered=frozenset()):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
     (`held`) and of the start (`have`), whose clock is `now` and which entered the areas `entered`."""
@@ -1078,7 +1135,7 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
         loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
         week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
-        surveys_mailed(found, held, have) + handed
+        surveys_mailed(found, held, have) + handed + energy_regenerated(found, held, have, now)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}
