@@ -1776,11 +1776,17 @@ class Chain:
                 recorded.append(held)
         return started, recorded, killed
 
-    def check(self, started, recorded, killed, before_day=None):
+    def check(self, started, recorded, killed, before_day=None, earlier=()):
         # A record in which a restore's copy replaced the saves on disk stands for that copy's game as well, just after
         # itself (`restored_moments`).
         restored = restored_moments(recorded)
-        window = [moment for held in recorded if (killed - parse_clock(held["clock"])).total_seconds() <= WINDOW
+        # A run killed before its first save leaves on disk what the start before it loaded: the next start does again
+        # at once what that start did (its tally's stars drawn afresh, each a fallen star or by chance a purple star),
+        # so the moments of the run before that start, `earlier`, within the 10 s before the kill are moments too.
+        unsaved = all(str(held.get("stamp")) == str((started.get("stamp_stored") or {}).get("saveSetStamp"))
+                      for held in recorded)
+        window = [moment for held in (list(earlier) if unsaved else []) + recorded
+                  if (killed - parse_clock(held["clock"])).total_seconds() <= WINDOW
                   for moment in [held] + ([restored[id(held)]] if id(held) in restored else [])]
         # A start on a later day than the run that it follows begins the day (the day's goals, the holiday party's
         # tasks, the first week's day, the windows of the day's offers) as every first start of a day does, and play
@@ -1902,7 +1908,7 @@ class Chain:
                                                       tzinfo=datetime.timezone.utc)
             self.now = self.midnight - datetime.timedelta(seconds=self.chance.uniform(8, 12))
         game = self.start()
-        previous = None
+        previous, earlier = None, []
         self.day_copy = None
         for kill in range(kills + 1):
             try:
@@ -1916,7 +1922,7 @@ class Chain:
                 except RuntimeError as error:
                     self.failed.append(f"{self.kind} {iso(self.date)} kill {kill}: {error}")
                     return self
-                faults = self.check(started, *previous, before_day)
+                faults = self.check(started, *previous, before_day, earlier)
                 self.kills += 1
                 self.later_days += before_day is not None
                 if faults:
@@ -1926,6 +1932,9 @@ class Chain:
                         os.makedirs(kept, exist_ok=True)
                         for index, held in enumerate(previous[0]):
                             with open(os.path.join(kept, f"held-{index:03}.json"), "w") as out:
+                                json.dump(held, out)
+                        for index, held in enumerate(earlier):
+                            with open(os.path.join(kept, f"earlier-{index:03}.json"), "w") as out:
                                 json.dump(held, out)
                         with open(os.path.join(kept, "start.json"), "w") as out:
                             json.dump(started, out)
@@ -1938,6 +1947,7 @@ class Chain:
                             shutil.copytree(self.folder + ".at-kill.previous", os.path.join(kept, "data"))
             for held in recorded:
                 self.pressed.update(held.get("pressed", []))
+            earlier = previous[0] if previous else []
             previous = (recorded, killed)
             if options.keep:
                 shutil.rmtree(self.folder + ".at-kill.previous", ignore_errors=True)
@@ -1977,7 +1987,8 @@ if options.check:
         before_day = json.load(open(before_day)) if os.path.exists(before_day) else None
         chain = Chain("kept", None, 0, kept)
         chain.taken_back = taken_back[kept_chain(kept)[0]]
-        faults = chain.check(started, recorded, killed, before_day)
+        earlier = [json.load(open(file)) for file in sorted(glob.glob(os.path.join(kept, "earlier-*.json")))]
+        faults = chain.check(started, recorded, killed, before_day, earlier)
         still += bool(faults)
         print(f"{kept}: {'refused' if faults else 'equal'}")
         for fault in faults:
