@@ -1144,6 +1144,9 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
             and not any(test(*difference) for test in AT_ONCE)
             and not made_counted(difference, stars + orbs + given + packed)
             and not (difference[0] == "/files/BattlePassActivity/6" and more_by(stars)(difference[1], difference[2]))
+            # The first week's tasks of objects made count them too, where they count on the day.
+            and not (difference[0] == "/files/_campKeys/SeventDayTaskSave_Task" and stars + orbs and
+                     first_week_logged_in(difference[1], difference[2], stars + orbs, logins=False))
             and not (re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", difference[0]) and
                      kinds_found(found, held, have, rewarded))]
 
@@ -1506,10 +1509,12 @@ with open(os.path.join(os.environ["CONTENT"], "remote", "values", "seven_day.jso
                   (json.loads(WEEK_CONFIG) if isinstance(WEEK_CONFIG, str) else WEEK_CONFIG)["taskList"]}
 
 
-def first_week_logged_in(before, after):
+def first_week_logged_in(before, after, made=0, logins=True):
     """The first week's tasks (`SeventDayTaskSave_Task`: each task's id, count and claim), which a day's first start
     counts for its login, one day more (`SevenDayTaskManager::SatisfyAction_Login`): the same tasks with the same
-    claims, and no count changed but the login tasks', which rise to at most their goals."""
+    claims, and no count changed but the login tasks', which rise to at most their goals (with `logins`), and the
+    tasks of objects made, each counting the `made` stars that the start's tally dropped up to its goal where it
+    counts on the day (`SevenDayTaskManager::OnGameAction`)."""
     def tasks(value):
         pieces = str(value).split(";")
         found = {}
@@ -1526,7 +1531,9 @@ def first_week_logged_in(before, after):
     for name, (count, claimed) in new.items():
         task = WEEK_TASKS.get(name, {})
         if claimed != old[name][1] or (count != old[name][0] and not (
-                task.get("taskType") == "Login" and old[name][0] < count <= task.get("timesToComplete", 0))):
+                logins and task.get("taskType") == "Login" and old[name][0] < count <= task.get("timesToComplete", 0))
+                and not (made > 0 and task.get("taskType") == "Create" and
+                         count == min(task.get("timesToComplete", 0), old[name][0] + made))):
             return False
     return True
 
@@ -1593,7 +1600,7 @@ def moved(found, path, test=moved_on):
 # each a file and key with a test of its values (that of the moment, the start's) and of the other differences
 # (`found`) where it goes with another. Every other such difference (a currency, an object, a reward held, a claim's
 # mark) is a fault of the day's start.
-def day_begun(difference, found, won):
+def day_begun(difference, found, won, made=0):
     path, before, after = difference
     keys = "/files/_campKeys/"
     ship = keys + "divo_data/"
@@ -1617,7 +1624,7 @@ def day_begun(difference, found, won):
         (keys + "ChristmasParty_refreshDate", lambda: moved_on(before, after)),
         # The first week's day and its login tasks.
         (keys + "SeventDayTaskSave_Other", lambda: first_week_day_counted(before, after)),
-        (keys + "SeventDayTaskSave_Task", lambda: first_week_logged_in(before, after)),
+        (keys + "SeventDayTaskSave_Task", lambda: first_week_logged_in(before, after, made)),
         # The day of the last login, by which the come-back event tells a player's absence.
         (keys + "RT_LastLoginTime", lambda: moved_on(before, after)),
         # The sales packs' windows of the day, each begun anew with its purchase forgotten (`SalesPackData`).
@@ -1822,6 +1829,10 @@ class Chain:
                                                      held, started), deleted)
             if found and other is not None:
                 won = bool(victories_locked_in(paired(differences(whole, have)), whole))
+                # The objects that the start made (its tally's stars, a lucky draw's orb), which the first week's
+                # tasks count.
+                made = len(stars_owed(paired(differences(whole, have)))) + \
+                    lucky_draw_granted(paired(differences(whole, have)), whole)[1]
                 theirs = mails_deleted_after(clock_run_on(unexplained(paired(differences(whole, other)), whole, other,
                                                                       parse_clock(before_day["clock"]),
                                                                       areas_entered(before_day)),
@@ -1831,7 +1842,7 @@ class Chain:
                         and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
                 found = [difference for difference in found
                          if json.dumps(difference, sort_keys=True) in both or difference[0] in keys
-                         or not day_begun(difference, found, won)]
+                         or not day_begun(difference, found, won, made)]
             if not found:
                 best = None
                 break
