@@ -17,6 +17,7 @@
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
+#include "game/social/mail/MailDocuments.h"
 #include "game/social/rankings/Rank_Event.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
@@ -370,6 +371,16 @@ const AskCase kBehindPlay[] = {
      [] { Account().Unlink(SignInProvider::Facebook, Unanswered, Unanswered); },
      {},
      "unlinkProvider"},
+    {"a mail's claim",
+     {},
+     [] {
+         const auto mail = MakeShared<Mail_Reward>();
+         mail->id = 5000;
+         Mail_User::Instance()->mails.Set(mail->ID(), mail);
+         Mail_User::Instance()->MailReceived(mail);
+     },
+     {},
+     "updateFirestore"},
 };
 
 class AskedBehindPlay : public DiskRefusesAsks, public testing::WithParamInterface<AskCase> {};

@@ -7,6 +7,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/persistence/stores/StoreGate.h"
 #include "game/social/mail/QuestionnaireManager.h"
 
@@ -74,14 +75,13 @@ void MailDocument::MailReceived(const Shared<Mail_Reward>& mail) {
         return;
     mail->is_read = mail->received = true;
     // The claim is in the saves before the document is told, so that a start after a kill in between, which finds the
-    // mail claimed in the document, grants its gifts then.
+    // mail claimed in the document, grants its gifts then. The document hears of it once a save that holds it, written
+    // behind play, is on disk; a save that the disk refused tells it nothing, and the failed save ends play.
     std::vector<std::string> asked = AskedClaims();
     if (std::ranges::find(asked, mail->ID()) == asked.end())
         asked.push_back(mail->ID());
     SetAskedClaims(asked);
-    if (!SaveSet::SaveNow())
-        return;
-    Act("receive", mail);
+    SavedFirst::Then(Bind(this, [this, mail] { Act("receive", mail); }), {});
 }
 
 std::vector<std::string> MailDocument::AskedClaims() const {
