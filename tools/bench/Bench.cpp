@@ -21,6 +21,7 @@
 #include "game/persistence/sqlite/UEncryptionUtil.h"
 #include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
 #include "game/social/friends/FriendsSystem.h"
+#include "game/social/mail/MailDocuments.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -556,6 +557,44 @@ double FrameWithGift(Session& session) {
     return Percentile(frames, 50);
 }
 
+// The frames in which the player claims a mail's gift, the median: the claim is in the saves before the mail's
+// document hears of it, and goes there once the save that holds it is on disk. Each mail, of a gem, comes from the
+// server and is read into the player's mails first; the next is claimed once the last one's gift is granted (as the
+// document's answer comes) and its save is on disk.
+double FrameWithMailClaim(Session& session) {
+    const Ref<Mail_User> user = Mail_User::Instance();
+    std::vector<double> frames;
+    for (int i = 0; i < 15; ++i) {
+        const std::string id = std::to_string(6000 + i);
+        session.Sdk().Steer(
+            {"mail", R"({"id":)" + id +
+                         R"(,"title":"A note","content":"Hello","gift":[{"name":"gems","num":1,"target":""}]})"});
+        Shared<Mail_Reward> mail;
+        for (int frame = 0; !mail; ++frame) {
+            if (frame == 600)
+                throw Error("the mail " + id + " was not read in 10 s");
+            session.StepFrames(1);
+            if (const Shared<Mail_Reward>* found = user->mails.Find(id))
+                mail = *found;
+        }
+        ZoSaveLoad::WaitForDisk();
+        const std::string grant = Concat("mail_", Mail_User::CollectionName, "_", id);
+        frames.push_back(Milliseconds([&] {
+            user->MailReceived(mail);
+            session.StepFrames(1);
+        }));
+        for (int frame = 0; !SaveSet::WasGranted(grant); ++frame) {
+            if (frame == 600)
+                throw Error("the claim of the mail " + id + " was not granted in 10 s");
+            ZoSaveLoad::WaitForDisk();
+            session.StepFrames(1);
+        }
+        ZoSaveLoad::WaitForDisk();
+    }
+    std::ranges::sort(frames);
+    return Percentile(frames, 50);
+}
+
 // Wins the first levels, as a player of some months has, and comes back to the camp, whose HUD then shows every entry
 // that the calendar's events, the passes and the offers give it.
 void PlayForMonths(Session& session) {
@@ -772,6 +811,7 @@ int Measure(int argc, char** argv) {
     ReportBeyond("frame: with a shop card bought, and the median", full.frameWithPurchase, frame, 8);
     ReportBeyond("frame: with an account's link, and the median", FrameWithAccountLink(session), frame, 8);
     ReportBeyond("frame: with a gift to a friend, and the median", FrameWithGift(session), frame, 8);
+    ReportBeyond("frame: with a mail's claim, and the median", FrameWithMailClaim(session), frame, 8);
     MeasureMemory(session);
 
     ZoomOut();
