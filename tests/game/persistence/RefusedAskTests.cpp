@@ -355,8 +355,10 @@ FirebaseSystem& Account() {
 }
 
 // The calls that the server records as they are asked, each of which waits for a save of the set that holds it: the
-// asks that charge or claim there, and the account's link and its undoing (native methods, not server functions).
+// asks that charge or claim there, the claims that the saves hold as asked (a gift code, a mail's claim, whose
+// document is updated by a native method), and the account's link and its undoing (native methods too).
 const AskCase kBehindPlay[] = {
+    kAsks[0],
     kAsks[9],
     kAsks[10],
     kAsks[11],

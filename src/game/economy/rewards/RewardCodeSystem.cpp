@@ -4,6 +4,7 @@
 #include "game/persistence/service/CampKeys.h"
 
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerUtils.h"
@@ -56,10 +57,14 @@ void RewardCodeSystem::Ask(const std::string& code) {
     // Asking again for a code whose answer never came may find it claimed by this very ask.
     m_unansweredAskedAgain = CampKeys::GetString(kAskedKey) == asked;
     CampKeys::SetString(kAskedKey, asked);
-    // A code the backend counted while the saves lack the ask would be refused at the next start as another's claim.
-    if (!SaveSet::SaveNow())
-        return;
-    ZentaSdk::Instance()->CloudFunction(PlayState::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
+    // A code the backend counted while the saves lack the ask would be refused at the next start as another's claim:
+    // it goes out once a save that holds the ask, written behind play, is on disk, and never when the disk refused it.
+    SavedFirst::Then(
+        [asked] {
+            ZentaSdk::Instance()->CloudFunction(PlayState::CLOUDFUNCTION_REWARDCODE,
+                                                Json::Object({{"cdk", asked}}).Dump());
+        },
+        {});
 }
 
 void RewardCodeSystem::AskAgainForUnanswered() {
