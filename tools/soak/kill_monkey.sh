@@ -476,6 +476,42 @@ def season_read(path, before, after):
 AT_ONCE = [star_tally, objects_living, profile_made, guide_left, tip_of_the_day, offers_counted, season_read]
 
 
+# The most Tumlins that stand on the board at once: a home puts a relaxer out only while one more leaves fewer
+# (`Monster::k_maxActiveMonsters`).
+MOST_ACTIVE = 16
+
+
+def relaxers_put_out(found, held, have):
+    """A home puts its front relaxer out at random (one frame in 20) while the board has room for one more Tumlin, as a
+    merge of Tumlins makes it, and the eject's save follows within 2 s (`Component_MonsterHome::Update`): a start
+    after a kill in between does at once what play does at its next step. So a home's count of relaxers may be lower
+    at the start, its sleepers and the rest of its record the same, with never more relaxers out than the board had
+    room for: the camp's Tumlins outside its homes at the moment, with those put out, stay below the most that stand
+    at once. The Tumlins themselves are compared apart."""
+    mine = [difference for difference in found
+            if re.fullmatch(r"/files/Level_Home/2/objects/MonsterHouse_[^/]*/" + HOME, difference[0])]
+    if not mine:
+        return []
+    out = 0
+    for path, before, after in mine:
+        if not (isinstance(before, dict) and isinstance(after, dict) and set(before) == set(after)
+                and all(before[key] == after[key] for key in before if key != "1")
+                and isinstance(before.get("1"), int) and isinstance(after.get("1"), int)
+                and 0 <= after["1"] < before["1"]):
+            return []
+        out += before["1"] - after["1"]
+    tumlins = value_at(held, "/files/_ownedMonsters/0/objects")
+    board = value_at(held, "/files/Level_Home/2/objects")
+    if not isinstance(tumlins, list) or not isinstance(board, list):
+        return []
+    camp = sum(1 for item in map(json.loads, tumlins)
+               if isinstance(item.get(MONSTER), dict) and item[MONSTER].get("0") == "Level_Home")
+    inside = sum(value for item in map(json.loads, board) if str(item.get("1", "")).startswith("MonsterHouse_")
+                 and isinstance(item.get(HOME), dict)
+                 for key, value in item[HOME].items() if key in ("0", "1") and isinstance(value, int))
+    return mine if camp - inside + out < MOST_ACTIVE else []
+
+
 def kinds_found(found, held, have, rewarded=frozenset()):
     """The kinds of object found, as the book lists them (`_ObjectDefState` 1), when the start's list is the held one
     with only the kinds of the stars that the tally dropped, and of the rewards that the camp's list dropped, added."""
@@ -1135,7 +1171,8 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
         loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
         week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
-        surveys_mailed(found, held, have) + handed + energy_regenerated(found, held, have, now)
+        surveys_mailed(found, held, have) + handed + energy_regenerated(found, held, have, now) + \
+        relaxers_put_out(found, held, have)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}
