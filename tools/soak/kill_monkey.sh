@@ -1183,7 +1183,7 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
             and not (difference[0] == "/files/BattlePassActivity/6" and more_by(stars)(difference[1], difference[2]))
             # The first week's tasks of objects made count them too, where they count on the day.
             and not (difference[0] == "/files/_campKeys/SeventDayTaskSave_Task" and stars + orbs and
-                     first_week_logged_in(difference[1], difference[2], stars + orbs, logins=False))
+                     first_week_logged_in(difference[1], difference[2], stars + orbs, today=week_day(have, now)))
             and not (re.fullmatch(r"/files/_ObjectDefState/1(/.*)?", difference[0]) and
                      kinds_found(found, held, have, rewarded))]
 
@@ -1527,6 +1527,15 @@ def goals_drawn(before, after, won):
         for goal, count, claimed in new["goals"])
 
 
+def logins_counted(found):
+    """The days of the first week logged in as a day's first start counts them (`SeventDayTaskSave_Other`, its third
+    part), where the start counted one more; None where it counted none."""
+    for path, before, after in found:
+        if path == "/files/_campKeys/SeventDayTaskSave_Other" and first_week_day_counted(before, after):
+            return int(str(after).split(";")[2])
+    return None
+
+
 def first_week_day_counted(before, after):
     """The first week's day (`SevenDayTaskManager::TryInit`, `SeventDayTaskSave_Other`: the score, the progress
     rewards claimed, the days logged in and the day last counted): one more day logged in (the first where none was),
@@ -1546,12 +1555,27 @@ with open(os.path.join(os.environ["CONTENT"], "remote", "values", "seven_day.jso
                   (json.loads(WEEK_CONFIG) if isinstance(WEEK_CONFIG, str) else WEEK_CONFIG)["taskList"]}
 
 
-def first_week_logged_in(before, after, made=0, logins=True):
+def week_day(have, now):
+    """The day of the first week that the start's clock is in, the first being 1 (`Task_GetContinueDay`); None where
+    the week has not begun or the clock is not known."""
+    begun = written_time(value_at(have, "/files/_campKeys/SeventDayTaskSave_StartTime"))
+    if begun is None or now is None:
+        return None
+    return (now.date() - begun.date()).days + 1
+
+
+def counts_on(task, today):
+    """Whether a task of the first week counts what is done today (`SevenDayTaskManager::TakesPart`): a task of
+    today's day or an earlier one, or one that counts the whole week."""
+    return today is not None and (task.get("day", 0) <= today or bool(task.get("isAccumulate")))
+
+
+def first_week_logged_in(before, after, made=0, logins=None, today=None):
     """The first week's tasks (`SeventDayTaskSave_Task`: each task's id, count and claim), which a day's first start
-    counts for its login, one day more (`SevenDayTaskManager::SatisfyAction_Login`): the same tasks with the same
-    claims, and no count changed but the login tasks', which rise to at most their goals (with `logins`), and the
-    tasks of objects made, each counting the `made` stars that the start's tally dropped up to its goal where it
-    counts on the day (`SevenDayTaskManager::OnGameAction`)."""
+    counts for its login (`SevenDayTaskManager::SatisfyAction_Login`): the same tasks with the same claims, and no
+    count changed but the login tasks' where `logins` days are logged in, each then holding exactly those days up to
+    its goal, and the tasks of objects made, each that counts on the day (`today`) counting the `made` stars that the
+    start's tally dropped up to its goal (`SevenDayTaskManager::OnGameAction`)."""
     def tasks(value):
         pieces = str(value).split(";")
         found = {}
@@ -1567,10 +1591,11 @@ def first_week_logged_in(before, after, made=0, logins=True):
         return False
     for name, (count, claimed) in new.items():
         task = WEEK_TASKS.get(name, {})
+        goal = task.get("timesToComplete", 0)
         if claimed != old[name][1] or (count != old[name][0] and not (
-                logins and task.get("taskType") == "Login" and old[name][0] < count <= task.get("timesToComplete", 0))
-                and not (made > 0 and task.get("taskType") == "Create" and
-                         count == min(task.get("timesToComplete", 0), old[name][0] + made))):
+                logins and task.get("taskType") == "Login" and old[name][0] < count == min(goal, logins))
+                and not (made > 0 and task.get("taskType") == "Create" and counts_on(task, today) and
+                         count == min(goal, old[name][0] + made))):
             return False
     return True
 
@@ -1637,7 +1662,7 @@ def moved(found, path, test=moved_on):
 # each a file and key with a test of its values (that of the moment, the start's) and of the other differences
 # (`found`) where it goes with another. Every other such difference (a currency, an object, a reward held, a claim's
 # mark) is a fault of the day's start.
-def day_begun(difference, found, won, made=0):
+def day_begun(difference, found, won, made=0, today=None):
     path, before, after = difference
     keys = "/files/_campKeys/"
     ship = keys + "divo_data/"
@@ -1661,7 +1686,8 @@ def day_begun(difference, found, won, made=0):
         (keys + "ChristmasParty_refreshDate", lambda: moved_on(before, after)),
         # The first week's day and its login tasks.
         (keys + "SeventDayTaskSave_Other", lambda: first_week_day_counted(before, after)),
-        (keys + "SeventDayTaskSave_Task", lambda: first_week_logged_in(before, after, made)),
+        (keys + "SeventDayTaskSave_Task", lambda: first_week_logged_in(before, after, made, logins_counted(found),
+                                                                        today)),
         # The day of the last login, by which the come-back event tells a player's absence.
         (keys + "RT_LastLoginTime", lambda: moved_on(before, after)),
         # The sales packs' windows of the day, each begun anew with its purchase forgotten (`SalesPackData`).
@@ -1879,7 +1905,8 @@ class Chain:
                         and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
                 found = [difference for difference in found
                          if json.dumps(difference, sort_keys=True) in both or difference[0] in keys
-                         or not day_begun(difference, found, won, made)]
+                         or not day_begun(difference, found, won, made,
+                                          week_day(have, parse_clock(started["clock"])))]
             if not found:
                 best = None
                 break
