@@ -1149,6 +1149,25 @@ def energy_regenerated(found, held, have, now):
     return mine if int(due_now) == due + points * period and energy_now == raised else []
 
 
+def timed_shop_refreshed(found, held, have, now, entered):
+    """The timed shop draws its offers anew when its refresh time has passed, at its deadline's timer, which an entry
+    into the camp arms, or at that entry (`Game::RefreshTimedShop`); play in another area past the time holds the old
+    offers until the camp's next entry. A start that enters the camp past the moment's refresh time does that entry's
+    refresh at once: the offers drawn afresh with nothing bought, and the next refresh at the midnight after the
+    start's clock, are taken as equal. The differences that this explains."""
+    mine = [difference for difference in found if difference[0] == "/files/_campKeys/timeshop_refreshtime" or
+            re.fullmatch(r"/files/_playerData/55/8(/objects(/[^/]+/[^/]+)?)?", difference[0])]
+    due, due_now = (written_time(value_at(tree, "/files/_campKeys/timeshop_refreshtime")) for tree in (held, have))
+    if not mine or now is None or "Level_Home" not in entered or due is None or due_now is None:
+        return []
+    clock = now.replace(tzinfo=None)
+    if clock <= due or due_now != datetime.datetime.combine(clock.date() + datetime.timedelta(days=1),
+                                                             datetime.time()):
+        return []
+    return mine if all(difference[0] == "/files/_campKeys/timeshop_refreshtime" or
+                       timed_shop_drawn(*difference) for difference in mine) else []
+
+
 def unexplained(found, held, have, now=None, entered=frozenset()):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
     (`held`) and of the start (`have`), whose clock is `now` and which entered the areas `entered`."""
@@ -1172,7 +1191,7 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
         week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
         surveys_mailed(found, held, have) + handed + energy_regenerated(found, held, have, now) + \
-        relaxers_put_out(found, held, have)
+        relaxers_put_out(found, held, have) + timed_shop_refreshed(found, held, have, now, entered)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}
