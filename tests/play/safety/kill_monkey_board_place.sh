@@ -53,14 +53,5 @@ for index, (name, moment, start, equal) in enumerate(cases):
         out.write(name)
 PYTHON
 
-failed=0
-for folder in "$work"/*/; do
-    folder=${folder%/}
-    if "$oracle" --check "$folder" >"$folder/verdict" 2>&1; then verdict=equal; else verdict=refused; fi
-    if [[ $folder != *-$verdict ]]; then
-        echo "$(cat "$folder/name"): $verdict, not ${folder##*-}" >&2
-        cat "$folder/verdict" >&2
-        failed=1
-    fi
-done
-exit $failed
+. "$(dirname "$0")/../kept_folders.bash"
+check_kept_folders "$oracle" "$work"
