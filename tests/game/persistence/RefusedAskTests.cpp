@@ -14,6 +14,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
@@ -426,5 +427,24 @@ TEST_F(DiskRefusesAsks, AnAccountsLinkWhoseSaveTheDiskRefusedFailsUnheard) {
     EXPECT_EQ(failed, "unsaved");
     EXPECT_THAT(heard->methods, testing::Not(testing::Contains("signInWithFacebook")));
     EXPECT_FALSE(Account().IsProviderLinked(SignInProvider::Facebook));
+    ExpectTheFailureTold();
+}
+
+// What waits for its save to reach the disk hears of a failure of the store whether the failure came after it was
+// asked, as its save was written, or before, when no save will be written again: its refusal runs once, on a later
+// frame, and what waits never does.
+TEST_F(DiskRefusesAsks, WhatWaitsForTheDiskHearsOfAFailureBeforeAndAfterItsAsk) {
+    int sent = 0;
+    int refused = 0;
+    const auto ask = [&] { SavedFirst::Then([&] { ++sent; }, [&] { ++refused; }); };
+    ask();
+    FillTheDisk();
+    Play("wait 1");
+    EXPECT_EQ(refused, 1) << "the store failed as the save that holds the ask was written";
+    ask();
+    EXPECT_EQ(refused, 1) << "refused in the frame that asked";
+    Play("wait 1");
+    EXPECT_EQ(refused, 2) << "asked of a store that had failed already";
+    EXPECT_EQ(sent, 0);
     ExpectTheFailureTold();
 }

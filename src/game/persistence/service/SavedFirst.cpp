@@ -1,5 +1,6 @@
 #include "game/persistence/service/SavedFirst.h"
 
+#include "engine/scene/Routine.h"
 #include "game/core/patterns/Singleton.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/sync/ZoSyncManager.h"
@@ -41,6 +42,13 @@ void HearFailures() {
 } // namespace
 
 void SavedFirst::Then(Action<> onDisk, Action<> refused) {
+    // A store that failed already writes no save that could hold this, and has told of its failure already, or tells
+    // of it on the next frame. Its caller hears on a later frame, as of a failure still to come.
+    if (const Ref<ZoSyncManager> store = ZoSyncManager::Instance(); store && store->HasFailed()) {
+        if (refused)
+            Routines::After(0, std::move(refused));
+        return;
+    }
     WaitingForDisk& state = DiskWaits();
     const uint64_t id = ++state.last;
     state.waiting.push_back({id, std::move(refused)});

@@ -34,6 +34,8 @@ public:
 
     void Start();
     bool IsConnected() const { return _isConnected && _updateStatus == UpdateStatus::Ok; }
+    // A store that failed stays failed: it writes nothing more.
+    bool HasFailed() const { return _updateStatus == UpdateStatus::Error; }
     const std::string& ErrorCode() const { return _errorStatus.code; }
     const std::string& ErrorMessage() const { return _errorStatus.message; }
 
