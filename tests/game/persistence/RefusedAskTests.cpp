@@ -101,8 +101,20 @@ const AskCase kAsks[] = {
     {"a gift code", {}, [] { RewardCodeSystem::Instance()->Ask("WELCOME"); }, {}, "admin-claim_cdk"},
     {"a friend's gift", {}, [] { FriendsSystem::Instance()->AcceptGiftOnly("npc_984"); }, {}, "social-accept_gift"},
     {"a share's reward", {}, [] { FriendsSystem::Instance()->OnShareFriendSuccessCB(); }, {}, "social-confirm_invite"},
-    {"a gift in the club's chat", [] { LeagueSystem::Instance()->LeagueID = "club_7"; },
-     [] { LeagueSystem::Instance()->CloudFunction_ClaimChatReward("9", {}, {}); },
+    {"a gift in the club's chat",
+     [] {
+         // The player is a member of a club whose chat holds a member's gift, as the server keeps them.
+         const Files::Path backend = Application::DataFolder() / "backend.db";
+         const std::string me = RunSql(Application::DataFolder() / "device.db", "SELECT account FROM identity");
+         RunSql(backend, "INSERT OR IGNORE INTO clubs (id, name, name_key, simulated) "
+                         "VALUES ('club_voles', 'Voles', 'voles', 0)");
+         RunSql(backend, "INSERT OR REPLACE INTO club_members VALUES ('club_voles', '" + me + "', 0)");
+         RunSql(backend, R"(INSERT OR REPLACE INTO chat VALUES (9000, 'chats/club_voles', '{"type": "reward",
+                "uid": "npc_1", "name": "Mira", "timestamp": "1800000000", "claim_max_count": 10,
+                "reward": "gems,5", "monthly": 1}'))");
+         LeagueSystem::Instance()->LeagueID = "club_voles";
+     },
+     [] { LeagueSystem::Instance()->CloudFunction_ClaimChatReward("9000", {}, {}); },
      [] { LeagueSystem::Instance()->LeagueID.clear(); }, "club-claim_reward"},
     {"a club's weekly chest",
      [] {
@@ -356,10 +368,12 @@ FirebaseSystem& Account() {
 }
 
 // The calls that the server records as they are asked, each of which waits for a save of the set that holds it: the
-// asks that charge or claim there, the claims that the saves hold as asked (a gift code, a mail's claim, whose
-// document is updated by a native method), and the account's link and its undoing (native methods too).
+// asks that charge or claim there, the claims that the saves hold as asked (a gift code, a gift in the club's chat, a
+// mail's claim, whose document is updated by a native method), and the account's link and its undoing (native methods
+// too).
 const AskCase kBehindPlay[] = {
     kAsks[0],
+    kAsks[3],
     kAsks[9],
     kAsks[10],
     kAsks[11],

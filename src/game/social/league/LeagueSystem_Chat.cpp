@@ -3,6 +3,7 @@
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -154,13 +155,17 @@ void LeagueSystem::CloudFunction_ClaimChatReward(const std::string& messageID,
     cloudFuncSuccessCB_ClaimChatReward = std::move(success);
     cloudFuncFailCB_ClaimChatReward = std::move(fail);
     MarkUnansweredClaim(messageID, true);
-    if (!SaveSet::SaveNow()) {
-        if (cloudFuncFailCB_ClaimChatReward)
-            cloudFuncFailCB_ClaimChatReward("unsaved", nullptr);
-        return;
-    }
-    claimInFlight = messageID;
-    Call(CloudFuncKey_ClaimReward, Json::Object({{"league_id", LeagueID}, {"message_id", messageID}}), true);
+    // It goes out once a save that holds the claim as asked, written behind play, is on disk; a save that the disk
+    // refused sends nothing and fails the claim.
+    SavedFirst::Then(
+        [this, messageID, league = LeagueID] {
+            claimInFlight = messageID;
+            Call(CloudFuncKey_ClaimReward, Json::Object({{"league_id", league}, {"message_id", messageID}}), true);
+        },
+        [this] {
+            if (cloudFuncFailCB_ClaimChatReward)
+                cloudFuncFailCB_ClaimChatReward("unsaved", nullptr);
+        });
 }
 
 void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
@@ -193,10 +198,13 @@ void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
         if (result == "claimed" && asked && !SaveSet::WasGranted(GrantOfGift(gift->messageID)))
             refused = false;
         if (refused) {
-            // The ask ends on disk, so that no later answer of the server's is taken for a claim these saves made.
+            // The ask ends with the next save, written behind play, so that no later answer of the server's is taken
+            // for a claim these saves made. A kill before that save leaves the ask held, which pays nothing more: a
+            // gift paid already is granted in the saves, and one whose claims ran out is settled for the player no
+            // more.
             if (asked) {
                 MarkUnansweredClaim(gift->messageID, false);
-                SaveSet::SaveNow();
+                SaveSet::Request(0);
             }
             if (cloudFuncFailCB_ClaimChatReward)
                 cloudFuncFailCB_ClaimChatReward(result, gift);

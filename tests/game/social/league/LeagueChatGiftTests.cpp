@@ -1,22 +1,16 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
-#include "game/social/league/LeagueSystem.h"
-#include "support/GameFixture.h"
+#include "support/LeagueFixture.h"
 
 namespace {
 
 // A gift in the club's chat: the server records the player's claim as it answers, and the game pays the gift.
-class LeagueChatGift : public GameTest {
+class LeagueChatGift : public LeagueTest {
 protected:
     void SetUp() override {
-        Play("skip-tutorial\n settle");
-        league = LeagueSystem::Instance();
+        LeagueTest::SetUp();
         league->LeagueID = "club_7";
-    }
-    void TearDown() override {
-        league->LeagueID.clear();
-        GameTest::TearDown();
     }
 
     // The server's answer to a claim of the gift `id`, with the gift as it then stands.
@@ -30,13 +24,11 @@ protected:
                                         {"reward", "gems,5"}});
         return Json::Object({{"result", result}, {"data", gift}, {"message", ""}});
     }
-
-    Ref<LeagueSystem> league;
 };
 
-// Killed after the server's answer, a start finds the gift with the end of its claim; a claim that the saves hold as
-// asked and that the server settled before a kill is paid by the answer that it was claimed, once; one that they never
-// asked for is not.
+// Killed after the server's answer and its save, a start finds the gift with the end of its claim; a claim that the
+// saves hold as asked and that the server settled before a kill is paid by the answer that it was claimed, once; one
+// that they never asked for is not.
 TEST_F(LeagueChatGift, AClaimIsPaidOnceAndOnlyToSavesThatAskedForIt) {
     const struct {
         const char* name;
@@ -61,6 +53,11 @@ TEST_F(LeagueChatGift, AClaimIsPaidOnceAndOnlyToSavesThatAskedForIt) {
 
         league->ParseCloudFunc_ClaimReward(Answer(answer, id));
         EXPECT_EQ(Currencies::Premium(), gems + paid);
+        // A refusal ends the ask with the save that follows it, written behind play: its frame writes none.
+        if (paid == 0) {
+            EXPECT_EQ(SaveSet::Stamp(), saves) << "the answer's frame saved the set";
+            Play("wait 1");
+        }
         // Killed now, the next start reads the saves as they stand.
         CampKeys::Reload();
         EXPECT_EQ(SaveSet::WasGranted("club_gift_" + id), paid > 0);
@@ -76,14 +73,20 @@ TEST_F(LeagueChatGift, AClaimIsPaidOnceAndOnlyToSavesThatAskedForIt) {
     }
 }
 
-// The ask is on disk before the claim goes out, so that a kill before the answer leaves saves that the answer pays.
+// The ask is on disk before the claim goes out, so that a kill as it goes out leaves saves that the server's
+// settling pays, once.
 TEST_F(LeagueChatGift, AClaimIsSavedAsAskedBeforeItGoesOut) {
     CampKeys::SetString("league_unanswered_claims", "[]");
     ASSERT_TRUE(SaveSet::SaveNow());
+    const auto killed = KillAsItCalls(LeagueSystem::CloudFuncKey_ClaimReward);
     league->CloudFunction_ClaimChatReward("9", {}, {});
-    // Killed now, the next start reads the saves as they stand.
-    CampKeys::Reload();
+    Play("wait 1");
+    ASSERT_TRUE(killed->killed);
     EXPECT_TRUE(league->HasUnansweredClaim("9"));
+    const int gems = Currencies::Premium();
+    league->ParseCloudFunc_ClaimReward(Answer("claimed", "9"));
+    league->ParseCloudFunc_ClaimReward(Answer("claimed", "9"));
+    EXPECT_EQ(Currencies::Premium(), gems + 5);
 }
 
 } // namespace
