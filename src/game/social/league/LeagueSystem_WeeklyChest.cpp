@@ -2,6 +2,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/social/league/LeagueSystem.h"
@@ -350,16 +351,18 @@ void LeagueSystem::CollectLastWeeklyChestAsync(Callback success, Callback fail) 
         return;
     // The server records the collection as it answers: the saves hold the ask first, so that a start after a lost
     // answer or a failed save finds the chest collected and pays it once, and an ask the disk refused is not sent.
+    // It goes out once a save that holds the ask, written behind play, is on disk, and is under way from the press on,
+    // so that a reading of the week in between keeps the ask.
     CampKeys::SetString(kAskedChestKey, lastWeeklyChestData->WeeklyID);
-    if (!SaveSet::SaveNow()) {
-        if (fail)
-            fail();
-        return;
-    }
     chestCollectUnderWay = true;
-    CloudFunction_WeeklyChestCollect(LeagueID, lastWeeklyChestData->WeeklyID,
-                                     currentWeeklyChestData ? currentWeeklyChestData->WeeklyID : "", std::move(success),
-                                     std::move(fail));
+    SavedFirst::Then([this, league = LeagueID, week = lastWeeklyChestData->WeeklyID,
+                      current = currentWeeklyChestData ? currentWeeklyChestData->WeeklyID : "", success,
+                      fail] { CloudFunction_WeeklyChestCollect(league, week, current, success, fail); },
+                     [this, fail] {
+                         chestCollectUnderWay = false;
+                         if (fail)
+                             fail();
+                     });
 }
 
 void LeagueSystem::RefreshLeagueWeeklyDataAsync(Callback success) {

@@ -54,13 +54,15 @@ TEST_F(LeagueChestCollect, TheAnswerPaysTheChestOnce) {
     EXPECT_EQ(Orbs(), orbs + 1);
 }
 
-// A start after a kill or a failed save, whose saves hold the ask, finds the week collected and pays the chest once;
-// saves that never asked for it, such as another copy's, are paid nothing.
+// A start after a kill as the collection went out, whose saves hold the ask, finds the week collected and pays the
+// chest once; saves that never asked for it, such as another copy's, are paid nothing.
 TEST_F(LeagueChestCollect, AStartPaysACollectionWhoseAnswerWasLostOnlyToSavesThatAskedForIt) {
     StartTheWeek(false);
     const int orbs = Orbs();
+    const auto killed = KillAsItCalls(LeagueSystem::CloudFunKey_weekly_chest_collect);
     league->CollectLastWeeklyChestAsync({}, {});
-    CampKeys::Reload();
+    Play("wait 1");
+    ASSERT_TRUE(killed->killed);
     StartTheWeek(true);
     EXPECT_EQ(Orbs(), orbs + 1);
     EXPECT_TRUE(Paid());
