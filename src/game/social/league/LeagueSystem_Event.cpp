@@ -7,6 +7,7 @@
 #include "game/level/Level.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -327,14 +328,17 @@ void LeagueSystem::CloudFunction_EventCollect(const std::string& leagueeventStar
     // answer or a failed save finds the event collected and pays its tiers once, and an ask the disk refused is not
     // sent.
     CampKeys::SetString(kAskedEventKey, leagueeventStartStr);
-    if (!SaveSet::SaveNow()) {
-        if (fail)
-            fail();
-        return;
-    }
-    cloudFuncSuccessCB_EventCollect_success = std::move(success);
-    cloudFuncSuccessCB_EventCollect_fail = std::move(fail);
-    Call(CloudFunKey_event_collect, Json::Object({{"leagueevent_id", leagueeventStartStr}}), false);
+    // It goes out once a save that holds the ask, written behind play, is on disk.
+    SavedFirst::Then(
+        [this, leagueeventStartStr, success, fail] {
+            cloudFuncSuccessCB_EventCollect_success = success;
+            cloudFuncSuccessCB_EventCollect_fail = fail;
+            Call(CloudFunKey_event_collect, Json::Object({{"leagueevent_id", leagueeventStartStr}}), false);
+        },
+        [fail] {
+            if (fail)
+                fail();
+        });
 }
 
 void LeagueSystem::CloudFunction_EventQuitLeague(const std::string& leagueID, const std::string& leagueeventStartStr,

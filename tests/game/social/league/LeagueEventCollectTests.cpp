@@ -63,12 +63,15 @@ TEST_F(LeagueEventCollect, TheAnswerPaysTheTiersOnce) {
     EXPECT_EQ(Currencies::Premium(), gems + 5);
 }
 
-// A start after a kill or a failed save, whose saves hold the ask, finds the event collected and pays its tiers once;
-// saves that never asked, such as another copy's, are paid nothing, and an ask the server never heard is ended.
+// A start after a kill as the collection went out, whose saves hold the ask, finds the event collected and pays its
+// tiers once; saves that never asked, such as another copy's, are paid nothing, and an ask the server never heard is
+// ended.
 TEST_F(LeagueEventCollect, AStartPaysACollectionWhoseAnswerWasLostOnlyToSavesThatAskedForIt) {
     const int gems = Currencies::Premium();
+    const auto killed = KillAsItCalls(LeagueSystem::CloudFunKey_event_collect);
     league->CloudFunction_EventCollect("ev_1", {}, {});
-    CampKeys::Reload();
+    Play("wait 1");
+    ASSERT_TRUE(killed->killed);
     Start(true);
     EXPECT_EQ(Currencies::Premium(), gems + 5);
     EXPECT_TRUE(Paid());
@@ -80,8 +83,11 @@ TEST_F(LeagueEventCollect, AStartPaysACollectionWhoseAnswerWasLostOnlyToSavesTha
     EXPECT_EQ(Currencies::Premium(), gems + 5);
     EXPECT_FALSE(Paid());
 
+    const auto lost = KillAsItCalls(LeagueSystem::CloudFunKey_event_collect);
     league->CloudFunction_EventCollect("ev_1", {}, {});
-    CampKeys::Reload();
+    Play("wait 1");
+    ASSERT_TRUE(lost->killed);
+    EXPECT_EQ(CampKeys::GetString("league_event_asked"), "ev_1");
     Start(false);
     EXPECT_EQ(CampKeys::GetString("league_event_asked"), "");
 }
