@@ -17,6 +17,7 @@
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/social/friends/FriendRequests.h"
@@ -739,18 +740,27 @@ void FriendsSystem::AcceptGift(const std::string& uid, Callback granted, Callbac
     if (std::ranges::none_of(asked, [&](const AskedGift& a) { return a.uid == gift.uid && a.day == gift.day; }))
         asked.push_back(gift);
     SetAskedGifts(asked);
-    if (!SaveSet::SaveNow()) {
-        if (fail)
-            fail();
-        return;
-    }
-    SendAcceptGift(gift, granted, [this, fail] {
-        // The server may have taken it: its message list tells.
-        if (AnswerLost())
-            RefreshMessageList();
-        if (fail)
-            fail();
-    });
+    // It goes out once a save that holds the ask, written behind play, is on disk; till then a read of the message
+    // list, which still shows the gift, leaves the ask alone, as one not yet sent. A save that the disk refused sends
+    // nothing and fails the acceptance, and the ask waits on: nothing in this run sends it.
+    const std::string request = GiftRequestId(gift.uid, gift.day);
+    m_giftsAwaitingSave.insert(request);
+    SavedFirst::Then(
+        [this, gift, request, granted, fail] {
+            if (const auto found = m_giftsAwaitingSave.find(request); found != m_giftsAwaitingSave.end())
+                m_giftsAwaitingSave.erase(found);
+            SendAcceptGift(gift, granted, [this, fail] {
+                // The server may have taken it: its message list tells.
+                if (AnswerLost())
+                    RefreshMessageList();
+                if (fail)
+                    fail();
+            });
+        },
+        [fail] {
+            if (fail)
+                fail();
+        });
 }
 
 void FriendsSystem::SendAcceptGift(const AskedGift& gift, Callback granted, Callback fail) {
@@ -801,7 +811,8 @@ void FriendsSystem::GrantGift(const AskedGift& gift) {
 
 void FriendsSystem::SettleAskedGifts() {
     for (const AskedGift& gift : AskedGifts()) {
-        if (IsAnswerPending("social-accept_gift", gift.uid))
+        if (IsAnswerPending("social-accept_gift", gift.uid) ||
+            m_giftsAwaitingSave.contains(GiftRequestId(gift.uid, gift.day)))
             continue;
         const bool listed = std::ranges::any_of(messageList, [&](const FriendsData_Message& message) {
             return message.UID == gift.uid && message.MessageType == FriendsMessageType::Gift &&

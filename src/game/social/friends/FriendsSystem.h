@@ -209,6 +209,9 @@ private:
     std::map<std::string, std::deque<GiftCallbacks>> m_giftsSent;
     // The confirmations asked again in this run after their answers were lost.
     std::set<std::string> m_sharesAskedAgain;
+    // The gifts accepted whose requests wait for a save that holds them to reach the disk, by request id, once for each
+    // accept: not yet sent, they are neither settled nor sent by a read of the message list.
+    std::multiset<std::string> m_giftsAwaitingSave;
     bool m_answerLost = false;
     Callback m_initNews;
     Callback m_initTag;

@@ -1,6 +1,7 @@
 #include "game/backend/ServerAsks.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
@@ -49,6 +50,20 @@ std::vector<std::string> GiftDaysOnTheServer() {
     sqlite3_finalize(statement);
     sqlite3_close(connection);
     return days;
+}
+
+// The first column of the first row that the stand-in server gives for `sql`.
+std::string OnTheServer(const std::string& sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open((Application::DataFolder() / "backend.db").string().c_str(), &connection);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+    std::string first;
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return first;
 }
 
 // A player with one friend, who accepted one of the requests waiting for a new player on the stand-in server.
@@ -212,3 +227,29 @@ TEST_P(GiftSettledOnALaterDay, CountsInTheDayItWasSentAndOnlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fares, GiftSettledOnALaterDay, testing::ValuesIn(kLaterDays));
+
+// A read of the message list that comes while an accepted gift's ask waits for its save to reach the disk (the gift
+// tab read again as collect-all presses) still shows the gift, which the server has not been asked for: the ask is
+// left alone, so that when its answer is lost the reads after it settle it, and the gift is granted once.
+TEST_F(FriendToGiveTo, AGiftsAcceptWaitingForItsSaveOutlivesAReadOfTheListThatStillShowsIt) {
+    // The friend leaves a gift on each day after the friendship's.
+    Play("away 86400");
+    friends->RefreshMessageList();
+    Play("wait 2");
+    const auto gift = std::ranges::find_if(friends->messageList, [&](const FriendsData_Message& message) {
+        return message.UID == friendUid && message.MessageType == FriendsMessageType::Gift;
+    });
+    ASSERT_NE(gift, friends->messageList.end());
+    const std::string grantId = FriendsSystem::GiftGrantId(friendUid, gift->Time.ToString("yyyy-MM-dd"));
+    const Json listed =
+        Json::Object({{"0", Json::Object({{"uid", friendUid}, {"type", "gift"}, {"timestamp", gift->Time.Ticks()}})}});
+
+    Play("sdk lose social-accept_gift");
+    friends->AcceptGiftOnly(friendUid);
+    friends->ParseFriendMessageData(listed.Dump(), {}, {});
+    EXPECT_EQ(friends->AskedGifts().size(), 1u) << "the read forgot an ask that waits for its save";
+    Play("wait 3");
+    EXPECT_EQ(OnTheServer("SELECT COUNT(*) FROM social_taken"), "1");
+    EXPECT_TRUE(SaveSet::WasGranted(grantId));
+    EXPECT_THAT(friends->AskedGifts(), testing::IsEmpty());
+}
