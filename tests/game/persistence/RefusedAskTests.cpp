@@ -371,11 +371,12 @@ FirebaseSystem& Account() {
 
 // The calls that the server records as they are asked, each of which waits for a save of the set that holds it: the
 // asks that charge or claim there, the claims that the saves hold as asked (a gift code, a friend's gift accepted, a
-// gift in the club's chat, the club's weekly chest and league event, a mail's claim, whose document is updated by a
-// native method), and the account's link and its undoing (native methods too).
+// share's reward, a gift in the club's chat, the club's weekly chest and league event, a mail's claim, whose document
+// is updated by a native method), and the account's link and its undoing (native methods too).
 const AskCase kBehindPlay[] = {
     kAsks[0],
     kAsks[1],
+    kAsks[2],
     kAsks[3],
     kAsks[4],
     kAsks[5],

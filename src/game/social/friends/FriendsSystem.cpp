@@ -278,7 +278,7 @@ void FriendsSystem::OnInitReply(const Json& reply) {
     // Shares confirmed whose answers never came are asked again under their ids: the server answers each with the
     // count that it reached, once counted.
     for (const std::string& request : AskedShares())
-        if (!IsRequestPending("social-confirm_invite", request))
+        if (!IsRequestPending("social-confirm_invite", request) && !m_sharesAwaitingSave.contains(request))
             SendConfirmInvite(request);
     // Gifts accepted whose answers never came are settled by the message list.
     if (!AskedGifts().empty())
@@ -543,9 +543,16 @@ void FriendsSystem::OnShareFriendSuccessCB() {
     std::vector<std::string> asked = AskedShares();
     asked.push_back(request);
     CampKeys::SetString(kAskedSharesKey, Text::Join(" ", asked));
-    if (!SaveSet::SaveNow())
-        return;
-    FriendRequests::FriendsSystem_ConfirmInvite({}, request);
+    // It goes out once a save that holds it, written behind play, is on disk; till then a start's reading of the
+    // invites leaves it alone, as one not yet sent. A save that the disk refused sends nothing, and the request waits
+    // on: nothing in this run sends it.
+    m_sharesAwaitingSave.insert(request);
+    SavedFirst::Then(
+        [this, request] {
+            m_sharesAwaitingSave.erase(request);
+            FriendRequests::FriendsSystem_ConfirmInvite({}, request);
+        },
+        {});
 }
 
 void FriendsSystem::VisitCamp(const std::string& uid) {

@@ -212,6 +212,9 @@ private:
     // The gifts accepted whose requests wait for a save that holds them to reach the disk, by request id, once for each
     // accept: not yet sent, they are neither settled nor sent by a read of the message list.
     std::multiset<std::string> m_giftsAwaitingSave;
+    // The shares confirmed whose requests wait for a save that holds them to reach the disk: not yet sent, a start's
+    // reading of the invites sends none of them.
+    std::set<std::string> m_sharesAwaitingSave;
     bool m_answerLost = false;
     Callback m_initNews;
     Callback m_initTag;

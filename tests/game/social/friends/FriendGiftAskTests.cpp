@@ -1,3 +1,4 @@
+#include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerAsks.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/persistence/service/CampKeys.h"
@@ -252,4 +253,18 @@ TEST_F(FriendToGiveTo, AGiftsAcceptWaitingForItsSaveOutlivesAReadOfTheListThatSt
     EXPECT_EQ(OnTheServer("SELECT COUNT(*) FROM social_taken"), "1");
     EXPECT_TRUE(SaveSet::WasGranted(grantId));
     EXPECT_THAT(friends->AskedGifts(), testing::IsEmpty());
+}
+
+// A share's confirmation is kept in the saves as asked and goes out once a save that holds it is on disk: a reading of
+// the invites at a start that comes while it waits for that save leaves it alone, and the server hears of it once,
+// after the save.
+TEST_F(FriendToGiveTo, AStartsReadingOfTheInvitesLeavesAShareThatWaitsForItsSave) {
+    const std::string shares = "SELECT COUNT(*) FROM social_share_requests";
+    friends->OnShareFriendSuccessCB();
+    CloudFunctionDispatcher::OnCloudFunctionResult(R"(social-init|{"result":"ok","data":{"num":0,"invite_num":0}})");
+    EXPECT_EQ(OnTheServer(shares), "0") << "the share went out before its save";
+    Play("wait 2");
+    EXPECT_EQ(OnTheServer(shares), "1");
+    EXPECT_EQ(OnTheServer("SELECT confirmed FROM social_invites"), "1");
+    EXPECT_EQ(friends->ConfirmInviteNum, 1);
 }
