@@ -557,6 +557,35 @@ double FrameWithGift(Session& session) {
     return Percentile(frames, 50);
 }
 
+// The frames in which the player accepts a friend's gift, the median: the accept is in the saves as asked before the
+// server hears of it, and goes there once the save that holds it is on disk. The friend is the one given gifts above,
+// whose friendship began today, so that the server has no gift of theirs to take and refuses each accept, whose answer
+// comes after the frames measured. Each gift is accepted once the last one's answer has come and its save is on disk.
+double FrameWithGiftAccepted(Session& session) {
+    const Ref<FriendsSystem> friends = FriendsSystem::Instance();
+    friends->RefreshMyFriendsList();
+    session.Wait(2);
+    if (friends->MyFriendList.empty())
+        throw Error("the player has no friend whose gift to accept");
+    const std::string uid = friends->MyFriendList.front().UID;
+    std::vector<double> frames;
+    for (int i = 0; i < 15; ++i) {
+        frames.push_back(Milliseconds([&] {
+            friends->AcceptGiftOnly(uid);
+            session.StepFrames(1);
+        }));
+        for (int frame = 0; !friends->AskedGifts().empty(); ++frame) {
+            if (frame == 600)
+                throw Error("a gift's accept had no answer in 10 s");
+            ZoSaveLoad::WaitForDisk();
+            session.StepFrames(1);
+        }
+        ZoSaveLoad::WaitForDisk();
+    }
+    std::ranges::sort(frames);
+    return Percentile(frames, 50);
+}
+
 // The frames in which the player claims a mail's gift, the median: the claim is in the saves before the mail's
 // document hears of it, and goes there once the save that holds it is on disk. Each mail, of a gem, comes from the
 // server and is read into the player's mails first; the next is claimed once the last one's gift is granted (as the
@@ -811,6 +840,7 @@ int Measure(int argc, char** argv) {
     ReportBeyond("frame: with a shop card bought, and the median", full.frameWithPurchase, frame, 8);
     ReportBeyond("frame: with an account's link, and the median", FrameWithAccountLink(session), frame, 8);
     ReportBeyond("frame: with a gift to a friend, and the median", FrameWithGift(session), frame, 8);
+    ReportBeyond("frame: with a gift accepted, and the median", FrameWithGiftAccepted(session), frame, 8);
     ReportBeyond("frame: with a mail's claim, and the median", FrameWithMailClaim(session), frame, 8);
     MeasureMemory(session);
 
