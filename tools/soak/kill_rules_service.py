@@ -1,0 +1,369 @@
+# The oracle's rules (kill_oracle.py) of what a start does at once for the live service and by the clock: the lucky
+# draw's grant, the loyalty events' rounds, the treasure hunt's run, the lucky draw's and the first week's windows
+# begun, mails deleted and surveys mailed, the battle pass's level, invites accepted, energy regenerated and the timed
+# shop's refresh.
+
+import collections, csv, datetime, json, os, re, struct
+from kill_holdings import more_by, parse_clock, value_at
+from kill_rules_day import timed_shop_drawn, written_time
+
+
+# The lucky draw's rewards drawn and not yet granted: name and count pairs, the newest draw first.
+LUCKY_PENDING = "/files/_campKeys/MysteryBox_TempSaveReward"
+# The one currency of the draw's pool, credited as the player's gems (`_playerData` 10) with their cap (6).
+LUCKY_GEMS = "gems"
+
+
+def lucky_draw_granted(found, held):
+    """A draw stores its rewards as pending (`MysteryBox_TempSaveReward`) with a save, and the HUD grants them at its
+    next check in the camp, within the second (`MysteryBoxManager::CheckSaveAndSend`); a start's first check grants
+    them at once. The grant credits the gems and drops every object of it in the camp in one new loot orb, whose
+    contents are records made only to be saved, so that the orb is the one object made that the task pass counts. So
+    the pending list's going, its gems (the balance up by exactly them, and a cap that rises only to the new balance)
+    and one object arriving in the camp that is exactly its objects by name and count (an orb of one object taken as
+    that object); and the objects made, which is 1 where that orb came and 0 where the list held only gems. Nothing,
+    and no object made, where they do not match. The moment that the start is taken against is the draw's: a kill
+    between the draw's save and the grant's leaves the draw on disk, and play may have counted objects made in between
+    that no save holds (the wind's floating seeds are counted as they come and never saved), so that no moment of play
+    holds the grant with the start's counts."""
+    gone = [difference for difference in found
+            if difference[0] == LUCKY_PENDING and isinstance(difference[1], str) and difference[2] is None]
+    if not gone:
+        return [], 0
+    pieces = re.split(r"[,;]", gone[0][1])
+    rewards = collections.Counter()
+    for name, count in zip(pieces[0::2], pieces[1::2]):
+        if name and count.strip().isdigit() and int(count) > 0:
+            rewards[name] += int(count)
+    explained = list(gone)
+    gems = rewards.pop(LUCKY_GEMS, 0)
+    if gems:
+        balance = [difference for difference in found if difference[0] == "/files/_playerData/10"]
+        cap = [difference for difference in found if difference[0] == "/files/_playerData/6"]
+        if not balance or not all(isinstance(value, int) for value in balance[0][1:]) or \
+                balance[0][2] - balance[0][1] != gems:
+            return [], 0
+        if cap and not (cap[0][2] == balance[0][2] and more_by(gems)(cap[0][1], cap[0][2])):
+            return [], 0
+        explained += balance + cap
+    if not rewards:
+        return explained, 0
+    for difference in found:
+        path, before, after = difference
+        if path != "/files/Level_Home/2/objects" or before is not None or not isinstance(after, str):
+            continue
+        record = json.loads(after)
+        inside = record.get("11", {}).get("1") if isinstance(record.get("11"), dict) else None
+        if str(record.get("1", "")).startswith("Loot_Orb") and isinstance(inside, dict):
+            names = collections.Counter(item.get("1") for item in inside.values() if isinstance(item, dict))
+        else:
+            names = collections.Counter([record.get("1")])
+        if names == rewards:
+            return explained + [difference], 1
+    return [], 0
+
+
+def loyalty_rounds_begun(found):
+    """The paying players' loyalty events (`CumulativeByDay_`, `CumulativePayment_`) begin a new round at each entry
+    into the camp whose stored round has ended, or where none is stored (`LoyaltyEvent::RefreshIfEnded`): the round's
+    end moves to the one of the calendar's window, and its count, pay day and phases start from nothing. A start enters
+    the camp. The differences of an event whose round's end moved later, when all the others of it are nothing."""
+    explained = []
+    for prefix in ("CumulativeByDay_", "CumulativePayment_"):
+        mine = [difference for difference in found if difference[0].startswith(f"/files/_campKeys/{prefix}")]
+        end = [difference for difference in mine if difference[0] == f"/files/_campKeys/{prefix}LastEndTime"]
+        if not end:
+            continue
+        try:
+            later = end[0][1] is None or parse_clock(str(end[0][2]).replace(" ", "T")) > parse_clock(
+                str(end[0][1]).replace(" ", "T"))
+        except (AttributeError, ValueError):
+            later = False
+        if later and all(difference in end or difference[2] in (0, "0", "", False) for difference in mine):
+            explained += mine
+    return explained
+
+
+def hunt_run_begun(found):
+    """The treasure hunt begins its run on the calendar's window as it refreshes, where no run is stored
+    (`ScoreEventBase::RefreshRun`): in the camp, as a start enters it, and not in a level that play had gone on in. The
+    hunt's records (`FT_`) where none were held, with nothing earned: no points, no row of either track taken, no gold
+    pass bought."""
+    mine = [difference for difference in found if difference[0].startswith("/files/_campKeys/FT_")]
+    earned = {"FT_Points": ("0",), "FT_BuyGoldPass": ("0", "False"), "FT_FreeCollected": (),
+              "FT_GoldPassCollected": ()}
+    if not mine or any(before is not None for _, before, _ in mine):
+        return []
+    for path, _, after in mine:
+        name = path.rsplit("/", 1)[1]
+        if name in earned and not (str(after) in earned[name] or (isinstance(after, list) and not any(after))):
+            return []
+    return mine
+
+
+def en_time(text):
+    """A time as the game writes it in the "en" culture's general form (month/day/year, a 12-hour time), or None."""
+    match = re.fullmatch(r"(\d{1,2})/(\d{1,2})/(\d{4}) (\d{1,2}):(\d\d):(\d\d) (AM|PM)", str(text))
+    if not match:
+        return None
+    month, day, year, hour, minute, second = map(int, match.groups()[:6])
+    return datetime.datetime(year, month, day, hour % 12 + 12 * (match.group(7) == "PM"), minute, second,
+                             tzinfo=datetime.timezone.utc)
+
+
+with open(os.path.join(os.environ["CONTENT"], "remote", "calendar.csv"), newline="") as table:
+    CALENDAR = {row["id"]: row for row in csv.DictReader(table)}
+
+
+def window_end(row, now):
+    """The end of the window of a row of the calendar in force at `now`, as the stand-in server serves it."""
+    anchor = parse_clock(row["anchor"])
+    period, length = (datetime.timedelta(days=float(row[key])) for key in ("period_days", "live_days"))
+    notice = anchor - datetime.timedelta(hours=float(row["teaser_hours"]))
+    index = max(0, (now - notice) // period)
+    if now >= notice and not now < anchor + index * period + length:
+        index += 1
+    return anchor + index * period + length
+
+
+# The lucky draw's state of a window, as its reset at the first look into a window writes it
+# (`MysteryBoxManager::Reset`): each as the absent key reads, and the window's end, as the draw's remote value
+# (`mysteryBoxPack`, its "{end}") holds it.
+BOX_WINDOW = {"MysteryBox_FreeDrawState": "0", "MysteryBox_WatchADTime": "1/1/1970 12:00:00 AM",
+              "MysteryBox_AccumulateTimes": "0", "MysteryBox_QuotaPackBuyTimes": "0", "MysteryBox_PackLayer": "0",
+              "MysteryBox_LastEndTime": None}
+
+
+def box_window_begun(found, held, have, now):
+    """The lucky draw resets its state for a window at its first look in the camp within the window, each second of
+    the HUD's, once the camp's creatures reach its power (`MysteryBoxManager::ShowOrHideBtn`), as a start does at once.
+    An absent end reads as 1970, so the first look resets: no free draw waiting, no ad watched, the pity count and the
+    two unread counts 0, which are what the absent keys read as, and the end of the window in force, which only marks
+    the reset done. The differences of those keys where the moment held none of them and the start holds exactly
+    these; else none (a free draw, an ad's time or a count of the start's own is the kill's)."""
+    mine = [difference for difference in found
+            if difference[0] in {f"/files/_campKeys/{key}" for key in BOX_WINDOW}]
+    if not mine or now is None or any(value_at(held, f"/files/_campKeys/{key}") is not None for key in BOX_WINDOW):
+        return []
+    for key, first in BOX_WINDOW.items():
+        after = value_at(have, f"/files/_campKeys/{key}")
+        if first is None and en_time(after) != window_end(CALENDAR["mysteryBoxPack"], now):
+            return []
+        if first is not None and str(after) != first:
+            return []
+    return mine
+
+
+with open(os.path.join(os.environ["CONTENT"], "remote", "values", "seven_day.json")) as remote:
+    WEEK = json.load(remote)["seven_day_task_config_v2"]
+    WEEK = json.loads(WEEK) if isinstance(WEEK, str) else WEEK
+
+
+def week_begun(found, held, have, now):
+    """The first week's tasks begin their window (`SeventDayTaskSave_StartTime`) at the first look that finds the
+    camp's creatures at their power, which a step of play's own count may make (`SevenDayTaskManager::IsOpen`); the
+    HUD's next second sets them up (`TryInit`), as a start does at once: it counts the first login day, on the day
+    of its clock, and what the camp holds for the tasks that count it, and writes both records. The differences of
+    the two records where the moment held the window begun (as the start holds it) and neither record, and the start
+    holds exactly the records of nothing done: no score, no score step paid, one login day today, every task at 0 and
+    unclaimed but the login tasks at 1 (a task that counts what the camp holds, of which the week has none, is not
+    taken as equal); else none."""
+    keys = [f"/files/_campKeys/SeventDayTaskSave_{name}" for name in ("Task", "Other")]
+    mine = [difference for difference in found if difference[0] in keys]
+    begun = value_at(held, "/files/_campKeys/SeventDayTaskSave_StartTime")
+    if not mine or now is None or begun is None or value_at(have, "/files/_campKeys/SeventDayTaskSave_StartTime") \
+            != begun or any(value_at(held, key) is not None for key in keys):
+        return []
+    tasks = "".join(
+        f"{task['taskId']};{min(1, int(task.get('timesToComplete') or 0)) if login else 0},n;"
+        for task, login in ((task, str(task.get("taskType")) in ("Login", "1")) for task in WEEK.get("taskList", []))
+        if task.get("taskId"))
+    return mine if [value_at(have, key) for key in keys] == [tasks, f"0;-1;1;{now:%Y%m%d}"] else []
+
+
+def mails_deleted(found):
+    """A mail that the player deleted (its `expired_time` "0", which a delete writes, and only a mail without gifts
+    waiting can be) stays in the box's document until the next start's merge writes the box without it: its going
+    from both the list and the members by id."""
+    return [difference for difference in found
+            if re.fullmatch(r"/parties/backend\.db/documents/system_mails/[^/]+/(systems/)?[0-9]+", difference[0])
+            and difference[2] is None and isinstance(difference[1], dict)
+            and str(difference[1].get("expired_time")) == "0"] + [
+        difference for difference in found
+        if re.fullmatch(r"/parties/backend\.db/documents/system_mails/[^/]+/systems", difference[0])
+        and isinstance(difference[1], dict) and difference[2] in ([], {}, None)
+        and all(isinstance(mail, dict) and str(mail.get("expired_time")) == "0" for mail in difference[1].values())]
+
+
+# The battle pass's levels by their number: the task of each (its kind and the kind of object it counts) and how many
+# times it is done to complete the level.
+with open(os.path.join(os.environ["CONTENT"], "tables", "BattlePass.csv"), newline="") as table:
+    PASS_LEVELS = {int(row["Level"]): (row["Objective Type"], row["Object Target Category"], int(row["Count"]))
+                   for row in csv.DictReader(table) if row["Level"].isdigit() and row["Count"].isdigit()}
+
+
+def pass_levelled(found, held, have, stars):
+    """The battle pass's level whose task is to make fallen stars counts the stars that the tally drops; the one that
+    completes the level raises it by one and starts the count toward the next from 0 (`BattlePassActivity::TryComplete`).
+    So with stars dropped, where the level in progress (the one after the level held) is to make fallen stars and its
+    count held is short of its task by no more than the stars dropped, the level one more and a count below the stars
+    left after the one that completed it are what play would hold once it tallies them."""
+    level, count = ([value_at(tree, f"/files/BattlePassActivity/{key}") for tree in (held, have)] for key in ("0", "6"))
+    if not stars or not more_by(1)(*level) or not all(isinstance(value, int) for value in count):
+        return []
+    kind, counted, needed = PASS_LEVELS.get(level[1], (None, None, 0))
+    if (kind, counted) != ("Create", "NormalFallenStars") or not count[0] < needed <= count[0] + stars or \
+            not 0 <= count[1] <= count[0] + stars - needed:
+        return []
+    return [difference for difference in found
+            if difference[0] in ("/files/BattlePassActivity/0", "/files/BattlePassActivity/6")]
+
+
+SIMULATED_ACCEPT_MS = 60000
+
+
+def invites_accepted(found, held, have):
+    """The stand-in server's made-up players accept an invite a minute after it was sent, by the server's clock and not
+    the game's: the server writes the acceptance when the game next asks it, at a start as in play, stamped with that
+    minute (`SocialFunctions::Settle`). So an invite to a made-up player (`social_outgoing`: player, invited, sent) held
+    at the moment of play may be, at the start, the friendship of exactly that pair both ways since exactly a minute
+    after the invite (`social_friends`), with the invites between them in the inbox gone. The differences of the
+    friends' tables that such acceptances explain, when, with them made, the tables are the start's; else none."""
+    tables = ("social_outgoing", "social_friends", "social_inbox")
+    mine = [difference for difference in found
+            if re.fullmatch(r"/parties/backend\.db/(%s)(/.*)?" % "|".join(tables), difference[0])]
+    if not mine:
+        return []
+
+    def rows(tree, table):
+        rows = tree.get("parties", {}).get(f"backend.db/{table}")
+        return {tuple(json.loads(row)) for row in rows} if isinstance(rows, dict) else set()
+
+    before, after = ({table: rows(tree, table) for table in tables} for tree in (held, have))
+    for invite in before["social_outgoing"] - after["social_outgoing"]:
+        player, invited, sent = invite
+        if not (str(invited).startswith("npc_") and re.fullmatch(r"[0-9]+", str(sent))):
+            return []
+        since = str(int(sent) + SIMULATED_ACCEPT_MS)
+        before["social_outgoing"].discard(invite)
+        before["social_friends"] |= {(player, invited, since), (invited, player, since)}
+        before["social_inbox"] = {row for row in before["social_inbox"]
+                                  if not (row[2] == "invite" and {row[0], row[1]} == {player, invited})}
+    return mine if before == after else []
+
+
+# The camp's power (`_homeStats` 0) from which the camp's survey is mailed (`QuestionnaireManager::kPowerGate`).
+SURVEY_POWER = 26
+# The surveys that the game mails, each by its kind of mail and its link, with its gifts by name and count.
+with open(os.path.join(os.environ["CONTENT"], "remote", "values", "mail.json")) as remote:
+    SURVEYS = {(survey.get("type"), survey.get("url")): sorted(
+        (name.strip(), int(count)) for name, count in (pair.split(",") for pair in survey["gift"].split(";") if pair))
+        for survey in json.load(remote).get("questionnaire_config", [])}
+
+
+def surveys_mailed(found, held, have):
+    """The game mails the player the camp's survey, a user mail of type "questionnaire" with its gift, once the camp's
+    creatures reach a power of 26: play looks each minute in the camp and at each load of the mail box, a start at its
+    load (`QuestionnaireManager::CheckQuestionnaire`). So the start's user mails may hold, beside those of a moment of
+    play whose power was at least that and which held no survey, survey mails, one of each survey at most, with its
+    gifts: the differences of the user mails when that is all that they are; else none."""
+    mine = [difference for difference in found
+            if re.fullmatch(r"/parties/backend\.db/documents/user_mails/[^/]+(/.*)?", difference[0])]
+    power = value_at(held, "/files/_homeStats/0")
+    if not mine or not (isinstance(power, int) and power >= SURVEY_POWER):
+        return []
+    documents = [tree.get("parties", {}).get("backend.db/documents", {}) for tree in (held, have)]
+    for name in {name for name in documents[1] if name.startswith("user_mails/")} | {
+            name for name in documents[0] if name.startswith("user_mails/")}:
+        before, after = (part.get(name) or {"users": {}} for part in documents)
+        mails = [box.get("users") if isinstance(box, dict) else None for box in (before, after)]
+        if not all(isinstance(box, dict) for box in mails) or set(before) - {"users"} or set(after) - {"users"}:
+            return []
+        if any(isinstance(mail, dict) and mail.get("type") == "questionnaire" for mail in mails[0].values()):
+            return []
+        added = {key: mail for key, mail in mails[1].items() if key not in mails[0]}
+        if {key: mail for key, mail in mails[1].items() if key in mails[0]} != mails[0] or not all(
+                isinstance(mail, dict) and mail.get("type") == "questionnaire" for mail in added.values()):
+            return []
+        surveys = collections.Counter((mail.get("type"), mail.get("link")) for mail in added.values())
+        if any(count > 1 or survey not in SURVEYS for survey, count in surveys.items()) or any(
+                sorted((gift.get("name"), gift.get("num")) for gift in mail.get("gift") or [] if isinstance(gift, dict))
+                != SURVEYS[(mail.get("type"), mail.get("link"))] for mail in added.values()):
+            return []
+    return mine
+
+
+# Energy's regeneration (`Currencies::UpdateEnergyFromAppointment`): an hour a point, less the share of the running
+# energy-recovery buffs (`_playerData` 56), in single precision and truncated to whole seconds, and never under one.
+ENERGY_HOUR = 3600
+TICKS_AT_1970 = 621355968000000000
+
+
+def single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def energy_period(held, now):
+    """The seconds of a point of energy's regeneration that the buffs of a moment give at the clock `now`."""
+    buffs = value_at(held, "/files/_playerData/56/0")
+    share = single(0)
+    for buff in (buffs.values() if isinstance(buffs, dict) else buffs if isinstance(buffs, list) else []):
+        if not isinstance(buff, dict) or buff.get("0") != "Dragon_Energe_Recovery":
+            continue
+        end, times = value_at(buff, "/4/0"), buff.get("5")
+        if buff.get("2") == "TimeEnd" and not (str(end or "").isdigit() and int(end) > now.timestamp()):
+            continue
+        if buff.get("2") == "NumberOfTimes" and not (isinstance(times, int) and times > 0):
+            continue
+        share = single(share + single(float(buff.get("1") or 0)))
+    return max(1, int(single(ENERGY_HOUR * single(1 - share))))
+
+
+def energy_regenerated(found, held, have, now):
+    """Energy regenerates by a point for each period of real time, also while the game is closed, and the HUD's energy
+    widget cashes the points in at its first frame in an area and whenever its countdown ends (each second's look at
+    it): the next point's time (`_playerData` 12) moves on by a period for each point passed, and the balance
+    (`_playerData` 11) rises by as many up to the cap (`_playerData` 7), nothing at or above it. A start's first frame
+    does at once what play does at the next end of the countdown: where its clock has passed the moment's next point,
+    the time moved on by exactly a period for each point passed by the start's clock, and the energy raised by exactly
+    those points up to the cap, are taken as equal; any other change of them is not, nor one while infinite energy
+    runs (`SaveKey_InfinteEnergy_EndDate`, when no point is cashed in). The differences that this explains."""
+    mine = [difference for difference in found if difference[0] in ("/files/_playerData/11",
+                                                                    "/files/_playerData/12/0")]
+    if not mine or now is None:
+        return []
+    due, due_now = (value_at(tree, "/files/_playerData/12/0") for tree in (held, have))
+    energy, energy_now = (value_at(tree, "/files/_playerData/11") for tree in (held, have))
+    cap = value_at(held, "/files/_playerData/7")
+    if not (str(due).isdigit() and str(due_now).isdigit() and all(
+            isinstance(value, int) for value in (energy, energy_now, cap))):
+        return []
+    endless = str(value_at(held, "/files/_campKeys/SaveKey_InfinteEnergy_EndDate") or "0")
+    clock = int(now.timestamp())
+    if endless.isdigit() and (int(endless) - TICKS_AT_1970) / 10 ** 7 >= now.timestamp():
+        return []
+    period, due = energy_period(held, now), int(due)
+    if clock < due:
+        return []
+    points = (clock - due) // period + 1
+    raised = energy if energy >= cap else min(cap, energy + points)
+    return mine if int(due_now) == due + points * period and energy_now == raised else []
+
+
+def timed_shop_refreshed(found, held, have, now, entered):
+    """The timed shop draws its offers anew when its refresh time has passed, at its deadline's timer, which an entry
+    into the camp arms, or at that entry (`Game::RefreshTimedShop`); play in another area past the time holds the old
+    offers until the camp's next entry. A start that enters the camp past the moment's refresh time does that entry's
+    refresh at once: the offers drawn afresh with nothing bought, and the next refresh at the midnight after the
+    start's clock, are taken as equal. The differences that this explains."""
+    mine = [difference for difference in found if difference[0] == "/files/_campKeys/timeshop_refreshtime" or
+            re.fullmatch(r"/files/_playerData/55/8(/objects(/[^/]+/[^/]+)?)?", difference[0])]
+    due, due_now = (written_time(value_at(tree, "/files/_campKeys/timeshop_refreshtime")) for tree in (held, have))
+    if not mine or now is None or "Level_Home" not in entered or due is None or due_now is None:
+        return []
+    clock = now.replace(tzinfo=None)
+    if clock <= due or due_now != datetime.datetime.combine(clock.date() + datetime.timedelta(days=1),
+                                                             datetime.time()):
+        return []
+    return mine if all(difference[0] == "/files/_campKeys/timeshop_refreshtime" or
+                       timed_shop_drawn(*difference) for difference in mine) else []
