@@ -161,8 +161,8 @@ public:
     void ParseClaimRewards(const Json& reply);
     void ParseRankingList(const Json& reply);
     void ParseClaimedLeaderBoardReward(const Json& reply);
-    // Saves the claim of a tier's place as asked, before it goes out; false when the disk refused it, and then it must
-    // not go out.
+    // Keeps the claim of a tier's place as asked in the set, for the save that it goes out after; false when no save
+    // can hold it now (the saves being read again), and then it must not go out.
     bool KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost);
     // The tier's claim that the saves hold as asked; null when none is.
     Json TierAsk() const;

@@ -5,6 +5,7 @@
 #include "game/events/versus/MatchedEventSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -107,10 +108,18 @@ void MatchedEventSystem::CloudFunction_ClaimMatchRankReward(int rank, int collec
             failCB();
         return;
     }
+    // The claim is out from here on, so that the event's record, read while its save is written, leaves the ask alone.
     tierClaimInFlight = true;
     cloudFunction_ClaimMatchRankReward_successCB = std::move(successCB);
     cloudFunction_ClaimMatchRankReward_failCB = std::move(failCB);
-    Family().sendClaimMatchRankReward(rank, collectPos);
+    // It goes out once a save that holds the ask, written behind play, is on disk; a save that the disk refused sends
+    // nothing and ends the claim as a refused answer does.
+    SavedFirst::Then(Bind(&Host(), [this, rank, collectPos] { Family().sendClaimMatchRankReward(rank, collectPos); }),
+                     Bind(&Host(), [this] {
+                         tierClaimInFlight = false;
+                         cloudFunction_ClaimMatchRankReward_successCB = {};
+                         RunIf(std::exchange(cloudFunction_ClaimMatchRankReward_failCB, {}));
+                     }));
 }
 
 bool MatchedEventSystem::KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost) {
@@ -122,7 +131,7 @@ bool MatchedEventSystem::KeepTierAsk(int rank, int collectPos, const GiftReward&
                                                         {"num", reward.num},
                                                         {"cost", cost}})
                                               .Dump());
-    return SaveSet::SaveNow();
+    return SaveSet::IsLive();
 }
 
 Json MatchedEventSystem::TierAsk() const {
@@ -138,7 +147,7 @@ void MatchedEventSystem::SettleTierAsk(const std::string& settledKey) {
     if (ask["event"].ToString() != activityDateTime.eventKey || ask["claim"].ToString() != settledKey ||
         SaveSet::WasGranted(grant)) {
         CampKeys::DeleteKey(Key("TierAsked"));
-        SaveSet::SaveNow();
+        SaveSet::Request(0);
         return;
     }
     SaveSet::GrantOnce(grant, [&] {
@@ -178,11 +187,10 @@ bool MatchedEventSystem::IsBoardOwed() const {
 void MatchedEventSystem::CloudFunction_ClaimReward() {
     if (leaderBoardID.empty())
         return;
-    // Saved before every send: the key of a try whose save was refused stands in memory only.
+    // Saved before every send, behind play: the claim goes out once a save that holds the ask is on disk, and never
+    // when the disk refused it.
     CampKeys::SetBool(BoardAskKey(), true);
-    if (!SaveSet::SaveNow())
-        return;
-    Family().sendClaimedLeaderBoard();
+    SavedFirst::Then(Bind(&Host(), [this] { Family().sendClaimedLeaderBoard(); }), {});
 }
 
 void MatchedEventSystem::CloudFunction_UpdateProfile() {

@@ -11,6 +11,7 @@
 #include "game/events/versus/ScoreEventBase.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -160,13 +161,15 @@ void ScoreEventBase::CloudFunction_GetRank(Action<> successCB) {
 // The leaderboard's rewards of a run are asked for once the saves hold the ask, and granted once by the run: the
 // server settles the claim as it answers, and names the place again to an ask whose answer a kill lost.
 void ScoreEventBase::CloudFunction_ClaimReward() {
-    // Saved before every send: the key of a try whose save was refused stands in memory only.
+    // Saved before every send, behind play: the claim goes out once a save that holds the ask is on disk, and never
+    // when the disk refused it.
     CampKeys::SetString(Key("AskedBoard"), ClaimedRun());
-    if (!SaveSet::SaveNow())
-        return;
     Json arguments = PointArguments();
     arguments.Set("leaderboard", leaderBoardID);
-    SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS, std::move(arguments));
+    SavedFirst::Then(
+        Bind(&Owner(),
+             [this, arguments] { SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS, arguments); }),
+        {});
 }
 
 void ScoreEventBase::ParsePoint_Init(const Json& reply) {

@@ -15,6 +15,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/SavedFirst.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -445,12 +446,13 @@ void Rank_Event::Request_EventRankGetReward(const Shared<SaveData_Event>& record
     if (key.empty())
         return;
     CampKeys::SetBool(AskedKeyOf(key), true);
-    if (!SaveSet::SaveNow())
-        return;
-    Send(Rank_Function_Reward,
-         Json::Object(
-             {{"event", record->m_eventType.value_or("")}, {"leaderboard", record->m_leaderBoardId}, {"key", key}}));
-    Data[record->m_eventType.value_or("")].request_reward = true;
+    // The claim goes out once a save that holds the ask, written behind play, is on disk; while it waits the event
+    // asks no more. A save that the disk refused sends nothing, and the event may be asked for again.
+    const std::string event = record->m_eventType.value_or("");
+    Data[event].request_reward = true;
+    const Json claim = Json::Object({{"event", event}, {"leaderboard", record->m_leaderBoardId}, {"key", key}});
+    SavedFirst::Then(Bind(this, [this, claim] { Send(Rank_Function_Reward, claim); }),
+                     Bind(this, [this, event] { Data[event].request_reward = false; }));
 }
 
 void Rank_Event::Response_EventRankGetReward(const Json& reply) {

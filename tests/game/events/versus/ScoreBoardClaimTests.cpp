@@ -4,6 +4,7 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/ClaimCases.h"
+#include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -60,15 +61,17 @@ TEST_F(ScoreBoardClaim, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThe
     }
 }
 
-// The ask is on disk before the claim goes out: a kill before the answer leaves saves that the answer that the claim
-// was settled pays.
+// The ask is on disk before the claim goes out, from a save written behind play after the frame of the ask: a kill
+// before the answer leaves saves that the answer that the claim was settled pays.
 TEST_F(ScoreBoardClaim, AClaimIsSavedAsAskedBeforeItGoesOut) {
     CampKeys::DeleteKey("FT_AskedBoard");
     ASSERT_TRUE(SaveSet::SaveNow());
+    const auto disk = DiskAtCall::Install(session.Sdk(), "point-claim_rewards", CampKeys::FILE);
     event.CloudFunction_ClaimReward();
-    // Killed now, the next start reads the saves as they stand.
-    CampKeys::Reload();
-    EXPECT_EQ(CampKeys::GetString("FT_AskedBoard"), event.ClaimedRun());
+    EXPECT_THAT(disk->rows, testing::IsEmpty()) << "the claim went out within the frame of its ask";
+    Play("wait 1");
+    ASSERT_EQ(disk->rows.size(), 1u);
+    EXPECT_EQ(SmallValueIn(disk->rows[0], "FT_AskedBoard"), event.ClaimedRun());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/ClaimCases.h"
+#include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -109,26 +110,37 @@ TEST_F(VersusBoardClaim, ATiersRewardIsPaidOnceAndOnlyToSavesThatAskedForIt) {
     }
 }
 
-// The ask of the leaderboard's place and that of a tier's place are on disk before their claims go out: a kill before
-// the answer leaves saves that the answer that the claim was settled pays.
+// The ask of the leaderboard's place and that of a tier's place are on disk before their claims go out, from a save
+// written behind play after the frame of the ask: a kill before the answer leaves saves that the answer that the claim
+// was settled pays.
 TEST_F(VersusBoardClaim, AClaimIsSavedAsAskedBeforeItGoesOut) {
+    const std::string tierKey = std::string(event.Family().storePrefix) + "TierAsked";
     const struct {
         const char* name;
         std::function<void()> claim;
-        std::function<bool()> asked;
+        const char* function;
+        // Whether the row of the small values holds the ask.
+        std::function<bool(const std::string& row)> asked;
     } cases[] = {
-        {"the leaderboard's place", [&] { event.CloudFunction_ClaimReward(); }, [&] { return event.IsBoardOwed(); }},
+        {"the leaderboard's place", [&] { event.CloudFunction_ClaimReward(); }, "pk-claim_rank_rewards",
+         [&](const std::string& row) { return SmallValueIn(row, event.BoardAskKey()) == "1"; }},
         {"a tier's place", [&] { event.CloudFunction_ClaimMatchRankReward(1, 0, {"gems", 5}, 0, {}, {}); },
-         [&] { return !event.TierAsk().IsNull(); }},
+         "pk-claim_rewards",
+         [&](const std::string& row) {
+             const std::optional<Json> ask = Json::TryParse(SmallValueIn(row, tierKey).value_or(""));
+             return ask && ask->IsObject() && (*ask)["claim"].ToString() == "r1_r0";
+         }},
     };
-    for (const auto& [name, claim, asked] : cases) {
+    for (const auto& [name, claim, function, asked] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(SaveSet::SaveNow());
-        ASSERT_FALSE(asked());
+        ASSERT_FALSE(asked(RowOnDiskNow(CampKeys::FILE)));
+        const auto disk = DiskAtCall::Install(session.Sdk(), function, CampKeys::FILE);
         claim();
-        // Killed now, the next start reads the saves as they stand.
-        CampKeys::Reload();
-        EXPECT_TRUE(asked());
+        EXPECT_THAT(disk->rows, testing::IsEmpty()) << "the claim went out within the frame of its ask";
+        Play("wait 1");
+        ASSERT_EQ(disk->rows.size(), 1u);
+        EXPECT_TRUE(asked(disk->rows[0]));
     }
 }
 

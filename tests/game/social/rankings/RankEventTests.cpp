@@ -8,6 +8,7 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "support/ClaimCases.h"
+#include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -116,16 +117,18 @@ TEST_F(RankEventReward, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThe
     }
 }
 
-// The ask is on disk before the claim goes out: a kill before the answer leaves saves that the answer that the claim
-// was settled pays.
+// The ask is on disk before the claim goes out, from a save written behind play after the frame of the ask: a kill
+// before the answer leaves saves that the answer that the claim was settled pays.
 TEST_F(RankEventReward, AClaimIsSavedAsAskedBeforeItGoesOut) {
     const std::string asked = "EventRank_Asked_" + record->GetPeriodsNumberKey();
     CampKeys::DeleteKey(asked);
     ASSERT_TRUE(SaveSet::SaveNow());
+    const auto disk = DiskAtCall::Install(session.Sdk(), "rank-claim_rewards", CampKeys::FILE);
     Rank_Event::Instance()->Request_EventRankGetReward(record);
-    // Killed now, the next start reads the saves as they stand.
-    CampKeys::Reload();
-    EXPECT_TRUE(CampKeys::GetBool(asked));
+    EXPECT_THAT(disk->rows, testing::IsEmpty()) << "the claim went out within the frame of its ask";
+    Play("wait 1");
+    ASSERT_EQ(disk->rows.size(), 1u);
+    EXPECT_EQ(SmallValueIn(disk->rows[0], asked), "1");
 }
 
 } // namespace
