@@ -9,6 +9,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/shop/ShopPurchase.h"
+#include "game/events/passes/BattlePassActivity.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
@@ -624,6 +625,30 @@ double FrameWithMailClaim(Session& session) {
     return Percentile(frames, 50);
 }
 
+// The frames in which the player claims a free row of the battle pass, the median: a claim that no other party hears
+// of, whose reward and mark one save holds. The rows are made reached and unclaimed first; each is claimed once the
+// last one's save is on disk.
+double FrameWithPassClaim(Session& session) {
+    const Ref<BattlePassActivity> pass = BattlePassActivity::Instance();
+    constexpr int kRows = 15;
+    if (pass->m_curentLevel < kRows)
+        pass->SetLevel(kRows);
+    std::fill_n(pass->m_receiveNormal.begin(), std::min<size_t>(kRows, pass->m_receiveNormal.size()), false);
+    session.Wait(3);
+    ZoSaveLoad::WaitForDisk();
+    std::vector<double> frames;
+    for (int level = 1; level <= kRows; ++level) {
+        frames.push_back(Milliseconds([&] {
+            if (!pass->ReceiveNormal(level))
+                throw Error(Format("the battle pass's row {0} could not be claimed", level));
+            session.StepFrames(1);
+        }));
+        ZoSaveLoad::WaitForDisk();
+    }
+    std::ranges::sort(frames);
+    return Percentile(frames, 50);
+}
+
 // Wins the first levels, as a player of some months has, and comes back to the camp, whose HUD then shows every entry
 // that the calendar's events, the passes and the offers give it.
 void PlayForMonths(Session& session) {
@@ -842,6 +867,7 @@ int Measure(int argc, char** argv) {
     ReportBeyond("frame: with a gift to a friend, and the median", FrameWithGift(session), frame, 8);
     ReportBeyond("frame: with a gift accepted, and the median", FrameWithGiftAccepted(session), frame, 8);
     ReportBeyond("frame: with a mail's claim, and the median", FrameWithMailClaim(session), frame, 8);
+    ReportBeyond("frame: with a pass row's claim, and the median", FrameWithPassClaim(session), frame, 8);
     MeasureMemory(session);
 
     ZoomOut();

@@ -169,10 +169,11 @@ Shared<SaveData_BattlePassActivity> BattlePassActivity::GetSaveDataObject() cons
     return record;
 }
 
-// The record is part of the save set, so saving it saves the whole set. While the game starts up the set waits for
-// its first save, which takes the record from live state.
+// The record is part of the save set, so saving it saves the whole set: at the end of the frame, written behind play,
+// so that a claim's or a skip's frame waits for no disk. While the game starts up the set waits for its first save,
+// which takes the record from live state.
 void BattlePassActivity::SaveData() const {
-    SaveSet::SaveNow();
+    SaveSet::Request(0);
 }
 
 void BattlePassActivity::SetLevel(int level) {
@@ -342,9 +343,12 @@ Shared<RewardItem> BattlePassActivity::ClaimRow(std::vector<bool>& claimed, int 
     const auto reward = pay ? GetRewardPay(level) : GetRewardNormal(level);
     if (!reward)
         return nullptr;
-    Grant(reward, pay);
-    claimed[level - 1] = true;
-    SaveData();
+    // One save holds the reward and the row's mark, whatever the reward's own steps ask to write.
+    SaveSet::Together([&] {
+        Grant(reward, pay);
+        claimed[level - 1] = true;
+        SaveData();
+    });
     return reward;
 }
 

@@ -10,6 +10,7 @@
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
@@ -134,15 +135,18 @@ void BattlePassActivity::CategoryBoxGoalAction(GameActionTypeID actionType, Ref<
     ++NowBoxPoint;
 }
 
+// One save holds the box's reward and its opening.
 void BattlePassActivity::GiveBoxReward() {
-    const std::vector<Shared<RewardItem>> pays = GetRewardPays();
-    if (!pays.empty() && pays.front())
-        RewardPackSystem::Instance()->GiveReward(RewardPackItem(pays.front()->prefabName, 1), true, "", false);
-    // The next box opens at the local midnight that begins the day after today's UTC date.
-    const DateTime tomorrow = (DateTime::UtcNow() + TimeSpan::FromDays(1)).Date();
-    lastReceiveBoxPassTime = DateTimeOffset(tomorrow, WallClock::ZoneOffset());
-    NowBoxPoint = 0;
-    SaveBoxData();
+    SaveSet::Together([this] {
+        const std::vector<Shared<RewardItem>> pays = GetRewardPays();
+        if (!pays.empty() && pays.front())
+            RewardPackSystem::Instance()->GiveReward(RewardPackItem(pays.front()->prefabName, 1), true, "", false);
+        // The next box opens at the local midnight that begins the day after today's UTC date.
+        const DateTime tomorrow = (DateTime::UtcNow() + TimeSpan::FromDays(1)).Date();
+        lastReceiveBoxPassTime = DateTimeOffset(tomorrow, WallClock::ZoneOffset());
+        NowBoxPoint = 0;
+        SaveBoxData();
+    });
 }
 
 // The box travels in the pass's record, which is part of the save set.

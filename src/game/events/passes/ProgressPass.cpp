@@ -144,11 +144,12 @@ void ProgressPass::ReloadGameAction() {
     LoadGameFromSave();
 }
 
+// Saved with the whole set at the end of the frame, written behind play, so that a claim's frame waits for no disk.
 void ProgressPass::SaveData() const {
     CampKeys::SetBool(m_names.isPayKey, isPay);
     CampKeys::SetString(m_names.isFreeReceivedKey, FlagsText(isFreeReceived));
     CampKeys::SetString(m_names.isGoldReceivedKey, FlagsText(isGoldReceived));
-    SaveSet::SaveNow();
+    SaveSet::Request(0);
 }
 
 bool ProgressPass::IsReached(int index) const {

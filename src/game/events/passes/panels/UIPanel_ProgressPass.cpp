@@ -13,6 +13,7 @@
 #include "game/events/passes/TumlinPowerPassManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/HudParts.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/clipping/RendererClipping.h"
@@ -457,7 +458,7 @@ void UIPanel_ProgressPass::GiveRewards(const std::vector<RewardPackItem>& reward
                                                  ScriptLocalization::Get(TitleTerm()), false);
 }
 
-// The rewards are granted before the claims are marked, so that the save that marks them holds the rewards too.
+// The rewards are granted before the claims are marked, and one save holds both.
 void UIPanel_ProgressPass::Receive(int index) {
     ProgressPass& pass = Pass();
     if (!pass.IsReached(index))
@@ -473,12 +474,15 @@ void UIPanel_ProgressPass::Receive(int index) {
     if (rewards.empty())
         return;
     isCancelRetsetBar = true;
-    GiveRewards(rewards);
     bool switched = false;
-    if (takeFree)
-        switched = Claim(true, index);
-    if (takeGold)
-        switched = Claim(false, index);
+    // One save holds the rewards and the marks, whatever the rewards' own steps ask to write.
+    SaveSet::Together([&] {
+        GiveRewards(rewards);
+        if (takeFree)
+            switched = Claim(true, index);
+        if (takeGold)
+            switched = Claim(false, index);
+    });
     AfterClaim(switched);
 }
 
