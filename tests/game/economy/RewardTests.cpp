@@ -16,7 +16,9 @@
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/events/passes/Activity_Jigsaw.h"
 #include "game/level/Level.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/persistence/stores/StoreGate.h"
 #include "game/world/board/Board.h"
@@ -208,4 +210,19 @@ TEST_F(Rewards, ACodeWhoseGiftsAKillLostIsGrantedOnceAtTheNextStart) {
     CampKeys::DeleteKey("granted:code:WELCOME");
     RewardCodeSystem::Instance()->Ask("WELCOME");
     Play("wait 3\n expect /balances/gems 120");
+}
+
+// A code's gifts that come with no ask in the saves (the answer of a code that they no longer hold) are given and
+// saved behind play: the frame of the answer writes no save of its own, and the next save holds the gifts.
+TEST_F(Rewards, AGiftWithoutItsCodeIsSavedBehindPlay) {
+    CampKeys::DeleteKey("rewardCodeAsked");
+    Play("wait 3");
+    const int gems = Currencies::Premium();
+    const int64_t stamp = SaveSet::Stamp();
+    RewardCodeSystem::Instance()->ParseRewardCode(R"({"result":"ok","data":{"gift":[{"name":"gems","num":5}]}})");
+    EXPECT_EQ(SaveSet::Stamp(), stamp) << "the answer's frame saved the set";
+    EXPECT_EQ(Currencies::Premium(), gems + 5);
+    Play("wait 1");
+    EXPECT_GT(SaveSet::Stamp(), stamp);
+    EXPECT_EQ(ZoSaveLoad::Load<SaveData_PlayerData>(ZoSaveLoad::PLAYER)->m_premium, gems + 5);
 }

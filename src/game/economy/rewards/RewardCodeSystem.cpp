@@ -97,10 +97,9 @@ void RewardCodeSystem::ParseRewardCode(const std::string& result) {
         return;
     }
     try {
-        // What the code gave is saved with the code's id before the player can act again.
+        // What the code gave is saved with the code's id before the player can act again, written behind play.
         if (code.empty()) {
-            Give(gifts);
-            SaveSet::SaveNow();
+            SaveSet::Together([&] { Give(gifts); });
         } else {
             SaveSet::GrantOnce(GrantOfCode(code), [&] {
                 Give(gifts);
