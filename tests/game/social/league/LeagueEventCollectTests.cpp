@@ -91,3 +91,17 @@ TEST_F(LeagueEventCollect, AStartPaysACollectionWhoseAnswerWasLostOnlyToSavesTha
     Start(false);
     EXPECT_EQ(CampKeys::GetString("league_event_asked"), "");
 }
+
+// A reading of the last event that the server gave before it heard the ask, come while the collection waits for its
+// save, leaves the ask standing: a kill as the collection goes out leaves saves that the next start pays, once.
+TEST_F(LeagueEventCollect, AReadingFromBeforeTheAskLeavesTheAskToPayAfterAKill) {
+    const int gems = Currencies::Premium();
+    const auto killed = KillAsItCalls(LeagueSystem::CloudFunKey_event_collect);
+    league->CloudFunction_EventCollect("ev_1", {}, {});
+    Start(false);
+    ASSERT_TRUE(killed->killed);
+    EXPECT_EQ(CampKeys::GetString("league_event_asked"), "ev_1");
+    Start(true);
+    EXPECT_EQ(Currencies::Premium(), gems + 5);
+    EXPECT_TRUE(Paid());
+}
