@@ -323,6 +323,8 @@ private:
     // A collection of last week's chest sent and not yet answered: a state of the week that the server gave before it
     // heard it tells nothing of the ask.
     bool chestCollectUnderWay = false;
+    // A collection of the last league event's tiers asked and not yet answered, as the chest's.
+    bool eventCollectUnderWay = false;
 
     // Reads the envelope: false, after logging under the tag, unless it is "ok" (or has no result) with data.
     static bool ReadEnvelope(const Json& reply, const char* tag, Json& data);

@@ -277,6 +277,9 @@ void LeagueSystem::SettleAskedEvent() {
         return;
     if (lastEventData->IsCollectedReward)
         return PayLastEventTiers();
+    // A reading of the event that the server gave before it heard the collection tells nothing of the ask.
+    if (eventCollectUnderWay)
+        return;
     // Never recorded by the server: the event is collected again as it always is.
     CampKeys::DeleteKey(kAskedEventKey);
     SaveSet::Request(0);
@@ -328,14 +331,17 @@ void LeagueSystem::CloudFunction_EventCollect(const std::string& leagueeventStar
     // answer or a failed save finds the event collected and pays its tiers once, and an ask the disk refused is not
     // sent.
     CampKeys::SetString(kAskedEventKey, leagueeventStartStr);
-    // It goes out once a save that holds the ask, written behind play, is on disk.
+    // It goes out once a save that holds the ask, written behind play, is on disk, and is under way from the press on,
+    // so that a reading of the event in between keeps the ask.
+    eventCollectUnderWay = true;
     SavedFirst::Then(
         [this, leagueeventStartStr, success, fail] {
             cloudFuncSuccessCB_EventCollect_success = success;
             cloudFuncSuccessCB_EventCollect_fail = fail;
             Call(CloudFunKey_event_collect, Json::Object({{"leagueevent_id", leagueeventStartStr}}), false);
         },
-        [fail] {
+        [this, fail] {
+            eventCollectUnderWay = false;
             if (fail)
                 fail();
         });
@@ -427,6 +433,7 @@ void LeagueSystem::ParseCloudFunction_EventMemberRefresh(const Json& reply) {
 }
 
 void LeagueSystem::ParseCloudFunction_EventCollect(const Json& reply) {
+    eventCollectUnderWay = false;
     if (reply["result"].AsString() != "ok")
         return RunPending(cloudFuncSuccessCB_EventCollect_success, cloudFuncSuccessCB_EventCollect_fail, false);
     if (!reply.Has("data") || reply["data"].IsNull()) {

@@ -88,6 +88,11 @@ TEST_F(LeagueEventCollect, AStartPaysACollectionWhoseAnswerWasLostOnlyToSavesTha
     Play("wait 1");
     ASSERT_TRUE(lost->killed);
     EXPECT_EQ(CampKeys::GetString("league_event_asked"), "ev_1");
+    // The run that asked keeps the ask until its call ends, as a lost call ends in a failure; a reading after that
+    // ends it.
+    Start(false);
+    EXPECT_EQ(CampKeys::GetString("league_event_asked"), "ev_1");
+    league->ParseCloudFunction_EventCollect(Json::Object({{"result", "error"}, {"data", Json::Object()}}));
     Start(false);
     EXPECT_EQ(CampKeys::GetString("league_event_asked"), "");
 }
