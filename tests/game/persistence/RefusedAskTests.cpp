@@ -335,6 +335,15 @@ TEST_F(DiskRefusesAsks, ARefusedAskTellsItsCallerItFailed) {
     const Asked kWithCallers[] = {
         {kAsks[1],
          [](Action<> done, Action<> failed) { FriendsSystem::Instance()->AcceptGiftOnly("npc_984", done, failed); }},
+        {kAsks[3],
+         [](Action<> done, Action<> failed) {
+             LeagueSystem::Instance()->CloudFunction_ClaimChatReward(
+                 "9000", [done](Shared<LeagueChatMessage_GiftReward>) { done(); },
+                 [failed](const std::string& why, Shared<LeagueChatMessage_GiftReward>) {
+                     EXPECT_EQ(why, "unsaved");
+                     failed();
+                 });
+         }},
         {kAsks[4],
          [](Action<> done, Action<> failed) { LeagueSystem::Instance()->CollectLastWeeklyChestAsync(done, failed); }},
         {kAsks[5], [](Action<> done,
