@@ -587,13 +587,15 @@ double FrameWithGiftAccepted(Session& session) {
     return Percentile(frames, 50);
 }
 
-// The frames in which the player claims a mail's gift, the median: the claim is in the saves before the mail's
-// document hears of it, and goes there once the save that holds it is on disk. Each mail, of a gem, comes from the
-// server and is read into the player's mails first; the next is claimed once the last one's gift is granted (as the
-// document's answer comes) and its save is on disk.
-double FrameWithMailClaim(Session& session) {
+// The frames in which the player claims a mail's gift, and those in which its gift is granted as the document's answer
+// comes, each the median: the claim is in the saves before the mail's document hears of it, and goes there once the
+// save that holds it is on disk; the grant and its mark are saved together. Each mail, of a gem, comes from the server
+// and is read into the player's mails first; the next is claimed once the last one's gift is granted and its save is
+// on disk.
+std::pair<double, double> FrameWithMailClaim(Session& session) {
     const Ref<Mail_User> user = Mail_User::Instance();
     std::vector<double> frames;
+    std::vector<double> grants;
     for (int i = 0; i < 15; ++i) {
         const std::string id = std::to_string(6000 + i);
         session.Sdk().Steer(
@@ -617,12 +619,15 @@ double FrameWithMailClaim(Session& session) {
             if (frame == 600)
                 throw Error("the claim of the mail " + id + " was not granted in 10 s");
             ZoSaveLoad::WaitForDisk();
-            session.StepFrames(1);
+            const double took = Milliseconds([&] { session.StepFrames(1); });
+            if (SaveSet::WasGranted(grant))
+                grants.push_back(took);
         }
         ZoSaveLoad::WaitForDisk();
     }
     std::ranges::sort(frames);
-    return Percentile(frames, 50);
+    std::ranges::sort(grants);
+    return {Percentile(frames, 50), Percentile(grants, 50)};
 }
 
 // The frames in which the player claims a free row of the battle pass, the median: a claim that no other party hears
@@ -866,7 +871,9 @@ int Measure(int argc, char** argv) {
     ReportBeyond("frame: with an account's link, and the median", FrameWithAccountLink(session), frame, 8);
     ReportBeyond("frame: with a gift to a friend, and the median", FrameWithGift(session), frame, 8);
     ReportBeyond("frame: with a gift accepted, and the median", FrameWithGiftAccepted(session), frame, 8);
-    ReportBeyond("frame: with a mail's claim, and the median", FrameWithMailClaim(session), frame, 8);
+    const auto [mailClaim, mailGrant] = FrameWithMailClaim(session);
+    ReportBeyond("frame: with a mail's claim, and the median", mailClaim, frame, 8);
+    ReportBeyond("frame: with a mail's gift granted as its answer comes, and the median", mailGrant, frame, 8);
     ReportBeyond("frame: with a pass row's claim, and the median", FrameWithPassClaim(session), frame, 8);
     MeasureMemory(session);
 

@@ -96,10 +96,7 @@ TEST_F(Spending, WhatAGrantWritesBesideTheSetReachesTheDiskOnlyInTheGrantsSave) 
         const char* name;
         std::function<void(const std::function<bool()>&)> make;
     } cases[] = {
-        {"an order's grant, written behind play",
-         [&](const auto& grant) { SaveSet::GrantOnce(Concat("test_order_", ++order), grant, SaveSet::Behind); }},
-        {"a grant written at once",
-         [&](const auto& grant) { SaveSet::GrantOnce(Concat("test_order_", ++order), grant); }},
+        {"a grant", [&](const auto& grant) { SaveSet::GrantOnce(Concat("test_order_", ++order), grant); }},
         {"a spend", [](const auto& grant) { Spend{.cost = 10, .reason = "test", .grant = grant}.Make(); }},
     };
     for (const auto& [name, make] : cases) {

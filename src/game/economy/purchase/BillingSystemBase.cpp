@@ -176,14 +176,11 @@ bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const st
     const auto give = [&] {
         if (token.empty())
             GiveNormalReward(product);
-        else if (!SaveSet::GrantOnce(
-                     GrantOfOrder(token),
-                     [&] {
-                         GiveNormalReward(product);
-                         tellTheCaller();
-                         return true;
-                     },
-                     SaveSet::Behind))
+        else if (!SaveSet::GrantOnce(GrantOfOrder(token), [&] {
+                     GiveNormalReward(product);
+                     tellTheCaller();
+                     return true;
+                 }))
             Log::Info("order " + token + " was delivered before");
     };
     if (!TryOrderStep(kFailure, give))

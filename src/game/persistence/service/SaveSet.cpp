@@ -290,7 +290,7 @@ void SaveSet::ForgetWaitingWithArea() {
     State().withArea.clear();
 }
 
-bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply, GrantWrite write) {
+bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply) {
     if (WasGranted(grantId))
         return false;
     SetState& state = State();
@@ -315,7 +315,7 @@ bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>&
             state.unsavedGrants.insert(grantId);
     }
     const SaveFiles held = std::exchange(state.heldForGrant, {});
-    const bool toDisk = write == OnDisk;
+    constexpr bool toDisk = false;
     // The held writes and the mark go in one save of the set, the files that the grant wrote beside the set too.
     if (Lists::Any(held, [](const auto& file) { return Contains(file.first); })) {
         ZoSaveLoad::WriteFiles(held, toDisk);

@@ -124,10 +124,11 @@ public:
     // Applies a grant unless the set already holds its id. When `apply` tells that it granted, the set is saved with
     // the grant's id, in the same write as what was granted: the saves that `apply` asks for wait for it, and so do
     // the files that it writes beside the set. False when it was granted before.
-    // With `Behind`, the save is written behind play, as `Update` writes; whoever tells the other party that the grant
-    // is saved waits for the disk (`ZoSyncManager::AfterWritten`).
-    enum GrantWrite { OnDisk, Behind };
-    static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply, GrantWrite write = OnDisk);
+    // The save is written behind play, as `Update` writes, so that the frame of the grant (a server's answer that pays
+    // a claim) waits for no disk; whoever tells the other party that the grant is saved waits for the disk
+    // (`AfterGrantSaved`). A kill before that save reaches the disk leaves the claim asked and ungranted, which a start
+    // settles by its id.
+    static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply);
     static bool WasGranted(const std::string& grantId);
     // Runs `step` once a save that holds the grant's mark is on disk: after the grant's own save, or, when that was
     // not written (the set could not be saved then), after the next save of the set, which it asks for. What tells
