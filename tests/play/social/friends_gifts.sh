@@ -65,18 +65,28 @@ refused=$(play <<<"$to_friends"'
 press Gift' 2>&1 || true)
 [[ $refused == *'nothing named "Gift" can be pressed'* ]]
 
-# The next day: six gifts wait, and collect-all drops six gift objects into the camp.
+# The next day: six gifts wait, and collect-all drops six gift objects into the camp. The tab, read again once the
+# accepts are answered, shows none of them left to collect.
 out=$(play <<<'away 86400
 '"$to_friends"'
 press Tab1
 wait 2
 shot '"${SHOTS:-$work}"'/friends_six_gifts.png
 state
-'"$collect_all_gifts"'
+press CollectAll
+wait 5
+settle
+shot '"${SHOTS:-$work}"'/friends_gifts_collected.png
+show /pressable
+press Close
+settle
+wait 3
 shot '"${SHOTS:-$work}"'/friends_gifts_in_camp.png
 state')
 before=$(sed -n 1p <<<"$out" | gift_objects)
-after=$(sed -n 2p <<<"$out" | gift_objects)
+after=$(sed -n 3p <<<"$out" | gift_objects)
 echo "gift objects in the camp: $before before, $after after"
 [[ $(db "SELECT COUNT(*) FROM social_taken") == 6 ]]
 ((after == before + 6))
+collected_tab=$(sed -n 2p <<<"$out")
+[[ $collected_tab == *UIPanel_Friends/* && $collected_tab != */MessageAction/Accept* && $collected_tab != */CollectAll* ]]

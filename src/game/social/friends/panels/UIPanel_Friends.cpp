@@ -621,15 +621,23 @@ void UIPanel_Friends::ClickCollectAllMessageBtn() {
     const auto friends = FriendsSystem::Instance();
     if (friends->messageList.empty())
         return;
-    int collected = 0;
-    for (const FriendsData_Message& message : std::vector(friends->messageList)) {
-        if (message.MessageType != FriendsMessageType::Gift)
-            continue;
-        friends->AcceptGiftOnly(message.UID, [] {});
-        ++collected;
-    }
-    if (collected > 0)
-        SwitchTabBtn(1, true);
+    std::vector<std::string> gifts;
+    for (const FriendsData_Message& message : friends->messageList)
+        if (message.MessageType == FriendsMessageType::Gift)
+            gifts.push_back(message.UID);
+    if (gifts.empty())
+        return;
+    // The tab reads the messages again once every accept has its answer: an accept goes out only once a save that
+    // holds it is on disk, and a list read before would still show its gift.
+    const auto unanswered = std::make_shared<size_t>(gifts.size());
+    const auto answered = [unanswered] {
+        if (--*unanswered > 0)
+            return;
+        if (const auto shown = Shown(); shown && shown->IsShownOn(1))
+            shown->SwitchTabBtn(1, true);
+    };
+    for (const std::string& uid : gifts)
+        friends->AcceptGiftOnly(uid, answered, answered);
 }
 
 // --- Search ---
