@@ -29,7 +29,7 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
         rewarded = set(rewarded) | {"Loot_Orb_1_Root"}
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
     gifts, given = garden_gifts_dropped(found, entered)
-    handed, packed = pack_handed_out(found, entered)
+    handed, packed = pack_handed_out(found, entered, held, have)
     won = won + owed + dropped + drawn + gifts + brought_home(found, held) + rewards_owed(found, levels_won) + \
         loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
         week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \

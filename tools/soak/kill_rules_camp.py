@@ -2,7 +2,7 @@
 # next step: the goals' stars tallied and dropped, a won level locked in, what waits for the camp brought down onto
 # it, the homes' relaxers, the land's counts, the book of kinds found and the task pass's count of objects made.
 
-import base64, collections, json, re
+import base64, collections, csv, json, os, re
 from kill_holdings import AREA, HOME, MONSTER, canonical_object, more_by, value_at
 
 
@@ -327,7 +327,7 @@ def areas_entered(held):
     return {name for name in held["files"] if re.fullmatch(AREA, name)}
 
 
-def pack_handed_out(found, entered):
+def pack_handed_out(found, entered, held_record, have_record):
     """What is no currency waits in the reward pack of the area that it names, the camp's when it names none
     (`RewardPackSave_` and the area's id), and is handed out when the player is in that area, as a grant there or the
     area's set-up runs (`RewardPackSystem::TryGiveRewardInCurrentScene`): its board objects come out in one orb, and the
@@ -337,7 +337,9 @@ def pack_handed_out(found, entered):
     that the start entered (`entered`), of the jigsaw's count and of the objects come, when each pack went whole, its
     objects came on that area's board in one orb (an orb of one object is that object) and the count rose by exactly
     as many pieces as the packs held, never more; and the orbs dropped, which the task pass counts as objects made (an
-    orb's contents count nothing). Else none, and no orb."""
+    orb's contents count nothing). A card pack of the album's season is no board object: the pack's panel opens at its
+    handing out and draws the cards of one pack at once, saved (`UIPanel_OpenCollectPackage::DoCardOpen`), so its
+    cards are `cards_opened`'s. Else none, and no orb."""
     def entries(value):
         return [entry.split(":")[0].partition(",")[::2] for entry in str(value or "").split(";") if entry]
 
@@ -346,14 +348,16 @@ def pack_handed_out(found, entered):
     count = [difference for difference in found if difference[0] == "/files/_campKeys/JIGSAW_Count"]
     if not packs or any(after is not None for _, _, after in packs):
         return [], 0
-    explained, pieces, orbs = list(packs), 0, 0
+    explained, pieces, orbs, packages = list(packs), 0, 0, []
     for path, before, _ in packs:
         area = path.split("RewardPackSave_", 1)[1]
         held = entries(before)
         if area not in entered or not all(re.fullmatch(r"[1-9][0-9]*", number) for _, number in held):
             return [], 0
         pieces += sum(int(number) for name, number in held if name == "Puzzle_pieces")
-        names = sorted(name for name, number in held if name != "Puzzle_pieces" for _ in range(int(number)))
+        packages += [name for name, _ in held if name in CARD_PACKS]
+        names = sorted(name for name, number in held if name != "Puzzle_pieces" and name not in CARD_PACKS
+                       for _ in range(int(number)))
         if not names:
             continue
         came = [difference for difference in found if difference[0] == f"/files/{area}/2/objects"
@@ -374,7 +378,55 @@ def pack_handed_out(found, entered):
                 int(count[0][2]) != int(count[0][1]) + pieces:
             return [], 0
         explained += count
+    if packages:
+        opened = cards_opened(found, held_record, have_record, packages)
+        if not opened:
+            return [], 0
+        explained += opened
     return explained, orbs
+
+
+# The cards that one card pack draws (`content/tables/CollectCards.csv`: CreateCount of each pack, its Type "pond").
+with open(os.path.join(os.environ["CONTENT"], "tables", "CollectCards.csv"), newline="") as table:
+    CARD_PACKS = {row["Prefab"]: int(row["CreateCount"] or 0) for row in csv.DictReader(table) if row["Type"] == "pond"}
+ALBUM = "/files/_campKeys/SaveKey_CollectCard"
+
+
+def cards_opened(found, held, have, packages):
+    """A card pack handed out from a reward pack (`packages`, each entry's pack) opens the album's panel of a pack,
+    which draws the cards of one pack of the entry at once (CreateCount of it, `CARD_PACKS`) and saves them in the
+    album's record (`SaveKey_CollectCard`), the panel drawing the entry's next pack only as the player goes on. The
+    cards are drawn at random: the album's counts of cards (`totalCards`) and its jokers (`jokeyCard`) rise by exactly
+    the packs' cards in all, each card's count never falls, the new cards (`newCard`) gain exactly the cards newly
+    held, and nothing else of the record changes; a record that the moment did not hold is written whole as the
+    season's first, with nothing claimed, sent or scored. The album's differences, or none where they do not match."""
+    differ = [difference for difference in found if difference[0] == ALBUM or difference[0].startswith(ALBUM + "/")]
+    before, after = value_at(held, ALBUM), value_at(have, ALBUM)
+    if not differ or not isinstance(after, dict):
+        return []
+    if before is None:
+        if after.get("claimProgress") not in ({}, None) or after.get("claimFinal") is not False or \
+                after.get("score") != 0 or after.get("sendCountToday") != 0:
+            return []
+        before = {key: value for key, value in after.items() if key not in ("totalCards", "newCard", "jokeyCard")}
+    if not isinstance(before, dict):
+        return []
+    cards = before.get("totalCards") or {}, after.get("totalCards") or {}
+    jokers = [len(record.get("jokeyCard") or []) for record in (before, after)]
+    if not all(isinstance(record, dict) for record in cards) or \
+            not all(isinstance(count, int) for record in cards for count in record.values()):
+        return []
+    held_cards, have_cards = cards
+    if any(have_cards.get(name, 0) < count for name, count in held_cards.items()):
+        return []
+    gained = sum(have_cards.values()) - sum(held_cards.values()) + jokers[1] - jokers[0]
+    new = set(have_cards) - set(held_cards)
+    rest = {key for key in set(before) | set(after) if key not in ("totalCards", "newCard", "jokeyCard")}
+    if gained != sum(CARD_PACKS[name] for name in packages) or \
+            set(after.get("newCard") or []) != set(before.get("newCard") or []) | new or \
+            any(before.get(key) != after.get(key) for key in rest):
+        return []
+    return differ
 
 
 def garden_gifts_dropped(found, entered):
