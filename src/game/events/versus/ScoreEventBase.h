@@ -117,6 +117,7 @@ public:
     std::string eventRankKey() const;
     void CloudFunction_Init(Action<> successCB);
     void CloudFunction_Update();
+    void SendScoreOnceSaved(const char* function, Json arguments);
     void CloudFunction_Update_Profile();
     void CloudFunction_GetRank(Action<> successCB);
     void CloudFunction_ClaimReward();

@@ -128,18 +128,33 @@ void ScoreEventBase::SendPoint(const char* function, Json arguments) const {
     ZentaSdk::Instance()->CloudFunction(function, arguments.Dump());
 }
 
+// The board's score follows the saves, never ahead of them: it goes out once a save of the set that holds it is on
+// disk, and it is the score that save holds, so that a kill before that save leaves the server no point that the next
+// start lacks.
+void ScoreEventBase::SendScoreOnceSaved(const char* function, Json arguments) {
+    // No save of the set is to come (the saves being read again, or a store without its game): the score is the
+    // saves' own.
+    if (!SaveSet::IsLive()) {
+        arguments.Set("score", CurrentPoints);
+        return SendPoint(function, std::move(arguments));
+    }
+    SaveSet::AfterNextSave([this, function, arguments = std::move(arguments)]() mutable {
+        arguments.Set("score", CampKeys::GetInt(Key("Points"), CurrentPoints));
+        return Action<>(Bind(&Owner(), [this, function, arguments] { SendPoint(function, arguments); }));
+    });
+    // A scoring action has asked for it already; a score sent for a claim or a rise that the HUD finds asks here.
+    SaveSet::Request();
+}
+
 void ScoreEventBase::CloudFunction_Init(Action<> successCB) {
     cloudFunction_init_successCB = std::move(successCB);
-    Json arguments = PointArguments();
-    arguments.Set("score", CurrentPoints);
-    SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_INIT, std::move(arguments));
+    SendScoreOnceSaved(PlayState::CLOUDFUNCTION_POINTACTIVITY_INIT, PointArguments());
 }
 
 void ScoreEventBase::CloudFunction_Update() {
     Json arguments = PointArguments();
-    arguments.Set("score", CurrentPoints);
     arguments.Set("leaderboard", leaderBoardID);
-    SendPoint(PlayState::CLOUDFUNCTION_POINTACTIVITY_UPDATE, std::move(arguments));
+    SendScoreOnceSaved(PlayState::CLOUDFUNCTION_POINTACTIVITY_UPDATE, std::move(arguments));
 }
 
 void ScoreEventBase::CloudFunction_Update_Profile() {

@@ -75,3 +75,28 @@ TEST_F(ScoreBoardClaim, AClaimIsSavedAsAskedBeforeItGoesOut) {
 }
 
 } // namespace
+
+// The board's score follows the saves: a score goes to the server, as a run joins the board and as it is updated
+// there, only once a save that holds it is on disk, and it is the score that save holds, so that a kill before the
+// save leaves the board no point that the next start lacks.
+TEST_F(ScoreBoardClaim, TheBoardHearsOnlyAScoreThatTheDiskHolds) {
+    const struct {
+        const char* function;
+        std::function<void()> send;
+    } cases[] = {
+        {"point-init", [this] { event.CloudFunction_Init({}); }},
+        {"point-update", [this] { event.CloudFunction_Update(); }},
+    };
+    int points = 40;
+    for (const auto& [function, send] : cases) {
+        SCOPED_TRACE(function);
+        const auto disk = DiskAtCall::Install(session.Sdk(), function, CampKeys::FILE);
+        event.CurrentPoints = ++points;
+        event.Save_CurrentPoints();
+        send();
+        EXPECT_THAT(disk->rows, testing::IsEmpty()) << "the score went out within the frame that scored";
+        Play("wait 3");
+        ASSERT_EQ(disk->rows.size(), 1u);
+        EXPECT_EQ(SmallValueIn(disk->rows[0], "FT_Points"), std::to_string(points));
+    }
+}
