@@ -111,8 +111,8 @@ TEST_F(VersusBoardClaim, ATiersRewardIsPaidOnceAndOnlyToSavesThatAskedForIt) {
 }
 
 // The ask of the leaderboard's place and that of a tier's place are on disk before their claims go out, from a save
-// written behind play after the frame of the ask: a kill before the answer leaves saves that the answer that the claim
-// was settled pays.
+// written behind play after the frame of the ask, even when the event's record, which the server gave before it heard
+// the claim, is read in between: a kill before the answer leaves saves that the answer that the claim was settled pays.
 TEST_F(VersusBoardClaim, AClaimIsSavedAsAskedBeforeItGoesOut) {
     const std::string tierKey = std::string(event.Family().storePrefix) + "TierAsked";
     const struct {
@@ -137,6 +137,7 @@ TEST_F(VersusBoardClaim, AClaimIsSavedAsAskedBeforeItGoesOut) {
         ASSERT_FALSE(asked(RowOnDiskNow(CampKeys::FILE)));
         const auto disk = DiskAtCall::Install(session.Sdk(), function, CampKeys::FILE);
         claim();
+        event.ParseMyData(Json::Object({{"claimed_rewards", Json::Object()}}));
         EXPECT_THAT(disk->rows, testing::IsEmpty()) << "the claim went out within the frame of its ask";
         Play("wait 1");
         ASSERT_EQ(disk->rows.size(), 1u);
