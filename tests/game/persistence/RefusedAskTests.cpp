@@ -332,7 +332,13 @@ TEST_F(DiskRefusesAsks, ARefusedAskTellsItsCallerItFailed) {
         const AskCase& claim;
         std::function<void(Action<>, Action<>)> ask;
     };
+    // The versus tier comes first: once the store has failed its ask finds that no save can hold it and fails at once,
+    // so that only as the first ask does it reach the refusal of the save that the disk refused.
     const Asked kWithCallers[] = {
+        {kAsks[8],
+         [](Action<> done, Action<> failed) {
+             Versus().CloudFunction_ClaimMatchRankReward(1, 1, {"gems", 5}, 0, done, failed);
+         }},
         {kAsks[1],
          [](Action<> done, Action<> failed) { FriendsSystem::Instance()->AcceptGiftOnly("npc_984", done, failed); }},
         {kAsks[3],
@@ -348,10 +354,6 @@ TEST_F(DiskRefusesAsks, ARefusedAskTellsItsCallerItFailed) {
          [](Action<> done, Action<> failed) { LeagueSystem::Instance()->CollectLastWeeklyChestAsync(done, failed); }},
         {kAsks[5], [](Action<> done,
                       Action<> failed) { LeagueSystem::Instance()->CloudFunction_EventCollect("ev_1", done, failed); }},
-        {kAsks[8],
-         [](Action<> done, Action<> failed) {
-             Versus().CloudFunction_ClaimMatchRankReward(1, 1, {"gems", 5}, 0, done, failed);
-         }},
     };
     FillTheDisk();
     for (const Asked& each : kWithCallers) {
