@@ -16,6 +16,7 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SavedFirst.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/mail/MailDocuments.h"
@@ -481,5 +482,14 @@ TEST_F(DiskRefusesAsks, WhatWaitsForTheDiskHearsOfAFailureBeforeAndAfterItsAsk) 
     Play("wait 1");
     EXPECT_EQ(refused, 2) << "asked of a store that had failed already";
     EXPECT_EQ(sent, 0);
+    ExpectTheFailureTold();
+}
+
+// The save of a grant that an answer pays is written behind play: the frame of the answer waits for no disk, and hears
+// of a write that the disk refused on a later frame, as every save written behind play does.
+TEST_F(DiskRefusesAsks, AGrantsSaveIsWrittenBehindPlay) {
+    FillTheDisk();
+    EXPECT_TRUE(SaveSet::GrantOnce("test_grant_behind_play", [] { return true; }));
+    EXPECT_FALSE(ZoSyncManager::Instance()->HasFailed()) << "the grant's frame wrote its save to the disk";
     ExpectTheFailureTold();
 }
