@@ -105,6 +105,17 @@ TEST_F(PassRowSave, AClaimWritesNoSaveInItsFrameAndTheNextSaveHoldsTheRewardWith
     } cases[] = {
         {"the battle pass's free row", [&] { battlePass->ReceiveNormal(1); }, battleRow(false, 1)},
         {"the battle pass's gold row", [&] { battlePass->ReceivePay(1); }, battleRow(true, 1)},
+        {"the battle pass's daily box",
+         [&] {
+             battlePass->SetLevel(BattlePassData::LEVEL_MAX);
+             battlePass->NowBoxPoint = BattlePassActivity::NeedBoxPoint;
+             battlePass->GiveBoxReward();
+         },
+         [](const SaveFiles& files) {
+             // The box opens again at a time to come, and gives one gem, as the gold row pays.
+             const auto record = files.Get(ZoSaveLoad::Activity_BattlePass).As<SaveData_BattlePassActivity>();
+             return std::pair(record && record->boxTime > DateTimeOffset::UtcNow(), 1);
+         }},
         {"the level pass's row", [&] { levelPanel->Receive(1); },
          [](const SaveFiles& files) {
              return std::pair(SavedCampKey(files, "LevelPass_IsFreeReceived") == "[false,true]", 9);
