@@ -1,9 +1,10 @@
 # The oracle's rules (kill_oracle.py) of what a start does at once in the camp and its areas that play does at its
 # next step: the goals' stars tallied and dropped, a won level locked in, what waits for the camp brought down onto
-# it, the homes' relaxers, the land's counts, the book of kinds found and the task pass's count of objects made.
+# it, the homes' relaxers and sleepers, the land's counts, the book of kinds found and the task pass's count of objects
+# made.
 
 import base64, collections, csv, json, os, re
-from kill_holdings import AREA, HOME, MONSTER, canonical_object, more_by, value_at
+from kill_holdings import AREA, HOME, MONSTER, canonical_object, more_by, parse_clock, value_at
 
 
 # What a start does at once that play does at its next step, each a test of a difference (its path, the value in play,
@@ -154,6 +155,52 @@ def relaxers_put_out(found, held, have):
                  and isinstance(item.get(HOME), dict)
                  for key, value in item[HOME].items() if key in ("0", "1") and isinstance(value, int))
     return mine if camp - inside + out < MOST_ACTIVE else []
+
+
+def sleepers_woken(found, held, started):
+    """A home's first sleeper wakes as its appointment ends (`Component_MonsterHome::UpdateSleepers`), and a start
+    wakes at once every sleeper whose time has passed by its clock, moving the appointment on by as many of the home's
+    sleeps (`CheckForAppointmentProgress`): a kill at or just after an appointment's end leaves that to the start. So a
+    home's count of sleepers may be lower at the start by the sleeps that the start's clock (`started`) passed since
+    the appointment that the moment (`held`, as recorded) holds, its appointment moved on by exactly those sleeps and
+    still to come, or gone with the last sleeper woken by its first sleep; its relaxers the same. The Tumlins themselves
+    are compared apart. The differences not so explained."""
+    now = parse_clock(started["clock"]).timestamp()
+
+    def homes(record, kind):
+        board = value_at({**record["stored"], **record["files"]}, "/Level_Home/2")
+        return {key: item[HOME] for key, item in (board or {}).items() if isinstance(item, dict)
+                and item.get("1") == kind and isinstance(item.get(HOME), dict)} if isinstance(board, dict) else {}
+
+    def due(home):
+        stamp = (home.get("2") or {}).get("0") if isinstance(home.get("2"), dict) else None
+        return int(stamp) if str(stamp).isdigit() else None
+
+    def woken(path, before, after):
+        kind = re.fullmatch(r"/files/Level_Home/2/objects/(MonsterHouse_[^/]*)/" + HOME, path)
+        if not (kind and isinstance(before, dict) and isinstance(after, dict) and
+                all(isinstance(record.get(key), int) for record in (before, after) for key in ("0", "1")) and
+                before["1"] == after["1"] and after["0"] < before["0"]):
+            return False
+        sleeps = before["0"] - after["0"]
+        then, now_held = homes(held, kind.group(1)), homes(started, kind.group(1))
+        for key, home in then.items():
+            start, home_now = due(home), now_held.get(key)
+            if start is None or not isinstance(home_now, dict) or start > now:
+                continue
+            if after["0"] == 0:
+                if sleeps == 1 and due(home_now) is None:
+                    return True
+                continue
+            moved = due(home_now)
+            if moved is None or (moved - start) % sleeps:
+                continue
+            length = (moved - start) // sleeps
+            if length > 0 and start + (sleeps - 1) * length <= now < moved:
+                return True
+        return False
+
+    return [difference for difference in found if not woken(*difference)]
 
 
 def kinds_found(found, held, have, rewarded=frozenset()):

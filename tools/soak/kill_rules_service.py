@@ -1,7 +1,7 @@
 # The oracle's rules (kill_oracle.py) of what a start does at once for the live service and by the clock: the lucky
 # draw's grant, the loyalty events' rounds, the treasure hunt's run, the lucky draw's and the first week's windows
-# begun, mails deleted and surveys mailed, the battle pass's level, invites accepted, energy regenerated and the timed
-# shop's refresh.
+# begun, mails deleted and surveys mailed, the battle pass's level, invites accepted, the race's first match heard,
+# energy regenerated and the timed shop's refresh.
 
 import collections, csv, datetime, json, os, re, struct
 from kill_holdings import more_by, parse_clock, value_at
@@ -317,6 +317,23 @@ def energy_period(held, now):
             continue
         share = single(share + single(float(buff.get("1") or 0)))
     return max(1, int(single(ENERGY_HOUR * single(1 - share))))
+
+
+def first_match_heard(found, held, have):
+    """The race's server makes the player's match on its own record (`versus_matches`: its id, family, event, start in
+    ms, ...), and the game hears of it only in the server's answer to its next ask for the player's record, at a start
+    as in play: where the answer counts the event's first match, the game marks the event
+    (`MM_CurrentMatchEventKey`), and marks the match's start in ticks (`MM_CurrentMatchTaskDate`) for the message
+    that it began. A kill between the server's match and that answer leaves the marks to the start. So the marks where
+    the moment held none are taken as equal when they name a match that the server holds at the start, by its event
+    and by its start. The differences that this explains."""
+    matches = [json.loads(row) for row in (have.get("parties") or {}).get("backend.db/versus_matches") or {}]
+    events = {row[2] for row in matches if isinstance(row, list) and len(row) > 3}
+    starts = {str(int(row[3]) * 10 ** 4 + TICKS_AT_1970) for row in matches
+              if isinstance(row, list) and len(row) > 3 and str(row[3]).isdigit()}
+    return [difference for difference in found if difference[1] is None and (
+        (difference[0] == "/files/_campKeys/MM_CurrentMatchEventKey" and difference[2] in events) or
+        (difference[0] == "/files/_campKeys/MM_CurrentMatchTaskDate" and str(difference[2]) in starts))]
 
 
 def energy_regenerated(found, held, have, now):

@@ -8,7 +8,7 @@ from popups import popup_move
 from kill_holdings import differences, holdings, iso, paired, parse_clock, shown, value_at
 from kill_parties import granted_orders, held_twice, open_orders, parties_of, restored_moments, taken_back_by_a_restore
 from kill_rules_day import DRAWN_BY_THE_CLOCK, day_begun, week_day
-from kill_rules_camp import areas_entered, stars_owed, victories_locked_in
+from kill_rules_camp import areas_entered, sleepers_woken, stars_owed, victories_locked_in
 from kill_rules_service import lucky_draw_granted
 from kill_oracle import clock_run_on, deleted_in, known_fault, mails_deleted_after, unexplained
 
@@ -229,19 +229,18 @@ class Chain:
         deleted = deleted_in(window)
         for held in reversed(window):
             whole = holdings(held)
-            found = mails_deleted_after(clock_run_on(unexplained(paired(differences(whole, have)), whole, have,
-                                                                 parse_clock(started["clock"]), areas_entered(started)),
-                                                     held, started), deleted)
+            found = mails_deleted_after(sleepers_woken(clock_run_on(
+                unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]),
+                            areas_entered(started)), held, started), held, started), deleted)
             if found and other is not None:
                 won = bool(victories_locked_in(paired(differences(whole, have)), whole))
                 # The objects that the start made (its tally's stars, a lucky draw's orb), which the first week's
                 # tasks count.
                 made = len(stars_owed(paired(differences(whole, have)))) + \
                     lucky_draw_granted(paired(differences(whole, have)), whole)[1]
-                theirs = mails_deleted_after(clock_run_on(unexplained(paired(differences(whole, other)), whole, other,
-                                                                      parse_clock(before_day["clock"]),
-                                                                      areas_entered(before_day)),
-                                                          held, before_day), deleted)
+                theirs = mails_deleted_after(sleepers_woken(clock_run_on(
+                    unexplained(paired(differences(whole, other)), whole, other, parse_clock(before_day["clock"]),
+                                areas_entered(before_day)), held, before_day), held, before_day), deleted)
                 both = {json.dumps(difference, sort_keys=True) for difference in theirs}
                 keys = {difference[0] for difference in theirs if not difference[0].endswith("/objects")
                         and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
