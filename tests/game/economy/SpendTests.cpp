@@ -8,11 +8,9 @@
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
-#include "game/persistence/sqlite/SqliteDatabase.h"
-#include "game/persistence/sqlite/UEncryptionUtil.h"
-#include "game/persistence/sqlite/ZoSyncManagerSQLite.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/UserDayAction.h"
+#include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
 
 #include <sqlite3.h>
@@ -36,24 +34,10 @@ protected:
         return record ? std::pair{record->m_premium, record->m_stone} : std::pair{-1, -1};
     }
 
-    // The text of a file's row in the store's database, as a start after a kill now would read it.
+    // The text of a file's row in the store's database once every write so far is there.
     static std::string RowOnDisk(const std::string& fileId) {
         EXPECT_TRUE(ZoSaveLoad::WaitForDisk());
-        sqlite3* connection = nullptr;
-        sqlite3_open(SqliteUtilities::GetPathToDatabaseFile("md_db").c_str(), &connection);
-        sqlite3_stmt* read = nullptr;
-        sqlite3_prepare_v2(connection,
-                           Format("SELECT {0} FROM {1} WHERE {2} = ?", ZoSyncManagerSQLite::DB_DATA_FIELD,
-                                  ZoSyncManagerSQLite::DB_TABLE_NAME, ZoSyncManagerSQLite::DB_PRIMARY_KEY)
-                               .c_str(),
-                           -1, &read, nullptr);
-        sqlite3_bind_text(read, 1, fileId.c_str(), -1, SQLITE_TRANSIENT);
-        std::string text;
-        if (sqlite3_step(read) == SQLITE_ROW)
-            text = UEncryptionUtil::Decrypt(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
-        sqlite3_finalize(read);
-        sqlite3_close(connection);
-        return text;
+        return RowOnDiskNow(fileId);
     }
 };
 

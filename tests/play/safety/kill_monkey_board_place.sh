@@ -9,8 +9,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 oracle="$(dirname "$0")/../../../tools/soak/kill_monkey.sh"
 
-python3 - "$work" <<'PYTHON'
+PYTHONPATH="$(dirname "$0")/.." PYTHONDONTWRITEBYTECODE=1 python3 - "$work" <<'PYTHON'
 import json, os, sys
+from kept_folders import write_kept_folder
 
 work = sys.argv[1]
 PLAYER = "cac01e44a61359c86537bb18770c"
@@ -41,16 +42,7 @@ cases = [
      holdings(START, [entrant("3")], club="200"), False),
 ]
 for index, (name, moment, start, equal) in enumerate(cases):
-    folder = os.path.join(work, f"{index}-{'equal' if equal else 'refused'}")
-    os.makedirs(folder)
-    with open(os.path.join(folder, "held-000.json"), "w") as out:
-        json.dump({"pressed": [], **moment}, out)
-    with open(os.path.join(folder, "start.json"), "w") as out:
-        json.dump(start, out)
-    with open(os.path.join(folder, "killed"), "w") as out:
-        out.write(KILL + "\n")
-    with open(os.path.join(folder, "name"), "w") as out:
-        out.write(name)
+    write_kept_folder(work, index, name, [{"pressed": [], **moment}], start, equal, KILL)
 PYTHON
 
 . "$(dirname "$0")/../kept_folders.bash"

@@ -10,8 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 oracle="$(dirname "$0")/../../../tools/soak/kill_monkey.sh"
 
-python3 - "$work" <<'PYTHON'
+PYTHONPATH="$(dirname "$0")/.." PYTHONDONTWRITEBYTECODE=1 python3 - "$work" <<'PYTHON'
 import copy, json, os, sys
+from kept_folders import write_kept_folder
 
 work = sys.argv[1]
 LEVEL = "Level_1_4_Challenge"
@@ -67,17 +68,7 @@ cases = [
      start(BEGUN, prefer=False), False),
 ]
 for index, (name, moments, begun, equal) in enumerate(cases):
-    folder = os.path.join(work, f"{index}-{'equal' if equal else 'refused'}")
-    os.makedirs(folder)
-    for number, held in enumerate(moments):
-        with open(os.path.join(folder, f"held-{number:03}.json"), "w") as out:
-            json.dump(held, out)
-    with open(os.path.join(folder, "start.json"), "w") as out:
-        json.dump(copy.deepcopy(begun), out)
-    with open(os.path.join(folder, "killed"), "w") as out:
-        out.write(KILL + "\n")
-    with open(os.path.join(folder, "name"), "w") as out:
-        out.write(name)
+    write_kept_folder(work, index, name, moments, begun, equal, KILL)
 PYTHON
 
 . "$(dirname "$0")/../kept_folders.bash"

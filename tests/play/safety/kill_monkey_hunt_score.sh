@@ -9,8 +9,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 oracle="$(dirname "$0")/../../../tools/soak/kill_monkey.sh"
 
-python3 - "$work" <<'PYTHON'
+PYTHONPATH="$(dirname "$0")/.." PYTHONDONTWRITEBYTECODE=1 python3 - "$work" <<'PYTHON'
 import json, os, sys
+from kept_folders import write_kept_folder
 
 work = sys.argv[1]
 PLAYER = "6667dc72603f8f6225ead46bef45"
@@ -39,16 +40,7 @@ cases = [
     ("a first row of another run", holdings(MOMENT, 44), holdings(START, 44, [(44, "point_20270111")]), False),
 ]
 for index, (name, moment, start, equal) in enumerate(cases):
-    folder = os.path.join(work, f"{index}-{'equal' if equal else 'refused'}")
-    os.makedirs(folder)
-    with open(os.path.join(folder, "held-000.json"), "w") as out:
-        json.dump({"pressed": [], **moment}, out)
-    with open(os.path.join(folder, "start.json"), "w") as out:
-        json.dump(start, out)
-    with open(os.path.join(folder, "killed"), "w") as out:
-        out.write("2027-01-19T00:14:29.553070Z\n")
-    with open(os.path.join(folder, "name"), "w") as out:
-        out.write(name)
+    write_kept_folder(work, index, name, [{"pressed": [], **moment}], start, equal, "2027-01-19T00:14:29.553070Z")
 PYTHON
 
 . "$(dirname "$0")/../kept_folders.bash"

@@ -8,8 +8,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 oracle="$(dirname "$0")/../../../tools/soak/kill_monkey.sh"
 
-python3 - "$work" <<'PYTHON'
+PYTHONPATH="$(dirname "$0")/.." PYTHONDONTWRITEBYTECODE=1 python3 - "$work" <<'PYTHON'
 import copy, json, os, sys
+from kept_folders import write_kept_folder
 
 work = sys.argv[1]
 
@@ -63,18 +64,8 @@ cases = [
      holdings(MOMENT, 179, "gems,10"), holdings(START, 180, gems=2961), False),
 ]
 for index, (name, moment, start, equal) in enumerate(cases):
-    folder = os.path.join(work, f"{index}-{'equal' if equal else 'refused'}")
-    os.makedirs(folder)
-    with open(os.path.join(folder, "held-000.json"), "w") as out:
-        json.dump(moment, out)
-    start = copy.deepcopy(start)
-    del start["pressed"]
-    with open(os.path.join(folder, "start.json"), "w") as out:
-        json.dump(start, out)
-    with open(os.path.join(folder, "killed"), "w") as out:
-        out.write("2026-12-29T04:17:26.100870Z\n")
-    with open(os.path.join(folder, "name"), "w") as out:
-        out.write(name)
+    begun = {key: value for key, value in start.items() if key != "pressed"}
+    write_kept_folder(work, index, name, [moment], begun, equal, "2026-12-29T04:17:26.100870Z")
 PYTHON
 
 . "$(dirname "$0")/../kept_folders.bash"
