@@ -293,6 +293,9 @@ TEST_F(SaveWatchInPlay, StepsWithARequestOfTheirOwnAreSaved) {
         // The toggle stands beside the mail's button, and a change of it is held in the player record.
         {"an option of the settings", [this] { Play("press Settings\n wait 2"); },
          [this] { Play("press CampVorivOverlapToggle\n wait 3\n back"); }},
+        // The battery's choice, taken with its Okay while the settings stay open under it.
+        {"the battery's setting", [this] { Play("press Settings\n wait 1\n press Battery\n wait 1"); },
+         [this] { Play("press Performance\n press Okay\n wait 1"); }},
         // As the egg shop's ready card records it when tapped; the unlock is the player's for good.
         {"a shop item's unlock that the player taps", [] {},
          [] { ShopSaveManager::NewUnlockActivated("egg_crimson"); }},

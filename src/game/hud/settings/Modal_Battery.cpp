@@ -1,6 +1,7 @@
 #include "game/hud/settings/Modal_Battery.h"
 
 #include "game/hud/settings/Modal_Settings.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/text/GuiManager.h"
@@ -56,7 +57,11 @@ void Modal_Battery::Event_PerformanceToggled(bool high) {
 
 void Modal_Battery::Event_OkayPressed() {
     ZoAnalyticsHelper::SendUIEvent("ModalBattery", "Okay");
-    IsHighPerformance = m_performanceToggle->IsOn();
+    const bool high = m_performanceToggle->IsOn();
+    // The choice is a field of the settings' file of the save set, and the settings panel under this one may stay
+    // open long after it.
+    if (std::exchange(IsHighPerformance, high) != high)
+        SaveSet::Request();
     ClickCloseBtnEvent();
 }
 
