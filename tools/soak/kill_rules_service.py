@@ -1,7 +1,7 @@
 # The oracle's rules (kill_oracle.py) of what a start does at once for the live service and by the clock: the lucky
 # draw's grant, the loyalty events' rounds, the treasure hunt's run, the lucky draw's and the first week's windows
-# begun, mails deleted and surveys mailed, the battle pass's level, invites accepted, the race's first match heard,
-# energy regenerated and the timed shop's refresh.
+# begun, mails deleted, surveys mailed and mails' claims settled, the battle pass's level, invites accepted, the race's
+# first match heard, energy regenerated and the timed shop's refresh.
 
 import collections, csv, datetime, json, os, re, struct
 from kill_holdings import more_by, parse_clock, value_at
@@ -193,6 +193,74 @@ def mails_deleted(found):
         if re.fullmatch(r"/parties/backend\.db/documents/system_mails/[^/]+/systems", difference[0])
         and isinstance(difference[1], dict) and difference[2] in ([], {}, None)
         and all(isinstance(mail, dict) and str(mail.get("expired_time")) == "0" for mail in difference[1].values())]
+
+
+# The mail boxes whose claims the saves ask for before the server hears of them, by the box's collection and the
+# member that lists its mails.
+MAIL_BOXES = {"system_mails": "systems", "user_mails": "users"}
+# The gifts of a mail that its claim credits as currencies (`GrantNamedGift`), by their names: the balance's place in
+# `_playerData`, and the place of the cap that the balance raises, for the gems that may pass it; the others are
+# added above their caps, which stay.
+MAIL_CURRENCIES = {"gems": ("10", "6"), "Gems": ("10", "6"), "gold": ("8", None), "Gold": ("8", None),
+                   "stone": ("9", None), "Stone": ("9", None), "energy": ("11", None), "Energy": ("11", None)}
+
+
+def mail_claims_settled(found, held, have):
+    """A mail's claim is saved as asked (`MailClaimsAsked_` and the box) before the box's document hears of it, and is
+    granted once by its id (`granted:mail_`, the box and the id) when the server's answer comes
+    (`MailDocument::MailReceived`, `GrantClaim`). A kill after the server recorded the claim (a `mail_claims` row, the
+    mail "received" in the document) and before the answer leaves the ask to the next start, which settles it as it
+    reads the box (`MailDocument::SettleAskedClaims`): a claim that the server holds and the saves never granted is
+    granted, a claim that the server does not hold is dropped, and the ask is cleared. So where the moment holds the
+    ask and the start has cleared it, each asked mail that the server holds as claimed at the moment granted once by
+    its mark, with its gifts credited (each balance up by exactly the gifts of its currency, the gems' cap raised only
+    to a new balance above it), and nothing granted of a mail that the server does not hold claimed, are taken as
+    equal. A claim whose gifts are anything but currencies is not this rule's. The differences that this explains."""
+    documents = (held.get("parties") or {}).get("backend.db/documents") or {}
+    claims = {tuple(json.loads(row)) for row in (held.get("parties") or {}).get("backend.db/mail_claims") or {}}
+    explained, credits = [], collections.Counter()
+    for box, listed in MAIL_BOXES.items():
+        asked = f"/files/_campKeys/MailClaimsAsked_{box}"
+        cleared = [difference for difference in found
+                   if difference[0] == asked and isinstance(difference[1], str) and difference[2] is None]
+        if not cleared:
+            continue
+        explained += cleared
+        for name, document in documents.items():
+            if not name.startswith(f"{box}/") or not isinstance(document, dict):
+                continue
+            player = name.split("/", 1)[1]
+            for key in filter(None, cleared[0][1].split(",")):
+                mails = [mail for mail in (document.get(key), (document.get(listed) or {}).get(key))
+                         if mail is not None]
+                mark = f"/files/_campKeys/granted:mail_{box}_{key}"
+                if not ((player, box, key) in claims and mails and
+                        all(isinstance(mail, dict) and mail.get("received") is True for mail in mails)) or \
+                        value_at(held, mark) is not None:
+                    continue
+                granted = [difference for difference in found if difference == (mark, None, "1")]
+                if not granted:
+                    return []
+                for gift in mails[0].get("gift") or []:
+                    if not (isinstance(gift, dict) and gift.get("name") in MAIL_CURRENCIES and
+                            isinstance(gift.get("num"), int) and gift["num"] > 0):
+                        return []
+                    credits[MAIL_CURRENCIES[gift["name"]]] += gift["num"]
+                explained += granted
+    for (balance, cap), credited in credits.items():
+        moved = [difference for difference in found if difference[0] == f"/files/_playerData/{balance}"]
+        if not moved or not all(isinstance(value, int) for value in moved[0][1:]) or \
+                moved[0][2] - moved[0][1] != credited:
+            return []
+        explained += moved
+        if cap:
+            path = f"/files/_playerData/{cap}"
+            raised = [difference for difference in found if difference[0] == path]
+            before = value_at(held, path)
+            if raised != ([(path, before, moved[0][2])] if isinstance(before, int) and moved[0][2] > before else []):
+                return []
+            explained += raised
+    return explained
 
 
 # The battle pass's levels by their number: the task of each (its kind and the kind of object it counts) and how many
