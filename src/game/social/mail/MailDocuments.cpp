@@ -81,6 +81,7 @@ void MailDocument::MailReceived(const Shared<Mail_Reward>& mail) {
     if (std::ranges::find(asked, mail->ID()) == asked.end())
         asked.push_back(mail->ID());
     SetAskedClaims(asked);
+    m_claimsUnderWay.insert(mail->ID());
     SavedFirst::Then(Bind(this, [this, mail] { Act("receive", mail); }), {});
 }
 
@@ -101,6 +102,7 @@ std::string MailDocument::AskedClaimsKey() const {
 }
 
 void MailDocument::GrantClaim(const Shared<Mail_Reward>& mail) {
+    m_claimsUnderWay.erase(mail->ID());
     // A purchase delivered again by mail is granted once by the store's order, as every purchase is.
     if (std::ranges::any_of(mail->gift, [](const GiftItem& item) { return item.name == "retrybilling"; })) {
         mail->ReceiveRewards();
@@ -124,13 +126,21 @@ void MailDocument::SettleAskedClaims() {
     const std::vector<std::string> asked = AskedClaims();
     if (asked.empty())
         return;
+    std::vector<std::string> waiting;
     for (const std::string& id : asked) {
         const Shared<Mail_Reward>* found = mails.Find(id);
-        if (found && (*found)->received && !SaveSet::WasGranted(GrantOfMail(GetMessageName(), id)))
+        if (found && (*found)->received && !SaveSet::WasGranted(GrantOfMail(GetMessageName(), id))) {
             GrantClaim(*found);
+        } else if (m_claimsUnderWay.contains(id)) {
+            // A read that left before the claim shows the mail as it stood then. The claim goes on, with the mail
+            // marked in the list that it sends, and its answer settles it.
+            waiting.push_back(id);
+            if (found)
+                (*found)->is_read = (*found)->received = true;
+        }
     }
-    // A claim that the document does not hold was never stored, and the mail can be claimed again.
-    SetAskedClaims({});
+    // A claim of an earlier run that the document does not hold was never stored, and the mail can be claimed again.
+    SetAskedClaims(waiting);
     SaveSet::Request(0);
 }
 

@@ -33,6 +33,10 @@ private:
     std::string AskedClaimsKey() const;
     // Grants the mail's gifts once, saved with the mail's id.
     void GrantClaim(const Shared<Mail_Reward>& mail);
+
+    // The mails claimed in this run whose claim has had no answer: a read of the document may have left before the
+    // claim did, and shows them unclaimed.
+    std::set<std::string> m_claimsUnderWay;
 };
 
 // The player's system mails, into which the broadcast mails addressed to the player are merged once.
