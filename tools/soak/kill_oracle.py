@@ -4,6 +4,7 @@
 
 import re
 from kill_holdings import holdings, more_by, value_at
+from kill_parties import ad_shop_drawn
 from kill_rules_day import first_week_logged_in, week_day
 from kill_rules_camp import (AT_ONCE, brought_home, garden_gifts_dropped, kinds_found, land_counted, made_counted,
     owed_twice, pack_handed_out, relaxers_put_out, rewards_dropped, rewards_owed, stars_owed, victories_locked_in)
@@ -36,7 +37,7 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
         surveys_mailed(found, held, have) + handed + energy_regenerated(found, held, have, now) + \
         relaxers_put_out(found, held, have) + timed_shop_refreshed(found, held, have, now, entered) + \
-        first_match_heard(found, held, have) + mail_claims_settled(found, held, have)
+        first_match_heard(found, held, have) + mail_claims_settled(found, held, have) + ad_shop_drawn(found, now)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}

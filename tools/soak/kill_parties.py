@@ -2,8 +2,8 @@
 # of them, the copies of the whole game that a restore can take and the restores in one run's records, what a start
 # holds twice or pays for without holding, and the tables of a data folder.
 
-import base64, functools, gzip, json, os, re, sqlite3
-from kill_holdings import decoded, shown
+import base64, datetime, functools, gzip, json, os, re, sqlite3
+from kill_holdings import decoded, parse_clock, shown
 
 
 def granted_orders(held):
@@ -78,13 +78,125 @@ def restored_moments(recorded):
     """For each restore, by its record's id, the moment that its record stands for as well: what the store holds
     once the copy replaced the saves whole, the set's files as the copy holds them and the store's other files as they
     were, though what the game shows is the replaced game's until the reload has read them. A kill between the two
-    starts the copy."""
+    starts the copy. A restore of the cloud's game that the last record holds begun and not finished is taken up by the
+    next start (`restore_taken_up`), whatever the store held: its moment stands for that record."""
     moments = {}
     for held, copy, _ in restores(recorded):
         moment = dict(held, files=copy["files"], restored=True)
         moment["stored"] = {name: body for name, body in held["stored"].items() if name not in copy["files"]}
         moments[id(held)] = moment
+    taken_up = restore_taken_up(recorded)
+    if taken_up:
+        moments[id(recorded[-1])] = taken_up
     return moments
+
+
+# The device's mark of a restore of the cloud's game begun and not finished (`FirebaseSystem`): set as the restore
+# asks for the cloud's documents, cleared once the reload has read the game that they hold, or once the restore failed.
+NEED_DOWNLOAD = "LOCAL_DATA_NEED_DOWNLOAD"
+# The login calendar's record as the reload writes it where the saves hold none (`LoginRewardSystem::LoadData`): the
+# window's start at 1970-01-01 in ticks, and none of its 30 days collected, single or double.
+CALENDAR_UNTOUCHED = {"0": "621355968000000000", "1": {str(day): False for day in range(30)},
+                      "2": {str(day): False for day in range(30)}}
+# What the ad shop's record stands as in a restore's moment where the reload draws the day's tasks afresh
+# (`ad_shop_drawn`).
+AD_SHOP_DRAWN = "the ad shop's day as the reload draws it"
+# The player's options in the cloud's document "increament_data", by their places in the set's settings
+# (`SaveData_Settings`).
+OPTIONS = {"sound": "0", "music": "1", "tutorial": "2", "no_purchase": "3", "confirm": "5", "autonomy": "6",
+           "notify": "14", "decorate": "15"}
+TICKS_AT_1970 = 621355968000000000
+
+
+def cloud_documents(held):
+    """The stand-in server's documents of the player whom the device is signed in as (`device.db/identity`), by their
+    collection, as a record holds them."""
+    parties = held.get("parties") or {}
+    identity = parties.get("device.db/identity") or []
+    account = identity[0][2] if identity and len(identity[0]) > 2 else None
+    return {row[0]: row[2] for row in parties.get("backend.db/documents", []) if account and row[1] == account}
+
+
+def restore_taken_up(recorded):
+    """The moment of a restore of the cloud's game (Settings and the account's Retrieve, confirmed) that a kill cut
+    short, as the next start takes it up: the restore marks the device (`NEED_DOWNLOAD`) before it asks for the
+    cloud's documents, and a start that finds the mark restores them again (`ResultOfSignIn`,
+    `ServerManager::Restore`) and reloads the game from them (`Game::ReloadFromSave`), which clears it. Nothing is sent
+    to the cloud in between, so the documents are those that the stand-in server held for the player at the last
+    record before the kill, which holds the mark. The moment is the game that they hold: the set's files as the
+    backup ("player_backup") holds them, with the lessons of the tutorial, the guide's step and the tree's tier and
+    score of the activities' document ("otherdata"), and the options of "increament_data"; the store's other files as
+    the record has them; the login calendar's record untouched where the copy has none, as the reload writes it; and
+    the ad shop's day drawn afresh unless the record holds it drawn on the day of the last record. None where the last
+    record holds no mark or the player's backup does not read."""
+    held = recorded[-1] if recorded else None
+    entries = ((held or {}).get("parties") or {}).get("device.db/entries", [])
+    if not any(row[:3] == ["", NEED_DOWNLOAD, "True"] for row in entries):
+        return None
+    documents = cloud_documents(held)
+    copy = copy_of(documents["player_backup"]) if "player_backup" in documents else None
+    if not copy:
+        return None
+    files = json.loads(json.dumps(copy["files"]))
+    camp = files.setdefault("_campKeys", {})
+    other = decoded(documents.get("otherdata"))
+    other = other if isinstance(other, dict) else {}
+    tutorials = other.get("tutorials")
+    if isinstance(tutorials, dict):
+        # `UI_TutorManager::RestoreProgress`: each lesson pending (1) or played (0); the player's first play is kept
+        # in the preferences.
+        for lesson, pending in (tutorials.get("lessons") or {}).items():
+            if lesson != "new_player":
+                camp[f"Tutor_{lesson}"] = "1" if pending is True else "0"
+        if isinstance(tutorials.get("guide_step"), int):
+            camp.update(_game_guide_step=str(tutorials["guide_step"]), _game_guide_substep="0")
+    for member, key in (("Tree_CurrentTier", "SK_Tree_CurrentTier"),
+                        ("Tree_TotalScore", "SK_Tree_TotalScoreCurrentTier")):
+        if isinstance(other.get(member), int) and not isinstance(other.get(member), bool):
+            camp[key] = str(other[member])
+    options = decoded(documents.get("increament_data"))
+    if isinstance(options, dict) and "_Settings" in files:
+        for option, place in OPTIONS.items():
+            if isinstance(options.get(option), bool):
+                files["_Settings"][place] = options[option]
+    files.setdefault("SignInReward", CALENDAR_UNTOUCHED)
+    stored = {name: body for name, body in held["stored"].items() if name not in files}
+    shop = decoded(stored.get("ADShop"))
+    drawn = shop.get("0") if isinstance(shop, dict) else None
+    if not (isinstance(drawn, str) and drawn.isdigit() and
+            moment_of_ticks(int(drawn)).date() == parse_clock(held["clock"]).date()):
+        stored["ADShop"] = AD_SHOP_DRAWN
+    return dict(held, files=files, stored=stored, restored=True)
+
+
+def moment_of_ticks(ticks):
+    return datetime.datetime(1970, 1, 1, tzinfo=datetime.timezone.utc) + \
+        datetime.timedelta(microseconds=(ticks - TICKS_AT_1970) // 10)
+
+
+@functools.lru_cache(maxsize=1)
+def ad_shop_pool():
+    with open(os.path.join(os.environ["CONTENT"], "remote", "values", "ads.json")) as values:
+        return set(decoded(json.load(values)["ad_shop_random_list"]))
+
+
+def ad_shop_drawn(found, now):
+    """The reload of a restore draws the ad shop's tasks of the day where the saves hold none of the day
+    (`ADShopSystem::CalculateDate`), as the moment of a restore taken up marks it (`AD_SHOP_DRAWN`): the record of
+    five tasks of the remote values' pool at most, each with nothing collected or watched, drawn on the day of the
+    start's clock and not after it. The differences so explained."""
+    def drawn(path, before, after):
+        if path != "/files/ADShop" or before != AD_SHOP_DRAWN or not isinstance(after, dict):
+            return False
+        ticks, tasks = str(after.get("0")), after.get("1")
+        if not ticks.isdigit() or not isinstance(tasks, dict) or not 0 < len(tasks) <= 5 or set(after) != {"0", "1"}:
+            return False
+        moment = moment_of_ticks(int(ticks))
+        keys = [task.get("0") if isinstance(task, dict) else None for task in tasks.values()]
+        return moment.date() == now.date() and moment <= now and len(set(keys)) == len(keys) and \
+            set(keys) <= ad_shop_pool() and all(task.get("1") == 0 and task.get("2") == 0 for task in tasks.values())
+
+    return [difference for difference in found if now and drawn(*difference)]
 
 
 def held_twice(held, taken_back=()):
