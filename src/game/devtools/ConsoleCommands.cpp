@@ -39,7 +39,6 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
-#include "game/persistence/stores/IPersistencyService.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/UIManager.h"
@@ -691,7 +690,7 @@ void ConsoleCommands::ToggleAlwaysProgressionDupe() {
 }
 
 void ConsoleCommands::DumpTimerData() {
-    const std::string text = ZoServices::GetDB()->GetString("md__timermanager", "");
+    const std::string text = CampKeys::GetString("md__timermanager");
     Log::Info(text.empty() ? std::string("DumpTimerData: NULL") : "DumpTimerData:\n" + text);
 }
 

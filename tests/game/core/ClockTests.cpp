@@ -1,8 +1,6 @@
 #include "game/app/Game.h"
 #include "game/core/data/UExt.h"
-#include "game/core/module/ServiceLocator.h"
 #include "game/core/scene/Tools.h"
-#include "game/core/services/ZoServices.h"
 #include "game/core/time/DateTimeExtensions.h"
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeStamp.h"
@@ -12,8 +10,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/core/time/ZoClock.h"
 #include "game/core/time/ZoDate.h"
-#include "game/persistence/stores/IPersistencyService.h"
-#include "game/persistence/stores/PersistencyService.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "support/SdkFixture.h"
 
@@ -165,10 +162,7 @@ TEST(Calendar, WeeksBeginWhereEachHelperSays) {
 TEST(TimerService, SurvivesAnUnreadableStoreAndCountsDownOnceForAllListeners) {
     SetDeviceClock(kNoon);
     StartSdk();
-    ServiceLocator::Instance()->LoadServices(
-        {{ServiceKey<IPersistencyService>(),
-          MakeShared<PersistencyService>(std::vector<Shared<IDataStoreAdapter>>())}});
-    ZoServices::GetDB()->SetString("md__timermanager", "[{\"ID\":");
+    CampKeys::SetString("md__timermanager", "[{\"ID\":");
     TimerService timers;
     timers.Start();
     EXPECT_TRUE(timers.GetTimerIDList().empty());

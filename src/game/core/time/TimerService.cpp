@@ -3,7 +3,7 @@
 #include "game/core/data/DataExtensions.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimerSystem.h"
-#include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/service/CampKeys.h"
 
 namespace {
 
@@ -18,17 +18,38 @@ void TimerService::Awake() {
 }
 
 void TimerService::Start() {
-    const std::string stored = ZoServices::GetDB()->GetString(kStoredTimersKey);
+    ReadStored();
+    if (!std::exchange(m_followsReload, true))
+        CampKeys::OnReload.Add(this, &TimerService::ReadStored);
+}
+
+// The timers are the camp's and live in the save set; a version before kept them in the settings database, which
+// stored them in the preferences, from which they are read once. The service starts before the saves are read, and
+// reads them again once they are. A timer that stays keeps its record, which chests and cases on the board hold.
+void TimerService::ReadStored() {
+    const std::string stored = CampKeys::GetString(kStoredTimersKey, "", CampKeys::From::Preferences);
     const Json records = DataExtensions::ToSafeDeserializeJson(stored);
     if (!stored.empty() && !records.IsArray())
         Log::Warning("The stored timers cannot be read; starting without them");
-    for (const Json& record : records.Items())
-        if (const auto timer = MakeShared<TimerData>(TimerData::FromJson(record)); !timer->ID.empty())
-            _timerMap.TryAdd(timer->ID, timer);
+    OrderedMap<std::string, Shared<TimerData>> timers;
+    for (const Json& record : records.Items()) {
+        TimerData read = TimerData::FromJson(record);
+        if (read.ID.empty() || timers.ContainsKey(read.ID))
+            continue;
+        Shared<TimerData> timer = _timerMap.Get(read.ID);
+        if (timer)
+            *timer = std::move(read);
+        else
+            timer = MakeShared<TimerData>(std::move(read));
+        timers.TryAdd(timer->ID, timer);
+    }
+    _timerMap = std::move(timers);
 }
 
 void TimerService::Destroy() {
     m_tickTask.Stop();
+    CampKeys::OnReload.RemoveAll(this);
+    m_followsReload = false;
 }
 
 void TimerService::AddTimer(const Shared<TimerData>& i_timerData, bool i_start) {
@@ -108,7 +129,10 @@ bool TimerService::IsToday(const std::optional<TimeStamp>& stamp) const {
 
 void TimerService::Save() const {
     const Json records = Lists::Select(_timerMap.Values(), [](const auto& timer) { return timer->ToJson(); });
-    ZoServices::GetDB()->SetString(kStoredTimersKey, _timerMap.empty() ? "" : records.Dump(), true);
+    if (_timerMap.empty())
+        CampKeys::DeleteKey(kStoredTimersKey);
+    else
+        CampKeys::SetString(kStoredTimersKey, records.Dump());
 }
 
 Routine TimerService::TickEverySecond() {

@@ -36,7 +36,7 @@ public:
     virtual bool IsToday(const std::optional<TimeStamp>& stamp) const = 0;
 };
 
-// Keeps its timers as one JSON list in the settings database.
+// Keeps its timers as one JSON list in the save set (`CampKeys`).
 class TimerService : public AbstractService, public ITimerService, public Tracked {
 public:
     // Raised with the dirty flag after every attempt to get the server's time.
@@ -72,6 +72,7 @@ public:
     bool IsToday(const std::optional<TimeStamp>& stamp) const override;
 
 private:
+    void ReadStored();
     void Save() const;
     Routine TickEverySecond();
     void CountDown(const std::string& timerID);
@@ -87,6 +88,7 @@ private:
     RoutineHandle _retryTask;
     int _retryCount = 0;
     bool _remoteTimerDityFlag = false;
+    bool m_followsReload = false;
     double m_remoteLastUpdatedTime = 0;
     DateTime m_remoteLastUpdatedLocalTime;
     double m_remoteLocalTimeDelta = 0;

@@ -10,7 +10,7 @@
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
-#include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -60,7 +60,7 @@ void StarterPackGoldChestOpen(Component_OnTapBehavior& tap) {
     if (chest->HasCustomLoot()) {
         tap.DropLoot_NotInOrbs();
         tap.DropLoot_UseLootOrbs();
-        ZoServices::GetDB()->SetInt(kStarterBundle, 1, false);
+        CampKeys::SetInt(kStarterBundle, 1);
         ZoServices::GetBundleService()->StartBundleTimer(kStarterBundle, true);
     }
     chest->DestroyDrawnObject();
@@ -83,7 +83,7 @@ void StopBundleWhenExpired(const std::string& timerId, const std::string& offerT
         timerId, [offerType, chestId](const std::string& id, double, double remaining, EnumTimerStatus status) {
             if (status != EnumTimerStatus::EXPIRED)
                 return;
-            ZoServices::GetDB()->SetInt(id, kBundleExpired, false);
+            CampKeys::SetInt(id, kBundleExpired);
             ZoAnalyticsHelper::SendTimedBundleEvent(offerType, "expired", chestId, remaining);
             ZoServices::GetTimerService()->StopTimer(id);
             LogUtils::Log(">>>>>>>>>>>>> StopBundleTimer > " + id);

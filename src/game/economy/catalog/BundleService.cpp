@@ -10,7 +10,7 @@
 #include "game/core/time/TimerService.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/rewards/RewardDrop.h"
-#include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/loot/LootBundle.h"
 #include "game/world/objects/DrawnObject.h"
@@ -30,8 +30,10 @@ bool IsSwitchedOn(const BundleData& bundle) {
     return !bundle.ID.starts_with("timedbundlechest_") || VorivTumlinsAppConfig::TIMED_BUNDLE_CHESTS_ENABLED();
 }
 
+// A bundle's marks are the camp's and live in the save set; a version before kept them in the settings database, which
+// stored them in the preferences, from which they are read once.
 bool WasOffered(const BundleData& bundle) {
-    return ZoServices::GetDB()->GetInt(StatusKey(bundle)) != kNotOffered;
+    return CampKeys::GetInt(StatusKey(bundle), kNotOffered, CampKeys::From::Preferences) != kNotOffered;
 }
 
 } // namespace
@@ -74,7 +76,7 @@ void BundleService::Offer(const Shared<BundleData>& bundle) {
     if (bundle->DurationSeconds > 0)
         StartBundleTimer(bundle->ID);
     if (RewardDrop::InFreeCell(bundle->ChestPrefab))
-        ZoServices::GetDB()->SetInt(StatusKey(*bundle), kOffered);
+        CampKeys::SetInt(StatusKey(*bundle), kOffered);
 }
 
 void BundleService::StartBundleTimer(const std::string& bundleID, bool listen) {
@@ -87,7 +89,7 @@ void BundleService::StartBundleTimer(const std::string& bundleID, bool listen) {
         return;
     timers->AddListener(bundle->ID, [](const std::string& id, double, double, EnumTimerStatus status) {
         if (status == EnumTimerStatus::EXPIRED)
-            ZoServices::GetDB()->SetInt(id, kExpired, false);
+            CampKeys::SetInt(id, kExpired);
     });
 }
 

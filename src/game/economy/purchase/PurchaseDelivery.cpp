@@ -41,9 +41,9 @@
 #include "game/level/PlayLevel.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/ZoSaveLoad.h"
-#include "game/persistence/stores/IPersistencyService.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/services/analytics/AdjustEvents.h"
@@ -230,7 +230,7 @@ void PurchaseDelivery::DeliverChestKey() {
     if (starter)
         ShopSaveManager::DidPurchaseStarterPack = true;
     else
-        ZoServices::GetDB()->SetInt(Text::ToLower(m_product->SaveID), 2, false);
+        CampKeys::SetInt(Text::ToLower(m_product->SaveID), 2);
     ZoServices::GetBundleService()->StopBundleTimer(starter ? "starter_pack_bundle" : m_product->SaveID);
 
     for (const Ref<DrawnObject>& chest :

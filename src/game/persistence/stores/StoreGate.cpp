@@ -103,11 +103,6 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
 // Keys that describe what the player holds and are still written outside the set. Each is logged once where it is
 // written, and never stops the program, until its feature moves into the set; docs/saving.md tells why each waits.
 constexpr auto kNotYetInTheSet = std::to_array<StoreGate::DeviceKey>({
-    {"md__timermanager", "the named timers, which the services read as they start, before the saves are read"},
-    {"ProgressionDupe_Case_*", "a copy case's state, which goes with its named timer"},
-    {"bundlestatus/*", "a bundle's offer, which goes with its named timer"},
-    {"starter_pack_bundle", "the starter bundle's offer, which goes with its named timer"},
-    {"timedbundlechest_*", "a timed bundle's offer, which goes with its named timer"},
     {"Questionnaire_*", "a survey's mail sent, which the player's mailbox on the backend records as well"},
     {"_game_firstplay_fortutor", "whether the camp began as a new player's, which is set before the saves are read"},
 });

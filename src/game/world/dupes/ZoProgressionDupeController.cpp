@@ -9,7 +9,7 @@
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/core/wiring/NeededAnswers.h"
-#include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/presentation/animation/Component_AutoKillTimer.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/Flasher.h"
@@ -28,7 +28,7 @@ namespace {
 
 using DupeController = ZoProgressionDupeController;
 
-// What the database holds under a dupe's id.
+// What the save set holds under a dupe's id.
 constexpr int kDupeCounting = 1;
 constexpr int kDupeExpired = 3;
 constexpr int kGemsOfACostlyDupe = 300;
@@ -133,7 +133,7 @@ void DupeController::OnProgressionDupeCaseCreation(Ref<DrawnObject> dupeCase) {
 
 void DupeController::StartTimer(Ref<DrawnObject> dupeCase) {
     const std::string id = GetDupeId(dupeCase);
-    ZoServices::GetDB()->SetInt(id, kDupeCounting);
+    CampKeys::SetInt(id, kDupeCounting);
     const int seconds = PlayState::InAHomeArea() ? VorivTumlinsAppConfig::PROGRESSION_HOME_DUPE_DURATION()
                                                  : VorivTumlinsAppConfig::PROGRESSION_EVENT_DUPE_DURATION();
     ZoServices::GetTimerService()->AddTimer(MakeShared<TimerData>(id, DateTime::UtcNow(), seconds), true);
@@ -168,7 +168,7 @@ void DupeController::BurstCase(Ref<DrawnObject> dupeCase) {
     Globals::CreateFromPrefabAt("ParticleRoot_EarthImpact", dupeCase->X(), dupeCase->Y(),
                                 dupeCase->GetProperZDepth() + DrawnObject::k_particleZPush);
     dupeCase->DestroyDrawnObject();
-    ZoServices::GetDB()->SetInt(id, kDupeExpired);
+    CampKeys::SetInt(id, kDupeExpired);
     StopTimer(id);
 }
 
