@@ -70,8 +70,14 @@ def restores(recorded):
 def taken_back_by_a_restore(recorded):
     """The orders whose goods a restore of a copy of the whole game took back, in the records of one run: the store's
     record of an order delivered and consumed since the copy was made stays, so that the order is consumed and its
-    goods and its mark are in no save. An order granted before the restore and not in its copy is taken back."""
-    return set().union(*(granted - copy["granted"] for _, copy, granted in restores(recorded)))
+    goods and its mark are in no save. An order granted before the restore and not in its copy is taken back; so is
+    one granted in the records and not in the game of a restore of the cloud's game that the next start takes up
+    (`restore_taken_up`)."""
+    taken_back = set().union(*(granted - copy["granted"] for _, copy, granted in restores(recorded)))
+    taken_up = restore_taken_up(recorded)
+    if taken_up:
+        taken_back |= set().union(*map(granted_orders, recorded)) - granted_orders(taken_up)
+    return taken_back
 
 
 def restored_moments(recorded):

@@ -6,7 +6,9 @@
 # "increament_data"), with the login calendar untouched and the ad shop's day drawn with nothing watched, is equal. A
 # start that differs from that game in one held value is refused, and so is one that equals it where the last record
 # holds no mark, where the backup is another player's, or where a lesson, an option, the calendar or the ad shop is
-# not as the restore writes it. Each case is a run's records and a start, checked with `--check`.
+# not as the restore writes it. An order bought after the backup was made and consumed is taken back by the restore;
+# it is refused by name where the last record holds no mark, and so is a consumed order that no record holds granted.
+# Each case is a run's records and a start, checked with `--check`.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,7 +47,7 @@ def backup(files, stamp=4):
                                             "_saveStamp": packed({"saveSetStamp": str(stamp)})})})
 
 
-def record(clock, files, stamp, marked=False, owner=PLAYER, stored=None, backed=BACKUP):
+def record(clock, files, stamp, marked=False, owner=PLAYER, stored=None, backed=BACKUP, bills=()):
     entries = [["", "LOCAL_DATA_FIREBASE_ID", PLAYER, "0"]] + ([["", "LOCAL_DATA_NEED_DOWNLOAD", "True", "0"]]
                                                                if marked else [])
     documents = [["player_backup", owner, backup(backed)],
@@ -53,13 +55,21 @@ def record(clock, files, stamp, marked=False, owner=PLAYER, stored=None, backed=
                                                    "Tree_EventTier": 1, "Tree_TotalScore": 0,
                                                    "tutorials": {"lessons": LESSONS, "guide_step": 1000}})],
                  ["increament_data", PLAYER, json.dumps(OPTIONS)]]
+    if bills:
+        documents.append(["billings", PLAYER, json.dumps({token: bill(token) for token in bills})])
     return {"pressed": [], "clock": clock, "stamp": stamp, "stamp_stored": {"saveSetStamp": str(stamp)},
             "mirror": {}, "stored": dict(stored or {}), "files": copy.deepcopy(files),
             "parties": {"device.db/entries": entries, "device.db/identity": [["1", "device", PLAYER]],
                         "backend.db/documents": documents}}
 
 
-def restored(change=lambda files, stored: None):
+def bill(token):
+    """The store's record of an order delivered and consumed."""
+    return {"payID": 11, "orderID": "TEST.11", "purchaseToken": token, "payload": "{}",
+            "purchaseDate": "12/30/2026 11:55:02 PM +00:00", "consumeDate": "12/30/2026 11:55:02 PM +00:00"}
+
+
+def restored(change=lambda files, stored: None, bills=()):
     """The start that took the restore up: the backup's camp with the documents' lessons, tree and options, the
     calendar untouched and the ad shop's day drawn; `change` plants a variant in its files and its store's others."""
     files = copy.deepcopy(BACKUP)
@@ -69,15 +79,22 @@ def restored(change=lambda files, stored: None):
     files["SignInReward"] = copy.deepcopy(CALENDAR)
     stored = {"ADShop": {"0": DRAWN, "1": {"0": {"0": "item6", "1": 0, "2": 0}, "1": {"0": "item3", "1": 0, "2": 0}}}}
     change(files, stored)
-    start = record(START, files, 6, stored=stored)
+    start = record(START, files, 6, stored=stored, bills=bills)
     start["parties"]["device.db/entries"].append(["", "LOCAL_DATA_NEED_DOWNLOAD", "False", "0"])
     return start
 
 
-def run(marked=(False, False, True), **change):
+def run(marked=(False, False, True), files=PLAYED, **change):
     """Three records of play before the kill, the last at the confirmed restore, each marked as `marked` asks."""
     clocks = ["2026-12-30T23:58:12.6508284Z", "2026-12-30T23:58:17.7508386Z", "2026-12-30T23:58:18.5008401Z"]
-    return [record(clock, PLAYED, 100, mark, **change) for clock, mark in zip(clocks, marked)]
+    return [record(clock, files, 100, mark, **change) for clock, mark in zip(clocks, marked)]
+
+
+# An order bought after the backup was made: granted in the saves of play and consumed by the store, and in no
+# backup.
+BOUGHT = "3e5b7c1d-9f2a-4b6e-8d0c-7a1f2e3d4c5b"
+BOUGHT_PLAYED = copy.deepcopy(PLAYED)
+BOUGHT_PLAYED["_campKeys"][f"granted:order_{BOUGHT}"] = "1"
 
 
 def setting(place, value):
@@ -103,6 +120,12 @@ cases = [
      restored(lambda files, stored: stored["ADShop"]["1"]["0"].update({"2": 1})), False),
     ("the ad shop's day drawn after the start's clock", run(),
      restored(lambda files, stored: stored["ADShop"].update({"0": str(int(DRAWN) + 30 * 10 ** 7)})), False),
+    ("an order bought after the backup and consumed, taken back by the restore",
+     run(files=BOUGHT_PLAYED, bills=[BOUGHT]), restored(bills=[BOUGHT]), True),
+    ("an order bought after the backup and consumed, with no mark of a restore",
+     run(marked=(False, False, False), files=BOUGHT_PLAYED, bills=[BOUGHT]), restored(bills=[BOUGHT]), False),
+    ("an order consumed and granted in no record, with the restore taken up",
+     run(bills=[BOUGHT]), restored(bills=[BOUGHT]), False),
 ]
 for index, (name, records, start, equal) in enumerate(cases):
     write_kept_folder(work, index, name, records, start, equal, KILL)
@@ -110,3 +133,12 @@ PYTHON
 
 . "$(dirname "$0")/../kept_folders.bash"
 check_kept_folders "$oracle" "$work"
+# A consumed order that no restore took back is refused by name.
+for name in "with no mark of a restore" "granted in no record"; do
+    folder=$(dirname "$(grep -l "$name" "$work"/*/name)")
+    if ! grep -q "the order 3e5b7c1d-9f2a-4b6e-8d0c-7a1f2e3d4c5b is consumed" "$folder/verdict"; then
+        echo "FAIL: $(cat "$folder/name"): the consumed order without its goods is not named" >&2
+        cat "$folder/verdict" >&2
+        exit 1
+    fi
+done
