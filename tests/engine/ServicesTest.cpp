@@ -3,6 +3,7 @@
 #include "engine/internal/SharedLibrary.h"
 #include "engine/internal/Synth.h"
 #include "engine/net/Http.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "support/LoopbackServer.h"
 #include "support/Painting.h"
 
@@ -75,6 +76,7 @@ TEST(SharedLibrary, FillsATableOfFunctionsOrGivesNoneWithWhatIsMissing) {
 }
 
 TEST(Preferences, SurviveAKillAndKeepTheirTypes) {
+    const StoreGate::Unwatched store("the store's own test, with keys of no feature");
     Application::DataFolder();
     const auto writeAndDie = [] {
         Preferences::SetInt("count", 7);

@@ -4,6 +4,7 @@
 #include "game/events/maps/panels/UIPanel_TumlinsTowerTip.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
@@ -158,7 +159,11 @@ TEST_F(TowerStore, RestoresTheTowerDocumentIntoTheStoredKeys) {
         "level_2": {"dataVersion": 1, "eventID": "level_event_tower_2", "levelID": "Level_Event_Tower_2",
                     "totalScore": 33, "hasPayPass": true},
         "max_unlock": 2, "need_show_unlock": false})");
-    document->SaveCloudDataToLocal();
+    {
+        // The restore writes the cloud's game into the stores of older versions, and the set reads them once.
+        const StoreGate::Unwatched restore("a restore of the cloud's game into the stores of older versions");
+        document->SaveCloudDataToLocal();
+    }
     const auto tower = Restarted();
     EXPECT_TRUE(tower->IsOpen);
     EXPECT_EQ(tower->EventResetDate, Utc(2026, 12, 2, 8));
@@ -171,6 +176,8 @@ TEST_F(TowerStore, RestoresTheTowerDocumentIntoTheStoredKeys) {
 // The league event's level document carries the event's record beside the board; a restore writes it back, in
 // either form the document may hold it.
 TEST_F(TowerStore, ARestoredLeagueLevelBringsBackTheEventsRecord) {
+    // The restore writes the cloud's game into the stores of older versions, and the set reads them once.
+    const StoreGate::Unwatched restore("a restore of the cloud's game into the stores of older versions");
     const auto document = Level_League::Instance();
     for (const char* stored : {R"({"leagueEventSaveData": "{\"eventID\": \"week_52\"}"})",
                                R"({"leagueEventSaveData": {"eventID": "week_52"}})"}) {

@@ -2,6 +2,7 @@
 #include "game/economy/gifts/DailyPass_V2.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/world/definitions/CategoryID.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/tidying/LimitVorivCardManager.h"
@@ -12,9 +13,15 @@
 
 namespace {
 
+// The count of props as an older version kept it, in the key/value store, which the set reads once.
+void StoreOlderPropCount(int count) {
+    const StoreGate::Unwatched olderVersion("the stores as an older version left them");
+    MMUtils::SetInt(Organize_PropsManager::SaveId, count);
+}
+
 TEST(Tidying, PropsAddToTheStoredCountAndStopAtNone) {
     StartSdk();
-    MMUtils::SetInt(Organize_PropsManager::SaveId, 2);
+    StoreOlderPropCount(2);
     const Ref<Organize_PropsManager> props = Organize_PropsManager::Instance();
     props->AddAmount(1);
     EXPECT_EQ(props->nowAmount, 3);
@@ -25,7 +32,7 @@ TEST(Tidying, PropsAddToTheStoredCountAndStopAtNone) {
 
 TEST(Tidying, WhileTheMergePassHasDaysLeftNoPropIsSpent) {
     StartSdk();
-    MMUtils::SetInt(Organize_PropsManager::SaveId, 2);
+    StoreOlderPropCount(2);
     const Ref<Organize_PropsManager> props = Organize_PropsManager::Instance();
     const auto pass = MakeShared<DailyPass_V2>();
     pass->DaysLeftToCollect = 1;
@@ -41,7 +48,10 @@ TEST(Tidying, WhileTheMergePassHasDaysLeftNoPropIsSpent) {
 TEST(Tidying, ACardExtendsOneThatStillRunsAndLeavesTheOtherKindAlone) {
     using Cards = LimitVorivCardManager;
     StartSdk();
-    MMUtils::SetLong(Cards::SaveKey_OrganizeExpireTime, 42);
+    {
+        const StoreGate::Unwatched olderVersion("the stores as an older version left them");
+        MMUtils::SetLong(Cards::SaveKey_OrganizeExpireTime, 42);
+    }
     const auto card = MakeShared<MatchObjectDefinition>();
     card->Categories = {CategoryID::LimitCard_Voriv};
     card->Strength = 600;
