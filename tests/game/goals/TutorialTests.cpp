@@ -21,6 +21,9 @@
 #include "game/hud/panel/HudParts.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -57,6 +60,41 @@ TEST(TutorialData, TheTipsReadAndWaitingGoWithTheirWorld) {
     Engine::EndWorld();
     EXPECT_THAT(TomeTip::TipsShownBefore, testing::IsEmpty());
     EXPECT_EQ(waiting.Pointer().use_count(), 1) << "the waiting tip's call is still held";
+}
+
+// A device of an older version kept the mark of a camp begun as a new player's in the preferences. Its start reads the
+// mark from there, over what the loader's first step marks before the saves are read, and keeps it with the camp: the
+// next start from the saves finds it as it was, whatever the preferences hold by then.
+TEST(FirstPlayMark, AnOlderDevicesMarkIsReadOnceAndKeptWithTheCamp) {
+    const struct {
+        const char* folder;
+        int stored;
+    } cases[] = {{"new", 1}, {"before_the_lessons", 0}};
+    for (const auto& [folder, stored] : cases) {
+        SCOPED_TRACE(folder);
+        LaunchOptions options;
+        options.dataFolder = Application::DataFolder() / folder;
+        std::filesystem::create_directories(options.dataFolder);
+        options.Apply();
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            if (start == 1) {
+                const StoreGate::Unwatched olderVersion("the stores as an older version left them");
+                Preferences::SetInt(UI_TutorManager::kFirstPlayKey, stored);
+            }
+            Session session(options, 1, std::nullopt);
+            session.Settle();
+            EXPECT_EQ(UI_TutorManager::Instance()->CheckNewPlayer(), stored > 0);
+            EXPECT_EQ(CampKeys::GetInt(UI_TutorManager::kFirstPlayKey, -1), stored);
+            EXPECT_THAT(session.Errors(), testing::IsEmpty());
+            if (start == 1) {
+                ASSERT_TRUE(SaveSet::SaveNow());
+                const StoreGate::Unwatched olderVersion("the stores as an older version left them");
+                Preferences::SetInt(UI_TutorManager::kFirstPlayKey, 1 - stored);
+            }
+            Engine::EndWorld();
+        }
+    }
 }
 
 TEST_F(GameTest, EveryTutorialAndEveryTipThatTheGameNamesExists) {

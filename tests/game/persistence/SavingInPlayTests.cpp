@@ -18,6 +18,7 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/events/maps/WonderLandManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/LevelManager.h"
@@ -525,6 +526,15 @@ TEST_F(SavingInPlay, AFeaturesMarkGoesNoFurtherThanTheSaveOfWhatItPaid) {
              return static_cast<int>(
                  CampKeys::HasKey(ActivitySystem_Moon::Key_EndDoubleSpin, CampKeys::From::KeyValueStore));
          }},
+        // A restore of the cloud's lessons gives the camp's mark of a new player with them.
+        {"a new player's mark",
+         [] {
+             const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+             Json lessons = tutor->ExportProgress();
+             lessons.Set("new_player", !tutor->CheckNewPlayer());
+             tutor->RestoreProgress(lessons);
+         },
+         [] { return static_cast<int>(UI_TutorManager::Instance()->CheckNewPlayer()); }},
     };
     for (const auto& [name, mark, read] : cases) {
         SCOPED_TRACE(name);

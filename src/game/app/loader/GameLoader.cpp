@@ -10,6 +10,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIManager.h"
@@ -57,8 +58,10 @@ void GameLoader::OnStart() {
     const auto guide = GuidePlayManager::Instance();
     if (!guide->IsGuideStep(GuidePlayManager::GUIDE_GAME_START))
         return;
-    Preferences::SetInt(UI_TutorManager::kFirstPlayKey, 1);
-    Preferences::Save();
+    // The saves are yet to be read, and a camp that they hold keeps its own mark. A device of an older version keeps
+    // its mark in the preferences, from which the first check reads it.
+    if (!Preferences::HasKey(UI_TutorManager::kFirstPlayKey))
+        CampKeys::SetInt(UI_TutorManager::kFirstPlayKey, 1);
     guide->FinishStep(GuidePlayManager::GUIDE_GAME_START);
 }
 

@@ -166,6 +166,7 @@ void UI_TutorManager::FinishAllTutorials() {
 void UI_TutorManager::OnCreate() {
     s_instance = this;
     Object()->KeepAcrossScenes();
+    CampKeys::OnReload.Add(this, &UI_TutorManager::CheckNewPlayerAgain);
 }
 
 void UI_TutorManager::OnStart() {
@@ -313,14 +314,22 @@ void UI_TutorManager::StopCurrentTutor() {
     }
 }
 
+// The mark is saved with the camp; a device of an older version kept it in the preferences, where it is read once.
 bool UI_TutorManager::CheckNewPlayer() {
     if (newPlayerValue >= 0)
         return IsNewPlayer;
-    newPlayerValue = Preferences::GetInt(kFirstPlayKey);
+    newPlayerValue = CampKeys::GetInt(kFirstPlayKey, 0, CampKeys::From::Preferences);
     IsNewPlayer = newPlayerValue > 0;
     if (!IsNewPlayer)
         FinishAllTutorials();
     return IsNewPlayer;
+}
+
+void UI_TutorManager::CheckNewPlayerAgain() {
+    if (newPlayerValue < 0)
+        return;
+    newPlayerValue = -1;
+    CheckNewPlayer();
 }
 
 void UI_TutorManager::ReloadGameLoad() {
@@ -340,7 +349,7 @@ Json UI_TutorManager::ExportProgress() {
 void UI_TutorManager::RestoreProgress(const Json& progress) {
     IsNewPlayer = progress["new_player"].AsBool();
     newPlayerValue = IsNewPlayer ? 1 : 0;
-    Preferences::SetInt(kFirstPlayKey, newPlayerValue);
+    CampKeys::SetInt(kFirstPlayKey, newPlayerValue);
     for (const TutorStep step : EnumValues<TutorStep>())
         UpdateTutorState(step, progress[EnumName(step)].AsBool());
 }

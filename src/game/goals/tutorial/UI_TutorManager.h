@@ -139,6 +139,8 @@ public:
 
 private:
     static void FinishAllTutorials();
+    // The saves were read again: a check made before is made again from them.
+    void CheckNewPlayerAgain();
     static Routine WaitForPopupsThenShowQuestGiver();
     Routine CheckVorivEggTip();
     void OnSceneLoaded(const std::string& sceneName);

@@ -104,7 +104,6 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
 // written, and never stops the program, until its feature moves into the set; docs/saving.md tells why each waits.
 constexpr auto kNotYetInTheSet = std::to_array<StoreGate::DeviceKey>({
     {"Questionnaire_*", "a survey's mail sent, which the player's mailbox on the backend records as well"},
-    {"_game_firstplay_fortutor", "whether the camp began as a new player's, which is set before the saves are read"},
 });
 
 thread_local int t_bySet = 0;
