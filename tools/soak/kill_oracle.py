@@ -13,9 +13,10 @@ from kill_rules_service import (box_window_begun, energy_regenerated, first_matc
     surveys_mailed, timed_shop_refreshed, week_begun)
 
 
-def unexplained(found, held, have, now=None, entered=frozenset()):
+def unexplained(found, held, have, now=None, entered=frozenset(), since=None):
     """The differences that no rule of what a start does at once explains, between the holdings of a moment of play
-    (`held`) and of the start (`have`), whose clock is `now` and which entered the areas `entered`."""
+    (`held`) and of the start (`have`), whose clock is `now`, which started at the clock `since` (the kill's) and
+    entered the areas `entered`."""
     # Each star that the tally drops is an object made, which the task pass counts, and a fallen star made, which the
     # battle pass's level counts when its task is to make them (`BattlePassActivity` 6, the count toward the next
     # level); so is the orb of the lucky draw's rewards that a start grants, for the task pass.
@@ -33,7 +34,7 @@ def unexplained(found, held, have, now=None, entered=frozenset()):
     handed, packed = pack_handed_out(found, entered, held, have)
     won = won + owed + dropped + drawn + gifts + brought_home(found, held) + rewards_owed(found, levels_won) + \
         loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
-        week_begun(found, held, have, now) + mails_deleted(found) + land_counted(found, held, have) + \
+        week_begun(found, held, have, now, since) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
         surveys_mailed(found, held, have) + handed + energy_regenerated(found, held, have, now) + \
         relaxers_put_out(found, held, have) + timed_shop_refreshed(found, held, have, now, entered) + \

@@ -159,26 +159,53 @@ with open(os.path.join(os.environ["CONTENT"], "remote", "values", "seven_day.jso
     WEEK = json.loads(WEEK) if isinstance(WEEK, str) else WEEK
 
 
-def week_begun(found, held, have, now):
-    """The first week's tasks begin their window (`SeventDayTaskSave_StartTime`) at the first look that finds the
-    camp's creatures at their power, which a step of play's own count may make (`SevenDayTaskManager::IsOpen`); the
-    HUD's next second sets them up (`TryInit`), as a start does at once: it counts the first login day, on the day
-    of its clock, and what the camp holds for the tasks that count it, and writes both records. The differences of
-    the two records where the moment held the window begun (as the start holds it) and neither record, and the start
-    holds exactly the records of nothing done: no score, no score step paid, one login day today, every task at 0 and
-    unclaimed but the login tasks at 1 (a task that counts what the camp holds, of which the week has none, is not
-    taken as equal); else none."""
+# The area whose win opens the first week's tasks below their power (`SevenDayTaskManager::kGateLevel`).
+WEEK_GATE = "Level_2_4_Challenge"
+
+
+def week_time(text):
+    """The time at which the first week's window began, as the game writes it ("en", with its offset from UTC), or
+    None."""
+    match = re.fullmatch(r"(.*) \+00:00", str(text))
+    return en_time(match.group(1)) if match else None
+
+
+def week_begun(found, held, have, now, since=None):
+    """The first week's tasks begin their window (`SeventDayTaskSave_StartTime`, the clock of the look) at the first
+    look that finds the camp's creatures at their power or the gate level won, which a step of play's own count or the
+    HUD's next second makes (`SevenDayTaskManager::IsOpen`); the HUD's next second sets them up (`TryInit`), as a
+    start does at once: it counts the first login day, on the day of its clock, and what the camp holds for the tasks
+    that count it, and writes both records. So where the moment held the window begun (as the start holds it) and
+    neither record, the differences of the two records; and where the moment held none of the three and its camp met
+    the power (`_homeStats` 0) or had won the gate level, so that the HUD's next second would begin the window, the
+    differences of the three where the start began it at its own clock: within its run, from its start-up at the kill
+    (`since`) to its clock `now`, to the second (a minute off, or before the kill, is not the start's). Either only
+    with the start holding exactly the records of nothing done: no score, no score step paid, one login day on the
+    day of the look, every task at 0 and unclaimed but the login tasks at 1 (a task that counts what the camp holds,
+    of which the week has none, is not taken as equal); else none."""
     keys = [f"/files/_campKeys/SeventDayTaskSave_{name}" for name in ("Task", "Other")]
-    mine = [difference for difference in found if difference[0] in keys]
-    begun = value_at(held, "/files/_campKeys/SeventDayTaskSave_StartTime")
-    if not mine or now is None or begun is None or value_at(have, "/files/_campKeys/SeventDayTaskSave_StartTime") \
-            != begun or any(value_at(held, key) is not None for key in keys):
+    start = "/files/_campKeys/SeventDayTaskSave_StartTime"
+    begun = value_at(held, start)
+    if now is None or any(value_at(held, key) is not None for key in keys):
         return []
+    if begun is not None:
+        if value_at(have, start) != begun:
+            return []
+        day = now
+    else:
+        day = week_time(value_at(have, start))
+        power, won = value_at(held, "/files/_homeStats/0"), value_at(held, f"/files/{WEEK_GATE}_stats/0")
+        if since is None or day is None or not since.replace(microsecond=0) <= day <= now or not (
+                (isinstance(power, int) and power >= int(WEEK.get("limitPower") or 0)) or
+                (isinstance(won, int) and won > 0)):
+            return []
+        keys.append(start)
+    mine = [difference for difference in found if difference[0] in keys]
     tasks = "".join(
         f"{task['taskId']};{min(1, int(task.get('timesToComplete') or 0)) if login else 0},n;"
         for task, login in ((task, str(task.get("taskType")) in ("Login", "1")) for task in WEEK.get("taskList", []))
         if task.get("taskId"))
-    return mine if [value_at(have, key) for key in keys] == [tasks, f"0;-1;1;{now:%Y%m%d}"] else []
+    return mine if mine and [value_at(have, key) for key in keys[:2]] == [tasks, f"0;-1;1;{day:%Y%m%d}"] else []
 
 
 def mails_deleted(found):

@@ -231,7 +231,7 @@ class Chain:
             whole = holdings(held)
             found = mails_deleted_after(sleepers_woken(clock_run_on(
                 unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]),
-                            areas_entered(started)), held, started), held, started), deleted)
+                            areas_entered(started), killed), held, started), held, started), deleted)
             if found and other is not None:
                 won = bool(victories_locked_in(paired(differences(whole, have)), whole))
                 # The objects that the start made (its tally's stars, a lucky draw's orb), which the first week's
