@@ -161,7 +161,7 @@ TEST_F(TowerStore, RestoresTheTowerDocumentIntoTheStoredKeys) {
         "max_unlock": 2, "need_show_unlock": false})");
     {
         // The restore writes the cloud's game into the stores of older versions, and the set reads them once.
-        const StoreGate::Unwatched restore("a restore of the cloud's game into the stores of older versions");
+        const StoreGate::Unwatched restore("the document's step of a restore, without the restore around it");
         document->SaveCloudDataToLocal();
     }
     const auto tower = Restarted();
@@ -177,7 +177,7 @@ TEST_F(TowerStore, RestoresTheTowerDocumentIntoTheStoredKeys) {
 // either form the document may hold it.
 TEST_F(TowerStore, ARestoredLeagueLevelBringsBackTheEventsRecord) {
     // The restore writes the cloud's game into the stores of older versions, and the set reads them once.
-    const StoreGate::Unwatched restore("a restore of the cloud's game into the stores of older versions");
+    const StoreGate::Unwatched restore("the document's step of a restore, without the restore around it");
     const auto document = Level_League::Instance();
     for (const char* stored : {R"({"leagueEventSaveData": "{\"eventID\": \"week_52\"}"})",
                                R"({"leagueEventSaveData": {"eventID": "week_52"}})"}) {

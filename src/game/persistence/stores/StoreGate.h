@@ -44,7 +44,8 @@ public:
         BySet& operator=(const BySet&) = delete;
     };
     // A test's write that no game makes, for the reason it gives: the stores laid down as an older version left them,
-    // to see the set read them once, or a test of a store itself with keys of no feature.
+    // to see the set read them once, a document's step of a restore run without the restore around it, or a test of a
+    // store itself with keys of no feature.
     class Unwatched {
     public:
         explicit Unwatched(const char* reason);
