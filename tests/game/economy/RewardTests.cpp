@@ -164,13 +164,20 @@ TEST_F(Rewards, ThePromotionDoublesOnlyWhatIsBoughtInsideItsWindow) {
     Play("expect /balances/gems 430\n expect /counts/Mystery_Egg_1 3");
 }
 
+// The camp's check of its storage raises a cap that fell below what its storage holds, and the saves hold the raised
+// cap, so that a start after a kill finds it too.
 TEST_F(Rewards, TheCampRaisesACapThatFellBelowItsStorage) {
     Play("put CoinStorage_1 8 23\n wait 1");
     const int cap = Currencies::GetCurrencyCaps(CurrencyID::Emblems);
     ASSERT_GT(cap, 100);
+    const auto savedCap = [] { return ZoSaveLoad::Load<SaveData_PlayerData>(ZoSaveLoad::PLAYER)->m_cap_emblems; };
+    // Saves whose cap fell below the storage.
     Currencies::SetBaseCurrencyCaps(CurrencyID::Emblems, 100);
+    ASSERT_TRUE(SaveSet::SaveNow());
+    ASSERT_EQ(savedCap(), 100);
     Play("wait 301");
     EXPECT_EQ(Currencies::GetCurrencyCaps(CurrencyID::Emblems), cap);
+    EXPECT_EQ(savedCap(), Currencies::GetBaseCurrencyCaps(CurrencyID::Emblems));
 }
 
 TEST_F(Rewards, ACloudLedgerJoinsTheLocalOne) {

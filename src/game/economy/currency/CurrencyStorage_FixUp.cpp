@@ -4,6 +4,7 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/definitions/CategoryID.h"
@@ -70,5 +71,9 @@ void CurrencyStorage_FixUp::CheckCoinStorageForType(CategoryID storageBuildingCa
     }
     if (const int cap = Currencies::GetCurrencyCaps(currencyID); cap != expected)
         Log::Info(Concat(currencyID, " storage check. Have: ", cap, " [should have: ", expected, "]"));
+    // A cap raised here is held as any other, and asks for its save.
+    const int before = Currencies::GetBaseCurrencyCaps(currencyID);
     Currencies::MakeSureCapIsAtLeast(currencyID, expected);
+    if (Currencies::GetBaseCurrencyCaps(currencyID) != before)
+        SaveSet::Request();
 }
