@@ -21,8 +21,10 @@
 #include "game/hud/panel/HudParts.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/input/CameraManager.h"
+#include "game/persistence/records/files/SaveData_ObjectDefState.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/StoreGate.h"
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIManager.h"
@@ -438,6 +440,21 @@ TEST_F(GameTest, TheArrowsOfGlimmerDropsHideWhileALessonPoints) {
     Play("tap 6 28\n wait 2\n press TipNext\n wait 2\n expect /tutorial null\n wait 1");
     EXPECT_TRUE(arrowShows(first));
     EXPECT_TRUE(arrowShows(second));
+}
+
+// The first tap of a kind that shows its arrow until then is saved, so that a start after a kill shows no arrow for
+// it again, even where the tap pays nothing and so saves nothing else, as while the coin lesson holds the payout back.
+TEST_F(GameTest, TheFirstTapOfAKindIsSavedWhenTheCoinLessonHoldsItsPayout) {
+    Play("skip-tutorial\n unfog\n heal\n clear\n put Magic_Coin_1_Root 6 28\n wait 1");
+    const auto coin = Board::Instance()->GetCell(6, 28)->Occupant();
+    ASSERT_TRUE(coin->Definition->ShowTapArrowBeforeFirstTap);
+    ASSERT_FALSE(coin->Definition->EverTapped);
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_ItemStore, false);
+    UI_TutorManager::UpdateTutorState(TutorStep::Tip_TapCoin, true);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_TapCoin);
+    Play("wait 3\n tap 6 28\n wait 3");
+    ASSERT_TRUE(UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_TapCoin)) << "the lesson's note is still up";
+    EXPECT_THAT(ZoSaveLoad::LoadObjectStates()->m_everTappedForTapArrows, testing::Contains("Magic_Coin_1_Root"));
 }
 
 // The level's end screen dims the board under its stars and cards, and the board's tap arrows keep out of sight

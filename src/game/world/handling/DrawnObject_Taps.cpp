@@ -76,6 +76,9 @@ void DrawnObject::UpdateEverTapped() {
     if (!Definition->ShowTapArrowBeforeFirstTap || std::exchange(Definition->EverTapped, true))
         return;
     Lists::AddUnique(MatchObjectDefinition::TapArrow_EverTappedList, Definition->PrefabName);
+    // The first tap of a kind is held, so that a start shows no arrow for the kind again; the tap may pay nothing (as
+    // in the coin lesson), so the mark asks for its save itself.
+    SaveSet::Request();
 }
 
 void DrawnObject::TriggerTapBehavior() {
