@@ -15,6 +15,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_EnemyDirector.h"
 #include "game/persistence/records/objects/SaveData_DrawnObject.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -87,6 +88,8 @@ TEST_F(CreatureTest, AnUndefendedLevelIsOverrunUntilDefendersCome) {
     Play("skip-tutorial\nenter Level_3_9");
     for (const Ref<Monster> defender : std::vector(Monster::Monsters))
         defender->DestroyDrawnObject(DeathReasonID::Sold);
+    // The defenders are taken away by hand, and saved gone as a sale would save them.
+    SaveSet::Request();
     const size_t deadAtFirst = Board::Instance()->DeadCells.size();
     const int enemiesAtFirst = Enemy::GetNumLivingEnemies();
 
@@ -338,6 +341,8 @@ TEST_F(CreatureTest, AnOnslaughtComesInAWaveAndTheNextIsRememberedAcrossAVisitHo
     const int enemiesAtFirst = Enemy::GetNumLivingEnemies();
     for (const Ref<Monster> defender : std::vector(Monster::Monsters))
         defender->DestroyDrawnObject(DeathReasonID::Sold);
+    // The defenders are taken away by hand, and saved gone as a sale would save them.
+    SaveSet::Request();
     const int waveSize = director()->m_numToSpawnThisOnslaught;
     EnemyDirector::Instance()->ForceNextOnslaught();
     for (int second = 0; second < 20 && director()->m_onslaughtWave == 1; ++second)

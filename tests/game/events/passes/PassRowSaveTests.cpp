@@ -79,6 +79,8 @@ TEST_F(PassRowSave, AClaimWritesNoSaveInItsFrameAndTheNextSaveHoldsTheRewardWith
     const auto battlePass = BattlePassActivity::Instance();
     battlePass->SetLevel(2);
     battlePass->m_isPayGoldPass = true;
+    // A pass at its second level with the gold pass bought, set by hand: the saves hold it before any claim.
+    ASSERT_TRUE(SaveSet::SaveNow());
     Play(R"(sdk remote levelpass_reward {"unlock":1,"payid":"705","text_1":"t","rewards":[)"
          R"({"lv":0,"free":"gems,7","gold":"gems,30"},{"lv":0,"free":"gems,9","gold":"gems,40"}]})");
     const auto levelPass = LevelPassManager::Instance();
