@@ -98,12 +98,9 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"invite_with_link_last_json", "the notice to the inviter that waits to be sent again"},
     {"TumlinsTower_CloudData_SendAll", "whether this device is to send every map of the tower to the cloud"},
     {"resetData_tower2", "the backend's order to start levels of the tower afresh, as it last came"},
-});
-
-// Keys that describe what the player holds and are still written outside the set. Each is logged once where it is
-// written, and never stops the program, until its feature moves into the set; docs/saving.md tells why each waits.
-constexpr auto kNotYetInTheSet = std::to_array<StoreGate::DeviceKey>({
-    {"Questionnaire_*", "a survey's mail sent, which the player's mailbox on the backend records as well"},
+    {"Questionnaire_*",
+     "a survey's mail sent, which the player's mailbox on the backend holds: a survey whose mail the "
+     "box holds counts as sent"},
 });
 
 thread_local int t_bySet = 0;
@@ -152,14 +149,6 @@ bool StoreGate::DescribesDevice(std::string_view key) {
     return Lists::Any(kDeviceKeys, [&](const DeviceKey& device) { return Matches(device.key, key); });
 }
 
-std::span<const StoreGate::DeviceKey> StoreGate::NotYetInTheSet() {
-    return kNotYetInTheSet;
-}
-
-bool StoreGate::WaitsForTheSet(std::string_view key) {
-    return Lists::Any(kNotYetInTheSet, [&](const DeviceKey& held) { return Matches(held.key, key); });
-}
-
 const char* StoreGate::StoreName(Store store) {
     switch (store) {
     case Store::KeyValue: return "the key/value store";
@@ -174,8 +163,7 @@ const char* StoreGate::StoreName(Store store) {
 void StoreGate::Write(Store store, const std::string& key) {
     if (t_bySet > 0 || t_passed > 0 || DescribesDevice(key))
         return;
-    const bool waits = WaitsForTheSet(key);
-    if (Stops() && !waits) {
+    if (Stops()) {
         std::fprintf(stderr, "A held value is written outside the save set: %s, in %s\n", key.c_str(),
                      StoreName(store));
         std::fflush(stderr);
@@ -189,11 +177,7 @@ void StoreGate::Write(Store store, const std::string& key) {
         g_logged.push_back(entry);
     }
     const std::string report = Concat("A held value is written outside the save set: ", key, ", in ", StoreName(store));
-    // A key that waits for its feature to move is known; any other reaches the error reports.
-    if (waits)
-        LogUtils::LogWarning(report);
-    else
-        LogUtils::LogErrorToSDK(report);
+    LogUtils::LogErrorToSDK(report);
 }
 
 void StoreGate::WriteFile(const std::filesystem::path& path) {

@@ -23,9 +23,6 @@ public:
     static std::span<const DeviceKey> DeviceKeys();
     // Whether the key, in any store, describes the device rather than what the player holds.
     static bool DescribesDevice(std::string_view key);
-    // Held keys that are still written outside the set: each is logged, and stops nothing, until its feature moves.
-    static std::span<const DeviceKey> NotYetInTheSet();
-    static bool WaitsForTheSet(std::string_view key);
 
     // A write of `key` to `store`, made after this returns unless the program stops.
     static void Write(Store store, const std::string& key);
