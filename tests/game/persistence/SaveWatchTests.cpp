@@ -145,6 +145,22 @@ TEST_F(GameTest, AFogOpenedByAnyWayAsksForItsSave) {
     SaveWatch::SetOn({}, {});
 }
 
+// The driver's clear removes the camp's objects by hand, and asks for the save that finds them gone: the watch finds
+// the camp as saved once the grace has passed. The camp's fogs stay, as a fog that clears asks for a save by itself.
+TEST_F(GameTest, TheDriversClearAsksForTheSaveThatFindsTheCampCleared) {
+    SaveWatch::SetOn(true, false);
+    Play("skip-tutorial\n wait 3");
+    ASSERT_TRUE(SaveSet::SaveNow());
+    ASSERT_FALSE(SaveSet::IsRequested());
+    const size_t freeCells = Board::Instance()->EmptyLivingCells.size();
+    Play("clear");
+    ASSERT_GT(Board::Instance()->EmptyLivingCells.size(), freeCells) << "nothing was cleared";
+    Play("wait 4");
+    EXPECT_THAT(SaveWatch::Differences(), testing::IsEmpty());
+    EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
+    SaveWatch::SetOn({}, {});
+}
+
 struct StepOfPlay {
     const char* what;
     const char* camp;

@@ -13,6 +13,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/level/SaveData_FogMap.h"
 #include "game/persistence/records/level/SaveData_Level.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
@@ -296,9 +297,10 @@ TEST_F(FogTest, TheMetersOfBuildingsAndShipsComeOutFromUnderTheHud) {
                 return meter;
         return Ref<Component_ProgressMeter>();
     };
-    // A building's bar shows while it is worked on.
+    // A building's bar shows while it is worked on. The work is given by hand, and so is its save.
     const auto work = [&] {
         site->AddProgress(1e-3f);
+        SaveSet::Request();
         nap();
     };
     struct Shown {

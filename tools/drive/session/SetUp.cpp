@@ -19,6 +19,7 @@
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/ui/framework/UIManager.h"
@@ -114,6 +115,9 @@ void Clear(Session& session) {
     for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects())
         if (object && IsOnBoard(object) && !object->IsAMonster())
             object->DestroyDrawnObject_Immediate(DeathReasonID::CheatUsed);
+    // Objects removed by hand leave the camp as no step of play does: the save of the set is asked for here, as the
+    // developer's console asks for it after each of its lines.
+    SaveSet::Request();
     session.StepFrames(2);
 }
 
