@@ -85,6 +85,12 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Every test checks the quads that a frame keeps and stops at a held value written outside the save set, unless
+    // the environment says otherwise; the save set's watch stops it at a change that no save asked for, unless
+    // TUMLINS_CHECK_SAVES says log or 0 (tests/CMakeLists.txt).
+    setenv("TUMLINS_CHECK_KEPT_QUADS", "1", 0);
+    setenv("TUMLINS_CHECK_HELD_WRITES", "1", 0);
+    setenv("TUMLINS_CHECK_SAVES", "1", 0);
     testing::InitGoogleTest(&argc, argv);
     // TUMLINS_CONTENT runs the tests on another content folder, such as one with a planted mistake.
     if (const char* content = std::getenv("TUMLINS_CONTENT"); content && *content)
