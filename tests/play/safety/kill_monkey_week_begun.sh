@@ -4,9 +4,9 @@
 # kill in the second after play reached the power leaves the window to the start. So where the moment holds none of
 # the week's keys and its camp meets the power, the start's window begun at its own clock (the look may come in the
 # second before the clock that the start is checked at) with the records of nothing done is equal, as is a start that
-# sets up the records of a window that the moment held begun. A window begun a minute off or before the kill, a task
-# already counted, a camp short of the power, or a window begun anew over one that the moment held, is refused. Each
-# case is a moment of play and a start, checked with `--check`.
+# sets up the records of a window that the moment held begun. A window begun a minute off, before the kill or after
+# the start's clock, a task already counted, a camp short of the power, or a window begun anew over one that the moment
+# held, is refused. Each case is a moment of play and a start, checked with `--check`.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -58,6 +58,8 @@ cases = [
     ("the window begun a minute before the start's clock", holdings(MOMENT),
      started("1/11/2027 12:12:13 AM +00:00"), KILL, False),
     ("the window begun before the kill", holdings(MOMENT), started("1/11/2027 12:13:10 AM +00:00"), KILL, False),
+    ("the window begun after the start's clock", holdings(MOMENT), started("1/11/2027 12:13:14 AM +00:00"), KILL,
+     False),
     ("a task already counted", holdings(MOMENT), started(AT_START, COUNTED), KILL, False),
     ("the window begun anew over one that the moment held", holdings(MOMENT, begun="1/9/2027 3:34:52 AM +00:00"),
      started(AT_START), KILL, False),
