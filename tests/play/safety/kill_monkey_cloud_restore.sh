@@ -7,7 +7,8 @@
 # start that differs from that game in one held value is refused, and so is one that equals it where the last record
 # holds no mark, where the backup is another player's, or where a lesson, an option, the calendar or the ad shop is
 # not as the restore writes it. An order bought after the backup was made and consumed is taken back by the restore;
-# it is refused by name where the last record holds no mark, and so is a consumed order that no record holds granted.
+# it is refused by name where the last record holds no mark, and so is a consumed order that no record holds granted,
+# or one that the backup holds granted and the start lost.
 # Each case is a run's records and a start, checked with `--check`.
 set -eu
 work=$(mktemp -d)
@@ -95,6 +96,9 @@ def run(marked=(False, False, True), files=PLAYED, **change):
 BOUGHT = "3e5b7c1d-9f2a-4b6e-8d0c-7a1f2e3d4c5b"
 BOUGHT_PLAYED = copy.deepcopy(PLAYED)
 BOUGHT_PLAYED["_campKeys"][f"granted:order_{BOUGHT}"] = "1"
+# The backup made after that order was granted, which a restore gives back with its goods.
+BOUGHT_BACKUP = copy.deepcopy(BACKUP)
+BOUGHT_BACKUP["_campKeys"][f"granted:order_{BOUGHT}"] = "1"
 
 
 def setting(place, value):
@@ -126,6 +130,8 @@ cases = [
      run(marked=(False, False, False), files=BOUGHT_PLAYED, bills=[BOUGHT]), restored(bills=[BOUGHT]), False),
     ("an order consumed and granted in no record, with the restore taken up",
      run(bills=[BOUGHT]), restored(bills=[BOUGHT]), False),
+    ("an order in the backup and consumed, lost by the start that took the restore up",
+     run(files=BOUGHT_PLAYED, bills=[BOUGHT], backed=BOUGHT_BACKUP), restored(bills=[BOUGHT]), False),
 ]
 for index, (name, records, start, equal) in enumerate(cases):
     write_kept_folder(work, index, name, records, start, equal, KILL)
@@ -133,8 +139,9 @@ PYTHON
 
 . "$(dirname "$0")/../kept_folders.bash"
 check_kept_folders "$oracle" "$work"
-# A consumed order that no restore took back is refused by name.
-for name in "with no mark of a restore" "granted in no record"; do
+# A consumed order that no restore took back is refused by name: the backup that holds an order granted gives it
+# back, and takes back nothing of it.
+for name in "with no mark of a restore" "granted in no record" "lost by the start"; do
     folder=$(dirname "$(grep -l "$name" "$work"/*/name)")
     if ! grep -q "the order 3e5b7c1d-9f2a-4b6e-8d0c-7a1f2e3d4c5b is consumed" "$folder/verdict"; then
         echo "FAIL: $(cat "$folder/name"): the consumed order without its goods is not named" >&2
