@@ -5,6 +5,7 @@
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/hud/settings/Modal_Battery.h"
 #include "game/level/Level.h"
 #include "game/level/PlayLevel.h"
 #include "game/persistence/records/files/SaveData_CampKeys.h"
@@ -311,6 +312,13 @@ TEST_F(SaveWatchInPlay, StepsWithARequestOfTheirOwnAreSaved) {
          [this] { Play("press CampVorivOverlapToggle\n wait 3\n back"); }},
         // The battery's choice, taken with its Okay while the settings stay open under it.
         {"the battery's setting", [this] { Play("press Settings\n wait 1\n press Battery\n wait 1"); },
+         [this] { Play("press Performance\n press Okay\n wait 1"); }},
+        // And back, from high performance to battery saving, with the settings still open from the step above.
+        {"the battery's setting turned off",
+         [this] {
+             Modal_Battery::IsHighPerformance = true;
+             Play("press Battery\n wait 1");
+         },
          [this] { Play("press Performance\n press Okay\n wait 1"); }},
         // As the egg shop's ready card records it when tapped; the unlock is the player's for good.
         {"a shop item's unlock that the player taps", [] {},
