@@ -49,4 +49,23 @@ TEST_F(MailClaim, AReadFromBeforeTheClaimLeavesItsAskToTheClaimsAnswer) {
     EXPECT_EQ(Currencies::Premium(), gems + 3);
 }
 
+// The ask of an earlier run, whose claim the document never stored (a kill before it was sent), is dropped as the box
+// is read: the mail stays unclaimed, and a claim of it now is paid once.
+TEST_F(MailClaim, AnEarlierRunsAskThatTheDocumentNeverStoredIsDropped) {
+    ASSERT_TRUE(Mail());
+    const int gems = Currencies::Premium();
+    CampKeys::SetString(kAsked, "5000");
+    Mail_User::Instance()->Request();
+    Play("wait 3");
+    EXPECT_EQ(CampKeys::GetString(kAsked), "");
+    ASSERT_TRUE(Mail());
+    EXPECT_FALSE(Mail()->received);
+    EXPECT_EQ(Currencies::Premium(), gems);
+
+    Mail_User::Instance()->MailReceived(Mail());
+    Play("wait 3");
+    EXPECT_EQ(CampKeys::GetString(kAsked), "");
+    EXPECT_EQ(Currencies::Premium(), gems + 3);
+}
+
 } // namespace
