@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kTimersKey = "md__timermanager";
+constexpr const char* kGoldChestOffer = "bundlestatus/starter_pack_goldchest_bundle";
 
 // The named timers, the copy cases' and the bundles' marks are the camp's: they come back with the camp of their save.
 class HeldTimers : public GameTest {
@@ -54,6 +55,10 @@ TEST_F(HeldTimers, AStartFromTheSavesFindsTheTimersAndMarksOfTheLastSave) {
     const std::string unsavedId = ZoProgressionDupeController::GetDupeId(unsaved);
     ASSERT_TRUE(Timers()->GetTimer(unsavedId));
     ASSERT_FALSE(Timers()->GetTimer(savedId));
+    // And the stars bring the starter bundle's gold chest, whose offer is marked.
+    ZoServices::GetGameStatsService()->Update(GameStatsService::kHomeTotalStars, 20);
+    Play("wait 0.5");
+    ASSERT_EQ(CampKeys::GetInt(kGoldChestOffer, 0, CampKeys::From::Preferences), 1);
 
     // Killed now, the next start reads the saves as they stand.
     CampKeys::Reload();
@@ -66,6 +71,7 @@ TEST_F(HeldTimers, AStartFromTheSavesFindsTheTimersAndMarksOfTheLastSave) {
     EXPECT_FALSE(Timers()->GetTimer(unsavedId));
     EXPECT_EQ(CampKeys::GetInt(savedId, 0, CampKeys::From::Preferences), 1);
     EXPECT_EQ(CampKeys::GetInt(unsavedId, 0, CampKeys::From::Preferences), 0);
+    EXPECT_EQ(CampKeys::GetInt(kGoldChestOffer, 0, CampKeys::From::Preferences), 0);
 }
 
 // A device that an older version played keeps its timers and its bundles' offers: each is read from the preferences
@@ -77,7 +83,7 @@ TEST_F(HeldTimers, AnOlderVersionsTimersAndOffersAreReadOnceFromThePreferences) 
     {
         const StoreGate::Unwatched olderVersion("the stores as an older version left them");
         Preferences::SetString(kTimersKey, StoredTimers({older}));
-        Preferences::SetInt("bundlestatus/starter_pack_goldchest_bundle", 1);
+        Preferences::SetInt(kGoldChestOffer, 1);
     }
     // As a start reads the saves, which have never held them.
     CampKeys::Reload();
@@ -97,9 +103,9 @@ TEST_F(HeldTimers, AnOlderVersionsTimersAndOffersAreReadOnceFromThePreferences) 
     // The gold chest was offered on that device: the stars that bring it offer it no more.
     ZoServices::GetGameStatsService()->Update(GameStatsService::kHomeTotalStars, 20);
     Play("wait 3\n expect /counts/StarterPack_GoldChest 0");
-    EXPECT_EQ(CampKeys::GetInt("bundlestatus/starter_pack_goldchest_bundle"), 1);
+    EXPECT_EQ(CampKeys::GetInt(kGoldChestOffer), 1);
     // Once the set deletes the mark, the preferences' copy counts for nothing.
-    CampKeys::DeleteKey("bundlestatus/starter_pack_goldchest_bundle");
+    CampKeys::DeleteKey(kGoldChestOffer);
     ZoServices::GetGameStatsService()->Update(GameStatsService::kHomeTotalStars, 21);
     Play("wait 3\n expect /counts/StarterPack_GoldChest 1");
 }
