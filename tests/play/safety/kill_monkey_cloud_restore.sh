@@ -3,13 +3,13 @@
 # confirmed the restore, the device holds its mark (LOCAL_DATA_NEED_DOWNLOAD) at the last record, and the saves were
 # not yet replaced: the next start restores the cloud's documents and reloads the game from them. A start that holds
 # the game of those documents (the backup's files, the lessons and the tree of "otherdata", the options of
-# "increament_data"), with the login calendar untouched and the ad shop's day drawn with nothing watched, is equal. A
-# start that differs from that game in one held value is refused, and so is one that equals it where the last record
-# holds no mark, where the backup is another player's, or where a lesson, an option, the calendar or the ad shop is
-# not as the restore writes it. An order bought after the backup was made and consumed is taken back by the restore;
-# it is refused by name where the last record holds no mark, and so is a consumed order that no record holds granted,
-# or one that the backup holds granted and the start lost.
-# Each case is a run's records and a start, checked with `--check`.
+# "increament_data"), with the login calendar untouched where the backup holds none and the ad shop's day drawn with
+# nothing watched, is equal. A start that differs from that game in one held value is refused, and so is one that
+# equals it where the last record holds no mark, where the backup is another player's, or where a lesson, an option,
+# the calendar or the ad shop (a task of no pool's, a day not the start's) is not as the restore writes it. An order
+# bought after the backup was made and consumed is taken back by the restore; it is refused by name where the last
+# record holds no mark, and so is a consumed order that no record holds granted, or one that the backup holds granted
+# and the start lost. Each case is a run's records and a start, checked with `--check`.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,13 +48,13 @@ def backup(files, stamp=4):
                                             "_saveStamp": packed({"saveSetStamp": str(stamp)})})})
 
 
-def record(clock, files, stamp, marked=False, owner=PLAYER, stored=None, backed=BACKUP, bills=()):
+def record(clock, files, stamp, marked=False, owner=PLAYER, stored=None, backed=BACKUP, bills=(), step=1000):
     entries = [["", "LOCAL_DATA_FIREBASE_ID", PLAYER, "0"]] + ([["", "LOCAL_DATA_NEED_DOWNLOAD", "True", "0"]]
                                                                if marked else [])
     documents = [["player_backup", owner, backup(backed)],
                  ["otherdata", PLAYER, json.dumps({"keys": {}, "marks": {}, "Tree_CurrentTier": 1,
                                                    "Tree_EventTier": 1, "Tree_TotalScore": 0,
-                                                   "tutorials": {"lessons": LESSONS, "guide_step": 1000}})],
+                                                   "tutorials": {"lessons": LESSONS, "guide_step": step}})],
                  ["increament_data", PLAYER, json.dumps(OPTIONS)]]
     if bills:
         documents.append(["billings", PLAYER, json.dumps({token: bill(token) for token in bills})])
@@ -105,6 +105,15 @@ def setting(place, value):
     return lambda files, stored: files["_Settings"].update({place: value})
 
 
+def ad_shop(drawn=DRAWN, task="item6"):
+    return lambda files, stored: stored.update(ADShop={"0": drawn, "1": {"0": {"0": task, "1": 0, "2": 0}}})
+
+
+# The backup's own login calendar, with its first day collected.
+COLLECTED = copy.deepcopy(CALENDAR)
+COLLECTED["1"]["0"] = True
+
+
 cases = [
     ("a restore cut short and taken up by the start", run(), restored(), True),
     ("the ad shop's day kept where the record holds it of that day",
@@ -132,6 +141,13 @@ cases = [
      run(bills=[BOUGHT]), restored(bills=[BOUGHT]), False),
     ("an order in the backup and consumed, lost by the start that took the restore up",
      run(files=BOUGHT_PLAYED, bills=[BOUGHT], backed=BOUGHT_BACKUP), restored(bills=[BOUGHT]), False),
+    ("the backup's own login calendar kept", run(backed={**BACKUP, "SignInReward": COLLECTED}),
+     restored(lambda files, stored: files.update(SignInReward=copy.deepcopy(COLLECTED))), True),
+    ("the guide's step as the cloud's document holds it, not the backup", run(step=1200),
+     restored(lambda files, stored: files["_campKeys"].update(_game_guide_step="1200")), True),
+    ("the ad shop's day with a task of no pool's", run(), restored(ad_shop(task="item99")), False),
+    ("the ad shop's day drawn the day before the start", run(),
+     restored(ad_shop(drawn=str(int(DRAWN) - 864 * 10 ** 9))), False),
 ]
 for index, (name, records, start, equal) in enumerate(cases):
     write_kept_folder(work, index, name, records, start, equal, KILL)
