@@ -68,6 +68,9 @@ TEST(StoreGate, TellsTheKeysOfTheDeviceFromWhatThePlayerHolds) {
         {"LOCAL_DATA_SAVE_DAMAGED", true},
         {"ACTIVITY_FIRESTORE_DOWNLOAD_activities", true},
         {"OnlyOnceT.first_merge", true},
+        // A survey's mark, whose mail the player's box holds; a key that only begins as its family does is held.
+        {"Questionnaire_spring", true},
+        {"Quest_Board", false},
         // A family is its prefix: a key that merely holds its text elsewhere is held.
         {"x_LOCAL_DATA_", false},
         // One key names that key alone.
