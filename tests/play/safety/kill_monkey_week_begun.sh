@@ -5,8 +5,9 @@
 # the week's keys and its camp meets the power, the start's window begun at its own clock (the look may come in the
 # second before the clock that the start is checked at) with the records of nothing done is equal, as is a start that
 # sets up the records of a window that the moment held begun. A window begun a minute off, before the kill or after
-# the start's clock, a task already counted, a camp short of the power, or a window begun anew over one that the moment
-# held, is refused. Each case is a moment of play and a start, checked with `--check`.
+# the start's clock, a task already counted, a camp short of the power (the gate level lost does not open it), or a
+# window begun anew over one that the moment held, is refused. Each case is a moment of play and a start, checked
+# with `--check`.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,13 +29,16 @@ COUNTED = NOTHING.replace(f"{week['taskList'][0]['taskId']};0,n;", f"{week['task
 MOMENT, KILL, START = "2027-01-11T00:13:11.8131244Z", "2027-01-11T00:13:11.796457Z", "2027-01-11T00:13:13.3964602Z"
 
 
-def holdings(clock, power=POWER, gate_won=False, begun=None, tasks=None, other=None):
+def holdings(clock, power=POWER, gate_won=False, gate_lost=False, begun=None, tasks=None, other=None):
     week_keys = {"StartTime": begun, "Task": tasks, "Other": other}
     keys = {f"SeventDayTaskSave_{key}": value for key, value in week_keys.items() if value}
     files = {"_campKeys": {"gift_vorivCount": "56", **keys},
              "_homeStats": {"0": power, "4": 19119}, "_playerData": {"10": 4442}, "Level_Home": {"0": 19119}}
     if gate_won:
         files["Level_2_4_Challenge_stats"] = {"0": 1, "1": 0, "2": 3}
+    # The gate level played and lost: won no time, lost once.
+    if gate_lost:
+        files["Level_2_4_Challenge_stats"] = {"0": 0, "1": 1, "2": 0}
     return {"pressed": [], "clock": clock, "stamp": 307, "stamp_stored": {"saveSetStamp": "307"}, "mirror": {},
             "parties": {}, "stored": {}, "files": files}
 
@@ -55,6 +59,8 @@ cases = [
     ("the records set up for a window that the moment held begun",
      holdings(MOMENT, begun="1/11/2027 12:13:10 AM +00:00"), started("1/11/2027 12:13:10 AM +00:00"), KILL, True),
     ("a camp short of the power", holdings(MOMENT, POWER - 1), started(AT_START, power=POWER - 1), KILL, False),
+    ("a camp short of the power with the gate level lost", holdings(MOMENT, POWER - 1, gate_lost=True),
+     started(AT_START, power=POWER - 1, gate_lost=True), KILL, False),
     ("the window begun a minute before the start's clock", holdings(MOMENT),
      started("1/11/2027 12:12:13 AM +00:00"), KILL, False),
     ("the window begun before the kill", holdings(MOMENT), started("1/11/2027 12:13:10 AM +00:00"), KILL, False),
