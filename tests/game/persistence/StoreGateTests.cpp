@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -104,6 +105,20 @@ TEST_F(StoreGateTest, AHeldWriteToAnyStoreStopsWithItsKeysName) {
             std::string("A held value is written outside the save set: ") + planted.named)
             << planted.store;
     }
+}
+
+// Every test, under ctest or run by hand, stops at a held write and at a change that no save asked for, as the test
+// main sets both where the environment does not; only the environment's own 0 (or the watch's log) says otherwise.
+TEST_F(StoreGateTest, EveryTestStopsAtAHeldWriteAndAtAChangeThatNoSaveAskedFor) {
+    const auto switched = [](const char* name) { return std::string(std::getenv(name) ? std::getenv(name) : ""); };
+    if (switched("TUMLINS_CHECK_HELD_WRITES") != "0") {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(MMUtils::SetInt("Planted_Gems", 5),
+                     "A held value is written outside the save set: Planted_Gems, in the key/value store");
+    }
+    const std::string saves = switched("TUMLINS_CHECK_SAVES");
+    EXPECT_EQ(SaveWatch::IsOn(), saves != "0") << saves;
+    EXPECT_EQ(SaveWatch::Stops(), saves != "0" && saves != "log") << saves;
 }
 
 TEST_F(StoreGateTest, WithoutTheCheckAHeldWriteIsLoggedOnceAndMade) {
