@@ -176,19 +176,24 @@ TEST_F(TowerStore, RestoresTheTowerDocumentIntoTheStoredKeys) {
 // The league event's level document carries the event's record beside the board; a restore writes it back, in
 // either form the document may hold it.
 TEST_F(TowerStore, ARestoredLeagueLevelBringsBackTheEventsRecord) {
-    // The restore writes the cloud's game into the stores of older versions, and the set reads them once.
-    const StoreGate::Unwatched restore("the document's step of a restore, without the restore around it");
     const auto document = Level_League::Instance();
+    // The restore writes the cloud's game into the stores of older versions, and the set reads them once; only that
+    // step, and the stores without the record before it, pass unwatched.
+    const auto restoreStep = [&document](bool withoutTheRecord) {
+        const StoreGate::Unwatched restore("the document's step of a restore, without the restore around it");
+        if (withoutTheRecord)
+            MMUtils::DeleteKey("leagueEventSaveData");
+        document->SaveCloudDataToLocal();
+    };
     for (const char* stored : {R"({"leagueEventSaveData": "{\"eventID\": \"week_52\"}"})",
                                R"({"leagueEventSaveData": {"eventID": "week_52"}})"}) {
-        MMUtils::DeleteKey("leagueEventSaveData");
         document->ParseCloudData(stored);
-        document->SaveCloudDataToLocal();
+        restoreStep(true);
         EXPECT_EQ(Json::Parse(MMUtils::GetString("leagueEventSaveData"))["eventID"].AsString(), "week_52") << stored;
     }
     // A document without the record leaves the stored one alone.
     document->ParseCloudData("{}");
-    document->SaveCloudDataToLocal();
+    restoreStep(false);
     EXPECT_TRUE(MMUtils::HasKey("leagueEventSaveData"));
 }
 
