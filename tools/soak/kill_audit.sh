@@ -131,6 +131,7 @@ CAMPS = {
     "pot": ([(0 * DAY, STRONG + CONSOLE.format("SavingPot_SetValue 250"), "--developer")], 5 * MINUTE),
     "returned": ([(0 * DAY, RICH + "fill Dragon_Grass_3_Root 8\nwait 3\n"), (34 * DAY, "wait 10\n")], 34 * DAY + DAY / 24),
     "chests": ([(0 * DAY, STRONG + CHESTS)], 5 * MINUTE),
+    "videos": ([(0 * DAY, STRONG)], 5 * MINUTE),
     "asleep": ([(0 * DAY, """skip-tutorial
 drag 7 24 7 25
 wait 4
@@ -143,6 +144,12 @@ expect /creatures/doing/Sleep 1
 """)], 5 * datetime.timedelta(minutes=1)),
 }
 
+# What the stand-in serves from the first request of every run of a kind on, at its building, its play and the start
+# after the kill: the video shop's camp is served a pool of one task of three watches, which the day then holds
+# whatever the shared random sequence would have drawn from the content's pool.
+SERVED = {"videos": ["--remote", "ad_shop_random_list={\"item1\":{\"time\":3,\"limit\":1,"
+                     "\"bonus1\":\"Premium_1_Root,1\",\"bonus2\":\"Magic_Coin_2_Root,3\"}}"]}
+
 # The holiday party's points of two of its goals claimed, twenty merges and the level won, and its exchange shown
 # again once the camp's HUD has counted what the claims gave.
 PARTY_POINTS = ("fill PlainGrass 3\nmerge-all PlainGrass 3\n" * 20 + "wait 3\npress ChristmasParty\nwait 2\n"
@@ -154,7 +161,7 @@ KEPT_OPEN = {"harvest": ("Kivo/UIPanel_Activity_MoonEnd", "Kivo/UIPanel_Activity
 GARDEN = "press RightActiveGrid/VorivTwo\nsettle\n"
 # The daily goal of three merges that pays two card packs, made and its panel opened.
 PACK_GOAL = "fill PlainGrass 9\nmerge-all PlainGrass 3\nwait 3\npress DailyTask\nwait 2\n"
-# The video shop's first task after two of the three watches that it pays for, five minutes apart.
+# The video shop's task after two of the three watches that it pays for, five minutes apart.
 VIDEO_SHOP = ("sdk ad finish\nopen Kivo/UIPanel_DailyActivity\nsettle\npress Tab1\nwait 1\npress Main\nwait 3\naway 301\n"
               "wait 2\npress Main\nwait 3\naway 301\nwait 2\n")
 SHOP = "press UberShopButton\nwait 1\n"
@@ -242,7 +249,7 @@ ACTIONS = [
     ("album: a group's reward", "album", "press CollectCard\nwait 2\npress Group1/Tile\nwait 2\n", "press GetReward\nwait 2\n",
      ""),
     ("holiday party exchange", "strong", PARTY_POINTS, "press Exchange\nwait 1\n", ""),
-    ("video shop's task", "strong", VIDEO_SHOP, "press Main\nwait 3\n", ""),
+    ("video shop's task", "videos", VIDEO_SHOP, "press Main\nwait 3\n", ""),
     ("race shop", "week", "press CompetitionShop\nwait 2\n", "press btn_Buy\nwait 1\npress Confirm\nwait 2\n",
      ""),
     ("treasure hunt's tier", "hunt", "press LeftBottomGrid/FindTreasure\nwait 2\n", "press Tier1/Up\nwait 2\n", ""),
@@ -368,10 +375,10 @@ def ledger(folder):
 
 
 class Game:
-    def __init__(self, folder, now):
+    def __init__(self, folder, now, kind):
         self.folder, self.now = folder, now
-        self.process = subprocess.Popen([drive, "--data-dir", folder, "--now", iso(now)], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.process = subprocess.Popen([drive, "--data-dir", folder, "--now", iso(now), *SERVED.get(kind, [])],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.away = 0.0
 
     def run(self, lines):
@@ -426,14 +433,14 @@ def value_at(tree, path):
 def build(kind, folder):
     for offset, script, *options in CAMPS[kind][0]:
         if options == ["clear"]:
-            game = Game(folder, START + offset)
+            game = Game(folder, START + offset, kind)
             state = game.clear(game.run("wait 2\n"))
             for part in script.split(POPUPS):
                 state = game.clear(game.run(part))
             game.end()
             continue
-        subprocess.run([drive, "--data-dir", folder, "--now", iso(START + offset), *options], input=script, text=True,
-                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run([drive, "--data-dir", folder, "--now", iso(START + offset), *SERVED.get(kind, []), *options],
+                       input=script, text=True, check=True, stdout=subprocess.DEVNULL)
 
 
 def killed_after(kind, camp, lead, action, look, delay):
@@ -441,7 +448,7 @@ def killed_after(kind, camp, lead, action, look, delay):
     with tempfile.TemporaryDirectory() as folder:
         shutil.copytree(camp, folder, dirs_exist_ok=True)
         shown, back = KEPT_OPEN.get(kind, (None, None))
-        game = Game(folder, START + CAMPS[kind][1])
+        game = Game(folder, START + CAMPS[kind][1], kind)
         game.clear(game.run("wait 2\n"), shown)
         state = game.run(lead + "save\n")
         before = {"game": holdings(state), "servers": ledger(folder)}
@@ -449,7 +456,7 @@ def killed_after(kind, camp, lead, action, look, delay):
         at_kill = {"game": holdings(state), "servers": ledger(folder)}
         clock = game.clock(state)
         game.kill()
-        start = Game(folder, clock)
+        start = Game(folder, clock, kind)
         state = start.clear(start.run("wait 1\n"), back)
         if look:
             state = start.run(look)
