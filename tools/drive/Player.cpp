@@ -181,9 +181,11 @@ void Player::BringOnto(const std::string& name, const std::string& target) {
     if (!onto)
         throw Error("there is no " + target);
     const Vec2 to = MiddleOf(onto);
-    // The first one of them with a point that nothing stands in front of; a Tumlin passing by moves on in a while.
+    // The first one of them with a point that nothing stands in front of. A Tumlin in front of it moves on in a while,
+    // as a player waits for it to, but one that idles there or works on it may stay for many seconds: the hand waits
+    // for half a minute.
     constexpr Vec2 kOffsets[] = {{0, 0}, {0, 0.15}, {0, -0.12}, {-0.2, 0.1}, {0.2, 0.1}, {0, 0.3}, {-0.3, 0}, {0.3, 0}};
-    constexpr int kTries = 30;
+    constexpr int kTries = 180;
     constexpr int kFramesBetweenTries = 10;
     constexpr int kSpringBackFrames = 60;
     constexpr int kCatchUpFrames = 180;
