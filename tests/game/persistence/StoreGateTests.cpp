@@ -69,8 +69,8 @@ TEST(StoreGate, TellsTheKeysOfTheDeviceFromWhatThePlayerHolds) {
         {"LOCAL_DATA_SAVE_DAMAGED", true},
         {"ACTIVITY_FIRESTORE_DOWNLOAD_activities", true},
         {"OnlyOnceT.first_merge", true},
-        // A survey's mark, whose mail the player's box holds; a key that only begins as its family does is held.
-        {"Questionnaire_spring", true},
+        // A survey's mark is the camp's, kept in the save set, and so held, as a key that only begins as it does.
+        {"Questionnaire_spring", false},
         {"Quest_Board", false},
         // A family is its prefix: a key that merely holds its text elsewhere is held.
         {"x_LOCAL_DATA_", false},

@@ -98,9 +98,6 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"invite_with_link_last_json", "the notice to the inviter that waits to be sent again"},
     {"TumlinsTower_CloudData_SendAll", "whether this device is to send every map of the tower to the cloud"},
     {"resetData_tower2", "the backend's order to start levels of the tower afresh, as it last came"},
-    {"Questionnaire_*",
-     "a survey's mail sent, which the player's mailbox on the backend holds: a survey whose mail the "
-     "box holds counts as sent"},
 });
 
 thread_local int t_bySet = 0;

@@ -2,7 +2,8 @@
 
 #include "game/backend/ServerUtils.h"
 #include "game/backend/config/RemoteConfigSystem.h"
-#include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/social/mail/MailDocuments.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/world/objects/DrawnObject.h"
@@ -23,6 +24,18 @@ bool IsInTheBox(const QuestionnaireConfig& config) {
         if (mail && mail->type == config.type && mail->link.value_or("") == config.url)
             return true;
     return false;
+}
+
+// A survey's mark is the camp's and lives in the save set, so that a restore of the camp's saves, on a new device or
+// after the data is cleared, does not mail and pay a survey again whose mail the player has claimed and deleted. A
+// version before kept it in the key/value store, from which it is read once.
+bool IsMarked(const std::string& key) {
+    return CampKeys::GetBool(key, false, CampKeys::From::KeyValueStore);
+}
+
+void Mark(const std::string& key) {
+    CampKeys::SetBool(key, true);
+    SaveSet::Request();
 }
 
 } // namespace
@@ -75,13 +88,13 @@ void QuestionnaireManager::CheckQuestionnaire() {
         return;
     const DateTime now = DateTime::UtcNow();
     for (const QuestionnaireConfig& config : _configs) {
-        if (SaveUtils::GetBool(config.saveKey, false) || m_sending.contains(config.saveKey) ||
-            now <= config.startTime() || now > config.endTime())
+        if (IsMarked(config.saveKey) || m_sending.contains(config.saveKey) || now <= config.startTime() ||
+            now > config.endTime())
             continue;
         // The survey is marked as sent only once its mail is stored: a kill in between leaves its mail in the box
         // and it unmarked, and the box then tells that it went.
         if (IsInTheBox(config)) {
-            SaveUtils::SetBool(config.saveKey, true);
+            Mark(config.saveKey);
             continue;
         }
         try {
@@ -121,7 +134,7 @@ void QuestionnaireManager::SendQuestionnaireMail(const QuestionnaireConfig& conf
         const auto manager = QuestionnaireManager::Instance();
         manager->m_sending.erase(key);
         if (stored)
-            SaveUtils::SetBool(key, true);
+            Mark(key);
     });
 }
 

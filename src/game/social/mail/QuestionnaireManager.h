@@ -21,7 +21,7 @@ struct QuestionnaireConfig {
 };
 
 // Mails surveys to the player: once a survey's window is open and the home camp has 26 creature power, its mail is
-// added to the user mails once, and the survey's key marks it as sent.
+// added to the user mails once, and the survey's key marks it as sent in the save set.
 class QuestionnaireManager : public SingletonClass<QuestionnaireManager> {
 public:
     static constexpr const char* REMOTE_KEY = "questionnaire_config";

@@ -6,6 +6,7 @@
 #include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/text/ScriptLocalization.h"
@@ -177,8 +178,8 @@ TEST_F(SurveyMail, TwoSurveysOfOneMillisecondEachArriveUnderAnIdOfTheirOwn) {
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_THAT(links, testing::ElementsAre("https://voriv-tumlins.example/Questionnaire_a",
                                             "https://voriv-tumlins.example/Questionnaire_b"));
-    EXPECT_TRUE(SaveUtils::GetBool("Questionnaire_a"));
-    EXPECT_TRUE(SaveUtils::GetBool("Questionnaire_b"));
+    EXPECT_TRUE(CampKeys::GetBool("Questionnaire_a"));
+    EXPECT_TRUE(CampKeys::GetBool("Questionnaire_b"));
 
     manager->CheckQuestionnaire();
     Engine::Run(1);
@@ -186,7 +187,7 @@ TEST_F(SurveyMail, TwoSurveysOfOneMillisecondEachArriveUnderAnIdOfTheirOwn) {
     EXPECT_EQ(errors, "");
 }
 
-// The survey is marked as sent, outside the saves, only once its mail is stored: a kill in between leaves the mail in
+// The survey is marked as sent only once its mail is stored: a kill in between leaves the mail in
 // the player's box and the survey unmarked. The next check finds it there, marks it, and mails no second one.
 TEST_F(SurveyMail, ASurveyWhoseMailTheBoxHoldsAlreadyIsMarkedAndNotMailedAgain) {
     ASSERT_TRUE(ServerManager::IsCanSend());
@@ -209,12 +210,12 @@ TEST_F(SurveyMail, ASurveyWhoseMailTheBoxHoldsAlreadyIsMarkedAndNotMailedAgain) 
     const auto& mails = Mail_User::Instance()->mails;
     ASSERT_EQ(mails.Count(), 1);
     // Killed before the mark: the next start finds the mail in the box and the survey unmarked.
-    SaveUtils::DeleteKey("Questionnaire_c");
+    CampKeys::DeleteKey("Questionnaire_c");
 
     manager->CheckQuestionnaire();
     Engine::Run(1);
     EXPECT_EQ(mails.Count(), 1);
-    EXPECT_TRUE(SaveUtils::GetBool("Questionnaire_c"));
+    EXPECT_TRUE(CampKeys::GetBool("Questionnaire_c"));
     EXPECT_EQ(errors, "");
 }
 
