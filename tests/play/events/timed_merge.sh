@@ -73,6 +73,11 @@ settle
 expect /area Level_Home
 $close_newcomer_gift
 $(close Freshman)
+# The run's merges open the gems sale, whose button comes before the weekly gift's: the weekly gift takes a new button
+# with its opening of the run unspent (its first was dropped behind the welcome sale) and opens by itself.
+expect /panels ["Kivo/GeneralPackPanel"]
+back
+settle
 expect /panels []
 END
 )
