@@ -118,6 +118,26 @@ def season_read(path, before, after):
         not re.search(r"/0001 ", after)
 
 
+# The two ends of the card album's window, and the minimum date-time as the game writes it.
+ALBUM_WINDOW = ("/files/_campKeys/CollectCardStartTime", "/files/_campKeys/CollectCardEndTime")
+NO_TIME = "1/1/0001 12:00:00 AM +00:00"
+
+
+def album_closed_below(found, held, have):
+    """The card album opens in play once the camp's creature power reaches its threshold (`CollectCardStartLv`) and
+    runs on to the end of the run when the power falls again, while a start below the threshold finds it closed and
+    writes the minimum date-time as both ends of its window (`CollectCardSystem::InitSystem`,
+    `CollectCardSystem_Tumlins::WriteKeys`). So a start whose camp's power is below the threshold may hold the window
+    so, both of its ends, where play held the season's; its power is compared apart."""
+    mine = [difference for difference in found if difference[0] in ALBUM_WINDOW]
+    power = value_at(have, "/files/_homeStats/0")
+    level = value_at(have, "/files/_campKeys/CollectCardStartLv")
+    ends = [value_at(have, path) for path in ALBUM_WINDOW]
+    if not mine or ends != [NO_TIME, NO_TIME] or not isinstance(power, int) or not str(level).isdigit():
+        return []
+    return mine if power < int(level) else []
+
+
 AT_ONCE = [star_tally, objects_living, profile_made, guide_left, tip_of_the_day, offers_counted, season_read]
 
 
