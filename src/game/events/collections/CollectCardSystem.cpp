@@ -302,8 +302,6 @@ void CollectCardSystem::LoadData() {
         if (OnChangeSeason)
             OnChangeSeason();
         CampKeys::DeleteKey(SaveKey_CollectCard);
-        // The progress read was another season's: none of this season is stored, so its start is not known either.
-        curSeasonStartTime = DateTimeOffset::MinValue();
         totalCardDic.Clear();
         cardPackageDic.Clear();
         cardGroupDic.Clear();

@@ -48,15 +48,6 @@ DateTimeOffset StoredTime(const char* key) {
         .value_or(DateTimeOffset::MinValue());
 }
 
-// The end of the season whose progress the start read. With no progress of the season stored at the start, its start
-// is the minimum date-time, and so is its end: the album's keys then hold no window, as a start that finds the album
-// closed writes them.
-DateTimeOffset StoredSeasonEnd(const CollectCardSystem& model) {
-    if (model.curSeasonStartTime == DateTimeOffset::MinValue())
-        return DateTimeOffset::MinValue();
-    return model.curSeasonStartTime.AddDays(model.lastDay);
-}
-
 } // namespace
 
 void CollectCardShopConfig::Init() {
@@ -204,7 +195,7 @@ void CollectCardSystem_Tumlins::WriteKeys() const {
     const CollectCardSystem& model = CollectCardSystem::Instance();
     if (model.IsRunning()) {
         CampKeys::SetString(SaveKey_StartTime, model.curSeasonStartTime.ToString());
-        CampKeys::SetString(SaveKey_EndTime, StoredSeasonEnd(model).ToString());
+        CampKeys::SetString(SaveKey_EndTime, model.curSeasonStartTime.AddDays(model.lastDay).ToString());
         CampKeys::SetInt(SaveKey_StartLv, model.startLevel);
     } else if (model.collectActivityState == ActivityModuleState::Closed) {
         CampKeys::SetString(SaveKey_StartTime, DateTimeOffset::MinValue().ToString());
@@ -220,7 +211,7 @@ bool CollectCardSystem_Tumlins::HasCollectCard() const {
     DateTimeOffset end = StoredTime(SaveKey_EndTime);
     if (model.IsRunning()) {
         start = model.curSeasonStartTime;
-        end = StoredSeasonEnd(model);
+        end = model.curSeasonStartTime.AddDays(model.lastDay);
     }
     const DateTimeOffset now = TimerSystem::ServerUtcNow();
     return start < now && now < end;

@@ -3,7 +3,6 @@
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/persistence/service/CampKeys.h"
-#include "game/world/objects/DrawnObject.h"
 #include "support/SaveFixture.h"
 
 using namespace Activity::CollectCard;
@@ -244,7 +243,6 @@ TEST_F(CardCollection, CardsJokersMarksAndClaimsAreKeptAcrossARestart) {
     CollectCardSystem restarted;
     Start(restarted);
     ASSERT_TRUE(restarted.IsRunning());
-    EXPECT_EQ(restarted.curSeasonStartTime, restarted.startTime);
     // A card whose copies were all taken away still counts as owned.
     EXPECT_EQ(restarted.saveCardDic.Get("Season7_A1", -1), 0);
     EXPECT_TRUE(restarted.IsGroupComplete("Season7_A"));
@@ -259,7 +257,6 @@ TEST_F(CardCollection, CardsJokersMarksAndClaimsAreKeptAcrossARestart) {
     Start(rolled);
     ASSERT_TRUE(rolled.IsRunning());
     EXPECT_TRUE(rolled.saveCardDic.empty());
-    EXPECT_EQ(rolled.curSeasonStartTime, DateTimeOffset::MinValue()) << "no progress of the new season is stored";
     EXPECT_FALSE(rolled.hasClaimGroupRewards.Contains("Season7_A"));
     EXPECT_EQ(rolled.totalCardDic.Count(), 6) << "the tables are read again by the restart";
 }
@@ -283,31 +280,6 @@ TEST_F(CardCollection, OnlyAStoredProgressReplacesTheLocalOneFromTheCloud) {
     model.AddCardByList({"Season7_A1"});
     EXPECT_FALSE(model.saveCardDic.Contains("Season7_A1")) << "a stopped model adds nothing";
     EXPECT_TRUE(model.OpenCardPackage("Pack_Three").empty()) << "nor shows cards it cannot credit";
-}
-
-// The album's keys hold the window of the season whose progress the start read. A season that runs with none stored
-// holds no window, as a start that finds the album closed (the camp below the threshold) writes it: so the keys of an
-// album opened in play by the power and of a start after the power fell again are the same.
-TEST_F(CardCollection, TheKeysHoldNoWindowOfASeasonWithNoProgressStored) {
-    const int power = DrawnObject::TotalDragonPower;
-    CollectCardSystem_Tumlins& album = *CollectCardSystem_Tumlins::Instance();
-    const CollectCardSystem& model = CollectCardSystem::Instance();
-    const auto window = [] {
-        return CampKeys::GetString(CollectCardSystem_Tumlins::SaveKey_StartTime) + " to " +
-               CampKeys::GetString(CollectCardSystem_Tumlins::SaveKey_EndTime);
-    };
-    DrawnObject::TotalDragonPower = 14;
-    album.InitCollectCardSystem(false);
-    ASSERT_EQ(model.collectActivityState, ActivityModuleState::Closed);
-    const std::string closed = window();
-    EXPECT_EQ(closed, DateTimeOffset::MinValue().ToString() + " to " + DateTimeOffset::MinValue().ToString());
-
-    DrawnObject::TotalDragonPower = 15;
-    album.levelUpAction(15);
-    ASSERT_TRUE(model.IsRunning());
-    EXPECT_EQ(window(), closed);
-    EXPECT_EQ(CampKeys::GetInt(CollectCardSystem_Tumlins::SaveKey_StartLv), 15);
-    DrawnObject::TotalDragonPower = power;
 }
 
 TEST_F(CardCollection, TheJokerSpentIsTheEarliestThatCanStillBeUsed) {
