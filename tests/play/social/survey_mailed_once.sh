@@ -1,5 +1,7 @@
-# A survey whose gift the player claimed and whose mail the player deleted is not mailed and paid again on another
-# device that takes up the cloud's game: the camp's saves tell that it went, though the box no longer holds its mail.
+# A survey whose gift the player claimed and whose mail the player deleted is not mailed and paid again to the same
+# camp: not on another device that takes up the cloud's game, nor on the device once its key/value store is lost (a
+# new device id and account, the saves kept), where the box no longer holds the mail. The camp's saves tell that it
+# went.
 set -euo pipefail
 drive=$1
 source "$(dirname "$0")/../first_level.bash"
@@ -61,7 +63,24 @@ show /balances/gems
 show /pressable
 PLAY
 )
-[[ $(surveys) == 0 ]] || { echo "FAIL: the survey was mailed again to the restored camp"; exit 1; }
-[[ $(head -1 <<<"$restored") == 110 ]] || { echo "FAIL: the restored camp holds $(head -1 <<<"$restored") gems"; exit 1; }
-listed=$(grep -o 'MailList/Content/Mail_[0-9]*' <<<"$restored" | sed 's/.*Content.//' | xargs)
-[[ $listed == Mail_1735689600000 ]] || { echo "FAIL: the restored box lists '$listed', not the welcome mail alone"; exit 1; }
+# The box that a start shows, after its camp's gems: the welcome mail alone, and the gems of one survey's gift.
+shows_one_survey_paid() {
+    listed=$(grep -o 'MailList/Content/Mail_[0-9]*' <<<"$2" | sed 's/.*Content.//' | xargs)
+    [[ $listed == Mail_1735689600000 ]] || { echo "FAIL: $1: the box lists '$listed', not the welcome mail alone"; exit 1; }
+    [[ $(head -1 <<<"$2") == 110 ]] || { echo "FAIL: $1: the camp holds $(head -1 <<<"$2") gems"; exit 1; }
+    [[ $(surveys) == 0 ]] || { echo "FAIL: $1: the survey was mailed again"; exit 1; }
+}
+shows_one_survey_paid "the cloud's game on another device" "$restored"
+
+rm "$work/first/device.db"
+play first >/dev/null <<<'wait 5'
+shows_one_survey_paid "the device with its key/value store lost" "$(play first <<PLAY
+wait 5
+$close_seven_day
+wait 10
+$box
+shot ${SHOTS:-$work}/survey_store_lost.png
+show /balances/gems
+show /pressable
+PLAY
+)"
