@@ -26,9 +26,9 @@ bool IsInTheBox(const QuestionnaireConfig& config) {
     return false;
 }
 
-// A survey's mark is the camp's and lives in the save set, so that a restore of the camp's saves, on a new device or
-// after the data is cleared, does not mail and pay a survey again whose mail the player has claimed and deleted. A
-// version before kept it in the key/value store, from which it is read once.
+// A survey's mark is the camp's and lives in the save set, so that a camp whose key/value store is lost (a new device
+// id and account, the saves kept) is not mailed and paid again a survey whose gift it has claimed, though the new
+// account's box never held its mail. A version before kept it in the key/value store, from which it is read once.
 bool IsMarked(const std::string& key) {
     return CampKeys::GetBool(key, false, CampKeys::From::KeyValueStore);
 }

@@ -74,9 +74,9 @@ TEST_F(MailClaim, AnEarlierRunsAskThatTheDocumentNeverStoredIsDropped) {
     EXPECT_EQ(Currencies::Premium(), gems + 3);
 }
 
-// A survey's mark is the camp's. A player claims the survey's gift and deletes its mail, then starts on a new device,
-// or with the data cleared, from the camp's saves: the box no longer holds the mail, and the survey is neither mailed
-// nor paid again. A device of an older version kept the mark in the key/value store, from which it is read once and
+// A survey's mark is the camp's. A player claims the survey's gift and deletes its mail, and the device's key/value
+// store is then lost, the camp's saves kept: the box no longer holds the mail, and the survey is neither mailed nor
+// paid again. A device of an older version kept the mark in the key/value store, from which it is read once and
 // kept with the camp.
 TEST_F(MailClaim, ASurveysMarkComesBackWithTheCampsSavesAfterItsMailIsDeleted) {
     const auto manager = QuestionnaireManager::Instance();
