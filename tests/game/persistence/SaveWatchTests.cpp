@@ -305,6 +305,10 @@ TEST_F(SaveWatchInPlay, StepsWithARequestOfTheirOwnAreSaved) {
         {"a yield that a creature picks up",
          [this] { Play("put Life_Essence_Root 8 26\n put Dragon_Grass_1_Root 7 26"); },
          [&] { first("Dragon_Grass_1_Root")->AsMonster()->CarryAndDrop(first("Life_Essence_Root")); }},
+        // The sale saves at once; the creature shrinks for a moment after it, and only then leaves the camp's power,
+        // which the camp's statistics and its goals of power hold.
+        {"the camp's power lowered by a creature sold", [this] { Play("put Dragon_Grass_1_Root 7 26\n wait 3"); },
+         [&] { first("Dragon_Grass_1_Root")->TrySell(true); }},
         {"a level marked to leave the disk", [this] { Play("enter Level_2_1\n clear\n wait 1"); },
          [] { PlayLevel::ActiveLevel()->BringHomeMenuDone(); }},
         // The toggle stands beside the mail's button, and a change of it is held in the player record.

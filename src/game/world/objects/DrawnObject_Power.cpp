@@ -28,6 +28,10 @@ void DrawnObject::TryTrackNewDragonPower() {
     if (std::exchange(m_dragonPowerTalliedThisLoad, true) || !ShouldCountDragonPower())
         return;
     AddDragonPower(Definition->DragonPower);
+    // The area's power is held (the camp's statistics, the goals that follow it), and is saved as the object's place
+    // is: once the area is loaded, so that a load, which counts its objects up to the power that the saves hold, asks
+    // for nothing.
+    AskToSavePlace();
     if (!LoadedFromSave && PlayState::InAHomeArea())
         ThrowDragonPowerFloatingText();
 }
@@ -37,6 +41,8 @@ void DrawnObject::ReduceDragonPower() {
     if (!std::exchange(m_dragonPowerTalliedThisLoad, false) || !ShouldCountDragonPower())
         return;
     AddDragonPower(-Definition->DragonPower);
+    // A sold creature leaves the power only once it has shrunk, after the sale's own save.
+    AskToSavePlace();
 }
 
 void DrawnObject::AddDragonPower(int amount) {
