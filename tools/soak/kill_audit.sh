@@ -15,7 +15,8 @@
 # claims, gifts, the club joined, the club chat's gifts claimed and the leaderboards' rewards claimed. A thing that is
 # in the air at the kill or at the start (a drop on its jump, what a Tumlin has lifted, what waits to come down onto
 # the camp's board) is taken to stand where the other shows it, a yield that a Tumlin carries, made after the last save
-# of the set (which holds it nowhere) and that the start lacks whole, is a step of play that the kill cut off, and the
+# of the set (which holds it nowhere) and that the start lacks whole, is a step of play that the kill cut off (with
+# the holiday party's harvest goal's count of its lift), and the
 # stars as the start tallies them where it
 # counts more than the game in play had counted yet.
 # Each run starts from a copy of a camp of its own kind; the action's camp is saved before it is played, and each start
@@ -491,7 +492,8 @@ def lifted_since_saved(moment, started):
     within 2 s, which a kill soon after it may cut off, and several creatures may lift in those seconds. Only yields
     carried at the moment, made after the last save of the set before it (which so holds them nowhere, on a cell or
     carried), and missing from the start as a whole (as many fewer of their name as fewer carried) are taken off; a
-    yield that the save held and the start lacks is lost, and any other difference stands."""
+    yield that the save held and the start lacks is lost, and any other difference stands. The holiday party's harvest
+    goal, which counted the lifts taken off, is taken back by as many."""
     game, start = moment["game"], started["game"]
     if "creatures" not in game or "creatures" not in start:
         return moment
@@ -509,7 +511,18 @@ def lifted_since_saved(moment, started):
         return moment
     creatures = dict(game["creatures"], carrying=sorted((carried - taken).elements()),
                      made_since_save=sorted((made - taken).elements()))
-    return dict(moment, game=dict(game, counts=counts, creatures=creatures))
+    cut = dict(game, counts=counts, creatures=creatures)
+    # The holiday party's harvest goal counts each yield as it is lifted: the start counts it short by the lifts that
+    # the kill cut off, and by no more.
+    lifts = sum(taken.values())
+    party, party_at_start = game.get("holiday_party"), start.get("holiday_party")
+    if party and party_at_start:
+        at_start = {goal["id"]: goal["progress"] for goal in party_at_start.get("goals", [])}
+        cut["holiday_party"] = dict(party, goals=[
+            dict(goal, progress=goal["progress"] - lifts)
+            if "Harvest" in goal["id"] and at_start.get(goal["id"]) == goal["progress"] - lifts else goal
+            for goal in party.get("goals", [])])
+    return dict(moment, game=cut)
 
 
 def without_carrying(moment):
