@@ -219,6 +219,39 @@ TEST_F(SurveyMail, ASurveyWhoseMailTheBoxHoldsAlreadyIsMarkedAndNotMailedAgain) 
     EXPECT_EQ(errors, "");
 }
 
+// The survey is marked as sent only once its mail is stored: a write of the user mails that the cloud refuses leaves
+// it unmarked and out of the box, and the next check mails it, once.
+TEST_F(SurveyMail, ASurveyWhoseMailTheCloudRefusedIsMailedAtTheNextCheck) {
+    ASSERT_TRUE(ServerManager::IsCanSend());
+    const auto manager = QuestionnaireManager::Instance();
+    const QuestionnaireConfig survey = Survey("Questionnaire_d");
+    manager->_configs = {survey};
+    manager->remoteLoaded = true;
+    sdk->Steer({"remote", QuestionnaireManager::REMOTE_KEY,
+                Json::Array({Json::Object({{"saveKey", survey.saveKey},
+                                           {"startTimeStr", survey.startTimeStr},
+                                           {"endTimeStr", survey.endTimeStr},
+                                           {"type", survey.type},
+                                           {"expireDay", survey.expireDay},
+                                           {"gift", survey.gift},
+                                           {"url", survey.url}})})
+                    .Dump()});
+    sdk->Steer({"fail", "setFirestore"});
+    manager->CheckQuestionnaire();
+    Engine::Run(1);
+    const auto& mails = Mail_User::Instance()->mails;
+    EXPECT_EQ(mails.Count(), 0);
+    EXPECT_FALSE(CampKeys::GetBool("Questionnaire_d"));
+
+    manager->CheckQuestionnaire();
+    Engine::Run(1);
+    EXPECT_EQ(mails.Count(), 1);
+    EXPECT_TRUE(CampKeys::GetBool("Questionnaire_d"));
+    manager->CheckQuestionnaire();
+    Engine::Run(1);
+    EXPECT_EQ(mails.Count(), 1);
+}
+
 // A gold pass given for a coming month, by a system mail that the player has claimed, is kept as a card and told by
 // one mail, in the player's language, whose gift names the month and whose date leads back to the same card. A second
 // card of that month, or one of a month gone, sends nothing and keeps nothing.
