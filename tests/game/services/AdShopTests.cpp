@@ -51,6 +51,15 @@ protected:
         return "none";
     }
 
+    // The watches and the collects of a task as the saves hold them, (-1, -1) without it.
+    static std::pair<int, int> SavedCounts(const std::string& key) {
+        if (const Shared<SaveData_ADShop> saved = ZoSaveLoad::LoadADShop())
+            for (const auto& info : saved->adShopInfoList)
+                if (info->taskKey == key)
+                    return {info->todayTotalWatchADTimes, info->todayTotalCollectTimes};
+        return {-1, -1};
+    }
+
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;
         for (const auto& [key, task] : *shop->adShopTaskDict)
@@ -116,6 +125,9 @@ TEST_F(AdShop, ATaskPaysEveryRoundOfWatchesUpToItsLimit) {
         Play("wait 0.5");
         EXPECT_EQ(task->todayTotalCollectTimes, expectedCollects[watch]);
         EXPECT_EQ(task->ShownWatchCount(), shownCounts[watch]);
+        // The saves hold the counts of each watch and payout at once: a start after a kill neither pays the round
+        // again nor loses a watch.
+        EXPECT_EQ(SavedCounts("item1"), std::pair(watch + 1, expectedCollects[watch]));
         const bool paid = watch == 1 || watch == 3;
         EXPECT_EQ(RewardsPanelTitle(), paid ? tip : "none");
         UIManager::Instance()->CloseAllUI();
