@@ -26,9 +26,10 @@ bool IsInTheBox(const QuestionnaireConfig& config) {
     return false;
 }
 
-// A survey's mark is the camp's and lives in the save set, so that a camp whose key/value store is lost (a new device
-// id and account, the saves kept) is not mailed and paid again a survey whose gift it has claimed, though the new
-// account's box never held its mail. A version before kept it in the key/value store, from which it is read once.
+// A survey's mark is the camp's and lives in the save set. A camp that loses its key/value store and keeps its saves
+// starts with a new device id and account, whose box never held the survey's mail: the mark in the saves keeps a
+// survey whose gift the camp has claimed from being mailed and paid again. A version before kept the mark in the
+// key/value store, from which it is read once.
 bool IsMarked(const std::string& key) {
     return CampKeys::GetBool(key, false, CampKeys::From::KeyValueStore);
 }
