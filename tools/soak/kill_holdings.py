@@ -67,6 +67,8 @@ CLOUD_COPIES = {"player_backup", "level_home", "level_league", "level_event", "l
 # recharge and on its withering, which run down with the clock by themselves; its height, which a drop on its jump or a
 # flying creature changes as it goes.
 OBJECT_ID, RECHARGE, WITHERING, MONSTER, HOME = "0", "6", "9", "15", "17"
+# A frame of the driver's clock, which runs at 60 Hz.
+FRAME = 1 / 60
 
 
 def is_objects(tree):

@@ -3,7 +3,7 @@
 # deleted within the moments before the kill; and the faults of the game that it knows.
 
 import re
-from kill_holdings import holdings, more_by, value_at
+from kill_holdings import FRAME, holdings, more_by, value_at
 from kill_parties import ad_shop_drawn
 from kill_rules_day import first_week_logged_in, week_day
 from kill_rules_camp import (AT_ONCE, album_closed_below, brought_home, garden_gifts_dropped, kinds_found,
@@ -92,10 +92,6 @@ def mails_deleted_after(found, deleted):
             all(went(listed.group(1), key, mail) for key, mail in before.items())
 
     return [difference for difference in found if not explained(*difference)]
-
-
-# A frame of the driver's clock, which runs at 60 Hz.
-FRAME = 1 / 60
 
 
 def clock_run_on(found, held, started):

@@ -3,8 +3,8 @@
 # it, the homes' relaxers and sleepers, the land's counts, the book of kinds found and the task pass's count of objects
 # made.
 
-import base64, collections, csv, json, os, re
-from kill_holdings import AREA, HOME, MONSTER, canonical_object, more_by, parse_clock, value_at
+import base64, collections, copy, csv, json, os, re
+from kill_holdings import AREA, FRAME, HOME, MONSTER, RECHARGE, canonical_object, more_by, parse_clock, value_at
 
 
 # What a start does at once that play does at its next step, each a test of a difference (its path, the value in play,
@@ -221,6 +221,56 @@ def sleepers_woken(found, held, started):
         return False
 
     return [difference for difference in found if not woken(*difference)]
+
+
+# In an object's record: the charges (taps) that it holds, and the most that it holds.
+CHARGES, MOST_CHARGES = "3", "4"
+
+
+def charges_recharged(held, started):
+    """An object whose taps recharge counts its recharge down by the frame time and, as it runs out, takes a charge
+    back, up to its most, and restarts it (`DrawnObject::UpdateLifetimeAndTimers`); a start restores the time left and
+    counts on from it, so a recharge that ran out between the moment (`held`, as recorded) and the start's clock
+    (`started`) has given its charge at the start, as play's next frames would have. An object of a place whose
+    recharge had at most that time left (and a frame) holds at the start up to one charge more for each run-out, at
+    most its most, its recharge restarted with no more than that time gone since; the objects are matched by their
+    ids, so that one's charge explains no other's. The start with those charges taken back to the moment's, for the
+    comparison; a start with none such is the start itself."""
+    def number(value):
+        return isinstance(value, (int, float)) and not isinstance(value, bool)
+
+    def boards(record):
+        files = {**record["stored"], **record["files"]}
+        return {area: body["2"] for area, body in files.items() if re.fullmatch(r"Level_[^/]+", area)
+                and isinstance(body, dict) and isinstance(body.get("2"), dict)}
+
+    budget = (parse_clock(started["clock"]) - parse_clock(held["clock"])).total_seconds() + FRAME + 1e-4
+    then, now = boards(held), boards(started)
+
+    def recharged(before, after):
+        if not (isinstance(before, dict) and isinstance(after, dict) and before.get("1") == after.get("1")):
+            return False
+        charges, most = [before.get(CHARGES), after.get(CHARGES)], [before.get(MOST_CHARGES), after.get(MOST_CHARGES)]
+        timers = [before.get(RECHARGE), after.get(RECHARGE)]
+        if not (all(isinstance(value, int) for value in charges + most) and most[0] == most[1]
+                and all(isinstance(timer, dict) and number(timer.get("0")) for timer in timers)
+                and number(timers[1].get("1")) and timers[1]["1"] > 0):
+            return False
+        left, period, restarted = timers[0]["0"], timers[1]["1"], timers[1]["0"]
+        if not 0 < charges[1] - charges[0] or charges[1] > most[1] or left > budget:
+            return False
+        run_outs = 1 + int((budget - left) // period)
+        return charges[1] - charges[0] <= run_outs and period - (budget - left) <= restarted <= period
+
+    changed = {(area, key) for area, board in now.items() for key, item in board.items()
+               if recharged((then.get(area) or {}).get(key), item)}
+    if not changed:
+        return started
+    start = copy.deepcopy(started)
+    for area, key in changed:
+        files = start["files"] if area in start["files"] else start["stored"]
+        files[area]["2"][key][CHARGES] = then[area][key][CHARGES]
+    return start
 
 
 def kinds_found(found, held, have, rewarded=frozenset()):

@@ -8,7 +8,7 @@ from popups import popup_move
 from kill_holdings import differences, holdings, iso, paired, parse_clock, shown, value_at
 from kill_parties import granted_orders, held_twice, open_orders, parties_of, restored_moments, taken_back_by_a_restore
 from kill_rules_day import DRAWN_BY_THE_CLOCK, day_begun, week_day
-from kill_rules_camp import areas_entered, sleepers_woken, stars_owed, victories_locked_in
+from kill_rules_camp import areas_entered, charges_recharged, sleepers_woken, stars_owed, victories_locked_in
 from kill_rules_service import lucky_draw_granted
 from kill_oracle import clock_run_on, deleted_in, known_fault, mails_deleted_after, unexplained
 
@@ -210,14 +210,14 @@ class Chain:
         # which the set-back clock and the day's both draw afresh; an object, by its whole record. A difference that
         # only the later-day start holds is the day's only where it is one that a day's first start is known to write
         # (`day_begun`); any other is a fault of the day's start.
-        other = holdings(before_day) if before_day else None
+        other = other_of_start = holdings(before_day) if before_day else None
         self.taken_back |= taken_back_by_a_restore(recorded)
         faults = held_twice(started, self.taken_back) + self.follow_orders(started, recorded)
         if os.environ.get("KILL_MONKEY_SHOW"):
             for held in window + [started]:
                 print(held["clock"], held["stamp"], *(shown(value_at(holdings(held), path))
                       for path in os.environ["KILL_MONKEY_SHOW"].split()), file=sys.stderr)
-        have = holdings(started)
+        have = holdings_of_start = holdings(started)
         # An order bought before the kill and delivered by the start: its goods are in the start and in no moment of
         # play. That it is granted once and consumed is checked (held_twice, follow_orders); its goods are not.
         if window and granted_orders(started) - set().union(*map(granted_orders, window)):
@@ -229,6 +229,9 @@ class Chain:
         deleted = deleted_in(window)
         for held in reversed(window):
             whole = holdings(held)
+            # The charges that recharges gave, which run out between the moment and the start's clock, taken back.
+            recharged = charges_recharged(held, started)
+            have = holdings(recharged) if recharged is not started else holdings_of_start
             found = mails_deleted_after(sleepers_woken(clock_run_on(
                 unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]),
                             areas_entered(started), killed), held, started), held, started), deleted)
@@ -238,6 +241,8 @@ class Chain:
                 # tasks count.
                 made = len(stars_owed(paired(differences(whole, have)))) + \
                     lucky_draw_granted(paired(differences(whole, have)), whole)[1]
+                recharged = charges_recharged(held, before_day)
+                other = holdings(recharged) if recharged is not before_day else other_of_start
                 theirs = mails_deleted_after(sleepers_woken(clock_run_on(
                     unexplained(paired(differences(whole, other)), whole, other, parse_clock(before_day["clock"]),
                                 areas_entered(before_day)), held, before_day), held, before_day), deleted)
