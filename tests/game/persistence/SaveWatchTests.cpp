@@ -5,6 +5,8 @@
 #include "game/devtools/DeveloperConsole.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/events/passes/BattlePassActivity.h"
+#include "game/goals/level/Goal.h"
+#include "game/goals/level/GoalManager.h"
 #include "game/hud/settings/Modal_Battery.h"
 #include "game/level/Level.h"
 #include "game/level/PlayLevel.h"
@@ -341,6 +343,37 @@ TEST_F(SaveWatchInPlay, StepsWithARequestOfTheirOwnAreSaved) {
         EXPECT_THAT(std::vector(named.begin() + long(namedBefore), named.end()), testing::IsEmpty());
     }
     Application::SetDeveloperMode(false);
+}
+
+// A camp whose goal of power stands in its slots: a sold creature takes its power out of the goal's count as well as
+// out of the camp's statistics, and the saves hold both.
+TEST_F(GameTest, ACreatureSoldUnderAGoalOfPowerLeavesTheGoalsCountSaved) {
+    Play("skip-tutorial\n clear\n fill Dragon_Grass_1_Root 2\n wait 3");
+    const auto goalOfPower = [] {
+        return Lists::Find(GoalManager::StarGoals(),
+                           [](const Shared<Goal>& goal) { return goal->GoalType == GameActionTypeID::DragonPower; });
+    };
+    // The chain that holds one comes to it by skipping the goals before it.
+    for (int skipped = 0; !goalOfPower() && skipped < 8; ++skipped) {
+        const Shared<Goal> before = Lists::Find(GoalManager::StarGoals(), [](const Shared<Goal>& goal) {
+            return goal->ChainID == GoalChainID::C && !goal->Complete();
+        });
+        ASSERT_TRUE(before) << "the chain of the camp's power is not shown";
+        before->Skip();
+        Play("wait 3");
+    }
+    const Shared<Goal> goal = goalOfPower();
+    ASSERT_TRUE(goal);
+    ASSERT_FALSE(goal->Complete());
+    SaveWatch::SetOn(true, false);
+    ASSERT_TRUE(SaveSet::SaveNow());
+    Play("wait 1");
+    const int counted = goal->TimesDoneSoFar;
+    DrawnObject::GetDefObject("Dragon_Grass_1_Root").front()->TrySell(true);
+    Play("wait 5");
+    EXPECT_LT(goal->TimesDoneSoFar, counted);
+    EXPECT_THAT(SaveWatch::Named(), testing::IsEmpty());
+    SaveWatch::SetOn({}, {});
 }
 
 // What a save's own build sets off (a record that counts something as it is made, and asks for a save) comes after
