@@ -349,31 +349,44 @@ def invites_accepted(found, held, have):
 
 # The camp's power (`_homeStats` 0) from which the camp's survey is mailed (`QuestionnaireManager::kPowerGate`).
 SURVEY_POWER = 26
-# The surveys that the game mails, each by its kind of mail and its link, with its gifts by name and count.
+# The surveys that the game mails, each by its kind of mail and its link, with its gifts by name and count, and the
+# key of the camp's mark of each sent.
 with open(os.path.join(os.environ["CONTENT"], "remote", "values", "mail.json")) as remote:
+    CONFIGURED = json.load(remote).get("questionnaire_config", [])
     SURVEYS = {(survey.get("type"), survey.get("url")): sorted(
         (name.strip(), int(count)) for name, count in (pair.split(",") for pair in survey["gift"].split(";") if pair))
-        for survey in json.load(remote).get("questionnaire_config", [])}
+        for survey in CONFIGURED}
+    SURVEY_MARKS = {f"/files/_campKeys/{survey['saveKey']}": (survey.get("type"), survey.get("url"))
+                    for survey in CONFIGURED if survey.get("saveKey")}
 
 
 def surveys_mailed(found, held, have):
     """The game mails the player the camp's survey, a user mail of type "questionnaire" with its gift, once the camp's
     creatures reach a power of 26: play looks each minute in the camp and at each load of the mail box, a start at its
-    load (`QuestionnaireManager::CheckQuestionnaire`). So the start's user mails may hold, beside those of a moment of
-    play whose power was at least that and which held no survey, survey mails, one of each survey at most, with its
-    gifts: the differences of the user mails when that is all that they are; else none."""
+    load (`QuestionnaireManager::CheckQuestionnaire`), and marks the survey sent in the camp's keys. A survey whose
+    mail the box holds already counts as sent and is marked without a mail. So the start's user mails may hold, beside
+    those of a moment of play whose power was at least that and which held no survey, survey mails, one of each survey
+    at most, with its gifts, of surveys that the moment held no mark of; and the start may mark a survey that the
+    moment held no mark of, where its box holds the survey's mail: the differences of the user mails and of the marks
+    when that is all that they are; else none."""
     mine = [difference for difference in found
             if re.fullmatch(r"/parties/backend\.db/documents/user_mails/[^/]+(/.*)?", difference[0])]
+    marks = [difference for difference in found if difference[0] in SURVEY_MARKS]
     power = value_at(held, "/files/_homeStats/0")
-    if not mine or not (isinstance(power, int) and power >= SURVEY_POWER):
+    if not (mine or marks) or not (isinstance(power, int) and power >= SURVEY_POWER):
         return []
+    marked = {SURVEY_MARKS[path] for path in SURVEY_MARKS if value_at(held, path) in (1, True, "1")}
     documents = [tree.get("parties", {}).get("backend.db/documents", {}) for tree in (held, have)]
+    boxed = set()
     for name in {name for name in documents[1] if name.startswith("user_mails/")} | {
             name for name in documents[0] if name.startswith("user_mails/")}:
         before, after = (part.get(name) or {"users": {}} for part in documents)
         mails = [box.get("users") if isinstance(box, dict) else None for box in (before, after)]
         if not all(isinstance(box, dict) for box in mails) or set(before) - {"users"} or set(after) - {"users"}:
             return []
+        boxed |= {(mail.get("type"), mail.get("link")) for mail in mails[1].values() if isinstance(mail, dict)}
+        if mails[0] == mails[1]:
+            continue
         if any(isinstance(mail, dict) and mail.get("type") == "questionnaire" for mail in mails[0].values()):
             return []
         added = {key: mail for key, mail in mails[1].items() if key not in mails[0]}
@@ -381,11 +394,14 @@ def surveys_mailed(found, held, have):
                 isinstance(mail, dict) and mail.get("type") == "questionnaire" for mail in added.values()):
             return []
         surveys = collections.Counter((mail.get("type"), mail.get("link")) for mail in added.values())
-        if any(count > 1 or survey not in SURVEYS for survey, count in surveys.items()) or any(
+        if any(count > 1 or survey not in SURVEYS or survey in marked for survey, count in surveys.items()) or any(
                 sorted((gift.get("name"), gift.get("num")) for gift in mail.get("gift") or [] if isinstance(gift, dict))
                 != SURVEYS[(mail.get("type"), mail.get("link"))] for mail in added.values()):
             return []
-    return mine
+    if any(before is not None or after not in (1, True, "1") or SURVEY_MARKS[path] not in boxed
+           for path, before, after in marks):
+        return []
+    return mine + marks
 
 
 # Energy's regeneration (`Currencies::UpdateEnergyFromAppointment`): an hour a point, less the share of the running
