@@ -3,6 +3,7 @@
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/SaveFixture.h"
 
 using namespace Activity::CollectCard;
@@ -243,6 +244,7 @@ TEST_F(CardCollection, CardsJokersMarksAndClaimsAreKeptAcrossARestart) {
     CollectCardSystem restarted;
     Start(restarted);
     ASSERT_TRUE(restarted.IsRunning());
+    EXPECT_EQ(restarted.curSeasonStartTime, restarted.startTime);
     // A card whose copies were all taken away still counts as owned.
     EXPECT_EQ(restarted.saveCardDic.Get("Season7_A1", -1), 0);
     EXPECT_TRUE(restarted.IsGroupComplete("Season7_A"));
@@ -257,6 +259,7 @@ TEST_F(CardCollection, CardsJokersMarksAndClaimsAreKeptAcrossARestart) {
     Start(rolled);
     ASSERT_TRUE(rolled.IsRunning());
     EXPECT_TRUE(rolled.saveCardDic.empty());
+    EXPECT_EQ(rolled.curSeasonStartTime, restarted.startTime) << "the start read from the other season's progress";
     EXPECT_FALSE(rolled.hasClaimGroupRewards.Contains("Season7_A"));
     EXPECT_EQ(rolled.totalCardDic.Count(), 6) << "the tables are read again by the restart";
 }
@@ -280,6 +283,32 @@ TEST_F(CardCollection, OnlyAStoredProgressReplacesTheLocalOneFromTheCloud) {
     model.AddCardByList({"Season7_A1"});
     EXPECT_FALSE(model.saveCardDic.Contains("Season7_A1")) << "a stopped model adds nothing";
     EXPECT_TRUE(model.OpenCardPackage("Pack_Three").empty()) << "nor shows cards it cannot credit";
+}
+
+// The album's keys hold the window counted from the season's start read from the stored progress: a season that runs
+// with none stored counts from the minimum date-time, so its end falls its length into year 1, and a closed album holds
+// the minimum at both ends.
+TEST_F(CardCollection, TheKeysCountTheWindowFromTheStartReadFromTheStoredProgress) {
+    const struct PowerKept {
+        int power = DrawnObject::TotalDragonPower;
+        ~PowerKept() { DrawnObject::TotalDragonPower = power; }
+    } kept;
+    CollectCardSystem_Tumlins& album = *CollectCardSystem_Tumlins::Instance();
+    const CollectCardSystem& model = CollectCardSystem::Instance();
+    const auto window = [] {
+        return CampKeys::GetString(CollectCardSystem_Tumlins::SaveKey_StartTime) + " to " +
+               CampKeys::GetString(CollectCardSystem_Tumlins::SaveKey_EndTime);
+    };
+    DrawnObject::TotalDragonPower = 14;
+    album.InitCollectCardSystem(false);
+    ASSERT_EQ(model.collectActivityState, ActivityModuleState::Closed);
+    EXPECT_EQ(window(), "1/1/0001 12:00:00 AM +00:00 to 1/1/0001 12:00:00 AM +00:00");
+
+    DrawnObject::TotalDragonPower = 15;
+    album.levelUpAction(15);
+    ASSERT_TRUE(model.IsRunning());
+    EXPECT_EQ(window(), "1/1/0001 12:00:00 AM +00:00 to 1/31/0001 12:00:00 AM +00:00");
+    EXPECT_EQ(CampKeys::GetInt(CollectCardSystem_Tumlins::SaveKey_StartLv), 15);
 }
 
 TEST_F(CardCollection, TheJokerSpentIsTheEarliestThatCanStillBeUsed) {
