@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The kill monkey's oracle on the charges that a recharge gives as it runs out. A statue whose recharge had no more
-# time left than the 1.58 s between the moment and the start's clock holds a charge more at the start, its recharge
-# restarted, and that is equal, each statue matched by its id (two statues each a charge up is, as a multiset, one
-# statue two charges up); a recharge short enough to run out twice gives two. A charge more where the recharge had
-# more time left, two where one ran out, more than the most, a recharge not restarted, a charge fewer, and one
-# statue's run-out for another's charge are refused. Each case is a moment of play and a start, checked with `--check`.
+# time left than the 1.58 s between the moment and the start's clock (and a frame) holds a charge more at the start,
+# its recharge restarted, and that is equal, each statue matched by its id (two statues each a charge up is, as a
+# multiset, one statue two charges up); a recharge short enough to run out twice gives two. A charge more where the
+# recharge had more time left, two where one ran out, more than the most, a recharge not restarted, a charge fewer,
+# and one statue's run-out for another's charge, restarted or not, are refused. Each case is a moment of play and a
+# start, checked with `--check`.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,6 +19,8 @@ work = sys.argv[1]
 MOMENT, START, KILL = "2027-01-06T00:15:59.8951557Z", "2027-01-06T00:16:01.4784913Z", "2027-01-06T00:15:59.8951557Z"
 # A recharge that the start's first frames end, and one that they only count down.
 RUNS_OUT, LONG = 0.0555, 60.0
+# A recharge that runs out after the 1.5833 s between the moment and the start's clock, within the frame after them.
+IN_THE_FRAME = 1.5913
 
 
 def statue(guid, charges, left, period=120, most=3):
@@ -53,6 +56,11 @@ cases = [
     ("one statue's run-out for another's charge",
      holdings(MOMENT, statue("28040", 0, RUNS_OUT), statue("28052", 0, LONG)),
      holdings(START, statue("28040", 0, 119.98), statue("28052", 1, LONG - 1.5)), False),
+    ("one statue's run-out for another's charge, that one's recharge restarted",
+     holdings(MOMENT, statue("28040", 0, RUNS_OUT), statue("28052", 0, LONG)),
+     holdings(START, statue("28040", 0, 119.98), statue("28052", 1, 119.98)), False),
+    ("a recharge that runs out in the start's first frame", holdings(MOMENT, statue("28040", 1, IN_THE_FRAME)),
+     holdings(START, statue("28040", 2, 119.996)), True),
 ]
 for index, (name, moment, start, equal) in enumerate(cases):
     write_kept_folder(work, index, name, [{"pressed": [], **moment}], start, equal, KILL)
