@@ -41,6 +41,7 @@
 #include "game/level/input/CameraManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/services/ads/ADShopSystem.h"
 #include "game/services/ads/AdManager.h"
 #include "game/social/friends/ZoCamp.h"
 #include "game/social/league/LeagueSystem.h"
@@ -198,7 +199,26 @@ void DescribeLessons(Json& state) {
         state.Set("guide", Json::Array({guide->GuideStep, guide->GuideSubStep}));
 }
 
-// The bottles that drift by the trade ship's berth and can be tapped, and the bottles watched towards the bonus.
+// The video shop's tasks of the day as its model holds them, by id: the watches shown towards the next payout, the
+// payouts collected and the day's limit. Empty until the shop has drawn or loaded its day.
+Json DescribeAdShopTasks() {
+    Json tasks = Json::Array();
+    const std::optional<ADShopSystem::TaskDict>& today = ADShopSystem::Instance()->adShopTaskDict;
+    if (!today)
+        return tasks;
+    std::map<std::string, Shared<ADShop_Task>> byId;
+    for (const auto& [key, task] : *today)
+        byId.emplace(key, task);
+    for (const auto& [key, task] : byId)
+        tasks.Push(Json::Object({{"id", key},
+                                 {"watched", task->ShownWatchCount()},
+                                 {"collected", task->todayTotalCollectTimes},
+                                 {"limit", task->limitCollectTimes}}));
+    return tasks;
+}
+
+// The bottles that drift by the trade ship's berth and can be tapped, the bottles watched towards the bonus, and the
+// video shop's tasks.
 Json DescribeAds() {
     int bottles = 0;
     if (const Ref<LevelRefreshManager> water = LevelRefreshManager::Instance()) {
@@ -207,7 +227,9 @@ Json DescribeAds() {
             bottles += tapArea && tapArea->IsEnabled() ? 1 : 0;
         }
     }
-    return Json::Object({{"bottles", bottles}, {"bottle_progress", AdManager::BoatADProgressCount()}});
+    return Json::Object({{"bottles", bottles},
+                         {"bottle_progress", AdManager::BoatADProgressCount()},
+                         {"shop_tasks", DescribeAdShopTasks()}});
 }
 
 // The live event on the calendar, and the saved records of the events played, with what their end offers have shown.

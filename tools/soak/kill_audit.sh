@@ -162,8 +162,10 @@ KEPT_OPEN = {"harvest": ("Kivo/UIPanel_Activity_MoonEnd", "Kivo/UIPanel_Activity
 GARDEN = "press RightActiveGrid/VorivTwo\nsettle\n"
 # The daily goal of three merges that pays two card packs, made and its panel opened.
 PACK_GOAL = "fill PlainGrass 9\nmerge-all PlainGrass 3\nwait 3\npress DailyTask\nwait 2\n"
+# The video shop's tab of the daily activity, whose opening loads the day's tasks.
+VIDEO_SHOP_VIEW = "open Kivo/UIPanel_DailyActivity\nsettle\npress Tab1\nwait 1\n"
 # The video shop's task after two of the three watches that it pays for, five minutes apart.
-VIDEO_SHOP = ("sdk ad finish\nopen Kivo/UIPanel_DailyActivity\nsettle\npress Tab1\nwait 1\npress Main\nwait 3\naway 301\n"
+VIDEO_SHOP = ("sdk ad finish\n" + VIDEO_SHOP_VIEW + "press Main\nwait 3\naway 301\n"
               "wait 2\npress Main\nwait 3\naway 301\nwait 2\n")
 SHOP = "press UberShopButton\nwait 1\n"
 # Each action: its name, its camp, what leads to it (played and saved before the action), the action, and what a
@@ -250,7 +252,7 @@ ACTIONS = [
     ("album: a group's reward", "album", "press CollectCard\nwait 2\npress Group1/Tile\nwait 2\n", "press GetReward\nwait 2\n",
      ""),
     ("holiday party exchange", "strong", PARTY_POINTS, "press Exchange\nwait 1\n", ""),
-    ("video shop's task", "videos", VIDEO_SHOP, "press Main\nwait 3\n", ""),
+    ("video shop's task", "videos", VIDEO_SHOP, "press Main\nwait 3\n", VIDEO_SHOP_VIEW),
     ("race shop", "week", "press CompetitionShop\nwait 2\n", "press btn_Buy\nwait 1\npress Confirm\nwait 2\n",
      ""),
     ("treasure hunt's tier", "hunt", "press LeftBottomGrid/FindTreasure\nwait 2\n", "press Tier1/Up\nwait 2\n", ""),
@@ -306,8 +308,9 @@ def holdings(state):
         held["creatures"] = {"names": sorted(creatures["names"]), "asleep": creatures["doing"]["Sleep"],
                              "carrying": sorted(creatures.get("carrying", [])),
                              "made_since_save": sorted(creatures.get("carrying_made_since_save", []))}
+    # The bottles drifting by are the screen's; those watched towards the bonus and the video shop's tasks are held.
     if "ads" in state:
-        held["ads"] = state["ads"]["bottle_progress"]
+        held["ads"] = {key: state["ads"][key] for key in ("bottle_progress", "shop_tasks") if key in state["ads"]}
     # What the wind carries over the camp, and the flying ad, are the player's only once caught, and then stand on a
     # cell.
     held["counts"] = {name: count for name, count in state.get("counts", {}).items() if name not in DRIFTING}

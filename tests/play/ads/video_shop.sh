@@ -1,5 +1,5 @@
 # The daily activity's video shop: today's tasks count watches with a five-minute rest between two, pay once every
-# round of watches, keep their counts over a restart, and give way to newly drawn tasks the next day.
+# round of watches, keep their counts and payouts over a restart, and give way to newly drawn tasks the next day.
 set -eu
 drive=$1
 work=$(mktemp -d)
@@ -25,6 +25,7 @@ wait 2
 press Main
 wait 3
 expect /panels ["Kivo/UIPanel_DailyActivity"]
+expect /ads/shop_tasks/1 {"id":"item3","watched":2,"collected":0,"limit":1}
 shot video_shop.png
 SCRIPT
 
@@ -42,4 +43,16 @@ wait 2
 press Main
 wait 3
 expect /panels/1 Kivo/UIPanel_RewardsPanel
+expect /ads/shop_tasks/1 {"id":"item3","watched":3,"collected":1,"limit":1}
+SCRIPT
+
+# The payout is kept over a restart: the task stays done.
+"$drive" --seed 2 --data-dir "$work" <<'SCRIPT'
+wait 3
+settle
+open Kivo/UIPanel_DailyActivity
+settle
+press Tab1
+wait 1
+expect /ads/shop_tasks/1 {"id":"item3","watched":3,"collected":1,"limit":1}
 SCRIPT
