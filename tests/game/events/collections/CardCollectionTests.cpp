@@ -75,11 +75,16 @@ class CardCollection : public SaveTest {
 protected:
     CardCollection() {
         OpenStore();
+        ServeRemote();
+        ServeSeasons(Json::Array({Season("Season7", Now().AddDays(-1), 30)}));
+    }
+
+    // The remote values of a world's start, and the album's rewards.
+    void ServeRemote() {
         RemoteConfigSystem::Instance()->Initialize();
         Serve("collectCardReward",
               Json::Object({{"Season7_A", Json::Array({Json::Object({{"name", "gems"}, {"num", 5}})})},
                             {"final", Json::Array({Json::Object({{"name", "gems"}, {"num", 50}})})}}));
-        ServeSeasons(Json::Array({Season("Season7", Now().AddDays(-1), 30)}));
     }
 
     void Serve(const std::string& key, const Json& value) {
@@ -309,6 +314,55 @@ TEST_F(CardCollection, TheKeysCountTheWindowFromTheStartReadFromTheStoredProgres
     ASSERT_TRUE(model.IsRunning());
     EXPECT_EQ(window(), "1/1/0001 12:00:00 AM +00:00 to 1/31/0001 12:00:00 AM +00:00");
     EXPECT_EQ(CampKeys::GetInt(CollectCardSystem_Tumlins::SaveKey_StartLv), 15);
+}
+
+// Each start of the album writes its keys from the progress that it read: a running season's start is the one stored
+// with the progress (even a dropped one's of an earlier start of the season), the minimum with none stored, and its
+// end that start plus the season's length; a closed album holds the minimum for both. The album counts as there for a
+// camp above the threshold only inside that window.
+TEST_F(CardCollection, TheKeysHoldTheWindowOfTheProgressThatTheStartRead) {
+    const DateTimeOffset start = DateTimeOffset::FromUnixTimeSeconds(Now().AddDays(-1).ToUnixTimeSeconds());
+    const DateTimeOffset none = DateTimeOffset::MinValue();
+    struct Case {
+        const char* name;
+        std::optional<DateTimeOffset> stored;
+        int power;
+        ActivityModuleState state;
+        DateTimeOffset startKey, endKey;
+        bool there;
+    };
+    const Case cases[] = {
+        {"the season's own progress", start, 20, ActivityModuleState::Success, start, start.AddDays(30), true},
+        {"no progress stored", std::nullopt, 20, ActivityModuleState::Success, none, none.AddDays(30), false},
+        {"progress of an earlier start of the season", start.AddDays(-30), 20, ActivityModuleState::Success,
+         start.AddDays(-30), start, false},
+        {"a camp below the threshold", start, 14, ActivityModuleState::Closed, none, none, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.stored) {
+            ServeSeasons(Json::Array({Season("Season7", *test.stored, 60)}));
+            CollectCardSystem earlier;
+            Start(earlier);
+            earlier.AddCardByList({"Season7_A1"});
+        }
+        ServeSeasons(Json::Array({Season("Season7", start, 30)}));
+        // The end of a world, as the end of each test, takes the camp's power back to 0.
+        DrawnObject::TotalDragonPower = test.power;
+        CollectCardSystem_Tumlins& album = *CollectCardSystem_Tumlins::Instance();
+        album.InitCollectCardSystem(false);
+        EXPECT_EQ(CollectCardSystem::Instance().collectActivityState, test.state);
+        EXPECT_EQ(CampKeys::GetString(CollectCardSystem_Tumlins::SaveKey_StartTime), test.startKey.ToString());
+        EXPECT_EQ(CampKeys::GetString(CollectCardSystem_Tumlins::SaveKey_EndTime), test.endKey.ToString());
+        EXPECT_EQ(album.HasCollectCard(), test.there);
+        if (test.state == ActivityModuleState::Success)
+            EXPECT_EQ(CampKeys::GetInt(CollectCardSystem_Tumlins::SaveKey_StartLv), 15);
+        Engine::EndWorld();
+        sdk.reset();
+        sdk = StartSdk();
+        ServeRemote();
+        CampKeys::DeleteKey(CollectCardSystem::SaveKey_CollectCard);
+    }
 }
 
 TEST_F(CardCollection, TheJokerSpentIsTheEarliestThatCanStillBeUsed) {
