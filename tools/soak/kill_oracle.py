@@ -11,7 +11,7 @@ from kill_rules_camp import (AT_ONCE, album_closed_below, brought_home, garden_g
     stars_owed, victories_locked_in)
 from kill_rules_service import (box_window_begun, energy_regenerated, first_match_heard, hunt_run_begun,
     invites_accepted, loyalty_rounds_begun, lucky_draw_granted, mail_claims_settled, mails_deleted, pass_levelled,
-    surveys_mailed, timed_shop_refreshed, week_begun)
+    shares_settled, surveys_mailed, timed_shop_refreshed, week_begun)
 
 
 def unexplained(found, held, have, now=None, entered=frozenset(), since=None):
@@ -40,7 +40,7 @@ def unexplained(found, held, have, now=None, entered=frozenset(), since=None):
         surveys_mailed(found, held, have) + handed + energy_regenerated(found, held, have, now) + \
         relaxers_put_out(found, held, have) + timed_shop_refreshed(found, held, have, now, entered) + \
         first_match_heard(found, held, have) + mail_claims_settled(found, held, have) + ad_shop_drawn(found, now) + \
-        album_closed_below(found, held, have)
+        album_closed_below(found, held, have) + shares_settled(found, held, have)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}

@@ -495,3 +495,60 @@ def timed_shop_refreshed(found, held, have, now, entered):
         return []
     return mine if all(difference[0] == "/files/_campKeys/timeshop_refreshtime" or
                        timed_shop_drawn(*difference) for difference in mine) else []
+
+
+# The most shares that the server counts for a player (`SocialFunctions::kMostInvites`), and the counts at which a
+# share pays its reward (`FriendsSystem::GrantShareReward`: each fourth, up to 35).
+MOST_INVITES = 40
+REWARDED_SHARES = range(4, 36, 4)
+ASKED_SHARES = "/files/_campKeys/FriendSystem_AskedShares"
+SHARE_TABLES = ("/parties/backend.db/social_invites", "/parties/backend.db/social_share_requests")
+
+
+def shares_settled(found, held, have):
+    """A share's confirmation is saved as asked (`FriendSystem_AskedShares`, by the request's id) before the server
+    hears of it (`social-confirm_invite`), and the ask is cleared when its answer comes. A kill between the ask's save
+    and the answer leaves the ask to the next start, which asks the server again under the same id (`FriendsSystem`'s
+    reading of its info): a request that the server has not counted is counted once (`social_invites`, up to its most)
+    and recorded with the count it reached (`social_share_requests`); one that it counted is answered with its count.
+    The start clears the ask. So where the moment holds the ask, the requests that the start's records hold and the
+    moment's do not, each an asked one at most once, with the player's count raised by exactly their number and each
+    with one of the counts that it passed, or none where the asked requests were counted already, and the ask cleared
+    of them, are taken as equal. A count that pays the share's reward is not this rule's. The differences that this
+    explains."""
+    mine = [difference for difference in found
+            if difference[0] == ASKED_SHARES or difference[0].startswith(SHARE_TABLES)]
+    asked = str(value_at(held, ASKED_SHARES) or "").split()
+    if not mine or not asked:
+        return []
+
+    def rows(tree, table):
+        return {tuple(json.loads(row)) for row in ((tree.get("parties") or {}).get(f"backend.db/{table}") or {})}
+
+    before, after = rows(held, "social_share_requests"), rows(have, "social_share_requests")
+    came = after - before
+    counted = {row for row in before if len(row) == 3 and row[1] in asked}
+    if before - after or not (came or counted) or any(len(row) != 3 or row[1] not in asked for row in came) or \
+            len({row[1] for row in came}) != len(came) or len({row[0] for row in came | counted}) != 1 or \
+            {row[1] for row in came} & {row[1] for row in counted}:
+        return []
+    if any(not str(row[2]).isdigit() or int(row[2]) in REWARDED_SHARES for row in came | counted):
+        return []
+    if came:
+        player = next(iter(came))[0]
+        counts = [{row[1] for row in rows(tree, "social_invites") if row[0] == player} for tree in (held, have)]
+        others = [{row for row in rows(tree, "social_invites") if row[0] != player} for tree in (held, have)]
+        if others[0] != others[1] or len(counts[1]) != 1 or len(counts[0]) > 1:
+            return []
+        was = int(next(iter(counts[0]))) if counts[0] else 0
+        now = next(iter(counts[1]))
+        if not str(now).isdigit() or int(now) != min(MOST_INVITES, was + len(came)):
+            return []
+        if sorted(int(row[2]) for row in came) != [min(MOST_INVITES, was + step) for step in range(1, len(came) + 1)]:
+            return []
+    elif rows(held, "social_invites") != rows(have, "social_invites"):
+        return []
+    left = [request for request in asked if request not in {row[1] for row in came | counted}]
+    if str(value_at(have, ASKED_SHARES) or "").split() != left:
+        return []
+    return mine
