@@ -190,6 +190,12 @@ void SettleArea() {
     OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel();
 }
 
+SaveFiles SettledRecords() {
+    SaveFiles records;
+    records.Set(ZoSaveLoad::MONSTERS, OwnedMonsterManager::SaveDataFromCurrentLevel());
+    return records;
+}
+
 Shared<SaveData_DrawnObject> NewObjectRecord(const std::string& prefabName) {
     return DrawnObject::Create_SaveData(MatchObjectDefinition::GetDefinition(prefabName));
 }
@@ -330,6 +336,7 @@ void SavingHooks::Install() {
     SaveSet::SetHooks({.canSave = &GameCanSave,
                        .activeArea = &ActiveAreaToSave,
                        .settleArea = &SettleArea,
+                       .settledRecords = &SettledRecords,
                        .areaChanging = &Component_FogArea::AnyClearing,
                        .beforeSave = &Cargo::LandAll});
     SaveWatch::SetWalks(&WalksByItself);

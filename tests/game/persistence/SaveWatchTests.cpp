@@ -17,6 +17,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/StoreGate.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -82,6 +83,46 @@ TEST_F(SaveWatchInPlay, AChangeWithNoSaveAskedIsNamedByFileAndKeyAndOneWithASave
     }
     // Nothing else in the camp was named.
     EXPECT_THAT(SaveWatch::Named(), testing::ElementsAre(planted[0].named, planted[1].named));
+}
+
+// The watch sees what a save would write, also where the save brings a record up from the area first: a creature's
+// record follows the creature, so a name changed with no save asked is named. Renamed in the book, the creature asks
+// for the save that holds its new name, and nothing is named.
+TEST_F(SaveWatchInPlay, ACreaturesNameIsWatchedAndARenameInTheBookAsksForItsSave) {
+    Play("clear\n fill Dragon_Grass_1_Root 1\n wait 1");
+    const Ref<Monster> creature = DrawnObject::GetDefObject("Dragon_Grass_1_Root").front()->AsMonster();
+    ASSERT_TRUE(SaveSet::SaveNow());
+    Play("wait 1");
+    ASSERT_THAT(SaveWatch::Differences(), testing::IsEmpty());
+
+    creature->FirstName = "Planted";
+    const SaveWatch::Change named{ZoSaveLoad::MONSTERS, Concat("/0/", creature->GUID(), "/15/4")};
+    Play("wait 1.5");
+    EXPECT_THAT(SaveWatch::Differences(), testing::ElementsAre(named));
+    Play("wait 2");
+    EXPECT_THAT(SaveWatch::Named(), testing::ElementsAre(named));
+
+    ASSERT_TRUE(SaveSet::SaveNow());
+    Play("open Kivo/UIPanel_TumlinsBook\n settle\n press Card1/Rename\n settle\n press Name\n type Bo\n press OK\n"
+         " settle\n back\n settle\n wait 5");
+    EXPECT_EQ(creature->FirstName, "\"PlantedBo\"");
+    EXPECT_THAT(SaveWatch::Differences(), testing::IsEmpty());
+    EXPECT_THAT(SaveWatch::Named(), testing::ElementsAre(named));
+    EXPECT_THAT(ZoSyncManager::Instance()->GameStateFile(ZoSaveLoad::MONSTERS).Json(), testing::HasSubstr("PlantedBo"));
+}
+
+// The switch knows three modes; any other word is refused with its name, never taken as the watch off, and an empty
+// one leaves the build's own choice.
+TEST(SaveWatch, TheSwitchTakesItsThreeModesAndRefusesAnyOther) {
+    EXPECT_EQ(SaveWatch::ParseMode("1"), SaveWatch::Mode::Stops);
+    EXPECT_EQ(SaveWatch::ParseMode(" log "), SaveWatch::Mode::Logs);
+    EXPECT_EQ(SaveWatch::ParseMode("0"), SaveWatch::Mode::Off);
+    EXPECT_EQ(SaveWatch::ParseMode(""), std::nullopt);
+    for (const char* unknown : {"stop", "on", "off", "LOG", "2", "true"}) {
+        SCOPED_TRACE(unknown);
+        EXPECT_THAT([&] { SaveWatch::ParseMode(unknown); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(
+                                                                Concat("TUMLINS_CHECK_SAVES is \"", unknown, "\""))));
+    }
 }
 
 // A key of the camp that changes asks for a save of the set by itself, so that no feature has to: it is saved and never

@@ -37,6 +37,10 @@ CASES = {
         "put Magic_Coin_1_Root 8 23\n",
         "tap 8 23\nwait 3\npress UberShopButton\nwait 1\npress Dragon_Grass_0\nwait 1\nback\n", PLAYED,
         ["Magic_Coin_1_Root", "Dragon_Grass_0"]),
+    "a Tumlin renamed in the book, the book left open": (
+        "fill Dragon_Grass_1_Root 1\n",
+        "open Kivo/UIPanel_TumlinsBook\nsettle\npress Rename\nsettle\npress Name\ntype Bo\npress OK\nsettle\n",
+        PLAYED, []),
     "an egg sold": (
         WIN_FIRST_LEVEL + "enter Level_Home\nclear\nput Dragon_Grass_0 8 23\n", "tap 8 23\nwait 1\npress Sell\nwait 1\npress Confirm\n",
         PLAYED, ["Dragon_Grass_0"]),

@@ -126,6 +126,10 @@ public:
     void ForceSleep();
     void TryEjectFromHome();
 
+    // Gives the creature the name that the player chose, shown at once where it is selected, and asks for the save
+    // that holds it.
+    void Rename(const std::string& name);
+
     Shared<SaveData_Monster> GetMonsterSaveDataObject();
     void InitMonsterFromSaveData(const Shared<SaveData_Monster>& record);
 

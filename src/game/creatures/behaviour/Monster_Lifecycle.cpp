@@ -129,6 +129,14 @@ void Monster::TryFlyToBookButton() {
         }));
 }
 
+void Monster::Rename(const std::string& name) {
+    if (Selected())
+        SetLabel(name);
+    FirstName = name;
+    // A step of play that the creature's record holds, as saves bring the record up from the creature.
+    SaveSet::Request();
+}
+
 Shared<SaveData_Monster> Monster::GetMonsterSaveDataObject() {
     const auto record = MakeShared<SaveData_Monster>();
     record->m_currentLevelID = m_currentLevelID;

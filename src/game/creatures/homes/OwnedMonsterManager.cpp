@@ -114,19 +114,38 @@ void OwnedMonsterManager::TryRemoveMonster(Ref<Monster> monster) {
         _loadedMonstersData->OwnedMonsters.Remove(monster->GUID());
 }
 
-void OwnedMonsterManager::UpdateMonsterData(Ref<Monster> monster) {
-    if (!CheckInitialized("[OwnedMonsters] Tried to update monster before initializing: " + monster->ToString()))
-        return;
-    if (MonsterBelongsInOwnedList(monster))
-        _loadedMonstersData->OwnedMonsters.Set(monster->GUID(), monster->GetSaveDataObject());
+namespace {
+
+// Brings a creature's entry in the registry up to date with the creature.
+void BringUp(SaveData_OwnedMonsters& registry, Ref<Monster> monster) {
+    if (OwnedMonsterManager::MonsterBelongsInOwnedList(monster))
+        registry.OwnedMonsters.Set(monster->GUID(), monster->GetSaveDataObject());
     // One that is fading back to the camp is no longer saved here, but is still owned.
     else if (monster->m_deathReason != DeathReasonID::UnSummoned)
-        TryRemoveMonster(monster);
+        registry.OwnedMonsters.Remove(monster->GUID());
+}
+
+} // namespace
+
+void OwnedMonsterManager::UpdateMonsterData(Ref<Monster> monster) {
+    if (CheckInitialized("[OwnedMonsters] Tried to update monster before initializing: " + monster->ToString()))
+        BringUp(*_loadedMonstersData, monster);
 }
 
 void OwnedMonsterManager::UpdateAllOwnedMonsterDataFromCurrentLevel() {
     for (const Ref<Monster>& monster : Monster::Monsters)
         UpdateMonsterData(monster);
+}
+
+Shared<SaveData_OwnedMonsters> OwnedMonsterManager::SaveDataFromCurrentLevel() {
+    const auto registry = MakeShared<SaveData_OwnedMonsters>();
+    if (!_loadedMonstersData)
+        return registry;
+    for (const auto& [guid, entry] : _loadedMonstersData->OwnedMonsters)
+        registry->OwnedMonsters.Add(guid, entry);
+    for (const Ref<Monster>& monster : Monster::Monsters)
+        BringUp(*registry, monster);
+    return registry;
 }
 
 OwnedMonsterManager::Entries OwnedMonsterManager::Select(const std::function<bool(const SaveData_Monster&)>& accepts) {

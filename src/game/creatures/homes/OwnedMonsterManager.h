@@ -26,6 +26,9 @@ public:
     static void TryRemoveMonster(Ref<Monster> monster);
     static void UpdateMonsterData(Ref<Monster> monster);
     static void UpdateAllOwnedMonsterDataFromCurrentLevel();
+    // The registry as `UpdateAllOwnedMonsterDataFromCurrentLevel` would leave it, in a copy: the registry is left as
+    // it stands.
+    static Shared<SaveData_OwnedMonsters> SaveDataFromCurrentLevel();
     static bool MonsterBelongsInOwnedList(Ref<Monster> monster);
     static bool ShouldSaveMonsterToNormalLevelFile(Ref<Monster> monster);
 

@@ -125,6 +125,12 @@ SaveFiles Build(const SaveFiles& given, bool forSave) {
     SaveFiles files = ZoSaveLoad::GetEssentialSaveObjects();
     if (forSave)
         files.Set(CampKeys::STAMP_FILE, CampKeys::NextStamp());
+    // What a save would bring up to date from the area, a look sees brought so: a change there that asks no save (a
+    // creature renamed) is a change that the next save writes.
+    else if (level && s_setHooks.settledRecords) {
+        for (const auto& [fileId, record] : s_setHooks.settledRecords())
+            files.Set(fileId, record);
+    }
     // A record that `given` holds stands for the fresh one, which is not built: a level's record is the largest part
     // of a save's time on this thread.
     const auto fresh = [&](const std::string& fileId, const auto& build) {

@@ -58,6 +58,9 @@ public:
         std::optional<Area> (*activeArea)();
         // Brings the state of the area being played up to date before its records are taken.
         void (*settleArea)();
+        // The records of the set that `settleArea` brings up to date from the area (the creatures' records, which
+        // follow the creatures in it), built as it would bring them, for a look: nothing live is changed.
+        SaveFiles (*settledRecords)();
         // Whether the area is still changing in a way that a save would cut short.
         bool (*areaChanging)();
         // Finishes what is under way between the player's holdings before they are saved.
@@ -79,9 +82,9 @@ public:
     // Every record of the set, fresh from live state; empty while the set is not live. Records that `given` holds
     // stand in for the fresh ones, and the other files of `given` come along.
     static SaveFiles Complete(const SaveFiles& given = {});
-    // The records that a save of the set would write now, for a look that changes nothing: what a save settles first
-    // is left as it stands, and the number of the save, which every save changes, is left out. Empty while the set is
-    // not live.
+    // The records that a save of the set would write now, for a look that changes nothing: the records that a save
+    // brings up to date from the area are built as it would bring them, without changing them, and the number of the
+    // save, which every save changes, is left out. Empty while the set is not live.
     static SaveFiles WouldWrite();
     // Whether the area is changing in a way that a save waits for (an opened fog still clearing).
     static bool IsSettling();

@@ -29,23 +29,25 @@ std::optional<bool> s_setOn;
 std::optional<bool> s_setStops;
 bool (*s_walks)(const std::string&) = nullptr;
 
-enum class Switch { Off, Logs, Stops };
+using Switch = SaveWatch::Mode;
 
-// TUMLINS_CHECK_SAVES: 1 looks and stops, "log" looks and logs, 0 does not look.
+// TUMLINS_CHECK_SAVES, or the build's own choice where it is unset. A value that the watch does not know stops the
+// program with its reason at the first look, before anything is played.
 Switch Switched() {
 #ifdef NDEBUG
     constexpr Switch kByDefault = Switch::Off;
 #else
     constexpr Switch kByDefault = Switch::Stops;
 #endif
-    static const Switch chosen = [] {
-        const std::string check =
-            Text::Trim(std::getenv("TUMLINS_CHECK_SAVES") ? std::getenv("TUMLINS_CHECK_SAVES") : "");
-        if (check == "1")
-            return Switch::Stops;
-        if (check == "log")
-            return Switch::Logs;
-        return check == "0" ? Switch::Off : kByDefault;
+    static const Switch chosen = [kByDefault] {
+        const char* set = std::getenv("TUMLINS_CHECK_SAVES");
+        try {
+            return SaveWatch::ParseMode(set ? set : "").value_or(kByDefault);
+        } catch (const std::exception& refused) {
+            std::fprintf(stderr, "%s\n", refused.what());
+            std::fflush(stderr);
+            std::abort();
+        }
     }();
     return chosen;
 }
@@ -96,6 +98,19 @@ bool IsAt(const std::string& key, std::string_view field) {
     return key == field || (key.starts_with(field) && key.size() > field.size() && key[field.size()] == '/');
 }
 
+// Of an object's record, at `field` and below (its parts from its field on), what runs with the clock of play: the
+// timers of an object (a tap's recharge, a death's count-down) and its height as it hops in place; and, of one that
+// walks by itself (a creature, an enemy), where it stands.
+bool IsExemptOfObject(const std::vector<std::string>& parts, size_t field, const std::string& key, bool walks) {
+    if (parts.size() <= field)
+        return false;
+    const std::string& name = parts[field];
+    if (name == "6" || name == "9" || (name == "2" && parts.size() > field + 1 && parts[field + 1] == "z"))
+        return true;
+    const bool isPlace = key.ends_with("/x") || key.ends_with("/y") || key.ends_with("/z");
+    return isPlace && walks;
+}
+
 // Values that move on by themselves and are made again from the clock or the view at a start, which a save takes as
 // they stand whenever it comes: they are no held change (docs/saving.md lists them with their reasons). `tree` is the
 // file as the look found it.
@@ -110,6 +125,10 @@ bool IsExempt(const std::string& fileId, const Shared<IBinarySerialization>& rec
     // The camp's best creatures, which a save ranks afresh from the creatures: equal ones trade places.
     if (fileId == ZoSaveLoad::HOME_STATS)
         return IsAt(key, "/5") || IsAt(key, "/6") || IsAt(key, "/7");
+    const std::vector<std::string> parts = Text::Split(key, '/');
+    // The registry of the creatures, each an object's record, which a save brings up from the creatures as they walk.
+    if (fileId == ZoSaveLoad::MONSTERS)
+        return parts.size() >= 4 && parts[1] == "0" && IsExemptOfObject(parts, 3, key, true);
     if (!record.As<SaveData_Level>())
         return false;
     // An area's time in play, where its camera looks, and a timed level's time left, which runs with the clock; the
@@ -117,16 +136,10 @@ bool IsExempt(const std::string& fileId, const Shared<IBinarySerialization>& rec
     if (IsAt(key, "/5") || IsAt(key, "/3") || IsAt(key, "/10") || IsAt(key, "/6/10") || IsAt(key, "/6/11") ||
         IsAt(key, "/6/12"))
         return true;
-    const std::vector<std::string> parts = Text::Split(key, '/');
     if (parts.size() < 4 || parts[1] != "2")
         return false;
-    // The timers of an area's objects (a tap's recharge, a death's count-down), which run with the clock of play; an
-    // object's height as it hops in place; and where a creature or an enemy walks.
-    const std::string& field = parts[3];
-    if (field == "6" || field == "9" || (field == "2" && parts.size() > 4 && parts[4] == "z"))
-        return true;
-    const bool isPlace = key.ends_with("/x") || key.ends_with("/y") || key.ends_with("/z");
-    return isPlace && (tree.Get("2").Get(parts[2]).Has("15") || (field == "2" && s_walks && s_walks(parts[2])));
+    const bool walks = tree.Get("2").Get(parts[2]).Has("15") || (parts[3] == "2" && s_walks && s_walks(parts[2]));
+    return IsExemptOfObject(parts, 3, key, walks);
 }
 
 // Where a difference is an object of an area, the object's name, for the reader.
@@ -212,6 +225,21 @@ void Look() {
 }
 
 } // namespace
+
+std::optional<SaveWatch::Mode> SaveWatch::ParseMode(std::string_view text) {
+    const std::string mode = Text::Trim(text);
+    if (mode.empty())
+        return std::nullopt;
+    if (mode == "1")
+        return Mode::Stops;
+    if (mode == "log")
+        return Mode::Logs;
+    if (mode == "0")
+        return Mode::Off;
+    throw Error(
+        Concat("TUMLINS_CHECK_SAVES is \"", mode,
+               "\", which the save watch does not know: 1 looks and stops, log looks and logs, 0 does not look"));
+}
 
 bool SaveWatch::IsOn() {
     return s_setOn.value_or(Switched() != Switch::Off);

@@ -25,8 +25,13 @@ public:
     static constexpr float kEvery = 1;
     static constexpr float kGrace = SaveSet::kRequestDelay;
 
+    // What TUMLINS_CHECK_SAVES asks of the watch: 1 looks and stops, "log" looks and logs, 0 does not look. None for
+    // an empty value, which leaves the build's own choice; any other value is refused with an error that names it, so
+    // that a word that was meant to turn the watch on never turns it off.
+    enum class Mode { Off, Logs, Stops };
+    static std::optional<Mode> ParseMode(std::string_view text);
     // Whether the watch looks: in a build for developers unless TUMLINS_CHECK_SAVES=0, elsewhere only with
-    // TUMLINS_CHECK_SAVES=1.
+    // TUMLINS_CHECK_SAVES=1 or log. An unknown value stops the program with its reason as the watch is first asked.
     static bool IsOn();
     // Whether a change named stops the program, with its name, as a needed answer left ungiven does; otherwise it is
     // logged as an error. As the watch is on, at first.

@@ -92,9 +92,7 @@ void Modal_SetDragonName::Event_OkayPressed() {
         ProfanityCheck::ShowNameNotAllowedModal(name);
         return;
     }
-    if (_currentDragon->Selected())
-        _currentDragon->SetLabel(name);
-    _currentDragon->FirstName = name;
+    _currentDragon->Rename(name);
     _callback(name);
     ClickCloseBtnEvent();
 }
