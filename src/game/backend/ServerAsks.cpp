@@ -24,8 +24,13 @@ struct Calls {
     std::vector<Outstanding> outstanding;
     // The asks of this run that wait for the save that holds them to reach the disk, not sent yet.
     std::set<std::string> waitingForDisk;
-    // The start has read the saves and waits for the sign-in to settle what they hold open.
-    bool settleAtSignIn = false;
+    // By kind, what waits to be asked at the next sign-in or a while later (`AskOnceSignedIn`, `AskAgainLater`).
+    struct Waiting {
+        Action<> ask;
+        bool atSignIn = false;
+        RoutineHandle later;
+    };
+    std::map<std::string, Waiting> waiting;
 };
 
 Calls& InThisRun() {
@@ -80,11 +85,41 @@ void OnCallFailed(const std::string& report) {
     outstanding.erase(failed);
     if (!call.settling)
         AskToSettle(AskOf(call.id, asks[call.id]));
+    else
+        ServerAsks::AskAgainLater(kAsksKey, &SettleOpen);
+}
+
+bool IsSignedIn() {
+    return FirebaseSystem::Instance()->IsFirebaseLinked();
+}
+
+// Asks what waits of the kind, and forgets it: a refusal of it waits again.
+void AskWaiting(const std::string& kind) {
+    const auto found = InThisRun().waiting.find(kind);
+    if (found == InThisRun().waiting.end())
+        return;
+    const Action<> ask = std::move(found->second.ask);
+    found->second.later.Stop();
+    InThisRun().waiting.erase(found);
+    if (ask)
+        ask();
+}
+
+Routine AskLater(std::string kind) {
+    co_await Seconds(ServerAsks::kAgainAfter);
+    if (IsSignedIn())
+        AskWaiting(kind);
+    else if (const auto found = InThisRun().waiting.find(kind); found != InThisRun().waiting.end())
+        found->second.atSignIn = true;
 }
 
 void OnSignedIn(const std::string&) {
-    if (std::exchange(InThisRun().settleAtSignIn, false))
-        SettleOpen();
+    std::vector<std::string> kinds;
+    for (const auto& [kind, waiting] : InThisRun().waiting)
+        if (waiting.atSignIn)
+            kinds.push_back(kind);
+    for (const std::string& kind : kinds)
+        AskWaiting(kind);
 }
 
 void Listen() {
@@ -159,10 +194,25 @@ std::vector<ServerAsks::Ask> ServerAsks::Open(const std::string& function) {
 }
 
 void ServerAsks::AskAgain() {
+    AskOnceSignedIn(kAsksKey, &SettleOpen);
+}
+
+void ServerAsks::AskOnceSignedIn(const std::string& kind, Action<> ask) {
     Listen();
-    // The server answers only a player who is signed in.
-    if (FirebaseSystem::Instance()->IsFirebaseLinked())
-        SettleOpen();
-    else
-        InThisRun().settleAtSignIn = true;
+    Calls::Waiting& waiting = InThisRun().waiting[kind];
+    waiting.later.Stop();
+    waiting.ask = std::move(ask);
+    waiting.atSignIn = true;
+    if (IsSignedIn())
+        AskWaiting(kind);
+}
+
+void ServerAsks::AskAgainLater(const std::string& kind, Action<> ask) {
+    Listen();
+    Calls::Waiting& waiting = InThisRun().waiting[kind];
+    waiting.later.Stop();
+    waiting.ask = std::move(ask);
+    waiting.atSignIn = !IsSignedIn();
+    if (!waiting.atSignIn)
+        waiting.later = Routines::Start(AskLater(kind));
 }

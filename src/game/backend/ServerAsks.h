@@ -34,7 +34,19 @@ public:
     static void Settle(const std::string& id);
     // The asks of the function that the saves hold open, oldest first.
     static std::vector<Ask> Open(const std::string& function);
-    // Asks the server to settle every ask that the saves hold open, each by its id. Run once a start has read the
-    // saves.
+    // Asks the server to settle every ask that the saves hold open, each by its id, once the player is signed in
+    // (`AskOnceSignedIn`); an ask to settle that fails on its way is asked again (`AskAgainLater`). Run once a start
+    // has read the saves.
     static void AskAgain();
+
+    // The one way for a start to settle what its saves hold asked and unheard, of any kind, this class's own asks and
+    // the claims that keep an ask of their own (a gift code): the server answers only a player who is signed in, so
+    // `ask` goes out now when the player is, and otherwise at the sign-in. A kind waits with one ask at a time; a later
+    // one replaces it.
+    static void AskOnceSignedIn(const std::string& kind, Action<> ask);
+    // The call that `ask` made was refused before the server heard it (the player not signed in, the call failed on
+    // its way, its answer lost): it is asked again at the next sign-in, or `kAgainAfter` seconds on while the player
+    // is signed in, until an answer comes.
+    static void AskAgainLater(const std::string& kind, Action<> ask);
+    static constexpr float kAgainAfter = 10;
 };

@@ -7,6 +7,7 @@
 #include "game/persistence/service/SavedFirst.h"
 
 #include "game/backend/CloudFunctionDispatcher.h"
+#include "game/backend/ServerAsks.h"
 #include "game/backend/ServerUtils.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/debug/DebugSetting.h"
@@ -14,6 +15,7 @@
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
 #include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
@@ -68,12 +70,22 @@ void RewardCodeSystem::Ask(const std::string& code) {
 }
 
 void RewardCodeSystem::AskAgainForUnanswered() {
+    ServerAsks::AskOnceSignedIn(PlayState::CLOUDFUNCTION_REWARDCODE, Bind(this, &RewardCodeSystem::SendAgain));
+}
+
+void RewardCodeSystem::SendAgain() {
     const std::string asked = CampKeys::GetString(kAskedKey);
     if (asked.empty() || SaveSet::WasGranted(GrantOfCode(asked)))
         return;
     m_askingAgain = true;
     m_unansweredAskedAgain = true;
     ZentaSdk::Instance()->CloudFunction(PlayState::CLOUDFUNCTION_REWARDCODE, Json::Object({{"cdk", asked}}).Dump());
+}
+
+void RewardCodeSystem::OnAskFailed() {
+    m_askingAgain = false;
+    m_unansweredAskedAgain = false;
+    ServerAsks::AskAgainLater(PlayState::CLOUDFUNCTION_REWARDCODE, Bind(this, &RewardCodeSystem::SendAgain));
 }
 
 void RewardCodeSystem::ParseRewardCode(const std::string& result) {
@@ -158,11 +170,19 @@ RewardCodeResult CodeClient::ParseRewardCode(const std::string& result, RewardPa
 
 namespace {
 
+void OnCodeFailed(const std::string& report) {
+    if (ServerUtils::SplitReport(report).first == PlayState::CLOUDFUNCTION_REWARDCODE)
+        RewardCodeSystem::Instance()->OnAskFailed();
+}
+
 void RouteRewardCodes() {
     CloudFunctionDispatcher::Route(PlayState::CLOUDFUNCTION_REWARDCODE, [](const std::string& json) {
         ZentaSdk::Instance()->HideProgressBar();
         RewardCodeSystem::Instance()->ParseRewardCode(json);
     });
+    // Once however many games the process starts.
+    ZentaSdkListener::OnCloudFunctionFailed.Remove(&OnCodeFailed);
+    ZentaSdkListener::OnCloudFunctionFailed.Add(&OnCodeFailed);
 }
 
 [[maybe_unused]] const bool kRewardCodesRouted = (CloudFunctionDispatcher::AddRoutes(&RouteRewardCodes), true);

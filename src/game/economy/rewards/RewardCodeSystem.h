@@ -10,11 +10,17 @@ public:
     // kill before its gifts are saved leaves the code to be asked for again at the next start. A code whose ask the
     // disk refused is not sent at all.
     void Ask(const std::string& code);
-    // Asks again, without a word to the player, for a code whose answer the last run did not save.
+    // Asks again, without a word to the player, for a code whose answer the last run did not save: once the player
+    // is signed in, as the backend answers no one else, and again after each call that failed before an answer came.
     void AskAgainForUnanswered();
     void ParseRewardCode(const std::string& result);
+    // A call of the code's function failed on its way: the backend may have counted the claim, so the code that the
+    // saves hold as asked is asked again, quietly.
+    void OnAskFailed();
 
 private:
+    void SendAgain();
+
     bool m_askingAgain = false;
     // The answer awaited is for a code that the saves hold as asked for and unanswered.
     bool m_unansweredAskedAgain = false;

@@ -72,3 +72,17 @@ TEST_F(VersusSkipAsk, TheGemsCountAsSpentOnlyForASkipTheServerMade) {
         EXPECT_EQ(spent, each.answered ? kCost : 0);
     }
 }
+
+// An ask to settle the skip that fails on its way is asked again a while later in the same run, not left for the next
+// start: the skip never heard gives its gems back.
+TEST_F(VersusSkipAsk, ASettlingThatFailsOnItsWayIsAskedAgain) {
+    const int gems = Currencies::Premium();
+    Play("sdk fail pk-skip_match\n sdk fail pk-skip_match");
+    event.CloudFunction_SkipMatch(50, {});
+    Play("wait 2");
+    EXPECT_EQ(OpenSkips().size(), 1u) << "the skip and its settling both failed";
+    Play(Concat("wait ", ServerAsks::kAgainAfter + 1));
+    EXPECT_THAT(OpenSkips(), testing::IsEmpty());
+    EXPECT_EQ(Currencies::Premium(), gems);
+    EXPECT_EQ(spent, 0);
+}
