@@ -56,7 +56,7 @@ int HighestIndexWon() {
 
 void LevelDataManager::LoadLevelData() {
     LoadSheet();
-    ReTallyNumStarsEarned();
+    TallyStars(false, true);
 }
 
 void LevelDataManager::ForgetTheWorld() {
@@ -167,10 +167,10 @@ void LevelDataManager::ReTallyNumStarsEarned() {
 }
 
 void LevelDataManager::ReLoadFromSaveTallyNumStarsEarned() {
-    TallyStars(true);
+    TallyStars(true, true);
 }
 
-void LevelDataManager::TallyStars(bool afterReload) {
+void LevelDataManager::TallyStars(bool afterReload, bool fromSaves) {
     const bool earnedInPlay = std::exchange(s_earnedInPlay, false) && !afterReload;
     const int oldLevelStars = std::exchange(TotalLevelStarsEarned, 0);
     const int oldHomeStars = std::exchange(TotalHomeStarsEarned, 0);
@@ -186,8 +186,10 @@ void LevelDataManager::TallyStars(bool afterReload) {
     if (TotalHomeStarsEarned > oldHomeStars && !afterReload)
         ZoServices::RefreshOwnUserModel();
     if (const int oldTotal = oldLevelStars + oldHomeStars; TotalStarsEarned() > oldTotal) {
-        ZoAnalyticsHelper::Level_Up(oldTotal, TotalStarsEarned(), oldLevelStars, TotalLevelStarsEarned, oldHomeStars,
-                                    TotalHomeStarsEarned);
+        // The stars that the saves hold, counted as they are read, are no rise: the player earned them before.
+        if (!fromSaves)
+            ZoAnalyticsHelper::Level_Up(oldTotal, TotalStarsEarned(), oldLevelStars, TotalLevelStarsEarned,
+                                        oldHomeStars, TotalHomeStarsEarned);
         if (!afterReload)
             OnStarsEarned.Raise(TotalStarsEarned());
         if (earnedInPlay)

@@ -73,7 +73,8 @@ public:
 private:
     static void NumberChapters();
     static void AddPages();
-    static void TallyStars(bool afterReload);
+    // `fromSaves`: the count of what the saves hold as they are read (a start, a reload), which reports no rise.
+    static void TallyStars(bool afterReload, bool fromSaves = false);
 
     static inline bool s_earnedInPlay = false;
 };
