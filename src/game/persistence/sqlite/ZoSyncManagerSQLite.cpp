@@ -441,7 +441,10 @@ bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::s
     if (!Files::Exists(copy) && !restored)
         SaveDamage::NoteLoss();
     StoreGate::WriteFile(copy);
-    const bool kept = Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
+    // The folder is mended first where something else stands in its place.
+    const bool kept =
+        Log::Guard("keeping a damaged row aside", [] { DamagedStore::FolderBeside(Application::DataFolder()); }) &&
+        Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
     GuiManager::ErrorMessage("The save file " + fileId + " is damaged. " +
                              (kept ? "Its text is kept in " : "Its text could not be kept in ") + copy.string());
     ZoAnalyticsHelper::SendSaveEvent("damaged_file");
