@@ -12,7 +12,11 @@ trap 'rm -rf "$work"' EXIT
 coproc game { "$drive" --data-dir "$work/made"; }
 play() { printf '%s\n' "$@" >&"${game[1]}"; }
 tally() { play 'show /score/tally' && read -r answer <&"${game[0]}" && echo "$answer"; }
-play skip-tutorial 'put Wood_3 8 25' 'give gems 77' 'give energy 100' 'enter Level_1_2' 'press ToWinPanel/Card' \
+# An older store to put back beside the newer copy and mirror: the game saved before the rest was played.
+play skip-tutorial save
+tally >/dev/null
+cp "$work/made/md_db.db" "$work/older.db"
+play 'put Wood_3 8 25' 'give gems 77' 'give energy 100' 'enter Level_1_2' 'press ToWinPanel/Card' \
     'merge-all ElderStatue_Broken_Root 3'
 for ((step = 0; step < 200; ++step)); do
     [[ $(tally) == '"WaitForContinueTap"' ]] && break
@@ -51,6 +55,8 @@ spoil() {
         sqlite3 "$1/$name.db" "UPDATE storage SET data = substr(data, 1, 400) WHERE file = '_playerData'"
     done ;;
     camp) garbage 1000 | dd of="$file" bs=1 seek="$(camp_text "$file")" conv=notrunc status=none ;;
+    # The store as an earlier save left it, beside the newer copy and balance mirror.
+    older) cp "$work/older.db" "$file" ;;
     empty) truncate -s 0 "$file" ;;
     removed) rm "$file" ;;
     unreadable) chmod 000 "$file" ;;
@@ -165,6 +171,7 @@ game.log       fifo       kept quiet warning: The file game.log was a FIFO, not 
 game.log       link       kept quiet warning: The file game.log was a link, not a file
 analytics.log  folder     kept quiet warning: The file analytics.log was a folder, not a file
 analytics.log  fifo       kept quiet warning: The file analytics.log was a FIFO, not a file
+md_db.db       older      kept told  The store md_db.db is older than its copy
 md_db.db-journal fifo     kept quiet The journal md_db.db-journal is damaged (it is a FIFO, not a file)
 md_db.db-journal dangling kept quiet The journal md_db.db-journal is damaged (it is a link, not a file)
 md_db.db-journal unreadable kept quiet The journal md_db.db-journal is damaged (it cannot be read
@@ -187,6 +194,21 @@ damaged        pipe       kept told  The store md_db.db is damaged
 damaged        elsewhere  kept told  The store md_db.db is damaged
 damaged        closed     kept told  The store md_db.db is damaged
 TABLE
+
+# A store and a copy of an earlier save beside the balance mirror of a later one: what the saves fell behind of is lost,
+# the player is told and the cloud's game offered, and the balances are the mirror's, the last that the player held, at
+# both starts.
+cp -r "$work/made" "$work/behind"
+rm -f "$work/behind/md_db_copy.db-wal" "$work/behind/md_db_copy.db-shm"
+cp "$work/older.db" "$work/behind/md_db.db" && cp "$work/older.db" "$work/behind/md_db_copy.db"
+chown -R nobody "$work/behind"
+store=md_db.db fault=behind
+mirrored=$'expect /balances/gems 177\nexpect /balances/energy 115\nwait 2\nshow /panels'
+"${as[@]}" "$drive" --data-dir "$work/behind" <<<"expect-error \"The store md_db.db is older\""$'\n'"$mirrored" \
+    >"$work/behind.out" 2>&1 || fail "$(cat "$work/behind.out")"
+tells "$work/behind.out" || fail "the player is not told: $(tail -1 "$work/behind.out")"
+"${as[@]}" "$drive" --data-dir "$work/behind" <<<"$mirrored" >"$work/behind.again" 2>&1 ||
+    fail "at the second start: $(cat "$work/behind.again")"
 
 # A save database that the game may not read is its whole game: the start stops and leaves it as it is.
 cp -r "$work/made" "$work/locked"
