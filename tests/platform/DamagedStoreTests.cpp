@@ -177,6 +177,64 @@ TEST(DamagedStore, WhatIsNoStoreInItsPlaceIsKeptAsideAsItIs) {
     EXPECT_EQ(access(file.c_str(), W_OK), 0);
 }
 
+// The files that SQLite opens beside a store are checked as the store is, before it is opened: whatever stands in a
+// journal's place that is no file is kept aside as it is, never opened (a FIFO would hold this test), and the store
+// keeps every row; the folder for damaged files is made again where something else stands in its place.
+TEST(DamagedStore, AJournalThatIsNoFileIsKeptAsideAndTheStoreKeepsItsRows) {
+    const struct {
+        const char* suffix;
+        const char* name;
+        std::filesystem::file_type kind;
+        void (*make)(const Files::Path& journal);
+    } cases[] = {
+        {"-journal", "a FIFO", std::filesystem::file_type::fifo,
+         [](const Files::Path& journal) { mkfifo(journal.c_str(), 0600); }},
+        {"-wal", "a folder", std::filesystem::file_type::directory,
+         [](const Files::Path& journal) { std::filesystem::create_directories(journal / "inside"); }},
+        {"-wal", "a link", std::filesystem::file_type::symlink,
+         [](const Files::Path& journal) { std::filesystem::create_symlink(MakeStore("other"), journal); }},
+        {"-shm", "a link", std::filesystem::file_type::symlink,
+         [](const Files::Path& journal) { std::filesystem::create_symlink(journal.string() + "-nowhere", journal); }},
+        {"-shm", "a FIFO", std::filesystem::file_type::fifo,
+         [](const Files::Path& journal) { mkfifo(journal.c_str(), 0600); }},
+    };
+    for (const bool shared : {false, true})
+        for (const auto& each : cases) {
+            SCOPED_TRACE(Format("{0} {1}{2}", each.suffix, each.name, shared ? ", shared" : ""));
+            const Files::Path file = MakeStore("journals");
+            const Files::Path journal = file.string() + each.suffix;
+            each.make(journal);
+            // The damaged files' folder is a file, as a player may leave it.
+            Files::WriteAtomic(file.parent_path() / "damaged", "not a folder");
+
+            EXPECT_FALSE(DamagedStore::Mend(file, {.shared = shared})) << "the store itself is sound";
+            std::error_code failed;
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(journal, failed)));
+            std::vector<Files::Path> kept;
+            for (const auto& entry : std::filesystem::directory_iterator(file.parent_path() / "damaged"))
+                kept.push_back(entry.path());
+            ASSERT_EQ(kept.size(), 2u) << "the journal and what stood in the folder's place";
+            std::ranges::sort(kept);
+            EXPECT_EQ(Files::Read(kept.front()), "not a folder");
+            EXPECT_EQ(std::filesystem::symlink_status(kept.back(), failed).type(), each.kind);
+            EXPECT_TRUE(kept.back().string().ends_with(std::string(".db") + each.suffix)) << kept.back();
+            Platform::Database database(file);
+            EXPECT_EQ(database.Find("SELECT count(*) FROM notes"), ToText(kNotes));
+        }
+
+    // A journal that may be read but not written is replaced by a copy that may, byte for byte (a superuser may write
+    // any file, and finds none).
+    const Files::Path file = MakeStore("unwritable journal");
+    const Files::Path journal = file.string() + "-wal";
+    Files::WriteAtomic(journal, "");
+    std::filesystem::permissions(journal, std::filesystem::perms::owner_read);
+    if (access(journal.c_str(), W_OK) == 0)
+        return;
+    EXPECT_FALSE(DamagedStore::Mend(file));
+    EXPECT_EQ(access(journal.c_str(), W_OK), 0);
+    EXPECT_FALSE(Files::IsFolder(file.parent_path() / "damaged"));
+}
+
 // Caps the size of every file the process writes at none, as a disk without room refuses writes, for as long as it
 // lives.
 class NoRoomToWrite {

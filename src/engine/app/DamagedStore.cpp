@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -263,12 +264,17 @@ int Salvage(const Path& damaged, const Path& target, bool& allRead) {
     return saved;
 }
 
-Path FreeName(const Path& folder, const Path& file) {
+std::string NowStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &utc);
+    return stamp;
+}
+
+Path FreeName(const Path& folder, const Path& file) {
+    const std::string stamp = NowStamp();
     Path name = folder / Format("{0}.{1}{2}", file.stem().string(), stamp, file.extension().string());
     for (int more = 2; std::filesystem::exists(name) || std::filesystem::exists(WithSuffix(name, "-wal")); ++more)
         name = folder / Format("{0}.{1}-{2}{3}", file.stem().string(), stamp, more, file.extension().string());
@@ -296,8 +302,7 @@ std::string KindOf(const Path& file) {
 // Moves the file, or whatever stands in its place, into the folder "damaged" with the files that belong to it.
 void KeepAside(const Path& file, Finding& finding) {
     std::error_code failed;
-    const Path folder = file.parent_path() / "damaged";
-    std::filesystem::create_directories(folder, failed);
+    const Path folder = FolderBeside(file.parent_path());
     finding.kept = FreeName(folder, file);
     std::filesystem::rename(file, finding.kept, failed);
     if (failed)
@@ -308,7 +313,114 @@ void KeepAside(const Path& file, Finding& finding) {
             std::filesystem::rename(WithSuffix(file, suffix), WithSuffix(finding.kept, suffix), failed);
 }
 
+// A journal is kept aside under the name of the store kept beside it, with its own ending.
+Path KeepJournalAside(const Path& journal, const Path& store, const std::string& suffix) {
+    const Path kept = WithSuffix(FreeName(FolderBeside(store.parent_path()), store), suffix);
+    std::error_code failed;
+    std::filesystem::rename(journal, kept, failed);
+    if (failed)
+        throw Error(Format("The journal {0} of the store {1} is damaged and cannot be kept aside: {2}",
+                           journal.filename().string(), store.filename().string(), failed.message()));
+    return kept;
+}
+
+// A file that may be read but not written is copied into one that may, which takes its place whole; the copy keeps
+// every byte, so that no transaction that it holds is lost. Empty when it was replaced, or why it could not be.
+std::string ReplaceUnwritable(const Path& journal) {
+    const Path making = WithSuffix(journal, "-mending");
+    std::error_code failed;
+    std::filesystem::remove(making, failed);
+    if (!std::filesystem::copy_file(journal, making, failed) || failed)
+        return failed ? failed.message() : "it could not be copied";
+    std::filesystem::permissions(making, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, failed);
+    if (!failed)
+        std::filesystem::rename(making, journal, failed);
+    if (failed) {
+        std::error_code ignored;
+        std::filesystem::remove(making, ignored);
+        return failed.message();
+    }
+    return "";
+}
+
+// Every file that SQLite opens beside a store is part of it, and is checked before SQLite opens the store: what stands
+// in a journal's place that is no file (a FIFO would hold the start waiting for a writer, a link would have SQLite
+// write into another file) and a journal that cannot be read are kept aside, and the store keeps its own rows, which
+// its check then finds whole or not; a journal that may be read but not written is replaced by a copy that may.
+void CheckJournals(const Path& file) {
+    for (const std::string suffix : kCompanions) {
+        const Path journal = WithSuffix(file, suffix);
+        std::string fault;
+        if (const std::string kind = KindOf(journal); !kind.empty())
+            fault = Format("it is {0}, not a file", kind);
+        else if (!std::filesystem::exists(std::filesystem::symlink_status(journal)))
+            continue;
+        else if (access(journal.c_str(), R_OK) != 0)
+            fault = Format("it cannot be read: {0}", std::strerror(errno));
+        else if (access(journal.c_str(), W_OK) != 0) {
+            const std::string reason = std::strerror(errno);
+            if (const std::string refused = ReplaceUnwritable(journal); !refused.empty())
+                throw Error(Format("The journal {0} of the store {1} cannot be written ({2}), nor replaced: {3}",
+                                   journal.filename().string(), file.filename().string(), reason, refused));
+            Log::Warning(Format("The journal {0} could not be written ({1}); it is replaced by a copy that can",
+                                journal.filename().string(), reason));
+            continue;
+        }
+        if (fault.empty())
+            continue;
+        const Path kept = KeepJournalAside(journal, file, suffix);
+        Log::Error(Format("The journal {0} is damaged ({1}); it is kept as {2}, and the store's own rows are kept",
+                          journal.filename().string(), fault, kept.string()));
+    }
+}
+
 } // namespace
+
+Path FolderBeside(const Path& folder) {
+    const Path damaged = folder / "damaged";
+    std::error_code failed;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(damaged, failed).type();
+    if (type == std::filesystem::file_type::directory) {
+        if (access(damaged.c_str(), W_OK | X_OK) == 0)
+            return damaged;
+        const std::string reason = std::strerror(errno);
+        std::filesystem::permissions(damaged, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     failed);
+        if (failed || access(damaged.c_str(), W_OK | X_OK) != 0)
+            throw Error(Format("The folder {0} cannot be written ({1}), and its rights cannot be given back: {2}",
+                               damaged.string(), reason, failed ? failed.message() : std::strerror(errno)));
+        Log::Warning(Format("The folder {0} could not be written ({1}); its owner may write it again", damaged.string(),
+                            reason));
+        return damaged;
+    }
+    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none) {
+        std::filesystem::create_directories(damaged, failed);
+        return damaged;
+    }
+    // Moved aside under a name of its own and then into the new folder, so that nothing that stood there is lost.
+    const std::string kind = type == std::filesystem::file_type::regular ? "a file" : KindOf(damaged);
+    const Path moving = folder / Format("damaged.{0}", NowStamp());
+    std::filesystem::rename(damaged, moving, failed);
+    if (!failed)
+        std::filesystem::create_directory(damaged, failed);
+    if (failed)
+        throw Error(Format("The folder {0} is {1}, not a folder, and cannot be made one: {2}", damaged.string(), kind,
+                           failed.message()));
+    std::filesystem::rename(moving, damaged / moving.filename(), failed);
+    Log::Warning(Format("The folder {0} was {1}, not a folder; it is made again, and what stood there is kept as {2}",
+                        damaged.string(), kind, (failed ? moving : damaged / moving.filename()).string()));
+    return damaged;
+}
+
+Path KeepCopy(const Path& file) {
+    const Path kept = FreeName(FolderBeside(file.parent_path()), file);
+    std::error_code failed;
+    if (!std::filesystem::copy_file(file, kept, failed) || failed)
+        throw Error(Format("The store {0} cannot be copied aside: {1}", file.filename().string(),
+                           failed ? failed.message() : "nothing was copied"));
+    return kept;
+}
 
 std::optional<Finding> Mend(const Path& file, const Options& options) {
     std::optional<FileLock> lock;
@@ -323,6 +435,7 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
             MakeNew(file);
         return finding;
     }
+    CheckJournals(file);
     if (options.shared && !std::filesystem::exists(file, failed))
         MakeNew(file);
     if (!std::filesystem::is_regular_file(file, failed))

@@ -33,13 +33,24 @@ struct Finding {
 };
 
 // Nothing for a missing file or a sound one. Throws when a damaged file cannot be kept aside, and when the check itself
-// cannot be made for want of room on the disk: the file is then left as it is.
+// cannot be made for want of room on the disk: the file is then left as it is. The journals beside it are checked first
+// (`-journal`, `-wal`, `-shm`): one that is no file, or cannot be read, is kept aside and the log names it, one that
+// cannot be written is replaced by a copy that can; throws when that cannot be done.
 std::optional<Finding> Mend(const std::filesystem::path& file, const Options& options = {});
 
 // For a file that is no store, such as a log: whatever stands in its place that is no file (a folder, a link, a FIFO)
 // is moved into the folder "damaged" beside it, and the line that names it is given; nothing where a file or nothing
 // stands there. Never throws: what cannot be moved stays, and the line says so.
 std::optional<std::string> KeepAsideUnlessFile(const std::filesystem::path& file);
+
+// The folder "damaged" in `folder`, made where it is missing. What stands in its place that is no folder (a file, a
+// FIFO, a link) is kept in the new one under a name of its own, and a folder that its owner may not write to is given
+// that right back; the log says what was done. Throws when neither can be done.
+std::filesystem::path FolderBeside(const std::filesystem::path& folder);
+
+// Copies a store that is sound but not to be trusted, as one older than its copy, into the folder "damaged" beside it,
+// and gives where; throws when it cannot.
+std::filesystem::path KeepCopy(const std::filesystem::path& file);
 
 // The name that the log and the player are given: "damaged, kept as ...".
 std::string Describe(const std::filesystem::path& file, const Finding& finding);

@@ -11,10 +11,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/host/LeakCheck.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,14 +26,46 @@ constexpr uintmax_t kLargestLog = 1 << 20;
 // Blocks from this size on are mapped on their own and given back when freed.
 constexpr int kLargeBlock = 128 << 10;
 
-// The descriptor stays open, so the lock lasts exactly as long as the process, however that ends.
-void LockDataFolder(const std::filesystem::path& folder) {
-    const int lock =
-        Files::CreateFolder(folder) ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) : -1;
-    if (lock < 0)
-        throw Error("cannot write to the data folder " + folder.string());
+// The descriptor stays open, so the lock lasts exactly as long as the process, however that ends. The start stops only
+// for what the game cannot mend, and names it: a data folder that cannot be made or written, another game on it. A lock
+// file that cannot be opened (a link that leads nowhere, a file that may not be read) is made again, locked before it
+// takes that place, and the line that says so is given.
+std::optional<std::string> LockDataFolder(const std::filesystem::path& folder) {
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (failed)
+        throw Error("cannot write to the data folder " + folder.string() +
+                    ", which cannot be made: " + failed.message());
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        throw Error("cannot write to the data folder " + folder.string() + ": " + std::strerror(errno));
+    const std::filesystem::path file = folder / "lock";
+    std::optional<std::string> mended;
+    int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::string reason = std::strerror(errno);
+    // A lock needs no right to write: one that its owner may not open or write is given the owner's rights back, and
+    // one that may only be read is locked as it is. Either stays the file that another game may hold.
+    if (lock < 0 && chmod(file.c_str(), 0600) == 0 && (lock = open(file.c_str(), O_RDWR | O_CLOEXEC)) >= 0)
+        mended =
+            Format("The lock of the data folder could not be opened ({0}); its owner's rights are given back", reason);
+    else if (lock < 0 && (lock = open(file.c_str(), O_RDONLY | O_CLOEXEC)) >= 0)
+        mended = Format("The lock of the data folder may not be written ({0}); it is locked as it is", reason);
+    if (lock < 0) {
+        const std::filesystem::path making = folder / "lock-making";
+        std::filesystem::remove(making, failed);
+        lock = open(making.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (lock >= 0 && (flock(lock, LOCK_EX | LOCK_NB) != 0 || rename(making.c_str(), file.c_str()) != 0)) {
+            close(lock);
+            lock = -1;
+            std::filesystem::remove(making, failed);
+        }
+        if (lock < 0)
+            throw Error(Format("cannot lock the data folder {0}: its lock file cannot be opened ({1}) nor made again",
+                               folder.string(), reason));
+        mended = Format("The lock of the data folder could not be opened ({0}); it is made again", reason);
+    }
     if (flock(lock, LOCK_EX | LOCK_NB) != 0)
         throw Error("another game is running on the data folder " + folder.string());
+    return mended;
 }
 
 void OpenLogFile(const std::filesystem::path& folder) {
@@ -105,9 +141,11 @@ void LaunchOptions::Apply() {
 
     if (dataFolder.empty())
         dataFolder = Application::DataFolder();
-    LockDataFolder(dataFolder);
+    const std::optional<std::string> lockMended = LockDataFolder(dataFolder);
     Application::SetDataFolder(dataFolder);
     OpenLogFile(dataFolder);
+    if (lockMended)
+        Log::Warning(*lockMended);
     if (backendFile.empty())
         backendFile = dataFolder / "backend.db";
     Screen::SetSize(width, height);

@@ -4,15 +4,19 @@ set -eu
 drive=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-# A folder in the store's place, which cannot be kept aside: a file stands where the folder for it would be.
+# The game runs as an ordinary user, whom the rights of a folder bind.
+chown nobody "$data"
+as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+# A folder in the store's place, which cannot be kept aside: the folder for damaged files is another's, and the game may
+# neither write it nor give itself that right.
 mkdir "$data/md_db.db"
-: >"$data/damaged"
+mkdir -m 555 "$data/damaged"
 
-"$drive" --data-dir "$data" <<'END'
+"${as_player[@]}" "$drive" --data-dir "$data" <<'END'
 skip-tutorial
 put Boulder 6 23
 wait 1
 expect /area Level_Home
 END
 grep -q "save store cannot be opened" "$data/game.log"
-"$drive" --data-dir "$data" <<<'expect /counts/Boulder 1'
+"${as_player[@]}" "$drive" --data-dir "$data" <<<'expect /counts/Boulder 1'

@@ -12,7 +12,11 @@ trap 'rm -rf "$work"' EXIT
 coproc game { "$drive" --data-dir "$work/made"; }
 play() { printf '%s\n' "$@" >&"${game[1]}"; }
 tally() { play 'show /score/tally' && read -r answer <&"${game[0]}" && echo "$answer"; }
-play skip-tutorial 'put Wood_3 8 25' 'give gems 77' 'give energy 100' 'enter Level_1_2' 'press ToWinPanel/Card' \
+# An older store to put back beside the newer copy and mirror: the game saved before the rest was played.
+play skip-tutorial save
+tally >/dev/null
+cp "$work/made/md_db.db" "$work/older.db"
+play 'put Wood_3 8 25' 'give gems 77' 'give energy 100' 'enter Level_1_2' 'press ToWinPanel/Card' \
     'merge-all ElderStatue_Broken_Root 3'
 for ((step = 0; step < 200; ++step)); do
     [[ $(tally) == '"WaitForContinueTap"' ]] && break
@@ -38,8 +42,11 @@ camp_text() {
 garbage() { head -c "$1" < <(yes 'not what was written'); }
 overwrite_page() { garbage 4096 | dd of="$1" bs=4096 seek=$(($2 - 1)) conv=notrunc status=none; }
 
+# A fault in a file of the data folder, or in what stands beside it: a store's journal (`-journal`, `-wal`, `-shm`),
+# which the game need not have made, the lock, and the folder `damaged/`, which is only used once a store is damaged.
 spoil() {
     local file=$1/$2 name
+    [[ $2 == *-journal || $2 == *-wal || $2 == *-shm ]] && [[ $3 == un* ]] && : >>"$file"
     case $3 in
     cut) truncate -s $(($(stat -c %s "$file") / 8192 * 4096)) "$file" ;;
     page) overwrite_page "$file" "$(leaf_page "$file")" ;;
@@ -48,13 +55,27 @@ spoil() {
         sqlite3 "$1/$name.db" "UPDATE storage SET data = substr(data, 1, 400) WHERE file = '_playerData'"
     done ;;
     camp) garbage 1000 | dd of="$file" bs=1 seek="$(camp_text "$file")" conv=notrunc status=none ;;
+    # The store as an earlier save left it, beside the newer copy and balance mirror.
+    older) cp "$work/older.db" "$file" ;;
     empty) truncate -s 0 "$file" ;;
     removed) rm "$file" ;;
-    unreadable) chmod 000 "$file" && chown -R nobody "$1" ;;
-    unwritable) chmod 444 "$file" && chown -R nobody "$1" ;;
-    folder) rm "$file" && mkdir "$file" && touch "$file/inside" ;;
-    fifo) rm "$file" && mkfifo "$file" ;;
+    unreadable) chmod 000 "$file" ;;
+    unwritable) chmod a-w "$file" ;;
+    folder) rm -f "$file" && mkdir "$file" && touch "$file/inside" ;;
+    fifo) rm -f "$file" && mkfifo "$file" ;;
     link) mv "$file" "$1.target" && ln -s "$1.target" "$file" ;;
+    dangling) rm -f "$file" && ln -s "$1/nowhere/$2" "$file" ;;
+    # A link to another store of the folder, which SQLite would write its pages into.
+    linked) ln -s "$1/$([[ $2 == preferences* ]] && echo md_db_copy.db || echo preferences.db)" "$file" ;;
+    # What stands in the place of the folder for damaged files, beside a damaged save store that needs it.
+    file | pipe | elsewhere | closed)
+        case $3 in
+        file) echo 'not a folder' >"$file" ;;
+        pipe) mkfifo "$file" ;;
+        elsewhere) mkdir "$1.elsewhere" && ln -s "$1.elsewhere" "$file" ;;
+        closed) mkdir "$file" && chmod 555 "$file" ;;
+        esac
+        overwrite_page "$1/md_db.db" 1 ;;
     esac
 }
 
@@ -70,15 +91,16 @@ fail() {
 
 # store, fault, whether the file is kept aside (a store, or a row of the save store that cannot be read), whether the
 # player is told, and what the log says ("warning: ..." for a warning, the rest for an error).
+# Every row runs as an ordinary user, whom the rights of a file bind as they do a player.
+as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 while read -r store fault kept told said; do
     folder=$work/$store-$fault
     cp -r "$work/made" "$folder"
-    [[ -e $folder/$store ]] || { fail "the game made no $store" && continue; }
+    [[ $store != *.db && $store != *.log ]] || [[ -e $folder/$store ]] || { fail "the game made no $store" && continue; }
     spoil "$folder" "$store" "$fault"
-    as=()
-    [[ $fault == un* ]] && as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    chown -R nobody "$folder"
     # A start that waits on what it opens fails rather than hangs.
-    as=(timeout 120 "${as[@]}")
+    as=(timeout 120 "${as_player[@]}")
     script=$whole
     [[ $said == warning:* ]] || script="expect-error \"$said\""$'\n'"$script"
     "${as[@]}" "$drive" --data-dir "$folder" <<<"$script"$'\nshow /panels' >"$folder.out" 2>&1 ||
@@ -149,22 +171,64 @@ game.log       fifo       kept quiet warning: The file game.log was a FIFO, not 
 game.log       link       kept quiet warning: The file game.log was a link, not a file
 analytics.log  folder     kept quiet warning: The file analytics.log was a folder, not a file
 analytics.log  fifo       kept quiet warning: The file analytics.log was a FIFO, not a file
+md_db.db       older      kept told  The store md_db.db is older than its copy
+md_db.db-journal fifo     kept quiet The journal md_db.db-journal is damaged (it is a FIFO, not a file)
+md_db.db-journal dangling kept quiet The journal md_db.db-journal is damaged (it is a link, not a file)
+md_db.db-journal unreadable kept quiet The journal md_db.db-journal is damaged (it cannot be read
+md_db.db-wal   folder     kept quiet The journal md_db.db-wal is damaged (it is a folder, not a file)
+md_db_copy.db-wal unreadable kept quiet The journal md_db_copy.db-wal is damaged (it cannot be read
+md_db_copy.db-shm fifo    kept quiet The journal md_db_copy.db-shm is damaged (it is a FIFO, not a file)
+device.db-journal folder  kept quiet The journal device.db-journal is damaged (it is a folder, not a file)
+device.db-wal  unwritable none quiet warning: The journal device.db-wal could not be written
+device.db-wal  linked     kept quiet The journal device.db-wal is damaged (it is a link, not a file)
+device.db-shm  folder     kept quiet The journal device.db-shm is damaged (it is a folder, not a file)
+backend.db-wal dangling   kept quiet The journal backend.db-wal is damaged (it is a link, not a file)
+backend.db-shm unreadable kept quiet The journal backend.db-shm is damaged (it cannot be read
+preferences.db-wal linked kept quiet The journal preferences.db-wal is damaged (it is a link, not a file)
+preferences.db-shm unwritable none quiet warning: The journal preferences.db-shm could not be written
+lock           dangling   none quiet warning: The lock of the data folder
+lock           unreadable none quiet warning: The lock of the data folder
+lock           unwritable none quiet warning: The lock of the data folder
+damaged        file       kept told  The store md_db.db is damaged
+damaged        pipe       kept told  The store md_db.db is damaged
+damaged        elsewhere  kept told  The store md_db.db is damaged
+damaged        closed     kept told  The store md_db.db is damaged
 TABLE
+
+# A store and a copy of an earlier save beside the balance mirror of a later one: what the saves fell behind of is lost,
+# the player is told and the cloud's game offered, and the balances are the mirror's, the last that the player held, at
+# both starts.
+cp -r "$work/made" "$work/behind"
+rm -f "$work/behind/md_db_copy.db-wal" "$work/behind/md_db_copy.db-shm"
+cp "$work/older.db" "$work/behind/md_db.db" && cp "$work/older.db" "$work/behind/md_db_copy.db"
+chown -R nobody "$work/behind"
+store=md_db.db fault=behind
+mirrored=$'expect /balances/gems 177\nexpect /balances/energy 115\nwait 2\nshow /panels'
+"${as[@]}" "$drive" --data-dir "$work/behind" <<<"expect-error \"The store md_db.db is older\""$'\n'"$mirrored" \
+    >"$work/behind.out" 2>&1 || fail "$(cat "$work/behind.out")"
+tells "$work/behind.out" || fail "the player is not told: $(tail -1 "$work/behind.out")"
+"${as[@]}" "$drive" --data-dir "$work/behind" <<<"$mirrored" >"$work/behind.again" 2>&1 ||
+    fail "at the second start: $(cat "$work/behind.again")"
 
 # A save database that the game may not read is its whole game: the start stops and leaves it as it is.
 cp -r "$work/made" "$work/locked"
 cp "$work/locked/md_db.db" "$work/as_found"
 spoil "$work/locked" md_db.db unreadable
-said=$(setpriv --reuid=nobody --regid=nogroup --clear-groups "$drive" --data-dir "$work/locked" </dev/null 2>&1 || true)
+chown -R nobody "$work/locked"
+said=$("${as_player[@]}" "$drive" --data-dir "$work/locked" </dev/null 2>&1 || true)
 store=md_db.db fault=locked
 grep -qF 'Your saved game could not be read' <<<"$said" || fail "$said"
 cmp -s "$work/as_found" "$work/locked/md_db.db" || fail "the file was changed"
-# A folder in its place that cannot be kept aside, as a file stands where the folder for it would be, leaves the save
-# store unopened: the start stops, rather than begin a new game over the one that the copy and the mirror hold.
-cp -r "$work/made" "$work/stuck"
-rm "$work/stuck/md_db.db" && mkdir "$work/stuck/md_db.db" && : >"$work/stuck/damaged"
-said=$(timeout 120 "$drive" --data-dir "$work/stuck" </dev/null 2>&1 || true)
-fault=stuck
-grep -qF 'Your saved game could not be read' <<<"$said" || fail "$said"
-[[ -d $work/stuck/md_db.db && -s $work/stuck/md_db_copy.db ]] || fail "the folder or the copy was changed"
+# A data folder that the player may not write to is named as the cause, whatever the stores would meet, and nothing in
+# it is changed: the start stops rather than begin a new game over the one that the copy and the mirror hold.
+for fault in sound folder; do
+    cp -r "$work/made" "$work/closed-$fault"
+    [[ $fault == sound ]] || { rm "$work/closed-$fault/md_db.db" && mkdir "$work/closed-$fault/md_db.db"; }
+    chown -R nobody "$work/closed-$fault" && chmod 555 "$work/closed-$fault"
+    ls -lR "$work/closed-$fault" >"$work/closed.before"
+    said=$(timeout 120 "${as_player[@]}" "$drive" --data-dir "$work/closed-$fault" </dev/null 2>&1 || true)
+    store=closed
+    grep -qF "cannot write to the data folder $work/closed-$fault: Permission denied" <<<"$said" || fail "$said"
+    ls -lR "$work/closed-$fault" | cmp -s - "$work/closed.before" || fail "the folder was changed"
+done
 ((failures == 0))

@@ -7,8 +7,7 @@
 
 namespace {
 
-// The key of the stamp in its file, and in "_campKeys" of an older version, which kept it there.
-constexpr const char* kStampKey = "saveSetStamp";
+constexpr const char* kStampKey = CampKeys::STAMP_KEY;
 
 // Each value as its text; a key that was deleted holds null, so that it is not read from its old store again. Until
 // the saves are loaded, the values are only those that were set.

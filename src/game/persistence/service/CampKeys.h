@@ -11,6 +11,8 @@ public:
     // The number of the last save of the set, which changes with every save and so has a file of its own: "_campKeys"
     // is written only in a save that changes it.
     static constexpr const char* STAMP_FILE = "_saveStamp";
+    // The key of the number in its file, and in "_campKeys" of an older version, which kept it there.
+    static constexpr const char* STAMP_KEY = "saveSetStamp";
 
     // Where a key lived before it moved into the set. A key that the set has never held, nor deleted, is read from
     // there once and kept in the set from then on.

@@ -264,12 +264,15 @@ void ZoSaveLoad::SaveAllSyncObjects(const SaveFiles& files, Action<bool> complet
 }
 
 bool ZoSaveLoad::ReplaceAllSaveFiles(const SyncFiles& files) {
+    // The mirror is forgotten first: the files that replace the saves may hold an earlier number than it, and a kill
+    // before it was forgotten would leave a mirror that a start takes for a newer generation than the saves. The
+    // record's own balances stand meanwhile, as the mirror's do not differ from them.
+    MMHelper::WriteBalanceMirror({});
     if (!ZoSyncManager::Instance()->ReplaceAllData(files))
         return false;
     CampKeys::Forget();
     SaveSet::ForgetWaitingWithArea();
     ZoSyncManager::SetEnabled(true);
-    MMHelper::WriteBalanceMirror({});
     return true;
 }
 

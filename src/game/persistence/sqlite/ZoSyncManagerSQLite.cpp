@@ -143,6 +143,24 @@ std::optional<std::string> LossOfTheFile(SqliteDatabase* copy) {
                    : "The save database is damaged: its file is empty";
 }
 
+// The number of the save that a store's rows come from: its file's, or where a save of an older version kept it, among
+// the small values. None for a store of a version before the numbers, or whose row of it cannot be read.
+std::optional<int64_t> StampOf(SqliteDatabase& database) {
+    for (const char* fileId : {CampKeys::STAMP_FILE, CampKeys::FILE}) {
+        const std::optional<SqliteQueryResult> found = database.QueryTable(
+            {.tableName = Store::DB_TABLE_NAME, .limit = 1, .condition = Format("file = '{0}'", fileId)});
+        if (!found || found->rows.empty())
+            continue;
+        const SqliteRow& row = found->rows.front();
+        const std::optional<std::string> json =
+            RowJson({fileId, ColumnText(row, Store::DB_DATA_FIELD), ColumnText(row, Store::DB_DIGEST_FIELD)});
+        ZoSyncObject file;
+        if (json && file.ReadFromJson(*json) && file.ContainsKey(CampKeys::STAMP_KEY))
+            return file.GetLong(CampKeys::STAMP_KEY);
+    }
+    return std::nullopt;
+}
+
 // As a start reads the row of a text (`RowOfFile`, `RowJson`): one without text is skipped there, as a file without
 // any, and any other is a tree or damaged.
 bool RowReads(const std::string& text) {
@@ -241,6 +259,23 @@ void ZoSyncManagerSQLite::DoStart() {
         _storeLost = true;
         _storeReadWhole = damage->allRead;
     }
+    // A store that holds an earlier save than its copy or the balance mirror was put back, or left behind: its rows
+    // are not the player's last. It is kept aside as a damaged one is, and the start takes the copy's newer rows.
+    _newerStamp.reset();
+    if (!_storeLost)
+        if (const std::optional<int64_t> held = StampOf(*_database)) {
+            const int64_t copied = (_copy ? StampOf(*_copy) : std::nullopt).value_or(*held);
+            const int64_t mirrored = MMHelper::MirrorStamp().value_or(*held);
+            if (std::max(copied, mirrored) > *held) {
+                const Files::Path file = SqliteUtilities::GetPathToDatabaseFile(DB_NAME);
+                GuiManager::ErrorMessage(
+                    Format("The store md_db.db is older than its copy or the balance mirror (save {0}, beside {1} and "
+                           "{2}); it is kept as {3}, and the newer files are taken from the copy",
+                           *held, copied, mirrored, DamagedStore::KeepCopy(file).string()));
+                _storeLost = true;
+                _newerStamp = std::max(copied, mirrored);
+            }
+        }
     // A store of an older version has none yet.
     if (!copyFound && !_database->QueryTable({.tableName = DB_TABLE_NAME, .limit = 1}).value().rows.empty())
         Log::Warning("The save store's copy md_db_copy.db is missing: it is made again from the next save");
@@ -330,16 +365,21 @@ bool ZoSyncManagerSQLite::DoReplaceAll(const std::vector<ZoKeyValuePair>& files)
         return false;
     const std::vector<SqliteRow> rows =
         Lists::Select(files, [](const ZoKeyValuePair& file) { return RowOfFile(file); });
-    if (_database->ReplaceTableContent(DB_TABLE_NAME, rows) < 0)
-        return false;
-    // The copy never holds rows of a game that has been replaced.
+    // The copy never holds rows of a game that has been replaced. It is emptied first: a kill before the store is
+    // replaced leaves the store's game beside no copy, and one after it the new game beside none, never beside the
+    // copy of a later save than its own, which a start would take for the newer generation.
     if (_copy) {
         if (_writer) {
             _writer->WaitForCopy();
             _writer->ForgetCopied();
         }
-        _copy->ReplaceTableContent(DB_TABLE_NAME, rows);
+        Log::Guard("emptying the save store's copy",
+                   [this] { _copy->Configure(Format("DELETE FROM {0}", DB_TABLE_NAME)); });
     }
+    if (_database->ReplaceTableContent(DB_TABLE_NAME, rows) < 0)
+        return false;
+    if (_copy)
+        _copy->ReplaceTableContent(DB_TABLE_NAME, rows);
     return true;
 }
 
@@ -353,6 +393,8 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     // Only the first reading after a start finds the store as it was lost.
     const bool storeLost = std::exchange(_storeLost, false);
     const bool storeReadWhole = std::exchange(_storeReadWhole, false);
+    const std::optional<int64_t> newerStamp = std::exchange(_newerStamp, std::nullopt);
+    const bool storeOlder = newerStamp.has_value();
     if (rows.empty() && !(storeLost && !copied.empty())) {
         if (storeLost)
             SaveDamage::NoteLoss();
@@ -386,6 +428,15 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
             continue;
         ZoSyncObject file;
         const std::optional<std::string> json = RowJson(row);
+        // An older store's file is taken from the copy where the copy holds a later one that reads.
+        if (storeOlder) {
+            const int kept = Lists::FindIndex(copied, [&](const StoredRow& held) { return held.key == fileId; });
+            if (kept >= 0 && RowJson(copied[static_cast<size_t>(kept)]) != json && restore(fileId, file, true)) {
+                writtenBack.Add({SyncCommandType::save, fileId, std::move(file), nullptr});
+                continue;
+            }
+            file = ZoSyncObject();
+        }
         if (!(json && file.ReadFromJson(*json))) {
             file = ZoSyncObject();
             const bool isNew = !Files::Exists(DamagedRowPath(fileId, rowText));
@@ -410,6 +461,13 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
             if (restore(row.key, file, true))
                 writtenBack.Add({SyncCommandType::save, row.key, std::move(file), nullptr});
         }
+    // The number of the save goes on from the newest that the copy or the mirror named, so that no number is used
+    // twice, and the mirror belongs to the saves that the start takes.
+    if (storeOlder) {
+        ZoSyncObject stamp;
+        stamp.SetValue(CampKeys::STAMP_KEY, *newerStamp);
+        writtenBack.Add({SyncCommandType::save, CampKeys::STAMP_FILE, std::move(stamp), nullptr});
+    }
     if (!restored.empty())
         SaveDamage::NoteRestored(restored);
     if (lost || (storeLost && restored.empty() && !storeReadWhole))
@@ -441,7 +499,10 @@ bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::s
     if (!Files::Exists(copy) && !restored)
         SaveDamage::NoteLoss();
     StoreGate::WriteFile(copy);
-    const bool kept = Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
+    // The folder is mended first where something else stands in its place.
+    const bool kept =
+        Log::Guard("keeping a damaged row aside", [] { DamagedStore::FolderBeside(Application::DataFolder()); }) &&
+        Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
     GuiManager::ErrorMessage("The save file " + fileId + " is damaged. " +
                              (kept ? "Its text is kept in " : "Its text could not be kept in ") + copy.string());
     ZoAnalyticsHelper::SendSaveEvent("damaged_file");
@@ -466,6 +527,9 @@ void ZoSyncManagerSQLite::Discard() {
 }
 
 void ZoSyncManagerSQLite::ClearAllData() {
+    // The balances go with the saves, and the mirror's number with them: the new game's saves start from the first,
+    // and a mirror of a later one would be taken for the newer generation.
+    MMHelper::WriteBalanceMirror({});
     Discard();
     DoStart();
 }

@@ -78,6 +78,9 @@ private:
     std::unique_ptr<StoreWriter> _writer;
     // The file was damaged, emptied or removed since the last start.
     bool _storeLost = false;
+    // ... by holding an earlier save than its copy or the balance mirror, whose number this is: the files that the copy
+    // holds later are taken from it.
+    std::optional<int64_t> _newerStamp;
     // ... and every row of it was read back, as from a file that could be read but not written.
     bool _storeReadWhole = false;
     // The files were deleted on purpose, and the next start finds none.

@@ -74,6 +74,13 @@ void MMHelper::VerifiySaveLocalData(const Shared<SaveData_PlayerData>& data, int
                            setStamp);
 }
 
+std::optional<int64_t> MMHelper::MirrorStamp() {
+    if (!MMUtils::HasKey(kMirrorStampKey))
+        return std::nullopt;
+    const int64_t stamp = MMUtils::GetLong(kMirrorStampKey);
+    return stamp == kNoSaveStamp ? std::nullopt : std::optional(stamp);
+}
+
 std::optional<MMHelper::BalanceMirror> MMHelper::MirrorOfTheSet() {
     if (SaveSet::Stamp() == 0 || !MMUtils::HasKey(kMirrorStampKey) ||
         MMUtils::GetLong(kMirrorStampKey) != SaveSet::Stamp())

@@ -22,6 +22,9 @@ public:
     // The mirror as it stands, for those who replace the saves: an empty one lets a record's own balances stand.
     using BalanceMirror = std::array<std::optional<int>, 4>;
     static BalanceMirror ReadBalanceMirror();
+    // The number of the save that the mirror was written with; none for a mirror of an older version, or one that is
+    // being written.
+    static std::optional<int64_t> MirrorStamp();
     // The mirror when it was written with the save set that the saves hold now, which has been saved at least once.
     static std::optional<BalanceMirror> MirrorOfTheSet();
     // An empty mirror also forgets the save it belonged to.
