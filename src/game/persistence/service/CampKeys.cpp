@@ -2,6 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/persistence/records/files/SaveData_CampKeys.h"
+#include "game/persistence/service/SaveClock.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 // The key of the stamp in its file, and in "_campKeys" of an older version, which kept it there.
 constexpr const char* kStampKey = "saveSetStamp";
+// The latest moment of the clock that the saves have seen, beside the number (`SaveClock`).
+constexpr const char* kClockKey = "latestClock";
 
 // Each value as its text; a key that was deleted holds null, so that it is not read from its old store again. Until
 // the saves are loaded, the values are only those that were set.
@@ -163,6 +166,7 @@ int64_t CampKeys::Stamp() {
 Shared<IBinarySerialization> CampKeys::NextStamp() {
     ZoSyncObject stamp;
     stamp.SetValue(kStampKey, ToText(++Values().stamp));
+    stamp.SetValue(kClockKey, SaveClock::ForSave());
     auto record = MakeShared<SaveData_CampKeys>();
     record->Import(stamp);
     return record;
@@ -184,6 +188,8 @@ void CampKeys::Reload() {
     }
     // A save of an older version kept the stamp among the values.
     const ZoSyncObject stampFile = ZoSaveLoad::GetFileTree(STAMP_FILE);
+    if (const std::optional<std::string> clock = stampFile.TryGetString(kClockKey))
+        SaveClock::Take(*clock);
     const ZoSyncObject& stampHolder = stampFile.ContainsKey(kStampKey) ? stampFile : loaded;
     int64_t stamp = stampHolder.ContainsKey(kStampKey) ? stampHolder.GetLong(kStampKey) : 0;
     if (!campValues.loaded && !stampHolder.ContainsKey(kStampKey))
