@@ -249,6 +249,10 @@ class Chain:
                 both = {json.dumps(difference, sort_keys=True) for difference in theirs}
                 keys = {difference[0] for difference in theirs if not difference[0].endswith("/objects")
                         and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
+                # A start set back into the day before, whose saves had seen the day begin, begins it too: what it
+                # holds is the day's as much as the kill's, and the day's known writes alone tell them apart.
+                if before_day.get("held_in_the_day"):
+                    both, keys = set(), set()
                 found = [difference for difference in found
                          if json.dumps(difference, sort_keys=True) in both or difference[0] in keys
                          or not day_begun(difference, found, won, made,
@@ -319,7 +323,14 @@ class Chain:
         shutil.rmtree(folder, ignore_errors=True)
         if game.returncode != 0 or not game.stdout:
             raise RuntimeError(f"the start before the day failed: {game.stderr[-2000:]}")
-        return json.loads(game.stdout.splitlines()[0])
+        before = json.loads(game.stdout.splitlines()[0])
+        # The game holds a clock set back at the latest moment that its saves have seen: where they saw the day begin,
+        # that start begins the day as well, and shows nothing of what a start before the day holds.
+        seen = int((before.get("stamp_stored") or {}).get("latestClock") or 0)
+        midnight = datetime.datetime.combine(day + datetime.timedelta(days=1), datetime.time(),
+                                             tzinfo=datetime.timezone.utc)
+        before["held_in_the_day"] = seen >= midnight.timestamp() * 1000
+        return before
 
     def run(self, kills, midnight=False):
         self.make()

@@ -57,6 +57,10 @@ private:
     bool Deliver(const Shared<BillingDataBase>& product, const std::string& token);
     void Record(const BillingInfo& info, ConsumeState state);
     bool MergeRecords(const std::string& json);
+    // Takes the orders of the set's ledger, as the saves are read, and writes the whole ledger to both stores.
+    void TakeSetRecords();
+    // The ledger's copy in the save set, which asks for a save when it changed.
+    void KeepInSet(const std::string& json);
     std::string RecordsText() const;
     void OnConsumeSuccess(const std::string& purchaseToken);
     void OnConsumeError(const std::string& errorData);

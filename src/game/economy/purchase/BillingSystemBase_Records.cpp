@@ -1,6 +1,8 @@
 #include "game/economy/purchase/BillingSystemBase.h"
 
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/persistence/stores/StoreGate.h"
 
@@ -12,6 +14,9 @@ constexpr const char* kLedgerCollection = "billings";
 // The ledger tells which of the store's orders were delivered and consumed; the set answers for it by the marks of the
 // orders that it holds (a start that finds a mark with no entry records the order), so it is the set's own record.
 constexpr const char* kLedgerReason = "the ledger of the store's orders, which the orders' marks in the set answer for";
+// The same ledger in the save set, so that it outlives the loss of the key/value store's file, and the key/value
+// store's outlives an older save set put back: a start takes every order that either holds.
+constexpr const char* kSetLedgerKey = "ordersLedger";
 
 } // namespace
 
@@ -34,14 +39,40 @@ std::string BillingSystemBase::RecordsText() const {
 }
 
 void BillingSystemBase::LoadConsumePurchaseData() {
-    // The next save overwrites the key, and support may still be able to read what it held.
-    const StoreGate::BySet bySet(kLedgerReason);
-    if (const std::string stored = SaveUtils::GetString(kLedgerKey); !MergeRecords(stored))
-        SaveUtils::SetString(kUnreadableLedgerKey, stored);
+    {
+        // The next save overwrites the key, and support may still be able to read what it held.
+        const StoreGate::BySet bySet(kLedgerReason);
+        if (const std::string stored = SaveUtils::GetString(kLedgerKey); !MergeRecords(stored))
+            SaveUtils::SetString(kUnreadableLedgerKey, stored);
+    }
+    // The set's ledger is read with the set, at the start and whenever the saves are read again.
+    CampKeys::OnReload.Remove(this, &BillingSystemBase::TakeSetRecords);
+    CampKeys::OnReload.Add(this, &BillingSystemBase::TakeSetRecords);
+}
+
+void BillingSystemBase::TakeSetRecords() {
+    // A ledger of the set that cannot be read is written again from the rest; the key/value store keeps its own.
+    if (!MergeRecords(CampKeys::GetString(kSetLedgerKey)))
+        LogUtils::LogErrorToSDK("The saves' ledger of the store's orders cannot be read; it is written again");
+    const std::string json = RecordsText();
+    {
+        const StoreGate::BySet bySet(kLedgerReason);
+        if (!consumePurchaseOrderDict.empty() && SaveUtils::GetString(kLedgerKey) != json)
+            SaveUtils::SetString(kLedgerKey, json);
+    }
+    KeepInSet(json);
+}
+
+void BillingSystemBase::KeepInSet(const std::string& json) {
+    if (consumePurchaseOrderDict.empty() || CampKeys::GetString(kSetLedgerKey) == json)
+        return;
+    CampKeys::SetString(kSetLedgerKey, json);
+    SaveSet::Request();
 }
 
 void BillingSystemBase::SaveConsumePurchaseData() {
     const std::string json = RecordsText();
+    KeepInSet(json);
     const StoreGate::BySet bySet(kLedgerReason);
     SaveUtils::SetString(kLedgerKey, json);
     SendCloudConsumePurchaseData(json);
@@ -73,6 +104,7 @@ void BillingSystemBase::KeepRecordsThroughRestore() {
         const StoreGate::BySet bySet(kLedgerReason);
         SaveUtils::SetString(kLedgerKey, RecordsText());
     }
+    KeepInSet(RecordsText());
     RequestCloudConsumePurchaseData();
 }
 

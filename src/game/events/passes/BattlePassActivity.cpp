@@ -41,10 +41,10 @@ constexpr BuffImproveID kGoldBuffs[] = {Dragon_Build_Speed, Dragon_Collection_Sp
 constexpr BuffImproveID kPremiumBuffs[] = {Dragon_Build_Speed, Dragon_Energe_Recovery, Dragon_Move_Speed,
                                            Dragon_Reduce_Sleep_Time, Dragon_Collection_Speed};
 
-// Whole seconds from now to the start of the next UTC month.
+// Whole seconds from now to the start of the month after the season's.
 int SecondsToNextMonth() {
     const DateTime now = DateTime::UtcNow();
-    return int((CompetitionSeason::MonthWindow(now).second - now).TotalSeconds());
+    return int((CompetitionSeason::MonthWindow(CompetitionSeason::SeasonClock()).second - now).TotalSeconds());
 }
 
 void AddSeasonBuff(BuffImproveID id, int value, int seconds) {
@@ -102,7 +102,7 @@ void BattlePassActivity::ReLoadGameFromSave() {
 }
 
 void BattlePassActivity::InitBattlePass() {
-    monthlyIndex = DateTime::UtcNow().Month();
+    monthlyIndex = CompetitionSeason::SeasonClock().Month();
     m_receiveNormal.assign(BattlePassData::LEVEL_MAX, false);
     m_receivePay.assign(BattlePassData::LEVEL_MAX, false);
     LastPayCardHasPaid_Normal = false;

@@ -2,6 +2,7 @@
 
 #include "game/core/time/TimerSystem.h"
 #include "game/events/live/ActivitySystem.h"
+#include "game/persistence/service/SaveClock.h"
 
 void CycledActivity::InitActivity(const std::string& remoteConfig) {
     const ActivityModuleState config = ReadConfig(remoteConfig);
@@ -31,7 +32,7 @@ void CycledActivity::InitActivity(const std::string& remoteConfig) {
 }
 
 DateTimeOffset CycledActivity::Now() const {
-    return UsesGameClock() ? ::TimerSystem::ServerUtcNow() : Oxa::TimerSystem::ServerUtcNow();
+    return SaveClock::AtLeastSeen(UsesGameClock() ? ::TimerSystem::ServerUtcNow() : Oxa::TimerSystem::ServerUtcNow());
 }
 
 void CycledActivity::FitStoredCycle(DateTimeOffset now) {

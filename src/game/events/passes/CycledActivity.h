@@ -32,6 +32,8 @@ protected:
     bool Running() const { return InitState() == ActivityModuleState::Success; }
     // The registry's activities follow the SDK's clock; the game's own may follow the game's server clock.
     virtual bool UsesGameClock() const { return false; }
+    // That clock, held at the latest moment that the saves have seen: a start whose clock was put back into an earlier
+    // window keeps the window that the game reached, with its progress and its claims.
     DateTimeOffset Now() const;
 
 private:

@@ -2,13 +2,13 @@
 
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/play/PlayState.h"
-#include "game/core/time/TimeSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/passes/UIData_SevenDayTask.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveClock.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -26,8 +26,10 @@ namespace {
 constexpr auto kSevenDayOldStore = CampKeys::From::KeyValueStore;
 constexpr const char* kUnknownTaskInSave = "存档里出现了不该出现的怪东西！";
 
+// Server time, held at the latest moment that the saves have seen: a start whose clock was put back finds the week, its
+// days and its claims as the game left them, and writes no save time from before them.
 DateTime SevenDayNow() {
-    return TimeSystem::ServerUtcNow();
+    return SaveClock::Now();
 }
 
 int SevenDayInt(const Json& value, int fallback = 0) {

@@ -2,12 +2,15 @@
 
 #include "game/core/patterns/Singleton.h"
 #include "game/persistence/records/files/SaveData_CampKeys.h"
+#include "game/persistence/service/SaveClock.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 
 namespace {
 
 constexpr const char* kStampKey = CampKeys::STAMP_KEY;
+// The latest moment of the clock that the saves have seen, beside the number (`SaveClock`).
+constexpr const char* kClockKey = "latestClock";
 
 // Each value as its text; a key that was deleted holds null, so that it is not read from its old store again. Until
 // the saves are loaded, the values are only those that were set.
@@ -162,6 +165,7 @@ int64_t CampKeys::Stamp() {
 Shared<IBinarySerialization> CampKeys::NextStamp() {
     ZoSyncObject stamp;
     stamp.SetValue(kStampKey, ToText(++Values().stamp));
+    stamp.SetValue(kClockKey, SaveClock::ForSave());
     auto record = MakeShared<SaveData_CampKeys>();
     record->Import(stamp);
     return record;
@@ -181,8 +185,10 @@ void CampKeys::Reload() {
                 loaded.SetValue(key, nullptr);
         }
     }
-    // A save of an older version kept the stamp among the values.
     const ZoSyncObject stampFile = ZoSaveLoad::GetFileTree(STAMP_FILE);
+    if (const std::optional<std::string> clock = stampFile.TryGetString(kClockKey))
+        SaveClock::Take(*clock);
+    // A save of an older version kept the stamp among the values.
     const ZoSyncObject& stampHolder = stampFile.ContainsKey(kStampKey) ? stampFile : loaded;
     int64_t stamp = stampHolder.ContainsKey(kStampKey) ? stampHolder.GetLong(kStampKey) : 0;
     if (!campValues.loaded && !stampHolder.ContainsKey(kStampKey))
