@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/services/RatingPrompt.h"
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/persistence/stores/IPersistencyService.h"
@@ -69,6 +70,9 @@ TEST(StoreGate, TellsTheKeysOfTheDeviceFromWhatThePlayerHolds) {
         {"LOCAL_DATA_SAVE_DAMAGED", true},
         {"ACTIVITY_FIRESTORE_DOWNLOAD_activities", true},
         {"OnlyOnceT.first_merge", true},
+        {"Rating_AnsweredVersion", true},
+        {"has_legendary_showcase_shown", true},
+        {"DG_FirstFollowFB", true},
         // A survey's mark is the camp's, kept in the save set, and so held, as a key that only begins as it does.
         {"Questionnaire_spring", false},
         {"Quest_Board", false},
@@ -92,6 +96,39 @@ TEST(StoreGate, EveryKeyOfTheDeviceGivesItsReasonAndNoneTakesEveryKey) {
         // A family is named by a prefix of its own, never by a bare star.
         EXPECT_NE(device.key[0], '*') << device.key;
     }
+}
+
+// docs/saving.md's table of the device's keys, between its two marks, is the gate's list row by row; with
+// TUMLINS_WRITE_DOCS=1 the test writes it there.
+TEST(StoreGate, TheDocsListTheKeysOfTheDeviceThatTheGateKnows) {
+    std::string table = "| key | why it describes the device |\n|---|---|\n";
+    for (const StoreGate::DeviceKey& device : StoreGate::DeviceKeys())
+        table += Concat("| `", device.key, "` | ", device.reason, " |\n");
+    const std::filesystem::path page = std::filesystem::path(TUMLINS_DOCS) / "saving.md";
+    std::string text = Files::Read(page).value_or("");
+    constexpr std::string_view kBegin = "made from `StoreGate`'s list by the test that compares the two. -->\n";
+    constexpr std::string_view kEnd = "<!-- The end of the keys of the device. -->";
+    const size_t begin = text.find(kBegin);
+    size_t end = text.find(kEnd);
+    ASSERT_NE(begin, std::string::npos) << page;
+    ASSERT_NE(end, std::string::npos) << page;
+    ASSERT_LT(begin, end);
+    const size_t first = begin + kBegin.size();
+    if (const char* write = std::getenv("TUMLINS_WRITE_DOCS"); write && std::string_view(write) == "1") {
+        text.replace(first, end - first, table);
+        end = first + table.size();
+        ASSERT_TRUE(Files::WriteAtomic(page, text));
+    }
+    EXPECT_EQ(text.substr(first, end - first), table) << "TUMLINS_WRITE_DOCS=1 writes the gate's list into " << page;
+}
+
+// What the player's answers to the rating dialog leave on the device passes the gate.
+TEST_F(StoreGateTest, TheRatingDialogsAnswersPass) {
+    StoreGate::SetStops(true);
+    RatingPrompt::Decline();
+    EXPECT_FALSE(RatingPrompt::ShouldPrompt());
+    RatingPrompt::Reset();
+    EXPECT_TRUE(RatingPrompt::ShouldPrompt());
 }
 
 TEST_F(StoreGateTest, AHeldWriteToAnyStoreStopsWithItsKeysName) {

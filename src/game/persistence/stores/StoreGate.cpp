@@ -11,7 +11,8 @@
 namespace {
 
 // What describes the device and not what the player holds: each is of this device alone, or the server's and fetched
-// again, and a start may pair it with a camp of any moment. docs/saving.md gives the same list.
+// again, and a start may pair it with a camp of any moment. docs/saving.md's list is made from this one, and a test
+// fails when the two differ.
 constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     // The device and its player's choices for it.
     {"userService_UserId", "the id under which this device reaches the backend"},
@@ -83,6 +84,9 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"incrementPipStr_*", "the cost increments' badge"},
     {"Tip_Universal_Egg", "the universal egg's tip, shown once"},
     {"LastEnterLevel_*", "the level last entered, where the map opens on this device"},
+    {"has_legendary_showcase_shown", "the legendary items' showcase, shown once"},
+    {"Rating_AnsweredVersion", "the version of the game for which this device's rating dialog was answered"},
+    {"DG_FirstFollowFB", "the follow goal, offered once for certain among this device's daily goals"},
     {"PKLevel_TabTips*", "the versus level's tabs' first tips"},
     {"offer_shown_*", "an offer's popup, opened by itself once"},
     {"userPack_*", "when and how often each pack of the player's layer was shown"},
