@@ -4,9 +4,11 @@
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/stores/LocalFiles.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/PersistencyService.h"
 #include "game/persistence/stores/PlayerPrefsAdapter.h"
+#include "game/persistence/stores/SaveUtils.h"
 #include "game/persistence/stores/StoreGate.h"
 #include "support/SaveFixture.h"
 
@@ -52,6 +54,17 @@ const std::vector<PlantedWrite>& PlantedWrites() {
         {"a file of the data folder",
          [] { ZoFileHandler::Write((Application::DataFolder() / "planted.dat").string(), {}); },
          "planted.dat, in a file of the data folder"},
+        {"a file deleted", [] { StoreGate::Files::Delete(Application::DataFolder() / "planted_gone.dat"); },
+         "planted_gone.dat, in a file of the data folder"},
+        {"a file copied",
+         [] {
+             ZoFileHandler::Copy(Application::DataFolder() / "planted_from.dat",
+                                 Application::DataFolder() / "planted_copy.dat");
+         },
+         "planted_copy.dat, in a file of the data folder"},
+        {"the empty file of a reader",
+         [] { LocalFileReader((Application::DataFolder() / "planted_read.txt").string()); },
+         "planted_read.txt, in a file of the data folder"},
     };
     return writes;
 }
@@ -187,15 +200,79 @@ TEST_F(StoreGateTest, TheDevicesKeysAndTheSetsOwnWritesPass) {
         MMUtils::SetInt("play_base_premium", 10);
     }
     // A picture fetched into its host's folder.
-    StoreGate::WriteFetchedFile(Application::DataFolder() / "pictures.example.invalid" / "banner.svg");
-    StoreGate::WriteFetchedFile(Application::DataFolder() / "RemoteAsset" / "127.0.0.1:8080" / "a.png");
+    EXPECT_TRUE(StoreGate::Files::WriteFetched(Application::DataFolder() / "pictures.example.invalid" / "banner.svg",
+                                               "<svg/>"));
+    EXPECT_TRUE(
+        StoreGate::Files::WriteFetched(Application::DataFolder() / "RemoteAsset" / "127.0.0.1:8080" / "a.png", "png"));
     EXPECT_TRUE(StoreGate::Logged().empty());
     EXPECT_EQ(MMUtils::GetInt("play_base_premium"), 10);
     // Once the set's write is over, the same key is held again.
     StoreGate::SetStops(false);
     MMUtils::SetInt("play_base_premium", 11);
     // A file that is no host's folder is the game's own, whatever the path that asks for the fetched file's pass.
-    StoreGate::WriteFetchedFile(Application::DataFolder() / "Level_Home.txt");
+    EXPECT_TRUE(StoreGate::Files::WriteFetched(Application::DataFolder() / "Level_Home.txt", "text"));
     EXPECT_EQ(StoreGate::Logged(), (std::vector<std::string>{"the key/value store play_base_premium",
                                                              "a file of the data folder Level_Home.txt"}));
+}
+
+// Every change of a file names its path to the gate, and one outside the data folder is refused: nothing is made there
+// and the log tells which.
+TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
+    StoreGate::SetStops(true);
+    const std::filesystem::path elsewhere = Application::DataFolder().parent_path() / "elsewhere";
+    const std::filesystem::path inside = Application::DataFolder() / "damaged" / "kept.row";
+    ASSERT_TRUE(StoreGate::Files::Write(inside, "row"));
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+    };
+    const Case cases[] = {
+        {"a write", [&] { return StoreGate::Files::Write(elsewhere / "a.txt", "x"); }},
+        {"a write that leads out",
+         [&] { return StoreGate::Files::Write(Application::DataFolder() / ".." / "b.txt", "x"); }},
+        {"an addition", [&] { return StoreGate::Files::Append(elsewhere / "c.txt", "x"); }},
+        {"a folder", [&] { return StoreGate::Files::CreateFolder(elsewhere / "d"); }},
+        {"a move out", [&] { return StoreGate::Files::Move(inside, elsewhere / "e.row"); }},
+        {"a copy out", [&] { return StoreGate::Files::Copy(inside, elsewhere / "f.row"); }},
+        {"a copy in",
+         [&] { return StoreGate::Files::Copy(elsewhere / "g.row", Application::DataFolder() / "damaged" / "g.row"); }},
+        {"a deletion", [&] { return StoreGate::Files::Delete(elsewhere); }},
+        {"the empty file of a reader",
+         [&] {
+             LocalFileReader reader((elsewhere / "h.txt").string());
+             return Files::Exists(elsewhere / "h.txt");
+         }},
+    };
+    for (const Case& test : cases) {
+        errors.clear();
+        EXPECT_FALSE(test.change()) << test.what;
+        EXPECT_THAT(errors, testing::HasSubstr("A file outside the data folder is refused")) << test.what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
+    EXPECT_TRUE(Files::Exists(inside));
+    // A move within the data folder names both files.
+    StoreGate::SetStops(false);
+    EXPECT_TRUE(StoreGate::Files::Move(inside, Application::DataFolder() / "planted_moved.row"));
+    EXPECT_EQ(StoreGate::Logged(), std::vector<std::string>{"a file of the data folder planted_moved.row"});
+}
+
+// A wipe of a whole store is the set's own or a test's; any other stops with the store's name.
+TEST_F(StoreGateTest, AWipeOfAStoreOutsideTheSetStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::pair<const char*, std::function<void()>> wipes[] = {
+        {"the key/value store", [] { Oxa::SaveData::SaveUtils::DeleteAll(); }},
+        {"the settings database", [] { Settings().DeleteAll(); }},
+        {"the preferences", [] { PlayerPrefsAdapter().DeleteAll(); }},
+    };
+    for (const auto& [store, wipe] : wipes) {
+        EXPECT_DEATH(
+            {
+                StoreGate::SetStops(true);
+                wipe();
+            },
+            std::string("A store is wiped outside the save set: ") + store);
+        const StoreGate::BySet bySet("the player's deletion of the game from this device");
+        StoreGate::SetStops(true);
+        wipe();
+    }
 }

@@ -440,8 +440,7 @@ bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::s
     // A row that is never saved again is met at every start, but was lost only once.
     if (!Files::Exists(copy) && !restored)
         SaveDamage::NoteLoss();
-    StoreGate::WriteFile(copy);
-    const bool kept = Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
+    const bool kept = StoreGate::Files::Write(copy, rowText, Files::Durability::Disk);
     GuiManager::ErrorMessage("The save file " + fileId + " is damaged. " +
                              (kept ? "Its text is kept in " : "Its text could not be kept in ") + copy.string());
     ZoAnalyticsHelper::SendSaveEvent("damaged_file");

@@ -47,6 +47,7 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"damaged/*", "the text of a damaged row, kept aside for support (docs/damaged-stores.md)"},
     {"readable/*", "a readable copy of a save, written only for developers"},
     {"ScreenShot/*", "a picture of the screen that the player shares"},
+    {"TestConfigs/*", "a map that the developer's map editor lays out, which no camp holds"},
     // What this device has shown: a panel, a tip, a badge or an arrow that opens by itself once, or once a day. A start
     // that shows it again gives nothing and takes nothing.
     {"SHOW_TUTOR_DAILY_CHEST", "the arrow to the daily chest's plinth, shown once"},
@@ -181,19 +182,40 @@ void StoreGate::Write(Store store, const std::string& key) {
     LogUtils::LogErrorToSDK(report);
 }
 
-void StoreGate::WriteFile(const std::filesystem::path& path) {
-    const std::filesystem::path folder = Application::DataFolder();
-    const std::filesystem::path within = path.lexically_normal().lexically_relative(folder.lexically_normal());
-    // A file outside the data folder is none of the game's stores.
-    if (within.empty() || within.native().starts_with(".."))
+void StoreGate::Wipe(Store store) {
+    if (t_bySet > 0 || t_passed > 0)
         return;
-    Write(Store::File, within.generic_string());
+    if (Stops()) {
+        std::fprintf(stderr, "A store is wiped outside the save set: %s\n", StoreName(store));
+        std::fflush(stderr);
+        std::abort();
+    }
+    LogUtils::LogErrorToSDK(Concat("A store is wiped outside the save set: ", StoreName(store)));
 }
 
-void StoreGate::WriteFetchedFile(const std::filesystem::path& path) {
+namespace {
+
+// The path within the data folder, or nothing for one outside it, which is refused.
+std::optional<std::filesystem::path> Within(const std::filesystem::path& path) {
+    const std::filesystem::path within =
+        path.lexically_normal().lexically_relative(Application::DataFolder().lexically_normal());
+    if (path.empty() || within.empty() || within.native().starts_with(".."))
+        return std::nullopt;
+    return within;
+}
+
+// Names the file to the gate, and tells whether it may be changed: one outside the data folder may not.
+bool Named(const std::filesystem::path& path, bool fetched = false) {
+    const std::optional<std::filesystem::path> within = Within(path);
+    if (!within) {
+        LogUtils::LogErrorToSDK(Concat("A file outside the data folder is refused: ", path.string()));
+        return false;
+    }
+    // The data folder itself, made where it is missing, is no file of anything.
+    if (*within == ".")
+        return true;
     std::vector<std::string> steps;
-    for (const std::filesystem::path& step :
-         path.lexically_normal().lexically_relative(Application::DataFolder().lexically_normal()))
+    for (const std::filesystem::path& step : *within)
         steps.push_back(step.generic_string());
     // The pictures that are shipped later keep the hosts' folders inside "RemoteAsset".
     if (!steps.empty() && steps.front() == "RemoteAsset")
@@ -201,8 +223,57 @@ void StoreGate::WriteFetchedFile(const std::filesystem::path& path) {
     // A host's folder is named for the host, with its domain or its port: no save file is named so.
     const bool inAHostsFolder =
         steps.size() > 1 && steps.front().find_first_of(".:") != std::string::npos && !steps.front().starts_with(".");
-    if (!inAHostsFolder)
-        WriteFile(path);
+    if (!fetched || !inAHostsFolder)
+        StoreGate::Write(StoreGate::Store::File, within->generic_string());
+    return true;
+}
+
+} // namespace
+
+bool StoreGate::Files::Write(const Path& path, std::string_view bytes, ::Files::Durability durability) {
+    return Named(path) && ::Files::WriteAtomic(path, bytes, durability);
+}
+
+bool StoreGate::Files::WriteFetched(const Path& path, std::string_view bytes) {
+    return Named(path, true) && ::Files::WriteAtomic(path, bytes);
+}
+
+bool StoreGate::Files::DeleteFetched(const Path& path) {
+    return Named(path, true) && ::Files::Delete(path);
+}
+
+bool StoreGate::Files::Append(const Path& path, std::string_view bytes) {
+    return Named(path) && ::Files::Append(path, bytes);
+}
+
+bool StoreGate::Files::Delete(const Path& path) {
+    return Named(path) && ::Files::Delete(path);
+}
+
+bool StoreGate::Files::Move(const Path& from, const Path& to) {
+    if (!Named(from) || !Named(to))
+        return false;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, error)))
+        return false;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+bool StoreGate::Files::Copy(const Path& from, const Path& to) {
+    if (!Named(to))
+        return false;
+    if (!Within(from)) {
+        LogUtils::LogErrorToSDK(Concat("A file outside the data folder is refused: ", from.string()));
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+bool StoreGate::Files::CreateFolder(const Path& path) {
+    return Named(path) && ::Files::CreateFolder(path);
 }
 
 StoreGate::BySet::BySet(const char* /*reason*/) {

@@ -2,7 +2,7 @@
 
 // The one way by which the game writes outside the save set: to the key/value store (`MMUtils`), the preferences, the
 // settings database (`PersistencyService`), the cloud's documents and a file of its own in the data folder. Every
-// such write names its key here before it is made.
+// such write names its key here before it is made, and the gate makes the changes of files itself (`Files`).
 //
 // The gate knows the keys that describe the device (`DeviceKeys`, each with its reason); every other key describes
 // what the player holds, and such a value lives in the save set (`CampKeys`, `SaveSet::Add`), where a start cannot
@@ -26,11 +26,33 @@ public:
 
     // A write of `key` to `store`, made after this returns unless the program stops.
     static void Write(Store store, const std::string& key);
-    // A file of the game's own: its path within the data folder is its key.
-    static void WriteFile(const std::filesystem::path& path);
-    // A file fetched from a web host into the folder named for the host (the pictures' caches), which describes the
-    // device; any other path is a file of the game's own.
-    static void WriteFetchedFile(const std::filesystem::path& path);
+    // A wipe of a whole store, which deletes what it holds: held keys and the device's own alike. It is the
+    // set's own (inside `BySet`, as the player's deletion of the game from the device) or a test's (`Unwatched`); any
+    // other stops the program as a held write does.
+    static void Wipe(Store store);
+    // The game's files, which the gate alone changes: game code reaches no other call that writes, deletes, moves or
+    // copies a file (tools/check_layers.sh fails on one). Each names the path within the data folder as its key, and
+    // checks it as `Write` does; a path outside the data folder is refused, logged, and answers false.
+    class Files {
+    public:
+        using Path = std::filesystem::path;
+        // Replaces the file in one step (`::Files::WriteAtomic`), making missing folders.
+        static bool Write(const Path& path, std::string_view bytes,
+                          ::Files::Durability durability = ::Files::Durability::Process);
+        // A file fetched from a web host into the folder named for the host (the pictures' caches), which describes
+        // the device; any other path is a file of the game's own.
+        static bool WriteFetched(const Path& path, std::string_view bytes);
+        // A fetched file deleted, such as a picture whose copy no longer reads as one.
+        static bool DeleteFetched(const Path& path);
+        static bool Append(const Path& path, std::string_view bytes);
+        // A file, or a folder with all it holds. True when it is gone afterwards.
+        static bool Delete(const Path& path);
+        // Fails when `to` is there already.
+        static bool Move(const Path& from, const Path& to);
+        // Replaces `to`.
+        static bool Copy(const Path& from, const Path& to);
+        static bool CreateFolder(const Path& path);
+    };
 
     // The set's own write to another store, allowed while it lives, for the reason it gives.
     class BySet {
