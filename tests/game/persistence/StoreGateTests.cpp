@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/services/RatingPrompt.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/persistence/stores/IPersistencyService.h"
@@ -116,7 +117,9 @@ TEST(StoreGate, EveryKeyOfTheDeviceGivesItsReasonAndNoneTakesEveryKey) {
 TEST(StoreGate, TheDocsListTheKeysOfTheDeviceThatTheGateKnows) {
     std::string table = "| key | why it describes the device |\n|---|---|\n";
     for (const StoreGate::DeviceKey& device : StoreGate::DeviceKeys())
-        table += Concat("| `", device.key, "` | ", device.reason, " |\n");
+        table +=
+            Concat("| `", device.key, "` | ", device.reason,
+                   device.order ? "; an order, deleted only with the save that holds what it ordered" : "", " |\n");
     const std::filesystem::path page = std::filesystem::path(TUMLINS_DOCS) / "saving.md";
     std::string text = Files::Read(page).value_or("");
     constexpr std::string_view kBegin = "made from `StoreGate`'s list by the test that compares the two. -->\n";
@@ -213,6 +216,41 @@ TEST_F(StoreGateTest, TheDevicesKeysAndTheSetsOwnWritesPass) {
     EXPECT_TRUE(StoreGate::Files::WriteFetched(Application::DataFolder() / "Level_Home.txt", "text"));
     EXPECT_EQ(StoreGate::Logged(), (std::vector<std::string>{"the key/value store play_base_premium",
                                                              "a file of the data folder Level_Home.txt"}));
+}
+
+// An order that another party left on the device (the backend's reset of the tower's levels) goes only with the save
+// that holds what it ordered: deleted anywhere else it stops the program, and with the save it goes once that save is
+// on disk, unless the order came again in between.
+TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* kOrder = "resetData_tower2";
+    EXPECT_TRUE(StoreGate::IsOrder(kOrder));
+    EXPECT_FALSE(StoreGate::IsOrder("language"));
+    MMUtils::SetString(kOrder, "[1]");
+    EXPECT_DEATH(
+        {
+            StoreGate::SetStops(true);
+            MMUtils::DeleteKey(kOrder);
+        },
+        "An order is deleted before the save that holds what it ordered: resetData_tower2, in the key/value store");
+
+    const auto saved = [] {
+        for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
+            if (const Action<> step = begun())
+                step();
+    };
+    StoreGate::SetStops(true);
+    StoreGate::DeleteOrderWithSave(kOrder, "[1]");
+    EXPECT_TRUE(SaveSet::IsRequested());
+    EXPECT_EQ(MMUtils::GetString(kOrder), "[1]");
+    saved();
+    EXPECT_FALSE(MMUtils::HasKey(kOrder));
+
+    MMUtils::SetString(kOrder, "[1]");
+    StoreGate::DeleteOrderWithSave(kOrder, "[1]");
+    MMUtils::SetString(kOrder, "all");
+    saved();
+    EXPECT_EQ(MMUtils::GetString(kOrder), "all");
 }
 
 // Every change of a file names its path to the gate, and one outside the data folder is refused: nothing is made there

@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/MMUtils.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,13 +102,14 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"reporting_enabled", "whether this device sends its reports"},
     {"upload_camp_to_nakama_enabled", "whether this device sends its camp to the friend service"},
     {"invite_with_link_share", "whether this device has sent an invitation link"},
-    {"invite_with_link_last_json", "the notice to the inviter that waits to be sent again"},
+    {"invite_with_link_last_json", "the notice to the inviter that waits to be sent again", true},
     {"TumlinsTower_CloudData_SendAll", "whether this device is to send every map of the tower to the cloud"},
-    {"resetData_tower2", "the backend's order to start levels of the tower afresh, as it last came"},
+    {"resetData_tower2", "the backend's order to start levels of the tower afresh, as it last came", true},
 });
 
 thread_local int t_bySet = 0;
 thread_local int t_passed = 0;
+thread_local int t_orderDone = 0;
 
 // A build for developers (debug or sanitizer) stops at a held write unless the environment says
 // TUMLINS_CHECK_HELD_WRITES=0; a player's build only where it says 1, as every test does.
@@ -124,6 +127,14 @@ bool StopsAtFirst() {
         return false;
     return kStopsByDefault;
 }
+
+// The deletion of an order once the save that holds what it ordered is on disk.
+struct OrderDone {
+    OrderDone() { ++t_orderDone; }
+    ~OrderDone() { --t_orderDone; }
+    OrderDone(const OrderDone&) = delete;
+    OrderDone& operator=(const OrderDone&) = delete;
+};
 
 std::optional<bool> g_stops;
 std::mutex g_loggedLock;
@@ -191,6 +202,36 @@ void StoreGate::Wipe(Store store) {
         std::abort();
     }
     LogUtils::LogErrorToSDK(Concat("A store is wiped outside the save set: ", StoreName(store)));
+}
+
+bool StoreGate::IsOrder(std::string_view key) {
+    return Lists::Any(kDeviceKeys, [&](const DeviceKey& device) { return device.order && Matches(device.key, key); });
+}
+
+void StoreGate::Delete(Store store, const std::string& key) {
+    if (t_orderDone == 0 && t_passed == 0 && IsOrder(key)) {
+        if (Stops()) {
+            std::fprintf(stderr, "An order is deleted before the save that holds what it ordered: %s, in %s\n",
+                         key.c_str(), StoreName(store));
+            std::fflush(stderr);
+            std::abort();
+        }
+        LogUtils::LogErrorToSDK(
+            Concat("An order is deleted before the save that holds what it ordered: ", key, ", in ", StoreName(store)));
+    }
+    Write(store, key);
+}
+
+void StoreGate::DeleteOrderWithSave(const std::string& key, std::string value) {
+    SaveSet::AfterNextSave([key, value = std::move(value)]() -> Action<> {
+        return [key, value] {
+            if (!MMUtils::HasKey(key) || MMUtils::GetString(key) != value)
+                return;
+            const OrderDone done;
+            MMUtils::DeleteKey(key);
+        };
+    });
+    SaveSet::Request();
 }
 
 namespace {
