@@ -18,7 +18,7 @@ forbid 'SDL|GLES|EGL|GL/' src/base src/platform src/game src/main
 ((status == 0)) || echo "The includes above break the layer rule." >&2
 # The game changes a file only through its store gate (docs/saving.md): no other file of the game calls what writes,
 # deletes, moves or copies one.
-if grep -rnE '((^|[^:A-Za-z_]|[^e]::)Files::(WriteAtomic|Append|Delete|CreateFolder)|std::filesystem::(remove|remove_all|rename|copy|copy_file|create_directory|create_directories|resize_file|permissions|create_symlink|create_hard_link)|fopen|freopen)\(|std::(ofstream|fstream|FILE)\b' \
+if grep -rnE '((^|[^:A-Za-z_]|[^e]::)Files::(WriteAtomic|Append|Delete|CreateFolder)|std::filesystem::(remove|remove_all|rename|copy|copy_file|create_directory|create_directories|resize_file|permissions|create_symlink|create_hard_link)|fopen|freopen|WriteScreenshotPng)\(|std::(ofstream|fstream|FILE)\b' \
     src/game --include='*.cpp' --include='*.h' | grep -vE '^src/game/persistence/stores/StoreGate\.cpp:'; then
     echo "The lines above change a file beside the store gate: use StoreGate::Files." >&2
     status=1

@@ -87,6 +87,8 @@ TEST(StoreGate, TellsTheKeysOfTheDeviceFromWhatThePlayerHolds) {
         {"Rating_AnsweredVersion", true},
         {"has_legendary_showcase_shown", true},
         {"DG_FirstFollowFB", true},
+        {"screenshots/screenshot_1280x720.png", true},
+        {"TestConfigs/VorivTwo/Garden_Test.json", true},
         // A survey's mark is the camp's, kept in the save set, and so held, as a key that only begins as it does.
         {"Questionnaire_spring", false},
         {"Quest_Board", false},

@@ -168,7 +168,10 @@ Routine ScreenshotSetCapture::TakeAllScreenshots() {
     co_await EndOfFrame();
     StoreGate::Files::CreateFolder(Folder());
     const std::string name = Format("screenshot_{0}x{1}.png", Screen::Width(), Screen::Height());
-    Log::Guard("taking the screenshots", [&] { WriteScreenshotPng(Folder() / name); });
+    Log::Guard("taking the screenshots", [&] {
+        if (!StoreGate::Files::Write(Folder() / name, TakeScreenshotPng()))
+            throw Error("Cannot write the screenshot " + name);
+    });
     m_taking = false;
 }
 

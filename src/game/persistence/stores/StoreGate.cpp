@@ -50,6 +50,7 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"readable/*", "a readable copy of a save, written only for developers"},
     {"ScreenShot/*", "a picture of the screen that the player shares"},
     {"TestConfigs/*", "a map that the developer's map editor lays out, which no camp holds"},
+    {"screenshots/*", "the developer's pictures of the screen at each of its sizes"},
     // What this device has shown: a panel, a tip, a badge or an arrow that opens by itself once, or once a day. A start
     // that shows it again gives nothing and takes nothing.
     {"SHOW_TUTOR_DAILY_CHEST", "the arrow to the daily chest's plinth, shown once"},
