@@ -1,11 +1,15 @@
 #include "engine/app/Application.h"
 #include "game/backend/account/FirebaseSystem.h"
+#include "game/core/services/RatingPrompt.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoFileHandler.h"
 #include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/stores/LocalFiles.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/persistence/stores/PersistencyService.h"
 #include "game/persistence/stores/PlayerPrefsAdapter.h"
+#include "game/persistence/stores/SaveUtils.h"
 #include "game/persistence/stores/StoreGate.h"
 #include "support/SaveFixture.h"
 
@@ -51,6 +55,17 @@ const std::vector<PlantedWrite>& PlantedWrites() {
         {"a file of the data folder",
          [] { ZoFileHandler::Write((Application::DataFolder() / "planted.dat").string(), {}); },
          "planted.dat, in a file of the data folder"},
+        {"a file deleted", [] { StoreGate::Files::Delete(Application::DataFolder() / "planted_gone.dat"); },
+         "planted_gone.dat, in a file of the data folder"},
+        {"a file copied",
+         [] {
+             ZoFileHandler::Copy(Application::DataFolder() / "planted_from.dat",
+                                 Application::DataFolder() / "planted_copy.dat");
+         },
+         "planted_copy.dat, in a file of the data folder"},
+        {"the empty file of a reader",
+         [] { LocalFileReader((Application::DataFolder() / "planted_read.txt").string()); },
+         "planted_read.txt, in a file of the data folder"},
     };
     return writes;
 }
@@ -69,6 +84,11 @@ TEST(StoreGate, TellsTheKeysOfTheDeviceFromWhatThePlayerHolds) {
         {"LOCAL_DATA_SAVE_DAMAGED", true},
         {"ACTIVITY_FIRESTORE_DOWNLOAD_activities", true},
         {"OnlyOnceT.first_merge", true},
+        {"Rating_AnsweredVersion", true},
+        {"has_legendary_showcase_shown", true},
+        {"DG_FirstFollowFB", true},
+        {"screenshots/screenshot_1280x720.png", true},
+        {"TestConfigs/VorivTwo/Garden_Test.json", true},
         // A survey's mark is the camp's, kept in the save set, and so held, as a key that only begins as it does.
         {"Questionnaire_spring", false},
         {"Quest_Board", false},
@@ -92,6 +112,41 @@ TEST(StoreGate, EveryKeyOfTheDeviceGivesItsReasonAndNoneTakesEveryKey) {
         // A family is named by a prefix of its own, never by a bare star.
         EXPECT_NE(device.key[0], '*') << device.key;
     }
+}
+
+// docs/saving.md's table of the device's keys, between its two marks, is the gate's list row by row; with
+// TUMLINS_WRITE_DOCS=1 the test writes it there.
+TEST(StoreGate, TheDocsListTheKeysOfTheDeviceThatTheGateKnows) {
+    std::string table = "| key | why it describes the device |\n|---|---|\n";
+    for (const StoreGate::DeviceKey& device : StoreGate::DeviceKeys())
+        table +=
+            Concat("| `", device.key, "` | ", device.reason,
+                   device.order ? "; an order, deleted only with the save that holds what it ordered" : "", " |\n");
+    const std::filesystem::path page = std::filesystem::path(TUMLINS_DOCS) / "saving.md";
+    std::string text = Files::Read(page).value_or("");
+    constexpr std::string_view kBegin = "made from `StoreGate`'s list by the test that compares the two. -->\n";
+    constexpr std::string_view kEnd = "<!-- The end of the keys of the device. -->";
+    const size_t begin = text.find(kBegin);
+    size_t end = text.find(kEnd);
+    ASSERT_NE(begin, std::string::npos) << page;
+    ASSERT_NE(end, std::string::npos) << page;
+    ASSERT_LT(begin, end);
+    const size_t first = begin + kBegin.size();
+    if (const char* write = std::getenv("TUMLINS_WRITE_DOCS"); write && std::string_view(write) == "1") {
+        text.replace(first, end - first, table);
+        end = first + table.size();
+        ASSERT_TRUE(Files::WriteAtomic(page, text));
+    }
+    EXPECT_EQ(text.substr(first, end - first), table) << "TUMLINS_WRITE_DOCS=1 writes the gate's list into " << page;
+}
+
+// What the player's answers to the rating dialog leave on the device passes the gate.
+TEST_F(StoreGateTest, TheRatingDialogsAnswersPass) {
+    StoreGate::SetStops(true);
+    RatingPrompt::Decline();
+    EXPECT_FALSE(RatingPrompt::ShouldPrompt());
+    RatingPrompt::Reset();
+    EXPECT_TRUE(RatingPrompt::ShouldPrompt());
 }
 
 TEST_F(StoreGateTest, AHeldWriteToAnyStoreStopsWithItsKeysName) {
@@ -150,15 +205,114 @@ TEST_F(StoreGateTest, TheDevicesKeysAndTheSetsOwnWritesPass) {
         MMUtils::SetInt("play_base_premium", 10);
     }
     // A picture fetched into its host's folder.
-    StoreGate::WriteFetchedFile(Application::DataFolder() / "pictures.example.invalid" / "banner.svg");
-    StoreGate::WriteFetchedFile(Application::DataFolder() / "RemoteAsset" / "127.0.0.1:8080" / "a.png");
+    EXPECT_TRUE(StoreGate::Files::WriteFetched(Application::DataFolder() / "pictures.example.invalid" / "banner.svg",
+                                               "<svg/>"));
+    EXPECT_TRUE(
+        StoreGate::Files::WriteFetched(Application::DataFolder() / "RemoteAsset" / "127.0.0.1:8080" / "a.png", "png"));
     EXPECT_TRUE(StoreGate::Logged().empty());
     EXPECT_EQ(MMUtils::GetInt("play_base_premium"), 10);
     // Once the set's write is over, the same key is held again.
     StoreGate::SetStops(false);
     MMUtils::SetInt("play_base_premium", 11);
     // A file that is no host's folder is the game's own, whatever the path that asks for the fetched file's pass.
-    StoreGate::WriteFetchedFile(Application::DataFolder() / "Level_Home.txt");
+    EXPECT_TRUE(StoreGate::Files::WriteFetched(Application::DataFolder() / "Level_Home.txt", "text"));
     EXPECT_EQ(StoreGate::Logged(), (std::vector<std::string>{"the key/value store play_base_premium",
                                                              "a file of the data folder Level_Home.txt"}));
+}
+
+// An order that another party left on the device (the backend's reset of the tower's levels) goes only with the save
+// that holds what it ordered: deleted anywhere else it stops the program, and with the save it goes once that save is
+// on disk, unless the order came again in between.
+TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr const char* kOrder = "resetData_tower2";
+    EXPECT_TRUE(StoreGate::IsOrder(kOrder));
+    EXPECT_FALSE(StoreGate::IsOrder("language"));
+    MMUtils::SetString(kOrder, "[1]");
+    EXPECT_DEATH(
+        {
+            StoreGate::SetStops(true);
+            MMUtils::DeleteKey(kOrder);
+        },
+        "An order is deleted before the save that holds what it ordered: resetData_tower2, in the key/value store");
+
+    const auto saved = [] {
+        for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
+            if (const Action<> step = begun())
+                step();
+    };
+    StoreGate::SetStops(true);
+    StoreGate::DeleteOrderWithSave(kOrder, "[1]");
+    EXPECT_TRUE(SaveSet::IsRequested());
+    EXPECT_EQ(MMUtils::GetString(kOrder), "[1]");
+    saved();
+    EXPECT_FALSE(MMUtils::HasKey(kOrder));
+
+    MMUtils::SetString(kOrder, "[1]");
+    StoreGate::DeleteOrderWithSave(kOrder, "[1]");
+    MMUtils::SetString(kOrder, "all");
+    saved();
+    EXPECT_EQ(MMUtils::GetString(kOrder), "all");
+}
+
+// Every change of a file names its path to the gate, and one outside the data folder is refused: nothing is made there
+// and the log tells which.
+TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
+    StoreGate::SetStops(true);
+    const std::filesystem::path elsewhere = Application::DataFolder().parent_path() / "elsewhere";
+    const std::filesystem::path inside = Application::DataFolder() / "damaged" / "kept.row";
+    ASSERT_TRUE(StoreGate::Files::Write(inside, "row"));
+    struct Case {
+        const char* what;
+        std::function<bool()> change;
+    };
+    const Case cases[] = {
+        {"a write", [&] { return StoreGate::Files::Write(elsewhere / "a.txt", "x"); }},
+        {"a write that leads out",
+         [&] { return StoreGate::Files::Write(Application::DataFolder() / ".." / "b.txt", "x"); }},
+        {"an addition", [&] { return StoreGate::Files::Append(elsewhere / "c.txt", "x"); }},
+        {"a folder", [&] { return StoreGate::Files::CreateFolder(elsewhere / "d"); }},
+        {"a move out", [&] { return StoreGate::Files::Move(inside, elsewhere / "e.row"); }},
+        {"a copy out", [&] { return StoreGate::Files::Copy(inside, elsewhere / "f.row"); }},
+        {"a copy in",
+         [&] { return StoreGate::Files::Copy(elsewhere / "g.row", Application::DataFolder() / "damaged" / "g.row"); }},
+        {"a deletion", [&] { return StoreGate::Files::Delete(elsewhere); }},
+        {"the empty file of a reader",
+         [&] {
+             LocalFileReader reader((elsewhere / "h.txt").string());
+             return Files::Exists(elsewhere / "h.txt");
+         }},
+    };
+    for (const Case& test : cases) {
+        errors.clear();
+        EXPECT_FALSE(test.change()) << test.what;
+        EXPECT_THAT(errors, testing::HasSubstr("A file outside the data folder is refused")) << test.what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
+    EXPECT_TRUE(Files::Exists(inside));
+    // A move within the data folder names both files.
+    StoreGate::SetStops(false);
+    EXPECT_TRUE(StoreGate::Files::Move(inside, Application::DataFolder() / "planted_moved.row"));
+    EXPECT_EQ(StoreGate::Logged(), std::vector<std::string>{"a file of the data folder planted_moved.row"});
+}
+
+// A wipe of a whole store is the set's own or a test's; any other stops with the store's name.
+TEST_F(StoreGateTest, AWipeOfAStoreOutsideTheSetStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::pair<const char*, std::function<void()>> wipes[] = {
+        {"the key/value store", [] { Oxa::SaveData::SaveUtils::DeleteAll(); }},
+        {"the settings database", [] { Settings().DeleteAll(); }},
+        {"the preferences", [] { PlayerPrefsAdapter().DeleteAll(); }},
+    };
+    for (const auto& [store, wipe] : wipes) {
+        EXPECT_DEATH(
+            {
+                StoreGate::SetStops(true);
+                wipe();
+            },
+            std::string("A store is wiped outside the save set: ") + store);
+        const StoreGate::BySet bySet("the player's deletion of the game from this device");
+        StoreGate::SetStops(true);
+        wipe();
+    }
 }

@@ -12,7 +12,7 @@ bool RemoteAssetSystem::TryGetCachePath(const std::string& uri, std::string& cac
 
 void RemoteAssetSystem::ClearCache(const std::string& uri) {
     if (HasCache(uri))
-        Files::Delete(*CachePath(uri));
+        StoreGate::Files::DeleteFetched(*CachePath(uri));
 }
 
 void RemoteAssetSystem::DownloadAsync(const std::string& uri, Action<> successCB, Action<> failCB) {
@@ -20,10 +20,8 @@ void RemoteAssetSystem::DownloadAsync(const std::string& uri, Action<> successCB
     if (!cacheFile)
         return failCB();
     Http::Get(uri, [=](const HttpResponse& response) {
-        if (response.IsOk())
-            StoreGate::WriteFetchedFile(*cacheFile);
         const bool isCached =
-            response.IsOk() && !response.body.empty() && Files::WriteAtomic(*cacheFile, response.body);
+            response.IsOk() && !response.body.empty() && StoreGate::Files::WriteFetched(*cacheFile, response.body);
         (isCached ? successCB : failCB)();
     });
 }

@@ -55,7 +55,7 @@ Routine RemoteTextureSystem::Fetch(std::string uri, Files::Path cacheFile, bool 
         std::string cached = Files::Read(cacheFile).value_or("");
         if (const std::optional<Vec2> size = DecodeDownload(cached))
             co_return finishCB(Picture::FromEncoded(uri, std::move(cached), *size));
-        Files::Delete(cacheFile);
+        StoreGate::Files::DeleteFetched(cacheFile);
     }
 
     const Shared<HttpResponse> response = Http::Get(uri);
@@ -65,8 +65,7 @@ Routine RemoteTextureSystem::Fetch(std::string uri, Files::Path cacheFile, bool 
     const std::optional<Vec2> size = DecodeDownload(response->body);
     if (!size)
         co_return failCB("No picture at " + uri);
-    StoreGate::WriteFetchedFile(cacheFile);
-    if (!Files::WriteAtomic(cacheFile, response->body))
+    if (!StoreGate::Files::WriteFetched(cacheFile, response->body))
         co_return failCB("[SaveTextureToLocal error]" + cacheFile.string());
     finishCB(Picture::FromEncoded(uri, response->body, *size));
 }

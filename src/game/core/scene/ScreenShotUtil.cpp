@@ -25,9 +25,7 @@ void SaveScreenshot(const Bitmap& screen, Rect rect, const ScreenShotUtil::Callb
                     const std::string& name) {
     const std::optional<Files::Path> file =
         Files::Inside(Application::DataFolder() / "ScreenShot", (name.empty() ? "tempScreenShot" : name) + ".png");
-    if (file)
-        StoreGate::WriteFile(*file);
-    if (!file || !Files::WriteAtomic(*file, CropScreenshot(screen, rect).EncodePng()))
+    if (!file || !StoreGate::Files::Write(*file, CropScreenshot(screen, rect).EncodePng()))
         throw Error("Cannot write the screenshot " + name);
     callback(*file);
 }

@@ -17,6 +17,7 @@
 #include "game/persistence/service/ZoLocalSaveManager.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/IPersistencyService.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 
 namespace {
@@ -99,6 +100,7 @@ void ZoServices::RefreshOwnUserModel() {
 }
 
 void ZoServices::OnDeleteDataFromDeviceCallback() {
+    const StoreGate::BySet bySet("the player's deletion of the game from this device, its saves with it");
     ZoSaveLoad::localManager->DeleteAllBinaryFiles();
     if (const auto store = ZoSyncManager::Instance())
         store->ClearAllData();

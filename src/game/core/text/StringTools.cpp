@@ -1,6 +1,7 @@
 #include "game/core/text/StringTools.h"
 
 #include "game/core/text/StringUtil.h"
+#include "game/persistence/stores/StoreGate.h"
 
 std::string StringTools::Combine(const std::vector<std::string>& contents) {
     return Text::Join("", contents);
@@ -18,13 +19,13 @@ std::string StringTools::GetFileNamePath(const std::string& path) {
 }
 
 std::string IOExtentions::CreateDirIfNotExists(const std::string& dirFullPath) {
-    std::filesystem::create_directories(dirFullPath);
+    StoreGate::Files::CreateFolder(dirFullPath);
     return dirFullPath;
 }
 
 void IOExtentions::DeleteDirIfExists(const std::string& dirFullPath) {
     if (Files::IsFolder(dirFullPath))
-        std::filesystem::remove_all(dirFullPath);
+        StoreGate::Files::Delete(dirFullPath);
 }
 
 void IOExtentions::EmptyDirIfExists(const std::string& dirFullPath) {
@@ -33,7 +34,7 @@ void IOExtentions::EmptyDirIfExists(const std::string& dirFullPath) {
 }
 
 bool IOExtentions::DeleteFileIfExists(const std::string& fileFullPath) {
-    return Files::Exists(fileFullPath) && std::filesystem::remove(fileFullPath);
+    return Files::Exists(fileFullPath) && StoreGate::Files::Delete(fileFullPath);
 }
 
 std::string IOExtentions::CombinePath(const std::string& selfPath, const std::string& toCombinePath) {

@@ -9,6 +9,7 @@
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/ui/text/GuiManager.h"
 #include "game/world/globals/Globals.h"
 
@@ -165,9 +166,12 @@ void ScreenshotSetCapture::Update() {
 Routine ScreenshotSetCapture::TakeAllScreenshots() {
     m_taking = true;
     co_await EndOfFrame();
-    Files::CreateFolder(Folder());
+    StoreGate::Files::CreateFolder(Folder());
     const std::string name = Format("screenshot_{0}x{1}.png", Screen::Width(), Screen::Height());
-    Log::Guard("taking the screenshots", [&] { WriteScreenshotPng(Folder() / name); });
+    Log::Guard("taking the screenshots", [&] {
+        if (!StoreGate::Files::Write(Folder() / name, TakeScreenshotPng()))
+            throw Error("Cannot write the screenshot " + name);
+    });
     m_taking = false;
 }
 

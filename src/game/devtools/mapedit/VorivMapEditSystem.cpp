@@ -4,6 +4,7 @@
 #include "game/core/patterns/Singleton.h"
 #include "game/minigame/engine/VorivMapConfig.h"
 #include "game/minigame/engine/VorivMapData.h"
+#include "game/persistence/stores/StoreGate.h"
 
 namespace MiniGame::VorivTwo {
 
@@ -87,7 +88,7 @@ std::string VorivMapEditSystem::SaveEditMap() {
         return "";
     }
     const std::string text = LayoutText();
-    if (!Files::WriteAtomic(*file, text)) {
+    if (!StoreGate::Files::Write(*file, text)) {
         Log::Warning(Concat("[VorivMapEdit] cannot write ", file->string()));
         return "";
     }

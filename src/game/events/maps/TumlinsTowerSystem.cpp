@@ -1,5 +1,7 @@
 #include "game/events/maps/TumlinsTowerSystem.h"
 
+#include "game/persistence/stores/StoreGate.h"
+
 #include "game/backend/Snap_Message.h"
 #include "game/backend/config/DownloadLevelConfigManager.h"
 #include "game/backend/config/RemoteConfig.h"
@@ -13,6 +15,7 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
 
@@ -183,9 +186,11 @@ void TumlinsTowerSystem::ResetSeason(DateTimeOffset now) {
 
 void TumlinsTowerSystem::ResetLevelsFromServer() {
     const std::string text = MMUtils::GetString(kResetDataKey);
-    MMUtils::DeleteKey(kResetDataKey);
     if (text.empty())
         return;
+    // The order stays until the save that holds the levels started afresh is on disk: a kill before it finds the
+    // order at the next start, which carries it out again.
+    StoreGate::DeleteOrderWithSave(kResetDataKey, text);
     std::vector<int> levels;
     if (text == "all" || text == "\"all\"") {
         for (int n = 1; n <= kLevelCount; ++n)

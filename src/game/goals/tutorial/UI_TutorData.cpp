@@ -70,8 +70,7 @@ Shared<UI_TutorData> UI_TutorData::FromJson(const std::string& text) {
 void UI_TutorData::PrintSaveTutorDataToFile(const std::string& key, const std::string& text) {
     constexpr int kIndent = 4;
     const std::filesystem::path path = Application::DataFolder() / (key + ".json");
-    StoreGate::WriteFile(path);
-    std::ofstream(path) << Json::Parse(text).Dump(kIndent);
+    StoreGate::Files::Write(path, Json::Parse(text).Dump(kIndent));
 }
 
 void UI_TutorData::Init() {

@@ -50,8 +50,6 @@ void ZoBinaryWriter::Write(const std::vector<int8_t>& list) {
 }
 
 void ZoBinaryWriter::Save(bool /*sequential*/) {
-    if (!m_path.empty())
-        StoreGate::WriteFile(m_path);
-    if (!m_path.empty() && !Files::WriteAtomic(m_path, BytesToText(m_bytes)))
+    if (!m_path.empty() && !StoreGate::Files::Write(m_path, BytesToText(m_bytes)))
         throw Error("Could not write " + m_path);
 }

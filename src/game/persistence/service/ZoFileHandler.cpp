@@ -31,8 +31,7 @@ void ShowDataErrorPopup() {
 } // namespace
 
 bool ZoFileHandler::Write(const std::string& path, const SaveBytes& data) {
-    StoreGate::WriteFile(path);
-    if (Files::WriteAtomic(path, BytesToText(data), Files::Durability::Disk))
+    if (StoreGate::Files::Write(path, BytesToText(data), Files::Durability::Disk))
         return true;
     DebugSetting::LogError("File Write eror: could not write " + path);
     ShowDataErrorPopup();
@@ -47,15 +46,18 @@ std::optional<SaveBytes> ZoFileHandler::Read(const std::string& path) {
 }
 
 bool ZoFileHandler::Delete(const std::string& path) {
-    return TryFileOperation("File Delete error", [&] { std::filesystem::remove(path); });
+    return TryFileOperation("File Delete error", [&] {
+        if (Files::Exists(path) && !StoreGate::Files::Delete(path))
+            throw Error("Could not delete " + path);
+    });
 }
 
 bool ZoFileHandler::DeleteFolder(const std::string& folder, bool recursive) {
     return TryFileOperation("File DeleteFolder error", [&] {
-        if (recursive)
-            std::filesystem::remove_all(folder);
-        else
-            std::filesystem::remove(folder);
+        if (!recursive && !Files::List(folder).empty())
+            throw Error(folder + " is not empty");
+        if (!StoreGate::Files::Delete(folder))
+            throw Error("Could not delete " + folder);
     });
 }
 
@@ -63,13 +65,15 @@ bool ZoFileHandler::Move(const std::string& fromPath, const std::string& toPath)
     return TryFileOperation("File Move Error", [&] {
         if (Files::Exists(toPath))
             throw Error(toPath + " already exists");
-        std::filesystem::rename(fromPath, toPath);
+        if (!StoreGate::Files::Move(fromPath, toPath))
+            throw Error("Could not move " + fromPath + " to " + toPath);
     });
 }
 
 bool ZoFileHandler::Copy(const std::string& fromPath, const std::string& toPath) {
     return TryFileOperation("File Copy error", [&] {
-        std::filesystem::copy_file(fromPath, toPath, std::filesystem::copy_options::overwrite_existing);
+        if (!StoreGate::Files::Copy(fromPath, toPath))
+            throw Error("Could not copy " + fromPath + " to " + toPath);
     });
 }
 
@@ -82,7 +86,8 @@ bool ZoFileHandler::ExistsFolder(const std::string& folder) {
 }
 
 void ZoFileHandler::CreateFolder(const std::string& folder) {
-    std::filesystem::create_directories(folder);
+    if (!StoreGate::Files::CreateFolder(folder))
+        throw Error("Could not make the folder " + folder);
 }
 
 std::vector<std::string> ZoFileHandler::GetAllFiles(const std::string& folder) {

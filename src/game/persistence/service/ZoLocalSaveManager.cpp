@@ -3,10 +3,15 @@
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/persistence/service/ZoFileHandler.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/text/GuiManager.h"
 
 namespace {
+
+// The legacy saves are files of the set in the form of older versions: the set alone clears them, once migrated or
+// replaced, and puts a temporary copy in the place of the file it stands for.
+constexpr const char* kLegacySaves = "the legacy saves, which the set clears and puts in their places";
 
 bool IsBackupFile(const std::string& path) {
     return ZoFileUtilities::HasSuffix(path, "_BACKUP");
@@ -61,6 +66,7 @@ std::optional<SaveBytes> ZoLocalSaveManager::LoadBinaryData(const std::string& n
         if (bytes || !ZoFileHandler::Exists(tempPath))
             return bytes;
         bytes = ZoFileHandler::Read(tempPath);
+        const StoreGate::BySet bySet(kLegacySaves);
         if (!ZoFileHandler::Move(tempPath, path))
             Log::Error("[Local Save] Moving operation failed while loading for " + name + ".");
         return bytes;
@@ -114,6 +120,7 @@ bool ZoLocalSaveManager::HasBinaryFile(const std::string& fileId) {
 }
 
 void ZoLocalSaveManager::DeleteBinaryFile(const std::string& name) {
+    const StoreGate::BySet bySet(kLegacySaves);
     Log::Guard("deleting a save file", [&] {
         ZoFileHandler::Delete(GetFilePath(name));
         ZoFileHandler::Delete(GetTempPath(name));
@@ -125,6 +132,7 @@ int ZoLocalSaveManager::GetBinaryFileCount() {
 }
 
 void ZoLocalSaveManager::DeleteAllBinaryFiles() {
+    const StoreGate::BySet bySet(kLegacySaves);
     for (const std::string& path : ListFiles())
         ZoFileHandler::Delete(path);
     ZoAnalyticsHelper::SendSaveEvent("delete_binary");
@@ -132,12 +140,13 @@ void ZoLocalSaveManager::DeleteAllBinaryFiles() {
 }
 
 bool ZoLocalSaveManager::DeleteFolder(bool recursive) {
+    const StoreGate::BySet bySet(kLegacySaves);
     return !saveDirectory.empty() && ZoFileHandler::DeleteFolder(GetSavePath(), recursive);
 }
 
 void ZoLocalSaveManager::BackupAllSaveFiles(const std::string& pathToBackup) {
     for (const std::string& path : ListFiles()) {
         if (!IsTempFile(path) && !IsBackupFile(path))
-            std::filesystem::copy_file(path, pathToBackup / Files::Path(path).filename());
+            StoreGate::Files::Copy(path, pathToBackup / Files::Path(path).filename());
     }
 }

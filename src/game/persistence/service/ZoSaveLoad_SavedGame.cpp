@@ -91,8 +91,7 @@ void ZoSaveLoad::PrintSaveDataToFile(const std::string& key, const std::string& 
     if (!ZoFileUtilities::IsPlainName(key))
         throw Error("Not a file name: " + key);
     const Files::Path path = Application::DataFolder() / "readable" / (key + ".txt");
-    StoreGate::WriteFile(path);
-    Files::WriteAtomic(path, ConvertJsonString(json));
+    StoreGate::Files::Write(path, ConvertJsonString(json));
 }
 
 ZoSaveLoad::FileIds ZoSaveLoad::ExtractOldEvents(const FileIds& ids) {

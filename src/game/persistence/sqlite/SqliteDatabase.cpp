@@ -1,4 +1,5 @@
 #include "game/persistence/sqlite/SqliteDatabase.h"
+#include "game/persistence/stores/StoreGate.h"
 
 #include "engine/app/DamagedStore.h"
 
@@ -177,7 +178,7 @@ SqliteDatabase::SqliteDatabase(SqliteSchema schema, const DamagedStore::Options&
 
 void SqliteDatabase::OpenConnection() {
     const std::string path = SqliteUtilities::GetPathToDatabaseFile(_schema.databaseName);
-    Files::CreateFolder(Application::DataFolder());
+    StoreGate::Files::CreateFolder(Application::DataFolder());
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     std::shared_ptr<sqlite3> connection(opened, sqlite3_close_v2);
@@ -326,9 +327,11 @@ std::string SqliteUtilities::GetPathToDatabaseFile(const std::string& dbName) {
 }
 
 void SqliteUtilities::DeleteDatabaseFile(const std::string& dbName) {
+    const StoreGate::BySet bySet(
+        "a store of the set deleted whole, which a discard or a restore of the saves replaces");
     // A leftover journal would be played back into the next database of that name.
-    Files::Delete(GetPathToDatabaseFile(dbName) + "-journal");
-    Files::Delete(GetPathToDatabaseFile(dbName));
+    StoreGate::Files::Delete(GetPathToDatabaseFile(dbName) + "-journal");
+    StoreGate::Files::Delete(GetPathToDatabaseFile(dbName));
 }
 
 std::string SqliteUtilities::GetSqliteVersion() {

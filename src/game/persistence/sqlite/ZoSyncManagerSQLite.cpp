@@ -498,11 +498,10 @@ bool ZoSyncManagerSQLite::KeepDamagedRow(const std::string& fileId, const std::s
     // A row that is never saved again is met at every start, but was lost only once.
     if (!Files::Exists(copy) && !restored)
         SaveDamage::NoteLoss();
-    StoreGate::WriteFile(copy);
     // The folder is mended first where something else stands in its place.
     const bool kept =
         Log::Guard("keeping a damaged row aside", [] { DamagedStore::FolderBeside(Application::DataFolder()); }) &&
-        Files::WriteAtomic(copy, rowText, Files::Durability::Disk);
+        StoreGate::Files::Write(copy, rowText, Files::Durability::Disk);
     GuiManager::ErrorMessage("The save file " + fileId + " is damaged. " +
                              (kept ? "Its text is kept in " : "Its text could not be kept in ") + copy.string());
     ZoAnalyticsHelper::SendSaveEvent("damaged_file");

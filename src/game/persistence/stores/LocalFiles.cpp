@@ -37,8 +37,9 @@ std::string Crypter::Transform(const std::string& blocks, bool encrypting) const
 
 LocalFileReader::LocalFileReader(const std::string& fileName) {
     if (!Files::Exists(fileName))
-        Files::WriteAtomic(fileName, "");
-    m_rest = Files::Read(fileName).value();
+        StoreGate::Files::Write(fileName, "");
+    // A file that could not be made (one outside the data folder, which the gate refuses) reads as empty.
+    m_rest = Files::Read(fileName).value_or("");
 }
 
 std::optional<std::string> LocalFileReader::ReadLine() {
@@ -54,13 +55,12 @@ std::optional<std::string> LocalFileReader::ReadToEnd() {
 }
 
 LocalFileWriter::LocalFileWriter(std::string fileName) : m_fileName(std::move(fileName)) {
-    StoreGate::WriteFile(m_fileName);
-    if (!Files::WriteAtomic(m_fileName, ""))
+    if (!StoreGate::Files::Write(m_fileName, ""))
         throw Error("Could not create " + m_fileName);
 }
 
 void LocalFileWriter::WriteLine(const std::string& line) {
-    if (m_fileName.empty() || !Files::Append(m_fileName, line + '\n'))
+    if (m_fileName.empty() || !StoreGate::Files::Append(m_fileName, line + '\n'))
         throw Error("Could not write a line to the file");
 }
 

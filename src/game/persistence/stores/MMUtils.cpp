@@ -101,7 +101,8 @@ bool MMUtils::HasKey(const std::string& key) {
 }
 
 void MMUtils::DeleteKey(const std::string& key) {
-    const StoreGate::Passed passed = Gate(key);
+    StoreGate::Delete(StoreGate::Store::KeyValue, key);
+    const StoreGate::Passed passed;
     ZentaSdk::Instance()->MMRemoveKey(key);
 }
 
@@ -114,7 +115,8 @@ bool MMUtils::HasKey2(const std::string& collection, const std::string& key) {
 }
 
 void MMUtils::DeleteKey2(const std::string& collection, const std::string& key) {
-    const StoreGate::Passed passed = Gate(InCollection(collection, key));
+    StoreGate::Delete(StoreGate::Store::KeyValue, InCollection(collection, key));
+    const StoreGate::Passed passed;
     ZentaSdk::Instance()->MMRemoveKey2(collection, key);
 }
 

@@ -33,6 +33,8 @@ void PersistencyService::Remove(const std::string& key) {
 }
 
 void PersistencyService::DeleteAll() {
+    StoreGate::Wipe(StoreGate::Store::Settings);
+    const StoreGate::Passed passed;
     localCache = {};
     for (const auto& store : adapters)
         store->DeleteAll();

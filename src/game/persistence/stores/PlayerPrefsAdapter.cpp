@@ -1,4 +1,5 @@
 #include "game/persistence/stores/PlayerPrefsAdapter.h"
+#include "game/persistence/stores/StoreGate.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ void PlayerPrefsAdapter::Remove(const std::string& key) {
 }
 
 void PlayerPrefsAdapter::DeleteAll() {
+    StoreGate::Wipe(StoreGate::Store::Preferences);
+    const StoreGate::Passed passed;
     keys = {};
     _typeLookupTable.clear();
     Preferences::DeleteAll();

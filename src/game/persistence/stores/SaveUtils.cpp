@@ -1,6 +1,7 @@
 #include "game/persistence/stores/SaveUtils.h"
 
 #include "game/core/data/ConvertExtensions.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace Oxa::SaveData {
@@ -16,6 +17,8 @@ void SaveUtils::DeleteKey(const std::string& key, bool compatible) {
 }
 
 void SaveUtils::DeleteAll() {
+    StoreGate::Wipe(StoreGate::Store::KeyValue);
+    const StoreGate::Passed passed;
     ZentaSdk::Instance()->MMDeleteAll();
 }
 

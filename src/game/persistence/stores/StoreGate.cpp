@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/Preferences.h"
 #include "game/core/logging/LogUtils.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/MMUtils.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,8 @@
 namespace {
 
 // What describes the device and not what the player holds: each is of this device alone, or the server's and fetched
-// again, and a start may pair it with a camp of any moment. docs/saving.md gives the same list.
+// again, and a start may pair it with a camp of any moment. docs/saving.md's list is made from this one, and a test
+// fails when the two differ.
 constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     // The device and its player's choices for it.
     {"userService_UserId", "the id under which this device reaches the backend"},
@@ -46,6 +49,8 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"damaged/*", "the text of a damaged row, kept aside for support (docs/damaged-stores.md)"},
     {"readable/*", "a readable copy of a save, written only for developers"},
     {"ScreenShot/*", "a picture of the screen that the player shares"},
+    {"TestConfigs/*", "a map that the developer's map editor lays out, which no camp holds"},
+    {"screenshots/*", "the developer's pictures of the screen at each of its sizes"},
     // What this device has shown: a panel, a tip, a badge or an arrow that opens by itself once, or once a day. A start
     // that shows it again gives nothing and takes nothing.
     {"SHOW_TUTOR_DAILY_CHEST", "the arrow to the daily chest's plinth, shown once"},
@@ -83,6 +88,9 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"incrementPipStr_*", "the cost increments' badge"},
     {"Tip_Universal_Egg", "the universal egg's tip, shown once"},
     {"LastEnterLevel_*", "the level last entered, where the map opens on this device"},
+    {"has_legendary_showcase_shown", "the legendary items' showcase, shown once"},
+    {"Rating_AnsweredVersion", "the version of the game for which this device's rating dialog was answered"},
+    {"DG_FirstFollowFB", "the follow goal, offered once for certain among this device's daily goals"},
     {"PKLevel_TabTips*", "the versus level's tabs' first tips"},
     {"offer_shown_*", "an offer's popup, opened by itself once"},
     {"userPack_*", "when and how often each pack of the player's layer was shown"},
@@ -95,13 +103,14 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
     {"reporting_enabled", "whether this device sends its reports"},
     {"upload_camp_to_nakama_enabled", "whether this device sends its camp to the friend service"},
     {"invite_with_link_share", "whether this device has sent an invitation link"},
-    {"invite_with_link_last_json", "the notice to the inviter that waits to be sent again"},
+    {"invite_with_link_last_json", "the notice to the inviter that waits to be sent again", true},
     {"TumlinsTower_CloudData_SendAll", "whether this device is to send every map of the tower to the cloud"},
-    {"resetData_tower2", "the backend's order to start levels of the tower afresh, as it last came"},
+    {"resetData_tower2", "the backend's order to start levels of the tower afresh, as it last came", true},
 });
 
 thread_local int t_bySet = 0;
 thread_local int t_passed = 0;
+thread_local int t_orderDone = 0;
 
 // A build for developers (debug or sanitizer) stops at a held write unless the environment says
 // TUMLINS_CHECK_HELD_WRITES=0; a player's build only where it says 1, as every test does.
@@ -119,6 +128,14 @@ bool StopsAtFirst() {
         return false;
     return kStopsByDefault;
 }
+
+// The deletion of an order once the save that holds what it ordered is on disk.
+struct OrderDone {
+    OrderDone() { ++t_orderDone; }
+    ~OrderDone() { --t_orderDone; }
+    OrderDone(const OrderDone&) = delete;
+    OrderDone& operator=(const OrderDone&) = delete;
+};
 
 std::optional<bool> g_stops;
 std::mutex g_loggedLock;
@@ -177,19 +194,70 @@ void StoreGate::Write(Store store, const std::string& key) {
     LogUtils::LogErrorToSDK(report);
 }
 
-void StoreGate::WriteFile(const std::filesystem::path& path) {
-    const std::filesystem::path folder = Application::DataFolder();
-    const std::filesystem::path within = path.lexically_normal().lexically_relative(folder.lexically_normal());
-    // A file outside the data folder is none of the game's stores.
-    if (within.empty() || within.native().starts_with(".."))
+void StoreGate::Wipe(Store store) {
+    if (t_bySet > 0 || t_passed > 0)
         return;
-    Write(Store::File, within.generic_string());
+    if (Stops()) {
+        std::fprintf(stderr, "A store is wiped outside the save set: %s\n", StoreName(store));
+        std::fflush(stderr);
+        std::abort();
+    }
+    LogUtils::LogErrorToSDK(Concat("A store is wiped outside the save set: ", StoreName(store)));
 }
 
-void StoreGate::WriteFetchedFile(const std::filesystem::path& path) {
+bool StoreGate::IsOrder(std::string_view key) {
+    return Lists::Any(kDeviceKeys, [&](const DeviceKey& device) { return device.order && Matches(device.key, key); });
+}
+
+void StoreGate::Delete(Store store, const std::string& key) {
+    if (t_orderDone == 0 && t_passed == 0 && IsOrder(key)) {
+        if (Stops()) {
+            std::fprintf(stderr, "An order is deleted before the save that holds what it ordered: %s, in %s\n",
+                         key.c_str(), StoreName(store));
+            std::fflush(stderr);
+            std::abort();
+        }
+        LogUtils::LogErrorToSDK(
+            Concat("An order is deleted before the save that holds what it ordered: ", key, ", in ", StoreName(store)));
+    }
+    Write(store, key);
+}
+
+void StoreGate::DeleteOrderWithSave(const std::string& key, std::string value) {
+    SaveSet::AfterNextSave([key, value = std::move(value)]() -> Action<> {
+        return [key, value] {
+            if (!MMUtils::HasKey(key) || MMUtils::GetString(key) != value)
+                return;
+            const OrderDone done;
+            MMUtils::DeleteKey(key);
+        };
+    });
+    SaveSet::Request();
+}
+
+namespace {
+
+// The path within the data folder, or nothing for one outside it, which is refused.
+std::optional<std::filesystem::path> Within(const std::filesystem::path& path) {
+    const std::filesystem::path within =
+        path.lexically_normal().lexically_relative(Application::DataFolder().lexically_normal());
+    if (path.empty() || within.empty() || within.native().starts_with(".."))
+        return std::nullopt;
+    return within;
+}
+
+// Names the file to the gate, and tells whether it may be changed: one outside the data folder may not.
+bool Named(const std::filesystem::path& path, bool fetched = false) {
+    const std::optional<std::filesystem::path> within = Within(path);
+    if (!within) {
+        LogUtils::LogErrorToSDK(Concat("A file outside the data folder is refused: ", path.string()));
+        return false;
+    }
+    // The data folder itself, made where it is missing, is no file of anything.
+    if (*within == ".")
+        return true;
     std::vector<std::string> steps;
-    for (const std::filesystem::path& step :
-         path.lexically_normal().lexically_relative(Application::DataFolder().lexically_normal()))
+    for (const std::filesystem::path& step : *within)
         steps.push_back(step.generic_string());
     // The pictures that are shipped later keep the hosts' folders inside "RemoteAsset".
     if (!steps.empty() && steps.front() == "RemoteAsset")
@@ -197,8 +265,57 @@ void StoreGate::WriteFetchedFile(const std::filesystem::path& path) {
     // A host's folder is named for the host, with its domain or its port: no save file is named so.
     const bool inAHostsFolder =
         steps.size() > 1 && steps.front().find_first_of(".:") != std::string::npos && !steps.front().starts_with(".");
-    if (!inAHostsFolder)
-        WriteFile(path);
+    if (!fetched || !inAHostsFolder)
+        StoreGate::Write(StoreGate::Store::File, within->generic_string());
+    return true;
+}
+
+} // namespace
+
+bool StoreGate::Files::Write(const Path& path, std::string_view bytes, ::Files::Durability durability) {
+    return Named(path) && ::Files::WriteAtomic(path, bytes, durability);
+}
+
+bool StoreGate::Files::WriteFetched(const Path& path, std::string_view bytes) {
+    return Named(path, true) && ::Files::WriteAtomic(path, bytes);
+}
+
+bool StoreGate::Files::DeleteFetched(const Path& path) {
+    return Named(path, true) && ::Files::Delete(path);
+}
+
+bool StoreGate::Files::Append(const Path& path, std::string_view bytes) {
+    return Named(path) && ::Files::Append(path, bytes);
+}
+
+bool StoreGate::Files::Delete(const Path& path) {
+    return Named(path) && ::Files::Delete(path);
+}
+
+bool StoreGate::Files::Move(const Path& from, const Path& to) {
+    if (!Named(from) || !Named(to))
+        return false;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, error)))
+        return false;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+bool StoreGate::Files::Copy(const Path& from, const Path& to) {
+    if (!Named(to))
+        return false;
+    if (!Within(from)) {
+        LogUtils::LogErrorToSDK(Concat("A file outside the data folder is refused: ", from.string()));
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    return !error;
+}
+
+bool StoreGate::Files::CreateFolder(const Path& path) {
+    return Named(path) && ::Files::CreateFolder(path);
 }
 
 StoreGate::BySet::BySet(const char* /*reason*/) {

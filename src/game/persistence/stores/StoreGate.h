@@ -2,7 +2,7 @@
 
 // The one way by which the game writes outside the save set: to the key/value store (`MMUtils`), the preferences, the
 // settings database (`PersistencyService`), the cloud's documents and a file of its own in the data folder. Every
-// such write names its key here before it is made.
+// such write names its key here before it is made, and the gate makes the changes of files itself (`Files`).
 //
 // The gate knows the keys that describe the device (`DeviceKeys`, each with its reason); every other key describes
 // what the player holds, and such a value lives in the save set (`CampKeys`, `SaveSet::Add`), where a start cannot
@@ -15,22 +15,58 @@ class StoreGate {
 public:
     enum class Store { KeyValue, Preferences, Settings, CloudDocument, File };
 
-    // A key that describes the device, or with a trailing '*' every key that starts with the rest.
+    // A key that describes the device, or with a trailing '*' every key that starts with the rest. An order is a key
+    // that another party leaves on the device for the game to carry out into the save set (the backend's reset of the
+    // tower's levels) or to send on (a notice that waits to be sent again): it is deleted only with the save of the set
+    // that holds what it ordered (`DeleteOrderWithSave`), so that a kill before that save finds the order still there.
     struct DeviceKey {
         const char* key;
         const char* reason;
+        bool order = false;
     };
     static std::span<const DeviceKey> DeviceKeys();
     // Whether the key, in any store, describes the device rather than what the player holds.
     static bool DescribesDevice(std::string_view key);
 
+    // Whether the key is an order (`DeviceKey::order`).
+    static bool IsOrder(std::string_view key);
+
     // A write of `key` to `store`, made after this returns unless the program stops.
     static void Write(Store store, const std::string& key);
-    // A file of the game's own: its path within the data folder is its key.
-    static void WriteFile(const std::filesystem::path& path);
-    // A file fetched from a web host into the folder named for the host (the pictures' caches), which describes the
-    // device; any other path is a file of the game's own.
-    static void WriteFetchedFile(const std::filesystem::path& path);
+    // A deletion of `key` from `store`: a held key is checked as a write is, and an order is deleted only inside
+    // `DeleteOrderWithSave`; one deleted anywhere else stops the program as a held write does.
+    static void Delete(Store store, const std::string& key);
+    // A wipe of a whole store, which deletes what it holds: held keys, orders and the device's own alike. It is the
+    // set's own (inside `BySet`, as the player's deletion of the game from the device) or a test's (`Unwatched`); any
+    // other stops the program as a held write does.
+    static void Wipe(Store store);
+    // The one way to delete an order of the key/value store: once the next save of the set is on disk, whatever
+    // changed before the call is in that save, and the order is deleted then if it still holds `value` (an order
+    // that came again in between stays, for the next start to carry out). Asks for that save.
+    static void DeleteOrderWithSave(const std::string& key, std::string value);
+    // The game's files, which the gate alone changes: game code reaches no other call that writes, deletes, moves or
+    // copies a file (tools/check_layers.sh fails on one). Each names the path within the data folder as its key, and
+    // checks it as `Write` does; a path outside the data folder is refused, logged, and answers false.
+    class Files {
+    public:
+        using Path = std::filesystem::path;
+        // Replaces the file in one step (`::Files::WriteAtomic`), making missing folders.
+        static bool Write(const Path& path, std::string_view bytes,
+                          ::Files::Durability durability = ::Files::Durability::Process);
+        // A file fetched from a web host into the folder named for the host (the pictures' caches), which describes
+        // the device; any other path is a file of the game's own.
+        static bool WriteFetched(const Path& path, std::string_view bytes);
+        // A fetched file deleted, such as a picture whose copy no longer reads as one.
+        static bool DeleteFetched(const Path& path);
+        static bool Append(const Path& path, std::string_view bytes);
+        // A file, or a folder with all it holds. True when it is gone afterwards.
+        static bool Delete(const Path& path);
+        // Fails when `to` is there already.
+        static bool Move(const Path& from, const Path& to);
+        // Replaces `to`.
+        static bool Copy(const Path& from, const Path& to);
+        static bool CreateFolder(const Path& path);
+    };
 
     // The set's own write to another store, allowed while it lives, for the reason it gives.
     class BySet {

@@ -2,6 +2,7 @@
 
 #include "game/core/patterns/SystemMonoEvent.h"
 #include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/sdk/bridge/ZentaSdk.h"
 
 namespace Oxa::InvitePlayerWithLink {
@@ -42,12 +43,9 @@ void InvitePlayerWithLinkSystem::GetInviteDataAsync(InviteDataAction action, boo
     if (checkInvite && SaveUtils::GetInt(kShareKey, 0) != 1)
         return action(InviteData());
     SystemMonoEvent::Instance()->StartRoutine(InviteDataRoutine(action));
-    if (SaveUtils::HasKey(kLastJsonKey)) {
-        const std::string pending = SaveUtils::GetString(kLastJsonKey, "");
-        // Deleted before the retry; a retry that fails stores it again.
-        SaveUtils::DeleteKey(kLastJsonKey);
-        NotifyInviter(pending);
-    }
+    // The notice stays while its retry is in flight: a kill before the answer leaves it for the next.
+    if (SaveUtils::HasKey(kLastJsonKey))
+        NotifyInviter(SaveUtils::GetString(kLastJsonKey, ""));
 }
 
 void InvitePlayerWithLinkSystem::NotifyInviter(const std::string& json) {
@@ -89,8 +87,9 @@ Routine InvitePlayerWithLinkSystem::NotifyRoutine(std::string json) {
                                     {"target", conversion}});
     const Shared<HttpResponse> response = InviteLinkPost(URL_NOTIFY_INVITE, body);
     co_await Until([response] { return response->isDone; });
+    // A notice that reached the inviter ends the one that waits, if that is this notice, with the next save.
     if (InviteLinkSucceeded(*response))
-        SaveUtils::DeleteKey(kLastJsonKey);
+        StoreGate::DeleteOrderWithSave(kLastJsonKey, json);
     else
         SaveUtils::SetString(kLastJsonKey, json);
 }

@@ -1,3 +1,4 @@
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "game/sdk/social/InvitePlayerWithLinkSystem.h"
 #include "support/FakeSdkRoad.h"
@@ -119,18 +120,24 @@ TEST_F(InviteLink, AFailedNoticeIsKeptForOneRetryAndANoticeWithoutAttributionIsD
     ASSERT_TRUE(Requests(2));
     EXPECT_EQ(SaveUtils::GetString(InvitePlayerWithLinkSystem::kLastJsonKey), R"({"level":4})");
 
-    // The retry goes with the next reading of the invite data; the key is gone while it is in flight.
+    // The retry goes with the next reading of the invite data. The notice stays while the retry is in flight, so that
+    // a kill before its answer leaves it for the next, and after a good answer until the next save of the set.
     {
         const std::lock_guard lock(answerLock);
         answer = {200, R"({"result": "ok", "data": {}})"};
     }
     link->GetInviteDataAsync([](const InviteData&) {}, false);
-    EXPECT_FALSE(SaveUtils::HasKey(InvitePlayerWithLinkSystem::kLastJsonKey));
+    EXPECT_EQ(SaveUtils::GetString(InvitePlayerWithLinkSystem::kLastJsonKey), R"({"level":4})");
     ASSERT_TRUE(Requests(4));
     const std::vector<std::string> requests = server.Requests();
     EXPECT_TRUE(Lists::Any(requests, [](const std::string& r) {
         return r.starts_with("POST /notify") && Text::Contains(r, R"(\"level\":4)");
     }));
+    EXPECT_EQ(SaveUtils::GetString(InvitePlayerWithLinkSystem::kLastJsonKey), R"({"level":4})");
+    // What the save of the set runs once it is on disk.
+    for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
+        if (const Action<> step = begun())
+            step();
     EXPECT_FALSE(SaveUtils::HasKey(InvitePlayerWithLinkSystem::kLastJsonKey));
 
     // Without an address nothing goes out, and the notice waits as after any failure.
