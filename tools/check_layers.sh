@@ -18,4 +18,6 @@ forbid 'SDL|GLES|EGL|GL/' src/base src/platform src/game src/main
 ((status == 0)) || echo "The includes above break the layer rule." >&2
 # Inside src/game, the floors: bottom, rules, panels, start-up.
 tools/check_floors.py || status=1
+# The ways into the wallet: its doors and the panels that build no spend.
+tools/check_wallet.py || status=1
 exit $status

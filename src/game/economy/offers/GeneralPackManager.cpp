@@ -82,7 +82,7 @@ void GemsFirst(std::vector<RewardPackItem>& copy, const std::string& reason) {
     const auto gems = std::ranges::find_if(copy, [](const RewardPackItem& reward) { return IsGems(reward.Name); });
     if (gems == copy.end())
         return;
-    Currencies::Credit(CurrencyID::Premium, gems->Num, reason);
+    Currencies::Grant(CurrencyID::Premium, gems->Num, reason);
     copy.erase(gems);
 }
 
@@ -162,7 +162,7 @@ void GeneralPackManager::DropEventShare(std::vector<RewardPackItem>& copy) const
             const auto gems =
                 std::ranges::find_if(copy, [](const RewardPackItem& reward) { return IsGems(reward.Name); });
             if (gems != copy.end())
-                Currencies::Credit(CurrencyID::Premium, gems->Num, "DropBounsItemsFromEventPack");
+                Currencies::Grant(CurrencyID::Premium, gems->Num, "DropBounsItemsFromEventPack");
         } else {
             for (int i = 0; i < entry.Num; ++i) {
                 const auto made = DrawnObject::CreateInFreeCell(entry.Name, RewardDrop::kImpactParticles, true, true,

@@ -271,7 +271,7 @@ void VorivTwoActivity::GivePackReward(const Shared<PremiumCurrencyPackDefinition
     for (const RewardPackItem& reward : packDefinition->RewardPackList) {
         const int count = reward.Num * factor;
         if (reward.Name == "gems") {
-            Currencies::Credit(CurrencyID::Premium, count, "");
+            Currencies::Grant(CurrencyID::Premium, count, "");
         } else if (reward.Name == VorivTwoEnergy::kCurrencyName) {
             VorivTwoEnergy::AddEnergy(count, "default");
         } else if (VorivItemConfig::Find(reward.ShowPrefabName())) {
@@ -358,3 +358,12 @@ void VorivTwoActivity::OpenCurrentPack(VorivController* controller) {
 }
 
 AT_START_UP(NeededAnswers::Need("mini-game board", [] { return VorivTwoActivity::OpenBoard != nullptr; }));
+
+Currencies::Receipt VorivTwoActivity::SellSelected(VorivController& controller, int worth) {
+    controller.SellSelectedItem();
+    return Currencies::Grant(CurrencyID::Emblems, worth, "sell");
+}
+
+void VorivTwoActivity::TakeBackSale(const Currencies::Receipt& sale) {
+    Currencies::Refund(sale, "revoke");
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/minigame/engine/Activity1System.h"
 #include "game/minigame/host/VorivTwoActivityConfig.h"
 #include "game/sdk/social/ActivityBases.h"
@@ -54,6 +55,12 @@ public:
     // reward box.
     void AddReward(const std::string& levelName, const VorivRewardItem& rewardItem, bool refreshUI,
                    VorivController* vorivController);
+
+    // The sale of the item selected on that board: the item off it, its worth in coins as far as the cap takes them.
+    // The receipt is what the sale brought, which `TakeBackSale` takes back, whole and counting nothing as spent,
+    // as the item goes back.
+    static Currencies::Receipt SellSelected(VorivController& controller, int worth);
+    static void TakeBackSale(const Currencies::Receipt& sale);
 
     // The pack on offer and the energy shop's stock.
     void LoadData();

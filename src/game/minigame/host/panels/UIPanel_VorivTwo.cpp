@@ -208,6 +208,7 @@ Routine UIPanel_VorivTwo::OnShowUI() {
         m_onBoard = true;
     }
     lastSellItemData = {};
+    lastSale = {};
     RefreshSelectItemInfo();
     // The map editor is there only for a developer.
     editRoot->SetActive(Application::IsDeveloperMode());
@@ -224,6 +225,7 @@ Routine UIPanel_VorivTwo::OnHideUI() {
     co_await VguiPanelBase::OnHideUI();
     LeaveBoard();
     lastSellItemData = {};
+    lastSale = {};
 }
 
 void UIPanel_VorivTwo::Editor_OnNewBtnClick() {
@@ -354,6 +356,7 @@ void UIPanel_VorivTwo::ShowSelectedView(const std::string& prefabName) {
 
 void UIPanel_VorivTwo::RefreshSelectItemInfo() {
     lastSellItemData = {};
+    lastSale = {};
     const Shared<VorivItemData> selected = CurrentController ? CurrentController->SelectItemData : nullptr;
     SetActiveIfChanged(infoBar, selected != nullptr);
     if (!selected) {
@@ -505,8 +508,7 @@ void UIPanel_VorivTwo::ClickSell() {
         MiniGame::VorivTwo::EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
         return;
     }
-    CurrentController->SellSelectedItem();
-    Currencies::Credit(CurrencyID::Emblems, item->SellValue, "sell");
+    lastSale = VorivTwoActivity::SellSelected(*CurrentController, item->SellValue);
     lastSellItemData = selected;
     btn_Sell->SetActive(false);
     btn_OpenBox->SetActive(false);
@@ -518,7 +520,7 @@ void UIPanel_VorivTwo::ClickRevokeSell() {
     const Shared<VorivItemConfig> item = sold ? VorivItemConfig::Find(sold->PrefabName) : nullptr;
     if (!item)
         return;
-    Currencies::Charge(CurrencyID::Emblems, item->SellValue, "revoke");
+    VorivTwoActivity::TakeBackSale(std::exchange(lastSale, {}));
     m_mapData->ChangeItemData(Controller(), sold->GridPos, sold);
     CurrentController->CreateItem_WithData(sold);
     MiniGame::VorivTwo::EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
