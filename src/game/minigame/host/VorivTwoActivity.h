@@ -61,6 +61,17 @@ public:
     // as the item goes back.
     static Currencies::Receipt SellSelected(VorivController& controller, int worth);
     static void TakeBackSale(const Currencies::Receipt& sale);
+    // The garden's purchases for gems, which its panels call: each one spend, false with nothing done when the gems
+    // fall short. The energy shop's first card (`card` 0) gives 100 energy at the hour's rising price, the second 500
+    // at `kEnergyCard2Cost`; an item of the shop goes into the reward box of that board's level, one less in stock.
+    bool BuyEnergyCard(int card);
+    bool BuyShopItem(const std::string& prefabName, bool first, VorivController* controller);
+    // The selected item's bubble opened, or its pack unlocked, for `cost` gems.
+    static bool BuyUnlock(const Shared<MiniGame::VorivTwo::VorivItemData>& selected, VorivController& controller,
+                          int cost);
+    // The selected item's cooldown cleared for `cost` gems.
+    static bool BuyClearedCooldown(const Shared<MiniGame::VorivTwo::VorivItemData>& selected,
+                                   MiniGame::VorivTwo::VorivMapData& map, int cost);
 
     // The pack on offer and the energy shop's stock.
     void LoadData();

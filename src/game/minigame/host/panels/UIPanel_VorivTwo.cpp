@@ -2,7 +2,6 @@
 
 #include "game/core/play/PlaySession.h"
 #include "game/core/time/SecondTick.h"
-#include "game/economy/spend/Spend.h"
 #include "game/minigame/engine/StoreItem.h"
 
 #include "game/core/time/TimerSystem.h"
@@ -457,19 +456,7 @@ void UIPanel_VorivTwo::ClickUnlock() {
     }
     Oxa::Analytics::AnalyticsUtils::TrackActivityEvent(LevelName(), selected->InBubble ? "open_bubble" : "unlock",
                                                        static_cast<float>(cost), false);
-    Spend{.cost = cost,
-          .reason = "mergetwo",
-          .grant =
-              [this, &selected] {
-                  if (selected->InBubble) {
-                      selected->SetData_OpenBubble();
-                  } else {
-                      selected->SetData_OpenPack(Controller());
-                      CurrentController->OpenNearBox(selected->GridPos);
-                  }
-                  return true;
-              }}
-        .Make();
+    VorivTwoActivity::BuyUnlock(selected, *CurrentController, cost);
     MiniGame::VorivTwo::EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
     RefreshSelectItemInfo();
     RefreshGems();
@@ -543,14 +530,7 @@ void UIPanel_VorivTwo::ClickClearCD() {
         ClickPack();
         return;
     }
-    Spend{.cost = cost,
-          .reason = "mergetwo",
-          .grant =
-              [this, &selected] {
-                  selected->ClearCD(m_mapData.Get());
-                  return true;
-              }}
-        .Make();
+    VorivTwoActivity::BuyClearedCooldown(selected, *m_mapData, cost);
     RefreshSelectItemInfo();
     RefreshGems();
 }
