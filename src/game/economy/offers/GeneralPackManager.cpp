@@ -10,6 +10,7 @@
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/level/input/CameraManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIEnums.h"
@@ -178,4 +179,15 @@ void GeneralPackManager::DropEventShare(std::vector<RewardPackItem>& copy) const
             copy.erase(match);
     }
     RewardDrop::Follow(first);
+}
+
+bool GeneralPackManager::BuyWithGems(const Shared<PremiumCurrencyPackDefinition>& definition) {
+    return Spend{.cost = definition->NumberOfGems,
+                 .reason = "generalpack",
+                 .grant =
+                     [this, &definition] {
+                         OnPaySuccessAction(definition);
+                         return true;
+                     }}
+        .Make();
 }

@@ -9,6 +9,7 @@
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/SaveSet.h"
@@ -694,4 +695,15 @@ bool LeagueSystem::ParseMyData(const Json& given) {
         DebugSetting::LogError(Concat("ParseMyData error!", e));
         return false;
     }
+}
+
+bool LeagueSystem::BuyGoldPassForGems(int gems) {
+    return Spend{.cost = gems,
+                 .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
+                 .grant =
+                     [this] {
+                         BuyGoldPassSuccessCallBack();
+                         return true;
+                     }}
+        .Make();
 }
