@@ -25,4 +25,6 @@ if grep -rnE '((^|[^:A-Za-z_]|[^e]::)Files::(WriteAtomic|Append|Delete|CreateFol
 fi
 # Inside src/game, the floors: bottom, rules, panels, start-up.
 tools/check_floors.py || status=1
+# The ways into the wallet: its doors and the panels that build no spend.
+tools/check_wallet.py || status=1
 exit $status

@@ -13,14 +13,14 @@ public:
     std::string IconPrefab(CurrencyID currency) const override {
         return Currencies::CurrencyIconPrefabs.Get(currency, "");
     }
-    void Credit(CurrencyID currency, int amount, EnumEconEarnType earnType) const override {
-        Currencies::Credit(currency, amount, earnType);
+    void Grant(CurrencyID currency, int amount, EnumEconEarnType earnType) const override {
+        Currencies::Grant(currency, amount, earnType);
     }
-    void Update(CurrencyID currency, int delta, const std::string& reason) const override {
-        Currencies::UpdateCurrencyAmount(currency, delta, reason);
+    void Grant(CurrencyID currency, int amount, const std::string& reason) const override {
+        Currencies::Grant(currency, amount, reason);
     }
-    void UpdatePastCap(CurrencyID currency, int delta, const std::string& reason) const override {
-        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(currency, delta, reason);
+    void GrantPastCap(CurrencyID currency, int amount, const std::string& reason) const override {
+        Currencies::GrantPastCap(currency, amount, reason);
     }
 };
 

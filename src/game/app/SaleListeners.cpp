@@ -14,7 +14,7 @@ namespace {
 
 void Sold(Ref<DrawnObject> object, int emblems) {
     if (emblems > 0)
-        Currencies::Credit(CurrencyID::Emblems, emblems, EnumEconEarnType::SELL, object);
+        Currencies::Grant(CurrencyID::Emblems, emblems, EnumEconEarnType::SELL, object);
     constexpr GameActionTypeID kSold = GameActionTypeID::SellAnyItem;
     if (const Ref<DailyGoalsManager> dailyGoals = DailyGoalsManager::Instance())
         dailyGoals->RegistActionSatisfyOnce(kSold);

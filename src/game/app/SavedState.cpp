@@ -2,6 +2,7 @@
 
 #include "game/creatures/homes/OwnedMonsterManager.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyRestore.h"
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/persistence/records/files/SaveData_ObjectDefState.h"
@@ -20,15 +21,15 @@ void SavedState::ApplyPlayerRecord(const Shared<SaveData_PlayerData>& record, bo
     // A player record lost from a save set that the mirror names keeps the balances that the mirror holds. The
     // mirror is read first: the new record's save writes it anew.
     const std::optional<MMHelper::BalanceMirror> balances = MMHelper::MirrorOfTheSet();
-    Currencies::SetNewGameData();
+    CurrencyRestore::NewGame();
     if (balances) {
         constexpr std::array kMirrored{CurrencyID::Emblems, CurrencyID::Stone, CurrencyID::Premium, CurrencyID::Energy};
         for (size_t i = 0; i < kMirrored.size(); ++i)
             if ((*balances)[i]) {
-                Currencies::SetCurrencyAmount(kMirrored[i], *(*balances)[i], true, "mirror");
+                CurrencyRestore::Balance(kMirrored[i], *(*balances)[i], "mirror");
                 // A direct set gives energy up to its overfill only; what rewards brought past it was earned.
                 if (kMirrored[i] == CurrencyID::Energy)
-                    Currencies::RestoreOverfilledEnergy(*(*balances)[i]);
+                    CurrencyRestore::OverfilledEnergy(*(*balances)[i]);
                 Currencies::currentShowCountDict.Set(kMirrored[i], *(*balances)[i]);
             }
         Log::Warning("The player's balances are taken from the mirror of the save set");

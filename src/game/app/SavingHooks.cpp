@@ -12,6 +12,7 @@
 #include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyRestore.h"
 #include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/gifts/ZoDailyChestsManager.h"
 #include "game/events/live/ZoEventManager.h"
@@ -109,11 +110,11 @@ void CapturePlayer(SaveData_PlayerData& record) {
 
 void RestoreCurrencies(SaveData_PlayerData& record) {
     for (const SavedCurrency& currency : kSavedCurrencies)
-        Currencies::SetBaseCurrencyCaps(currency.id, record.*currency.cap);
+        CurrencyRestore::BaseCap(currency.id, record.*currency.cap);
     for (const SavedCurrency& currency : kSavedCurrencies)
-        Currencies::SetCurrencyAmount(currency.id, record.*currency.balance, true);
+        CurrencyRestore::Balance(currency.id, record.*currency.balance);
     // A direct set gives energy up to its overfill only; what rewards brought past it was earned and comes back.
-    Currencies::RestoreOverfilledEnergy(record.m_energy);
+    CurrencyRestore::OverfilledEnergy(record.m_energy);
     for (const SavedCurrency& currency : kSavedCurrencies)
         Currencies::currentShowCountDict.Set(currency.id, record.*currency.balance);
     if (record.m_saveDataNextEnergyTimestamp)

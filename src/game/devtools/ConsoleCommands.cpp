@@ -14,6 +14,7 @@
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Component_EnergyAppointment.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/VictoryChestManager.h"
@@ -316,20 +317,20 @@ void ConsoleCommands::SetEnergy(int) {}
 
 void ConsoleCommands::SetCoins(int amount) {
     Currencies::MakeSureCapIsAtLeast(CurrencyID::Emblems, amount);
-    Currencies::SetCurrencyAmount(CurrencyID::Emblems, amount, true);
+    CurrencyCheats::Set(CurrencyID::Emblems, amount);
 }
 
 void ConsoleCommands::SetStone(int amount) {
     Currencies::MakeSureCapIsAtLeast(CurrencyID::Stone, amount);
-    Currencies::SetCurrencyAmount(CurrencyID::Stone, amount, true);
+    CurrencyCheats::Set(CurrencyID::Stone, amount);
 }
 
 void ConsoleCommands::SetCapCoins(int amount) {
-    Currencies::DEBUG_CheatCapTo(CurrencyID::Emblems, amount);
+    CurrencyCheats::CapTo(CurrencyID::Emblems, amount);
 }
 
 void ConsoleCommands::SetCapStone(int amount) {
-    Currencies::DEBUG_CheatCapTo(CurrencyID::Stone, amount);
+    CurrencyCheats::CapTo(CurrencyID::Stone, amount);
 }
 
 void ConsoleCommands::SetDragonPower(int power) {

@@ -5,6 +5,7 @@
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/goals/level/Goal.h"
@@ -161,12 +162,12 @@ void DebugConfigSO::GiveAllItems() {
 
 void DebugConfigSO::AddGems() {
     if (PlayingInEditor())
-        Currencies::Credit(CurrencyID::Premium, kDebugGems, "debug");
+        Currencies::Grant(CurrencyID::Premium, kDebugGems, "debug");
 }
 
 void DebugConfigSO::ChargeGems() {
     if (PlayingInEditor())
-        Currencies::Charge(CurrencyID::Premium, kDebugGems, "");
+        Spend{.cost = kDebugGems, .reason = "debug"}.Make();
 }
 
 void DebugConfigSO::GiveRewardToScene() {

@@ -26,6 +26,13 @@
 #include "game/ui/text/ScriptLocalization.h"
 
 namespace {
+
+// The last entry charged, with the receipt of its charge, until the next entry.
+struct PaidEntry {
+    std::string levelID;
+    Currencies::Receipt receipt;
+};
+std::optional<PaidEntry> s_paidEntry;
 constexpr int kStagesOfAChallenge = 3;
 
 std::array<std::string, 2> LevelIDsAt(int levelIndex) {
@@ -196,20 +203,20 @@ bool LevelManager::EnterLevelAndChargeEnergy(std::string levelID) {
 void LevelManager::ChargeEntry(const std::string& builtLevelID) {
     const std::optional<EntryCharge> charge = std::exchange(s_entryCharge, std::nullopt);
     if (charge && charge->levelID == builtLevelID) {
-        Currencies::Charge(CurrencyID::Energy, charge->cost, charge->reason);
-        s_paidEntry = charge;
+        if (const auto paid =
+                Currencies::Pay({.currency = CurrencyID::Energy, .cost = charge->cost, .reason = charge->reason}))
+            s_paidEntry = PaidEntry{charge->levelID, *paid};
     }
 }
 
 void LevelManager::RefundEntry(const std::string& levelID) {
     if (!s_paidEntry || s_paidEntry->levelID != levelID)
         return;
-    const EntryCharge paid = *std::exchange(s_paidEntry, std::nullopt);
-    Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Energy, paid.cost, "refund_level_entry");
+    Currencies::Refund(std::exchange(s_paidEntry, std::nullopt)->receipt, "refund_level_entry");
 }
 
 int LevelManager::RefundableEntry(const std::string& levelID) {
-    return s_paidEntry && s_paidEntry->levelID == levelID ? s_paidEntry->cost : 0;
+    return s_paidEntry && s_paidEntry->levelID == levelID ? -s_paidEntry->receipt.Moved() : 0;
 }
 
 void LevelManager::ShowLevelPanel(const Shared<ModalChooseLevelDefinition>& def, bool isWait, bool) {

@@ -83,5 +83,4 @@ private:
 
     static inline Ref<LevelManager> s_instance;
     static inline std::optional<EntryCharge> s_entryCharge;
-    static inline std::optional<EntryCharge> s_paidEntry; // the last charge taken, until the next entry
 };

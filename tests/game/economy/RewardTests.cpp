@@ -6,6 +6,7 @@
 #include "game/economy/buffs/BuffImproveManager.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/purchase/Billing.h"
@@ -61,7 +62,7 @@ TEST_F(Rewards, BuffsStackOrReplaceSurviveASaveAndRunOut) {
 
 TEST_F(Rewards, InfiniteEnergyFillsUpExtendsFromItsEndAndRunsOut) {
     const auto window = InfiniteEnergySystem::Instance();
-    Currencies::SetEnergy(3);
+    CurrencyCheats::Set(CurrencyID::Energy, 3);
     window->AddInfiniteEnergyOneTime(600);
     window->AddInfiniteEnergyOneTime(600);
     TumlinInfinityEnergy::Instance()->AddInfinityTime(900);
@@ -172,7 +173,7 @@ TEST_F(Rewards, TheCampRaisesACapThatFellBelowItsStorage) {
     ASSERT_GT(cap, 100);
     const auto savedCap = [] { return ZoSaveLoad::Load<SaveData_PlayerData>(ZoSaveLoad::PLAYER)->m_cap_emblems; };
     // Saves whose cap fell below the storage.
-    Currencies::SetBaseCurrencyCaps(CurrencyID::Emblems, 100);
+    CurrencyCheats::SetBaseCap(CurrencyID::Emblems, 100);
     ASSERT_TRUE(SaveSet::SaveNow());
     ASSERT_EQ(savedCap(), 100);
     Play("wait 301");
@@ -203,7 +204,7 @@ TEST_F(Rewards, ACodeWhoseGiftsAKillLostIsGrantedOnceAtTheNextStart) {
     Play("wait 3\n expect /balances/gems 120");
 
     // What the saves held before the kill: the code asked for, its gifts not yet granted.
-    Currencies::SetPremium(100);
+    CurrencyCheats::Set(CurrencyID::Premium, 100);
     CampKeys::DeleteKey("granted:code:WELCOME");
     CampKeys::SetString("rewardCodeAsked", "WELCOME");
     RewardCodeSystem::Instance()->AskAgainForUnanswered();

@@ -12,6 +12,7 @@
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/catalog/TimedShopMenu_ItemDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/premium/panels/TimedOfferPanels.h"
@@ -45,7 +46,7 @@ protected:
 } // namespace
 
 TEST_F(Economy, EnergyRegeneratesWhileAwayAndIsRefilledForGemsOrAnAd) {
-    Currencies::Charge(CurrencyID::Energy, Currencies::Energy() - 1);
+    CurrencyCheats::Set(CurrencyID::Energy, 1);
     Play(Concat("wait 2\n away ", 2 * Currencies::EnergyInterval() + 5, "\n wait 2"));
     EXPECT_EQ(Currencies::Energy(), 3);
 
@@ -61,11 +62,11 @@ TEST_F(Economy, EnergyRegeneratesWhileAwayAndIsRefilledForGemsOrAnAd) {
 
 // An offer that stays open after its ad, the level asking for more, asks and checks what is left to refill.
 TEST_F(Economy, AfterItsAdAnEnergyOfferAsksThePriceOfWhatIsLeft) {
-    Currencies::Charge(CurrencyID::Energy, Currencies::Energy());
+    CurrencyCheats::Set(CurrencyID::Energy, 0);
     Currencies::ShowNotEnoughEnergyDialog(2);
     Play("sdk ad finish\n wait 1\n press ADBtn\n wait 1\n press OKBtn\n wait 3");
     ASSERT_EQ(Currencies::Energy(), 1);
-    Currencies::Charge(CurrencyID::Premium, Currencies::Premium() - Currencies::CostToRefillEnergy());
+    CurrencyCheats::Set(CurrencyID::Premium, Currencies::CostToRefillEnergy());
     Play("wait 1\n press Confirm\n wait 1");
     EXPECT_TRUE(Currencies::IsFull(CurrencyID::Energy));
     EXPECT_EQ(Currencies::Premium(), 0);
@@ -81,15 +82,15 @@ TEST_F(Economy, TheDailyOfferSellsOutAndThenGivesItsMysteryGift) {
     const auto offer = Shop::smartTimedShopIds;
     ASSERT_EQ(offer.size(), 4);
 
-    Currencies::SetEmblems(0);
-    Currencies::SetStone(0);
+    CurrencyCheats::Set(CurrencyID::Emblems, 0);
+    CurrencyCheats::Set(CurrencyID::Stone, 0);
     Currencies::UpdateShopPips();
     EXPECT_EQ(Shop::TimedShopCanAffordCount, 1);
     Play("wait 1\n  press TimedShopStrip/Offer1/Price/Buy");
     EXPECT_EQ(offer[0]->Remaining(), offer[0]->SaleLimit);
 
-    Currencies::SetEmblems(999);
-    Currencies::SetStone(999);
+    CurrencyCheats::Set(CurrencyID::Emblems, 999);
+    CurrencyCheats::Set(CurrencyID::Stone, 999);
     Play("press TimedShopStrip/Offer1/Price/Buy\n press UberShopButton\n wait 1\n press TabDaily");
     Shop::LoadItemsForSmartTimedShopFromSave();
     EXPECT_EQ(offer[0]->Remaining(), offer[0]->SaleLimit - 1);

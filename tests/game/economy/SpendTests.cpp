@@ -8,6 +8,7 @@
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "support/DiskAtCall.h"
@@ -59,7 +60,7 @@ TEST_F(Spending, WhatASpendGrantsIsSavedWithItsChargeAndNeverWithoutIt) {
         const std::pair<int, int> before = OnDisk();
         const bool made = Spend{
             .cost = 10, .reason = "test", .grant = [&save] {
-                Currencies::Credit(CurrencyID::Stone, 5);
+                Currencies::Grant(CurrencyID::Stone, 5);
                 save();
                 return true;
             }}.Make();
@@ -88,7 +89,7 @@ TEST_F(Spending, WhatAGrantWritesBesideTheSetReachesTheDiskOnlyInTheGrantsSave) 
         ASSERT_TRUE(SaveSet::SaveNow());
         const std::string before = RowOnDisk(ZoSaveLoad::User_Action_Data);
         make([&] {
-            Currencies::Credit(CurrencyID::Premium, 5);
+            Currencies::Grant(CurrencyID::Premium, 5);
             UserDayAction::OnPurchaseSuccess("test_pack", 1.99f);
             EXPECT_EQ(RowOnDisk(ZoSaveLoad::User_Action_Data), before) << "counted on disk before its grant";
             return true;
@@ -111,7 +112,7 @@ TEST_F(Spending, AnAdsRewardAndItsCountReachTheDiskInOneSave) {
     Play("sdk ad finish");
     bool paid = false;
     AdManager::PlayAd(ADTag::Energy, [&paid] {
-        Currencies::Credit(CurrencyID::Premium, 5);
+        Currencies::Grant(CurrencyID::Premium, 5);
         SaveSet::Request();
         paid = true;
     });
@@ -136,6 +137,22 @@ TEST_F(Spending, WhatAPurchasesCallerMarksOnSuccessIsSavedWithTheOrder) {
     }
     ASSERT_FALSE(first.empty()) << "the order was never granted";
     EXPECT_THAT(first, testing::HasSubstr("test_pack_bought"));
+}
+
+// The store's word that a payment went through, by its product and payload alone, delivers nothing by itself: what
+// the player bought is delivered by the order under its token, once, whatever the store repeats.
+TEST_F(Spending, AStoresPaymentCallbackDeliversOnlyTheOrderAndOnlyOnce) {
+    Play("sdk payment buy");
+    const int gems = Currencies::Premium();
+    Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"));
+    Play("wait 3");
+    ASSERT_EQ(Currencies::Premium(), gems + 40);
+    for (int again = 0; again < 2; ++again) {
+        ZentaSdkListener::OnPaymentEvent.Raise(PaymentResult::Success, 11);
+        ZentaSdkListener::OnPaymentWithPayloadEvent.Raise(PaymentResult::Success, 11, "gems_1&11&1.99&0&");
+        Play("wait 2");
+    }
+    EXPECT_EQ(Currencies::Premium(), gems + 40);
 }
 
 // A step of a spend or a grant that reads a file which an earlier step wrote finds what was written, though the
@@ -205,7 +222,7 @@ TEST_F(Spending, ASpendThatCannotBePaidOrGrantsNothingChargesNothing) {
 // writes of the set are no longer held, and a spend whose grant failed charges nothing.
 TEST_F(Spending, AGrantThatFailsHoldsNoLaterSave) {
     const auto failing = []() -> bool {
-        Currencies::Credit(CurrencyID::Stone, 5);
+        Currencies::Grant(CurrencyID::Stone, 5);
         SaveSet::SaveNow();
         throw Error("no room");
     };
@@ -227,7 +244,7 @@ TEST_F(Spending, AGrantThatFailsHoldsNoLaterSave) {
         EXPECT_THROW(make(), Error);
         EXPECT_FALSE(SaveSet::IsGranting());
         EXPECT_EQ(Currencies::Premium(), gems);
-        Currencies::Credit(CurrencyID::Stone, 1);
+        Currencies::Grant(CurrencyID::Stone, 1);
         ASSERT_TRUE(SaveSet::SaveNow());
         EXPECT_EQ(OnDisk(), std::pair(gems, Currencies::Stone()));
     }

@@ -1,6 +1,7 @@
 #include "game/core/data/GiftReward.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/seasonal/EventReturnedPlayerManager.h"
 #include "game/events/seasonal/SeasonIslandSystem.h"
@@ -281,9 +282,9 @@ TEST_F(HolidayParty, SpendingCountsWhatEachCurrencyCharges) {
          "\n wait 0.1\n give gems 500\n give emblems 60");
     ASSERT_EQ(Chosen(Entry("A", -1, 1, 0)), "A");
     Party& party = *Party::Instance();
-    Currencies::Charge(CurrencyID::Premium, 150, "test");
-    Currencies::Charge(CurrencyID::Premium, 250, "test");
-    Currencies::Charge(CurrencyID::Emblems, 40, "test");
+    for (const auto& [currency, cost] :
+         {std::pair{CurrencyID::Premium, 150}, {CurrencyID::Premium, 250}, {CurrencyID::Emblems, 40}})
+        ASSERT_TRUE((Spend{.currency = currency, .cost = cost, .reason = "test"}.Make()));
     EXPECT_EQ(party.Progress("Gems"), 400);
     EXPECT_EQ(party.Progress("Emblems"), 40);
     EXPECT_TRUE(party.TryClaimReward("Gems"));

@@ -3,6 +3,7 @@
 #include "game/app/Game.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/events/passes/DivoShipBattlePassManager.h"
 #include "game/goals/achievements/GoogleAchievementManager.h"
@@ -81,7 +82,7 @@ TEST_F(DailyTasks, CountWhatTheyAskForPayOnceAndSurviveAReload) {
     ASSERT_TRUE(DailyGoalDefinition::TryGetDefinition("Daily_Flowers", flowers));
     flowers->Count = 1;
     Tasks()->TodayGoals = {MakeShared<DailyGoals>(flowers)};
-    Currencies::SetEmblems(0);
+    CurrencyCheats::Set(CurrencyID::Emblems, 0);
 
     // The merges are made wherever the camp's creatures leave room, as they walk where they will.
     Play("clear\n fill Meadow_1 3\n merge-all Meadow_1 3\n settle\n expect /counts/Meadow_2 1");
@@ -164,7 +165,7 @@ protected:
                                                                    .Reward_ID = "Gems",
                                                                    .Reward_Amount = 7,
                                                                    .Requested_Amount = 2};
-        Currencies::SetPremium(0);
+        CurrencyCheats::Set(CurrencyID::Premium, 0);
     }
 
     static Ref<FarmPanelManager> Board() { return FarmPanelManager::Instance(); }
@@ -215,7 +216,7 @@ TEST_F(Trade, TheBoardIsKeptUntilItsWeekEndsAndADamagedOneStartsAfresh) {
 }
 
 TEST_F(Trade, ALockedPlaceIsBoughtOnceAndATradedOneIsDrawnAgainAfterItsWait) {
-    Currencies::SetPremium(85);
+    CurrencyCheats::Set(CurrencyID::Premium, 85);
     Board()->farmPanelData->slots[0].order->Requested_Item_ID = "Gems";
     Play("open KIVO/UIPanel_FarmPanel\n settle\n press Order5/Card/Locked/Unlock\n settle\n press Main\n settle\n"
          "expect /balances/gems 5");

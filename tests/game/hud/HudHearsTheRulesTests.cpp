@@ -1,6 +1,7 @@
 #include "HudInPlay.h"
 #include "game/backend/account/OwnPlayerId.h"
 #include "game/creatures/camp/Component_MonthlyCardGems.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/LoyaltyEvent.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
@@ -149,15 +150,15 @@ TEST_F(HudInPlay, AFullStoreOffersToSpendIt) {
     const Ref<Component_Kivo_UITransition> buildings = Panel()->Obj_BuildButtonSpendBannerTransitioner;
     ASSERT_FALSE(eggs->IsActive());
     ASSERT_FALSE(buildings->IsActive());
-    Currencies::SetEmblems(Currencies::GetCurrencyCaps(CurrencyID::Emblems));
-    Currencies::SetStone(Currencies::GetCurrencyCaps(CurrencyID::Stone));
+    CurrencyCheats::Set(CurrencyID::Emblems, Currencies::GetCurrencyCaps(CurrencyID::Emblems));
+    CurrencyCheats::Set(CurrencyID::Stone, Currencies::GetCurrencyCaps(CurrencyID::Stone));
     Currencies::UpdateShopBanners();
     EXPECT_TRUE(eggs->IsActive());
     EXPECT_FALSE(buildings->IsActive());
 
     eggs->HideImmediate();
     Play("wait 1");
-    Currencies::SetEmblems(0);
+    CurrencyCheats::Set(CurrencyID::Emblems, 0);
     Currencies::UpdateShopBanners();
     EXPECT_TRUE(buildings->IsActive());
 }

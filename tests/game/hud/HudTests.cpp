@@ -1,5 +1,6 @@
 #include "HudInPlay.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 
@@ -38,7 +39,7 @@ TEST_F(HudInPlay, EveryButtonOfTheHudAnswersForAPlayerPastTheFirstLevels) {
 }
 
 TEST_F(HudInPlay, ATappedCoinReachesItsBarAndTheBarCountsUp) {
-    Currencies::SetEmblems(0);
+    CurrencyCheats::Set(CurrencyID::Emblems, 0);
     Play("clear\n put Magic_Coin_4_Root 7 25\n wait 2");
     const Ref<DrawnObject> coin = DrawnObject::GetDefObject("Magic_Coin_4_Root").at(0);
     const Vec2 bar = GuiManager::GetWorldPositionOfGUI(Panel()->Bar_Coins->m_iconSprite->Object()).XY();
@@ -94,7 +95,7 @@ TEST_F(HudInPlay, TheShopOfALevelSellsOnlyAtTheFullPrice) {
     chest->CurrencyType = CurrencyID::Emblems;
     const int price = chest->GetCurrentCost();
     for (const auto& [coins, left, bought] : {std::tuple(price - 1, price - 1, 0), std::tuple(price, 0, 1)}) {
-        Currencies::SetEmblems(coins);
+        CurrencyCheats::Set(CurrencyID::Emblems, coins);
         Panel()->CompletePurchase_LevelUberShop(chest);
         Play(Format("wait 2\n expect /counts/{0} {1}\n expect /balances/emblems {2}", chest->PrefabName(), bought,
                     left));

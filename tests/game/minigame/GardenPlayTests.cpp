@@ -9,7 +9,9 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/devtools/DebugConfigSO.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/live/ZoEventManager.h"
+#include "game/goals/actions/GameActionTypeID.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/minigame/engine/AssetSystemCore.h"
@@ -172,6 +174,34 @@ TEST_F(GardenBoard, ASaleTakenBackPutsTheItemAndItsViewBack) {
     EXPECT_TRUE(back->ItemGO->Object()->IsActiveInHierarchy());
 }
 
+// A sale taken back is no spending: it takes back what the sale brought, which near the cap is less than the item's
+// worth, and the holiday party, the daily goals and the passes hear of no coins spent.
+TEST_F(GardenBoard, ASaleTakenBackTakesBackWhatItBroughtAndSpendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenGarden());
+    ShowBoard();
+    int spent = 0;
+    Tracked counting;
+    Currencies::OnSpent.Add(&counting, [&](GameActionTypeID action, int amount) {
+        spent += action == GameActionTypeID::CoinSpend ? amount : 0;
+    });
+    Play("mg-drag 3 8 4 8\n wait 1\n mg-tap 4 8\n wait 0.5");
+    const int cap = Currencies::GetCurrencyCaps(CurrencyID::Emblems);
+    const struct {
+        const char* name;
+        int before;
+        int brought;
+    } cases[] = {{"with room", 10, 2}, {"one short of the cap", cap - 1, 1}, {"at the cap", cap, 0}};
+    for (const auto& [name, before, brought] : cases) {
+        SCOPED_TRACE(name);
+        CurrencyCheats::Set(CurrencyID::Emblems, before);
+        Play("press Sell\n wait 1");
+        EXPECT_EQ(Currencies::Emblems(), before + brought);
+        Play("press RevokeSell\n wait 1\n expect /minigame/board/items/4,8/name Bloom_2");
+        EXPECT_EQ(Currencies::Emblems(), before);
+    }
+    EXPECT_EQ(spent, 0);
+}
+
 TEST_F(GardenBoard, TheDevelopersRewardGoesIntoTheOpenBoard) {
     ASSERT_NO_FATAL_FAILURE(OpenGarden());
     Application::SetDeveloperMode(true);
@@ -193,7 +223,7 @@ TEST_F(GardenBoard, ThePackButtonAndAnUnpaidUnlockOpenThePackOnOffer) {
     ShowBoard();
     Play("press TopBar/Pack/PackButton\n wait 1\n expect /panels/1 Vgui/UIPanel_VorivTwo_Pack");
     UIManager::Instance()->HideUI("Vgui/UIPanel_VorivTwo_Pack");
-    Currencies::SetPremium(0);
+    CurrencyCheats::Set(CurrencyID::Premium, 0);
     Play("wait 1\n mg-tap 1 1\n wait 0.5\n press Unlock\n wait 1\n expect /panels/1 Vgui/UIPanel_VorivTwo_Pack");
     Play("expect /minigame/board/items/1,1/lock true");
 }

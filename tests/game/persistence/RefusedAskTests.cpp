@@ -4,6 +4,7 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/events/live/ZoEventManager.h"
@@ -178,7 +179,7 @@ const AskCase kAsks[] = {
      },
      "pk-skip_match"},
     {"a club made for emblems",
-     [] { Currencies::SetEmblems(1000); },
+     [] { CurrencyCheats::Set(CurrencyID::Emblems, 1000); },
      [] {
          LeagueSystem::Instance()->CloudFunction_Create("Voles", "flag_1", LeagueType::Easy, "", "en", 0, true, {}, {});
      },

@@ -3,6 +3,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
@@ -225,9 +226,9 @@ TEST_F(SavingInPlay, TheEnergyOfALevelIsSavedWithTheLevelItBought) {
 // load gives back the saved balance and shows it, where it cut the balance to that overfill at every start.
 TEST_F(SavingInPlay, EnergyPastTheOverfillComesBackAsSaved) {
     ASSERT_EQ(Currencies::Energy(), Currencies::k_MAX_OVERFILLED_ENERGY);
-    Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Energy, 10, "test");
+    Currencies::GrantPastCap(CurrencyID::Energy, 10, "test");
     SaveSet::SaveNow();
-    Currencies::SetEnergy(0);
+    CurrencyCheats::Set(CurrencyID::Energy, 0);
     ZoSaveLoad::LoadPlayerData(true)->InitGameWithLoadedPlayerData();
     EXPECT_EQ(Currencies::Energy(), Currencies::k_MAX_OVERFILLED_ENERGY + 10);
     EXPECT_EQ(Currencies::currentShowCountDict.Get(CurrencyID::Energy), Currencies::Energy());

@@ -4,6 +4,7 @@
 #include "game/economy/ads/panels/UIPanel_BoatAD.h"
 #include "game/economy/currency/Component_EnergyAppointment.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/UIPanel_Dialogue_AdConfirm.h"
 #include "game/ui/framework/UIManager.h"
@@ -76,7 +77,7 @@ TEST_F(AdPanels, ABottleShowsThreeOfItsRewardsAndPaysThemAll) {
 // its button plays the rewarded ad at once.
 TEST_F(AdPanels, TheCountingOfferClosesWithoutAnAdUnlessItsButtonIsTapped) {
     Play("skip-tutorial\n sdk ad finish");
-    Currencies::Charge(CurrencyID::Energy, Currencies::Energy());
+    CurrencyCheats::Set(CurrencyID::Energy, 0);
     UIManager::Show(Component_EnergyAppointment::MakeAdOffer());
     Play("wait 0.1");
     std::vector<int> shown;

@@ -8,6 +8,7 @@
 #include "game/core/data/ObjectEnums.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/gifts/ZoDailyChestView.h"
 #include "game/economy/offers/RemotePushPackManager.h"
@@ -150,7 +151,7 @@ void Give(const std::string& currency, int count) {
                                                               {"energy", CurrencyID::Energy}};
     if (!currencies.contains(currency))
         throw Error("there is no currency " + currency);
-    Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(currencies.at(currency), count, "Driver");
+    CurrencyCheats::Add(currencies.at(currency), count, "Driver");
 }
 
 void Open(Session& session, const std::string& templateKey) {

@@ -4,8 +4,9 @@
 #include "game/services/analytics/EconomyReasons.h"
 
 // The player's currencies as the bottom of the game reaches them: their caps, their shown counts, their icons, and
-// the credits that a dialog or a reward hands over. The economy registers its store at start-up; until it has, every
-// cap and count is 0, nothing is affordable and a credit goes nowhere.
+// the grants that a dialog or a reward hands over, which go into the wallet (`Currencies`) as grants of their claims.
+// Nothing here charges: an amount below 1 grants nothing. The economy registers its store at start-up; until it has,
+// every cap and count is 0, nothing is affordable and a credit goes nowhere.
 class CurrencyWallet {
 public:
     class Store {
@@ -16,10 +17,10 @@ public:
         virtual int ShownCount(CurrencyID currency) const = 0;
         virtual bool CanAfford(CurrencyID currency, int cost) const = 0;
         virtual std::string IconPrefab(CurrencyID currency) const = 0;
-        virtual void Credit(CurrencyID currency, int amount, EnumEconEarnType earnType) const = 0;
+        virtual void Grant(CurrencyID currency, int amount, EnumEconEarnType earnType) const = 0;
         // Stops at the cap.
-        virtual void Update(CurrencyID currency, int delta, const std::string& reason) const = 0;
-        virtual void UpdatePastCap(CurrencyID currency, int delta, const std::string& reason) const = 0;
+        virtual void Grant(CurrencyID currency, int amount, const std::string& reason) const = 0;
+        virtual void GrantPastCap(CurrencyID currency, int amount, const std::string& reason) const = 0;
     };
 
     // The store outlives every query. Answers the store that it replaces.
@@ -29,17 +30,17 @@ public:
     static int ShownCount(CurrencyID currency) { return s_store ? s_store->ShownCount(currency) : 0; }
     static bool CanAfford(CurrencyID currency, int cost) { return s_store && s_store->CanAfford(currency, cost); }
     static std::string IconPrefab(CurrencyID currency) { return s_store ? s_store->IconPrefab(currency) : ""; }
-    static void Credit(CurrencyID currency, int amount, EnumEconEarnType earnType) {
-        if (s_store)
-            s_store->Credit(currency, amount, earnType);
+    static void Grant(CurrencyID currency, int amount, EnumEconEarnType earnType) {
+        if (s_store && amount > 0)
+            s_store->Grant(currency, amount, earnType);
     }
-    static void Update(CurrencyID currency, int delta, const std::string& reason) {
-        if (s_store)
-            s_store->Update(currency, delta, reason);
+    static void Grant(CurrencyID currency, int amount, const std::string& reason) {
+        if (s_store && amount > 0)
+            s_store->Grant(currency, amount, reason);
     }
-    static void UpdatePastCap(CurrencyID currency, int delta, const std::string& reason) {
-        if (s_store)
-            s_store->UpdatePastCap(currency, delta, reason);
+    static void GrantPastCap(CurrencyID currency, int amount, const std::string& reason) {
+        if (s_store && amount > 0)
+            s_store->GrantPastCap(currency, amount, reason);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/DelayInvoke.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/level/input/CameraManager.h"
@@ -305,4 +306,15 @@ void TumlinStoreHouseManager::SwitchEggPos(int pos1, int pos2) {
         std::rotate(moved, moved + 1, eggs.end());
     }
     SaveData();
+}
+
+bool TumlinStoreHouseManager::BuyArea(int order) {
+    const int gems = GetNeedGems(order);
+    return Spend{.cost = gems,
+                 .grant =
+                     [this, gems] {
+                         UnlockArea(gems);
+                         return true;
+                     }}
+        .Make();
 }

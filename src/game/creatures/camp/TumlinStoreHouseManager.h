@@ -28,6 +28,8 @@ public:
     void AutoSetEgg(Action<> action);
     void BackEgg(int pos, Action<> action);
     void UnlockArea(int gems);
+    // The room of that order bought for its price in gems. False, with nothing done, when the gems fall short.
+    bool BuyArea(int order);
     void SwitchEggPos(int pos1, int pos2);
 
     bool IsHaveError = false;

@@ -34,7 +34,7 @@ void CreditCurrenciesOf(const BundleData& bundle) {
                                                                    {BundleItemType::COIN, CurrencyID::Emblems}};
     for (const BundleItem& item : bundle.BundleItems) {
         if (const CurrencyID* currency = currencies.Find(item.Type))
-            Currencies::Credit(*currency, item.Amount, "OpenDialogForTimedBundleOrStarterPack");
+            Currencies::Grant(*currency, item.Amount, "OpenDialogForTimedBundleOrStarterPack");
     }
 }
 

@@ -92,7 +92,7 @@ void Component_EnergyAppointment::OnClickRewardADButton() {
 
 Shared<UIPanelDataBase> Component_EnergyAppointment::MakeAdOffer() {
     const auto onWatched = [] {
-        Currencies::Credit(CurrencyID::Energy, 1, "ad_energy");
+        Currencies::Grant(CurrencyID::Energy, 1, "ad_energy");
         EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Energy);
         Toast::ShowTip(ScriptLocalization::Get("Script/RV_Chalice_GotDialog_Header"), InfoTextColorID::Green);
     };

@@ -251,9 +251,8 @@ void Currencies::AnnounceChange(CurrencyID currency, int delta, const std::strin
     });
 }
 
-int Currencies::Credit(CurrencyID currency, int delta, EnumEconEarnType creditType, Ref<DrawnObject>,
-                       const Shared<PremiumCurrencyPackDefinition>&, const std::string&) {
-    const int overflow = Credit(currency, delta, ZoAnalyticsHelper::ConvertEarnType(creditType));
+int Currencies::Credit(CurrencyID currency, int delta, EnumEconEarnType creditType) {
+    const int overflow = UpdateCurrencyAmount(currency, delta, ZoAnalyticsHelper::ConvertEarnType(creditType));
     // The statistics count credits, not their amounts.
     LevelStats& stats = LevelUtils::Stats();
     stats.coinsEarned += currency == CurrencyID::Emblems;
@@ -263,17 +262,88 @@ int Currencies::Credit(CurrencyID currency, int delta, EnumEconEarnType creditTy
     return overflow;
 }
 
-void Currencies::Fill(CurrencyID currency, const std::string& reason) {
-    if (!IsFull(currency))
-        Credit(currency, GetCurrencyCaps(currency) - GetCurrencyAmount(currency), reason);
+Currencies::Receipt Currencies::Grant(CurrencyID currency, int amount, const std::string& reason) {
+    const int before = GetCurrencyAmount(currency);
+    if (amount > 0)
+        UpdateCurrencyAmount(currency, amount, reason);
+    return Receipt(currency, GetCurrencyAmount(currency) - before);
 }
 
-void Currencies::Fill(CurrencyID currency, EnumEconEarnType creditType, Ref<DrawnObject> source) {
+Currencies::Receipt Currencies::Grant(CurrencyID currency, int amount, EnumEconEarnType creditType, Ref<DrawnObject>,
+                                      const Shared<PremiumCurrencyPackDefinition>&, const std::string&) {
+    const int before = GetCurrencyAmount(currency);
+    if (amount > 0)
+        Credit(currency, amount, creditType);
+    return Receipt(currency, GetCurrencyAmount(currency) - before);
+}
+
+Currencies::Receipt Currencies::GrantPastCap(CurrencyID currency, int amount, const std::string& reason) {
+    const int before = GetCurrencyAmount(currency);
+    if (amount > 0)
+        UpdateCurrencyAmount_CanBiggerThanCapacity(currency, amount, reason);
+    return Receipt(currency, GetCurrencyAmount(currency) - before);
+}
+
+void Currencies::GrantToFull(CurrencyID currency, const std::string& reason) {
+    if (!IsFull(currency))
+        UpdateCurrencyAmount(currency, GetCurrencyCaps(currency) - GetCurrencyAmount(currency), reason);
+}
+
+void Currencies::GrantToFull(CurrencyID currency, EnumEconEarnType creditType, Ref<DrawnObject>) {
     if (IsFull(currency))
         return;
-    Credit(currency, GetCurrencyCaps(currency) - GetCurrencyAmount(currency), creditType, source);
+    Credit(currency, GetCurrencyCaps(currency) - GetCurrencyAmount(currency), creditType);
     if (currency == CurrencyID::Energy)
         EffectManager::CreateMainFaceFlyingEffect(currency);
+}
+
+bool Currencies::GrantOnce(const std::string& mark, CurrencyID currency, int amount, const std::string& reason) {
+    return SaveSet::GrantOnce(mark, [&] {
+        Grant(currency, amount, reason);
+        return true;
+    });
+}
+
+void Currencies::Refund(const Receipt& receipt, const std::string& reason) {
+    if (receipt.m_moved != 0)
+        UpdateCurrencyAmount_CanBiggerThanCapacity(receipt.m_currency, -receipt.m_moved, reason);
+}
+
+std::optional<Currencies::Receipt> Currencies::Pay(const Price& price, const std::function<bool()>& grant) {
+    if (price.cost > 0 && !CanAfford(price.currency, price.cost))
+        return std::nullopt;
+    bool granted = true;
+    int moved = 0;
+    SaveSet::Together([&] {
+        if (grant && !(granted = grant()))
+            return;
+        const int before = GetCurrencyAmount(price.currency);
+        if (price.spendType)
+            Charge(price.currency, price.cost, *price.spendType);
+        else
+            Charge(price.currency, price.cost, price.reason);
+        moved = GetCurrencyAmount(price.currency) - before;
+        SaveSet::Request(0);
+    });
+    if (!granted)
+        return std::nullopt;
+    return Receipt(price.currency, moved);
+}
+
+bool Currencies::AskPrice(CurrencyID currency, int cost, const std::string& reason) {
+    if (cost > 0 && !CanAfford(currency, cost))
+        return false;
+    Take(currency, cost, reason);
+    return true;
+}
+
+void Currencies::SettlePrice(CurrencyID currency, int cost) {
+    CountSpent(currency, cost);
+}
+
+void Currencies::ReturnPrice(CurrencyID currency, int cost, const std::string& reason) {
+    if (cost > 0)
+        UpdateCurrencyAmount_CanBiggerThanCapacity(currency, cost, reason);
 }
 
 void Currencies::Charge(CurrencyID currency, int delta, const std::string& reason) {
@@ -299,8 +369,7 @@ void Currencies::CountSpent(CurrencyID currency, int delta) {
     OnSpent.Raise(*action, delta);
 }
 
-void Currencies::Charge(CurrencyID currency, int delta, EnumEconSpendType spendType,
-                        const Shared<MatchObjectDefinition>&, int64_t, const std::string&, const std::string&) {
+void Currencies::Charge(CurrencyID currency, int delta, EnumEconSpendType spendType) {
     Charge(currency, delta, ZoAnalyticsHelper::ConvertSpendType(spendType));
 }
 

@@ -10,8 +10,23 @@ class DrawnObject;
 class MatchObjectDefinition;
 class PremiumCurrencyPackDefinition;
 
-// The player's balances and their caps. Every credit and charge of the game goes through here.
+class CurrencyCheats;
+class CurrencyRestore;
+struct Spend;
+
+// The player's balances and their caps: the one wallet. What a balance holds changes only through its ways in, so that
+// no writer can forget the save, the count or the cap that goes with a change:
+// - a spend (`Spend`, economy/spend): the charge, the goods, the marks and the counts in one save;
+// - a grant of a claim (`Grant`, `GrantOnce`): what a claim, a reward or a sale gives, with the claim's once-only mark;
+// - a refund (`Refund`) of what a grant or a charge moved, whole, whatever the cap;
+// - a price that the server settles (`AskPrice`, `SettlePrice`, `ReturnPrice`), taken with its ask.
+// The raw credit and charge below are private; the saves as they are read (`CurrencyRestore`) and the developer's
+// tools (`CurrencyCheats`) set balances outright through the doors that they are friends for.
 class Currencies {
+    friend struct Spend;
+    friend class CurrencyRestore;
+    friend class CurrencyCheats;
+
 public:
     // Raised while a home area is in play as the stores are looked at, with whether the coins and the stone are full:
     // the HUD offers to spend what is full.
@@ -20,12 +35,34 @@ public:
     // passes and events count it.
     static inline Event<GameActionTypeID, int> OnSpent;
 
+    // What a grant or a charge moved; a refund takes back exactly this. Only the wallet writes one, so that a refund
+    // gives back nothing that was not moved.
+    class Receipt {
+    public:
+        Receipt() = default;
+        CurrencyID Currency() const { return m_currency; }
+        // What the balance gained (above 0) or lost (below 0).
+        int Moved() const { return m_moved; }
+
+    private:
+        friend class Currencies;
+        friend struct Spend;
+        Receipt(CurrencyID currency, int moved) : m_currency(currency), m_moved(moved) {}
+        CurrencyID m_currency = CurrencyID::Emblems;
+        int m_moved = 0;
+    };
+    // The price of a spend: what it charges, and how the charge is told to analytics (a spend type, or else the
+    // reason).
+    struct Price {
+        CurrencyID currency = CurrencyID::Premium;
+        int cost = 0;
+        std::string reason;
+        std::optional<EnumEconSpendType> spendType;
+    };
+
     static void Init();
-    static void SetNewGameData();
 
     static int GetCurrencyAmount(CurrencyID currency);
-    static void SetCurrencyAmount(CurrencyID currencyType, int newAmount, bool allowOverflowOfCap = false,
-                                  const std::string& reason = "");
     static int Emblems() { return GetCurrencyAmount(CurrencyID::Emblems); }
     static int Stone() { return GetCurrencyAmount(CurrencyID::Stone); }
     static int Premium() { return GetCurrencyAmount(CurrencyID::Premium); }
@@ -34,52 +71,47 @@ public:
     static int Booster_Shovel() { return GetCurrencyAmount(CurrencyID::Booster_Shovel); }
     static int Booster_Bomb() { return GetCurrencyAmount(CurrencyID::Booster_Bomb); }
     static int Booster_Swapper() { return GetCurrencyAmount(CurrencyID::Booster_Swapper); }
-    static void SetEmblems(int value) { SetCurrencyAmount(CurrencyID::Emblems, value, true); }
-    static void SetStone(int value) { SetCurrencyAmount(CurrencyID::Stone, value, true); }
-    static void SetPremium(int value) { SetCurrencyAmount(CurrencyID::Premium, value, true, "Premium"); }
-    static void SetEnergy(int value) { SetCurrencyAmount(CurrencyID::Energy, value, true); }
-    static void SetLife(int value) { SetCurrencyAmount(CurrencyID::Life, value, true); }
-    static void SetBooster_Shovel(int value) { SetCurrencyAmount(CurrencyID::Booster_Shovel, value, true); }
-    static void SetBooster_Bomb(int value) { SetCurrencyAmount(CurrencyID::Booster_Bomb, value, true); }
-    static void SetBooster_Swapper(int value) { SetCurrencyAmount(CurrencyID::Booster_Swapper, value, true); }
 
     // The cap with buffs; -1 for a currency without one.
     static int GetCurrencyCaps(CurrencyID currency);
     static int GetBaseCurrencyCaps(CurrencyID currency);
-    static void SetBaseCurrencyCaps(CurrencyID currency, int value);
-    // The saved energy balance as a load gives it back, past the overfill that a direct set allows, where rewards
-    // brought it.
-    static void RestoreOverfilledEnergy(int saved);
     static bool IsCurrencyCaps(CurrencyID currency);
     static void MakeSureCapIsAtLeast(CurrencyID currency, int cap);
     static void UpdateCurrencyCap(CurrencyID currency, int delta, bool decreaseCurrencyIfCapSinksBelowIt = false);
-    static void DEBUG_CheatCapTo(CurrencyID currency, int cap);
     static bool IsFull(CurrencyID currency) { return GetCurrencyAmount(currency) >= GetCurrencyCaps(currency); }
     static int LifeDepleted() { return GetCurrencyCaps(CurrencyID::Life) - Life(); }
     static void UpdateLifeFromAppointment();
 
-    // These stop at the cap and return what did not fit.
-    static int UpdateCurrencyAmount(CurrencyID currency, int delta, const std::string& reason = "");
-    static int Credit(CurrencyID currency, int delta, const std::string& reason = "") {
-        return UpdateCurrencyAmount(currency, delta, reason);
-    }
-    static int Credit(CurrencyID currency, int delta, EnumEconEarnType creditType, Ref<DrawnObject> source = {},
-                      const Shared<PremiumCurrencyPackDefinition>& premiumPackDef = {},
-                      const std::string& product = "");
-    static void UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID currency, int delta,
-                                                           const std::string& reason = "");
-    static void Fill(CurrencyID currency, const std::string& reason);
-    static void Fill(CurrencyID currency, EnumEconEarnType creditType, Ref<DrawnObject> source = {});
-    // A charge never refuses: test CanAfford first. It takes the amount and counts it as spent for the goals, passes
-    // and events that count spending.
-    static void Charge(CurrencyID currency, int delta, const std::string& reason = "");
-    // The two halves of a charge, for a price that another party settles: it is taken as the ask is made, and counted
-    // as spent only once the other party did what it paid for; a refusal gives it back with nothing counted.
-    static void Take(CurrencyID currency, int delta, const std::string& reason = "");
-    static void CountSpent(CurrencyID currency, int delta);
-    static void Charge(CurrencyID currency, int delta, EnumEconSpendType spendType,
-                       const Shared<MatchObjectDefinition>& source = {}, int64_t itemIID = 0,
-                       const std::string& objectName = "", const std::string& objectFID = "");
+    // A spend as the rules below `Spend` in the game's floors (the board, the levels, the goals) make it: the balance
+    // tested, the grant run (it puts the goods where they go and writes the feature's marks), the price charged and
+    // counted as spent, and one save for all of it at the end of the frame. None, with nothing done, when the balance
+    // does not cover the cost or the grant gave nothing; else the receipt of the charge.
+    static std::optional<Receipt> Pay(const Price& price, const std::function<bool()>& grant = {});
+    // A grant of a claim. It stops at the cap (the gems' cap rises with them, and energy's credit past it is kept)
+    // and asks for the save that holds it; the claim's once-only mark is the caller's record, saved with the credit
+    // (a mail claimed, an object picked up, an order's grant). The receipt holds what came in.
+    static Receipt Grant(CurrencyID currency, int amount, const std::string& reason = "");
+    static Receipt Grant(CurrencyID currency, int amount, EnumEconEarnType creditType, Ref<DrawnObject> source = {},
+                         const Shared<PremiumCurrencyPackDefinition>& premiumPackDef = {},
+                         const std::string& product = "");
+    // A grant that passes the cap, as rewards do.
+    static Receipt GrantPastCap(CurrencyID currency, int amount, const std::string& reason = "");
+    // A grant up to the cap.
+    static void GrantToFull(CurrencyID currency, const std::string& reason);
+    static void GrantToFull(CurrencyID currency, EnumEconEarnType creditType, Ref<DrawnObject> source = {});
+    // A grant of a claim that has no record of its own: its once-only mark in the set (`SaveSet::GrantOnce`). False,
+    // with nothing credited, when the mark was granted before.
+    static bool GrantOnce(const std::string& mark, CurrencyID currency, int amount, const std::string& reason);
+    // Takes back what a grant brought, or gives back what a charge took, whole and past the cap, counting nothing as
+    // spent: an undone sale takes back only the coins that it brought, near the cap fewer than the item's worth.
+    static void Refund(const Receipt& receipt, const std::string& reason);
+    // A price that the server settles: taken with its ask (false, with nothing taken, when the balance does not cover
+    // it), so that the save that holds the ask holds the charge and nothing spent meanwhile lowers it; counted as spent
+    // once the server's answer says that it did what was paid for; given back whole, with nothing counted, at a
+    // refusal or for an ask that the server never heard.
+    [[nodiscard]] static bool AskPrice(CurrencyID currency, int cost, const std::string& reason);
+    static void SettlePrice(CurrencyID currency, int cost);
+    static void ReturnPrice(CurrencyID currency, int cost, const std::string& reason);
 
     static bool CanAfford(CurrencyID currencyType, int cost);
     static bool CanAffordOrTip(CurrencyID currencyType, int cost, Action<> confirmCB = {});
@@ -107,9 +139,6 @@ public:
     static void Event_WaitDelayTimeToAd() {}
     static void Event_GoOutNoThanks() { ShowNotEnoughEnergyDialog(); }
 
-    static inline UberDictionary<CurrencyID, int> CurrencyCaps{"CurrencyCaps", "Currencies"};
-    static inline UberDictionary<CurrencyID, int> CurrencyAmounts{"CurrencyAmounts", "Currencies"};
-    static inline UberDictionary<CurrencyID, int> CurrencyNewGameAmounts{"CurrencyNewGameAmounts", "Currencies"};
     static inline UberDictionary<CurrencyID, std::string> CurrencyIconPrefabs{"CurrencyIconPrefabs", "Currencies"};
     static inline const Color Color_CurrencyTextUnaffordable{1.0f, 0.075f, 0.129f, 1.0f};
     static inline std::optional<TimeStamp> s_nextEnergyTime;
@@ -137,5 +166,29 @@ public:
     static inline int k_SwapperBundleSize = 5;
 
 private:
+    static void SetNewGameData();
+    static void SetCurrencyAmount(CurrencyID currencyType, int newAmount, bool allowOverflowOfCap = false,
+                                  const std::string& reason = "");
+    static void SetBaseCurrencyCaps(CurrencyID currency, int value);
+    // The saved energy balance as a load gives it back, past the overfill that a direct set allows, where rewards
+    // brought it.
+    static void RestoreOverfilledEnergy(int saved);
+    static void DEBUG_CheatCapTo(CurrencyID currency, int cap);
+    // These stop at the cap and return what did not fit.
+    static int UpdateCurrencyAmount(CurrencyID currency, int delta, const std::string& reason = "");
+    static int Credit(CurrencyID currency, int delta, EnumEconEarnType creditType);
+    static void UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID currency, int delta,
+                                                           const std::string& reason = "");
+    // A charge never refuses: test CanAfford first. It takes the amount and counts it as spent for the goals, passes
+    // and events that count spending.
+    static void Charge(CurrencyID currency, int delta, const std::string& reason = "");
+    static void Charge(CurrencyID currency, int delta, EnumEconSpendType spendType);
+    // The two halves of a charge.
+    static void Take(CurrencyID currency, int delta, const std::string& reason = "");
+    static void CountSpent(CurrencyID currency, int delta);
     static void AnnounceChange(CurrencyID currency, int delta, const std::string& reason, bool refreshEnergyBars);
+
+    static inline UberDictionary<CurrencyID, int> CurrencyCaps{"CurrencyCaps", "Currencies"};
+    static inline UberDictionary<CurrencyID, int> CurrencyAmounts{"CurrencyAmounts", "Currencies"};
+    static inline UberDictionary<CurrencyID, int> CurrencyNewGameAmounts{"CurrencyNewGameAmounts", "Currencies"};
 };

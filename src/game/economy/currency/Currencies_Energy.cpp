@@ -4,6 +4,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/spend/Spend.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/ads/AdManager.h"
@@ -91,10 +92,15 @@ void Currencies::Event_EnergyRefillPurchaseRequested() {
             Concat("Somehow confirmed a Chalice purchase when the player can't afford it. Cost: ", cost, " Premium"));
         return;
     }
-    Fill(CurrencyID::Energy, EnumEconEarnType::BUY_ENERGY);
+    Spend{.cost = cost,
+          .spendType = EnumEconSpendType::BUY_ENERGY,
+          .grant =
+              [] {
+                  GrantToFull(CurrencyID::Energy, EnumEconEarnType::BUY_ENERGY);
+                  return true;
+              }}
+        .Make();
     AudioManager::Play(AudioManager::SFX_RefillEnergy);
-    Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_ENERGY);
-    ZoSaveLoad::SaveEssentials();
     Track::SpendGems_RefillChalices(cost);
 }
 

@@ -27,7 +27,8 @@ namespace {
 
 int CollectPickup(const Component& pickup, CurrencyID currency) {
     const auto object = pickup.GetComponent<DrawnObject>();
-    return Currencies::Credit(currency, static_cast<int>(object->Strength()), EnumEconEarnType::COLLECT, object);
+    const int amount = static_cast<int>(object->Strength());
+    return amount - Currencies::Grant(currency, amount, EnumEconEarnType::COLLECT, object).Moved();
 }
 
 // What does not fit under the cap falls from the bar back onto the board.
@@ -61,7 +62,7 @@ void ShowCoinsFull(Component_OnTapBehavior& tap) {
 void AwardSingleCoin(Component_OnTapBehavior& tap) {
     if (Currencies::IsFull(CurrencyID::Emblems))
         return ShowCoinsFull(tap);
-    Currencies::Credit(CurrencyID::Emblems, 1, EnumEconEarnType::COLLECT);
+    Currencies::Grant(CurrencyID::Emblems, 1, EnumEconEarnType::COLLECT);
     tap.FlyTo(HudTargets::Get().BarIcon(CurrencyID::Emblems));
     tap.ShowAmount("+$1", CurrencyID::Emblems);
 }

@@ -52,7 +52,7 @@ TimeSpan InfiniteEnergySystem::GetRemainTime() {
 void InfiniteEnergySystem::AddInfiniteEnergyOneTime(int second) {
     Init();
     endDateTime = std::max(endDateTime, ZoDate::UtcNow()).AddSeconds(second < 1 ? perInfiniteMinutes * 60 : second);
-    Currencies::Fill(CurrencyID::Energy, "InfiniteEnergy");
+    Currencies::GrantToFull(CurrencyID::Energy, "InfiniteEnergy");
     Save();
     SaveSet::Request(0);
 }

@@ -49,7 +49,7 @@ bool DailyGemPass::TryGiveTodaysGems() {
     if (!HasGemsToCollectToday())
         return false;
     AudioManager::Play(AudioManager::SFX_CollectDailyGems);
-    Currencies::Credit(CurrencyID::Premium, GemsPerDay, EnumEconEarnType::DAILY);
+    Currencies::Grant(CurrencyID::Premium, GemsPerDay, EnumEconEarnType::DAILY);
     VibrateSystem::Haptic(HapticTypes::Selection);
     ++DaysCollected;
     --DaysLeftToCollect;

@@ -4,6 +4,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/rewards/RewardDrop.h"
+#include "game/economy/spend/Spend.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -223,4 +224,18 @@ int VictoryChestManager::AdLimitPerDay() {
 
 bool VictoryChestManager::CanWatchAd() {
     return AdManager::TryGetDayWatchTimes(kNotificationAdKey) < AdLimitPerDay() && AdManager::HasRewardAd();
+}
+
+bool VictoryChestManager::BuyOpenNow(int chestIndex) {
+    const VictoryChestVO& slot = chestsInventory.at(chestIndex);
+    return Spend{.cost = slot.TapGemCost(),
+                 .spendType = EnumEconSpendType::SPEEDUP,
+                 .object = slot.Definition(),
+                 .grant =
+                     [chestIndex] {
+                         DeliverChest(chestIndex);
+                         CollectChest(chestIndex, true);
+                         return true;
+                     }}
+        .Make();
 }

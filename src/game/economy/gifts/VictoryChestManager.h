@@ -66,6 +66,9 @@ public:
     static void SpeedUpByAd(int chestIndex);
     // Gives the chest's object, its tap already paid for: onto the board in the camp, else to the bring-home list.
     static void DeliverChest(int chestIndex);
+    // The chest of that slot opened now for its tap's price in gems: delivered and collected with the charge in one
+    // save. False, with nothing done, when the gems fall short.
+    static bool BuyOpenNow(int chestIndex);
     static void OnSave(SaveData_PlayerData& playerData);
     static void OnLoad(const SaveData_PlayerData& playerData, int format);
     // Leaves three empty slots; saves nothing and tells no one.

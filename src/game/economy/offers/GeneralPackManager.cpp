@@ -10,6 +10,7 @@
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/rewards/RewardDrop.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/level/input/CameraManager.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIEnums.h"
@@ -82,7 +83,7 @@ void GemsFirst(std::vector<RewardPackItem>& copy, const std::string& reason) {
     const auto gems = std::ranges::find_if(copy, [](const RewardPackItem& reward) { return IsGems(reward.Name); });
     if (gems == copy.end())
         return;
-    Currencies::Credit(CurrencyID::Premium, gems->Num, reason);
+    Currencies::Grant(CurrencyID::Premium, gems->Num, reason);
     copy.erase(gems);
 }
 
@@ -162,7 +163,7 @@ void GeneralPackManager::DropEventShare(std::vector<RewardPackItem>& copy) const
             const auto gems =
                 std::ranges::find_if(copy, [](const RewardPackItem& reward) { return IsGems(reward.Name); });
             if (gems != copy.end())
-                Currencies::Credit(CurrencyID::Premium, gems->Num, "DropBounsItemsFromEventPack");
+                Currencies::Grant(CurrencyID::Premium, gems->Num, "DropBounsItemsFromEventPack");
         } else {
             for (int i = 0; i < entry.Num; ++i) {
                 const auto made = DrawnObject::CreateInFreeCell(entry.Name, RewardDrop::kImpactParticles, true, true,
@@ -178,4 +179,15 @@ void GeneralPackManager::DropEventShare(std::vector<RewardPackItem>& copy) const
             copy.erase(match);
     }
     RewardDrop::Follow(first);
+}
+
+bool GeneralPackManager::BuyWithGems(const Shared<PremiumCurrencyPackDefinition>& definition) {
+    return Spend{.cost = definition->NumberOfGems,
+                 .reason = "generalpack",
+                 .grant =
+                     [this, &definition] {
+                         OnPaySuccessAction(definition);
+                         return true;
+                     }}
+        .Make();
 }

@@ -13,6 +13,8 @@ public:
     void AddOtherRewardsToEvent(const std::string& name, int num) { otherRewardsToEvent.emplace_back(name, num); }
     // Whether anything was delivered.
     bool OnPaySuccessAction(const Shared<PremiumCurrencyPackDefinition>& definition);
+    // The pack bought for its gems. False, with nothing done, when the gems fall short.
+    bool BuyWithGems(const Shared<PremiumCurrencyPackDefinition>& definition);
 
     // The rewards of the pack on view that go into the running event instead of the camp.
     std::vector<RewardPackItem> otherRewardsToEvent;

@@ -235,8 +235,8 @@ bool OfferPackManager::PaySuccess(const Shared<PremiumCurrencyPackDefinition>& p
         }
         if (premiumDef->NumberOfGems > 0) {
             EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Premium);
-            Currencies::Credit(CurrencyID::Premium, premiumDef->NumberOfGems, EnumEconEarnType::OFFER_PACK, {},
-                               premiumDef);
+            Currencies::Grant(CurrencyID::Premium, premiumDef->NumberOfGems, EnumEconEarnType::OFFER_PACK, {},
+                              premiumDef);
         }
         const std::string id = premiumDef->SaveID.substr(std::string_view(PackDefinitionPreview).size());
         CountPurchase(id);

@@ -96,7 +96,7 @@ bool PremiumShopSystem::TryGiveTodayGemsReward(const std::string& saveID) {
     if (!card || !HasPaidPermanentCard(saveID) || HasCollectedPermanentCardToday(saveID))
         return false;
     ShopSaveManager::Stamp(CollectionStampId(saveID));
-    Currencies::Credit(CurrencyID::Premium, card->NumberOfGems, EnumEconEarnType::PERMANENT_CARD);
+    Currencies::Grant(CurrencyID::Premium, card->NumberOfGems, EnumEconEarnType::PERMANENT_CARD);
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
     EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Premium);
     RefreshShowMainPanelTip();

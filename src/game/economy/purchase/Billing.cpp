@@ -141,7 +141,7 @@ void Billing::GiveNormalReward(const Shared<BillingDataBase>& billingData) {
         throw Error("Nothing of " + product->SaveID + " could be delivered");
 }
 
-void Billing::OnPaymentEventSuccess(int billingId) {
+void Billing::GiveBilling_Mail(int billingId) {
     const Product product = PremiumCurrencyPackDefinition::GetPackByPayID(billingId);
     if (!product) {
         ZoAnalyticsHelper::pay_fulfill_fail(billingId, "");
@@ -154,7 +154,7 @@ void Billing::OnPaymentEventSuccess(int billingId) {
     postProcessPurchase(product);
 }
 
-void Billing::OnPaymentWithPayloadSuccess(int billingId, const std::string& payLoadData) {
+void Billing::GiveBillingWithPayload_Email(int billingId, const std::string& payLoadData) {
     try {
         Shared<BillingDataBase> product;
         if (ParsePayLoadData(billingId, payLoadData, product)) {

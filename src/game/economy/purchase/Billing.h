@@ -19,11 +19,9 @@ public:
     // Whether purchases started now give double.
     bool blackFridayDouble() const;
     void TryRequestBlackFridayDoubleConfig();
-    // A support mail delivers a purchase again through these.
-    void GiveBilling_Mail(int billingId) { OnPaymentEventSuccess(billingId); }
-    void GiveBillingWithPayload_Email(int billingId, const std::string& payLoadData) {
-        OnPaymentWithPayloadSuccess(billingId, payLoadData);
-    }
+    // A support mail delivers a purchase again, by its product or its payload: the mail's claim is its once-only mark.
+    void GiveBilling_Mail(int billingId);
+    void GiveBillingWithPayload_Email(int billingId, const std::string& payLoadData);
     // Delivers a paid product by its kind. False when a failure left the player with nothing.
     bool postProcessPurchase(const Shared<PremiumCurrencyPackDefinition>& definition);
 
@@ -32,8 +30,6 @@ public:
     bool ParsePayLoadData(int payID, const std::string& payData, Shared<BillingDataBase>& billingData) override;
 
 protected:
-    void OnPaymentEventSuccess(int billingId) override;
-    void OnPaymentWithPayloadSuccess(int billingId, const std::string& payLoadData) override;
     Shared<BillingDataBase> FindProduct(int payID) override;
 
 private:

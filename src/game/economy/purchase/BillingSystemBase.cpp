@@ -61,16 +61,16 @@ void BillingSystemBase::AddListener() {
     if (std::exchange(hasAddListener, true))
         return;
     using Listener = ZentaSdkListener;
+    // The store's word that a payment went through names a product and a payload, no order: it delivers nothing by
+    // itself, and asks the store for its open orders, which come with their tokens and are delivered once each,
+    // through the ledger and their marks in the set.
     Listener::OnPaymentEvent.Add(this, [this](PaymentResult result, int billingId) {
-        Later([=, this] {
-            result == PaymentResult::Success ? OnPaymentEventSuccess(billingId) : OnPaymentEventFail(billingId, "");
-        });
+        Later([=, this] { result == PaymentResult::Success ? QueryOrder() : OnPaymentEventFail(billingId, ""); });
     });
-    Listener::OnPaymentWithPayloadEvent.Add(
-        this, [this](PaymentResult result, int billingId, const std::string& payload) {
-            if (result == PaymentResult::Success)
-                Later([=, this] { OnPaymentWithPayloadSuccess(billingId, payload); });
-        });
+    Listener::OnPaymentWithPayloadEvent.Add(this, [this](PaymentResult result, int, const std::string&) {
+        if (result == PaymentResult::Success)
+            Later([this] { QueryOrder(); });
+    });
     Listener::OnPaymentSuccessWithPurchase.Add(
         this, [this](const std::string& data) { Later([=, this] { OnPaymentSuccessWithPurchase(data); }); });
     Listener::OnConsumeSuccess.Add(this,
@@ -108,13 +108,6 @@ bool BillingSystemBase::CheckPurchase(const std::string& saveID, SuccessCallback
 
 void BillingSystemBase::QueryOrder() {
     ZentaSdk::Instance()->HasPaid(-1);
-}
-
-void BillingSystemBase::OnPaymentWithPayloadSuccess(int billingId, const std::string& payload) {
-    BillingInfo info;
-    info.payID = billingId;
-    info.payload = payload;
-    ConsumeOrder(info);
 }
 
 void BillingSystemBase::OnPaymentSuccessWithPurchase(const std::string& data) {

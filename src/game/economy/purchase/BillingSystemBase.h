@@ -37,8 +37,6 @@ public:
     static void ShowPrice(Ref<Label> label, int payID);
 
 protected:
-    virtual void OnPaymentEventSuccess(int /*billingId*/) {}
-    virtual void OnPaymentWithPayloadSuccess(int billingId, const std::string& payload);
     virtual void OnPaymentEventFail(int /*billingId*/, const std::string& /*payload*/) {}
     virtual bool IsPurchaseSend() { return true; }
     virtual void LoadConsumePurchaseData();

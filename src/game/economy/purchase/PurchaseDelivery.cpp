@@ -282,7 +282,7 @@ void PurchaseDelivery::DeliverPremiumBattlePass() {
     m_granted = true;
     OpenBattlePass();
     m_product->NumberOfGems = kGems;
-    Currencies::Credit(CurrencyID::Premium, kGems, EnumEconEarnType::IAP, {}, m_product);
+    Currencies::Grant(CurrencyID::Premium, kGems, EnumEconEarnType::IAP, {}, m_product);
     ShowRewards(kGems, {});
     Analytics::BuyPremiumBattlePassGoldPass();
     ReportActivity("battlepass", "pass_premium");
@@ -346,8 +346,8 @@ bool PurchaseDelivery::DeliverThroughFeature() {
             MysteryBoxManager::Instance()->GainTicket(product.BundleItems.front().Amount * m_multiplier, "");
             MysteryBoxManager::CountPackBought(product.SaveID);
             m_granted = true;
-            Currencies::Credit(CurrencyID::Premium, product.NumberOfGems * m_multiplier, EnumEconEarnType::IAP, {},
-                               m_product);
+            Currencies::Grant(CurrencyID::Premium, product.NumberOfGems * m_multiplier, EnumEconEarnType::IAP, {},
+                              m_product);
         }
     } else if (NewbieStepPackManager::Instance()->IsStepPack(product.SaveID)) {
         Delivered(NewbieStepPackManager::Instance()->BuyStepPack(product.SaveID));
@@ -437,8 +437,8 @@ void PurchaseDelivery::CreditGems() {
     if (m_product->NumberOfGems < 1)
         return;
     m_granted = true;
-    Currencies::Credit(CurrencyID::Premium, m_product->NumberOfGems * m_multiplier, EnumEconEarnType::IAP, {},
-                       m_product);
+    Currencies::Grant(CurrencyID::Premium, m_product->NumberOfGems * m_multiplier, EnumEconEarnType::IAP, {},
+                      m_product);
     InnerMetrics::SetGemsPurchased(InnerMetrics::GemsPurchased() + m_product->NumberOfGems);
     EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Premium);
 }

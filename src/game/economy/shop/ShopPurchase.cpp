@@ -1,8 +1,10 @@
 #include "game/economy/shop/ShopPurchase.h"
 
 #include "game/core/data/CurrencyID.h"
+#include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/effects/FloatingText.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
@@ -10,6 +12,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 
 namespace ShopPurchase {
 
@@ -63,6 +66,30 @@ Spend Sale(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int
                      AudioManager::Play(AudioManager::Instance()->SFX_BuyFromShop);
                      return true;
                  }};
+}
+
+bool BuyLevelChest(const ShopMenu_ItemDefinition& item, Vec2 middle) {
+    const auto definition = MatchObjectDefinition::GetDefinition(item.PrefabName());
+    return Spend{.currency = item.CurrencyType,
+                 .cost = item.GetCurrentCost(),
+                 .spendType = EnumEconSpendType::BUY_ITEM,
+                 .object = definition,
+                 .tracked = true,
+                 .history = true,
+                 .grant =
+                     [&item, &definition, middle] {
+                         const auto bought =
+                             DrawnObject::CreateInFreeCell(item.PrefabName(), "ParticleRoot_ShopBuyImpact", true, true,
+                                                           true, {middle.x, middle.y, 0}, 0.5f, false);
+                         if (!bought)
+                             return false;
+                         FloatingText::CreateInfoText("+" + definition->Name() + "!", InfoTextColorID::Green, bought,
+                                                      TextAppearLocationID::Right);
+                         AudioManager::Play(AudioManager::SFX_BuyFromShop);
+                         return true;
+                     }}
+        .Marking(item)
+        .Make();
 }
 
 } // namespace ShopPurchase

@@ -5,6 +5,7 @@
 #include "game/services/analytics/EconomyReasons.h"
 
 class MatchObjectDefinition;
+class ShopMenu_ItemDefinition;
 
 // The steps that every way of buying an object for coins, stone or gems shares.
 namespace ShopPurchase {
@@ -23,5 +24,9 @@ Vec3 DropPoint(int panelPixels);
 // shop's sound.
 Spend Sale(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int cost, EnumEconSpendType spendType,
            std::function<bool()> drop);
+
+// A chest of the level's shop on the HUD bought for its row's price: dropped near `middle`, or, with no cell free,
+// nothing dropped and nothing charged. It counts no shopping for the goals and the events, as the shop's tabs do.
+bool BuyLevelChest(const ShopMenu_ItemDefinition& item, Vec2 middle);
 
 } // namespace ShopPurchase

@@ -21,17 +21,20 @@ Spend& Spend::Marking(const ShopMenu_ItemDefinition& row) {
     return *this;
 }
 
-bool Spend::Make() const {
+Spend::Made Spend::Make() const {
     if (cost > 0 && !Currencies::CanAfford(currency, cost))
-        return false;
+        return {};
     bool granted = true;
+    int moved = 0;
     SaveSet::Together([&] {
         if (grant && !(granted = grant()))
             return;
+        const int before = Currencies::GetCurrencyAmount(currency);
         if (spendType)
-            Currencies::Charge(currency, cost, *spendType, object);
+            Currencies::Charge(currency, cost, *spendType);
         else
             Currencies::Charge(currency, cost, reason);
+        moved = Currencies::GetCurrencyAmount(currency) - before;
         if (tracked && object)
             Track::PurchasedStoreOrBuildItem(object->PrefabName, cost, currency);
         if (!limitCounted.empty())
@@ -48,5 +51,5 @@ bool Spend::Make() const {
             OnSettled.Raise(object, (counts & kShoppingTasks) != 0);
         SaveSet::Request(0);
     });
-    return granted;
+    return {granted, granted ? Currencies::Receipt(currency, moved) : Currencies::Receipt()};
 }

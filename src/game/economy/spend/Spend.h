@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/core/data/CurrencyID.h"
-#include "game/services/analytics/EconomyReasons.h"
+#include "game/economy/currency/Currencies.h"
 
 class MatchObjectDefinition;
 class ShopMenu_ItemDefinition;
@@ -51,6 +50,12 @@ struct Spend {
 
     // The marks of a row of the shop's catalog: its limit and its lasting rise of price.
     Spend& Marking(const ShopMenu_ItemDefinition& row);
-    // False, with nothing done, when the balance does not cover the cost or nothing could be granted.
-    bool Make() const;
+    // What `Make` did: whether the spend was made, and the receipt of its charge, which a refund gives back.
+    struct Made {
+        bool made = false;
+        Currencies::Receipt charge;
+        operator bool() const { return made; }
+    };
+    // Not made, with nothing done, when the balance does not cover the cost or nothing could be granted.
+    Made Make() const;
 };

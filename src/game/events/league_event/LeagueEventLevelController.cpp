@@ -6,6 +6,7 @@
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/spend/Spend.h"
 #include "game/events/live/EventBarNews.h"
@@ -984,4 +985,19 @@ bool LeagueEventLevelController::TryCreateFloatingItem(float speed, const std::s
     item->Object()->AddComponent<Component_WindCarried>()->Init(speed);
     Globals::RemoveShadows(item);
     return true;
+}
+
+bool LeagueEventLevelController::BuyShopObject(const std::string& objectName, int cost,
+                                               const ShopMenu_ItemDefinition* row) {
+    const bool rises = row && row->HasPermaCostIncrement();
+    return Spend{.cost = cost,
+                 .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
+                 .costRiseTag = rises ? row->PermaIncrementTag : "",
+                 .costRise = rises ? row->PermaCostIncrement : 0,
+                 .grant =
+                     [&objectName] {
+                         UIGlobal::GiveRewardInCurrentLevel_ByNameCount(objectName, 1, true);
+                         return true;
+                     }}
+        .Make();
 }

@@ -5,6 +5,7 @@
 class Component_TomeTipObj;
 class DrawnObject;
 class SceneObject;
+class ShopMenu_ItemDefinition;
 struct LeagueEventConfig;
 namespace TumlinsTimer {
 class Timer_DeadTime;
@@ -57,6 +58,9 @@ public:
     static inline std::function<Ref<SceneObject>(const std::vector<std::string>& targets)> SpawnWishTarget;
     // Where a widget stands: above the first object of that name on the board, and above the wishing well.
     static Vec3 OverObject(const std::string& prefab);
+    // An object of the event's shop widget bought for `cost` gems into the level, with the lasting rise of price of
+    // its row, if it has one. False, with nothing done, when the gems fall short.
+    static bool BuyShopObject(const std::string& objectName, int cost, const ShopMenu_ItemDefinition* row);
     static Vec3 OverWell() { return OverObject("Salon_WishingWell"); }
     static constexpr int card1Cost = 8;
     static constexpr int card2Cost = 60;

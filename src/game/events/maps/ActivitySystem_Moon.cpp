@@ -1,6 +1,7 @@
 #include "game/events/maps/ActivitySystem_Moon.h"
 
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/Event_Active.h"
 #include "game/events/live/ZoEventDefinition.h"
@@ -318,4 +319,17 @@ Shared<SaveData_Event> ActivitySystem_Moon::TakeUnfinishedEndDoubleSpin() {
     endDoublePanel_purchaseCost = cost;
     endDoublePanel_doublingVector = marks;
     return found;
+}
+
+bool ActivitySystem_Moon::BuyPremiumPassForGems(int gems, std::optional<int> page) {
+    return Spend{.cost = gems,
+                 .reason = "event_pass",
+                 .grant =
+                     [this, page] {
+                         if (page)
+                             newIndex = *page;
+                         OnPayPremiumPassSuccess();
+                         return true;
+                     }}
+        .Make();
 }

@@ -86,6 +86,9 @@ public:
     GiftReward GetCurrentPremiumPassReward(int tierIndex);
     const std::vector<GiftReward>& GetGoldRewards() const { return GoldItemList; }
     void OnPayPremiumPassSuccess();
+    // The event's pass bought for `gems`, from the end panel's page `newIndex` where it names one. False, with nothing
+    // done, when the gems fall short.
+    bool BuyPremiumPassForGems(int gems, std::optional<int> newIndex = std::nullopt);
 
     // ---- Vault cards
     void RefreshActivity_ColorBubble();

@@ -9,6 +9,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/live/Event_Active.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/challenge/ChallengeLevelController.h"
@@ -399,4 +400,15 @@ void CrazyVorivManager::PaySucessAction() {
 int CrazyVorivManager::gemsValue() const {
     const DateTimeOffset due = crazyVorivEventData.lastEnterTime.AddMinutes(refreshMin);
     return static_cast<int>(std::ceil((due - TimeSystem::ClientDateTimeOffsetUtcNow()).TotalMinutes()));
+}
+
+bool CrazyVorivManager::BuyGoldPassForGems() {
+    return Spend{.cost = goldPassPrice,
+                 .spendType = EnumEconSpendType::BUY_ITEM,
+                 .grant =
+                     [this] {
+                         PaySucessAction();
+                         return true;
+                     }}
+        .Make();
 }

@@ -69,6 +69,8 @@ public:
     void GetNormalReward(int index);
     void GetGoldReward(int index);
     void PaySucessAction();
+    // The gold pass bought for its price in gems. False, with nothing done, when the gems fall short.
+    bool BuyGoldPassForGems();
     // Minutes, rounded up, until the running refill period ends.
     int gemsValue() const;
     // Milestones reached by the total: the configured points are step sizes.

@@ -8,6 +8,7 @@
 #include "game/core/play/PlaySession.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/goals/level/GoalManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelData.h"
@@ -493,3 +494,14 @@ DateTimeOffset TowerSeasonStart() {
     (DownloadLevelConfigManager::SetTower({.ready = &TowerSeasonReady, .seasonStart = &TowerSeasonStart}), true);
 
 } // namespace
+
+bool TumlinsTowerSystem::BuyPassForGems(const std::string& eventID, int gems) {
+    return Spend{.cost = gems,
+                 .reason = "event_pass",
+                 .grant =
+                     [&] {
+                         OnPayPremiumPassSuccess_Gems(eventID, gems);
+                         return true;
+                     }}
+        .Make();
+}

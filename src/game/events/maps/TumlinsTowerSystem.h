@@ -118,6 +118,8 @@ public:
     void GiveGoalReward(const std::string& eventID);
     void OnPayPremiumPassSuccess(const Shared<PremiumCurrencyPackDefinition>& pack);
     void OnPayPremiumPassSuccess_Gems(const std::string& eventID, int gems);
+    // The tower's pass of that event bought for `gems`. False, with nothing done, when the gems fall short.
+    bool BuyPassForGems(const std::string& eventID, int gems);
     bool RefreshActivity_ColorBubble(const std::string& eventID,
                                      std::vector<Shared<MoonActivityShopDefinition>>& cards);
     void BuyColorBubbleCard(const std::string& eventID, int cardIndex);

@@ -803,3 +803,17 @@ void WonderLandManager::OpenOfferGift(int gems) {
     UIManager::Instance()->ShowUI(
         MakeShared<UIPanelDataBase>(GeneralPackOffer::kPanelKey, UIShowLayer::Tip, fill, nullptr));
 }
+
+bool WonderLandManager::BuySecondChest(int gems) {
+    return Spend{.cost = gems}.Make();
+}
+
+bool WonderLandManager::BuySafePick() {
+    return Spend{.cost = GetSafeGemsNum(),
+                 .grant =
+                     [this] {
+                         Pay();
+                         return true;
+                     }}
+        .Make();
+}

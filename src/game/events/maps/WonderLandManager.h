@@ -63,6 +63,10 @@ public:
     bool SelectOneReward(int index, bool IsIngore, std::string& name, int& num, int& gridIndex);
     void SetAlreadyChoose(int index);
     void Pay();
+    // The second chest of a floor, bought for `gems`: the pick that it pays for follows in the same frame, and the save
+    // at its end holds both. The safe pick, bought for its price. False, with nothing done, when the gems fall short.
+    static bool BuySecondChest(int gems);
+    bool BuySafePick();
     void SetNextFloor(bool& isLastFloor);
     std::string GetDataByIndex(int index) const;
     int GetBadIndex() const;

@@ -1,6 +1,7 @@
 #include "game/events/passes/BattlePassSystem.h"
 
 #include "engine/animation/ClipAnimator.h"
+#include "game/economy/spend/Spend.h"
 
 #include "game/events/passes/BattlePassActivity.h"
 #include "game/events/passes/BattlePassData.h"
@@ -120,4 +121,15 @@ void BattlePassSystem::ScrollToCurrentLevel() {
 
 void BattlePassSystem::ClickBattlePassBtn() {
     UIManager::Instance()->OpenUIPanel(kPanelKey, UIShowLayer::Normal, ShowUIType::AddFirst);
+}
+
+bool BattlePassSystem::BuySkipLevel(int cost) {
+    return Spend{.cost = cost,
+                 .reason = "battlePassSkipTask",
+                 .grant =
+                     [this] {
+                         SkipCurrentLevel();
+                         return true;
+                     }}
+        .Make();
 }

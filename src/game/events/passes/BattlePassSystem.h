@@ -46,6 +46,9 @@ public:
     // The gems that skipping the level in progress costs: the part of its task not done, of a whole level's price.
     static int SkipCost(int doneSoFar, int total);
     void SkipCurrentLevel();
+    // The level in progress skipped for `cost` gems: the skip and its charge in one save, within the frame. False,
+    // with nothing done, when the gems fall short.
+    bool BuySkipLevel(int cost);
     void ScrollToCurrentLevel();
     void ClickBattlePassBtn();
     // The entry's progress animation: the icon and the count jump, and the end of the jump writes the new count.

@@ -9,6 +9,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/economy/rewards/RewardPackSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/quest/Component_DailyQuest_Ship.h"
@@ -641,4 +642,25 @@ Shared<PremiumCurrencyPackDefinition> DivoShipBattlePassManager::PremiumPackDef(
     else if (_premiumPackDef->VantelID != ToText(payId))
         _premiumPackDef = MakeShared<PremiumCurrencyPackDefinition>(SaveID_PremiumPackDef_Prefix, ToText(payId), 0.0f);
     return _premiumPackDef;
+}
+
+bool DivoShipBattlePassManager::BuyEndedRow(const DivoShipBattlePassData& season, int row, bool last) {
+    const std::optional<int> cost = season.GemPrice(row);
+    if (!cost)
+        return false;
+    return Spend{.cost = *cost,
+                 .reason = "divo_gems",
+                 .grant =
+                     [&] {
+                         std::vector<RewardPackItem> rewards;
+                         if (const GiftItem* free = season.Normal(row))
+                             rewards.emplace_back(free->name, free->num, "", "");
+                         if (const GiftItem* gold = season.Gold(row); gold && season.isPay)
+                             rewards.emplace_back(gold->name, gold->num, "", "");
+                         if (!rewards.empty())
+                             RewardPackSystem::Instance()->GiveReward(rewards, true);
+                         end_Index = last ? k_exchangesPerSeason : row + 1;
+                         return true;
+                     }}
+        .Make();
 }

@@ -63,6 +63,11 @@ public:
 
     DivoShipBattlePassManager();
 
+    // A row of an ended season's pass bought for its gems: its free reward, and its gold one where the pass was paid
+    // for; the row after it reached, or the end when `last`. False, with nothing done, when the gems fall short or
+    // the row has no price.
+    bool BuyEndedRow(const DivoShipBattlePassData& season, int row, bool last);
+
     void Info();
     void ReInfo();
     void LoadData();

@@ -9,6 +9,7 @@
 #include "game/core/services/ISocialModuleFriendService.h"
 #include "game/core/services/ZoServices.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/ui/framework/UIManager.h"
@@ -402,4 +403,17 @@ void MatchedEventSystem::OpenResult(bool isVictory, const Competition_MatchTask&
 
 void MatchedEventSystem::LogException(const char* text, const std::exception& e) const {
     Log::Error(Concat(Family().logPrefix, text, e.what()));
+}
+
+bool MatchedEventSystem::BuyShopItem(const Shared<MatchObjectDefinition>& definition, const std::string& name, int num,
+                                     int price) {
+    return Spend{.cost = price,
+                 .spendType = EnumEconSpendType::COMPETITION_SHOP,
+                 .object = definition,
+                 .grant =
+                     [&name, num] {
+                         UIGlobal::GiveReward_WithTip("", name, num, EnumEconEarnType::COMPETITION_SHOP, true);
+                         return true;
+                     }}
+        .Make();
 }

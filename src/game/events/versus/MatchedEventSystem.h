@@ -8,6 +8,8 @@ NAMED_ENUM(ActivityMatchState, NoMatch = 0, InProgress = 1)
 NAMED_ENUM(Competition_MatchRankType, None = 0, Silver = 1, Gold = 2, Platinum = 3, Diamond = 4, King = 5, King1 = 6,
            King2 = 7, King3 = 8, King4 = 9, King5 = 10, King6 = 11, King7 = 12, King8 = 13, King9 = 14)
 
+class MatchObjectDefinition;
+
 // The window of one versus event: notice, start, end, and the day of results after it.
 struct Competition_ActivityDate {
     std::string eventKey; // the family's prefix and the start as yyyyMMdd, such as pk_20240105
@@ -163,6 +165,10 @@ public:
     void ParseClaimedLeaderBoardReward(const Json& reply);
     // Keeps the claim of a tier's place as asked in the set, for the save that it goes out after; false when no save
     // can hold it now (the saves being read again), and then it must not go out.
+    // An object of the event's shop bought for `price` gems and given with a tip. False, with nothing done, when the
+    // gems fall short.
+    static bool BuyShopItem(const Shared<MatchObjectDefinition>& definition, const std::string& name, int num,
+                            int price);
     bool KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost);
     // The tier's claim that the saves hold as asked; null when none is.
     Json TierAsk() const;

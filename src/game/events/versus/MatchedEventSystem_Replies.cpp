@@ -23,6 +23,8 @@ int ReplyInt(const Json& value) {
 
 constexpr const char* kSkipReason = "skip_pk_match";
 constexpr const char* kSkipRefundReason = "skip_pk_match_refused";
+constexpr const char* kRankRewardReason = "competition_rank";
+constexpr const char* kRankRewardRefusedReason = "competition_rank_refused";
 
 bool IsOk(const Json& reply) {
     return reply["result"].ToString() == "ok";
@@ -83,15 +85,14 @@ void MatchedEventSystem::UpdateTaskAfterSave(int taskIndex, int count) {
 }
 
 void MatchedEventSystem::CloudFunction_SkipMatch(int cost, Callback successCB) {
-    if (!Currencies::CanAfford(CurrencyID::Premium, cost))
-        return;
     // The gems go with the ask; they count as spent once the server has made the skip.
-    Currencies::Take(CurrencyID::Premium, cost, kSkipReason);
+    if (!Currencies::AskPrice(CurrencyID::Premium, cost, kSkipReason))
+        return;
     // No save can hold the ask, or the disk refused it: the server never hears of the skip, and the gems are the
     // player's.
     const auto giveBack = [this, cost] {
         skipInFlight = false;
-        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Premium, cost, kSkipRefundReason);
+        Currencies::ReturnPrice(CurrencyID::Premium, cost, kSkipRefundReason);
     };
     if (!Family().sendSkipMatch(cost, giveBack)) {
         giveBack();
@@ -123,13 +124,18 @@ void MatchedEventSystem::CloudFunction_ClaimMatchRankReward(int rank, int collec
 }
 
 bool MatchedEventSystem::KeepTierAsk(int rank, int collectPos, const GiftReward& reward, int cost) {
+    // The price goes with the ask, so that the save that holds the ask holds its charge and nothing spent while the
+    // claim is out lowers it; it counts as spent once the server settled the claim.
+    if (!Currencies::AskPrice(CurrencyID::Premium, cost, kRankRewardReason))
+        return false;
     CampKeys::SetString(Key("TierAsked"), Json::Object({{"event", activityDateTime.eventKey},
                                                         {"claim", Format("r{0}_r{1}", rank, collectPos)},
                                                         {"rank", rank},
                                                         {"place", collectPos},
                                                         {"reward", reward.name},
                                                         {"num", reward.num},
-                                                        {"cost", cost}})
+                                                        {"cost", cost},
+                                                        {"taken", true}})
                                               .Dump());
     return SaveSet::IsLive();
 }
@@ -144,16 +150,23 @@ void MatchedEventSystem::SettleTierAsk(const std::string& settledKey) {
     if (ask.IsNull())
         return;
     const std::string grant = Key("tier_") + ask["event"].ToString() + "_" + ask["claim"].ToString();
+    const int cost = ask["cost"].AsInt(0);
+    // An ask kept by an older game took nothing with it, and is charged as it is paid.
+    const bool taken = ask["taken"].AsBool(false);
     if (ask["event"].ToString() != activityDateTime.eventKey || ask["claim"].ToString() != settledKey ||
         SaveSet::WasGranted(grant)) {
+        if (taken)
+            Currencies::ReturnPrice(CurrencyID::Premium, cost, kRankRewardRefusedReason);
         CampKeys::DeleteKey(Key("TierAsked"));
         SaveSet::Request(0);
         return;
     }
     SaveSet::GrantOnce(grant, [&] {
         GiveReward_RankCollected({ask["reward"].ToString(), ask["num"].AsInt(0)});
-        if (const int cost = ask["cost"].AsInt(0); cost > 0)
-            Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::COMPETITION_RANK);
+        // What an older ask did not take is charged now, as far as the balance goes.
+        const int charged = taken ? cost : std::min(cost, Currencies::Premium());
+        if (taken || Currencies::AskPrice(CurrencyID::Premium, charged, kRankRewardReason))
+            Currencies::SettlePrice(CurrencyID::Premium, charged);
         std::vector<int>& claimed = matchRankRewardCollectedDict[ask["rank"].AsInt(0)];
         if (!Lists::Contains(claimed, ask["place"].AsInt(0)))
             claimed.push_back(ask["place"].AsInt(0));
@@ -484,11 +497,10 @@ void MatchedEventSystem::ParseSkipMatch(const Json& reply) {
         const bool askedInThisRun = std::exchange(skipInFlight, false);
         const Callback done = std::exchange(cloudFunction_SkipMatchCB, {});
         if (!IsOk(reply)) {
-            Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Premium, ask->kept["cost"].AsInt(0),
-                                                                   kSkipRefundReason);
+            Currencies::ReturnPrice(CurrencyID::Premium, ask->kept["cost"].AsInt(0), kSkipRefundReason);
             return Log::Warning("[ParseSkipMatch] result is not ok");
         }
-        Currencies::CountSpent(CurrencyID::Premium, ask->kept["cost"].AsInt(0));
+        Currencies::SettlePrice(CurrencyID::Premium, ask->kept["cost"].AsInt(0));
         // An ask sent again at a start ends there: the event reads its match from the server as it starts.
         if (!askedInThisRun)
             return;

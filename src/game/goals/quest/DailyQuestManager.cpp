@@ -258,10 +258,10 @@ void DailyQuestManager::CollectAvailableItemsFromCamp() {
     if (count == 0 || !m_itemsInFlight.empty())
         return;
     if (const CurrencyID currency = Cargo::CurrencyOf(RequestedItemId()); currency != CurrencyID::NONE) {
-        // The goals stand below the economy's `Spend`, and make its steps here.
-        SaveSet::Together([this, currency, count] {
-            Currencies::Charge(currency, count);
+        // The goals stand below the economy's `Spend`, and spend through the wallet's own.
+        Currencies::Pay({.currency = currency, .cost = count}, [this, count] {
             AddCollected(count);
+            return true;
         });
     } else if (const auto ship = GetShip()) {
         CollectItems(count, ship, Cargo::ObjectsOf(RequestedItemId()));

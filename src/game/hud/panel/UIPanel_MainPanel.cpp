@@ -12,7 +12,7 @@
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
-#include "game/economy/spend/Spend.h"
+#include "game/economy/shop/ShopPurchase.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/goals/daily/UIHelper.h"
@@ -310,29 +310,7 @@ void UIPanel_MainPanel::CompletePurchase_LevelUberShop(const Shared<ShopMenu_Ite
     // Near the middle of the view, where the player is at work: the world's origin is a corner of the level's grid,
     // often far out of view.
     const Vec2 middle = CameraManager::ScreenCenterWorldCoords();
-    const auto definition = MatchObjectDefinition::GetDefinition(item->PrefabName());
-    // The level's chest shop counts no shopping for the goals and the events, as the shop's tabs do.
-    const bool sold = Spend{.currency = item->CurrencyType,
-                            .cost = cost,
-                            .spendType = EnumEconSpendType::BUY_ITEM,
-                            .object = definition,
-                            .tracked = true,
-                            .history = true,
-                            .grant =
-                                [&item, &definition, middle] {
-                                    const auto bought = DrawnObject::CreateInFreeCell(
-                                        item->PrefabName(), "ParticleRoot_ShopBuyImpact", true, true, true,
-                                        {middle.x, middle.y, 0}, 0.5f, false);
-                                    if (!bought)
-                                        return false;
-                                    FloatingText::CreateInfoText("+" + definition->Name() + "!", InfoTextColorID::Green,
-                                                                 bought, TextAppearLocationID::Right);
-                                    AudioManager::Play(AudioManager::SFX_BuyFromShop);
-                                    return true;
-                                }}
-                          .Marking(*item)
-                          .Make();
-    if (!sold)
+    if (!ShopPurchase::BuyLevelChest(*item, middle))
         return;
     RefreshLevelUberShopIcon();
     Component_Kivo_ShopMenu::RefreshCurrentlyShowingMenuItems();

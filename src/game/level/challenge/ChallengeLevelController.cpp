@@ -186,14 +186,13 @@ void ChallengeLevelController::OnExtraTimePurchased() {
     const int cost = GetTimeBoostCost();
     if (cost > 0 && !Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
         return;
-    // The levels stand below the economy's `Spend`, and make its steps here: one save holds the gems, the count of
-    // boosts and the time.
-    SaveSet::Together([this, cost] {
+    // The levels stand below the economy's `Spend`, and spend through the wallet's own: one save holds the gems, the
+    // count of boosts and the time.
+    Currencies::Pay({.cost = cost, .spendType = EnumEconSpendType::BUY_TIME}, [this] {
         if (std::exchange(hasReceivedFreeTimeBoost, true))
             ++numPurchasesMade;
-        Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::BUY_TIME);
-        ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
         GrantBoost(GetTimeAwarded());
+        return true;
     });
 }
 

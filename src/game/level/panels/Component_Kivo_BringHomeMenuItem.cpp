@@ -150,16 +150,17 @@ bool Component_Kivo_BringHomeMenuItem::TrySelectThisItem() {
         return false;
     }
     // What is taken home is saved with its charge as the press is answered (`SaveTakenItems`).
-    Spend{.currency = m_currencyType,
-          .cost = m_free ? 0 : m_cost,
-          .spendType = EnumEconSpendType::BRING_HOME,
-          .object = m_drawnObjectDef,
-          .grant =
-              [this] {
-                  m_selected = true;
-                  return true;
-              }}
-        .Make();
+    m_paid = Spend{.currency = m_currencyType,
+                   .cost = m_free ? 0 : m_cost,
+                   .spendType = EnumEconSpendType::BRING_HOME,
+                   .object = m_drawnObjectDef,
+                   .grant =
+                       [this] {
+                           m_selected = true;
+                           return true;
+                       }}
+                 .Make()
+                 .charge;
     m_iconCheckMark->SetActive(true);
     m_drawnMainIcon->Punch();
     AudioManager::Play(AudioManager::SFX_ButtonClick1);
@@ -176,8 +177,7 @@ void Component_Kivo_BringHomeMenuItem::RefuseUnaffordable() {
 void Component_Kivo_BringHomeMenuItem::DeselectThisItem() {
     m_selected = false;
     m_iconCheckMark->SetActive(false);
-    if (!m_free)
-        Currencies::Credit(m_currencyType, m_cost, "DeselectThisItem");
+    Currencies::Refund(std::exchange(m_paid, {}), "DeselectThisItem");
     AudioManager::Play(AudioManager::SFX_ButtonUnClick1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/data/CurrencyID.h"
+#include "game/economy/currency/Currencies.h"
 
 class DrawnObject;
 class MatchObjectDefinition;
@@ -39,6 +40,8 @@ private:
     void PlaySting();
 
     int m_cost = 0;
+    // The charge of the pick, which putting it back refunds whole.
+    Currencies::Receipt m_paid;
     Ref<Button> m_button;
     Ref<Component_Kivo_DrawnObjectIcon> m_drawnMainIcon;
     Ref<SceneObject> m_price;

@@ -7,6 +7,7 @@
 #include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/activities/ActivityUtils.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/minigame/engine/AudioSystem.h"
@@ -271,7 +272,7 @@ void VorivTwoActivity::GivePackReward(const Shared<PremiumCurrencyPackDefinition
     for (const RewardPackItem& reward : packDefinition->RewardPackList) {
         const int count = reward.Num * factor;
         if (reward.Name == "gems") {
-            Currencies::Credit(CurrencyID::Premium, count, "");
+            Currencies::Grant(CurrencyID::Premium, count, "");
         } else if (reward.Name == VorivTwoEnergy::kCurrencyName) {
             VorivTwoEnergy::AddEnergy(count, "default");
         } else if (VorivItemConfig::Find(reward.ShowPrefabName())) {
@@ -358,3 +359,76 @@ void VorivTwoActivity::OpenCurrentPack(VorivController* controller) {
 }
 
 AT_START_UP(NeededAnswers::Need("mini-game board", [] { return VorivTwoActivity::OpenBoard != nullptr; }));
+
+Currencies::Receipt VorivTwoActivity::SellSelected(VorivController& controller, int worth) {
+    controller.SellSelectedItem();
+    return Currencies::Grant(CurrencyID::Emblems, worth, "sell");
+}
+
+void VorivTwoActivity::TakeBackSale(const Currencies::Receipt& sale) {
+    Currencies::Refund(sale, "revoke");
+}
+
+bool VorivTwoActivity::BuyEnergyCard(int card) {
+    return Spend{.cost = card == 0 ? EnergyCard1Cost() : kEnergyCard2Cost,
+                 .reason = "mergetwo",
+                 .grant =
+                     [this, card] {
+                         VorivTwoEnergy::AddEnergy(card == 0 ? 100 : 500, "default");
+                         // The dearer card leaves the price of the first where it is.
+                         if (card == 0) {
+                             buyCount += 1;
+                             SaveData_EnergyPack();
+                         }
+                         return true;
+                     }}
+        .Make();
+}
+
+bool VorivTwoActivity::BuyShopItem(const std::string& prefabName, bool first, VorivController* controller) {
+    int& remaining = first ? firstCardCount : shopPrefabData[prefabName];
+    const Shared<VorivItemConfig> item = VorivItemConfig::Find(prefabName);
+    if (remaining < 1)
+        return false;
+    return Spend{.cost = item ? item->PriceGems : 99,
+                 .reason = "mergetwo",
+                 .grant =
+                     [&] {
+                         const std::string level =
+                             activityPart1 && activityPart1->MapData ? activityPart1->MapData->LevelName : "";
+                         AddReward(level, VorivRewardItem{prefabName, 1, ""}, true, controller);
+                         remaining -= 1;
+                         SaveData_EnergyPack();
+                         return true;
+                     }}
+        .Make();
+}
+
+bool VorivTwoActivity::BuyUnlock(const Shared<MiniGame::VorivTwo::VorivItemData>& selected, VorivController& controller,
+                                 int cost) {
+    return Spend{.cost = cost,
+                 .reason = "mergetwo",
+                 .grant =
+                     [&] {
+                         if (selected->InBubble) {
+                             selected->SetData_OpenBubble();
+                         } else {
+                             selected->SetData_OpenPack(&controller);
+                             controller.OpenNearBox(selected->GridPos);
+                         }
+                         return true;
+                     }}
+        .Make();
+}
+
+bool VorivTwoActivity::BuyClearedCooldown(const Shared<MiniGame::VorivTwo::VorivItemData>& selected,
+                                          MiniGame::VorivTwo::VorivMapData& map, int cost) {
+    return Spend{.cost = cost,
+                 .reason = "mergetwo",
+                 .grant =
+                     [&] {
+                         selected->ClearCD(&map);
+                         return true;
+                     }}
+        .Make();
+}

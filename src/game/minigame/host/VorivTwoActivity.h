@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/patterns/Singleton.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/minigame/engine/Activity1System.h"
 #include "game/minigame/host/VorivTwoActivityConfig.h"
 #include "game/sdk/social/ActivityBases.h"
@@ -54,6 +55,23 @@ public:
     // reward box.
     void AddReward(const std::string& levelName, const VorivRewardItem& rewardItem, bool refreshUI,
                    VorivController* vorivController);
+
+    // The sale of the item selected on that board: the item off it, its worth in coins as far as the cap takes them.
+    // The receipt is what the sale brought, which `TakeBackSale` takes back, whole and counting nothing as spent,
+    // as the item goes back.
+    static Currencies::Receipt SellSelected(VorivController& controller, int worth);
+    static void TakeBackSale(const Currencies::Receipt& sale);
+    // The garden's purchases for gems, which its panels call: each one spend, false with nothing done when the gems
+    // fall short. The energy shop's first card (`card` 0) gives 100 energy at the hour's rising price, the second 500
+    // at `kEnergyCard2Cost`; an item of the shop goes into the reward box of that board's level, one less in stock.
+    bool BuyEnergyCard(int card);
+    bool BuyShopItem(const std::string& prefabName, bool first, VorivController* controller);
+    // The selected item's bubble opened, or its pack unlocked, for `cost` gems.
+    static bool BuyUnlock(const Shared<MiniGame::VorivTwo::VorivItemData>& selected, VorivController& controller,
+                          int cost);
+    // The selected item's cooldown cleared for `cost` gems.
+    static bool BuyClearedCooldown(const Shared<MiniGame::VorivTwo::VorivItemData>& selected,
+                                   MiniGame::VorivTwo::VorivMapData& map, int cost);
 
     // The pack on offer and the energy shop's stock.
     void LoadData();

@@ -9,6 +9,7 @@
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Spend.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/service/SaveSet.h"
@@ -309,10 +310,9 @@ void LeagueSystem::CloudFunction_Create(const std::string& leagueName, const std
                                         bool visibility, Callback successCB, Callback failueCB_HasSame) {
     if (Text::IsBlank(leagueName) || Text::IsBlank(flag) || Text::IsBlank(languageCode))
         return;
-    if (!Currencies::CanAfford(CurrencyID::Emblems, CreateLeagueCost))
-        return;
     // The price goes with the ask; it counts as spent once the server has made the club.
-    Currencies::Take(CurrencyID::Emblems, CreateLeagueCost, kCreateReason);
+    if (!Currencies::AskPrice(CurrencyID::Emblems, CreateLeagueCost, kCreateReason))
+        return;
     const Json body = Json::Object({{"name", leagueName},
                                     {"flag", WithoutFlagPrefix(flag)},
                                     {"type", LowerName(leagueType)},
@@ -325,12 +325,10 @@ void LeagueSystem::CloudFunction_Create(const std::string& leagueName, const std
     const auto giveBack = [this] {
         createInFlight = false;
         ZentaSdk::Instance()->HideProgressBar();
-        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, CreateLeagueCost,
-                                                               kCreateRefusedReason);
+        Currencies::ReturnPrice(CurrencyID::Emblems, CreateLeagueCost, kCreateRefusedReason);
     };
     if (!ServerAsks::Send(CloudFuncKey_Create, body, Json::Object({{"cost", CreateLeagueCost}}), giveBack)) {
-        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, CreateLeagueCost,
-                                                               kCreateRefusedReason);
+        Currencies::ReturnPrice(CurrencyID::Emblems, CreateLeagueCost, kCreateRefusedReason);
         return;
     }
     createInFlight = true;
@@ -602,10 +600,9 @@ void LeagueSystem::ParseCloudFunc_Create(const Json& reply) {
         Json data;
         const bool created = reply["result"].AsString() == "ok" && ReadEnvelope(reply, "Create", data);
         if (created)
-            Currencies::CountSpent(CurrencyID::Emblems, ask->kept["cost"].AsInt(0));
+            Currencies::SettlePrice(CurrencyID::Emblems, ask->kept["cost"].AsInt(0));
         else
-            Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, ask->kept["cost"].AsInt(0),
-                                                                   kCreateRefusedReason);
+            Currencies::ReturnPrice(CurrencyID::Emblems, ask->kept["cost"].AsInt(0), kCreateRefusedReason);
         // An ask sent again at a start ends there: the club, if made, is read as the league starts.
         if (!askedInThisRun)
             return;
@@ -698,4 +695,15 @@ bool LeagueSystem::ParseMyData(const Json& given) {
         DebugSetting::LogError(Concat("ParseMyData error!", e));
         return false;
     }
+}
+
+bool LeagueSystem::BuyGoldPassForGems(int gems) {
+    return Spend{.cost = gems,
+                 .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
+                 .grant =
+                     [this] {
+                         BuyGoldPassSuccessCallBack();
+                         return true;
+                     }}
+        .Make();
 }

@@ -234,6 +234,8 @@ public:
     void CollectLastEventAsync(Callback success, Callback fail);
     void RefreshLeagueEventMemberDataAsync(Callback success);
     void BuyGoldPassSuccessCallBack();
+    // The league event's gold pass bought for `gems`. False, with nothing done, when the gems fall short.
+    bool BuyGoldPassForGems(int gems);
     void ClearLeagueEvent();
     void TryToDeleteLocalDataInLeagueEvent() { DeleteLocalDataInLeagueEvent(); }
     void DeleteLocalDataInLeagueEvent();

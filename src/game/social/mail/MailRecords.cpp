@@ -56,9 +56,9 @@ DateTime MailTime(const std::string& text) {
 
 void GrantCurrency(CurrencyID currency, int num, bool aboveCap, bool fly) {
     if (aboveCap)
-        Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(currency, num, EnumName(EnumEconEarnType::MAIL));
+        Currencies::GrantPastCap(currency, num, EnumName(EnumEconEarnType::MAIL));
     else
-        Currencies::Credit(currency, num, EnumEconEarnType::MAIL);
+        Currencies::Grant(currency, num, EnumEconEarnType::MAIL);
     // Flying icons wait for the board to run again and hold their bar until they land, so over the open mail box the
     // bar would keep the old count; there it counts up by itself.
     if (fly && !PlayState::IsSimulationPaused())

@@ -63,10 +63,10 @@ void ModalAutoToAd_KivoDialog::Cancelled() {
 
 void ModalAutoToAd_KivoDialog::OnPlayingAdEnd(ADRewardType reward) {
     if (reward == ADRewardType::Premium_2) {
-        CurrencyWallet::Credit(CurrencyID::Premium, 2, EnumEconEarnType::AD_AUTO);
+        CurrencyWallet::Grant(CurrencyID::Premium, 2, EnumEconEarnType::AD_AUTO);
         EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Premium);
     } else if (reward == ADRewardType::Energy) {
-        CurrencyWallet::Update(CurrencyID::Energy, 1, "AD_AUTO");
+        CurrencyWallet::Grant(CurrencyID::Energy, 1, std::string("AD_AUTO"));
         EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Energy);
     }
 }

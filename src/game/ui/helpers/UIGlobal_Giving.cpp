@@ -50,7 +50,7 @@ bool TryCreditEarned(const std::string& name, int count, EnumEconEarnType earnTy
     const RewardNameType type = UIGlobal::JustifyRewardType(name);
     if (type != RewardNameType::Gems)
         return UIGlobal::TryCreditCurrency(type, count, EnumName(earnType));
-    CurrencyWallet::Credit(CurrencyID::Premium, count, earnType);
+    CurrencyWallet::Grant(CurrencyID::Premium, count, earnType);
     return true;
 }
 

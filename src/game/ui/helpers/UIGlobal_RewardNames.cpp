@@ -54,9 +54,9 @@ bool UIGlobal::IsRewardNamePrefab(const std::string& name, std::string& prefabNa
 
 bool UIGlobal::TryCreditCurrency(RewardNameType type, int count, const std::string& reason) {
     if (type == RewardNameType::Gems)
-        CurrencyWallet::Update(CurrencyID::Premium, count, reason);
+        CurrencyWallet::Grant(CurrencyID::Premium, count, reason);
     else if (const auto currency = CurrencyOf(type))
-        CurrencyWallet::UpdatePastCap(*currency, count, reason);
+        CurrencyWallet::GrantPastCap(*currency, count, reason);
     else if (type == RewardNameType::TumlinInfinityEnergy || type == RewardNameType::Organize_Props ||
              type == RewardNameType::Coin_Tower) {
         if (s_rewards)

@@ -210,13 +210,13 @@ bool FogChestSystem::BuyFogChest(Ref<DrawnObject> drawnObject) {
     if (currency == CurrencyID::NONE || !Currencies::CanAffordOrTip(currency, kind->Cost))
         return false;
     const bool isLimited = fogChestIDDataDic.ContainsKey(drawnObject->GUID());
-    // The fog stands below the economy's `Spend`, and makes its steps here: one save holds the charge, the count and
-    // the rewards, at the end of the frame.
-    SaveSet::Together([&] {
-        Currencies::Charge(currency, kind->Cost, "fogchest");
+    // The fog stands below the economy's `Spend`, and spends through the wallet's own: one save holds the charge, the
+    // count and the rewards, at the end of the frame.
+    Currencies::Pay({.currency = currency, .cost = kind->Cost, .reason = "fogchest"}, [&] {
         CloseOfferPanel();
         CountPurchase(drawnObject);
         RewardPackSystem::Instance()->GiveReward(kind->Rewards);
+        return true;
     });
     return isLimited;
 }

@@ -159,18 +159,19 @@ void DrawnObject::TapPaymentConfirmed() {
         ZoAnalyticsHelper::ia_analysis_action("ia_gems_lack");
         return;
     }
-    CampKeys::DeleteKey(discountKey);
-    Currencies::Charge(CurrencyID::Premium, cost, EnumEconSpendType::UNLOCK, Definition, m_guid);
+    // The gems and the paid tap are saved together at the end of the frame. The board stands below the economy's
+    // `Spend`, and spends through the wallet's own.
+    Currencies::Pay({.cost = cost, .spendType = EnumEconSpendType::UNLOCK}, [&] {
+        CampKeys::DeleteKey(discountKey);
+        m_onTapCostPaid = true;
+        return true;
+    });
     if (GVUtils::IsGemLockedChest(this))
         ZoAnalyticsHelper::SendChestEvent("unlock", PlayState::CurrentLevelID(), Definition, m_guid);
     Track::SpendGems(Track::k_SpendLocation_UnlockChest, cost);
     Track::SpendGems_UnlockChest(cost);
     AdjustEvents::OnChestOpenedWithGem();
-    m_onTapCostPaid = true;
     TryRemoveLock(true);
-    // The gems and the paid tap are saved together at the end of the frame. The board stands below the economy's
-    // `Spend`, and makes its steps here.
-    SaveSet::Request(0);
 }
 
 void DrawnObject::SetTutorTapAction(Action<> action, int needTapCount) {

@@ -1,6 +1,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/panels/UIPanel_FindTreasure.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -26,7 +27,7 @@ protected:
         event.activityShowResultEndDateTime = now + TimeSpan::FromDays(5);
         event.RefreshActivity_ByDateTime();
         event.ParseFindTreasureActivity_EventJson(*Assets::TryRead("remote/documents/configs/event_score.json"));
-        Currencies::SetPremium(2000);
+        CurrencyCheats::Set(CurrencyID::Premium, 2000);
     }
 
     static ActivitySystem_FindTreasure& Event() { return *ActivitySystem_FindTreasure::Instance(); }

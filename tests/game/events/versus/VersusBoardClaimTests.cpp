@@ -1,5 +1,7 @@
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/goals/actions/GameActionTypeID.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
@@ -107,6 +109,45 @@ TEST_F(VersusBoardClaim, ATiersRewardIsPaidOnceAndOnlyToSavesThatAskedForIt) {
         event.ParseMyData(record(claim));
         Play("wait 1");
         EXPECT_EQ(Currencies::Premium(), gems + paid);
+    }
+}
+
+// A tier's place bought for gems: the gems go with the ask, so that gems spent elsewhere while the claim is out cannot
+// buy it for less, and they count as spent only once the server settled the claim; a claim that it refused or never
+// heard gives them back whole.
+TEST_F(VersusBoardClaim, ATiersPlaceBoughtForGemsIsChargedWithItsAsk) {
+    constexpr int kCost = 50;
+    int spent = 0;
+    Tracked counting;
+    Currencies::OnSpent.Add(&counting, [&](GameActionTypeID action, int amount) {
+        spent += action == GameActionTypeID::CurrencySpend ? amount : 0;
+    });
+    const struct {
+        const char* name;
+        Json answer;
+        bool settled;
+    } cases[] = {
+        {"settled", Json::Object({{"result", "ok"}}), true},
+        {"refused", Json::Object({{"result", "fail"}}), false},
+        {"never heard", Json::Object({{"claimed_rewards", Json::Object()}}), false},
+    };
+    int place = 0;
+    for (const auto& [name, answer, settled] : cases) {
+        SCOPED_TRACE(name);
+        spent = 0;
+        CurrencyCheats::Set(CurrencyID::Premium, 500);
+        ASSERT_TRUE(event.KeepTierAsk(1, ++place, {"gems", 10}, kCost));
+        EXPECT_EQ(Currencies::Premium(), 500 - kCost);
+        EXPECT_EQ(spent, 0);
+        // Spent elsewhere while the claim is out.
+        CurrencyCheats::Set(CurrencyID::Premium, 20);
+        if (answer.Has("claimed_rewards"))
+            event.ParseMyData(answer);
+        else
+            event.ParseClaimRewards(answer);
+        EXPECT_EQ(Currencies::Premium(), settled ? 20 + 10 : 20 + kCost);
+        EXPECT_EQ(spent, settled ? kCost : 0);
+        EXPECT_TRUE(event.TierAsk().IsNull());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/backend/ServerAsks.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
@@ -15,7 +16,7 @@ protected:
         Play("skip-tutorial\n settle");
         event.activityDateTime.eventKey = "pk_20261228";
         event.currentMatchID = "match_1";
-        Currencies::SetPremium(500);
+        CurrencyCheats::Set(CurrencyID::Premium, 500);
         Currencies::OnSpent.Add(&counting, [this](GameActionTypeID action, int amount) {
             spent += action == GameActionTypeID::CurrencySpend ? amount : 0;
         });

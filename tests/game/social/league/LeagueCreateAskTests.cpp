@@ -1,5 +1,6 @@
 #include "game/backend/ServerAsks.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "support/LeagueFixture.h"
 
 #include <sqlite3.h>
@@ -49,7 +50,7 @@ class ClubAsk : public LeagueTest, public testing::WithParamInterface<CreateCase
 // passes and events that count spending only once the club is made: a price given back was never spent.
 TEST_P(ClubAsk, IsPaidOnceAndOnlyForAClubMade) {
     const CreateCase& each = GetParam();
-    Currencies::SetEmblems(1000);
+    CurrencyCheats::Set(CurrencyID::Emblems, 1000);
     const int emblems = Currencies::Emblems();
     const int price = LeagueSystem::CreateLeagueCost;
     int counted = 0;

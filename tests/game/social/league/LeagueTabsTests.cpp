@@ -4,6 +4,7 @@
 #include "engine/theme/TabBar.h"
 #include "engine/widgets/Label.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/maps/LeagueEventConfig.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -675,7 +676,7 @@ namespace {
 // while the player has fewer, as on every other button that costs a currency.
 TEST_F(LeagueTabs, TheCreateButtonShowsTheEmblemsThatAClubCostsWithTheirCoin) {
     for (const int emblems : {95, 600}) {
-        Currencies::SetEmblems(emblems);
+        CurrencyCheats::Set(CurrencyID::Emblems, emblems);
         const Ref<UIPanel_League> panel = Open();
         ASSERT_TRUE(panel);
         panel->SwitchTopTab(Tab::EditInfo, true);

@@ -101,13 +101,7 @@ void UIPanel_TumlinStoreHouseSlot::Buy() {
     const int gems = Store().GetNeedGems(order);
     if (IsOwned() || !Currencies::CanAfford(CurrencyID::Premium, gems))
         return;
-    Spend{.cost = gems,
-          .grant =
-              [gems] {
-                  Store().UnlockArea(gems);
-                  return true;
-              }}
-        .Make();
+    Store().BuyArea(order);
     panel->OnRefresh();
 }
 

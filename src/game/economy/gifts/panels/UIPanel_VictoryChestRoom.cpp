@@ -378,13 +378,9 @@ void Component_Kivo_ModalVictoryChest_PurchaseConfirmationItem::ConfirmPurchase(
         ZoAnalyticsHelper::ia_analysis_action("ia_gems_lack");
         return;
     }
-    const bool opened = Spend{
-        .cost = price, .spendType = EnumEconSpendType::SPEEDUP, .object = Slot().Definition(), .grant = [this] {
-            Open();
-            return true;
-        }}.Make();
-    if (!opened)
+    if (!VictoryChestManager::BuyOpenNow(chestIndex))
         return;
+    m_done = true;
     AudioManager::Play(AudioManager::SFX_VictoryChest_UnlockNow);
     Leave();
 }

@@ -182,14 +182,7 @@ void GeneralPackPanel::ClickBuyBtn() {
         Billing::TryMakePurchase(PremiumPackDef,
                                  Bind(this, [this](auto&&...) { UIManager::Instance()->HideUI(this); }));
     } else if (Currencies::CanAffordOrTip(CurrencyID::Premium, PremiumPackDef->NumberOfGems)) {
-        Spend{.cost = PremiumPackDef->NumberOfGems,
-              .reason = "generalpack",
-              .grant =
-                  [this] {
-                      GeneralPackManager::Instance()->OnPaySuccessAction(PremiumPackDef);
-                      return true;
-                  }}
-            .Make();
+        GeneralPackManager::Instance()->BuyWithGems(PremiumPackDef);
     }
 }
 

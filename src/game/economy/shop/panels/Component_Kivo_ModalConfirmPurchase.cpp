@@ -51,7 +51,7 @@ void WakeSleeperForAd() {
 }
 
 void GiveEnergyForAd() {
-    Currencies::Credit(CurrencyID::Energy, 1, "ad_energy");
+    Currencies::Grant(CurrencyID::Energy, 1, "ad_energy");
     EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Energy);
 }
 

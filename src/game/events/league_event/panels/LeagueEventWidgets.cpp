@@ -1,4 +1,5 @@
 #include "game/events/league_event/panels/LeagueEventWidgets.h"
+#include "game/events/league_event/LeagueEventLevelController.h"
 
 #include "engine/animation/Tweens.h"
 #include "game/core/play/PlayState.h"
@@ -802,16 +803,7 @@ void UIPanel_LeagueEventShopWorldUI::CompletePurchase() {
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, cost))
         return;
     const bool rises = shopMenu_Item && shopMenu_Item->HasPermaCostIncrement();
-    Spend{.cost = cost,
-          .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
-          .costRiseTag = rises ? shopMenu_Item->PermaIncrementTag : "",
-          .costRise = rises ? shopMenu_Item->PermaCostIncrement : 0,
-          .grant =
-              [this] {
-                  UIGlobal::GiveRewardInCurrentLevel_ByNameCount(showItemName, 1, true);
-                  return true;
-              }}
-        .Make();
+    LeagueEventLevelController::BuyShopObject(showItemName, cost, shopMenu_Item ? &*shopMenu_Item : nullptr);
     if (rises) {
         cost = shopMenu_Item->GetCurrentCost();
         GameUi::SetPrice(uiPart->GetComponentInChildren<PriceButton>(), CurrencyID::Premium, cost);
@@ -978,14 +970,7 @@ void UIPanel_LeagueBattlePass::BuyPass() {
     const int gems = price.gems;
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
         return;
-    Spend{.cost = gems,
-          .spendType = EnumEconSpendType::BUY_EVENTBUBBLE,
-          .grant =
-              [&league] {
-                  league->BuyGoldPassSuccessCallBack();
-                  return true;
-              }}
-        .Make();
+    league->BuyGoldPassForGems(gems);
     OnShowBegin();
 }
 

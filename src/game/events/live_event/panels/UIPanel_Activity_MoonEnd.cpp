@@ -332,15 +332,7 @@ void UIPanel_Activity_MoonEnd::OnClickBtnPayPremium() {
         return;
     const auto moon = EndMoon();
     const std::string eventId = EventKey();
-    Spend{.cost = priceInfo->gems,
-          .reason = "event_pass",
-          .grant =
-              [this, &moon] {
-                  moon->newIndex = index;
-                  moon->OnPayPremiumPassSuccess();
-                  return true;
-              }}
-        .Make();
+    moon->BuyPremiumPassForGems(priceInfo->gems, index);
     ZoAnalyticsHelper::BuyEventPremiumPass(eventId);
     ZoAnalyticsHelper::trackActivityEvent(eventId, "pass", static_cast<float>(priceInfo->gems), false);
 }

@@ -478,14 +478,7 @@ void UIPanel_Activity_MoonProgress::OnClickBtnPayPremium() {
         return Billing::TryMakePurchase(EventPassProduct(price));
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, price.gems))
         return;
-    Spend{.cost = price.gems,
-          .reason = "event_pass",
-          .grant =
-              [&moon] {
-                  moon->OnPayPremiumPassSuccess();
-                  return true;
-              }}
-        .Make();
+    moon->BuyPremiumPassForGems(price.gems);
     ZoAnalyticsHelper::BuyEventPremiumPass(EventIdOrEmpty());
     ZoAnalyticsHelper::trackActivityEvent(EventIdOrEmpty(), "pass", static_cast<float>(price.gems), false);
 }
@@ -503,14 +496,7 @@ void UIPanel_Activity_MoonProgress::BuyTowerPass() {
         return Billing::TryMakePurchase(config->PremiumPackDef());
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, price.gems))
         return;
-    Spend{.cost = price.gems,
-          .reason = "event_pass",
-          .grant =
-              [this, &tower, &price] {
-                  tower->OnPayPremiumPassSuccess_Gems(showLevel->eventID, price.gems);
-                  return true;
-              }}
-        .Make();
+    tower->BuyPassForGems(showLevel->eventID, price.gems);
 }
 
 void UIPanel_Activity_MoonProgress::ClickShowGoldPassInfoBtn() {

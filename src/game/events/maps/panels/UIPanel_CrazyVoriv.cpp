@@ -159,14 +159,7 @@ void UIPanel_CrazyVorivPass::BuyGoldPass() {
         return;
     if (!Currencies::CanAfford(CurrencyID::Premium, event->goldPassPrice))
         return Currencies::ShowNotEnoughPremiumCurrency(true);
-    Spend{.cost = event->goldPassPrice,
-          .spendType = EnumEconSpendType::BUY_ITEM,
-          .grant =
-              [&event] {
-                  event->PaySucessAction();
-                  return true;
-              }}
-        .Make();
+    event->BuyGoldPassForGems();
     FillTrack();
 }
 

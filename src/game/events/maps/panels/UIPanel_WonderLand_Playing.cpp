@@ -879,7 +879,7 @@ bool UIPanel_WonderLand_Playing::ClickBuyItem() {
         return false;
     }
     // The pick that the second chest pays for follows in the same frame, and the save at its end holds both.
-    Spend{.cost = buySecondChestGems}.Make();
+    WonderLandManager::BuySecondChest(buySecondChestGems);
     ZoAnalyticsHelper::Track_Event_LandGems("land_secondchestgems", buySecondChestGems);
     continueBtn->SetActive(false);
     continueTipLabel->Object()->SetActive(false);
@@ -899,13 +899,7 @@ void UIPanel_WonderLand_Playing::Pay() {
         return;
     }
     isPaid = true;
-    Spend{.cost = price,
-          .grant =
-              [&tower] {
-                  tower->Pay();
-                  return true;
-              }}
-        .Make();
+    tower->BuySafePick();
     ZoAnalyticsHelper::Track_Event_LandGems("land_paydragongems", price);
     RefreshSafeIcon();
     const int monster = selectIndex;

@@ -275,18 +275,8 @@ void UI_BattlePassItem::ClickSkipBtn() {
     UIManager::Instance()->ShowUI(MakeShared<UIPanelData_CommonPopupSmall>(
         ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Header"),
         ScriptLocalization::Get("OtherSystem/BattlePass/SubPanelTitle"), UIBtnType::Blue, ToText(cost),
-        [cost] {
-            // The skip and its charge are saved together, in the frame of the press.
-            Spend{.cost = cost,
-                  .reason = "battlePassSkipTask",
-                  .grant =
-                      [] {
-                          BattlePassSystem::Instance()->SkipCurrentLevel();
-                          return true;
-                      }}
-                .Make();
-        },
-        Action<>{}, UIShowLayer::PopupNear, false, true, CurrencyID::Premium));
+        [cost] { BattlePassSystem::Instance()->BuySkipLevel(cost); }, Action<>{}, UIShowLayer::PopupNear, false, true,
+        CurrencyID::Premium));
 }
 
 // --- The track panel ---

@@ -430,21 +430,7 @@ void UIPanel_DivoShipBattlePassPanel::Pay_LastEvent() {
         return;
     }
     const bool more = nowIndex + 1 < std::min(Lists::Count(shown.gems), kRows);
-    Spend{.cost = *cost,
-          .reason = "divo_gems",
-          .grant =
-              [&] {
-                  std::vector<RewardPackItem> rewards;
-                  if (const GiftItem* free = shown.Normal(nowIndex))
-                      rewards.emplace_back(free->name, free->num, "", "");
-                  if (const GiftItem* gold = shown.Gold(nowIndex); gold && shown.isPay)
-                      rewards.emplace_back(gold->name, gold->num, "", "");
-                  if (!rewards.empty())
-                      RewardPackSystem::Instance()->GiveReward(rewards, true);
-                  pass->end_Index = more ? nowIndex + 1 : kRows;
-                  return true;
-              }}
-        .Make();
+    pass->BuyEndedRow(shown, nowIndex, !more);
     upUIItems[size_t(nowIndex)]->SetCompleted();
     if (shown.isPay)
         downpUIItems[size_t(nowIndex)]->SetCompleted();

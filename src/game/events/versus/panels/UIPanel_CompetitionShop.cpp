@@ -171,15 +171,7 @@ void UIPanel_CompetitionShop::Buy(const std::string& name, int num, int price) {
             Text::Replace(ScriptLocalization::Get("Script/Dialog_ConfirmPurchase_Body"), "{NAME}", definition->Name()),
             CurrencyID::Premium, price, true, definition, true,
             [definition, name, num, price, eventKey] {
-                Spend{.cost = price,
-                      .spendType = EnumEconSpendType::COMPETITION_SHOP,
-                      .object = definition,
-                      .grant =
-                          [&name, num] {
-                              UIGlobal::GiveReward_WithTip("", name, num, EnumEconEarnType::COMPETITION_SHOP, true);
-                              return true;
-                          }}
-                    .Make();
+                MatchedEventSystem::BuyShopItem(definition, name, num, price);
                 ZoAnalyticsHelper::Competition_Match_Shop(eventKey, name, price);
             }),
         UIShowLayer::PopupNear, ShowUIType::AddFirst);

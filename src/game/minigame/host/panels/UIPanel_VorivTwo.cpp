@@ -2,7 +2,6 @@
 
 #include "game/core/play/PlaySession.h"
 #include "game/core/time/SecondTick.h"
-#include "game/economy/spend/Spend.h"
 #include "game/minigame/engine/StoreItem.h"
 
 #include "game/core/time/TimerSystem.h"
@@ -208,6 +207,7 @@ Routine UIPanel_VorivTwo::OnShowUI() {
         m_onBoard = true;
     }
     lastSellItemData = {};
+    lastSale = {};
     RefreshSelectItemInfo();
     // The map editor is there only for a developer.
     editRoot->SetActive(Application::IsDeveloperMode());
@@ -224,6 +224,7 @@ Routine UIPanel_VorivTwo::OnHideUI() {
     co_await VguiPanelBase::OnHideUI();
     LeaveBoard();
     lastSellItemData = {};
+    lastSale = {};
 }
 
 void UIPanel_VorivTwo::Editor_OnNewBtnClick() {
@@ -354,6 +355,7 @@ void UIPanel_VorivTwo::ShowSelectedView(const std::string& prefabName) {
 
 void UIPanel_VorivTwo::RefreshSelectItemInfo() {
     lastSellItemData = {};
+    lastSale = {};
     const Shared<VorivItemData> selected = CurrentController ? CurrentController->SelectItemData : nullptr;
     SetActiveIfChanged(infoBar, selected != nullptr);
     if (!selected) {
@@ -454,19 +456,7 @@ void UIPanel_VorivTwo::ClickUnlock() {
     }
     Oxa::Analytics::AnalyticsUtils::TrackActivityEvent(LevelName(), selected->InBubble ? "open_bubble" : "unlock",
                                                        static_cast<float>(cost), false);
-    Spend{.cost = cost,
-          .reason = "mergetwo",
-          .grant =
-              [this, &selected] {
-                  if (selected->InBubble) {
-                      selected->SetData_OpenBubble();
-                  } else {
-                      selected->SetData_OpenPack(Controller());
-                      CurrentController->OpenNearBox(selected->GridPos);
-                  }
-                  return true;
-              }}
-        .Make();
+    VorivTwoActivity::BuyUnlock(selected, *CurrentController, cost);
     MiniGame::VorivTwo::EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
     RefreshSelectItemInfo();
     RefreshGems();
@@ -505,8 +495,7 @@ void UIPanel_VorivTwo::ClickSell() {
         MiniGame::VorivTwo::EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
         return;
     }
-    CurrentController->SellSelectedItem();
-    Currencies::Credit(CurrencyID::Emblems, item->SellValue, "sell");
+    lastSale = VorivTwoActivity::SellSelected(*CurrentController, item->SellValue);
     lastSellItemData = selected;
     btn_Sell->SetActive(false);
     btn_OpenBox->SetActive(false);
@@ -518,7 +507,7 @@ void UIPanel_VorivTwo::ClickRevokeSell() {
     const Shared<VorivItemConfig> item = sold ? VorivItemConfig::Find(sold->PrefabName) : nullptr;
     if (!item)
         return;
-    Currencies::Charge(CurrencyID::Emblems, item->SellValue, "revoke");
+    VorivTwoActivity::TakeBackSale(std::exchange(lastSale, {}));
     m_mapData->ChangeItemData(Controller(), sold->GridPos, sold);
     CurrentController->CreateItem_WithData(sold);
     MiniGame::VorivTwo::EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_AddOrRemoveItem);
@@ -541,14 +530,7 @@ void UIPanel_VorivTwo::ClickClearCD() {
         ClickPack();
         return;
     }
-    Spend{.cost = cost,
-          .reason = "mergetwo",
-          .grant =
-              [this, &selected] {
-                  selected->ClearCD(m_mapData.Get());
-                  return true;
-              }}
-        .Make();
+    VorivTwoActivity::BuyClearedCooldown(selected, *m_mapData, cost);
     RefreshSelectItemInfo();
     RefreshGems();
 }

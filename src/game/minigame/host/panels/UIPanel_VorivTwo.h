@@ -140,6 +140,8 @@ private:
     std::string rewardBoxPrefab;
     std::string showItemPrefab;
     Shared<VorivItemData> lastSellItemData;
+    // What its sale brought, which taking it back takes back.
+    Currencies::Receipt lastSale;
     int lastLevel = 0;
     bool m_onBoard = false;
     float timer = 1;

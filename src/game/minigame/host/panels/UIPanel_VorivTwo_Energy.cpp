@@ -3,7 +3,6 @@
 #include "game/core/patterns/SystemMonoEvent.h"
 #include "game/core/time/SecondTick.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/spend/Spend.h"
 #include "game/minigame/engine/ExtensionTool.h"
 #include "game/minigame/engine/VorivController.h"
 #include "game/minigame/engine/VorivItemConfig.h"
@@ -99,16 +98,7 @@ void UIPanel_VorivTwo_EnergyPopup::BuyWithGems() {
         host->OpenCurrentPack(ShopBoardController());
         return;
     }
-    Spend{.cost = cost,
-          .reason = "mergetwo",
-          .grant =
-              [&host] {
-                  VorivTwoEnergy::AddEnergy(100, "default");
-                  host->buyCount += 1;
-                  host->SaveData_EnergyPack();
-                  return true;
-              }}
-        .Make();
+    host->BuyEnergyCard(0);
     Hide();
     FlyEnergy(6, {});
 }
@@ -278,19 +268,7 @@ void UIPanel_VorivTwo_EnergyShop::BuyEnergy(int card) {
         host->OpenCurrentPack(controller ? &*controller : nullptr);
         return;
     }
-    Spend{.cost = cost,
-          .reason = "mergetwo",
-          .grant =
-              [&host, card] {
-                  VorivTwoEnergy::AddEnergy(card == 0 ? 100 : 500, "default");
-                  // The dearer card leaves the price of the first where it is.
-                  if (card == 0) {
-                      host->buyCount += 1;
-                      host->SaveData_EnergyPack();
-                  }
-                  return true;
-              }}
-        .Make();
+    host->BuyEnergyCard(card);
     TrackShop(card == 0 ? "shop_energy1" : "shop_energy2", cost);
     FlyEnergy(card == 0 ? 6 : 10, energyCards[card]->Object()->Position());
     RefreshUI(0);
@@ -303,18 +281,7 @@ void UIPanel_VorivTwo_EnergyShop::BuyItem(const std::string& prefabName, bool fi
     const int cost = item ? item->PriceGems : 99;
     if (remaining < 1 || !Currencies::CanAfford(CurrencyID::Premium, cost))
         return;
-    Spend{.cost = cost,
-          .reason = "mergetwo",
-          .grant =
-              [this, &host, &remaining, &prefabName] {
-                  const auto part = host->activityPart1;
-                  const std::string level = part && part->MapData ? part->MapData->LevelName : std::string();
-                  host->AddReward(level, VorivRewardItem{prefabName, 1, ""}, true, controller ? &*controller : nullptr);
-                  remaining -= 1;
-                  host->SaveData_EnergyPack();
-                  return true;
-              }}
-        .Make();
+    host->BuyShopItem(prefabName, first, controller ? &*controller : nullptr);
     TrackShop(first ? "shop_firstcard" : "shop_othercard", cost);
     if (const Ref<UIPanel_VorivTwo> board = UIPanel_VorivTwo::Shown())
         board->RefreshGems();

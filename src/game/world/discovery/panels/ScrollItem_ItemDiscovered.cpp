@@ -132,7 +132,7 @@ void ScrollItem_ItemDiscovered::TriggerUnlock() {
     if (!Lists::Remove(ItemDiscoveries::NewDiscoveryList, m_def))
         return;
     PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
-    Currencies::Credit(CurrencyID::Premium, k_gemsForDiscovery, "TriggerUnlock");
+    Currencies::Grant(CurrencyID::Premium, k_gemsForDiscovery, "TriggerUnlock");
     if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
         button->RefreshDiscoveryPipCount();
 }

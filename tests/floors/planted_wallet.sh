@@ -1,0 +1,68 @@
+#!/bin/bash
+# The ways into the wallet, planted against one at a time: code outside the wallet that changes a balance another way
+# must not compile, and the wallet's check (tools/check_wallet.py) must name a panel that builds a spend and a door
+# used where it does not belong, on a copy of the game's sources. What keeps to the ways in must pass both.
+# Usage: planted_wallet.sh <source root> <build folder>
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/judge.bash"
+status=0
+
+# The type: each planted call from outside the wallet must fail to compile as private; the ways in compile.
+# The build's precompiled header names what every file of the game sees, read as text here.
+src=$1
+build=$2
+cp "$build/CMakeFiles/game.dir/cmake_pch.hxx" "$work/seen.hxx"
+# Compiles a function of planted lines, and reports each error without its place in the file.
+compile() {
+    printf '#include "game/economy/currency/Currencies.h"\n#include "game/economy/spend/Spend.h"\nvoid Planted() {\n%b\n}\n' \
+        "$1" >"$work/planted.cpp"
+    local rc=0
+    "${CXX:-clang++-19}" -std=c++20 -fsyntax-only -I "$src/src" -I "$build/generated" -include "$work/seen.hxx" \
+        "$work/planted.cpp" 2>"$work/compiled" || rc=$?
+    sed 's/^[^ ]*: error:/error:/' "$work/compiled"
+    return $rc
+}
+while IFS='|' read -r text expected; do
+    [[ -n $text ]] || continue
+    judge "$text" type compile "$text"
+done <<'CASES'
+Currencies::Charge(CurrencyID::Premium, 5);|error: 'Charge' is a private member of 'Currencies'
+Currencies::Take(CurrencyID::Premium, 5);|error: 'Take' is a private member of 'Currencies'
+Currencies::CountSpent(CurrencyID::Premium, 5);|error: 'CountSpent' is a private member of 'Currencies'
+Currencies::Credit(CurrencyID::Premium, 5, EnumEconEarnType::MAIL);|error: 'Credit' is a private member of 'Currencies'
+Currencies::UpdateCurrencyAmount(CurrencyID::Emblems, -5);|error: 'UpdateCurrencyAmount' is a private member of 'Currencies'
+Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, -5);|error: 'UpdateCurrencyAmount_CanBiggerThanCapacity' is a private member of 'Currencies'
+Currencies::SetCurrencyAmount(CurrencyID::Emblems, 0);|error: 'SetCurrencyAmount' is a private member of 'Currencies'
+Currencies::CurrencyAmounts.Set(CurrencyID::Emblems, 0);|error: 'CurrencyAmounts' is a private member of 'Currencies'
+Currencies::RestoreOverfilledEnergy(99);|error: 'RestoreOverfilledEnergy' is a private member of 'Currencies'
+Currencies::Refund(Currencies::Receipt(CurrencyID::Premium, -500), "planted");|error: calling a private constructor of class 'Currencies::Receipt'
+const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|
+CASES
+# The check on a copy of the sources.
+mkdir -p "$work/copy/tools" "$work/copy/src"
+cp "$src"/tools/check_wallet.py "$src"/tools/check_floors.py "$src"/tools/game_floors.txt \
+    "$src"/tools/game_floor_exceptions.txt "$src"/tools/wallet_panel_spends.txt "$work/copy/tools/"
+cp -r "$src/src/game" "$work/copy/src/game"
+game=$work/copy/src/game
+while IFS='|' read -r file text expected; do
+    [[ -n $file ]] || continue
+    mkdir -p "$(dirname "$game/$file")"
+    printf '%b' "$text" >"$game/$file"
+    judge "$file" wallet python3 "$work/copy/tools/check_wallet.py"
+    rm "$game/$file"
+done <<'CASES'
+economy/shop/panels/PlantedCard.cpp|void Buy() { Spend{.cost = 5}.Make(); }\n|game/economy/shop/panels/PlantedCard.cpp builds a spend: a panel calls its feature's rules
+hud/PlantedBadge.cpp|void Buy() { Currencies::Pay({.cost = 5}); }\n|game/hud/PlantedBadge.cpp builds a spend: a panel calls its feature's rules
+economy/shop/PlantedRule.cpp|bool BuyPlanted() { return Spend{.cost = 5}.Make(); }\n|
+economy/shop/PlantedRule.cpp|#include "game/economy/currency/CurrencyCheats.h"\n|src/game/economy/shop/PlantedRule.cpp includes game/economy/currency/CurrencyCheats.h
+economy/shop/panels/PlantedCard.cpp|#include "game/economy/currency/CurrencyRestore.h"\n|src/game/economy/shop/panels/PlantedCard.cpp includes game/economy/currency/CurrencyRestore.h
+devtools/PlantedCheat.cpp|#include "game/economy/currency/CurrencyCheats.h"\n|
+CASES
+
+# A listed panel that builds no spend any more fails the check, so that the list only shrinks.
+echo "game/hud/PlantedGone.cpp" >>"$work/copy/tools/wallet_panel_spends.txt"
+expected="game/hud/PlantedGone.cpp is listed in wallet_panel_spends.txt and builds no spend any more"
+judge "a listed panel that is gone" wallet python3 "$work/copy/tools/check_wallet.py"
+exit $status

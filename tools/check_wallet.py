@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Holds the ways into the wallet (docs/economy.md, One wallet) to their users.
+
+The wallet's raw credit and charge are private to `Currencies`; what the type cannot hold, this check does:
+  - the saves' door (`CurrencyRestore.h`) is included only where the saves are read,
+  - the developer's door (`CurrencyCheats.h`) only by the developer's tools, the driver and the tests,
+  - a panel builds no spend: it calls its feature's rules (`BuyX`, `ClaimX`), which make the spend
+    (`Spend{...}.Make()`, `Currencies::Pay`), so that a purchase walks panel, rule, wallet, save.
+The panels that still build their own spend are listed in tools/wallet_panel_spends.txt, one a line; the check fails on
+a panel that builds one and is not listed, and on a listed one that no longer does, so that the list only shrinks.
+
+  tools/check_wallet.py           check
+  tools/check_wallet.py --prune   takes the listed panels that build no spend any more out of the list
+"""
+
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import check_floors as floors  # noqa: E402
+
+ROOT = floors.ROOT
+LISTED = ROOT / "tools" / "wallet_panel_spends.txt"
+SPENDS = re.compile(r"\bSpend\s*\{|\bSpend\s+\w+\s*[{;=]|\bCurrencies::Pay\s*\(")
+DOORS = {
+    "game/economy/currency/CurrencyRestore.h": ("src/game/app/SavingHooks.cpp", "src/game/app/SavedState.cpp"),
+    "game/economy/currency/CurrencyCheats.h": ("src/game/devtools/", "tools/drive/", "tests/"),
+}
+SEARCHED = ("src", "tools/drive", "tests")
+
+
+def panels_that_spend(folders, texts):
+    panels = floors.panel_files(texts)
+    found = []
+    for path, text in texts.items():
+        folder = floors.place(path, folders)
+        level = folders[folder][0]
+        is_panel = level == floors.PANELS or (
+            level == floors.RULES and (floors.in_panel_folder(path) or path in panels)
+        )
+        if is_panel and SPENDS.search(text):
+            found.append("game/" + path)
+    return sorted(found)
+
+
+def door_breaks():
+    found = []
+    for top in SEARCHED:
+        for file in sorted((ROOT / top).rglob("*")):
+            if file.suffix not in (".h", ".cpp"):
+                continue
+            path = file.relative_to(ROOT).as_posix()
+            if path.startswith("src/game/economy/currency/"):
+                continue
+            for door, allowed in DOORS.items():
+                if f'#include "{door}"' in file.read_text(errors="replace") and not path.startswith(allowed):
+                    found.append(f"{path} includes {door}")
+    return found
+
+
+def main():
+    folders, texts = floors.sources()
+    spending = panels_that_spend(folders, texts)
+    listed = [line.strip() for line in LISTED.read_text().splitlines() if line.strip() and not line.startswith("#")]
+    if "--prune" in sys.argv[1:]:
+        header = [line for line in LISTED.read_text().splitlines() if line.startswith("#")]
+        LISTED.write_text("\n".join(header + [p for p in listed if p in spending]) + "\n")
+        return 0
+    failures = door_breaks()
+    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in spending if p not in listed]
+    failures += [f"{p} is listed in {LISTED.name} and builds no spend any more" for p in listed if p not in spending]
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    if failures:
+        print("The ways into the wallet are broken above (tools/check_wallet.py).", file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
