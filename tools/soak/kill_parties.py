@@ -223,7 +223,10 @@ def orders_consumed(found, held, have):
     def explained(path, before, after):
         gone = re.fullmatch(r"/parties/device\.db/orders/([^/]+)", path)
         if gone:
-            return after is None and before is not None and gone.group(1) in granted
+            # An order that came, not granted, was placed in the last call of play before the kill: the check follows
+            # it by its id (`Chain.follow_orders`), and it must be delivered.
+            return (after is None and before is not None and gone.group(1) in granted) or (
+                before is None and after is not None and gone.group(1) not in granted)
         if path == LEDGER and isinstance(after, dict) and isinstance(before, (dict, type(None))):
             return all(written(token, (before or {}).get(token), line) for token, line in after.items()
                        if (before or {}).get(token) != line) and all(token in after for token in before or {})
@@ -294,7 +297,9 @@ def backup_differences(recorded, started):
             continue
         write = writes[copy["stamp"]]
         copied = holdings({"files": copy["files"], "stored": {}, "parties": {}})["files"]
-        wrote = holdings({"files": {name: body for name, body in write["files"].items() if name in copy["files"]},
+        # The set's files as the write gave them, and the store's other files as it left them.
+        whole = {**write["stored"], **write["files"]}
+        wrote = holdings({"files": {name: body for name, body in whole.items() if name in copy["files"]},
                           "stored": {}, "parties": {}})["files"]
         return [f"the cloud's backup of save {copy['stamp']}: {path}: {shown(before)} -> {shown(after)}"
                 for path, before, after in paired(differences({"files": wrote}, {"files": copied}))]
