@@ -142,3 +142,11 @@ PYTHON
 
 . "$(dirname "$0")/../kept_folders.bash"
 check_kept_folders "$oracle" "$work"
+
+# A save watch's mode that the watch does not know is refused before anything runs, not taken as no watch.
+status=0
+TUMLINS_CHECK_SAVES=stop "$oracle" --check "$work"/0-equal 2>/dev/null || status=$?
+if ((status != 2)); then
+    echo "the monkey ran with TUMLINS_CHECK_SAVES=stop (status $status)" >&2
+    exit 1
+fi
