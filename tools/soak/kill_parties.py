@@ -239,8 +239,10 @@ def orders_consumed(found, held, have):
 
     def written(token, before, after):
         order = orders.get(token)
+        # The ledger writes the product's id as a number, the store as text.
         return token in granted and before is None and isinstance(after, dict) and isinstance(order, list) and \
-            [after.get("payID"), after.get("orderID"), after.get("payload")] == order and \
+            len(order) == 3 and [str(after.get("payID")), str(after.get("orderID")), after.get("payload")] == \
+            [str(order[0]), str(order[1]), order[2]] and \
             after.get("purchaseToken") == token and set(after) <= {
                 "payID", "orderID", "purchaseToken", "payload", "purchaseDate", "consumeDate"}
 

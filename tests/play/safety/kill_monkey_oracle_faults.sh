@@ -18,7 +18,7 @@ work = sys.argv[1]
 TOKEN = "0f8fad5b-d9cb-469f-a165-70867728950e"
 MOMENT, KILLED, START = "2026-12-29T04:17:25.1508683Z", "2026-12-29T04:17:26.100870Z", "2026-12-29T04:17:27.7008732Z"
 NEXT_DAY = "2026-12-30T00:00:01.0000000Z"
-LEDGER = json.dumps({TOKEN: {"payID": "11", "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
+LEDGER = json.dumps({TOKEN: {"payID": 11, "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
                              "purchaseDate": "2026-12-29T04:17:25Z", "consumeDate": "2026-12-29T04:17:27Z"}})
 SHIP = {"startId": "12/29/2026 12:00:00 AM +00:00", "isTradeFirst_1": False, "tradeFirst_1_leftRefreshTimes": 10,
         "tradeFirst_1_nextCanRefreshTime": 0, "isGetFirstReward": False, "array_top6": [{"Quest_ID": "Goods_1"}]}
