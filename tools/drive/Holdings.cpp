@@ -103,13 +103,15 @@ std::string PlayerId(const Files::Path& deviceFile) {
     return id;
 }
 
-// The other parties' records of the player: every table of the device's file (the store's orders among them), and
-// every row of the stand-in server's that names the player.
+// The other parties' records of the player: every table of the device's file (the store's orders, the key/value
+// store with the ledger of orders), every row of the preferences (the settings database's backing store among them),
+// and every row of the stand-in server's that names the player.
 std::string DescribeParties(const Session& session) {
     std::string out = "{";
     bool first = true;
     const Files::Path device = session.DataFolder() / "device.db";
     AddTables(out, device, "device.db", "", first);
+    AddTables(out, session.DataFolder() / "preferences.db", "preferences.db", "", first);
     if (const std::string player = PlayerId(device); !player.empty())
         AddTables(out, session.BackendFile(), "backend.db", player, first);
     return out + "}";
@@ -201,9 +203,10 @@ std::string TextOf(const Shared<IBinarySerialization>& record) {
 
 } // namespace
 
-std::string DescribeHoldings(const Session& session, const SaveFiles* writing, bool parties) {
-    std::string out =
-        "{\"clock\":" + Quoted(session.Now().ToString("o")) + ",\"stamp\":" + ToText(SaveSet::Stamp()) + ",\"files\":{";
+std::string DescribeHoldings(const Session& session, const SaveFiles* writing, bool parties, bool inStep) {
+    std::string out = "{\"clock\":" + Quoted(session.Now().ToString("o")) + ",\"stamp\":" + ToText(SaveSet::Stamp()) +
+                      (writing ? ",\"wrote\":true" : "") + (writing && inStep ? ",\"writing\":true" : "") +
+                      ",\"files\":{";
     SaveFiles set = SaveSet::Peek();
     // What a write gives the store: the set's files in the place of those of the look, the others in the place of the
     // store's.
@@ -278,7 +281,11 @@ void HoldingsRecorder::Start(const Files::Path& folder, const std::set<std::stri
         throw Error("cannot write " + (folder / "clock").string());
     m_session.AfterEachFrame([this] { AfterFrame(); });
     SaveSet::OnWriting.Clear();
-    SaveSet::OnWriting.Add([this](const SaveFiles& files) { Record(&files); });
+    SaveSet::OnWriting.Add([this](const SaveFiles& files) {
+        // The save that requests asked for falls due between the steps of play; another write is made by a step.
+        if (!Record(&files, true, !SaveSet::IsWritingWhenDue()).empty() && !SaveSet::IsWritingWhenDue())
+            m_wroteInFrame = true;
+    });
     if (!std::exchange(m_watchesCalls, true))
         NativeBridge::Install(std::make_shared<WatchedBridge>(
             m_session.Sdk(), [this] { BeforeServerCall(); }, [this] { AfterServerCall(); }));
@@ -320,11 +327,12 @@ void HoldingsRecorder::AfterFrame() {
     clock.resize(40, ' ');
     if (pwrite(m_clock, clock.data(), clock.size(), 0) != static_cast<ssize_t>(clock.size()))
         throw Error("cannot write the clock");
-    if (PartiesChanged() || (m_session.Now() - m_lastRecord).TotalSeconds() >= 1)
+    if (std::exchange(m_wroteInFrame, false) || PartiesChanged() ||
+        (m_session.Now() - m_lastRecord).TotalSeconds() >= 1)
         Record();
 }
 
-Files::Path HoldingsRecorder::Record(const SaveFiles* writing, bool parties) {
+Files::Path HoldingsRecorder::Record(const SaveFiles* writing, bool parties, bool inStep) {
     if (std::exchange(m_recording, true))
         return {};
     struct Unset {
@@ -335,7 +343,8 @@ Files::Path HoldingsRecorder::Record(const SaveFiles* writing, bool parties) {
     std::string pressed = "{\"pressed\":[";
     for (const std::string& path : *m_pressed)
         pressed += (pressed.ends_with("[") ? "" : ",") + Quoted(path);
-    if (!Files::WriteAtomic(file, pressed + "]," + DescribeHoldings(m_session, writing, parties).substr(1) + "\n"))
+    if (!Files::WriteAtomic(file,
+                            pressed + "]," + DescribeHoldings(m_session, writing, parties, inStep).substr(1) + "\n"))
         throw Error("cannot write " + file.string());
     if (!parties)
         return file;

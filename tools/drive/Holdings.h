@@ -11,13 +11,19 @@ struct sqlite3;
 // other file that the sync store holds, the balance mirror of the key/value store, and the records that other parties
 // keep of the player (the store's orders, and every row of the stand-in server's tables that names the player). One
 // line of JSON, built without changing the game (`SaveSet::Peek`). With `writing`, the files that a write is about to
-// give the store stand in for those of the set and of the store: the moment of that write.
+// give the store stand in for those of the set and of the store: the moment of that write, marked `"wrote":true`, with
+// the number of the save that it writes.
+// With `inStep`, the write is made by a step of play (`SaveSet::IsWritingWhenDue` false) and the record is marked
+// `"writing":true`: it is a moment only where the step ends holding what it wrote, which the record after it tells.
 // With `parties` false, the other parties' records are left for whoever reads the file to take from their files as a
 // kill left them (`"parties":null`).
-std::string DescribeHoldings(const Session& session, const SaveFiles* writing = nullptr, bool parties = true);
+std::string DescribeHoldings(const Session& session, const SaveFiles* writing = nullptr, bool parties = true,
+                             bool inStep = false);
 
 // Keeps what is held, for a run that is killed at a moment nobody chose: from `Start` on, a file of the holdings once
-// a second of game time, at every write of the store (just before it, with what it writes), and after every frame in
+// a second of game time, at every write of the store (just before it, with what it writes; and, for a write that a step
+// of play made, again at the end of that frame, which tells whether the write held the step whole or tore it), and
+// after every frame in
 // which another party's records of the player changed, and after each call of the game to the native side and each of
 // its polls that changed them (unless a grant or a spend is half made), in FOLDER, those of the last kKeptSeconds only;
 // and the game's clock as it stands after each frame in FOLDER/clock, so that a start can be made at the moment of a
@@ -43,7 +49,7 @@ private:
     void BeforeServerCall();
     void AfterServerCall();
     // The file written, or none while a record is being made.
-    Files::Path Record(const SaveFiles* writing = nullptr, bool parties = true);
+    Files::Path Record(const SaveFiles* writing = nullptr, bool parties = true, bool inStep = false);
     // Whether the other parties' records of the player differ from those of the last look.
     bool PartiesChanged();
 
@@ -60,6 +66,8 @@ private:
     std::string m_parties;
     bool m_recording = false;
     bool m_watchesCalls = false;
+    // Whether a write of the store was recorded in the frame under way, whose end is then recorded too.
+    bool m_wroteInFrame = false;
     // The file without the other parties' records of the call under way, if one is.
     Files::Path m_pending;
     DateTime m_lastRecord;

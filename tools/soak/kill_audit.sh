@@ -26,6 +26,11 @@
 . "$(dirname "$0")/../../tests/play/second_level.bash"
 # The save set's watch looks as in the tests (docs/saving.md).
 export TUMLINS_CHECK_SAVES=${TUMLINS_CHECK_SAVES:-log}
+# The watch knows three modes; any other would leave the audit unwatched, or stopped for nothing.
+case "$TUMLINS_CHECK_SAVES" in
+1 | log | 0) ;;
+*) echo "kill_audit.sh: TUMLINS_CHECK_SAVES is '$TUMLINS_CHECK_SAVES'; it is 1 (stop), log or 0" >&2; exit 2 ;;
+esac
 SECOND_LEVEL_FIRST=$second_level_first PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 - "$@" <<'PYTHON'
 import collections, concurrent.futures, datetime, json, os, shutil, sqlite3, subprocess, sys, tempfile
 from popups import popup_move

@@ -2,7 +2,7 @@
 # other parties' tables as the driver's `held` writes them, read into holdings, with what is left out of the
 # comparison and why; the differences between two holdings; and the driver's clock as the records write it.
 
-import collections, datetime, json, re
+import collections, datetime, functools, json, re
 
 
 def iso(moment):
@@ -56,6 +56,38 @@ EXCLUDED = [
     # that they post, and who has claimed it, is in the club's chat, which is compared.
     ("parties", "backend.db/club_posted"),
 ]
+# The tables of the device's stores that are compared, as `holdings` reads them.
+STORES = {"device.db/orders", "device.db/entries", "preferences.db/preferences"}
+# The keys of the key/value store ("collection|key" where a collection is named) and of the preferences that describe
+# the device and not what the player holds, each a pattern with its reason: every other key is compared. The list is
+# the comparison's own and not the gate's (`StoreGate::DeviceKeys`): a held value that the game moved out of the set
+# and named a device key there is still compared here.
+DEVICE_KEYS = [
+    # The balance mirror, which follows the disk and names the save that it belongs to: checked apart (held_twice).
+    r"play_base_(emblems|stone|premium|energy|set)",
+    # Which collection each key of the key/value store is kept in, as an index of the store's own.
+    r"playerKeyIndex\|.*",
+    # The ids under which this device reaches the services, and their lists of keys.
+    r"userService_UserId", r"sttg/id/idmap", r"database_(string|bool|int|float)_Keys",
+    # What this device found of its own stores and of the cloud's (a damaged save, a restore's choice and its mark):
+    # the restore's mark is followed apart (`restore_taken_up`).
+    r"LOCAL_DATA_.*",
+    # What the friend service and the cloud last sent this device, and the summary last sent to the cloud.
+    r"__player_cache", r"__friends_cache(_timestamp)?", r"baseinfo_last_sent", r"FriendSystem_.*List",
+    r"ACTIVITY_FIRESTORE_.*", r"net_config_.*", r"nakama_cloud_dirty",
+    # The drawing quality set once on this device.
+    r"PerformanceResetDone",
+    # What this device has reported to the platform's achievements, which it reports again.
+    r"googleachievement_.*",
+    # Panels that open by themselves, and when or how often they last did: a start opens them as play would (the
+    # sign-in calendar, an event's start announced).
+    r"MMKey_LoginInAutoShow", r"EventStartedBeenShown.*", r"hasFirstTimeShowSetting",
+    # The level last entered, where the map opens on this device.
+    r"LastEnterLevel_.*",
+]
+# The device's own options, kept in the preferences, which a start writes as their defaults where none are held: one
+# that comes is as none, one that changed is compared.
+DEVICE_OPTIONS = r"/parties/preferences\.db/preferences/(local_notif_toggle|isSettingShakeOn|Setting_Hide[A-Za-z]*|language)"
 # The event levels' documents ("level_league", "level_event") are the backup of the league event's and the live event's
 # level as the saves hold them, which the whole backup sends at a start as it sends the camp's.
 CLOUD_COPIES = {"player_backup", "level_home", "level_league", "level_event", "level_stats_list", "user_property",
@@ -143,24 +175,47 @@ def hunt_run(camp):
     return "point_" + start.strftime("%Y%m%d")
 
 
+# The holdings of the records last read, by the record itself: a check reads each record of the window several times.
+_READ = collections.OrderedDict()
+
+
 def holdings(held):
-    """What the player holds, as the comparison takes it."""
+    """What the player holds, as the comparison takes it (not to be changed: it may be read again)."""
+    known = _READ.get(id(held))
+    if known and known[0] is held:
+        return known[1]
+    read = read_holdings(held)
+    _READ[id(held)] = (held, read)
+    while len(_READ) > 256:
+        _READ.popitem(last=False)
+    return read
+
+
+def read_holdings(held):
     # A file that holds nothing is as none.
     whole = {"files": {name: body for name, body in {**held["stored"], **held["files"]}.items()
                        if body not in ({}, [], None, "")}}
-    # The store's orders, and every row of the server's that names the player.
+    # The store's orders, the key/value store (the ledger of orders among its values), the preferences (the settings
+    # database's backing store), and every row of the server's that names the player; the device's own tables (its
+    # identity, the apps installed, the in-game messages delivered) are the device's.
     whole["parties"] = {table: rows for table, rows in held["parties"].items()
-                        if not table.startswith("device.db/") or table == "device.db/orders"}
-    granted = json.dumps([held["files"], held["stored"]])
-
-    def settled(token):
-        return token and f"order_{token}" in granted
-
-    # An order whose grant the saves hold is settled: the store's consumption follows once that save is on disk, and
-    # either way the player holds its goods once.
-    # An order that the saves do not hold as granted is one that the game is yet to deliver, at this start or later:
-    # the check follows it by its id (`Chain.follow_orders`) rather than compare it here.
-    whole["parties"].pop("device.db/orders", None)
+                        if not table.startswith(("device.db/", "preferences.db/")) or table in STORES}
+    # The store's orders by their tokens. An order that a start consumed is one whose goods its saves hold
+    # (`orders_consumed`); one that the saves do not hold as granted is one that the game is yet to deliver, at this
+    # start or later, which the check follows by its id (`Chain.follow_orders`) as well.
+    orders = whole["parties"].pop("device.db/orders", [])
+    whole["parties"]["device.db/orders"] = {row[2]: row[:2] + row[3:] for row in orders}
+    # The key/value store and the preferences by their keys, less those that describe the device (`DEVICE_KEYS`); the
+    # balance mirror, whose values the set's last save names, is checked apart (`held_twice`).
+    for table in ("device.db/entries", "preferences.db/preferences"):
+        rows = whole["parties"].pop(table, [])
+        values = {}
+        for row in rows:
+            key = row[1] if table == "device.db/entries" else row[0]
+            name = f"{row[0]}|{key}" if table == "device.db/entries" and row[0] else key
+            if not any(re.fullmatch(pattern, name) for pattern in DEVICE_KEYS):
+                values[name] = row[2] if table == "device.db/entries" else row[1]
+        whole["parties"][table] = values
     # The cloud's documents by their collection and id, less the copies of the saves that the cloud keeps (its backup
     # of the game and the copies of the set's values, which follow the disk and which a restore reads, not a start);
     # the rows of every other table as a set.
@@ -212,6 +267,15 @@ def holdings(held):
     return canonical(decoded(whole), ())
 
 
+@functools.lru_cache(maxsize=1)
+def excluded_rules():
+    """`EXCLUDED`, compiled and by the length of their paths."""
+    rules = collections.defaultdict(list)
+    for rule in EXCLUDED:
+        rules[len(rule)].append([re.compile(part) for part in rule])
+    return rules
+
+
 def canonical(tree, path):
     if is_objects(tree):
         return {"objects": sorted(canonical_object(item) for item in tree.values())}
@@ -219,8 +283,8 @@ def canonical(tree, path):
         kept = {}
         for key, value in tree.items():
             where = path + (key,)
-            if not any(len(rule) == len(where) and all(re.fullmatch(part, str(step)) for part, step in zip(rule, where))
-                       for rule in EXCLUDED):
+            if not any(all(part.fullmatch(str(step)) for part, step in zip(rule, where))
+                       for rule in excluded_rules().get(len(where), ())):
                 kept[key] = canonical(value, where)
         return kept
     if isinstance(tree, list):

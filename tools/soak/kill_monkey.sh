@@ -26,4 +26,9 @@
 # it compares in kill_holdings.py and the other parties' records in kill_parties.py.
 . "$(dirname "$0")/../../tests/play/second_level.bash"
 export TUMLINS_CHECK_SAVES="${TUMLINS_CHECK_SAVES:-1}"
+# The watch knows three modes; any other would leave the runs unwatched, or stopped for nothing.
+case "$TUMLINS_CHECK_SAVES" in
+1 | log | 0) ;;
+*) echo "kill_monkey.sh: TUMLINS_CHECK_SAVES is '$TUMLINS_CHECK_SAVES'; it is 1 (stop), log or 0" >&2; exit 2 ;;
+esac
 CONTENT="$(cd "$(dirname "$0")/../../content" && pwd)" STRONG_CAMP=$strong_camp_lines PYTHONPATH="$(cd "$(dirname "$0")" && pwd)" PYTHONDONTWRITEBYTECODE=1 exec python3 "$(dirname "$0")/kill_runner.py" "$@"

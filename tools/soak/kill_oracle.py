@@ -4,7 +4,7 @@
 
 import re
 from kill_holdings import FRAME, holdings, more_by, value_at
-from kill_parties import ad_shop_drawn
+from kill_parties import ad_shop_drawn, orders_consumed
 from kill_rules_day import first_week_logged_in, week_day
 from kill_rules_camp import (AT_ONCE, album_closed_below, brought_home, garden_gifts_dropped, kinds_found,
     land_counted, made_counted, owed_twice, pack_handed_out, relaxers_put_out, rewards_dropped, rewards_owed,
@@ -34,13 +34,14 @@ def unexplained(found, held, have, now=None, entered=frozenset(), since=None):
     gifts, given = garden_gifts_dropped(found, entered)
     handed, packed = pack_handed_out(found, entered, held, have)
     won = won + owed + dropped + drawn + gifts + brought_home(found, held) + rewards_owed(found, levels_won) + \
-        loyalty_rounds_begun(found) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
+        loyalty_rounds_begun(found, now) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
         week_begun(found, held, have, now, since) + mails_deleted(found) + land_counted(found, held, have) + \
         pass_levelled(found, held, have, stars) + invites_accepted(found, held, have) + \
         surveys_mailed(found, held, have) + handed + energy_regenerated(found, held, have, now) + \
         relaxers_put_out(found, held, have) + timed_shop_refreshed(found, held, have, now, entered) + \
         first_match_heard(found, held, have) + mail_claims_settled(found, held, have) + ad_shop_drawn(found, now) + \
-        album_closed_below(found, held, have) + shares_settled(found, held, have)
+        album_closed_below(found, held, have) + shares_settled(found, held, have) + \
+        orders_consumed(found, held, have)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}

@@ -3,7 +3,7 @@
 # holds twice or pays for without holding, and the tables of a data folder.
 
 import base64, datetime, functools, gzip, json, os, re, sqlite3
-from kill_holdings import decoded, parse_clock, shown
+from kill_holdings import decoded, differences, holdings, paired, parse_clock, shown, value_at
 
 
 def granted_orders(held):
@@ -203,6 +203,111 @@ def ad_shop_drawn(found, now):
             set(keys) <= ad_shop_pool() and all(task.get("1") == 0 and task.get("2") == 0 for task in tasks.values())
 
     return [difference for difference in found if now and drawn(*difference)]
+
+
+# The ledger of orders, in the key/value store and in the set's keys.
+LEDGERS = ("/parties/device.db/entries/billings_purchase_token", "/files/_campKeys/ordersLedger")
+
+
+def orders_consumed(found, held, have):
+    """The game consumes an order in the store once a save that holds its goods is on disk, and writes it then to the
+    ledger of orders (the key/value store's `billings_purchase_token`, by token): a start after a kill in between
+    consumes it (a second after its first entry into the camp) and writes the ledger, there and in the set's keys
+    (`ordersLedger`). An order of the moment's store
+    (`held`) that the start's (`have`) lacks is so explained only where the start's saves hold it granted; a line of
+    the ledger that the start wrote, only where the saves hold its order granted, and it is the moment's order as the
+    store held it (its product, order id and payload), or that line with only the time of its consumption added. An
+    order gone whose goods no save holds is the kill's: the player paid and holds nothing. The differences so
+    explained."""
+    granted = set(re.findall(r"order_([0-9a-fA-F-]{36})", json.dumps(have["files"])))
+    orders = held.get("parties", {}).get("device.db/orders") or {}
+
+    def explained(path, before, after):
+        gone = re.fullmatch(r"/parties/device\.db/orders/([^/]+)", path)
+        if gone:
+            # An order that came, not granted, was placed in the last call of play before the kill: the check follows
+            # it by its id (`Chain.follow_orders`), and it must be delivered.
+            return (after is None and before is not None and gone.group(1) in granted) or (
+                before is None and after is not None and gone.group(1) not in granted)
+        if path in LEDGERS and isinstance(after, dict) and isinstance(before, (dict, type(None))):
+            return all(written(token, (before or {}).get(token), line) for token, line in after.items()
+                       if (before or {}).get(token) != line) and all(token in after for token in before or {})
+        line = re.fullmatch("(?:" + "|".join(map(re.escape, LEDGERS)) + r")/([^/]+)(/consumeDate)?", path)
+        if not line:
+            return False
+        if line.group(2):
+            return line.group(1) in granted and before is None and isinstance(after, str)
+        return written(line.group(1), before, after)
+
+    def written(token, before, after):
+        order = orders.get(token)
+        # The ledger writes the product's id as a number, the store as text.
+        return token in granted and before is None and isinstance(after, dict) and isinstance(order, list) and \
+            len(order) == 3 and [str(after.get("payID")), str(after.get("orderID")), after.get("payload")] == \
+            [str(order[0]), str(order[1]), order[2]] and \
+            after.get("purchaseToken") == token and set(after) <= {
+                "payID", "orderID", "purchaseToken", "payload", "purchaseDate", "consumeDate"}
+
+    return [difference for difference in found if explained(*difference)]
+
+
+def delivery_differences(undelivered, delivered, tokens):
+    """What a start that delivered the orders `tokens` holds beside a start of the same folder, seed and clock without
+    them (both as compared), that no delivery explains: a delivery adds (goods on the board or in a list, a balance
+    raised, a purchase counted, a mark set, the order consumed and its line in the ledger), and takes nothing away. A
+    balance lowered, an object gone, a value that went, or a number lowered anywhere is the delivery's fault; so is
+    any difference in the other parties' records but the orders' own. Each as a line."""
+    lines = []
+    for path, before, after in differences(undelivered, delivered):
+        named = any(token in path or token in json.dumps([before, after]) for token in tokens)
+        if path.startswith("/parties/"):
+            if named or re.fullmatch(r"/parties/backend\.db/documents/billings/.*", path):
+                continue
+            lines.append(f"{path}: {shown(before)} -> {shown(after)}")
+        elif before is not None and not added(before, after):
+            lines.append(f"{path}: {shown(before)} -> {shown(after)}")
+    return lines
+
+
+def added(before, after):
+    """Whether a value changed as a delivery adds: a number (or the text of one) raised, a flag set, a text other
+    than a number changed (a time, a name); not gone, nor lowered."""
+    def number(value):
+        if isinstance(value, bool):
+            return None
+        if isinstance(value, (int, float)):
+            return value
+        return int(value) if isinstance(value, str) and re.fullmatch(r"-?[0-9]+", value) else None
+
+    if after is None:
+        return False
+    if isinstance(before, bool):
+        return after is True
+    if number(before) is not None:
+        return number(after) is not None and number(after) > number(before)
+    return isinstance(before, str) and isinstance(after, str)
+
+
+def backup_differences(recorded, started):
+    """A copy of the whole game (the cloud's backup, "player_backup", or a saved game of the platform's service) is
+    made of a save of the set once it is on disk, and names that save's number: it holds the set's files as that save
+    wrote them. The last copy that the records and the start hold, beside the record of the write of its save
+    (`"wrote"`) where the records hold it: each difference of the files as compared, as a line. A copy that holds what
+    no save wrote would give it to the player at a restore."""
+    writes = {held["stamp"]: held for held in recorded if held.get("wrote")}
+    for held in reversed(list(recorded) + [started]):
+        copy = next((copy for copy in copies_of(held) if copy["stamp"] in writes), None)
+        if copy is None:
+            continue
+        write = writes[copy["stamp"]]
+        copied = holdings({"files": copy["files"], "stored": {}, "parties": {}})["files"]
+        # The set's files as the write gave them, and the store's other files as it left them.
+        whole = {**write["stored"], **write["files"]}
+        wrote = holdings({"files": {name: body for name, body in whole.items() if name in copy["files"]},
+                          "stored": {}, "parties": {}})["files"]
+        return [f"the cloud's backup of save {copy['stamp']}: {path}: {shown(before)} -> {shown(after)}"
+                for path, before, after in paired(differences({"files": wrote}, {"files": copied}))]
+    return []
 
 
 def held_twice(held, taken_back=()):

@@ -4,7 +4,7 @@
 # made.
 
 import base64, collections, copy, csv, json, os, re
-from kill_holdings import AREA, FRAME, HOME, MONSTER, RECHARGE, canonical_object, more_by, parse_clock, value_at
+from kill_holdings import AREA, DEVICE_OPTIONS, FRAME, HOME, MONSTER, RECHARGE, canonical_object, more_by, parse_clock, value_at
 
 
 # What a start does at once that play does at its next step, each a test of a difference (its path, the value in play,
@@ -18,12 +18,43 @@ def star_dropped(path, before, after):
                 and re.match(r"\{" + STAR, after))
 
 
+# A goal's record (`SaveData_Level`'s goals): its id, the times done so far, whether it is complete and whether it was
+# ever viewed.
+GOAL_ID, GOAL_DONE, GOAL_COMPLETE, GOAL_VIEWED = "0", "1", "2", "3"
+
+
+def goal_met(before, after):
+    """A goal's record as a tally that finds it met leaves it: the same goal, marked complete where it was not, its
+    times done so far raised (or kept) and seen as it was; or a goal that comes, met or never viewed."""
+    if before is None:
+        # A goal that comes: one that the tally finds met, or one of a chain that it counts from the board, never
+        # viewed.
+        return isinstance(after, dict) and isinstance(after.get(GOAL_DONE), int) and (
+            after.get(GOAL_COMPLETE) is True or after.get(GOAL_VIEWED) is False)
+    if not isinstance(after, dict) or after.get(GOAL_COMPLETE) is not True:
+        return False
+    return isinstance(before, dict) and before.get(GOAL_COMPLETE) is not True and \
+        before.get(GOAL_ID) == after.get(GOAL_ID) and before.get(GOAL_VIEWED) == after.get(GOAL_VIEWED) and \
+        isinstance(before.get(GOAL_DONE), int) and isinstance(after.get(GOAL_DONE), int) and \
+        after[GOAL_DONE] >= before[GOAL_DONE] and set(before) == set(after)
+
+
 def star_tally(path, before, after):
     """A start tallies the stars of the camp's goals afresh, play only at some steps (a panel closed): the goals met,
-    the rewards owed and the stars earned, never fewer; the stars that they drop are counted apart (stars_owed)."""
-    return (re.fullmatch(r"/files/Level_[^/]+/4/[^/]+(/.*)?", path)
-            or (path == "/files/_homeStats/8" and isinstance(before, int) and isinstance(after, int)
-                and after > before))
+    each marked complete (`goal_met`), and the stars earned, never fewer; the stars that they drop are counted apart
+    (stars_owed), and the rewards owed too (rewards_owed). A goal whose count or flags changed otherwise, a goal gone,
+    or one marked complete no longer is the kill's."""
+    goal = re.fullmatch(r"/files/Level_[^/]+/4/[^/]+", path)
+    if goal:
+        return goal_met(before, after)
+    field = re.fullmatch(r"/files/Level_[^/]+/4/[^/]+/([^/]+)", path)
+    if field:
+        # The complete flag set, and a goal's times done so far counted afresh from the board (a goal of objects
+        # held): the goal's id and whether it was viewed stay, and a complete goal is never undone.
+        return (field.group(1) == GOAL_COMPLETE and before is False and after is True) or (
+            field.group(1) == GOAL_DONE and isinstance(before, int) and isinstance(after, int) and after >= 0)
+    return (path == "/files/_homeStats/8" and isinstance(before, int) and isinstance(after, int)
+            and after > before)
 
 
 def stars_owed(found):
@@ -138,7 +169,12 @@ def album_closed_below(found, held, have):
     return mine if power < int(level) else []
 
 
-AT_ONCE = [star_tally, objects_living, profile_made, guide_left, tip_of_the_day, offers_counted, season_read]
+def device_option_written(path, before, after):
+    """A start writes the device's options as their defaults where the preferences hold none."""
+    return bool(re.fullmatch(DEVICE_OPTIONS, path)) and before is None and after is not None
+
+
+AT_ONCE = [device_option_written, star_tally, objects_living, profile_made, guide_left, tip_of_the_day, offers_counted, season_read]
 
 
 # The most Tumlins that stand on the board at once: a home puts a relaxer out only while one more leaves fewer

@@ -6,8 +6,32 @@ import base64, datetime, json, os, re, struct
 from kill_holdings import parse_clock, value_at
 
 
-# What a start draws afresh by its clock, and so by the day's too: the trade ship's orders.
+# What a start draws afresh by its clock, and so by the day's too: the trade ship's orders (`farm_data`, its lists of
+# orders and the day they were drawn for). What the player did with them (a trade made, its refreshes left and when
+# the next may come, a reward taken) is the player's.
 DRAWN_BY_THE_CLOCK = "/files/_campKeys/farm_data/"
+SHIP_DRAWN = re.escape(DRAWN_BY_THE_CLOCK) + r"(array_[^/]+|startId)(/.*)?"
+
+
+def ship_drawn(path, before, after):
+    """The trade ship's orders drawn afresh for a later day, with what the player did with them set back as a new day
+    begins it (`FarmPanelManager`): the orders' lists anything, their day later, no trade made nor reward taken, the
+    refreshes left raised (or kept) and none waiting."""
+    name = path[len(DRAWN_BY_THE_CLOCK):].split("/")[0] if path.startswith(DRAWN_BY_THE_CLOCK) else None
+    if name is None:
+        return False
+    if name.startswith("array_"):
+        return True
+    if name == "startId":
+        then, now = written_time(before), written_time(after)
+        return bool(now) and (then is None or now.date() > then.date())
+    if re.fullmatch(r"is(Trade|Get).*", name):
+        return after is False
+    if name.endswith("_leftRefreshTimes"):
+        return isinstance(before, int) and isinstance(after, int) and after >= before
+    if name.endswith("_nextCanRefreshTime"):
+        return after == 0
+    return False
 
 
 def written_time(value):
@@ -247,7 +271,7 @@ def day_begun(difference, found, won, made=0, today=None):
     league = keys + "leagueEventSaveData"
     tests = [
         # The trade ship's orders, drawn afresh by the clock.
-        (re.escape(DRAWN_BY_THE_CLOCK) + ".*", lambda: True),
+        (re.escape(DRAWN_BY_THE_CLOCK) + ".*", lambda: ship_drawn(path, before, after)),
         # The day's goals drawn.
         (keys + "mk_dailytask", lambda: goals_drawn(before, after, won)),
         # The day's quest of the camp's quest giver drawn (`_playerData` 20: its time, the quest, its request, reward

@@ -63,23 +63,28 @@ def lucky_draw_granted(found, held):
     return [], 0
 
 
-def loyalty_rounds_begun(found):
+def loyalty_rounds_begun(found, now=None):
     """The paying players' loyalty events (`CumulativeByDay_`, `CumulativePayment_`) begin a new round at each entry
     into the camp whose stored round has ended, or where none is stored (`LoyaltyEvent::RefreshIfEnded`): the round's
     end moves to the one of the calendar's window, and its count, pay day and phases start from nothing. A start enters
-    the camp. The differences of an event whose round's end moved later, when all the others of it are nothing."""
+    the camp. The differences of an event whose stored round had ended by the start's clock `now` (or was none) and
+    whose round's end moved past that clock, when all the others of it are nothing."""
+    def moment(text):
+        try:
+            return parse_clock(str(text).replace(" ", "T"))
+        except (AttributeError, ValueError):
+            return None
+
     explained = []
     for prefix in ("CumulativeByDay_", "CumulativePayment_"):
         mine = [difference for difference in found if difference[0].startswith(f"/files/_campKeys/{prefix}")]
         end = [difference for difference in mine if difference[0] == f"/files/_campKeys/{prefix}LastEndTime"]
-        if not end:
+        if not end or now is None:
             continue
-        try:
-            later = end[0][1] is None or parse_clock(str(end[0][2]).replace(" ", "T")) > parse_clock(
-                str(end[0][1]).replace(" ", "T"))
-        except (AttributeError, ValueError):
-            later = False
-        if later and all(difference in end or difference[2] in (0, "0", "", False) for difference in mine):
+        then, later = moment(end[0][1]), moment(end[0][2])
+        ended = end[0][1] is None or (then is not None and then <= now)
+        if ended and later is not None and later > now and \
+                all(difference in end or difference[2] in (0, "0", "", False) for difference in mine):
             explained += mine
     return explained
 

@@ -3,11 +3,11 @@
 # or, with --check, the folders that --keep kept checked again.
 
 import argparse, collections, concurrent.futures, datetime, glob, json, os, random, re, shutil, subprocess, sys
-import tempfile, time
+import sqlite3, tempfile, time
 from popups import popup_move
 from kill_holdings import differences, holdings, iso, paired, parse_clock, shown, value_at
-from kill_parties import granted_orders, held_twice, open_orders, parties_of, restored_moments, taken_back_by_a_restore
-from kill_rules_day import DRAWN_BY_THE_CLOCK, day_begun, week_day
+from kill_parties import backup_differences, delivery_differences, granted_orders, held_twice, open_orders, parties_of, restored_moments, taken_back_by_a_restore
+from kill_rules_day import SHIP_DRAWN, day_begun, week_day
 from kill_rules_camp import areas_entered, charges_recharged, sleepers_woken, stars_owed, victories_locked_in
 from kill_rules_service import lucky_draw_granted
 from kill_oracle import clock_run_on, deleted_in, known_fault, mails_deleted_after, unexplained
@@ -67,6 +67,24 @@ LIVE = [[os.environ["STRONG_CAMP"] + "\ngive gems 3000\ngive emblems 5000\ngive 
 CAMPS = {"new": "wait 2\n", "rich": RICH, "live": LIVE}
 
 
+def moments_between_steps(recorded, since=None):
+    """The records that are moments of play. A record of a write of the store (`"writing"`) holds what the write gives
+    the store, and the recorder records the end of the frame that made it as well: the write is a moment where that
+    frame ends holding the same files (the save set's and the store's, as compared), and one that tore a step of play
+    (goods saved before their charge, a mark saved before what it marks) is none, though the kill may leave it on disk.
+    A write whose frame the kill cut short, with no record after it, is taken as a moment: nothing tells it torn."""
+    kept = []
+    for index, held in enumerate(recorded):
+        if held.get("writing") and (since is None or parse_clock(held["clock"]) >= since):
+            after = next((later for later in recorded[index + 1:] if not later.get("writing")
+                          and later["parties"] is not None), None)
+            if after is not None and [held["files"], held["stored"]] != [after["files"], after["stored"]] and \
+                    holdings(dict(held, parties={}))["files"] != holdings(dict(after, parties={}))["files"]:
+                continue
+        kept.append(held)
+    return kept
+
+
 class Chain:
     """One data folder played on from kill to kill."""
 
@@ -81,6 +99,7 @@ class Chain:
         self.taken_back = set()
         self.logged = 0
         self.midnight, self.later_days = None, 0
+        self.previous_run, self.undelivered, self.kept_undelivered = False, None, None
 
     def make(self):
         command = [drive, "--data-dir", self.folder, "--now", iso(self.date), "--seed", str(self.seed)]
@@ -127,8 +146,14 @@ class Chain:
 
     def start(self):
         shutil.rmtree(self.records, ignore_errors=True)
+        # The seed and the clock of this start, and the data folder as the kill before it left it, for a second start
+        # of the same folder without an order that this one delivers (`start_undelivered`).
+        self.start_seed, self.start_now = self.chance.randrange(1 << 30), self.now
+        if self.kills or self.previous_run:
+            shutil.rmtree(self.folder + ".kill", ignore_errors=True)
+            shutil.copytree(self.folder, self.folder + ".kill", ignore=shutil.ignore_patterns("held"))
         game = subprocess.Popen([drive, "--data-dir", self.folder, "--now", iso(self.now), "--seed",
-                                 str(self.chance.randrange(1 << 30))], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 str(self.start_seed)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
         game.stdin.write(f"held\nrecord-held {self.records}\nmonkey 100000\n")
         game.stdin.flush()
@@ -186,7 +211,8 @@ class Chain:
                 if held["parties"] is None:
                     held["parties"] = parties_of(self.folder)
                 recorded.append(held)
-        return started, recorded, killed
+        # Only the records of the window before the kill are moments that a start is checked against.
+        return started, moments_between_steps(recorded, killed - datetime.timedelta(seconds=WINDOW)), killed
 
     def check(self, started, recorded, killed, before_day=None, earlier=()):
         # A record in which a restore's copy replaced the saves on disk stands for that copy's game as well, just after
@@ -212,7 +238,8 @@ class Chain:
         # (`day_begun`); any other is a fault of the day's start.
         other = other_of_start = holdings(before_day) if before_day else None
         self.taken_back |= taken_back_by_a_restore(recorded)
-        faults = held_twice(started, self.taken_back) + self.follow_orders(started, recorded)
+        faults = held_twice(started, self.taken_back) + self.follow_orders(started, recorded) + \
+            backup_differences(recorded, started)
         if os.environ.get("KILL_MONKEY_SHOW"):
             for held in window + [started]:
                 print(held["clock"], held["stamp"], *(shown(value_at(holdings(held), path))
@@ -220,9 +247,21 @@ class Chain:
         have = holdings_of_start = holdings(started)
         # An order bought before the kill and delivered by the start: its goods are in the start and in no moment of
         # play. That it is granted once and consumed is checked (held_twice, follow_orders); its goods are not.
-        if window and granted_orders(started) - set().union(*map(granted_orders, window)):
+        delivered = granted_orders(started) - set().union(*map(granted_orders, window)) if window else set()
+        if delivered:
+            # The start delivered an order bought before the kill: its goods are in no moment of play. The start is
+            # compared beside a start of the same folder, seed and clock with those orders gone from the store, which
+            # delivers none: that start is checked against the moments as any is, and the delivering one may differ
+            # from it only by what a delivery adds (`delivery_differences`).
             self.delivered += 1
-            return faults
+            undelivered = self.kept_undelivered = self.undelivered
+            self.undelivered = None
+            if undelivered is None:
+                return faults + [f"the start delivered {sorted(delivered)} and no start without them was made"]
+            faults += [f"the start that delivered {sorted(delivered)} differs from the start without them: {line}"
+                       for line in delivery_differences(holdings(undelivered), holdings(started), delivered)]
+            started = undelivered
+            have = holdings_of_start = holdings(started)
         # The moment that the start equals, else the nearest one whose differences are all a known fault's, else the
         # nearest.
         best = None
@@ -248,7 +287,7 @@ class Chain:
                                 areas_entered(before_day)), held, before_day), held, before_day), deleted)
                 both = {json.dumps(difference, sort_keys=True) for difference in theirs}
                 keys = {difference[0] for difference in theirs if not difference[0].endswith("/objects")
-                        and not difference[0].startswith(DRAWN_BY_THE_CLOCK)}
+                        and not re.fullmatch(SHIP_DRAWN, difference[0])}
                 # A start set back into the day before, whose saves had seen the day begin, begins it too: what it
                 # holds is the day's as much as the kill's, and the day's known writes alone tell them apart.
                 if before_day.get("held_in_the_day"):
@@ -307,6 +346,27 @@ class Chain:
             self.unconsumed[token] = (self.unconsumed.get(token) or now) if in_camp else None
         return faults
 
+    def start_undelivered(self, started, recorded):
+        """The holdings of a second start of the data folder that the kill left, with the seed and the clock of the
+        start after it (`started`), and with the orders that `started` delivered and no record of the run before held
+        granted taken out of the store's file; None where it delivered none."""
+        delivered = granted_orders(started) - set().union(set(), *map(granted_orders, recorded))
+        if not delivered or not os.path.isdir(self.folder + ".kill"):
+            return None
+        folder = self.folder + ".undelivered"
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.copytree(self.folder + ".kill", folder)
+        database = sqlite3.connect(os.path.join(folder, "device.db"))
+        database.executemany("DELETE FROM orders WHERE token = ?", [(token,) for token in delivered])
+        database.commit()
+        database.close()
+        game = subprocess.run([drive, "--data-dir", folder, "--now", iso(self.start_now), "--seed",
+                               str(self.start_seed)], input="held\n", text=True, capture_output=True)
+        shutil.rmtree(folder, ignore_errors=True)
+        if game.returncode != 0 or not game.stdout:
+            raise RuntimeError(f"the start without the delivered orders failed: {game.stderr[-2000:]}")
+        return json.loads(game.stdout.splitlines()[0])
+
     def start_before_day(self, started):
         """The holdings of a start of the copy of the data folder that the last kill left, made where the start after
         that kill (`started`, whose own start-up may cross midnight) is on a later day than the run that the kill
@@ -350,6 +410,7 @@ class Chain:
                 return self
             if previous is not None:
                 try:
+                    self.undelivered = self.start_undelivered(started, previous[0])
                     before_day = self.start_before_day(started)
                 except RuntimeError as error:
                     self.failed.append(f"{self.kind} {iso(self.date)} kill {kill}: {error}")
@@ -357,6 +418,7 @@ class Chain:
                 faults = self.check(started, *previous, before_day, earlier)
                 self.kills += 1
                 self.later_days += before_day is not None
+                self.kept_undelivered = None if not faults else self.kept_undelivered
                 if faults:
                     self.refused.append((kill, faults))
                     if options.keep:
@@ -373,6 +435,9 @@ class Chain:
                         if before_day:
                             with open(os.path.join(kept, "start-before-day.json"), "w") as out:
                                 json.dump(before_day, out)
+                        if self.kept_undelivered:
+                            with open(os.path.join(kept, "start-undelivered.json"), "w") as out:
+                                json.dump(self.kept_undelivered, out)
                         with open(os.path.join(kept, "killed"), "w") as out:
                             out.write(iso(previous[1]) + "\n")
                         if os.path.isdir(self.folder + ".at-kill.previous"):
@@ -385,6 +450,7 @@ class Chain:
                 shutil.rmtree(self.folder + ".at-kill.previous", ignore_errors=True)
                 os.rename(self.folder + ".at-kill", self.folder + ".at-kill.previous")
             self.now = killed
+            self.previous_run = True
             if kill == kills:
                 break
             # The day of the run that the kill ended is the day of its start, after its start-up; the next start's
@@ -412,13 +478,16 @@ if options.check:
     # in an earlier one took back; the rest of what a chain follows from kill to kill is left to each folder.
     taken_back = collections.defaultdict(set)
     for kept in sorted(options.check, key=kept_chain):
-        recorded = [json.load(open(file)) for file in sorted(glob.glob(os.path.join(kept, "held-*.json")))]
+        recorded = moments_between_steps([json.load(open(file))
+                                          for file in sorted(glob.glob(os.path.join(kept, "held-*.json")))])
         started = json.load(open(os.path.join(kept, "start.json")))
         killed = parse_clock(open(os.path.join(kept, "killed")).read())
         before_day = os.path.join(kept, "start-before-day.json")
         before_day = json.load(open(before_day)) if os.path.exists(before_day) else None
         chain = Chain("kept", None, 0, kept)
         chain.taken_back = taken_back[kept_chain(kept)[0]]
+        undelivered = os.path.join(kept, "start-undelivered.json")
+        chain.undelivered = json.load(open(undelivered)) if os.path.exists(undelivered) else None
         earlier = [json.load(open(file)) for file in sorted(glob.glob(os.path.join(kept, "earlier-*.json")))]
         faults = chain.check(started, recorded, killed, before_day, earlier)
         still += bool(faults)
@@ -445,7 +514,7 @@ with tempfile.TemporaryDirectory(prefix="kill-monkey.") as work:
             chain.run(kills, index in crossing)
         except subprocess.CalledProcessError as error:
             chain.failed.append(f"{kind} {iso(moment)}: making the camp failed: {error.stderr[-1500:]}")
-        for leftover in (folder, folder + ".at-kill", folder + ".at-kill.previous", folder + ".day"):
+        for leftover in (folder, folder + ".at-kill", folder + ".at-kill.previous", folder + ".day", folder + ".kill"):
             shutil.rmtree(leftover, ignore_errors=True)
         return chain
 

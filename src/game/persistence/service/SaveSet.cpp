@@ -230,6 +230,8 @@ bool SaveSet::IsRequested() {
 
 namespace {
 
+bool s_writingWhenDue = false;
+
 void SaveWhenDue() {
     // A save waits a little for an opened fog to finish clearing, which the save would otherwise cut short.
     constexpr float kFogPatience = 6;
@@ -240,10 +242,16 @@ void SaveWhenDue() {
         return;
     // Play goes on while the store enciphers and writes the set behind it.
     BeforeSave();
+    const bool wasDue = std::exchange(s_writingWhenDue, true);
     ZoSaveLoad::WriteSet(false);
+    s_writingWhenDue = wasDue;
 }
 
 } // namespace
+
+bool SaveSet::IsWritingWhenDue() {
+    return s_writingWhenDue;
+}
 
 void SaveSet::Update() {
     SaveWhenDue();

@@ -101,6 +101,9 @@ public:
     // (the driver's records of a run that is killed at random) takes the moment of each write, which a kill that comes
     // before the look could otherwise leave on disk unseen.
     static inline Event<const SaveFiles&> OnWriting;
+    // Whether the write under way is the save that requests asked for, made as it fell due between the steps of play;
+    // any other write (`SaveNow`, a file written alone) is made by a step, before the step may have ended.
+    static bool IsWritingWhenDue();
 
     // Writes the whole set now, and tells whether it reached the disk.
     static bool SaveNow();

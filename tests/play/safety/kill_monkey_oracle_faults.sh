@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The kill monkey's oracle on the faults that it exists for, each planted as the moments of play and the start that
+# the fault leaves, beside the sound case that it must still take as equal: a write that tore a step of play (goods
+# saved before their charge) is no moment; the store's orders, the ledger of orders, the key/value store and the
+# preferences are compared; a start that delivered an order is compared beside a start without it; the cloud's backup
+# holds what its save wrote; and the rules of what a start does at once are exact (the goals' tally, the loyalty events'
+# rounds, the trade ship's orders on a new day). Each case is checked with `--check`.
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+oracle="$(dirname "$0")/../../../tools/soak/kill_monkey.sh"
+
+PYTHONPATH="$(dirname "$0")/.." PYTHONDONTWRITEBYTECODE=1 python3 - "$work" <<'PYTHON'
+import base64, copy, gzip, json, os, sys
+from kept_folders import write_kept_folder
+
+work = sys.argv[1]
+TOKEN = "0f8fad5b-d9cb-469f-a165-70867728950e"
+MOMENT, KILLED, START = "2026-12-29T04:17:25.1508683Z", "2026-12-29T04:17:26.100870Z", "2026-12-29T04:17:27.7008732Z"
+NEXT_DAY = "2026-12-30T00:00:01.0000000Z"
+LEDGER = json.dumps({TOKEN: {"payID": 11, "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
+                             "purchaseDate": "2026-12-29T04:17:25Z", "consumeDate": "2026-12-29T04:17:27Z"}})
+SHIP = {"startId": "12/29/2026 12:00:00 AM +00:00", "isTradeFirst_1": False, "tradeFirst_1_leftRefreshTimes": 10,
+        "tradeFirst_1_nextCanRefreshTime": 0, "isGetFirstReward": False, "array_top6": [{"Quest_ID": "Goods_1"}]}
+
+
+def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), entries=(), preferences=(),
+         board=("Bush_1",), writing=False):
+    """A record of what the player holds: the balances, the camp's keys, its goals and board, and the device's
+    stores."""
+    parties = {}
+    if orders:
+        parties["device.db/orders"] = [["11", "TEST.1", token, "gems_1"] for token in orders]
+    if entries:
+        parties["device.db/entries"] = [["", key, value, "0"] for key, value in entries]
+    if preferences:
+        parties["preferences.db/preferences"] = [list(row) for row in preferences]
+    things = {str(6001 + i): {"0": str(6001 + i), "1": name, "2": {"x": i, "y": 0, "z": 0}, "5": True}
+              for i, name in enumerate(board)}
+    record = {"pressed": [], "clock": clock, "stamp": 191, "stamp_stored": {"saveSetStamp": "191"}, "mirror": {},
+              "parties": parties, "stored": {},
+              "files": {"_campKeys": {"Pot_gemsValue": "3", **(keys or {})},
+                        "_playerData": {"3": "6430", "8": emblems, "10": gems},
+                        "Level_Home": {"2": things, "4": goals or {}}}}
+    if writing:
+        record["writing"] = True
+    return record
+
+
+def started(record, clock=START):
+    return {key: value for key, value in dict(record, clock=clock).items() if key not in ("pressed", "writing")}
+
+
+def goal(done, complete, viewed=True):
+    return {"g1": {"0": "g1", "1": done, "2": complete, "3": viewed}}
+
+
+def round_(end, count):
+    return {"CumulativeByDay_LastEndTime": end, "CumulativeByDay_Count": count}
+
+
+def backed_up(record, gems):
+    """The record with the cloud's backup of its save, whose player holds `gems`."""
+    files = dict(record["files"], _playerData=dict(record["files"]["_playerData"], **{"10": gems}),
+                 _saveStamp={"saveSetStamp": "191"})
+    packed = {name: base64.b64encode(gzip.compress(json.dumps(body).encode())).decode() for name, body in files.items()}
+    return dict(record, parties=dict(record["parties"], **{
+        "backend.db/documents": [["player_backup", "player", json.dumps({"files": packed})]]}))
+
+
+def wrote(record):
+    return dict(record, wrote=True)
+
+
+granted = {"SaveSet_Grants": f"order_{TOKEN}"}
+# Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
+# it (a start without the orders that it delivered, a start just before the day that it began).
+cases = [
+    ("a save that held the step whole",
+     [held(), held(gems=80, board=("Bush_1", "Nest_1"), writing=True), held(gems=80, board=("Bush_1", "Nest_1"))],
+     started(held(gems=80, board=("Bush_1", "Nest_1"))), True, {}),
+    ("a save of the goods before their charge, then the charge",
+     [held(), held(board=("Bush_1", "Nest_1"), writing=True), held(gems=80, board=("Bush_1", "Nest_1"))],
+     started(held(board=("Bush_1", "Nest_1"))), False, {}),
+    ("a save whose frame the kill cut short",
+     [held(), held(board=("Bush_1", "Nest_1"), writing=True)],
+     started(held(board=("Bush_1", "Nest_1"))), True, {}),
+    ("an order consumed by the start, its goods saved",
+     [held(orders=[TOKEN]), held(keys=granted, gems=140, orders=[TOKEN])],
+     started(held(keys=granted, gems=140, entries=[("billings_purchase_token", LEDGER)])), True, {}),
+    ("an order consumed by the start, its line in the set's ledger",
+     [held(keys=granted, gems=140, orders=[TOKEN])],
+     started(held(keys=dict(granted, ordersLedger=LEDGER), gems=140)), True, {}),
+    ("an order consumed and its goods in no save",
+     [held(orders=[TOKEN])], started(held()), False, {}),
+    ("a line of the ledger for an order that no save holds",
+     [held()], started(held(entries=[("billings_purchase_token", LEDGER)])), False, {}),
+    ("a held mark moved to the key/value store",
+     [held(entries=[("DailyChest_Claimed", "0")])], started(held(entries=[("DailyChest_Claimed", "1")])), False, {}),
+    ("the summary last sent to the cloud, the device's",
+     [held(entries=[("baseinfo_last_sent", "{}")])], started(held(entries=[("baseinfo_last_sent", '{"a":1}')])),
+     True, {}),
+    ("a held value of the preferences changed",
+     [held(preferences=[("Rating_AnsweredVersion", "0")])], started(held(preferences=[("Rating_AnsweredVersion", "3")])),
+     False, {}),
+    ("an order delivered by the start: its gems",
+     [held()], started(held(keys=granted, gems=140)), True, {"start-undelivered.json": started(held())}),
+    ("an order delivered with 5,000 gems more and no emblems",
+     [held()], started(held(keys=granted, gems=5140, emblems=0)), False, {"start-undelivered.json": started(held())}),
+    ("a start without the delivered order that differs from the moments",
+     [held()], started(held(keys=granted, gems=140)), False,
+     {"start-undelivered.json": started(held(emblems=0))}),
+    ("the cloud's backup of the save that it names",
+     [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
+    ("the cloud's backup with gems that no save wrote",
+     [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 900)), False, {}),
+    ("a goal met by the tally",
+     [held(goals=goal(3, False))], started(held(goals=goal(3, True))), True, {}),
+    ("every goal 7 further and its flags flipped",
+     [held(goals=goal(3, False))], started(held(goals=goal(10, True, viewed=False))), False, {}),
+    ("a goal no longer complete",
+     [held(goals=goal(3, True))], started(held(goals=goal(3, False))), False, {}),
+    ("a loyalty round begun after its end",
+     [held(keys=round_("2026-12-28 00:00:00", "4"))], started(held(keys=round_("2027-01-04 00:00:00", "0"))), True,
+     {}),
+    ("a loyalty round begun anew while it runs",
+     [held(keys=round_("2026-12-31 00:00:00", "4"))], started(held(keys=round_("2027-01-04 00:00:00", "0"))), False,
+     {}),
+    ("the trade ship's orders drawn for a new day",
+     [held(keys={"farm_data": json.dumps(SHIP)})],
+     started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(dict(
+         SHIP, startId="12/30/2026 12:00:00 AM +00:00", array_top6=[{"Quest_ID": "Goods_4"}]))}), NEXT_DAY), True,
+     {"start-before-day.json": started(held(keys={"farm_data": json.dumps(SHIP)}))}),
+    ("a trade of the ship made by a new day",
+     [held(keys={"farm_data": json.dumps(SHIP)})],
+     started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(dict(SHIP, isTradeFirst_1=True))}), NEXT_DAY), False,
+     {"start-before-day.json": started(held(keys={"farm_data": json.dumps(SHIP)}))}),
+]
+for index, (name, moments, start, equal, beside) in enumerate(cases):
+    write_kept_folder(work, index, name, moments, start, equal, KILLED)
+    for file, record in beside.items():
+        with open(os.path.join(work, f"{index}-{'equal' if equal else 'refused'}", file), "w") as out:
+            json.dump(record, out)
+PYTHON
+
+. "$(dirname "$0")/../kept_folders.bash"
+check_kept_folders "$oracle" "$work"
+
+# A save watch's mode that the watch does not know is refused before anything runs, not taken as no watch.
+status=0
+TUMLINS_CHECK_SAVES=stop "$oracle" --check "$work"/0-equal 2>/dev/null || status=$?
+if ((status != 2)); then
+    echo "the monkey ran with TUMLINS_CHECK_SAVES=stop (status $status)" >&2
+    exit 1
+fi

@@ -1,0 +1,147 @@
+# Faults planted in a copy of the game, one at a time, for the kill monkey to refuse (kill_faults.sh): each is a change
+# of the game's source that a sound game never makes, by the file, the text that it replaces and the text that
+# replaces it. They live here and not in the build: only kill_faults.sh writes them, into a worktree of its own.
+#   python3 kill_faults.py list
+#   python3 kill_faults.py plant NAME TREE
+
+import os, sys
+
+SPEND = "src/game/economy/spend/Spend.cpp"
+BILLING = "src/game/economy/purchase/BillingSystemBase.cpp"
+GOALS = "src/game/goals/level/GoalManager.cpp"
+GOAL = "src/game/goals/level/Goal.cpp"
+# The spend's grant and charge, as one step saved together.
+SPEND_WHOLE = """    SaveSet::Together([&] {
+        if (grant && !(granted = grant()))
+            return;
+        if (spendType)
+            Currencies::Charge(currency, cost, *spendType, object);
+        else
+            Currencies::Charge(currency, cost, reason);
+"""
+SPEND_END = """        SaveSet::Request(0);
+    });
+    return granted;"""
+
+FAULTS = {
+    "owed_stars_again": (
+        "restart double count: the stars owed are dropped at every load, and stay owed",
+        [(GOALS, """    if (entries.size() == listed)
+        return;
+    KeepOwedEntries(entries);
+""", """    if (entries.size() == listed)
+        return;
+""")]),
+    "goods_saved_before_charge": (
+        "a spend saves what it grants before its charge, which a later save holds",
+        [(SPEND, SPEND_WHOLE, """    if (grant && !(granted = grant()))
+        return false;
+    SaveSet::SaveNow();
+    [&] {
+        if (spendType)
+            Currencies::Charge(currency, cost, *spendType, object);
+        else
+            Currencies::Charge(currency, cost, reason);
+"""), (SPEND, SPEND_END, """        SaveSet::Request();
+    }();
+    return granted;""")]),
+    "order_consumed_before_save": (
+        "a store order is consumed as it is delivered, before the save that holds its goods",
+        [(BILLING, """        if (!Deliver(product, token) || token.empty())
+            return;""", """        if (!token.empty())
+            ZentaSdk::Instance()->ConsumePurchase(token);
+        if (!Deliver(product, token) || token.empty())
+            return;""")]),
+    "mark_in_device_store": (
+        "the loyalty events' pay day is kept in the key/value store, its key in the gate's list of device keys",
+        [("src/game/economy/gifts/CumulativeByDayManager.cpp", """        CampKeys::SetString(kLastPayDayKey, TimerSystem::UtcNow().ToString());""",
+          """        MMUtils::SetString(kLastPayDayKey, TimerSystem::UtcNow().ToString());"""),
+         ("src/game/economy/gifts/CumulativeByDayManager.cpp", """#include "game/economy/gifts/CumulativeByDayManager.h"
+""", """#include "game/economy/gifts/CumulativeByDayManager.h"
+#include "game/persistence/stores/MMUtils.h"
+"""),
+         ("src/game/persistence/stores/StoreGate.cpp", """    {"userService_UserId", "the id under which this device reaches the backend"},""",
+          """    {"userService_UserId", "the id under which this device reaches the backend"},
+    {"CumulativeByDay_LastPayDay", "the day this device last counted a pay day"},""")]),
+    "delivery_gems_no_emblems": (
+        "a start that delivers an order adds 5,000 gems and takes every emblem",
+        [(BILLING, """                     GiveNormalReward(product);
+                     tellTheCaller();
+                     return true;""", """                     GiveNormalReward(product);
+                     tellTheCaller();
+                     Currencies::Credit(CurrencyID::Premium, 5000);
+                     Currencies::SetEmblems(0);
+                     return true;"""),
+         (BILLING, """#include "game/persistence/service/SaveSet.h"
+""", """#include "game/economy/currency/Currencies.h"
+#include "game/persistence/service/SaveSet.h"
+""")]),
+    "goals_moved_at_load": (
+        "the tally's goals each seven further at every load, and their flags flipped",
+        [(GOAL, """    TimesDoneSoFar = data->m_timesDoneSoFar;
+    m_completed = data->m_completed;
+    EverViewed = data->m_everViewed;""", """    TimesDoneSoFar = data->m_timesDoneSoFar + 7;
+    m_completed = !data->m_completed;
+    EverViewed = !data->m_everViewed;""")]),
+    "loyalty_round_restarted": (
+        "a loyalty event's round begins anew at each entry into the camp, though it has not ended",
+        [("src/game/economy/gifts/LoyaltyEvent.cpp", """    if (*lastEndTime < Now())
+        Reset();""", """    Reset();""")]),
+    "trade_ship_reset_kept": (
+        "the trade ship's new window keeps what the player did in the last one and marks a trade made",
+        [("src/game/goals/trade/FarmPanelManager.cpp", """    if (!farmPanelData->startId.empty() && farmPanelData->startId != start.ToString())
+        ResetData();""", """    if (!farmPanelData->startId.empty() && farmPanelData->startId != start.ToString())
+        farmPanelData->slots[0].isTraded = true;""")]),
+    # Faults of other kinds.
+    "energy_at_load": (
+        "every load gives a point of energy",
+        [("src/game/economy/currency/Currencies.cpp", """    if (CurrencyAmounts.ContainsKey(CurrencyID::Energy) && saved > GetCurrencyAmount(CurrencyID::Energy))
+        CurrencyAmounts.Set(CurrencyID::Energy, saved);""", """    if (CurrencyAmounts.ContainsKey(CurrencyID::Energy))
+        CurrencyAmounts.Set(CurrencyID::Energy, std::max(saved, GetCurrencyAmount(CurrencyID::Energy)) + 1);""")]),
+    "goals_seen_at_load": (
+        "every load marks the goals viewed",
+        [(GOAL, """    EverViewed = data->m_everViewed;
+    UpdateCountText();""", """    EverViewed = true;
+    UpdateCountText();""")]),
+    "charge_saved_before_goods": (
+        "a spend saves its charge before what it grants, which a later save holds",
+        [(SPEND, SPEND_WHOLE, """    if (spendType)
+        Currencies::Charge(currency, cost, *spendType, object);
+    else
+        Currencies::Charge(currency, cost, reason);
+    SaveSet::SaveNow();
+    [&] {
+        if (grant && !(granted = grant()))
+            return;
+"""), (SPEND, SPEND_END, """        SaveSet::Request();
+    }();
+    return granted;""")]),
+    "ledger_before_save": (
+        "an order is written to the ledger as it is delivered, before the save that holds its goods",
+        [(BILLING, """        SaveSet::AfterGrantSaved(GrantOfOrder(token), Bind(this, record));""", """        record();""")]),
+    "owed_list_unsaved": (
+        "the list of rewards owed changes with no save asked for",
+        [(GOALS, """        CampKeys::SetString(kOwedRewardsKey, Text::Join("\\n", entries));
+    SaveSet::Request();""", """        CampKeys::SetString(kOwedRewardsKey, Text::Join("\\n", entries));""")]),
+}
+
+
+def plant(name, tree):
+    for path, old, new in FAULTS[name][1]:
+        file = os.path.join(tree, path)
+        with open(file) as source:
+            text = source.read()
+        if text.count(old) != 1:
+            sys.exit(f"kill_faults.py: {name}: {path} does not hold the text to replace once")
+        with open(file, "w") as source:
+            source.write(text.replace(old, new))
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["list"]:
+        for name, (what, _) in FAULTS.items():
+            print(f"{name}: {what}")
+    elif sys.argv[1:2] == ["plant"] and len(sys.argv) == 4 and sys.argv[2] in FAULTS:
+        plant(sys.argv[2], sys.argv[3])
+    else:
+        sys.exit(__doc__ if __doc__ else "kill_faults.py list | plant NAME TREE")
