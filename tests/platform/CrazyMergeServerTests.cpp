@@ -68,6 +68,8 @@ TEST_F(CrazyMergeServer, AWindowHasOneBoardOfRivalsThatGrowsAndPaysOnceAfterTheE
     for (const auto& [id, user] : later["data"]["users"].Members())
         laterRivals += id == player.Id() ? 0 : user["score"].AsInt();
     EXPECT_GT(laterRivals, earlyRivals);
+    // Two days of play earn a total that stays ahead of every rival to the end.
+    EXPECT_EQ(player.Call("update", update)["rank"].AsInt(), 0);
 
     now = DateTime{2027, 1, 2, 0, 0, 1, DateTimeKind::Utc};
     EXPECT_EQ(player.Call("update", update)["result"].AsString(), "fail");
