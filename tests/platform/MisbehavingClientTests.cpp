@@ -1,4 +1,5 @@
 #include "platform/backend/Documents.h"
+#include "platform/backend/Population.h"
 #include "support/BackendGame.h"
 #include "support/ClockFixture.h"
 
@@ -713,4 +714,18 @@ TEST_F(MisbehavingClient, ListenersPastTheBoundLetTheOldestGo) {
     EXPECT_THAT(heard(8), ElementsAre("onFirestoreSnapshot", "onChatMessage"));
     EXPECT_THAT(heard(7), testing::IsEmpty());
     EXPECT_THAT(heard(0), testing::IsEmpty());
+}
+
+// What others are shown of a camp keeps to what a camp holds, even from a document stored before its bounds were kept.
+TEST_F(MisbehavingClient, ACampsPowerIsShownWithinWhatACampHolds) {
+    BackendGame victim("victim");
+    BackendGame outsider("outsider");
+    victim.Ask("setFirestore", {"level_home", "{}"});
+    victim.sdk->Steer(
+        {"document", "play_baseinfo", victim.Id(), R"({"camp_name":"Old","camp_power":2147483647,"total_stars":-5})"});
+    const Json visit = outsider.Call("social-visit_camp", Json::Object({{"friend_uid", victim.Id()}}));
+    const Json shown = Json::Parse(Json::Parse(visit["data"].AsString())["baseinfo"].AsString());
+    EXPECT_EQ(shown["camp_power"].AsInt(), Platform::Population::kMostCampPower);
+    EXPECT_EQ(shown["total_stars"].AsInt(), 0);
+    EXPECT_EQ(shown["camp_name"].AsString(), "Old");
 }

@@ -50,13 +50,12 @@ int Score(const Json& parameters) {
     return value.AsInt();
 }
 
-// What the server takes of a member's score: it only rises, and one past a tenth of the keenest rival's total and ten
-// times that rival's pace since the group opened is refused, so that a client that lies about its score, however often
-// it sends, climbs no faster than a keen player. The game gives these events no score of its own: its sample sends a
-// handful.
-constexpr int64_t kScoreAtOnce = LeaderboardFunctions::kHighestTotal / 10;
-constexpr double kScoreAnHour =
-    10.0 * 1.2 * LeaderboardFunctions::kHighestTotal / (LeaderboardFunctions::kRunDays * 24);
+// What the server takes of a member's score: it only rises, and one past the keenest rival's whole total at once and
+// twice that an hour since the group opened is refused, so that a client that lies about its score, however often it
+// sends, climbs no faster than that. The game's features give these events no score, and the SDK's events have no pace
+// of their own, so the bound is wide: it keeps a 32-bit lie off the groups, not a keen player's score.
+constexpr int64_t kScoreAtOnce = LeaderboardFunctions::kHighestTotal;
+constexpr double kScoreAnHour = 2.0 * LeaderboardFunctions::kHighestTotal;
 
 int64_t TakenScore(int64_t stored, int64_t sent, DateTime opened, DateTime now) {
     const double hours = std::max(0.0, (now - opened).TotalHours());

@@ -16,7 +16,6 @@ constexpr int64_t kIdBytes = 128;
 constexpr int64_t kNameBytes = 256;
 constexpr int64_t kTextBytes = 2048;
 
-// What any request may carry beside its own fields: the ids by which the game pairs an answer with its ask.
 FieldRule Text(std::string_view name, int64_t most = kTextBytes) {
     return {name, Kind::Text, 0, most};
 }
@@ -33,6 +32,7 @@ FieldRule Flag(std::string_view name) {
     return {name, Kind::Flag};
 }
 
+// What any request may carry beside its own fields: the ids by which the game pairs an answer with its ask.
 const std::vector<FieldRule> kAskFields = {Text("ask_id", kIdBytes), Flag("ask_settle"),
                                            Text("func_unique_id", kIdBytes)};
 
@@ -200,7 +200,7 @@ struct CollectionEntry {
 
 constexpr size_t kSmallDocument = 16 * 1024;
 constexpr size_t kListDocument = 256 * 1024;
-constexpr size_t kCampDocument = 2 * 1024 * 1024;
+constexpr size_t kLargeDocument = 2 * 1024 * 1024;
 
 const std::vector<CollectionEntry>& CollectionEntries() {
     static const std::vector<CollectionEntry> entries = {
@@ -217,20 +217,20 @@ const std::vector<CollectionEntry>& CollectionEntries() {
           Whole("camp_stars", 0, Population::kMostStars), Whole("score", 0, kInt32),
           Whole("max_unLock_level", 0, kInt32)}},
         // The camp and its records.
-        {"level_home", kCampDocument, {}},
-        {"level_event", kCampDocument, {}},
-        {"level_league", kCampDocument, {}},
-        {"player_backup", kCampDocument, {}},
+        {"level_home", kLargeDocument, {}},
+        {"level_event", kLargeDocument, {}},
+        {"level_league", kLargeDocument, {}},
+        {"player_backup", kLargeDocument, {}},
         {"level_stats_list", kListDocument, {}},
         {"owner_monster", kListDocument, {}},
         {"otherdata", kListDocument, {}},
         {"player_event", kListDocument, {}},
         {"user_property", kSmallDocument, {}},
         {"increament_data", kSmallDocument, {}},
-        // The mail boxes and the pushed messages.
-        {"user_mails", kListDocument, {}},
-        {"system_mails", kListDocument, {}},
-        {"messages", kListDocument, {}},
+        // The mail boxes and the pushed messages, which the server adds to as well.
+        {"user_mails", kLargeDocument, {}},
+        {"system_mails", kLargeDocument, {}},
+        {"messages", kLargeDocument, {}},
         // The records of offers, passes and events.
         {"billings", kListDocument, {}},
         {"activities", kListDocument, {}},
