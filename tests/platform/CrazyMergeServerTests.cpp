@@ -58,9 +58,10 @@ TEST_F(CrazyMergeServer, AWindowHasOneBoardOfRivalsThatGrowsAndPaysOnceAfterTheE
         earlyRivals += id == player.Id() ? 0 : user["score"].AsInt();
 
     EXPECT_EQ(player.Call("claim_rewards", parameters)["result"].AsString(), "fail");
+    // A million is more than play earns a day into the event; two days on it is not.
     Json update = parameters;
     update.Set("score", 1000000);
-    EXPECT_EQ(player.Call("update", update)["rank"].AsInt(), 0);
+    EXPECT_EQ(player.Call("update", update)["result"].AsString(), "fail");
 
     now = now.AddDays(2);
     int laterRivals = 0;
@@ -68,6 +69,7 @@ TEST_F(CrazyMergeServer, AWindowHasOneBoardOfRivalsThatGrowsAndPaysOnceAfterTheE
     for (const auto& [id, user] : later["data"]["users"].Members())
         laterRivals += id == player.Id() ? 0 : user["score"].AsInt();
     EXPECT_GT(laterRivals, earlyRivals);
+    EXPECT_EQ(player.Call("update", update)["rank"].AsInt(), 0);
 
     now = DateTime{2027, 1, 2, 0, 0, 1, DateTimeKind::Utc};
     EXPECT_EQ(player.Call("update", update)["result"].AsString(), "fail");

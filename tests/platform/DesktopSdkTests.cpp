@@ -63,7 +63,7 @@ TEST(DesktopSdk, ValuesDocumentsAndOrdersSurviveAKill) {
                          [](Device& device) {
                              device.Ask("mmSetLongValue2", {"c", "k", int64_t{1} << 40});
                              device.Ask("mmSetBoolValue", {"k", true});
-                             device.Ask("setFirestore", {"camp", R"({"stars":3})"});
+                             device.Ask("setFirestore", {"otherdata", R"({"stars":3})"});
                              device.sdk->Steer({"payment", "buy"});
                              device.Ask("pay", {7, "gems", "{}"});
                          }),
@@ -73,7 +73,8 @@ TEST(DesktopSdk, ValuesDocumentsAndOrdersSurviveAKill) {
     EXPECT_EQ(device.sdk->Call("mmGetLongValue2", {"c", "k", 0}).AsInt64(), int64_t{1} << 40);
     EXPECT_TRUE(device.sdk->Call("mmGetBoolValue", {"k", false}).AsBool());
     EXPECT_EQ(device.sdk->Call("mmGetIntValue2", {"other", "k", 5}).AsInt(), 5);
-    EXPECT_THAT(device.Ask("readFirestore", {"camp"}), ElementsAre(R"(onFirestoreReadData camp|{"stars":3})"));
+    EXPECT_THAT(device.Ask("readFirestore", {"otherdata"}),
+                ElementsAre(R"(onFirestoreReadData otherdata|{"stars":3})"));
 
     const std::vector<std::string> orders = device.Ask("query", {-1});
     ASSERT_THAT(orders, ElementsAre(StartsWith("onPaymentSuccessWithPurchase 7|")));
@@ -84,7 +85,7 @@ TEST(DesktopSdk, ValuesDocumentsAndOrdersSurviveAKill) {
 
 TEST(DesktopSdk, TwoProcessesShareDocumentsAndChat) {
     const pid_t other = StartAndKill("b", [](Device& device) {
-        device.Ask("setFirestore", {"camp", R"({"name":"Bo"})"});
+        device.Ask("setFirestore", {"otherdata", R"({"name":"Bo"})"});
         device.Ask("sendChat", {"", "chats/1", Json::Object({{"from", device.Id()}, {"uid", device.Id()}}).Dump()});
     });
     Device device("a");
@@ -95,9 +96,9 @@ TEST(DesktopSdk, TwoProcessesShareDocumentsAndChat) {
     ASSERT_THAT(heard, ElementsAre(StartsWith("onChatMessage {")));
     const Json sender = Json::Parse(heard[0].substr(heard[0].find('{')))["from"];
     // The other player's documents are their own; the server hands out what others may see of them.
-    EXPECT_THAT(device.Ask("readFirestore", {"camp", sender}),
-                ElementsAre(StartsWith("onFirestoreReadFail camp|" + sender.AsString() + "|")));
-    EXPECT_THAT(device.Ask("readFirestore", {"camp"}), ElementsAre("onFirestoreReadData camp|{}"));
+    EXPECT_THAT(device.Ask("readFirestore", {"otherdata", sender}),
+                ElementsAre(StartsWith("onFirestoreReadFail otherdata|" + sender.AsString() + "|")));
+    EXPECT_THAT(device.Ask("readFirestore", {"otherdata"}), ElementsAre("onFirestoreReadData otherdata|{}"));
     // The channel holds neither player's id, so neither may delete it; a channel named after its owner they may.
     EXPECT_THAT(device.Ask("deleteFirebaseDatabasePath", {"", "chats/1"}), IsEmpty());
     const std::string own = "chats/private_" + device.Id();
@@ -132,7 +133,7 @@ TEST(DesktopSdk, AnEmailLeadsToItsAccountOnlyWithThePassword) {
     EXPECT_THAT(second.Ask("signInWithEmailAndPassword", {"ME@example.org", "opensesame"}),
                 ElementsAre("onFirestoreLinkError password"));
     second.Ask("signOutFirestore");
-    EXPECT_THAT(second.Ask("readFirestore", {"camp", first.Id()}), ElementsAre(StartsWith("onFirestoreReadFail")));
+    EXPECT_THAT(second.Ask("readFirestore", {"otherdata", first.Id()}), ElementsAre(StartsWith("onFirestoreReadFail")));
     second.Ask("setSignInProvider", {"password", "me@example.org", "opensesame"});
     EXPECT_THAT(second.Ask("signIn"), ElementsAre("onFirestoreConnected " + first.Id()));
 
@@ -202,7 +203,7 @@ TEST(DesktopSdk, SharedDocumentsComeFromWhatWasWrittenThenTheCalendarThenTheCont
     device.sdk->Steer({"document", "configs", "event_config", R"({"events":[]})"});
     EXPECT_EQ(read("event_config"), Json::Parse(R"({"events":[]})"));
     EXPECT_THAT(device.Ask("setFirestore", {"configs", R"({"events":[1]})"}),
-                ElementsAre(StartsWith("onFirestoreSetSuccess")));
+                ElementsAre("onFirestoreSetFail configs"));
     EXPECT_EQ(read("event_config"), Json::Parse(R"({"events":[]})"));
     EXPECT_THROW(device.sdk->Steer({"document", "configs", "x", "[]"}), Error);
 

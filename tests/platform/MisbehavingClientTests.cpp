@@ -1,4 +1,5 @@
 #include "platform/backend/Documents.h"
+#include "platform/backend/Population.h"
 #include "support/BackendGame.h"
 #include "support/ClockFixture.h"
 
@@ -684,25 +685,47 @@ TEST_F(MisbehavingClient, TheFriendsAndInviteRewardsArePaidOnce) {
 
 } // namespace
 
-// A client may listen to any collection and channel, but no more at once than a device keeps: past them the oldest are
-// let go, so that listening to new names without end grows neither the server's memory nor the reads of each poll.
+// A client may listen to any of the game's collections and any channel that it may hear, but no more at once than a
+// device keeps: past them the oldest are let go, so that listening to new names without end grows neither the server's
+// memory nor the reads of each poll.
 TEST_F(MisbehavingClient, ListenersPastTheBoundLetTheOldestGo) {
     BackendGame client("client");
-    for (int i = 0; i < 40; ++i) {
-        client.Ask("snapshotFirestore", {"c" + ToText(i)});
+    std::vector<std::string> collections = {"otherdata",        "owner_monster", "level_event", "level_league",
+                                            "billings",         "activities",    "tower_level", "player_event",
+                                            "collectcard_data", "user_property", "SavePotData", "increament_data"};
+    for (int map = 1; map <= 12; ++map)
+        collections.push_back("tower_level/tower_map/Map_" + ToText(map));
+    for (int i = 0; i < Lists::Count(collections); ++i) {
+        client.Ask("snapshotFirestore", {collections[i]});
         client.Ask("listen", {"", "chats/p" + ToText(i)});
     }
-    const auto heard = [&](const std::string& collection, const std::string& channel) {
-        std::vector<std::string> lines = client.Ask("setFirestore", {collection, R"({"a":1})"});
-        Lists::AddRange(lines, client.Ask("sendChat", {"", channel, Json::Object({{"uid", client.Id()}}).Dump()}));
+    const auto heard = [&](int i) {
+        std::vector<std::string> lines = client.Ask("setFirestore", {collections[i], R"({"a":1})"});
+        Lists::AddRange(
+            lines, client.Ask("sendChat", {"", "chats/p" + ToText(i), Json::Object({{"uid", client.Id()}}).Dump()}));
         std::vector<std::string> kinds;
         for (const std::string& line : lines)
             if (line.starts_with("onFirestoreSnapshot") || line.starts_with("onChatMessage "))
                 kinds.push_back(line.substr(0, line.find(' ')));
         return kinds;
     };
-    EXPECT_THAT(heard("c39", "chats/p39"), ElementsAre("onFirestoreSnapshot", "onChatMessage"));
-    EXPECT_THAT(heard("c24", "chats/p24"), ElementsAre("onFirestoreSnapshot", "onChatMessage"));
-    EXPECT_THAT(heard("c23", "chats/p23"), testing::IsEmpty());
-    EXPECT_THAT(heard("c0", "chats/p0"), testing::IsEmpty());
+    // The device keeps the last 16 of the 24.
+    EXPECT_THAT(heard(23), ElementsAre("onFirestoreSnapshot", "onChatMessage"));
+    EXPECT_THAT(heard(8), ElementsAre("onFirestoreSnapshot", "onChatMessage"));
+    EXPECT_THAT(heard(7), testing::IsEmpty());
+    EXPECT_THAT(heard(0), testing::IsEmpty());
+}
+
+// What others are shown of a camp keeps to what a camp holds, even from a document stored before its bounds were kept.
+TEST_F(MisbehavingClient, ACampsPowerIsShownWithinWhatACampHolds) {
+    BackendGame victim("victim");
+    BackendGame outsider("outsider");
+    victim.Ask("setFirestore", {"level_home", "{}"});
+    victim.sdk->Steer(
+        {"document", "play_baseinfo", victim.Id(), R"({"camp_name":"Old","camp_power":2147483647,"total_stars":-5})"});
+    const Json visit = outsider.Call("social-visit_camp", Json::Object({{"friend_uid", victim.Id()}}));
+    const Json shown = Json::Parse(Json::Parse(visit["data"].AsString())["baseinfo"].AsString());
+    EXPECT_EQ(shown["camp_power"].AsInt(), Platform::Population::kMostCampPower);
+    EXPECT_EQ(shown["total_stars"].AsInt(), 0);
+    EXPECT_EQ(shown["camp_name"].AsString(), "Old");
 }

@@ -41,6 +41,52 @@ void PrintLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+constexpr int kFramesToHearAPoll = 16;
+
+// A raw client's request: one native call as this device's game would send it (`sdk call METHOD ARGS`, the arguments a
+// JSON array), or one cloud function with its raw text (`sdk function NAME TEXT`). Prints what came back as JSON lines:
+// the call's answer (or the error that it threw), each callback that the call posted, which are the raw client's and
+// never reach the game, then each callback that the device hears over the stand-in's next poll, such as the messages
+// of a channel that the call listened to.
+bool RawCall(Session& session, const std::vector<std::string>& words) {
+    std::string method;
+    std::vector<Json> arguments;
+    if (words.size() == 3 && words[0] == "call") {
+        const std::optional<Json> read = Json::TryParse(words[2]);
+        if (!read || !read->IsArray())
+            throw Error("sdk call takes a method and its arguments as a JSON array");
+        method = words[1];
+        arguments = read->Items();
+    } else if (words.size() == 3 && words[0] == "function") {
+        method = "cloudfunction";
+        arguments = {words[1], words[2]};
+    } else {
+        return false;
+    }
+    const auto line = [](const std::string& callback, const std::string& text) {
+        PrintLine(Json::Object({{"callback", callback}, {"text", text}}).Dump());
+    };
+    // What the game had been sent before goes to it as it would have.
+    const auto earlier = NativeBridge::TakePosted();
+    Json answer;
+    try {
+        answer = Json::Object({{"answer", session.Sdk().Call(method, arguments)}});
+    } catch (const Error& error) {
+        answer = Json::Object({{"error", error.what()}});
+    }
+    const auto posted = NativeBridge::TakePosted();
+    for (const auto& [callback, text] : earlier)
+        NativeBridge::Post(callback, text);
+    PrintLine(answer.Dump());
+    for (const auto& [callback, text] : posted)
+        line(callback, text);
+    struct Heard : Tracked {
+    } heard;
+    NativeBridge::Received().Add(&heard, line);
+    session.StepFrames(kFramesToHearAPoll);
+    return true;
+}
+
 } // namespace
 
 std::span<const Script::Command> Script::Commands() {
@@ -107,7 +153,11 @@ std::span<const Script::Command> Script::Commands() {
         {"give", 2, [](Script&, W w) { SetUp::Give(w[0], IntAt(w, 1)); }},
         {"open", 1, [](Script& s, W w) { SetUp::Open(s.m_session, w[0]); }},
         {"save", 0, [](Script& s, W) { s.m_session.Away(0); }},
-        {"sdk", -1, [](Script& s, W w) { s.m_session.Sdk().Steer(w); }},
+        {"sdk", -1,
+         [](Script& s, W w) {
+             if (!RawCall(s.m_session, w))
+                 s.m_session.Sdk().Steer(w);
+         }},
 
         {"state", 0, [](Script& s, W) { PrintLine(DescribeGame(s.m_session).Dump()); }},
         {"show", 1, [](Script& s, W w) { PrintLine(ValueAt(DescribeGame(s.m_session), w[0]).Dump()); }},

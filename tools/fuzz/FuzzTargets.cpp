@@ -53,6 +53,7 @@
 #include "game/social/mail/MailDocuments.h"
 #include "game/world/maps/MapData.h"
 #include "platform/DesktopSdk.h"
+#include "platform/backend/RequestSchema.h"
 
 #include <cstdlib>
 #include <set>
@@ -368,6 +369,42 @@ void FuzzRequest(const std::string& input) {
     Engine::Step();
 }
 
+// The server's rules of requests and documents: the first line names a cloud function, or a collection after "@"; the
+// rest is the request or the document. What a rule takes keeps to its size, and is taken again when read back from
+// its own text.
+void FuzzSchema(const std::string& input) {
+    const size_t newline = std::min(input.find('\n'), input.size());
+    const std::string name = input.substr(0, newline);
+    const std::string text = newline < input.size() ? input.substr(newline + 1) : "";
+    if (name.starts_with('@')) {
+        const Platform::RequestRule* rule = Platform::RequestSchema::OfCollection(name.substr(1));
+        if (!rule)
+            return;
+        std::optional<Json> taken;
+        Attempt([&] {
+            const Json document = Json::Parse(text);
+            Platform::RequestSchema::CheckDocument(*rule, document);
+            taken = document;
+        });
+        if (taken && taken->Dump().size() > rule->mostBytes)
+            std::abort();
+        return;
+    }
+    const Platform::RequestRule& rule = Platform::RequestSchema::OfFunction(name);
+    std::optional<Json> read;
+    Attempt([&] { read = Platform::RequestSchema::Read(rule, text); });
+    if (!read)
+        return;
+    if (text.size() > rule.mostBytes)
+        std::abort();
+    try {
+        if (read->IsObject())
+            Platform::RequestSchema::Check(rule, Json::Parse(read->Dump()));
+    } catch (const std::exception&) {
+        std::abort();
+    }
+}
+
 // Maps, rewards and callbacks need the tables, so all targets run inside a started game.
 Target StartUp() {
     static const std::map<std::string, Target> targets{{"json", FuzzJson},
@@ -383,7 +420,8 @@ Target StartUp() {
                                                        {"configs", FuzzConfigs},
                                                        {"server", FuzzServer},
                                                        {"sdk", FuzzSdkReplies},
-                                                       {"requests", FuzzRequests}};
+                                                       {"requests", FuzzRequests},
+                                                       {"schema", FuzzSchema}};
     std::string name = std::getenv("TUMLINS_FUZZ_TARGET") ? std::getenv("TUMLINS_FUZZ_TARGET") : "json";
     if (const size_t dash = name.find('-'); dash != std::string::npos) {
         g_family = name.substr(dash + 1) + '-';

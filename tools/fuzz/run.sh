@@ -9,7 +9,7 @@ seconds=${1:-180}
 targets=("${@:2}")
 # The families of cloud functions, each fuzzed alone as well: their answers to the game, their requests to the server.
 families=(admin club crazymerge friends invite leaderboard level pk point rank social)
-all=(json bytes sync map rewards callbacks replies remote messages documents configs server requests sdk
+all=(json bytes sync map rewards callbacks replies remote messages documents configs server requests sdk schema
     "${families[@]/#/replies-}" "${families[@]/#/server-}")
 ((${#targets[@]})) || targets=("${all[@]}")
 
@@ -36,6 +36,11 @@ for name in $(grep -ohE '"(social|rank|club|pk|level|point|leaderboard|friends|i
         printf '%s\n%s' "${name#*-}" "$request" >"$corpus/server-$family/${name#*-}"
     fi
 done
+# The server's rules: a request of each function that the game calls, and the documents of a few collections.
+for name in $(ls "$corpus/server"); do cp "$corpus/server/$name" "$corpus/schema/$name"; done
+printf '@play_baseinfo\n{"uid":"a","camp_name":"My Camp","camp_power":157,"total_stars":3}' >$corpus/schema/camp
+printf '@user_mails\n%s' '{"users":[{"id":7,"gift":[{"name":"gems","num":5}]}]}' >$corpus/schema/mails
+printf 'friends-cancel_request\n{"order_id_list":["1","2"],"func_unique_id":"f#1"}' >$corpus/schema/list
 # The server's other requests: documents, chat, saved games, the store.
 mail='{"users":[{"id":7,"uid":"npc_2","gift":[{"name":"gems","num":5}]}]}'
 chat='{"timestamp":"1800000000000","uid":"npc_1","type":"text","content":"hi"}'

@@ -34,3 +34,7 @@ void NativeBridge::Pump() {
 void NativeBridge::DropPosted() {
     g_postedCallbacks.clear();
 }
+
+std::vector<std::pair<std::string, std::string>> NativeBridge::TakePosted() {
+    return std::exchange(g_postedCallbacks, {});
+}

@@ -30,4 +30,6 @@ public:
     static void Pump();
     // Forgets the callbacks still queued: they were posted to a world that has ended.
     static void DropPosted();
+    // Takes the callbacks still queued, oldest first, so that they are not delivered.
+    static std::vector<std::pair<std::string, std::string>> TakePosted();
 };

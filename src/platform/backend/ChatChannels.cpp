@@ -41,6 +41,9 @@ ChatChannels::ChatChannels(Database& backend, Network& network, const Accounts& 
 
 void ChatChannels::Poll() {
     for (auto& [path, delivered] : m_delivered) {
+        // A channel is heard by those who may post in it, from the poll on which they may.
+        if (!MayUse(path, nullptr))
+            continue;
         OrderedMap<std::string, std::string> present;
         for (const Database::Row& row : m_backend.Run("SELECT id, body FROM chat WHERE path = ? ORDER BY id", {path})) {
             present.Set(row[0], row[1]);
@@ -54,6 +57,26 @@ void ChatChannels::Poll() {
         for (const auto& [gone, body] : std::exchange(delivered, present))
             PostChat("onChatMessageRemoved", {}, path, gone);
     }
+}
+
+bool ChatChannels::MayUse(const std::string& path, const Json* message) const {
+    if (!m_accounts.IsSignedIn())
+        return false;
+    const std::string& player = m_accounts.PlayerId();
+    if (const std::optional<std::string> club = ClubChat::ClubOfPath(m_backend, path))
+        return m_backend.Find("SELECT uid FROM club_members WHERE club = ? AND uid = ?", {*club, player}).has_value();
+    // The players whose ids the channel's name holds are its own: none for a public channel, the owner of a private
+    // one, to whom a partner posts the copy of a message to them.
+    std::vector<std::string> owners;
+    for (const Database::Row& row : m_backend.Run("SELECT id FROM players"))
+        if (!row[0].empty() && Text::Contains(path, row[0]))
+            owners.push_back(row[0]);
+    if (owners.empty())
+        return true;
+    if (!message)
+        return Lists::Contains(owners, player);
+    const std::string listener = (*message)["listener_id"].IsString() ? (*message)["listener_id"].AsString() : "";
+    return std::ranges::all_of(owners, [&](const std::string& owner) { return owner == player || owner == listener; });
 }
 
 bool ChatChannels::IsOwnChannel(const std::string& path) const {
@@ -104,7 +127,7 @@ void ChatChannels::Send(const std::string& path, const std::string& message) {
         throw Error("PERMISSION_DENIED");
     // Outside the clubs a message carries its real sender.
     const bool club = ClubChat::ClubOfPath(m_backend, path).has_value();
-    if (!club && (player.empty() || parsed["uid"].ToString() != player))
+    if (!club && (player.empty() || parsed["uid"].ToString() != player || !MayUse(path, &parsed)))
         throw Error("PERMISSION_DENIED");
     m_backend.Run("INSERT INTO chat (path, body) VALUES (?, ?)", {path, club ? accepted->Dump() : message});
     m_backend.Run(

@@ -12,6 +12,7 @@
 #include "platform/backend/PointFunctions.h"
 #include "platform/backend/RankFunctions.h"
 #include "platform/backend/RankingLists.h"
+#include "platform/backend/RequestSchema.h"
 #include "platform/backend/SocialFunctions.h"
 #include "platform/backend/VersusFunctions.h"
 
@@ -84,14 +85,19 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
     methods.Add("cloudfunction", [this, &network](const Arguments& args) {
         const std::string name = args.String(0);
         const auto call = [&] {
-            const bool hasParameters = args.Count() > 1 && !args.String(1).empty();
-            const std::optional<Json> read = hasParameters ? Json::TryParse(args.String(1)) : std::optional(Json());
-            // A request that is no JSON is refused in the server's own words, as a hosted server refuses one that it
-            // cannot read, never in its parser's.
-            if (!read)
-                return NativeBridge::Post("onCloudFunctionFailed",
-                                          name + '|' + Refusal("invalid-argument", "the request is no JSON").Dump());
-            const Json& parameters = *read;
+            // Every request is read by its function's rule: one that is longer than the rule takes goes unread, and
+            // one that is no JSON or has a field out of its rule is refused in the server's own words, naming the
+            // field, as a hosted server refuses a request that it cannot take, never in its parser's.
+            Json parameters;
+            try {
+                parameters =
+                    RequestSchema::Read(RequestSchema::OfFunction(name), args.Count() > 1 ? args.String(1) : "");
+            } catch (const SchemaRefusal& refusal) {
+                Json refused = Refusal("invalid-argument", refusal.what());
+                if (!refusal.Field().empty())
+                    refused.Set("field", refusal.Field());
+                return NativeBridge::Post("onCloudFunctionFailed", name + '|' + refused.Dump());
+            }
             Json reply = Run(name, parameters);
             // The request's id goes back with its answer, so that the game pairs them.
             if (reply.IsObject() && parameters.IsObject() && parameters.Has(kRequestId) && !reply.Has(kRequestId))

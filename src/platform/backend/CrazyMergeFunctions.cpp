@@ -21,13 +21,6 @@ std::optional<DateTime> CrazyWindowTime(const Json& value) {
     return time ? std::optional(DateTime::SpecifyKind(time->UtcDateTime(), DateTimeKind::Utc)) : std::nullopt;
 }
 
-int CheckedScore(const Json& parameters) {
-    const Json& score = parameters["score"];
-    if (!score.IsInteger() || score.AsInt64(-1) < 0 || score.AsInt64(0) > INT32_MAX)
-        throw BoardRefusal("score is a whole number from 0");
-    return score.AsInt();
-}
-
 } // namespace
 
 CrazyMergeFunctions::CrazyMergeFunctions(ServerContext server)
@@ -39,7 +32,11 @@ CrazyMergeFunctions::CrazyMergeFunctions(ServerContext server)
                                 .lowest = CrazyMergeContent()["lowest"].AsInt(0),
                                 .highest = CrazyMergeContent()["highest"].AsInt(0),
                                 .boardSize = CrazyMergeContent()["rivals"].AsInt(30) + 1,
-                                .told = [](int rank) { return Json(ToText(rank)); }}) {}
+                                .told = [](int rank) { return Json(ToText(rank)); },
+                                // A keen rival gathers 14000 over the event's days: the event takes 5000 at once and
+                                // 20000 an hour, well above what a keen player earns and far below what would wrap.
+                                .scoreAtStart = 5000,
+                                .scoreAnHour = 20000}) {}
 
 Json CrazyMergeFunctions::Run(const std::string& name, const Json& parameters) {
     static const FunctionTable<CrazyMergeFunctions> functions = {
@@ -79,7 +76,7 @@ std::optional<BoardWindow> CrazyMergeFunctions::Served(const std::string& key) c
 
 Json CrazyMergeFunctions::Init(const Json& parameters) {
     const std::string key = CheckedKey(parameters["event_id"]);
-    const int score = CheckedScore(parameters);
+    const int score = TakenScore(key, parameters["score"]);
     const BoardWindow window = WindowOf(key);
     const DateTime now = DateTime::UtcNow();
     // After the window the totals stand: a player on a board still learns it, to claim; nobody joins.
@@ -94,7 +91,7 @@ Json CrazyMergeFunctions::Init(const Json& parameters) {
 
 Json CrazyMergeFunctions::Update(const Json& parameters) {
     const std::string key = CheckedKey(parameters["event_id"]);
-    const int score = CheckedScore(parameters);
+    const int score = TakenScore(key, parameters["score"]);
     const std::string board = BoardFor(key, parameters);
     const BoardWindow window = WindowOf(key);
     if (DateTime::UtcNow() >= window.end)

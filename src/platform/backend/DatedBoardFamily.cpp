@@ -44,6 +44,21 @@ std::string DatedBoardFamily::Enter(const std::string& key, int score, bool ende
     return board;
 }
 
+int DatedBoardFamily::TakenScore(const std::string& key, const Json& sent) const {
+    if (!sent.IsInteger() || sent.AsInt64(-1) < 0 || sent.AsInt64() > std::numeric_limits<int32_t>::max())
+        throw BoardRefusal("score is a whole number from 0");
+    const BoardWindow run = WindowOf(key);
+    const DateTime now = DateTime::UtcNow();
+    const int64_t stored = m_boards.ScoreOf(key, m_server.accounts.PlayerId(), run, now);
+    const double hours = std::max(0.0, (now - run.start).TotalHours());
+    const double earned = static_cast<double>(m_rules.scoreAtStart) + hours * static_cast<double>(m_rules.scoreAnHour);
+    const int64_t most =
+        static_cast<int64_t>(std::min(earned, static_cast<double>(std::numeric_limits<int32_t>::max())));
+    if (sent.AsInt64() > std::max(stored, most))
+        throw BoardRefusal("score is more than play earns by now");
+    return static_cast<int>(std::max(stored, sent.AsInt64()));
+}
+
 std::string DatedBoardFamily::BoardFor(const std::string& key, const Json& parameters) const {
     return m_boards.RequiredBoard<BoardRefusal>(key, m_server.accounts.PlayerId(), parameters);
 }

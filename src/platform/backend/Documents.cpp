@@ -8,6 +8,7 @@
 #include "platform/backend/Calendar.h"
 #include "platform/backend/MailBoxes.h"
 #include "platform/backend/RemoteValues.h"
+#include "platform/backend/RequestSchema.h"
 
 namespace Platform {
 namespace {
@@ -82,32 +83,26 @@ void DateBroadcastsFrom(Json& mails, int64_t joinedMs) {
         mails.Edit(earlier[order].second).Set("record_time", std::to_string(joinedMs + static_cast<int64_t>(order)));
 }
 
-// The game names its collections with one word of letters, digits, "_" and "-", but for the tower's twelve map
-// documents. Any other name, one with a slash above all, is no collection of the game's: on a hosted store a slash
-// makes a path, which would reach another player's document.
-constexpr size_t kLongestCollectionName = 64;
-constexpr std::string_view kTowerMaps = "tower_level/tower_map/Map_";
-constexpr int kTowerMapCount = 12;
+// The rule of one of the game's collections. Any other name, one with a slash above all, is no collection of the
+// game's: on a hosted store a slash makes a path, which would reach another player's document.
+const RequestRule& RuleOf(const std::string& collection) {
+    const RequestRule* rule = RequestSchema::OfCollection(collection);
+    if (!rule)
+        throw Error("invalid-argument: the game has no collection named " + collection);
+    return *rule;
+}
 
-void CheckCollectionName(std::string_view name) {
-    bool known = false;
-    if (name.starts_with(kTowerMaps)) {
-        const std::string_view slot = name.substr(kTowerMaps.size());
-        const std::optional<int> number = Parse::Int(slot);
-        known = number && *number >= 1 && *number <= kTowerMapCount && std::to_string(*number) == slot;
-    } else {
-        known = !name.empty() && name.size() <= kLongestCollectionName && std::ranges::all_of(name, [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-        });
-    }
-    if (!known)
-        throw Error("invalid-argument: the game has no collection named " + std::string(name));
+// The fields that a player sends to a collection, refused unread when their text is longer than its documents may be.
+Json SentFields(const std::string& collection, const std::string& text) {
+    if (text.size() > RuleOf(collection).mostBytes)
+        throw Error("invalid-argument: the document is longer than " + collection + " takes");
+    return ParseFields(text);
 }
 
 } // namespace
 
 bool Documents::IsServerOwned(const std::string& collection) {
-    return collection == kStandingCollection;
+    return RequestSchema::IsServerKept(collection);
 }
 
 Documents::Documents(Database& backend, Network& network, const Accounts& accounts, const Calendar& calendar,
@@ -127,20 +122,21 @@ Documents::Documents(Database& backend, Network& network, const Accounts& accoun
     });
     methods.Add("setFirestore", [this](const Arguments& args) {
         Write("setFirestore", args.String(0), "onFirestoreSet", args.String(0),
-              [&](Json& document) { document = ParseFields(args.String(1)); });
+              [&](Json& document) { document = SentFields(args.String(0), args.String(1)); });
     });
     methods.Add("vorivFirestore", [this](const Arguments& args) {
         Write("vorivFirestore", args.String(0), "onFirestoreVoriv", args.String(0),
-              [&](Json& document) { MergeFields(document, ParseFields(args.String(1))); });
+              [&](Json& document) { MergeFields(document, SentFields(args.String(0), args.String(1))); });
     });
     methods.Add("updateFirestore", [this](const Arguments& args) {
         Write(
             "updateFirestore", args.String(0), "onFirestoreUpdate", args.String(0) + '|' + args.String(1),
-            [&](Json& document) { UpdateFields(document, ParseFields(args.String(2))); }, args.String(1));
+            [&](Json& document) { UpdateFields(document, SentFields(args.String(0), args.String(2))); },
+            args.String(1));
     });
     methods.Add("deleteFirestore", [this](const Arguments& args) {
         const auto remove = [&] {
-            CheckCollectionName(args.String(0));
+            RuleOf(args.String(0));
             if (IsServerOwned(args.String(0)))
                 throw Error("permission-denied: the server keeps " + args.String(0));
             m_backend.Run("DELETE FROM documents WHERE collection = ? AND id = ?", {args[0], m_accounts.PlayerId()});
@@ -206,7 +202,7 @@ void Documents::Read(const std::string& collection, const std::optional<std::str
     const auto read = [&] {
         // Refuses a reader who is not signed in, and another player's document.
         const std::string& reader = m_accounts.PlayerId();
-        CheckCollectionName(collection);
+        RuleOf(collection);
         if (named && m_accounts.IsPlayer(*id))
             throw Error("permission-denied: " + collection + " of another player");
         NativeBridge::Post("onFirestoreReadData", head + Load(collection, named ? *id : reader).Dump());
@@ -219,12 +215,17 @@ void Documents::Read(const std::string& collection, const std::optional<std::str
 void Documents::Write(const std::string& method, const std::string& collection, const std::string& callbackStem,
                       const std::string& report, const Change& change, const std::string& updateId) {
     const auto write = [&] {
-        CheckCollectionName(collection);
+        const RequestRule& rule = RuleOf(collection);
         if (IsServerOwned(collection))
             throw Error("permission-denied: the server keeps " + collection);
         const std::string& player = m_accounts.PlayerId();
+        // The document as it would be stored keeps to its collection's rule, whatever the change.
+        const Change bounded = [&](Json& document) {
+            change(document);
+            RequestSchema::CheckDocument(rule, document);
+        };
         if (!MailBoxes::IsMailBox(collection)) {
-            Modify(collection, player, change);
+            Modify(collection, player, bounded);
         } else {
             const MailBoxes::Served served{
                 .broadcasts = Load(kBroadcasts, "mails"),
@@ -232,7 +233,7 @@ void Documents::Write(const std::string& method, const std::string& collection, 
                 .otherBox = Load(collection == "user_mails" ? "system_mails" : "user_mails", player)};
             Modify(collection, player, [&](Json& document) {
                 const Json before = document;
-                change(document);
+                bounded(document);
                 MailBoxes::CheckWrite(m_backend, player, collection, before, document, updateId, served);
             });
         }

@@ -50,6 +50,22 @@ int Score(const Json& parameters) {
     return value.AsInt();
 }
 
+// What the server takes of a member's score: it only rises, and one past the keenest rival's whole total at once and
+// twice that an hour since the group opened is refused, so that a client that lies about its score, however often it
+// sends, climbs no faster than that. The game's features give these events no score, and the SDK's events have no pace
+// of their own, so the bound is wide: it keeps a 32-bit lie off the groups, not a keen player's score.
+constexpr int64_t kScoreAtOnce = LeaderboardFunctions::kHighestTotal;
+constexpr double kScoreAnHour = 2.0 * LeaderboardFunctions::kHighestTotal;
+
+int64_t TakenScore(int64_t stored, int64_t sent, DateTime opened, DateTime now) {
+    const double hours = std::max(0.0, (now - opened).TotalHours());
+    const double most = std::min(static_cast<double>(kScoreAtOnce) + hours * kScoreAnHour,
+                                 static_cast<double>(std::numeric_limits<int32_t>::max()));
+    if (sent > std::max(stored, static_cast<int64_t>(most)))
+        throw Refusal("invalid_score");
+    return std::max(stored, sent);
+}
+
 int MembersCount(const Json& parameters) {
     const Json& value = parameters["members_count"];
     if (!value.IsNull() && !value.IsInteger())
@@ -291,7 +307,8 @@ Json LeaderboardFunctions::Init(const Json& parameters) {
     if (!group) {
         group = Join(eventType, eventId, capacity);
         m_server.backend.Run("INSERT INTO leaderboard_members VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, 0, 0)",
-                             {group->id, player, eventType, eventId, group->capacity, score,
+                             {group->id, player, eventType, eventId, group->capacity,
+                              GroupParts::TakenScore(0, score, group->opened, DateTime::UtcNow()),
                               GroupParts::NowMilliseconds(), name.value_or(""), avatar.value_or(""), avatar ? 1 : 0,
                               region.value_or("")});
     } else {
@@ -330,9 +347,13 @@ Json LeaderboardFunctions::Get(const Json& parameters) {
 
 Json LeaderboardFunctions::Update(const Json& parameters) {
     const auto [eventType, eventId] = GroupParts::EventOf(parameters);
-    const int score = GroupParts::Score(parameters);
+    const int sent = GroupParts::Score(parameters);
     const std::string& player = m_server.accounts.PlayerId();
     const Group group = JoinedGroup(eventType, eventId, player);
+    const std::optional<std::string> stored =
+        m_server.backend.Find("SELECT score FROM leaderboard_members WHERE grp = ? AND uid = ?", {group.id, player});
+    const int64_t score =
+        GroupParts::TakenScore(Parse::Int64(stored.value_or("0")).value_or(0), sent, group.opened, DateTime::UtcNow());
     m_server.backend.Run("UPDATE leaderboard_members SET score = ?, refresh = ? WHERE grp = ? AND uid = ?",
                          {score, GroupParts::NowMilliseconds(), group.id, player});
     const std::vector<Row> rows = Rows(group);

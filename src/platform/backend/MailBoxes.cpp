@@ -175,9 +175,17 @@ void CheckWrite(Database& backend, const std::string& player, const std::string&
                          {player, collection, id})
                    .has_value();
     };
-    if (updateId.starts_with(kClaimUpdate))
-        if (const std::optional<int64_t> id = Parse::Int64(updateId.substr(kClaimUpdate.size())); id && claimed(*id))
+    if (updateId.starts_with(kClaimUpdate)) {
+        // A claim names a mail of the box by its id: one that the box never held claims nothing.
+        const std::string named = updateId.substr(kClaimUpdate.size());
+        const std::optional<int64_t> id = Parse::Int64(named);
+        const auto holds = [&](const Json& mail) { return id && IdOf(mail) == *id; };
+        if (!id || std::to_string(*id) != named ||
+            (!held.contains(*id) && !std::ranges::any_of(MailsOf(collection, after), holds)))
+            Refuse("the box holds no mail " + named);
+        if (claimed(*id))
             Refuse("the mail " + std::to_string(*id) + " was claimed already");
+    }
 
     // What the player has claimed in either box, for the card mail.
     std::vector<Json> claimedMails;

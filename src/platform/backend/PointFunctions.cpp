@@ -32,7 +32,12 @@ PointFunctions::PointFunctions(ServerContext server)
                                 .defaultRun = kDefaultRunLength,
                                 .lowest = BoardContent()["lowest"].AsInt(0),
                                 .highest = BoardContent()["highest"].AsInt(0),
-                                .told = [](int rank) { return Json(rank); }}) {}
+                                // An object's merge or creation gives at most 7 points, a task's own action its value
+                                // up to the task's threshold, a card of the vault at most 400: a run takes 2000 at
+                                // once and ten times what a merge a second brings an hour.
+                                .told = [](int rank) { return Json(rank); },
+                                .scoreAtStart = 2000,
+                                .scoreAnHour = 20000}) {}
 
 Json PointFunctions::Run(const std::string& name, const Json& parameters) {
     static const FunctionTable<PointFunctions> functions = {
@@ -79,9 +84,7 @@ Json PointFunctions::Answer(const std::string& key, Json reply) const {
 
 Json PointFunctions::Init(const Json& parameters) {
     const std::string key = CheckedKey(parameters["key"]);
-    const int score = parameters["score"].AsInt(-1);
-    if (score < 0)
-        throw BoardRefusal("score is a whole number from 0");
+    const int score = TakenScore(key, parameters["score"]);
     // After the run the scores stand: a player already on a board still learns it (to claim), nobody joins.
     const std::string board = Enter(key, score, DateTime::UtcNow() >= WindowOf(key).end, "the run has ended");
     Json reply = Json::Object({{"result", "ok"}, {"key", key}, {"leaderboard", board}});
@@ -92,9 +95,7 @@ Json PointFunctions::Init(const Json& parameters) {
 Json PointFunctions::Update(const Json& parameters) {
     const std::string key = CheckedKey(parameters["key"]);
     const std::string board = BoardFor(key, parameters);
-    const int score = parameters["score"].AsInt(-1);
-    if (score < 0)
-        throw BoardRefusal("score is a whole number from 0");
+    const int score = TakenScore(key, parameters["score"]);
     if (DateTime::UtcNow() >= WindowOf(key).end)
         throw BoardRefusal("the run has ended");
     m_boards.SetScore(board, m_server.accounts.PlayerId(), score);

@@ -6,7 +6,8 @@ namespace Platform {
 
 // The "point-" functions: one leaderboard family per score-event run, keyed "point_" + the run's start date
 // (yyyyMMdd). A player joins a board of 50 with their first score; rivals from the population score evenly over the
-// run. Every reply echoes the request's "key", by which the game tells its score events apart.
+// run, and a player's score keeps to what play earns (`TakenScore`). Every reply echoes the request's "key", by which
+// the game tells its score events apart.
 class PointFunctions : public DatedBoardFamily {
 public:
     static constexpr const char* kContentFile = "remote/score_boards.json";

@@ -76,8 +76,9 @@ PlayerCard Population::Card(const std::string& playerId) const {
     if (info["profile"].IsString() && !info["profile"].AsString().empty())
         card.profile = info["profile"].AsString();
     card.country = info["country"].IsString() ? info["country"].AsString() : "";
-    card.power = info["camp_power"].AsInt(0);
-    card.stars = info["total_stars"].AsInt(0);
+    // A document stored before its bounds were kept shows others no more than a camp holds.
+    card.power = static_cast<int>(std::clamp<int64_t>(info["camp_power"].AsInt64(0), 0, kMostCampPower));
+    card.stars = static_cast<int>(std::clamp<int64_t>(info["total_stars"].AsInt64(0), 0, kMostStars));
     return card;
 }
 

@@ -36,6 +36,10 @@ struct PlayerCard {
 class Population {
 public:
     static constexpr const char* kIdPrefix = "npc_";
+    // The most creature power and stars that a camp holds: the bounds of what a player's "play_baseinfo" may claim,
+    // and of what others are shown of it. A camp of every creature at its top level stays far below them.
+    static constexpr int kMostCampPower = 1'000'000;
+    static constexpr int kMostStars = 100'000;
 
     explicit Population(Database& backend);
 

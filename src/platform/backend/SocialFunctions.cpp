@@ -409,8 +409,16 @@ Json SocialFunctions::CampOf(const std::string& playerId) const {
     const std::optional<std::string> info = document("play_baseinfo");
     if (!home || !info)
         return {};
+    // A visitor sees the power and stars of the player's card, which keep to what a camp holds.
+    Json shown = Json::TryParse(*info).value_or(Json::Object());
+    if (shown.IsObject()) {
+        const PlayerCard card = m_server.population.Card(playerId);
+        for (const auto& [field, value] : {std::pair("camp_power", card.power), std::pair("total_stars", card.stars)})
+            if (shown.Has(field))
+                shown.Set(field, value);
+    }
     return Json::Object({{"level_home", *home},
-                         {"baseinfo", *info},
+                         {"baseinfo", shown.Dump()},
                          {"owner_monster", document("owner_monster").value_or("")},
                          {"daily_quest", "{}"}});
 }

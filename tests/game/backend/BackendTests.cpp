@@ -40,13 +40,13 @@ protected:
 } // namespace
 
 TEST_F(Backend, EachReplyAnswersOnlyTheOldestRequest) {
-    account->ReadFirestoreAsync("box", Note("absent "));
+    account->ReadFirestoreAsync("otherdata", Note("absent "));
     sdk->Steer({"fail", "setFirestore"});
     for (const std::string name : {"first", "second"})
         account->SetFirestoreAsync(
-            "box", Json::Object({{name, "a|b"}}).Dump(), [=, this] { Note(name)(" set"); },
+            "otherdata", Json::Object({{name, "a|b"}}).Dump(), [=, this] { Note(name)(" set"); },
             [=, this] { Note(name)(" failed"); });
-    account->ReadFirestoreAsync("box", Note("read "));
+    account->ReadFirestoreAsync("otherdata", Note("read "));
     Engine::Run(1);
     EXPECT_THAT(replies, ElementsAre("absent {}", "first failed", "second set", R"(read {"second":"a|b"})"));
 }
