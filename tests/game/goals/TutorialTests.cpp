@@ -754,7 +754,9 @@ TEST_F(GameTest, OnSlowFramesAClickMadeBeforeATipWasSeenLeavesItsPage) {
     };
     for (const Ref<UIPanel_TomeTipDialog>& window : {hudWindow, lessonWindow}) {
         SCOPED_TRACE(window == hudWindow ? "the HUD's window" : "a lesson's window");
-        for (const auto [slowFrames, turns] : {std::pair{1, false}, std::pair{2, true}, std::pair{5, true}}) {
+        // The last case again in a window that has shown a tip before, whose box then came up.
+        for (const auto [slowFrames, turns] :
+             {std::pair{1, false}, std::pair{2, true}, std::pair{5, true}, std::pair{1, false}}) {
             SCOPED_TRACE(Concat(slowFrames, " slow frames after the tip opened"));
             tip->ResetCurrentStep();
             window->Show(tip);
