@@ -417,9 +417,9 @@ TEST_F(GameTest, TheCardThatComesInAfterAClaimIsSeenOnlyWithinThePanelsFrame) {
     Play("wait 1");
 }
 
-// A card's things come down in the camp in an orb signed with the row's name. The sign keeps the name's term, which it
-// reads in the language of the moment, and which the save holds: a sign that held the text of the language that the
-// card was taken in kept that language after a change and after a restart.
+// The row's title reads its name, and a card's things come down in the camp in an orb signed with it. The sign keeps
+// the name's term, which it reads in the language of the moment, and which the save holds: a sign that held the text
+// of the language that the card was taken in kept that language after a change and after a restart.
 TEST_F(GameTest, TheOrbOfAGiftRowsCardIsSignedWithTheRowsTerm) {
     Play("skip-tutorial\n clear\n settle");
     CloseSelfOpeningOffers();
@@ -432,8 +432,12 @@ TEST_F(GameTest, TheOrbOfAGiftRowsCardIsSignedWithTheRowsTerm) {
     Activity_CycleGift3::Instance()->InitActivity(config.Dump());
     CycleGiftConfig::Instance()->OpenPanel(CycleEventType::Cycle3);
     UIManager::Instance()->ShowUI(ModalDialogDefinition::Create(CycleGiftConfig::PanelKey));
-    Play("wait 1.2\n press Card0/Place/Buy\n wait 1.5\n touch 640 360\n wait 2");
+    Play("wait 1.2");
     const std::string term = "Obj/Name/Cyclegift/TitleName3";
+    Ref<PopupUIBase> open;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(CycleGiftConfig::PanelKey, open));
+    EXPECT_EQ(open.As<CycleGiftPanelBase>()->titleLabel->GetText(), ScriptLocalization::Get(term)) << "the row's title";
+    Play("press Card0/Place/Buy\n wait 1.5\n touch 640 360\n wait 2");
     Ref<DrawnObject> orb;
     for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects())
         if (object && object->ObjectLabel && object->IsLoot())
