@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
 # Installs the packages that are missing, then builds a preset: tools/build.sh PRESET [TARGET...]
 set -euo pipefail
+usage="Usage: tools/build.sh PRESET [TARGET...]
+Installs the packages of tools/packages.txt that are missing (through sudo), then builds the preset (release, debug,
+asan, ... of CMakePresets.json), all of it or the targets named."
+case ${1:-} in
+-h | --help) echo "$usage" && exit 0 ;;
+'' | -*) echo "$usage" >&2 && exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 
 missing=()

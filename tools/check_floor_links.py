@@ -111,6 +111,9 @@ def readable(name):
 
 
 def main(args):
+    if args and args[0] in ("--help", "-h"):
+        print(__doc__)
+        return 0
     if not args or args[0].startswith("-"):
         sys.exit(__doc__)
     found = ties(args[0])

@@ -186,6 +186,12 @@ def line(kind, source, target, declared=None):
 
 
 def main(args):
+    if "--help" in args or "-h" in args:
+        print(__doc__)
+        return 0
+    if any(arg != "--counts" for arg in args):
+        print(__doc__, file=sys.stderr)
+        return 2
     folders, texts = sources()
     found = breaks(folders, texts)
     stray = strays(folders, texts)

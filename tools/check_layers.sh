@@ -1,5 +1,14 @@
 #!/usr/bin/env bash
 # Fails when an include points up or across the layers (docs/architecture.md).
+case ${1:-} in
+-h | --help)
+    echo "Usage: tools/check_layers.sh
+Fails when an include points up or across the layers, or breaks the game's floors (tools/check_floors.py)."
+    exit 0
+    ;;
+'') ;;
+*) echo "Usage: tools/check_layers.sh (it takes no arguments)" >&2 && exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 status=0
 forbid() {

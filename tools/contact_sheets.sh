@@ -5,6 +5,14 @@
 # The sheets are made also when the gallery finds a fault, so that it can be seen; the exit status is the gallery's,
 # or 2 when a sheet could not be made.
 set -u
+usage="Usage: tools/contact_sheets.sh TESTS FOLDER [LANGUAGE]
+Draws every panel with TESTS (build/release/bin/tumlins-tests) at three window shapes into FOLDER/panels and puts them
+together twelve to a sheet (FOLDER/sheet-WIDTH-N.png); LANGUAGE is a code of content/text, such as de (English
+without it)."
+case ${1:-} in
+-h | --help) echo "$usage" && exit 0 ;;
+esac
+(($# >= 2)) || { echo "$usage" >&2 && exit 2; }
 tests=$1 folder=$2 language=${3:-}
 mkdir -p "$folder/panels"
 status=0

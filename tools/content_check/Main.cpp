@@ -13,10 +13,27 @@ Files::Path SourcesFor(const Files::Path& content) {
     return Files::IsFolder(beside) ? beside : Files::Path(TUMLINS_GAME_SOURCES);
 }
 
+constexpr char kUsage[] =
+    "Usage: tumlins-content-check [CONTENT_FOLDER]\n"
+    "Checks a content folder (the checkout's content without one) against the game's code, prints\n"
+    "\"file:row: mistake\" for each mistake found and fails if there is any.\n"
+    "  --help    prints this and checks nothing\n";
+
 } // namespace
 
 // tumlins-content-check [content folder]: prints "file:row: mistake" for each one found, and fails if there is any.
 int main(int argc, char** argv) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    // A word that starts with a dash is an option, never a folder: one that this check does not know is named as such.
+    if (argc > 2 || first.starts_with('-')) {
+        std::cerr << (argc > 2 ? "tumlins-content-check takes one folder\n" : "Unknown option " + first + "\n")
+                  << kUsage;
+        return 2;
+    }
     const Files::Path folder = argc > 1 ? argv[1] : BuildSettings::kContentFolder;
     if (!Files::IsFolder(folder)) {
         std::cerr << "No content folder at " << folder << '\n';

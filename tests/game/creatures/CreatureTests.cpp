@@ -142,13 +142,18 @@ TEST_F(CreatureTest, InANewCampNobodyNapsBeforeItsLessonsAreOver) {
     Play("doubletap 9 23\nwait 20\nexpect /creatures/doing/Sleep 1");
 }
 
-TEST_F(CreatureTest, TheInfoBarNeverCountsMoreJobsLeftThanInAll) {
+// The info bar counts the jobs left against the kind's capacity, also for a Tumlin that has more left than that.
+TEST_F(CreatureTest, TheInfoBarCountsTheJobsLeftAgainstTheKindsCapacity) {
     OpenCamp();
     Play("put Dragon_Grass_1_Root 9 30\nwait 0.1");
     const Ref<Monster> creature = Monster::Monsters.front();
     const int kind = creature->MonsterDef()->WorkCapacity;
-    creature->RefreshWorkCapacity(4);
-    EXPECT_THAT(creature->GetDescriptionForInfoBar(), testing::StartsWith(Format("{0} of {0} ", kind + 4)));
+    for (const int extra : {0, 4}) {
+        creature->RefreshWorkCapacity(extra);
+        EXPECT_THAT(creature->GetDescriptionForInfoBar(),
+                    testing::StartsWith(Format("{0} of {1} ", kind + extra, kind)))
+            << extra << " more than the kind's";
+    }
 }
 
 TEST_F(CreatureTest, ACreatureBuildsWhatWasBought) {

@@ -14,7 +14,10 @@
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
+#include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
+#include "game/world/components/Component_ObjectLabel.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/ClockFixture.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
@@ -412,4 +415,41 @@ TEST_F(GameTest, TheCardThatComesInAfterAClaimIsSeenOnlyWithinThePanelsFrame) {
     EXPECT_NEAR(last->Height(), row->items.back()->GetComponent<Widget>()->ScreenRect().Height(), 1);
     row->ClickCloseBtnEvent();
     Play("wait 1");
+}
+
+// The row's title reads its name, and a card's things come down in the camp in an orb signed with it. The sign keeps
+// the name's term, which it reads in the language of the moment, and which the save holds: a sign that held the text
+// of the language that the card was taken in kept that language after a change and after a restart.
+TEST_F(GameTest, TheOrbOfAGiftRowsCardIsSignedWithTheRowsTerm) {
+    Play("skip-tutorial\n clear\n settle");
+    CloseSelfOpeningOffers();
+    const std::string card = R"({"type": "free", "rewards": [{"name": "PlainGrass", "num": 2, "target": "main"}]})";
+    Json config = Json::Parse(Config("", "[" + Text::Join(",", std::vector<std::string>(6, card)) + "]"));
+    const DateTime today = TimeSystem::ServerUtcNow().Date();
+    config.Set("notice", today.ToString("s") + "Z");
+    config.Set("start", today.ToString("s") + "Z");
+    config.Set("end", today.AddDays(1).ToString("s") + "Z");
+    Activity_CycleGift3::Instance()->InitActivity(config.Dump());
+    CycleGiftConfig::Instance()->OpenPanel(CycleEventType::Cycle3);
+    UIManager::Instance()->ShowUI(ModalDialogDefinition::Create(CycleGiftConfig::PanelKey));
+    Play("wait 1.2");
+    const std::string term = "Obj/Name/Cyclegift/TitleName3";
+    Ref<PopupUIBase> open;
+    ASSERT_TRUE(UIManager::Instance()->TryGetUI(CycleGiftConfig::PanelKey, open));
+    EXPECT_EQ(open.As<CycleGiftPanelBase>()->titleLabel->GetText(), ScriptLocalization::Get(term)) << "the row's title";
+    Play("press Card0/Place/Buy\n wait 1.5\n touch 640 360\n wait 2");
+    Ref<DrawnObject> orb;
+    for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects())
+        if (object && object->ObjectLabel && object->IsLoot())
+            orb = object;
+    ASSERT_TRUE(orb) << "no signed orb came down";
+    EXPECT_EQ(orb->ObjectLabel->localeKey(), term);
+    for (const char* language : {"fr", "de"}) {
+        SCOPED_TRACE(language);
+        LanguageManager::SetCurrentLangaugeCode(language);
+        Play("wait 0.5");
+        EXPECT_EQ(orb->ObjectLabel->Text(), ScriptLocalization::Get(term));
+        EXPECT_NE(orb->ObjectLabel->Text(), "Lucky Gift Row");
+    }
+    LanguageManager::SetCurrentLangaugeCode("en");
 }

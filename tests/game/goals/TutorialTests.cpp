@@ -736,6 +736,48 @@ TEST_F(GameTest, ATapPressedBeforeATipsPageIsShownLeavesThatPage) {
     tutor->StopCurrentTutor();
 }
 
+// On slow frames, as a busy machine draws them, the tip's box shows only a frame or two after it opened, and by the
+// game's clock its rise is over before the screen has shown it: a click made while the screen still showed no box,
+// which the game reads on the frame after, leaves the first page, whether in the HUD's window or a lesson's; one made
+// once a frame has drawn the box turns it.
+TEST_F(GameTest, OnSlowFramesAClickMadeBeforeATipWasSeenLeavesItsPage) {
+    Play("skip-tutorial\n wait 1");
+    const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance();
+    const Ref<UIPanel_TomeTipDialog> hudWindow = CommonUISystem::Instance()->TomeTipWindowComponent;
+    const Ref<UIPanel_TomeTipDialog> lessonWindow = tutor->guideTomeTipDlg.As<UIPanel_TomeTipDialog>();
+    const Shared<TomeTip> tip = TomeTip::GetTip("Tip_DragonBook");
+    ASSERT_TRUE(tip && tip->HasMultiplePages() && lessonWindow);
+    const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2;
+    const auto click = [&] {
+        Input::Push({InputEvent::Kind::MouseDown, middle});
+        Input::Push({InputEvent::Kind::MouseUp, middle});
+    };
+    for (const Ref<UIPanel_TomeTipDialog>& window : {hudWindow, lessonWindow}) {
+        SCOPED_TRACE(window == hudWindow ? "the HUD's window" : "a lesson's window");
+        // The last case again in a window that has shown a tip before, whose box then came up.
+        for (const auto [slowFrames, turns] :
+             {std::pair{1, false}, std::pair{2, true}, std::pair{5, true}, std::pair{1, false}}) {
+            SCOPED_TRACE(Concat(slowFrames, " slow frames after the tip opened"));
+            tip->ResetCurrentStep();
+            window->Show(tip);
+            for (int frame = 0; frame < slowFrames; ++frame)
+                Engine::Step(0.3f);
+            click();
+            Engine::Step(0.3f);
+            Play("wait 0.5");
+            ASSERT_TRUE(window->IsShowing());
+            EXPECT_EQ(tip->CurrentStep().PageNumber, turns ? 2 : 1);
+            if (!turns) {
+                click();
+                Play("wait 0.5");
+                EXPECT_EQ(tip->CurrentStep().PageNumber, 2);
+            }
+            window->Hide();
+            Play("wait 1");
+        }
+    }
+}
+
 // A double click on a tip turns one page: its second press, in the same frame as the first one's release, the next,
 // or a tenth of a second later, comes before the new page has come up and is let go. A press once the page is up turns
 // the next one.

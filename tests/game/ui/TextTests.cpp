@@ -1,4 +1,5 @@
 #include "engine/internal/Fonts.h"
+#include "game/economy/rewards/RewardItem.h"
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/live/ZoEventDefinition.h"
 #include "game/goals/level/Goal.h"
@@ -556,6 +557,33 @@ TEST_F(LanguageInPlay, TheSignsOverThingsFollowANewLanguage) {
         EXPECT_EQ(signed_[2]->ObjectLabel->Text(), "Bimlet's");
     }
     LanguageManager::SetCurrentLangaugeCode("en");
+}
+
+// The orbs that bring the camp the rewards of the pass, the mail, an event or a gift keep their sign's term, as their
+// save does, and so speak a language chosen after they came down.
+TEST_F(LanguageInPlay, TheSignsOfTheRewardsOrbsKeepTheirTerms) {
+    Play("skip-tutorial\n clear\n settle");
+    const std::pair<const char*, const char*> sources[] = {{"battlepass", "OtherSystem/GoldPass/OrbRewards"},
+                                                           {"mail", "Script/Email_OrbRewardsLable"},
+                                                           {"event", "Script/Event_OrbRewardsLable"},
+                                                           {"", "Script/Gift_OrbRewardsLable"}};
+    for (const auto& [source, term] : sources) {
+        SCOPED_TRACE(term);
+        Play("clear");
+        RewardItem::panelDelayBringHomeList = {MakeShared<RewardItem>("Loot_Orb_1_Root", 1, source)};
+        RewardItem::TakeHomeRewardItemDrop();
+        Play("wait 0.5");
+        Ref<DrawnObject> orb;
+        for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects())
+            if (object && object->ObjectLabel && object->GetPrefabName() == "Loot_Orb_1_Root")
+                orb = object;
+        ASSERT_TRUE(orb) << "no signed orb came down";
+        EXPECT_EQ(orb->ObjectLabel->localeKey(), term);
+        LanguageManager::SetCurrentLangaugeCode("de");
+        Play("wait 0.5");
+        EXPECT_EQ(orb->ObjectLabel->Text(), ScriptLocalization::Get(term));
+        LanguageManager::SetCurrentLangaugeCode("en");
+    }
 }
 
 // The signs stand in the camp for the whole run, so they cannot wait for the next opening to speak the new language.

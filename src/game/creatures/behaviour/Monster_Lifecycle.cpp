@@ -200,12 +200,11 @@ bool Monster::IsMergeableFromDragonBookUI() {
 }
 
 std::string Monster::GetDescriptionForInfoBar() {
-    // A creature may start with more than its kind's capacity, as the first ones do; it never has more left than in
-    // all.
-    const int capacity = std::max(m_workCapacityInitial, MonsterDef()->WorkCapacity);
-    const std::string actions =
-        PlayState::InAHomeArea() && ExistHome()
-            ? Format(ScriptLocalization::Get("Script/Dragon_ActionsLeft_Counted"), m_workCapacityLeft, capacity)
-            : ScriptLocalization::Get("Script/Dragon_ActionsLeft_Unlimited");
+    // The count stands against the kind's capacity, the same for every Tumlin of the kind: a first one that started
+    // with more than that shows more left than its kind's whole.
+    const std::string actions = PlayState::InAHomeArea() && ExistHome()
+                                    ? Format(ScriptLocalization::Get("Script/Dragon_ActionsLeft_Counted"),
+                                             m_workCapacityLeft, MonsterDef()->WorkCapacity)
+                                    : ScriptLocalization::Get("Script/Dragon_ActionsLeft_Unlimited");
     return actions + " " + Definition->DescriptionShort_Base();
 }

@@ -69,7 +69,7 @@ std::string CycleGiftEntryBase::RewardTitle(const std::string& term) {
         const std::string gifts = ScriptLocalization::Get("Obj/Name/Cyclegift/TitleName");
         return name.empty() ? gifts : name + " " + gifts;
     }
-    return ScriptLocalization::Get(term);
+    return term;
 }
 
 std::string CycleGiftEntryBase::EventRewardName(const std::string& name) {

@@ -27,7 +27,9 @@ public:
 
     // The device's current UTC date at midnight, as the day's openings are stored.
     static std::string TodayText();
-    // The rewards panel's title: the term localised, or the live event's name for "Event_Name".
+    // What names a card's rewards, in the panel's title and on the sign of the orb that brings its things: the term
+    // itself, which each reads in the language of the moment and the orb's save keeps, or for "Event_Name" the live
+    // event's name with the row's, as a text.
     static std::string RewardTitle(const std::string& term);
     // A reward's name with the live event's replacement.
     static std::string EventRewardName(const std::string& name);

@@ -26,12 +26,13 @@
 
 namespace {
 
+// The term of the orb's sign, which the sign reads in the language of the moment and the orb's save keeps.
 std::string OrbLabelFor(const std::string& source) {
     if (source == "battlepass")
-        return ScriptLocalization::Get("OtherSystem/GoldPass/OrbRewards");
+        return "OtherSystem/GoldPass/OrbRewards";
     if (source == "mail")
-        return ScriptLocalization::Get("Script/Email_OrbRewardsLable");
-    return ScriptLocalization::Get(source == "event" ? "Script/Event_OrbRewardsLable" : "Script/Gift_OrbRewardsLable");
+        return "Script/Email_OrbRewardsLable";
+    return source == "event" ? "Script/Event_OrbRewardsLable" : "Script/Gift_OrbRewardsLable";
 }
 
 Ref<DrawnObject> TryDropOne(const RewardItem& reward, Vec3 near) {

@@ -36,10 +36,9 @@ constexpr int kPremiumBaseBuff = 10;
 constexpr int kGoldBaseBuff = 5;
 
 using enum BuffImproveID;
-constexpr BuffImproveID kGoldBuffs[] = {Dragon_Build_Speed, Dragon_Collection_Speed, Dragon_Energe_Recovery,
+// The buffs of both passes, in the order that they are granted and saved; the storage's comes after them.
+constexpr BuffImproveID kPassBuffs[] = {Dragon_Build_Speed, Dragon_Collection_Speed, Dragon_Energe_Recovery,
                                         Dragon_Move_Speed, Dragon_Reduce_Sleep_Time};
-constexpr BuffImproveID kPremiumBuffs[] = {Dragon_Build_Speed, Dragon_Energe_Recovery, Dragon_Move_Speed,
-                                           Dragon_Reduce_Sleep_Time, Dragon_Collection_Speed};
 
 // Whole seconds from now to the start of the month after the season's.
 int SecondsToNextMonth() {
@@ -380,7 +379,7 @@ void BattlePassActivity::OnPayGoldPass() {
         SaveData();
         Refresh();
         const int seconds = SecondsToNextMonth();
-        for (const BuffImproveID id : kGoldBuffs)
+        for (const BuffImproveID id : kPassBuffs)
             AddSeasonBuff(id, kGoldBuffValue, seconds);
         AddSeasonBuff(Dragon_Storage_Capacity, kGoldCapacityValue, seconds);
         BuffImproveManager::Instance()->SaveBuffData();
@@ -398,7 +397,7 @@ void BattlePassActivity::OnPayPremiumGoldPass() {
         Refresh();
         SetLevel(std::min(m_curentLevel + kPremiumLevelJump, BattlePassData::LEVEL_MAX));
         const int seconds = SecondsToNextMonth();
-        for (const BuffImproveID id : kPremiumBuffs)
+        for (const BuffImproveID id : kPassBuffs)
             AddSeasonBuff(id, kPremiumBuffValue, seconds);
         // The premium values of the buff rewards already claimed, up to the first unclaimed one.
         for (int level = 1; Lists::HasIndex(m_receivePay, level - 1) && m_receivePay[level - 1]; ++level) {

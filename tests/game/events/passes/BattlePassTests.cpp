@@ -282,6 +282,25 @@ TEST_F(BattlePass, ThePremiumPassJumpsTenLevelsUpToTheLast) {
     }
 }
 
+// Both passes grant their buffs in one order, which the saves keep: build, harvest, energy, moves, naps, then the
+// storage.
+TEST_F(BattlePass, BothPassesGrantTheirBuffsInOneOrderThatTheSavesKeep) {
+    using enum BuffImproveID;
+    const std::vector<BuffImproveID> order{Dragon_Build_Speed, Dragon_Collection_Speed,  Dragon_Energe_Recovery,
+                                           Dragon_Move_Speed,  Dragon_Reduce_Sleep_Time, Dragon_Storage_Capacity};
+    for (const bool premium : {false, true}) {
+        SCOPED_TRACE(premium ? "the premium pass" : "the gold pass");
+        const auto buffs = BuffImproveManager::Instance();
+        buffs->ClearAllBattlePassBuff();
+        premium ? pass->OnPayPremiumGoldPass() : pass->OnPayGoldPass();
+        const auto record = buffs->GetSaveDataObject();
+        std::vector<BuffImproveID> saved;
+        for (const auto& buff : record->m_buffList)
+            saved.push_back(buff->buffId);
+        EXPECT_EQ(saved, order);
+    }
+}
+
 TEST_F(BattlePass, TheRecordKeepsTheStateAndFitsItsFlags) {
     pass->SetLevel(4);
     pass->nextLevelTimesDoneSoFar = 1;

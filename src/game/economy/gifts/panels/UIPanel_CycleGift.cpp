@@ -375,7 +375,7 @@ void CycleGiftPanelBase::InitPanel() {
     Glue().GetEventID();
     TakeState();
     if (titleLabel)
-        titleLabel->SetText(CycleGiftEntryBase::RewardTitle(title));
+        titleLabel->SetText(ScriptLocalization::GetOrKey(CycleGiftEntryBase::RewardTitle(title)));
     SetHudDot();
 }
 

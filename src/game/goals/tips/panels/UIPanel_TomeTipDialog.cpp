@@ -79,6 +79,7 @@ bool UIPanel_TomeTipDialog::IsShowing() const {
 void UIPanel_TomeTipDialog::Show(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def) {
     m_transitioner->Show();
     m_readyAt = Time::UnscaledNow() + m_transitioner->TotalTransInTime();
+    m_risenInFrame = -1;
     SetData(tomeTip, def);
 }
 
@@ -141,12 +142,27 @@ void UIPanel_TomeTipDialog::OnDisable() {
     UiPointer::AnyPress().Remove(this, &UIPanel_TomeTipDialog::OnAnyPress);
 }
 
+// After the frame's updates and tweens, so that the frame found is the one whose drawing shows the box risen.
+void UIPanel_TomeTipDialog::LateUpdate() {
+    if (m_risenInFrame < 0 && m_transitioner->m_state == UIStateTransitionID::FullyVisible)
+        m_risenInFrame = Time::FrameCount();
+}
+
 // A press counts for the page that was up when it began, and only once that page has come up: one made on the note
 // before, a tap meant for the board that lands as the tip opens, or a double click's second press on the page that
-// the first one turned, would otherwise turn a page that the player never saw.
+// the first one turned, would otherwise turn a page that the player never saw. The box has come up once its rise is
+// over by the clock and a frame has drawn it risen: a press is read on the frame after the one in which it was made,
+// so one read in the frame in which the rise ended was made while the screen still showed what the frame before drew.
+// On slow frames the clock, which runs at most a tenth of a second a frame, would else count the rise over when the
+// screen had shown no box yet.
 void UIPanel_TomeTipDialog::OnAnyPress(Ref<SceneObject> object, bool pressed) {
-    if (pressed && object == m_tapArea)
-        m_pressedOnPage = Time::UnscaledNow() >= m_readyAt ? m_pagesShown : -1;
+    if (!pressed || object != m_tapArea)
+        return;
+    m_pressedOnPage = HasComeUp() ? m_pagesShown : -1;
+}
+
+bool UIPanel_TomeTipDialog::HasComeUp() const {
+    return m_risenInFrame >= 0 && Time::FrameCount() > m_risenInFrame && Time::UnscaledNow() >= m_readyAt;
 }
 
 void UIPanel_TomeTipDialog::TapAreaClicked() {
@@ -158,7 +174,7 @@ void UIPanel_TomeTipDialog::TapAreaClicked() {
 
 // Escape pressed as a tip opens, as to close the panel that the tip came up over, would turn a page never seen.
 void UIPanel_TomeTipDialog::BackKeyPressed() {
-    if (Time::UnscaledNow() < m_readyAt)
+    if (!HasComeUp())
         return;
     m_readyAt = Time::UnscaledNow() + kPageSettleSeconds;
     Tapped();

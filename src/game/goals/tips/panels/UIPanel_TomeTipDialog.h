@@ -25,6 +25,7 @@ public:
     void Hide();
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void SetGoNextTutorDelayTime(float delay) { goNextTutorDelay = delay; }
 
     Ref<Component_Kivo_UITransition> m_transitioner;
@@ -38,6 +39,7 @@ private:
     static void StartFollowUpLesson();
 
     void OnAnyPress(Ref<SceneObject> object, bool pressed);
+    bool HasComeUp() const;
     void TapAreaClicked();
     void ShowFocalObject(const std::string& prefabName);
     void FitBubbleToTallestPage(const TomeTip& tip);
@@ -61,6 +63,8 @@ private:
     int m_pagesShown = 0;
     int m_pressedOnPage = -1;
     float m_readyAt = 0; // unscaled time from which a press counts: once the box has come up, or a turned page
+    // The frame whose drawing first showed the box fully up since it was shown; -1 while it is still coming up.
+    int m_risenInFrame = -1;
     // The tip that the bubble's height was last fitted to.
     Shared<TomeTip> m_sizedFor;
 };
