@@ -71,7 +71,7 @@ void SettleOpen() {
 }
 
 // A call that failed on its way may have reached the server or not: an ask is settled by its id at once; an ask to
-// settle that fails leaves the ask for the next start. The calls of one function are answered in the order sent.
+// settle that fails is asked again later (`AskAgainLater`). The calls of one function are answered in the order sent.
 void OnCallFailed(const std::string& report) {
     const std::string function = ServerUtils::SplitReport(report).first;
     std::vector<Outstanding>& outstanding = InThisRun().outstanding;

@@ -30,3 +30,12 @@ if [[ -z $before || $before != "$after" ]]; then
     echo "the first week's task of making objects was ${before:-none}, and after a start on its day ${after:-none}"
     exit 1
 fi
+# Starts of that day that play on a while, as the wind blows a seed or an orb of life across the camp soon after each
+# (a kind that is never saved), count nothing either.
+for start in 1 2 3; do
+    later=$(printf 'wait 6\nheld\n' | "$drive" --data-dir "$folder" --now 2026-12-31T10:00:00Z | made)
+    if [[ $later != "$after" ]]; then
+        echo "start $start of the week's second day counted objects made: $after before, ${later:-none} after"
+        exit 1
+    fi
+done

@@ -196,11 +196,7 @@ void NewPassManager::OnTexture(const std::string& name, Picture picture) {
 void NewPassManager::RegistAction(GameActionTypeID actionId, Ref<DrawnObject> target) {
     if (!ManagerTaskPass()->IsOpen() || !target || !target->Definition)
         return;
-    // What a start brings back or builds again, the save's objects as the area's fog and scenery, is not made anew;
-    // nor is an object of a kind that is never saved, such as a seed that the wind blows across the camp soon after
-    // every start: no start holds it, and one that is caught makes what it holds, which counts.
-    if (actionId == GameActionTypeID::Create &&
-        (target->LoadedFromSave || target->CreatedDuringAreaLoad || !target->Definition->Saves))
+    if (actionId == GameActionTypeID::Create && !GameActionHandler::IsMadeInPlay(target))
         return;
     AddToTasks(actionId, 1);
 }

@@ -425,8 +425,7 @@ void SevenDayTaskManager::SatisfyAction_Login() {
 void SevenDayTaskManager::OnGameAction(GameActionTypeID actionType, Ref<DrawnObject> drawnObject) {
     if (!drawnObject)
         return;
-    // What a start brings back or builds again, the save's objects as the area's fog and scenery, is not made anew.
-    if (actionType == GameActionTypeID::Create && (drawnObject->LoadedFromSave || drawnObject->CreatedDuringAreaLoad))
+    if (actionType == GameActionTypeID::Create && !GameActionHandler::IsMadeInPlay(drawnObject))
         return;
     SatisfyAction(actionType, drawnObject->Definition);
 }

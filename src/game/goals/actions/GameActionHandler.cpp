@@ -1,8 +1,15 @@
 #include "game/goals/actions/GameActionHandler.h"
 
 #include "game/persistence/service/SaveSet.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 
 void GameActionHandler::RegisterAction(GameActionTypeID id, Ref<DrawnObject> target) {
     OnAction.Raise(id, target);
     SaveSet::Request();
+}
+
+bool GameActionHandler::IsMadeInPlay(const Ref<DrawnObject>& target) {
+    return target && target->Definition && !target->LoadedFromSave && !target->CreatedDuringAreaLoad &&
+           target->Definition->Saves;
 }
