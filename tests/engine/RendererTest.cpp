@@ -2,7 +2,12 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +24,24 @@ std::array<uint8_t, 3> At(const Bitmap& shot, Vec3 point) {
     const size_t at =
         4 * (size_t(shot.height - 1 - static_cast<int>(point.y)) * shot.width + static_cast<int>(point.x));
     return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
+}
+
+// The kilobytes of the mapping at that address that the process holds resident.
+unsigned long ResidentKilobytes(const void* address) {
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    while (std::getline(smaps, line)) {
+        unsigned long start = 0;
+        unsigned long end = 0;
+        unsigned long kilobytes = 0;
+        const auto at = reinterpret_cast<uintptr_t>(address);
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &start, &end) == 2 && line.find(' ') > line.find('-'))
+            inside = start <= at && at < end;
+        else if (inside && std::sscanf(line.c_str(), "Rss: %lu", &kilobytes) == 1)
+            return kilobytes;
+    }
+    return 0;
 }
 
 } // namespace
@@ -214,4 +237,39 @@ TEST(Cameras, StandByDepthThenAgeThroughEachChange) {
     EXPECT_EQ(order(), "Third Second First, main Second, the button's Third");
     DestroyImmediate(made[3]->Object());
     EXPECT_EQ(order(), "Second First, main Second, the button's Second");
+}
+
+// A GL context lets go of the code pages of the libraries that it loaded. Those pages are read again from their files
+// as they are used, so only a mapping that holds nothing but its file's pages may be let go of: one written to, as a
+// debugger's breakpoint writes, would lose what was written. Mappings made before the context are left resident.
+TEST(LoadedCode, IsLetGoOfWhereItHoldsOnlyItsFilesPages) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("code" + std::to_string(getpid()));
+    const size_t size = 4 * sysconf(_SC_PAGESIZE);
+    std::ofstream(file, std::ios::binary) << std::string(size, 'c');
+    std::FILE* opened = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(opened, nullptr);
+    const auto map = [&](int protection) {
+        auto* bytes = static_cast<char*>(mmap(nullptr, size, protection, MAP_PRIVATE, fileno(opened), 0));
+        EXPECT_NE(bytes, MAP_FAILED);
+        for (size_t at = 0; at < size; at += 64)
+            EXPECT_EQ(bytes[at], 'c');
+        return bytes;
+    };
+    char* before = map(PROT_READ | PROT_EXEC);
+    const CodeMappings mappings = FileCodeMappings();
+    char* loaded = map(PROT_READ | PROT_EXEC);
+    char* written = map(PROT_READ | PROT_WRITE | PROT_EXEC);
+    written[0] = 'w';
+    ASSERT_GT(ResidentKilobytes(loaded), 0);
+
+    LetGoOfLoadedCode(mappings);
+    EXPECT_EQ(ResidentKilobytes(loaded), 0);
+    EXPECT_GT(ResidentKilobytes(before), 0);
+    EXPECT_GT(ResidentKilobytes(written), 0);
+    EXPECT_EQ(written[0], 'w');
+    EXPECT_EQ(loaded[0], 'c') << "read again from the file";
+    for (char* bytes : {before, loaded, written})
+        munmap(bytes, size);
+    std::fclose(opened);
+    std::filesystem::remove(file);
 }

@@ -32,11 +32,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -99,6 +104,41 @@ double Megabytes(const std::string& field) {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+// What the process holds resident, by kind of mapping (MB): the program's code and data, each library's, the heap (the
+// allocator's arena and its own blocks, anonymous) and the rest, the largest first.
+void ReportResidentParts() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, double> parts;
+    std::string line;
+    std::string part;
+    while (std::getline(smaps, line)) {
+        if (line.empty())
+            continue;
+        if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+            std::istringstream fields(line);
+            std::string range, permissions, offset, device, inode, path;
+            fields >> range >> permissions >> offset >> device >> inode;
+            std::getline(fields >> std::ws, path);
+            if (path.empty() || path == "[heap]")
+                part = "the heap and anonymous blocks";
+            else if (path.front() == '[')
+                part = path;
+            else
+                part = std::filesystem::path(path).filename().string() +
+                       (permissions.find('x') != std::string::npos ? " code" : " data");
+        } else if (line.starts_with("Rss:")) {
+            parts[part] += std::stod(line.substr(4)) / 1024;
+        }
+    }
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [name, megabytes] : parts)
+        largest.emplace_back(megabytes, name);
+    std::ranges::sort(largest, std::greater{});
+    for (const auto& [megabytes, name] : largest)
+        if (megabytes >= 0.5)
+            std::printf("  of which %-36s %9.3f\n", name.c_str(), megabytes);
 }
 
 // Marks a data folder as one that a run of the benchmark played in, which the next run may empty.
@@ -886,6 +926,7 @@ int Measure(int argc, char** argv) {
         throw Error("cannot write " + picture.string());
     Report("draw calls, and their limit", GlRenderer::Instance().DrawCalls(), 50, 1);
     Report("peak memory after a picture, and its limit (MB)", Megabytes("VmHWM"), 150, 1);
+    ReportResidentParts();
     std::printf("%zu quads a frame\n", full.quads);
     for (const std::string& file : options.arguments)
         if (file != options.arguments.front())

@@ -7,9 +7,12 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <fstream>
 #include <span>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -120,14 +123,52 @@ GLuint LinkProgram(const char* fragmentShader) {
 
 } // namespace
 
+// The executable mappings of the process's files that hold only the files' pages, by their ranges: a mapping that was
+// written to, as a debugger's breakpoint or a relocation of code writes, holds pages of its own and is left out.
+CodeMappings FileCodeMappings() {
+    CodeMappings mappings;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool code = false;
+    std::pair<uintptr_t, uintptr_t> range;
+    while (std::getline(smaps, line)) {
+        unsigned long start = 0;
+        unsigned long end = 0;
+        char permissions[5] = "";
+        unsigned long kilobytes = 0;
+        // A mapping's first line; the lines of its figures that follow start with a name and a colon.
+        if (line.find(':') > line.find(' ') &&
+            std::sscanf(line.c_str(), "%lx-%lx %4s", &start, &end, permissions) == 3) {
+            range = {start, end};
+            code = permissions[2] == 'x' && permissions[3] == 'p' && line.find('/') != std::string::npos;
+        } else if (code && std::sscanf(line.c_str(), "Anonymous: %lu", &kilobytes) == 1 && kilobytes == 0) {
+            mappings.push_back(range);
+        }
+    }
+    return mappings;
+}
+
+// A context of the software renderer loads its compiler's library, over a hundred megabytes, and reads much of it
+// once as it loads, its relocations and symbols among it: some 23 MB of the code's resident pages that drawing does not
+// read again. The code pages of the libraries that the context loaded are let go of once it is made, and those that
+// drawing reads come back from the files as they are read; a mapping that holds pages of its own is left as it is, so
+// nothing is lost.
+void LetGoOfLoadedCode(const CodeMappings& before) {
+    for (const auto& [start, end] : FileCodeMappings())
+        if (std::ranges::find(before, std::pair{start, end}) == before.end())
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 SDL_Window* CreateGlWindow(const char* title, int width, int height, uint32_t flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    const auto codeBefore = FileCodeMappings();
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           flags | SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window))
         throw Error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    LetGoOfLoadedCode(codeBefore);
     return window;
 }
 

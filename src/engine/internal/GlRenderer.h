@@ -4,6 +4,10 @@
 #include "engine/internal/Atlas.h"
 #include "engine/internal/DrawList.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 // Draws the scene into a texture of the screen's size, with one shader, and a plainer one for large runs of quads that
 // need no more.
 class GlRenderer {
@@ -92,5 +96,11 @@ private:
 };
 
 struct SDL_Window;
+// The ranges of the executable mappings of files that hold only the files' pages.
+using CodeMappings = std::vector<std::pair<uintptr_t, uintptr_t>>;
+CodeMappings FileCodeMappings();
+// Lets go of the resident pages of those mappings that were not among the ones given; they are read again from their
+// files as they are used.
+void LetGoOfLoadedCode(const CodeMappings& before);
 // A window with a current OpenGL ES 3 context. Throws with the reason when either cannot be had.
 SDL_Window* CreateGlWindow(const char* title, int width, int height, uint32_t flags);
