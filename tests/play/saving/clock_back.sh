@@ -84,5 +84,35 @@ passes 2026-12-21T10:00:00Z 2026-12-22T12:00:00Z
 passes 2026-11-22T10:00:00Z 2026-12-22T12:00:00Z
 passes 2026-11-22T10:00:00Z 2026-11-23T10:00:00Z 2026-12-22T12:00:00Z
 TABLE
+# An older store put back beside its newer copy, at a clock put back: the start takes the copy's later files, and with
+# them the latest moment that the copy's saves have seen, so the next day's start does not offer the sign-in again.
+coproc game { "$drive" --data-dir "$work/older" --now $made; }
+making=$game_PID
+printf '%s\n' skip-tutorial save 'show /balances/gems' >&"${game[1]}"
+read -r _ <&"${game[0]}"
+cp "$work/older/md_db.db" "$work/older.db"
+printf '%s\n' unfog 'fill Dragon_Grass_3_Root 3' 'wait 3' 'press TipNext' 'wait 2' 'press TipNext' 'wait 2' \
+    'press Task_d1_login/Card/Buttons/Claim' 'wait 2' 'touch 640 600' 'wait 1' 'expect /balances/gems 105' >&"${game[1]}"
+exec {game[1]}>&-
+wait "$making" || { echo "the game with an older store was not made" && failures=$((failures + 1)); }
+cp "$work/older.db" "$work/older/md_db.db"
+rm -f "$work/older/md_db.db-wal" "$work/older/md_db.db-shm" "$work/older/md_db.db-journal"
+for now in 2026-12-22T09:00:00Z 2026-12-23T10:30:00Z; do
+    script=$week
+    # The first start tells the player and offers the cloud's game, which the player declines.
+    [[ $now != *-22T* ]] ||
+        script=$'expect-error "The store md_db.db is older"\nwait 3\npress Games/Local/Keep\nwait 2\n'$week
+    if ! out=$("$drive" --data-dir "$work/older" --now "$now" <<<"$script" 2>&1); then
+        echo "an older store put back: the start at $now: $out"
+        failures=$((failures + 1))
+    elif [[ $out == *Task_d1_login/Card/Buttons/Claim* ]]; then
+        echo "an older store put back: the start at $now offers the day's sign-in claimed on 22 December again"
+        failures=$((failures + 1))
+    fi
+done
+grep -q 'stands before the latest moment that the saves have seen' "$work/older/game.log" || {
+    echo "an older store put back: the log does not say that the clock stood behind the saves"
+    failures=$((failures + 1))
+}
 ((failures == 0)) || exit 1
 echo "every start with its clock put back keeps what the game reached, and pays nothing again"

@@ -462,9 +462,26 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
                 writtenBack.Add({SyncCommandType::save, row.key, std::move(file), nullptr});
         }
     // The number of the save goes on from the newest that the copy or the mirror named, so that no number is used
-    // twice, and the mirror belongs to the saves that the start takes.
+    // twice, and the mirror belongs to the saves that the start takes. The file of the number is the later one of the
+    // store's and the copy's, whose other values stay: the latest moment of the clock that its saves have seen
+    // (`SaveClock`) holds a clock put back as it would without the older store.
     if (storeOlder) {
-        ZoSyncObject stamp;
+        const auto stampFile = [](const std::vector<StoredRow>& from) {
+            ZoSyncObject file;
+            const int found =
+                Lists::FindIndex(from, [](const StoredRow& row) { return row.key == CampKeys::STAMP_FILE; });
+            const std::optional<std::string> json =
+                found < 0 ? std::nullopt : RowJson(from[static_cast<size_t>(found)]);
+            if (!(json && file.ReadFromJson(*json) && file.ContainsKey(CampKeys::STAMP_KEY)))
+                file = ZoSyncObject();
+            return file;
+        };
+        ZoSyncObject stamp = stampFile(rows);
+        if (ZoSyncObject later = stampFile(copied);
+            later.ContainsKey(CampKeys::STAMP_KEY) &&
+            (!stamp.ContainsKey(CampKeys::STAMP_KEY) ||
+             later.GetLong(CampKeys::STAMP_KEY) > stamp.GetLong(CampKeys::STAMP_KEY)))
+            stamp = std::move(later);
         stamp.SetValue(CampKeys::STAMP_KEY, *newerStamp);
         writtenBack.Add({SyncCommandType::save, CampKeys::STAMP_FILE, std::move(stamp), nullptr});
     }
