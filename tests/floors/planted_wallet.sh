@@ -37,6 +37,7 @@ Currencies::UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID::Emblems, -5);
 Currencies::SetCurrencyAmount(CurrencyID::Emblems, 0);|error: 'SetCurrencyAmount' is a private member of 'Currencies'
 Currencies::CurrencyAmounts.Set(CurrencyID::Emblems, 0);|error: 'CurrencyAmounts' is a private member of 'Currencies'
 Currencies::RestoreOverfilledEnergy(99);|error: 'RestoreOverfilledEnergy' is a private member of 'Currencies'
+Currencies::TakeBackCounts({{"daily/Daily_Flowers", 50}});|error: 'TakeBackCounts' is a private member of 'Currencies'
 Currencies::Refund(Currencies::Receipt(CurrencyID::Premium, -500), "planted");|error: calling a private constructor of class 'Currencies::Receipt'
 const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|
 CASES

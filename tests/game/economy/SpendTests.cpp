@@ -2,6 +2,10 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/spend/Spend.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/goals/daily/DailyGoalDefinition.h"
+#include "game/goals/daily/DailyGoals.h"
+#include "game/goals/daily/DailyGoalsManager.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
@@ -10,6 +14,7 @@
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/ads/AdManager.h"
+#include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
 #include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
@@ -247,6 +252,76 @@ TEST_F(Spending, AGrantThatFailsHoldsNoLaterSave) {
         Currencies::Grant(CurrencyID::Stone, 1);
         ASSERT_TRUE(SaveSet::SaveNow());
         EXPECT_EQ(OnDisk(), std::pair(gems, Currencies::Stone()));
+    }
+}
+
+// A charge given back (a bring-home pick put back, a level's entry returned) leaves every count of spending where it
+// stood before the charge, also a count that stopped at its target and so took in less than the charge.
+TEST_F(Spending, ARefundTakesBackWhatItsChargeCountedAndNoMore) {
+    Play("give emblems 500\n give gems 500");
+    Shared<DailyGoalDefinition> flowers;
+    ASSERT_TRUE(DailyGoalDefinition::TryGetDefinition("Daily_Flowers", flowers));
+    const auto goalOf = [&](GameActionTypeID action, int count, int done) {
+        const auto definition = MakeShared<DailyGoalDefinition>(*flowers);
+        definition->ObjectiveType = action;
+        definition->Count = count;
+        const auto goal = MakeShared<DailyGoals>(definition);
+        goal->TimesDoneSoFar = done;
+        DailyGoalsManager::Instance()->TodayGoals = {goal};
+    };
+    const auto goalDone = [] { return DailyGoalsManager::Instance()->TodayGoals[0]->TimesDoneSoFar; };
+    const auto party = [this](const char* goal, int count) {
+        return [=, this] {
+            Play(Concat(R"(sdk remote event_holidayparty {"A":{"goals_random_count":0,"goals_definite":[)",
+                        R"({"GoalID":")", goal, R"(","Objective_Type":")", goal, R"(","Count":")", count,
+                        R"(","Reward":"Xmas_Score,10"}],"exchange_store":[]}})", "\n wait 0.1"));
+            const auto at = [](double days) {
+                return TimeSystem::ServerDateTimeOffsetNow().AddDays(days).ToString("o");
+            };
+            Play(Concat(R"(sdk remote holidayparty_config {"events":[{"event_id":"A","open_version":"1.0.0",)",
+                        R"("dates":[{"startDate":")", at(-1), R"(","endDate":")", at(1), R"(","cycle":0}]}]})",
+                        "\n wait 0.1"));
+            ChristmasPartyActivity::Instance()->event_id.clear();
+            ChristmasPartyActivity::Instance()->InitSystem();
+            ASSERT_TRUE(ChristmasPartyActivity::Instance()->IsOpen());
+            // What the party counted before stays.
+            const bool coins = std::string_view(goal) == "CoinSpend";
+            ASSERT_TRUE(Currencies::Pay(
+                {.currency = coins ? CurrencyID::Emblems : CurrencyID::Premium, .cost = 5, .reason = "test"}));
+        };
+    };
+    const auto partyDone = [](const char* goal) {
+        return [=] { return ChristmasPartyActivity::Instance()->Progress(goal); };
+    };
+    const struct {
+        const char* name;
+        CurrencyID currency;
+        int cost;
+        std::function<void()> open;
+        std::function<int()> count;
+        int counted;
+    } cases[] = {
+        {"a daily goal", CurrencyID::Emblems, 40, [&] { goalOf(GameActionTypeID::CoinSpend, 100, 30); }, goalDone, 70},
+        {"a daily goal that the charge completes", CurrencyID::Emblems, 40,
+         [&] { goalOf(GameActionTypeID::CoinSpend, 50, 30); }, goalDone, 50},
+        {"a daily goal of gems", CurrencyID::Premium, 25, [&] { goalOf(GameActionTypeID::CurrencySpend, 100, 10); },
+         goalDone, 35},
+        {"the gems spent", CurrencyID::Premium, 25, [] {}, [] { return InnerMetrics::GemsSpent(); }, -1},
+        {"the holiday party's coins", CurrencyID::Emblems, 40, party("CoinSpend", 100), partyDone("CoinSpend"), 45},
+        {"the holiday party's gems", CurrencyID::Premium, 25, party("CurrencySpend", 100), partyDone("CurrencySpend"),
+         30},
+    };
+    for (const auto& [name, currency, cost, open, count, counted] : cases) {
+        SCOPED_TRACE(name);
+        open();
+        const int before = count();
+        const int balance = Currencies::GetCurrencyAmount(currency);
+        const auto paid = Currencies::Pay({.currency = currency, .cost = cost, .reason = "test"});
+        ASSERT_TRUE(paid);
+        EXPECT_EQ(count(), counted < 0 ? before + cost : counted) << "the charge counts";
+        Currencies::Refund(*paid, "test");
+        EXPECT_EQ(count(), before);
+        EXPECT_EQ(Currencies::GetCurrencyAmount(currency), balance);
     }
 }
 

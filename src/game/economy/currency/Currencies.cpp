@@ -59,6 +59,9 @@ bool IsAreaInPlay() {
     return PlayState::InLevelOrHome() && level && level->State() != LevelStateID::Complete;
 }
 
+// The key under which the count of gems spent notes a charge.
+constexpr const char* kGemsSpentKey = "gems_spent";
+
 std::optional<GameActionTypeID> SpendActionOf(CurrencyID currency) {
     switch (currency) {
     case CurrencyID::Emblems: return GameActionTypeID::CoinSpend;
@@ -307,6 +310,7 @@ bool Currencies::GrantOnce(const std::string& mark, CurrencyID currency, int amo
 void Currencies::Refund(const Receipt& receipt, const std::string& reason) {
     if (receipt.m_moved != 0)
         UpdateCurrencyAmount_CanBiggerThanCapacity(receipt.m_currency, -receipt.m_moved, reason);
+    TakeBackCounts(receipt.m_counted);
 }
 
 std::optional<Currencies::Receipt> Currencies::Pay(const Price& price, const std::function<bool()>& grant) {
@@ -314,20 +318,19 @@ std::optional<Currencies::Receipt> Currencies::Pay(const Price& price, const std
         return std::nullopt;
     bool granted = true;
     int moved = 0;
+    SpentCounts counted;
     SaveSet::Together([&] {
         if (grant && !(granted = grant()))
             return;
         const int before = GetCurrencyAmount(price.currency);
-        if (price.spendType)
-            Charge(price.currency, price.cost, *price.spendType);
-        else
-            Charge(price.currency, price.cost, price.reason);
+        counted = price.spendType ? Charge(price.currency, price.cost, *price.spendType)
+                                  : Charge(price.currency, price.cost, price.reason);
         moved = GetCurrencyAmount(price.currency) - before;
         SaveSet::Request(0);
     });
     if (!granted)
         return std::nullopt;
-    return Receipt(price.currency, moved);
+    return Receipt(price.currency, moved, std::move(counted));
 }
 
 bool Currencies::AskPrice(CurrencyID currency, int cost, const std::string& reason) {
@@ -346,9 +349,9 @@ void Currencies::ReturnPrice(CurrencyID currency, int cost, const std::string& r
         UpdateCurrencyAmount_CanBiggerThanCapacity(currency, cost, reason);
 }
 
-void Currencies::Charge(CurrencyID currency, int delta, const std::string& reason) {
+Currencies::SpentCounts Currencies::Charge(CurrencyID currency, int delta, const std::string& reason) {
     Take(currency, delta, reason);
-    CountSpent(currency, delta);
+    return CountSpent(currency, delta);
 }
 
 void Currencies::Take(CurrencyID currency, int delta, const std::string& reason) {
@@ -356,21 +359,42 @@ void Currencies::Take(CurrencyID currency, int delta, const std::string& reason)
         UpdateCurrencyAmount(currency, -delta, reason);
 }
 
-void Currencies::CountSpent(CurrencyID currency, int delta) {
+Currencies::SpentCounts Currencies::CountSpent(CurrencyID currency, int delta) {
     if (delta <= 0)
-        return;
+        return {};
     const std::optional<GameActionTypeID> action = SpendActionOf(currency);
     if (!action)
-        return;
-    if (currency == CurrencyID::Premium)
+        return {};
+    const std::optional<SpentCounts> outer = std::exchange(s_counting, SpentCounts());
+    if (currency == CurrencyID::Premium) {
         InnerMetrics::SetGemsSpent(InnerMetrics::GemsSpent() + delta);
-    if (currency != CurrencyID::Energy)
-        DailyGoalsManager::Instance()->RegistSpendAction(*action, delta);
+        NoteCounted(kGemsSpentKey, delta);
+    }
+    // The day's goals are the camp's; a charge before the camp stands counts for the others only.
+    if (currency != CurrencyID::Energy && DailyGoalsManager::Exists())
+        for (auto& [key, added] : DailyGoalsManager::Instance()->RegistSpendAction(*action, delta))
+            NoteCounted(std::move(key), added);
     OnSpent.Raise(*action, delta);
+    return *std::exchange(s_counting, outer);
 }
 
-void Currencies::Charge(CurrencyID currency, int delta, EnumEconSpendType spendType) {
-    Charge(currency, delta, ZoAnalyticsHelper::ConvertSpendType(spendType));
+void Currencies::NoteCounted(std::string key, int added) {
+    if (s_counting && added > 0)
+        s_counting->emplace_back(std::move(key), added);
+}
+
+void Currencies::TakeBackCounts(const SpentCounts& counted) {
+    for (const auto& [key, added] : counted) {
+        if (key == kGemsSpentKey)
+            InnerMetrics::SetGemsSpent(std::max(0, InnerMetrics::GemsSpent() - added));
+        else if (DailyGoalsManager::Exists())
+            DailyGoalsManager::Instance()->TakeBackSpent(key, added);
+        OnSpentTakenBack.Raise(key, added);
+    }
+}
+
+Currencies::SpentCounts Currencies::Charge(CurrencyID currency, int delta, EnumEconSpendType spendType) {
+    return Charge(currency, delta, ZoAnalyticsHelper::ConvertSpendType(spendType));
 }
 
 bool Currencies::CanAfford(CurrencyID currencyType, int cost) {

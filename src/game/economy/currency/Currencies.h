@@ -34,6 +34,15 @@ public:
     // Raised as a currency that tasks count is charged, with the action its spending counts as and the amount: the
     // passes and events count it.
     static inline Event<GameActionTypeID, int> OnSpent;
+    // What the counts of spending added for one charge, each under the key of what it added to (a goal, a task, a
+    // score), which may be less than the charge where a count stops at its target.
+    using SpentCounts = std::vector<std::pair<std::string, int>>;
+    // A count of spending notes, as it hears `OnSpent`, what it added under its own key, so that a refund of the charge
+    // takes back exactly that.
+    static void NoteCounted(std::string key, int added);
+    // Raised as a refund takes back what its charge counted: once for each key that its counts noted, with what was
+    // added under it. Each count takes its own keys off again, so that a spend given back leaves no count behind.
+    static inline Event<std::string, int> OnSpentTakenBack;
 
     // What a grant or a charge moved; a refund takes back exactly this. Only the wallet writes one, so that a refund
     // gives back nothing that was not moved.
@@ -43,13 +52,18 @@ public:
         CurrencyID Currency() const { return m_currency; }
         // What the balance gained (above 0) or lost (below 0).
         int Moved() const { return m_moved; }
+        // What the charge counted as spent for the goals, passes and events that count spending; a refund takes
+        // exactly this off them again.
+        const SpentCounts& Counted() const { return m_counted; }
 
     private:
         friend class Currencies;
         friend struct Spend;
-        Receipt(CurrencyID currency, int moved) : m_currency(currency), m_moved(moved) {}
+        Receipt(CurrencyID currency, int moved, SpentCounts counted = {})
+            : m_currency(currency), m_moved(moved), m_counted(std::move(counted)) {}
         CurrencyID m_currency = CurrencyID::Emblems;
         int m_moved = 0;
+        SpentCounts m_counted;
     };
     // The price of a spend: what it charges, and how the charge is told to analytics (a spend type, or else the
     // reason).
@@ -103,7 +117,9 @@ public:
     // with nothing credited, when the mark was granted before.
     static bool GrantOnce(const std::string& mark, CurrencyID currency, int amount, const std::string& reason);
     // Takes back what a grant brought, or gives back what a charge took, whole and past the cap, counting nothing as
-    // spent: an undone sale takes back only the coins that it brought, near the cap fewer than the item's worth.
+    // spent: an undone sale takes back only the coins that it brought, near the cap fewer than the item's worth. What
+    // the charge counted as spent is taken off the counts again (`OnSpentTakenBack`), so that they stand where they
+    // stood before the spend.
     static void Refund(const Receipt& receipt, const std::string& reason);
     // A price that the server settles: taken with its ask (false, with nothing taken, when the balance does not cover
     // it), so that the save that holds the ask holds the charge and nothing spent meanwhile lowers it; counted as spent
@@ -180,15 +196,19 @@ private:
     static void UpdateCurrencyAmount_CanBiggerThanCapacity(CurrencyID currency, int delta,
                                                            const std::string& reason = "");
     // A charge never refuses: test CanAfford first. It takes the amount and counts it as spent for the goals, passes
-    // and events that count spending.
-    static void Charge(CurrencyID currency, int delta, const std::string& reason = "");
-    static void Charge(CurrencyID currency, int delta, EnumEconSpendType spendType);
-    // The two halves of a charge.
+    // and events that count spending, and answers what the counts added.
+    static SpentCounts Charge(CurrencyID currency, int delta, const std::string& reason = "");
+    static SpentCounts Charge(CurrencyID currency, int delta, EnumEconSpendType spendType);
+    // The two halves of a charge. The count answers what the counts added: nothing for a currency that none follows.
     static void Take(CurrencyID currency, int delta, const std::string& reason = "");
-    static void CountSpent(CurrencyID currency, int delta);
+    static SpentCounts CountSpent(CurrencyID currency, int delta);
+    // Takes what a charge's counts added off them again, as a refund of the charge.
+    static void TakeBackCounts(const SpentCounts& counted);
     static void AnnounceChange(CurrencyID currency, int delta, const std::string& reason, bool refreshEnergyBars);
 
     static inline UberDictionary<CurrencyID, int> CurrencyCaps{"CurrencyCaps", "Currencies"};
     static inline UberDictionary<CurrencyID, int> CurrencyAmounts{"CurrencyAmounts", "Currencies"};
     static inline UberDictionary<CurrencyID, int> CurrencyNewGameAmounts{"CurrencyNewGameAmounts", "Currencies"};
+    // What the counts note while a charge is counted; none between charges.
+    static inline std::optional<SpentCounts> s_counting;
 };

@@ -26,14 +26,13 @@ Spend::Made Spend::Make() const {
         return {};
     bool granted = true;
     int moved = 0;
+    Currencies::SpentCounts counted;
     SaveSet::Together([&] {
         if (grant && !(granted = grant()))
             return;
         const int before = Currencies::GetCurrencyAmount(currency);
-        if (spendType)
-            Currencies::Charge(currency, cost, *spendType);
-        else
-            Currencies::Charge(currency, cost, reason);
+        counted =
+            spendType ? Currencies::Charge(currency, cost, *spendType) : Currencies::Charge(currency, cost, reason);
         moved = Currencies::GetCurrencyAmount(currency) - before;
         if (tracked && object)
             Track::PurchasedStoreOrBuildItem(object->PrefabName, cost, currency);
@@ -51,5 +50,5 @@ Spend::Made Spend::Make() const {
             OnSettled.Raise(object, (counts & kShoppingTasks) != 0);
         SaveSet::Request(0);
     });
-    return {granted, granted ? Currencies::Receipt(currency, moved) : Currencies::Receipt()};
+    return {granted, granted ? Currencies::Receipt(currency, moved, std::move(counted)) : Currencies::Receipt()};
 }

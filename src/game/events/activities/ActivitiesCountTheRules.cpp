@@ -22,6 +22,13 @@ void CountSpending(GameActionTypeID action, int amount) {
     ActivitySystem_FindTreasure::Instance()->FindTreasure_GoalAction(action, amount);
 }
 
+void TakeBackSpending(std::string key, int added) {
+    NewPassManager::Instance()->TakeBackSpent(key, added);
+    ChristmasPartyActivity::Instance()->TakeBackSpent(key, added);
+    SevenDayTaskManager::Instance()->TakeBackSpent(key, added);
+    ActivitySystem_FindTreasure::Instance()->FindTreasure_TakeBackSpent(key, added);
+}
+
 void CountShopping(const Shared<MatchObjectDefinition>& object, bool tasksCount) {
     constexpr auto kShopping = GameActionTypeID::ShopShopping;
     ChristmasPartyActivity::Instance()->RegistAction(kShopping);
@@ -67,8 +74,9 @@ void CountShopPack() {
 }
 
 [[maybe_unused]] const bool kRulesHeard =
-    (Currencies::OnSpent.Add(&CountSpending), Spend::OnSettled.Add(&CountShopping),
-     GoalManager::OnCounted.Add(&CountGoalAction), Level::OnWinCounted.Add(&CountWonLevel),
-     Billing::OnPurchased.Add(&CountPurchase), PurchaseDelivery::OnShopPackDelivered.Add(&CountShopPack), true);
+    (Currencies::OnSpent.Add(&CountSpending), Currencies::OnSpentTakenBack.Add(&TakeBackSpending),
+     Spend::OnSettled.Add(&CountShopping), GoalManager::OnCounted.Add(&CountGoalAction),
+     Level::OnWinCounted.Add(&CountWonLevel), Billing::OnPurchased.Add(&CountPurchase),
+     PurchaseDelivery::OnShopPackDelivered.Add(&CountShopPack), true);
 
 } // namespace

@@ -317,6 +317,17 @@ bool Activity_TaskPass::AddTaskFinishCount(const std::string& taskID, int count)
     return true;
 }
 
+bool Activity_TaskPass::TakeBackTaskFinishCount(const std::string& taskID, int count) {
+    TaskData* data = Running() ? ActivityData->taskDatas.Find(taskID) : nullptr;
+    if (!data || count <= 0)
+        return false;
+    data->progress = std::max(0, data->progress - count);
+    ActivityData->SaveProgress();
+    SaveSet::Request();
+    RefreshCurrentTask();
+    return true;
+}
+
 bool Activity_TaskPass::AddTaskFinishCount(const std::string& type, const std::string& target, int count) {
     if (!Running())
         return false;

@@ -136,6 +136,8 @@ public:
     Shared<TaskPassInfo> GetCurrentInfo() const;
     bool AddTaskFinishCount(const std::string& taskID, int count);
     bool AddTaskFinishCount(const std::string& type, const std::string& target, int count);
+    // Takes a count off a task again, never below none.
+    bool TakeBackTaskFinishCount(const std::string& taskID, int count);
     bool ClaimTaskReward(const std::string& taskID);
     bool TryClaimPassReward(int position);
     bool CanClaimFreePass() const;

@@ -5,6 +5,7 @@
 #include "game/core/config/Consts.h"
 #include "game/economy/catalog/PackAnalytics.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr auto kNewPassOldStore = CampKeys::From::KeyValueStore;
+// The wallet's key for what a charge added to a task: this and the task's id.
+constexpr const char* kPassSpentKey = "pass/";
 
 Ref<Activity_TaskPass> ManagerTaskPass() {
     return Activity_TaskPass::Instance();
@@ -207,6 +210,11 @@ void NewPassManager::RegistSpendAction(GameActionTypeID actionId, int amount) {
     AddToTasks(actionId, amount);
 }
 
+void NewPassManager::TakeBackSpent(const std::string& key, int added) {
+    if (key.starts_with(kPassSpentKey))
+        ManagerTaskPass()->TakeBackTaskFinishCount(key.substr(std::string_view(kPassSpentKey).size()), added);
+}
+
 // Every unfinished task of the action's type counts, whatever its target.
 void NewPassManager::AddToTasks(GameActionTypeID actionId, int amount) {
     const auto pass = ManagerTaskPass();
@@ -219,7 +227,8 @@ void NewPassManager::AddToTasks(GameActionTypeID actionId, int amount) {
     }
     for (const Shared<TaskInfo>& task : tasks) {
         AddEffectDic(*task);
-        pass->AddTaskFinishCount(task->TaskID, amount);
+        if (pass->AddTaskFinishCount(task->TaskID, amount))
+            Currencies::NoteCounted(kPassSpentKey + task->TaskID, amount);
         isAddedTaskCpunt = true;
     }
     if (isAddedTaskCpunt && (info->HasTaskCanClaim() || info->HasPassCanClaim())) {

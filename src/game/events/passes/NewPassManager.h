@@ -30,6 +30,8 @@ public:
     void DownLoadSprite();
     void RegistAction(GameActionTypeID actionId, Ref<DrawnObject> target);
     void RegistSpendAction(GameActionTypeID actionId, int amount);
+    // A charge given back: what it added to a task (a key that the task noted for the wallet) comes off again.
+    void TakeBackSpent(const std::string& key, int added);
     void PaySuccessCallBack(const Shared<PremiumCurrencyPackDefinition>& definition);
     // The pass product, built again when the pay id changes.
     Shared<PremiumCurrencyPackDefinition> PremiumPackDef();

@@ -3,6 +3,7 @@
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/passes/UIData_SevenDayTask.h"
 #include "game/goals/actions/GameActionHandler.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr auto kSevenDayOldStore = CampKeys::From::KeyValueStore;
+// The wallet's key for what a charge added to a task: this and the task's id.
+constexpr const char* kWeekSpentKey = "seven_day/";
 constexpr const char* kUnknownTaskInSave = "存档里出现了不该出现的怪东西！";
 
 // Server time, held at the latest moment that the saves have seen: a start whose clock was put back finds the week, its
@@ -360,8 +363,28 @@ void SevenDayTaskManager::SatisfyAction_ShareToFB() {
 }
 
 void SevenDayTaskManager::SatisfyAction_CurrencySpend(GameActionTypeID gameActionType, int delta) {
-    if (IsOpen())
-        SatisfyAction(gameActionType, delta, false);
+    if (!IsOpen() || gameActionType == GameActionTypeID::None || delta <= 0)
+        return;
+    CountOnTasks(gameActionType, [&](SevenDayTaskData& task) {
+        const int before = task.TimesDoneSoFar;
+        if (before < task.timesToComplete)
+            task.TimesDoneSoFar = std::min(before + delta, task.timesToComplete);
+        Currencies::NoteCounted(kWeekSpentKey + task.taskId, task.TimesDoneSoFar - before);
+        return true;
+    });
+}
+
+void SevenDayTaskManager::TakeBackSpent(const std::string& key, int added) {
+    if (!key.starts_with(kWeekSpentKey))
+        return;
+    const std::string_view taskId = std::string_view(key).substr(std::string_view(kWeekSpentKey).size());
+    for (SevenDayTaskData& task : m_tasks) {
+        if (task.taskId != taskId || task.IsCompleted)
+            continue;
+        task.TimesDoneSoFar = std::max(0, task.TimesDoneSoFar - added);
+        AutoSave();
+        return;
+    }
 }
 
 void SevenDayTaskManager::SatisfyAction_MatchOnDeadLand(Ref<DrawnObject> drawnObject) {

@@ -117,6 +117,9 @@ public:
     void SatisfyAction_JoinSalon();
     void SatisfyAction_ShareToFB();
     void SatisfyAction_CurrencySpend(GameActionTypeID gameActionType, int delta);
+    // A charge given back: what it added to a task (a key that the task noted for the wallet) comes off again, unless
+    // the task's reward is taken.
+    void TakeBackSpent(const std::string& key, int added);
     void SatisfyAction_MatchOnDeadLand(Ref<DrawnObject> drawnObject);
     void SatisfyAction_Have(Ref<DrawnObject> drawnObject, int count);
     void SatisfyAction_Shopping(const Shared<MatchObjectDefinition>& definition);

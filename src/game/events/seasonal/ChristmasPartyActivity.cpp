@@ -4,6 +4,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/core/services/ZoUtils.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -21,6 +22,8 @@ namespace {
 
 // Where these values lived before they moved into the save set; each is read from there once.
 constexpr auto kPartyOldStore = CampKeys::From::KeyValueStore;
+// The wallet's key for what a charge added to a task: this and the task's id.
+constexpr const char* kPartySpentKey = "party/";
 
 constexpr float kParticleSecondsPerUnit = 0.6f;
 constexpr float kParticleScale = 100;
@@ -338,8 +341,22 @@ void ChristmasPartyActivity::RegistAction(GameActionTypeID actionType) {
 }
 
 void ChristmasPartyActivity::RegistSpendAction(GameActionTypeID actionType, int expendValue) {
-    if (IsOpen() && AddProgress(actionType, expendValue, nullptr))
-        SaveData();
+    if (!IsOpen() || !AddProgress(actionType, expendValue, nullptr))
+        return;
+    for (const std::string& goalID : data_currentTaskDict.Keys())
+        if (const ChristmasTask* task = tasksDict.Find(goalID); task && task->objectiveType == actionType)
+            Currencies::NoteCounted(kPartySpentKey + goalID, expendValue);
+    SaveData();
+}
+
+void ChristmasPartyActivity::TakeBackSpent(const std::string& key, int added) {
+    if (!IsOpen() || !key.starts_with(kPartySpentKey))
+        return;
+    const std::string goalID = key.substr(std::string_view(kPartySpentKey).size());
+    if (!data_currentTaskDict.Contains(goalID) || IsClaimed(goalID))
+        return;
+    data_currentTaskDict[goalID] = std::max(0, data_currentTaskDict[goalID] - added);
+    SaveData();
 }
 
 std::string ChristmasPartyActivity::ScoreItemName() const {

@@ -62,6 +62,9 @@ public:
     void RegistAction(GameActionTypeID actionType, Ref<DrawnObject> drawnObject);
     void RegistAction(GameActionTypeID actionType);
     void RegistSpendAction(GameActionTypeID actionType, int expendValue);
+    // A charge given back: what it added to a task (a key that the task noted for the wallet) comes off again, unless
+    // the task's reward is taken.
+    void TakeBackSpent(const std::string& key, int added);
     bool CanShowTip() const;
     bool TryClaimReward(const std::string& goalID);
     // Books the purchase; the caller hands out the item.

@@ -50,6 +50,9 @@ public:
     // ---- scoring
     void AddActivityListener();
     void FindTreasure_GoalAction(GameActionTypeID actionType, int value);
+    // A charge given back: the points that it brought (noted for the wallet as the hunt's key) come off again, unless
+    // they finished a task, whose step is then paid.
+    void FindTreasure_TakeBackSpent(const std::string& key, int added);
     void FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> targetObject);
     void FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType,
                                               const Shared<MatchObjectDefinition>& definition);

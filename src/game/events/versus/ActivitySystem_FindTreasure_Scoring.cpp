@@ -1,4 +1,5 @@
 #include "game/core/play/PlayState.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionHandler.h"
@@ -6,6 +7,13 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
+
+namespace {
+
+// The wallet's key for the points that a charge brought to the hunt.
+constexpr const char* kHuntSpentKey = "hunt";
+
+} // namespace
 
 void ActivitySystem_FindTreasure::AddActivityListener() {
     GameActionHandler::OnAction.Add(this, [this](GameActionTypeID action, Ref<DrawnObject> target) {
@@ -26,7 +34,26 @@ bool ActivitySystem_FindTreasure::ScoresHere(GameActionTypeID actionType) const 
 void ActivitySystem_FindTreasure::FindTreasure_GoalAction(GameActionTypeID actionType, int value) {
     if (!Scores() || actionType != FindTreasureActivityData->MissionType)
         return;
+    const int before = CurrentPoints;
     AddPointsOf(value, {});
+    Currencies::NoteCounted(kHuntSpentKey, CurrentPoints - before);
+}
+
+void ActivitySystem_FindTreasure::FindTreasure_TakeBackSpent(const std::string& key, int added) {
+    if (key != kHuntSpentKey || !Scores())
+        return;
+    const int task = CalculateCurrentTaskIndex();
+    const int points = CurrentPoints;
+    CurrentPoints = std::max(0, CurrentPoints - added);
+    if (CalculateCurrentTaskIndex() != task) {
+        CurrentPoints = points;
+        return;
+    }
+    Save_CurrentPoints();
+    FindTreasureActivityData->ApplyCurrentTask(CurrentPoints);
+    UploadAfterScoring();
+    if (PlayState::InAHomeArea() || PlayState::InAnEventArea())
+        OnProgressChanged.Raise();
 }
 
 bool ActivitySystem_FindTreasure::ObjectMatches(const MatchObjectDefinition& definition, bool hasCategory) const {

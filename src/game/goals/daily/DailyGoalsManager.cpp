@@ -33,6 +33,8 @@ namespace {
 // From this format on, the stream carries the claims of the circle's steps.
 constexpr uint8_t kDailyStreamFormat = 2;
 constexpr int kPowerForDailyGoals = 15;
+// The wallet's key for what a charge added to a goal: this and the goal's id.
+constexpr const char* kDailySpentKey = "daily/";
 
 // A won level counts for the day's goals as the level tells of it.
 void CountWonLevel(const std::string&) {
@@ -159,9 +161,30 @@ void DailyGoalsManager::RegistAction_CompleteFarmPanel(GameActionTypeID actionTy
         });
 }
 
-void DailyGoalsManager::RegistSpendAction(GameActionTypeID actionType, int expendValue) {
-    if (IsSpendActionTypeID(actionType) && expendValue > 0)
-        AddProgress(actionType, expendValue, {});
+std::vector<std::pair<std::string, int>> DailyGoalsManager::RegistSpendAction(GameActionTypeID actionType,
+                                                                              int expendValue) {
+    std::vector<std::pair<std::string, int>> added;
+    if (!IsSpendActionTypeID(actionType) || expendValue <= 0)
+        return added;
+    AddProgress(actionType, expendValue, [&](DailyGoals& goal) {
+        // Taken before the goal takes the amount in: it takes what its target leaves room for.
+        added.emplace_back(kDailySpentKey + goal.GoalID,
+                           std::min(expendValue, goal.TimesToComplete() - goal.TimesDoneSoFar));
+        return true;
+    });
+    return added;
+}
+
+void DailyGoalsManager::TakeBackSpent(const std::string& key, int added) {
+    if (!key.starts_with(kDailySpentKey))
+        return;
+    const std::string goalId = key.substr(std::string_view(kDailySpentKey).size());
+    const auto goal = Lists::Find(TodayGoals, [&](const auto& task) { return task->GoalID == goalId; });
+    if (!goal || goal->m_received)
+        return;
+    goal->TimesDoneSoFar = std::max(0, goal->TimesDoneSoFar - added);
+    Save();
+    RefreshDailyTaskButton();
 }
 
 bool DailyGoalsManager::FinishDailyGoals(const std::string& goalId, Vec3 touchPosition) {

@@ -30,7 +30,12 @@ public:
     void RegistAction(GameActionTypeID actionType, Ref<DrawnObject> target);
     void RegistActionSatisfyOnce(GameActionTypeID actionType);
     void RegistAction_CompleteFarmPanel(GameActionTypeID actionType, const std::string& rewardPrefabName);
-    void RegistSpendAction(GameActionTypeID actionType, int expendValue);
+    // Counts a charge toward the goals of its action, and answers what each goal took in, under the goal's key, for
+    // the charge's receipt.
+    std::vector<std::pair<std::string, int>> RegistSpendAction(GameActionTypeID actionType, int expendValue);
+    // A charge given back: what it added to a goal (under a key answered above) comes off again, unless the goal's
+    // reward is taken.
+    void TakeBackSpent(const std::string& key, int added);
 
     bool FinishDailyGoals(const std::string& goalId, Vec3 touchPosition);
     void FinishCompleteDaily(Vec3 position);

@@ -3,6 +3,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/passes/panels/UIPanel_SevenDayTask.h"
@@ -210,6 +211,24 @@ TEST_F(SevenDays, TheWeekHearsWhatTheRulesBelowItTellOf) {
     EXPECT_EQ(Task("HealLandCell").TimesDoneSoFar, 1) << "another action of the goals is not a healed cell";
     EXPECT_EQ(Task("CompleteLevel").TimesDoneSoFar, 1);
     EXPECT_EQ(Task("Purchase").TimesDoneSoFar, 2);
+}
+
+// A charge given back takes off what it added to a task, also where the task stopped at its goal and took in less.
+TEST_F(SevenDays, ARefundTakesBackWhatItsChargeAddedToATask) {
+    Run(Json::Object({{"limitPower", 0}, {"taskList", Json::Array({WeekTask("coins", 1, "CoinSpend", 100, 10)})}}));
+    ASSERT_TRUE(week->IsOpen());
+    Currencies::Init();
+    CurrencyCheats::CapTo(CurrencyID::Emblems, 1000);
+    CurrencyCheats::Set(CurrencyID::Emblems, 500);
+    ASSERT_TRUE(Currencies::Pay({.currency = CurrencyID::Emblems, .cost = 20, .reason = "test"}));
+    for (const int cost : {30, 90}) {
+        SCOPED_TRACE(cost);
+        const auto paid = Currencies::Pay({.currency = CurrencyID::Emblems, .cost = cost, .reason = "test"});
+        ASSERT_TRUE(paid);
+        EXPECT_EQ(Task("coins").TimesDoneSoFar, std::min(20 + cost, 100));
+        Currencies::Refund(*paid, "test");
+        EXPECT_EQ(Task("coins").TimesDoneSoFar, 20);
+    }
 }
 
 TEST(SevenDayPanel, TheScoreBarFillsBetweenItsSteps) {

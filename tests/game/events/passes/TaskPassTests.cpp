@@ -1,4 +1,6 @@
 #include "game/core/time/TimerSystem.h"
+#include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/activities/ActivitySystemConfig_Tumlins.h"
 #include "game/events/live/ActivitySystem.h"
 #include "game/events/passes/Activity_TaskPass.h"
@@ -287,4 +289,20 @@ TEST_F(TaskPass, SpendingCountsIntoEveryUnfinishedTaskOfItsKindAndTheFirstChange
     manager->RegistSpendAction(GameActionTypeID::OreSpend, 10);
     EXPECT_EQ(Task("stone").progress, 150) << "a finished task counts no more";
     EXPECT_EQ(Task("stone2").progress, 160);
+}
+
+// A charge given back takes off what it added to every task that counted it.
+TEST_F(TaskPass, ARefundTakesBackWhatItsChargeAddedToTheTasks) {
+    Start(SpendConfig());
+    NewPassManager::Instance()->ReInfo();
+    Currencies::Init();
+    CurrencyCheats::CapTo(CurrencyID::Stone, 1000);
+    CurrencyCheats::Set(CurrencyID::Stone, 500);
+    ASSERT_TRUE(Currencies::Pay({.currency = CurrencyID::Stone, .cost = 30, .reason = "test"}));
+    const auto paid = Currencies::Pay({.currency = CurrencyID::Stone, .cost = 120, .reason = "test"});
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(Task("stone").progress, 150);
+    Currencies::Refund(*paid, "test");
+    EXPECT_EQ(Task("stone").progress, 30);
+    EXPECT_EQ(Task("stone2").progress, 30);
 }
