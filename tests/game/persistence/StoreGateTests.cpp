@@ -63,6 +63,13 @@ const std::vector<PlantedWrite>& PlantedWrites() {
                                  Application::DataFolder() / "planted_copy.dat");
          },
          "planted_copy.dat, in a file of the data folder"},
+        // A move deletes the file where it was: a held file moved into a folder of the device is still named.
+        {"a file moved away",
+         [] {
+             StoreGate::Files::Move(Application::DataFolder() / "planted_moved.dat",
+                                    Application::DataFolder() / "damaged" / "planted_moved.dat");
+         },
+         "planted_moved.dat, in a file of the data folder"},
         {"the empty file of a reader",
          [] { LocalFileReader((Application::DataFolder() / "planted_read.txt").string()); },
          "planted_read.txt, in a file of the data folder"},
@@ -273,6 +280,8 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
         {"an addition", [&] { return StoreGate::Files::Append(elsewhere / "c.txt", "x"); }},
         {"a folder", [&] { return StoreGate::Files::CreateFolder(elsewhere / "d"); }},
         {"a move out", [&] { return StoreGate::Files::Move(inside, elsewhere / "e.row"); }},
+        {"a move in",
+         [&] { return StoreGate::Files::Move(elsewhere / "i.row", Application::DataFolder() / "damaged" / "i.row"); }},
         {"a copy out", [&] { return StoreGate::Files::Copy(inside, elsewhere / "f.row"); }},
         {"a copy in",
          [&] { return StoreGate::Files::Copy(elsewhere / "g.row", Application::DataFolder() / "damaged" / "g.row"); }},
