@@ -242,6 +242,13 @@ TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
             MMUtils::DeleteKey(kOrder);
         },
         "An order is deleted before the save that holds what it ordered: resetData_tower2, in the key/value store");
+    // The engine's preferences hold the key/value store on a desktop: a deletion made there directly stops too.
+    EXPECT_DEATH(
+        {
+            StoreGate::SetStops(true);
+            Preferences::DeleteKey(kOrder);
+        },
+        "An order is deleted before the save that holds what it ordered: resetData_tower2, in the preferences");
 
     const auto saved = [] {
         for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
@@ -312,6 +319,7 @@ TEST_F(StoreGateTest, AWipeOfAStoreOutsideTheSetStops) {
         {"the key/value store", [] { Oxa::SaveData::SaveUtils::DeleteAll(); }},
         {"the settings database", [] { Settings().DeleteAll(); }},
         {"the preferences", [] { PlayerPrefsAdapter().DeleteAll(); }},
+        {"the preferences", [] { Preferences::DeleteAll(); }},
     };
     for (const auto& [store, wipe] : wipes) {
         EXPECT_DEATH(
