@@ -4,6 +4,9 @@
 The wallet's raw credit and charge are private to `Currencies`; what the type cannot hold, this check does:
   - the saves' door (`CurrencyRestore.h`) is included only where the saves are read,
   - the developer's door (`CurrencyCheats.h`) only by the developer's tools, the driver and the tests,
+    each however its include is spelled,
+  - the wallet's friends (the doors, `Spend`) are defined only in their own headers: the wallet knows a friend by its
+    name, so a class of that name defined elsewhere would reach the raw credit and charge,
   - a panel builds no spend: it calls its feature's rules (`BuyX`, `ClaimX`), which make the spend
     (`Spend{...}.Make()`, `Currencies::Pay`), so that a purchase walks panel, rule, wallet, save.
 The panels that still build their own spend are listed in tools/wallet_panel_spends.txt, one a line; the check fails on
@@ -28,6 +31,19 @@ DOORS = {
     "game/economy/currency/CurrencyCheats.h": ("src/game/devtools/", "tools/drive/", "tests/"),
 }
 SEARCHED = ("src", "tools/drive", "tests")
+# The wallet's friends are known by their names alone: a class of that name defined anywhere else would be let in.
+FRIENDS = {
+    "CurrencyCheats": "src/game/economy/currency/CurrencyCheats.h",
+    "CurrencyRestore": "src/game/economy/currency/CurrencyRestore.h",
+    "Spend": "src/game/economy/spend/Spend.h",
+}
+FRIEND_DEFINED = re.compile(r"\b(?:class|struct)\s+(" + "|".join(FRIENDS) + r")\b(?:\s+final)?\s*[:{]")
+
+
+def includes(text, door):
+    """Whether the text includes the door, however the path is spelled."""
+    name = re.escape(door.rsplit("/", 1)[-1])
+    return re.search(r'^\s*#\s*include\s*[<"]([^">]*/)?' + name + r'[">]', text, re.M) is not None
 
 
 def panels_that_spend(folders, texts):
@@ -51,10 +67,14 @@ def door_breaks():
             if file.suffix not in (".h", ".cpp"):
                 continue
             path = file.relative_to(ROOT).as_posix()
+            text = file.read_text(errors="replace")
+            for match in FRIEND_DEFINED.finditer(text):
+                if path != FRIENDS[match.group(1)]:
+                    found.append(f"{path} defines {match.group(1)}, a friend of the wallet")
             if path.startswith("src/game/economy/currency/"):
                 continue
             for door, allowed in DOORS.items():
-                if f'#include "{door}"' in file.read_text(errors="replace") and not path.startswith(allowed):
+                if includes(text, door) and not path.startswith(allowed):
                     found.append(f"{path} includes {door}")
     return found
 

@@ -60,6 +60,11 @@ economy/shop/PlantedRule.cpp|bool BuyPlanted() { return Spend{.cost = 5}.Make();
 economy/shop/PlantedRule.cpp|#include "game/economy/currency/CurrencyCheats.h"\n|src/game/economy/shop/PlantedRule.cpp includes game/economy/currency/CurrencyCheats.h
 economy/shop/panels/PlantedCard.cpp|#include "game/economy/currency/CurrencyRestore.h"\n|src/game/economy/shop/panels/PlantedCard.cpp includes game/economy/currency/CurrencyRestore.h
 devtools/PlantedCheat.cpp|#include "game/economy/currency/CurrencyCheats.h"\n|
+economy/shop/PlantedRule.cpp|#include <game/economy/currency/CurrencyRestore.h>\n|src/game/economy/shop/PlantedRule.cpp includes game/economy/currency/CurrencyRestore.h
+economy/shop/PlantedRule.cpp|# include "../currency/CurrencyCheats.h"\n|src/game/economy/shop/PlantedRule.cpp includes game/economy/currency/CurrencyCheats.h
+hud/PlantedBadge.cpp|class CurrencyCheats {\npublic:\n    static void Give();\n};\n|src/game/hud/PlantedBadge.cpp defines CurrencyCheats, a friend of the wallet
+economy/currency/PlantedDoor.h|struct Spend final : Planted {};\n|src/game/economy/currency/PlantedDoor.h defines Spend, a friend of the wallet
+hud/PlantedBadge.cpp|class CurrencyCheats;\nstruct Spend;\n|
 CASES
 
 # A listed panel that builds no spend any more fails the check, so that the list only shrinks.

@@ -110,9 +110,9 @@ private:
 std::optional<PreferenceStore> g_preferences;
 Preferences::WriteWatch g_watch = nullptr;
 
-void Watch(const std::string& key) {
+void Watch(const std::string& key, Preferences::Change change = Preferences::Change::Write) {
     if (g_watch)
-        g_watch(key);
+        g_watch(key, change);
 }
 
 PreferenceStore& Store() {
@@ -148,10 +148,11 @@ void SetString(const std::string& key, const std::string& value) {
     Store().Set(key, value);
 }
 void DeleteKey(const std::string& key) {
-    Watch(key);
+    Watch(key, Change::Delete);
     Store().Delete(key);
 }
 void DeleteAll() {
+    Watch({}, Change::DeleteAll);
     Store().DeleteAll();
 }
 void WatchWrites(WriteWatch watch) {

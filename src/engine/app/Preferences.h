@@ -17,8 +17,10 @@ void SetString(const std::string& key, const std::string& value);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-// Called with the key of each write and deletion before it is made; the game checks there what may be kept here.
-using WriteWatch = void (*)(const std::string& key);
+// What a watched change does: a key written, a key deleted, or every key deleted (with an empty key).
+enum class Change { Write, Delete, DeleteAll };
+// Called with each change before it is made; the game checks there what may be kept or deleted here.
+using WriteWatch = void (*)(const std::string& key, Change change);
 void WatchWrites(WriteWatch watch);
 
 // Folds the journal of writes into the database.

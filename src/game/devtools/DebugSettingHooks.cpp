@@ -5,6 +5,7 @@
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/live/Event_Active.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/ui/text/ScriptLocalization.h"
 
 namespace {
@@ -22,6 +23,7 @@ void ReplaceLocalGame(const std::string& replyText) {
     Game::SetScreenTransitionProgress(0.2f);
     // The copy starts without this device's preferences and timers; what it brings back is written after.
     const auto forgetThisDevice = [] {
+        const StoreGate::BySet bySet("a restore of the cloud's game, which starts without this device's preferences");
         Preferences::DeleteAll();
         TimeSystem::ClearAllTimer();
     };

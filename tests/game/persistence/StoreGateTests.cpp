@@ -63,6 +63,13 @@ const std::vector<PlantedWrite>& PlantedWrites() {
                                  Application::DataFolder() / "planted_copy.dat");
          },
          "planted_copy.dat, in a file of the data folder"},
+        // A move deletes the file where it was: a held file moved into a folder of the device is still named.
+        {"a file moved away",
+         [] {
+             StoreGate::Files::Move(Application::DataFolder() / "planted_moved.dat",
+                                    Application::DataFolder() / "damaged" / "planted_moved.dat");
+         },
+         "planted_moved.dat, in a file of the data folder"},
         {"the empty file of a reader",
          [] { LocalFileReader((Application::DataFolder() / "planted_read.txt").string()); },
          "planted_read.txt, in a file of the data folder"},
@@ -235,6 +242,13 @@ TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
             MMUtils::DeleteKey(kOrder);
         },
         "An order is deleted before the save that holds what it ordered: resetData_tower2, in the key/value store");
+    // The engine's preferences hold the key/value store on a desktop: a deletion made there directly stops too.
+    EXPECT_DEATH(
+        {
+            StoreGate::SetStops(true);
+            Preferences::DeleteKey(kOrder);
+        },
+        "An order is deleted before the save that holds what it ordered: resetData_tower2, in the preferences");
 
     const auto saved = [] {
         for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
@@ -273,6 +287,8 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
         {"an addition", [&] { return StoreGate::Files::Append(elsewhere / "c.txt", "x"); }},
         {"a folder", [&] { return StoreGate::Files::CreateFolder(elsewhere / "d"); }},
         {"a move out", [&] { return StoreGate::Files::Move(inside, elsewhere / "e.row"); }},
+        {"a move in",
+         [&] { return StoreGate::Files::Move(elsewhere / "i.row", Application::DataFolder() / "damaged" / "i.row"); }},
         {"a copy out", [&] { return StoreGate::Files::Copy(inside, elsewhere / "f.row"); }},
         {"a copy in",
          [&] { return StoreGate::Files::Copy(elsewhere / "g.row", Application::DataFolder() / "damaged" / "g.row"); }},
@@ -303,6 +319,7 @@ TEST_F(StoreGateTest, AWipeOfAStoreOutsideTheSetStops) {
         {"the key/value store", [] { Oxa::SaveData::SaveUtils::DeleteAll(); }},
         {"the settings database", [] { Settings().DeleteAll(); }},
         {"the preferences", [] { PlayerPrefsAdapter().DeleteAll(); }},
+        {"the preferences", [] { Preferences::DeleteAll(); }},
     };
     for (const auto& [store, wipe] : wipes) {
         EXPECT_DEATH(

@@ -147,8 +147,14 @@ bool Matches(std::string_view pattern, std::string_view key) {
     return key == pattern;
 }
 
-void WatchPreferences(const std::string& key) {
-    StoreGate::Write(StoreGate::Store::Preferences, key);
+// The engine's preferences name every change, so that a deletion of an order or a wipe made there directly is checked
+// as one made through the game's stores is.
+void WatchPreferences(const std::string& key, Preferences::Change change) {
+    switch (change) {
+    case Preferences::Change::Write: StoreGate::Write(StoreGate::Store::Preferences, key); break;
+    case Preferences::Change::Delete: StoreGate::Delete(StoreGate::Store::Preferences, key); break;
+    case Preferences::Change::DeleteAll: StoreGate::Wipe(StoreGate::Store::Preferences); break;
+    }
 }
 
 } // namespace

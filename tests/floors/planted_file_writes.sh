@@ -1,0 +1,66 @@
+#!/bin/bash
+# Plants a change of a file beside the store gate in a small tree, one spelling at a time, and expects the check to
+# fail on each; the gate's own calls, reads and the look of a file pass.
+# Usage: planted_file_writes.sh <source root>
+set -u
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/tools" "$work/src/game/persistence/stores"
+cp "$1/tools/check_file_writes.sh" "$work/tools/"
+planted=$work/src/game/Planted.cpp
+status=0
+check() {
+    local expected=$1 text=$2
+    printf '%b\n' "$text" >"$planted"
+    if bash "$work/tools/check_file_writes.sh" "$work" >/dev/null 2>&1; then result=pass; else result=fail; fi
+    if [[ $result != "$expected" ]]; then
+        echo "Expected the check to $expected on: $text"
+        status=1
+    fi
+}
+while IFS= read -r text; do
+    [[ -n $text ]] && check fail "$text"
+done <<'BESIDE'
+void F(const Path& p) { Files::WriteAtomic(p, ""); }
+void F(const Path& p) { ::Files::Delete(p); }
+void F(const Path& p) { Files::Append (p, ""); }
+auto write = &Files::CreateFolder;
+using Files::WriteAtomic;
+void F(const Path& p) { std::filesystem::remove_all(p); }
+void F(const Path& p) { std::filesystem::rename (p, p); }
+namespace fs = std::filesystem;\nvoid F(const fs::path& p) { fs::remove(p); }
+namespace fs = ::std::filesystem;
+using namespace std::filesystem;\nvoid F(const path& p) { remove(p); }
+using namespace std;\nvoid F(const filesystem::path& p) { filesystem::copy_file(p, p); }
+using std::filesystem::create_directories;
+void F(const Path& p) { std::filesystem::copy_symlink(p, p); }
+void F(const Path& p) { std::filesystem::last_write_time(p, {}); }
+void F(const Path& p) { std::remove(p.c_str()); }
+void F(const Path& p) { std::rename(p.c_str(), "kept"); }
+void F(const Path& p) { ::unlink(p.c_str()); }
+void F(const Path& p) { FILE* f = fopen(p.c_str(), "w"); }
+void F() { std::FILE* f = std::tmpfile(); }
+void F(const Path& p) { std::ofstream out(p); }
+void F(const Path& p) { std::wofstream out(p); }
+void F(const Path& p) { std::basic_fstream<char> out(p); }
+void F(const Path& p) { std::filebuf b; b.open(p, std::ios::out); }
+void F(const Path& p) { WriteScreenshotPng(p); }
+BESIDE
+while IFS= read -r text; do
+    [[ -n $text ]] && check pass "$text"
+done <<'THROUGH'
+void F(const Path& p) { StoreGate::Files::Write(p, ""); StoreGate::Files::Delete(p); }
+void F(const Path& p) { auto text = Files::Read(p); bool there = std::filesystem::exists(p); }
+void F(std::vector<int>& v) { v.erase(std::remove(v.begin(), v.end(), 3), v.end()); list.remove(3); }
+#include <fstream>\n// std::ofstream is named here only in a comment.
+void F(const Path& p) { std::ifstream in(p); std::string text = TakeScreenshotPng(); }
+THROUGH
+# The gate itself makes the changes.
+rm "$planted"
+printf 'void F(const Path& p) { ::Files::WriteAtomic(p, ""); std::filesystem::rename(p, p); }\n' \
+    >"$work/src/game/persistence/stores/StoreGate.cpp"
+if ! bash "$work/tools/check_file_writes.sh" "$work" >/dev/null 2>&1; then
+    echo "The check failed on the gate's own calls"
+    status=1
+fi
+exit $status

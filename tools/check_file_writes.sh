@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Fails when game code changes a file beside its store gate (docs/saving.md): only StoreGate::Files writes, deletes,
+# moves or copies one. The check reads the calls as they can be spelled: through a namespace alias or a using
+# declaration, with a space before the parenthesis, taken as a function's address, in the C library's names, through
+# the file streams, or through the engine's helper that writes a picture of the screen.
+# Usage: check_file_writes.sh [source root]
+root=${1:-"$(dirname "$0")/.."}
+cd "$root" || exit 2
+mutators='remove|remove_all|rename|copy|copy_file|copy_symlink|create_directory|create_directories|create_directory_symlink|create_symlink|create_hard_link|resize_file|permissions|last_write_time'
+patterns=(
+    # The engine's whole-file calls, other than through the gate's own Files.
+    '(?<!StoreGate::)(?<![\w])Files::(WriteAtomic|Append|Delete|CreateFolder)\b'
+    # The standard library's changes of files, however qualified.
+    "\\b(std::)?filesystem::($mutators)\\b"
+    # Names that would let the above be spelled without their namespace.
+    '\bnamespace\s+\w+\s*=\s*(::)?(std::filesystem|Files)\s*;'
+    '\busing\s+namespace\s+(::)?(std|std::filesystem|Files)\s*;'
+    # The C library's and the system's.
+    '(?<![\w.>:])(::)?(std::)?(fopen|freopen|tmpfile|rename|unlink|mkdir|rmdir|creat|truncate|symlink)\s*\('
+    '(?<![\w.>:])(::)?std::remove\s*\((?:[^,()]|\([^()]*\))*\)'
+    '(?<![\w.>:])::remove\s*\('
+    '\b(std::)?(w?ofstream|w?fstream|basic_ofstream|basic_fstream|w?filebuf|basic_filebuf)\b'
+    '\bstd::FILE\b'
+    # The engine's helpers that write a file themselves.
+    '\bWriteScreenshotPng\b'
+)
+status=0
+for pattern in "${patterns[@]}"; do
+    if grep -rnP "$pattern" src/game --include='*.cpp' --include='*.h' |
+        grep -vE '^src/game/persistence/stores/StoreGate\.cpp:|^[^:]+:[0-9]+:\s*(#include|//)'; then
+        status=1
+    fi
+done
+((status == 0)) || echo "The lines above change a file beside the store gate: use StoreGate::Files." >&2
+exit $status
