@@ -276,7 +276,8 @@ class Chain:
             if undelivered is None:
                 return faults + [f"the start delivered {sorted(delivered)} and no start without them was made"]
             faults += [f"the start that delivered {sorted(delivered)} differs from the start without them: {line}"
-                       for line in delivery_differences(holdings(undelivered), holdings(started), delivered)]
+                       for line in delivery_differences(holdings(undelivered), holdings(started), delivered,
+                                                        window + [started])]
             started = undelivered
             have = holdings_of_start = holdings(started)
         # The moment that the start equals, else the nearest one whose differences are all a known fault's, else the
