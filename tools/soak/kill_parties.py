@@ -278,17 +278,20 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     raised, a purchase counted, a mark set, the order consumed and its line in the ledger), and takes nothing away. A
     balance lowered, an object gone, a value that went, or a number lowered anywhere is the delivery's fault; so is
     any difference in the other parties' records but the orders' own. The gems are raised by exactly those that the
-    orders' products of the gem catalog hold (`records`, the moments and the start, name each order's product), where
+    orders' products of the gem catalog hold (each product's twice where the shop offered it doubled) (`records`, the moments and the start, name each order's product), where
     each order's product is known. Each as a line."""
     lines = []
     products = products_of(tokens, records)
     if all(token in products for token in tokens) and all(products[token] in PRODUCT_GEMS for token in tokens):
-        gems = sum(PRODUCT_GEMS[products[token]] for token in tokens)
+        # A product that the shop offers doubled (its first purchase) credits its gems twice.
+        sums = {0}
+        for token in tokens:
+            sums = {total + PRODUCT_GEMS[products[token]] * times for total in sums for times in (1, 2)}
         before, after = (value_at(undelivered, GEMS), value_at(delivered, GEMS))
         if re.fullmatch(r"-?[0-9]+", str(before)) and re.fullmatch(r"-?[0-9]+", str(after)) and \
-                int(after) - int(before) != gems:
+                int(after) - int(before) not in sums:
             lines.append(f"{GEMS}: {shown(before)} -> {shown(after)}, where the orders' products "
-                         f"{sorted(products.values())} hold {gems} gems")
+                         f"{sorted(products.values())} hold {min(sums)} gems, or twice that where doubled")
     for path, before, after in differences(undelivered, delivered):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):

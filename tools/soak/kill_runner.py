@@ -147,12 +147,20 @@ class Chain:
 
     def orders_waiting(self):
         """Whether the store's file in the data folder holds an order that no other file there names."""
-        try:
-            database = sqlite3.connect(f"file:{os.path.join(self.folder, 'device.db')}?mode=ro", uri=True)
-            tokens = [row[0] for row in database.execute("SELECT token FROM orders")]
-            database.close()
-        except sqlite3.Error:
+        # Read from a copy, so that the game that starts next finds no lock of this reading on its store.
+        store = os.path.join(self.folder, "device.db")
+        if not os.path.exists(store):
             return False
+        with tempfile.TemporaryDirectory() as copy:
+            for file in glob.glob(store + "*"):
+                shutil.copy(file, copy)
+            database = sqlite3.connect(os.path.join(copy, "device.db"))
+            try:
+                tokens = [row[0] for row in database.execute("SELECT token FROM orders")]
+            except sqlite3.Error:
+                tokens = []
+            finally:
+                database.close()
         named = b"".join(open(file, "rb").read() for file in glob.glob(os.path.join(self.folder, "**"), recursive=True)
                          if os.path.isfile(file) and not file.endswith(("device.db", "device.db-wal")))
         return any(token.encode() not in named for token in tokens if token)
