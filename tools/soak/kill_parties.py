@@ -251,10 +251,10 @@ def orders_consumed(found, held, have):
     return [difference for difference in found if explained(*difference)]
 
 
-# The gems that each product of the gem catalog holds, by its pay id (`content/tables/Catalog_Gems.csv`; none where
-# the row gives none).
+# The gems that each pack of gems of the catalog holds, by its pay id (`content/tables/Catalog_Gems.csv`). A product
+# whose row gives none (a pass, a bundle) pays what its own rules give, which may be gems: it is not listed.
 with open(os.path.join(os.environ["CONTENT"], "tables", "Catalog_Gems.csv"), newline="") as table:
-    PRODUCT_GEMS = {row["Pay ID"]: int(row["Gems"] or 0) for row in csv.DictReader(table) if row["Pay ID"]}
+    PRODUCT_GEMS = {row["Pay ID"]: int(row["Gems"]) for row in csv.DictReader(table) if row["Pay ID"] and row["Gems"]}
 GEMS = "/files/_playerData/10"
 
 

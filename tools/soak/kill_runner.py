@@ -153,7 +153,10 @@ class Chain:
             return False
         with tempfile.TemporaryDirectory() as copy:
             for file in glob.glob(store + "*"):
-                shutil.copy(file, copy)
+                try:
+                    shutil.copy(file, copy)
+                except FileNotFoundError:
+                    pass
             database = sqlite3.connect(os.path.join(copy, "device.db"))
             try:
                 tokens = [row[0] for row in database.execute("SELECT token FROM orders")]
