@@ -83,6 +83,14 @@ TEST(DesktopSdk, ValuesDocumentsAndOrdersSurviveAKill) {
     EXPECT_THAT(device.Ask("query", {-1}), IsEmpty());
 }
 
+// A payment whose answer is lost is told as failed, and its order waits in the store for the game's next query.
+TEST(DesktopSdk, AnUnheardPaymentIsReportedAtTheNextQuery) {
+    Device device("a");
+    device.sdk->Steer({"payment", "unheard"});
+    EXPECT_THAT(device.Ask("pay", {7, "gems", "{}"}), ElementsAre(StartsWith("onPaymentFail 7")));
+    EXPECT_THAT(device.Ask("query", {-1}), ElementsAre(StartsWith("onPaymentSuccessWithPurchase 7|TEST.")));
+}
+
 TEST(DesktopSdk, TwoProcessesShareDocumentsAndChat) {
     const pid_t other = StartAndKill("b", [](Device& device) {
         device.Ask("setFirestore", {"otherdata", R"({"name":"Bo"})"});

@@ -57,7 +57,7 @@ void Monkey::Act() {
 }
 
 void Monkey::AnswerSheetsAtRandom() {
-    static constexpr const char* kPayments[] = {"ask", "buy", "buy", "cancel", "fail"};
+    static constexpr const char* kPayments[] = {"ask", "buy", "unheard", "unheard", "cancel", "fail"};
     static constexpr const char* kAds[] = {"ask", "finish", "finish", "close"};
     m_session.Sdk().Steer({"payment", kPayments[m_random.Next() % std::size(kPayments)]});
     m_session.Sdk().Steer({"ad", kAds[m_random.Next() % std::size(kAds)]});

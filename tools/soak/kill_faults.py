@@ -76,6 +76,21 @@ FAULTS = {
 """, """#include "game/economy/currency/Currencies.h"
 #include "game/persistence/service/SaveSet.h"
 """)]),
+    "delivery_gems_more": (
+        "a start that delivers an order adds 5,000 gems beside what its product holds",
+        [(BILLING, """                     GiveNormalReward(product);
+                     tellTheCaller();
+                     return true;""", """                     GiveNormalReward(product);
+                     tellTheCaller();
+                     Currencies::Credit(CurrencyID::Premium, 5000);
+                     return true;"""),
+         (BILLING, """#include "game/persistence/service/SaveSet.h"
+""", """#include "game/economy/currency/Currencies.h"
+#include "game/persistence/service/SaveSet.h"
+""")]),
+    "goal_count_at_load": (
+        "the tally's goals each seven further at every load, nothing else changed",
+        [(GOAL, """    TimesDoneSoFar = data->m_timesDoneSoFar;""", """    TimesDoneSoFar = data->m_timesDoneSoFar + 7;""")]),
     "goals_moved_at_load": (
         "the tally's goals each seven further at every load, and their flags flipped",
         [(GOAL, """    TimesDoneSoFar = data->m_timesDoneSoFar;

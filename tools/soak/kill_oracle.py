@@ -6,8 +6,8 @@ import re
 from kill_holdings import FRAME, holdings, more_by, value_at
 from kill_parties import ad_shop_drawn, orders_consumed
 from kill_rules_day import first_week_logged_in, week_day
-from kill_rules_camp import (AT_ONCE, album_closed_below, brought_home, garden_gifts_dropped, kinds_found,
-    land_counted, made_counted, owed_twice, pack_handed_out, relaxers_put_out, rewards_dropped, rewards_owed,
+from kill_rules_camp import (AT_ONCE, album_closed_below, brought_home, garden_gifts_dropped, goals_recounted,
+    kinds_found, land_counted, made_counted, owed_twice, pack_handed_out, relaxers_put_out, rewards_dropped, rewards_owed,
     stars_owed, victories_locked_in)
 from kill_rules_service import (box_window_begun, energy_regenerated, first_match_heard, hunt_run_begun,
     invites_accepted, loyalty_rounds_begun, lucky_draw_granted, mail_claims_settled, mails_deleted, pass_levelled,
@@ -41,7 +41,7 @@ def unexplained(found, held, have, now=None, entered=frozenset(), since=None):
         relaxers_put_out(found, held, have) + timed_shop_refreshed(found, held, have, now, entered) + \
         first_match_heard(found, held, have) + mail_claims_settled(found, held, have) + ad_shop_drawn(found, now) + \
         album_closed_below(found, held, have) + shares_settled(found, held, have) + \
-        orders_consumed(found, held, have)
+        orders_consumed(found, held, have) + goals_recounted(found, held, have)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}

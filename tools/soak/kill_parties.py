@@ -2,7 +2,7 @@
 # of them, the copies of the whole game that a restore can take and the restores in one run's records, what a start
 # holds twice or pays for without holding, and the tables of a data folder.
 
-import base64, datetime, functools, gzip, json, os, re, sqlite3
+import base64, csv, datetime, functools, gzip, json, os, re, sqlite3
 from kill_holdings import decoded, differences, holdings, paired, parse_clock, shown, value_at
 
 
@@ -251,13 +251,47 @@ def orders_consumed(found, held, have):
     return [difference for difference in found if explained(*difference)]
 
 
-def delivery_differences(undelivered, delivered, tokens):
+# The gems that each pack of gems of the catalog holds, by its pay id (`content/tables/Catalog_Gems.csv`). A product
+# whose row gives none (a pass, a bundle) pays what its own rules give, which may be gems: it is not listed.
+with open(os.path.join(os.environ["CONTENT"], "tables", "Catalog_Gems.csv"), newline="") as table:
+    PRODUCT_GEMS = {row["Pay ID"]: int(row["Gems"]) for row in csv.DictReader(table) if row["Pay ID"] and row["Gems"]}
+GEMS = "/files/_playerData/10"
+
+
+def products_of(tokens, records):
+    """The pay id of each order of `tokens`, as the store's orders or a ledger of orders in the records hold it."""
+    found = {}
+    for held in records:
+        for row in held["parties"].get("device.db/orders", []):
+            if row[2] in tokens:
+                found[row[2]] = str(row[0])
+        for ledger in LEDGERS:
+            for token, line in (decoded(value_at(holdings(held), ledger)) or {}).items():
+                if token in tokens and isinstance(line, dict) and "payID" in line:
+                    found.setdefault(token, str(line["payID"]))
+    return found
+
+
+def delivery_differences(undelivered, delivered, tokens, records=()):
     """What a start that delivered the orders `tokens` holds beside a start of the same folder, seed and clock without
     them (both as compared), that no delivery explains: a delivery adds (goods on the board or in a list, a balance
     raised, a purchase counted, a mark set, the order consumed and its line in the ledger), and takes nothing away. A
     balance lowered, an object gone, a value that went, or a number lowered anywhere is the delivery's fault; so is
-    any difference in the other parties' records but the orders' own. Each as a line."""
+    any difference in the other parties' records but the orders' own. The gems are raised by exactly those that the
+    orders' products of the gem catalog hold (each product's twice where the shop offered it doubled) (`records`, the moments and the start, name each order's product), where
+    each order's product is known. Each as a line."""
     lines = []
+    products = products_of(tokens, records)
+    if all(token in products for token in tokens) and all(products[token] in PRODUCT_GEMS for token in tokens):
+        # A product that the shop offers doubled (its first purchase) credits its gems twice.
+        sums = {0}
+        for token in tokens:
+            sums = {total + PRODUCT_GEMS[products[token]] * times for total in sums for times in (1, 2)}
+        before, after = (value_at(undelivered, GEMS), value_at(delivered, GEMS))
+        if re.fullmatch(r"-?[0-9]+", str(before)) and re.fullmatch(r"-?[0-9]+", str(after)) and \
+                int(after) - int(before) not in sums:
+            lines.append(f"{GEMS}: {shown(before)} -> {shown(after)}, where the orders' products "
+                         f"{sorted(products.values())} hold {min(sums)} gems, or twice that where doubled")
     for path, before, after in differences(undelivered, delivered):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):

@@ -23,9 +23,28 @@ def star_dropped(path, before, after):
 GOAL_ID, GOAL_DONE, GOAL_COMPLETE, GOAL_VIEWED = "0", "1", "2", "3"
 
 
-def goal_met(before, after):
+# The goals of each area, by the area's id and the goal's: its kind and what it counts (`content/tables/Goals_v3`).
+GOALS = {}
+for _name in sorted(os.listdir(os.path.join(os.environ["CONTENT"], "tables", "Goals_v3"))):
+    with open(os.path.join(os.environ["CONTENT"], "tables", "Goals_v3", _name), newline="") as table:
+        for row in csv.DictReader(table):
+            GOALS[(row["Level ID"], row["Goal ID"])] = (row["Objective Type"], row.get("Object Target Prefab Name") or "",
+                                                        row.get("Object Target Category") or "")
+# The kinds whose count follows the camp's power (`GoalManager::DragonPowerChanged`).
+FOLLOWS_POWER = {"DragonPower", "PremiumLand", "PremiumLand2", "PremiumLand3", "PremiumLand4", "PremiumLand5"}
+
+
+def recounted(area, goal_id):
+    """Whether a start counts the goal afresh: a goal of objects held counts them on the board at the camp's load, and
+    one that follows the power takes the camp's power. Any other goal's count a start keeps as it was saved."""
+    kind = GOALS.get((area, goal_id), ("",))[0]
+    return kind == "Have" or kind in FOLLOWS_POWER
+
+
+def goal_met(before, after, area=""):
     """A goal's record as a tally that finds it met leaves it: the same goal, marked complete where it was not, its
-    times done so far raised (or kept) and seen as it was; or a goal that comes, met or never viewed."""
+    times done so far kept (or, for a goal that the start counts afresh, raised) and seen as it was; or a goal that
+    comes, met or never viewed."""
     if before is None:
         # A goal that comes: one that the tally finds met, or one of a chain that it counts from the board, never
         # viewed.
@@ -36,25 +55,58 @@ def goal_met(before, after):
     return isinstance(before, dict) and before.get(GOAL_COMPLETE) is not True and \
         before.get(GOAL_ID) == after.get(GOAL_ID) and before.get(GOAL_VIEWED) == after.get(GOAL_VIEWED) and \
         isinstance(before.get(GOAL_DONE), int) and isinstance(after.get(GOAL_DONE), int) and \
-        after[GOAL_DONE] >= before[GOAL_DONE] and set(before) == set(after)
+        (after[GOAL_DONE] == before[GOAL_DONE] or
+         (after[GOAL_DONE] > before[GOAL_DONE] and recounted(area, after.get(GOAL_ID)))) and set(before) == set(after)
 
 
 def star_tally(path, before, after):
     """A start tallies the stars of the camp's goals afresh, play only at some steps (a panel closed): the goals met,
     each marked complete (`goal_met`), and the stars earned, never fewer; the stars that they drop are counted apart
-    (stars_owed), and the rewards owed too (rewards_owed). A goal whose count or flags changed otherwise, a goal gone,
-    or one marked complete no longer is the kill's."""
-    goal = re.fullmatch(r"/files/Level_[^/]+/4/[^/]+", path)
+    (stars_owed), and the rewards owed too (rewards_owed); a goal's count that the start counts afresh, apart too
+    (`goals_recounted`). A goal whose count or flags changed otherwise, a goal gone, or one marked complete no longer
+    is the kill's."""
+    goal = re.fullmatch(r"/files/(Level_[^/]+)/4/[^/]+", path)
     if goal:
-        return goal_met(before, after)
+        return goal_met(before, after, goal.group(1))
     field = re.fullmatch(r"/files/Level_[^/]+/4/[^/]+/([^/]+)", path)
     if field:
-        # The complete flag set, and a goal's times done so far counted afresh from the board (a goal of objects
-        # held): the goal's id and whether it was viewed stay, and a complete goal is never undone.
-        return (field.group(1) == GOAL_COMPLETE and before is False and after is True) or (
-            field.group(1) == GOAL_DONE and isinstance(before, int) and isinstance(after, int) and after >= 0)
+        # The complete flag set: the goal's id and whether it was viewed stay, and a complete goal is never undone.
+        return field.group(1) == GOAL_COMPLETE and before is False and after is True
     return (path == "/files/_homeStats/8" and isinstance(before, int) and isinstance(after, int)
             and after > before)
+
+
+def goals_recounted(found, held, have):
+    """A goal's count that the start counts afresh (`recounted`): a goal of objects held, at most as many objects of its
+    kind (or, for a goal of a category, objects in all) as the start holds; a goal that follows the power, the start's
+    power (`_homeStats` 0). The differences so explained."""
+    def objects(tree):
+        # Every object that the start holds, wherever it is held (the board, the creatures' records).
+        if isinstance(tree, dict):
+            for key, value in tree.items():
+                if key == "objects" and isinstance(value, list):
+                    yield from (json.loads(item).get("1") for item in value if isinstance(item, str))
+                else:
+                    yield from objects(value)
+
+    def board(area):
+        return list(objects(have["files"]))
+
+    def explained(path, before, after):
+        field = re.fullmatch(r"/files/(Level_[^/]+)/4/([^/]+)/" + GOAL_DONE, path)
+        if not field or not isinstance(before, int) or not isinstance(after, int) or after < 0:
+            return False
+        area = field.group(1)
+        kind, prefab, category = GOALS.get((area, value_at(have, f"/files/{area}/4/{field.group(2)}/{GOAL_ID}")),
+                                           ("", "", ""))
+        if kind in FOLLOWS_POWER:
+            return after == value_at(have, "/files/_homeStats/0")
+        if kind == "Have":
+            objects = board(area)
+            return after <= (len(objects) if category else objects.count(prefab))
+        return False
+
+    return [difference for difference in found if explained(*difference)]
 
 
 def stars_owed(found):

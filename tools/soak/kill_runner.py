@@ -100,6 +100,7 @@ class Chain:
         self.logged = 0
         self.midnight, self.later_days = None, 0
         self.previous_run, self.undelivered, self.kept_undelivered = False, None, None
+        self.start_lead = ""
 
     def make(self):
         command = [drive, "--data-dir", self.folder, "--now", iso(self.date), "--seed", str(self.seed)]
@@ -144,6 +145,29 @@ class Chain:
         if game.wait() != 0:
             raise subprocess.CalledProcessError(1, command, stderr=errors)
 
+    def orders_waiting(self):
+        """Whether the store's file in the data folder holds an order that no other file there names."""
+        # Read from a copy, so that the game that starts next finds no lock of this reading on its store.
+        store = os.path.join(self.folder, "device.db")
+        if not os.path.exists(store):
+            return False
+        with tempfile.TemporaryDirectory() as copy:
+            for file in glob.glob(store + "*"):
+                try:
+                    shutil.copy(file, copy)
+                except FileNotFoundError:
+                    pass
+            database = sqlite3.connect(os.path.join(copy, "device.db"))
+            try:
+                tokens = [row[0] for row in database.execute("SELECT token FROM orders")]
+            except sqlite3.Error:
+                tokens = []
+            finally:
+                database.close()
+        named = b"".join(open(file, "rb").read() for file in glob.glob(os.path.join(self.folder, "**"), recursive=True)
+                         if os.path.isfile(file) and not file.endswith(("device.db", "device.db-wal")))
+        return any(token.encode() not in named for token in tokens if token)
+
     def start(self):
         shutil.rmtree(self.records, ignore_errors=True)
         # The seed and the clock of this start, and the data folder as the kill before it left it, for a second start
@@ -155,7 +179,11 @@ class Chain:
         game = subprocess.Popen([drive, "--data-dir", self.folder, "--now", iso(self.now), "--seed",
                                  str(self.start_seed)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
-        game.stdin.write(f"held\nrecord-held {self.records}\nmonkey 100000\n")
+        # A start whose store holds an order that the game has not heard of (one bought with the store's answer lost,
+        # or placed at the kill) is checked once the game has asked the store for its orders, a second after its
+        # first entry into the camp, so that it delivers the order; its start without the order plays as long.
+        self.start_lead = "wait 2\n" if self.orders_waiting() else ""
+        game.stdin.write(f"{self.start_lead}held\nrecord-held {self.records}\nmonkey 100000\n")
         game.stdin.flush()
         return game
 
@@ -259,7 +287,8 @@ class Chain:
             if undelivered is None:
                 return faults + [f"the start delivered {sorted(delivered)} and no start without them was made"]
             faults += [f"the start that delivered {sorted(delivered)} differs from the start without them: {line}"
-                       for line in delivery_differences(holdings(undelivered), holdings(started), delivered)]
+                       for line in delivery_differences(holdings(undelivered), holdings(started), delivered,
+                                                        window + [started])]
             started = undelivered
             have = holdings_of_start = holdings(started)
         # The moment that the start equals, else the nearest one whose differences are all a known fault's, else the
@@ -349,7 +378,8 @@ class Chain:
     def start_undelivered(self, started, recorded):
         """The holdings of a second start of the data folder that the kill left, with the seed and the clock of the
         start after it (`started`), and with the orders that `started` delivered and no record of the run before held
-        granted taken out of the store's file; None where it delivered none."""
+        granted taken out of the store's file (and put back into its record of the store); None where it delivered
+        none."""
         delivered = granted_orders(started) - set().union(set(), *map(granted_orders, recorded))
         if not delivered or not os.path.isdir(self.folder + ".kill"):
             return None
@@ -357,15 +387,22 @@ class Chain:
         shutil.rmtree(folder, ignore_errors=True)
         shutil.copytree(self.folder + ".kill", folder)
         database = sqlite3.connect(os.path.join(folder, "device.db"))
+        taken_out = [list(row) for token in delivered for row in database.execute(
+            "SELECT pay_id, order_id, token, payload FROM orders WHERE token = ?", (token,))]
         database.executemany("DELETE FROM orders WHERE token = ?", [(token,) for token in delivered])
         database.commit()
         database.close()
         game = subprocess.run([drive, "--data-dir", folder, "--now", iso(self.start_now), "--seed",
-                               str(self.start_seed)], input="held\n", text=True, capture_output=True)
+                               str(self.start_seed)], input=self.start_lead + "held\n", text=True,
+                              capture_output=True)
         shutil.rmtree(folder, ignore_errors=True)
         if game.returncode != 0 or not game.stdout:
             raise RuntimeError(f"the start without the delivered orders failed: {game.stderr[-2000:]}")
-        return json.loads(game.stdout.splitlines()[0])
+        # That start holds the orders taken out as the store still held them, open: it stands for the start that had
+        # not yet heard of them.
+        undelivered = json.loads(game.stdout.splitlines()[0])
+        undelivered["parties"].setdefault("device.db/orders", []).extend(taken_out)
+        return undelivered
 
     def start_before_day(self, started):
         """The holdings of a start of the copy of the data folder that the last kill left, made where the start after

@@ -58,10 +58,11 @@ Json TestStore::PriceData(const std::string& payId) const {
 }
 
 void TestStore::Pay(const std::string& payId, const std::string& payload) {
-    const auto buy = [=, this] { PlaceOrder(payId, payload); };
+    const auto buy = [=, this] { PlaceOrder(payId, payload, outcome == PaymentOutcome::Unheard); };
     const auto cancel = [=] { NativeBridge::Post("onPaymentCanceled", payId); };
     switch (outcome) {
-    case PaymentOutcome::Buy: return buy();
+    case PaymentOutcome::Buy:
+    case PaymentOutcome::Unheard: return buy();
     case PaymentOutcome::Cancel: return cancel();
     case PaymentOutcome::Fail: return NativeBridge::Post("onPaymentFail", payId);
     case PaymentOutcome::Ask: break;
@@ -75,10 +76,12 @@ void TestStore::Pay(const std::string& payId, const std::string& payload) {
                         {{"SdkBuy", Said("Sdk/Buy", "Buy"), buy}, {"SdkCancel", Said("Sdk/Cancel", "Cancel"), cancel}});
 }
 
-void TestStore::PlaceOrder(const std::string& payId, const std::string& payload) {
+void TestStore::PlaceOrder(const std::string& payId, const std::string& payload, bool unheard) {
     const auto place = [&] {
         const Database::Row order = {payId, "TEST." + Text::ToHex(Digest::RandomBytes(8)), Digest::NewGuid(), payload};
         m_database.Run("INSERT INTO orders VALUES (?, ?, ?, ?)", {order.begin(), order.end()});
+        if (unheard)
+            throw Error("the store's answer was lost");
         ReportOrder(order);
     };
     m_network.Request({"pay"}, place, [&](const std::string&) { NativeBridge::Post("onPaymentFail", payId); });

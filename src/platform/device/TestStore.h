@@ -7,7 +7,9 @@
 
 namespace Platform {
 
-NAMED_ENUM(PaymentOutcome, Ask, Buy, Cancel, Fail);
+// `Unheard` takes the payment and tells the game that it failed, as a store whose answer is lost on its way: the
+// order stays open until the game next asks for its orders.
+NAMED_ENUM(PaymentOutcome, Ask, Buy, Unheard, Cancel, Fail);
 
 // A store that moves no money. An order is kept until the game consumes it, and is reported again on request.
 class TestStore {
@@ -19,7 +21,7 @@ public:
 private:
     Json PriceData(const std::string& payId) const;
     void Pay(const std::string& payId, const std::string& payload);
-    void PlaceOrder(const std::string& payId, const std::string& payload);
+    void PlaceOrder(const std::string& payId, const std::string& payload, bool unheard);
     void ReportOrders(int payId);
     void Consume(const std::string& token);
 

@@ -51,8 +51,8 @@ def started(record, clock=START):
     return {key: value for key, value in dict(record, clock=clock).items() if key not in ("pressed", "writing")}
 
 
-def goal(done, complete, viewed=True):
-    return {"g1": {"0": "g1", "1": done, "2": complete, "3": viewed}}
+def goal(done, complete, viewed=True, name="g1"):
+    return {name: {"0": name, "1": done, "2": complete, "3": viewed}}
 
 
 def round_(end, count):
@@ -104,12 +104,19 @@ cases = [
      [held(preferences=[("Rating_AnsweredVersion", "0")])], started(held(preferences=[("Rating_AnsweredVersion", "3")])),
      False, {}),
     ("an order delivered by the start: its gems",
-     [held()], started(held(keys=granted, gems=140)), True, {"start-undelivered.json": started(held())}),
+     [held(orders=[TOKEN])], started(held(keys=granted, gems=140)), True, {"start-undelivered.json": started(held(orders=[TOKEN]))}),
     ("an order delivered with 5,000 gems more and no emblems",
-     [held()], started(held(keys=granted, gems=5140, emblems=0)), False, {"start-undelivered.json": started(held())}),
+     [held(orders=[TOKEN])], started(held(keys=granted, gems=5140, emblems=0)), False,
+     {"start-undelivered.json": started(held(orders=[TOKEN]))}),
+    ("an order delivered with 5,000 gems more than its product holds",
+     [held(orders=[TOKEN])], started(held(keys=granted, gems=5140)), False,
+     {"start-undelivered.json": started(held(orders=[TOKEN]))}),
+    ("an order delivered with fewer gems than its product holds",
+     [held(orders=[TOKEN])], started(held(keys=granted, gems=120)), False,
+     {"start-undelivered.json": started(held(orders=[TOKEN]))}),
     ("a start without the delivered order that differs from the moments",
-     [held()], started(held(keys=granted, gems=140)), False,
-     {"start-undelivered.json": started(held(emblems=0))}),
+     [held(orders=[TOKEN])], started(held(keys=granted, gems=140)), False,
+     {"start-undelivered.json": started(held(emblems=0, orders=[TOKEN]))}),
     ("the cloud's backup of the save that it names",
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
     ("the cloud's backup with gems that no save wrote",
@@ -118,6 +125,14 @@ cases = [
      [held(goals=goal(3, False))], started(held(goals=goal(3, True))), True, {}),
     ("every goal 7 further and its flags flipped",
      [held(goals=goal(3, False))], started(held(goals=goal(10, True, viewed=False))), False, {}),
+    ("a goal 7 further with nothing else changed",
+     [held(goals=goal(3, False))], started(held(goals=goal(10, False))), False, {}),
+    ("a goal of objects held counted afresh from the board",
+     [held(goals=goal(0, False, name="C4"), board=("Bush_1", "CoinStorage_1"))],
+     started(held(goals=goal(1, False, name="C4"), board=("Bush_1", "CoinStorage_1"))), True, {}),
+    ("a goal of objects held counted beyond what the board holds",
+     [held(goals=goal(0, False, name="C4"), board=("Bush_1", "CoinStorage_1"))],
+     started(held(goals=goal(2, False, name="C4"), board=("Bush_1", "CoinStorage_1"))), False, {}),
     ("a goal no longer complete",
      [held(goals=goal(3, True))], started(held(goals=goal(3, False))), False, {}),
     ("a loyalty round begun after its end",
