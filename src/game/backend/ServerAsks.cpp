@@ -228,6 +228,14 @@ void ServerAsks::AskOnceSignedIn(const std::string& kind, Action<> ask) {
         AskWaiting(kind);
 }
 
+bool ServerAsks::AskAgainIfUnheard(const std::string& kind, const Json& reply, Action<> ask) {
+    constexpr const char* kNotSignedIn = "not signed in";
+    if (!reply.IsObject() || reply["result"].ToString() == "ok" || reply["message"].ToString() != kNotSignedIn)
+        return false;
+    AskAgainLater(kind, std::move(ask));
+    return true;
+}
+
 void ServerAsks::AskAgainLater(const std::string& kind, Action<> ask) {
     Listen();
     Calls::Waiting& waiting = InThisRun().waiting[kind];

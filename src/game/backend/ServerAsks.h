@@ -50,4 +50,8 @@ public:
     // is signed in, until an answer comes.
     static void AskAgainLater(const std::string& kind, Action<> ask);
     static constexpr float kAgainAfter = 10;
+    // The one way for a claim that keeps its ask in a mark of its own (an event's place) to meet a reply that is the
+    // server's refusal of a call that it never heard, the player not being signed in there: `ask` is asked again later
+    // (`AskAgainLater`) as `kind`. True when the reply was such a refusal, which then says nothing of the claim.
+    static bool AskAgainIfUnheard(const std::string& kind, const Json& reply, Action<> ask);
 };
