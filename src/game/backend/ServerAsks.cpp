@@ -89,6 +89,26 @@ void OnCallFailed(const std::string& report) {
         ServerAsks::AskAgainLater(kAsksKey, &SettleOpen);
 }
 
+// A reply without the ask's id was given to a call that the server did not hear, as one refused because the player was
+// not signed in there: it ends the mark of the oldest call of its function that waits for an answer, and the asks that
+// the saves hold open are asked to settle again later (`AskAgainLater`), so that none waits for an answer that never
+// comes.
+void OnCallAnswered(const std::string& report) {
+    const auto [function, text] = ServerUtils::SplitReport(report);
+    const std::optional<Json> reply = Json::TryParse(text);
+    if (!reply || !reply->IsObject() || (*reply)[ServerAsks::kIdMember].IsString())
+        return;
+    std::vector<Outstanding>& outstanding = InThisRun().outstanding;
+    const Json asks = Stored();
+    const auto unheard = std::ranges::find_if(outstanding, [&](const Outstanding& call) {
+        return asks.Has(call.id) && asks[call.id]["function"].ToString() == function;
+    });
+    if (unheard == outstanding.end())
+        return;
+    outstanding.erase(unheard);
+    ServerAsks::AskAgainLater(kAsksKey, &SettleOpen);
+}
+
 bool IsSignedIn() {
     return FirebaseSystem::Instance()->IsFirebaseLinked();
 }
@@ -127,6 +147,7 @@ void Listen() {
     if (std::exchange(listening, true))
         return;
     ZentaSdkListener::OnCloudFunctionFailed.Add(&OnCallFailed);
+    ZentaSdkListener::OnCloudFunctionResult.Add(&OnCallAnswered);
     ZentaSdkListener::OnFirestoreConnected.Add(&OnSignedIn);
 }
 
@@ -205,6 +226,14 @@ void ServerAsks::AskOnceSignedIn(const std::string& kind, Action<> ask) {
     waiting.atSignIn = true;
     if (IsSignedIn())
         AskWaiting(kind);
+}
+
+bool ServerAsks::AskAgainIfUnheard(const std::string& kind, const Json& reply, Action<> ask) {
+    constexpr const char* kNotSignedIn = "not signed in";
+    if (!reply.IsObject() || reply["result"].ToString() == "ok" || reply["message"].ToString() != kNotSignedIn)
+        return false;
+    AskAgainLater(kind, std::move(ask));
+    return true;
 }
 
 void ServerAsks::AskAgainLater(const std::string& kind, Action<> ask) {

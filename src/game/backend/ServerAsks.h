@@ -28,7 +28,8 @@ public:
     // caller to give back what it charged; the failed save ends play with its popup.
     static bool Send(const std::string& function, Json body, Json kept = Json::Object(), Action<> refused = {});
     // The open ask that a reply answers, found by the id that the reply brings back. None for a reply that brings none:
-    // a call that failed on its way or whose answer was lost, whose ask stays open until it is settled.
+    // a call that failed on its way or whose answer was lost, or one that the server refused unheard (the player not
+    // signed in there), whose ask stays open until it is settled; such a refusal is asked to settle again later.
     static std::optional<Ask> Answered(const Json& reply);
     // Ends an ask whose outcome the caller applied in this frame: the save at the end of the frame holds both.
     static void Settle(const std::string& id);
@@ -49,4 +50,8 @@ public:
     // is signed in, until an answer comes.
     static void AskAgainLater(const std::string& kind, Action<> ask);
     static constexpr float kAgainAfter = 10;
+    // The one way for a claim that keeps its ask in a mark of its own (an event's place) to meet a reply that is the
+    // server's refusal of a call that it never heard, the player not being signed in there: `ask` is asked again later
+    // (`AskAgainLater`) as `kind`. True when the reply was such a refusal, which then says nothing of the claim.
+    static bool AskAgainIfUnheard(const std::string& kind, const Json& reply, Action<> ask);
 };

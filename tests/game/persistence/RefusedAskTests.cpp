@@ -18,6 +18,7 @@
 #include "game/persistence/service/SavedFirst.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sync/ZoSyncManager.h"
+#include "game/sdk/bridge/ZentaSdk.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/social/mail/MailDocuments.h"
@@ -268,6 +269,34 @@ TEST_P(RefusedAsk, GoesNowhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, RefusedAsk, testing::ValuesIn(kAsks));
+
+namespace {
+
+class UnheardClaim : public DiskRefusesAsks, public testing::WithParamInterface<AskCase> {};
+
+} // namespace
+
+// An event's place claimed while the server no longer knows the player (the game believing itself signed in, as while
+// it changes accounts) is refused unheard: the claim is asked again a while later, not dropped until the next start.
+TEST_P(UnheardClaim, IsAskedAgainLater) {
+    const AskCase& each = GetParam();
+    if (each.prepare)
+        each.prepare();
+    const auto heard = std::make_shared<HeardFunctions>(session.Sdk());
+    NativeBridge::Install(heard);
+    const auto claims = [&] { return std::ranges::count(heard->heard, std::string(each.function)); };
+    ZentaSdk::Instance()->SignOutFirestore();
+    each.ask();
+    Play("wait 2");
+    EXPECT_EQ(claims(), 1);
+    ZentaSdk::Instance()->SignIn();
+    Play(Concat("wait ", static_cast<int>(ServerAsks::kAgainAfter) + 2));
+    EXPECT_EQ(claims(), 2);
+    if (each.cleanUp)
+        each.cleanUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(EventPlaces, UnheardClaim, testing::Values(kAsks[6], kAsks[7], kAsks[12]));
 
 // An order delivered while the set cannot be saved (as while the saves are read again) is consumed at the store only
 // once a save that holds its goods is on disk: consumed before, a kill would leave the order paid for and its goods

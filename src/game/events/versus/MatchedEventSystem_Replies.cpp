@@ -574,6 +574,8 @@ void MatchedEventSystem::ParseRankingList(const Json& reply) {
 
 void MatchedEventSystem::ParseClaimedLeaderBoardReward(const Json& reply) {
     try {
+        if (ServerAsks::AskAgainIfUnheard(BoardAskKey(), reply, Bind(&Host(), [this] { CloudFunction_ClaimReward(); })))
+            return;
         if (!reply.Has("result"))
             return Log::Warning("[ParseClaimedLeaderBoardReward] is not contains result");
         if (!IsOk(reply))

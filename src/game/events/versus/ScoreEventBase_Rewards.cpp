@@ -1,3 +1,4 @@
+#include "game/backend/ServerAsks.h"
 #include "game/backend/config/RemoteConfig.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/logging/LogUtils.h"
@@ -271,6 +272,9 @@ void ScoreEventBase::ParsePoint_GetRanks(const Json& reply) {
 }
 
 void ScoreEventBase::ParsePoint_ClaimRewards(const Json& reply) {
+    if (ServerAsks::AskAgainIfUnheard(Key(PlayState::CLOUDFUNCTION_POINTACTIVITY_CLAIMREWARDS), reply,
+                                      Bind(&Owner(), [this] { CloudFunction_ClaimReward(); })))
+        return;
     if (reply.Size() == 0 || !ReplyOk(reply))
         return;
     try {

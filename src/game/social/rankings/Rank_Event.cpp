@@ -1,6 +1,7 @@
 #include "game/social/rankings/Rank_Event.h"
 
 #include "game/backend/CloudFunctionDispatcher.h"
+#include "game/backend/ServerAsks.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/backend/documents/AccountDocuments.h"
 #include "game/backend/documents/LevelDocuments.h"
@@ -455,8 +456,18 @@ void Rank_Event::Request_EventRankGetReward(const Shared<SaveData_Event>& record
                      Bind(this, [this, event] { Data[event].request_reward = false; }));
 }
 
+// Asks again for the place's rewards of every event whose claim is under way.
+void Rank_Event::AskAgainForPlaces() {
+    for (const auto& [event, data] : Data)
+        if (data.request_reward)
+            if (const auto record = ZoEventManager::GetEventNameSaveData(event))
+                Request_EventRankGetReward(record);
+}
+
 void Rank_Event::Response_EventRankGetReward(const Json& reply) {
     try {
+        if (ServerAsks::AskAgainIfUnheard(Rank_Function_Reward, reply, Bind(this, &Rank_Event::AskAgainForPlaces)))
+            return;
         const std::string event = EventOf(reply);
         if (!IsResultOK(reply) || event.empty())
             return;

@@ -30,6 +30,7 @@ public:
     bool IsHaveEventRewardTime() const;
     bool IsCanRequestGetReward(const Shared<SaveData_Event>& record) const;
     void Request_EventRankGetReward(const Shared<SaveData_Event>& record);
+    void AskAgainForPlaces();
     void Request_EventRankUpdateProfile();
     void CheckEventRankInit();
     void OpenCurrentEventRankPanel();

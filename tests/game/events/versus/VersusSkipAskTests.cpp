@@ -3,6 +3,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
+#include "game/sdk/bridge/ZentaSdk.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
 
@@ -83,6 +84,26 @@ TEST_F(VersusSkipAsk, ASettlingThatFailsOnItsWayIsAskedAgain) {
     Play("wait 2");
     EXPECT_EQ(OpenSkips().size(), 1u) << "the skip and its settling both failed";
     Play(Concat("wait ", ServerAsks::kAgainAfter + 1));
+    EXPECT_THAT(OpenSkips(), testing::IsEmpty());
+    EXPECT_EQ(Currencies::Premium(), gems);
+    EXPECT_EQ(spent, 0);
+}
+
+// A start's settling that the server refuses as from a player not signed in there, while the game believes itself
+// signed in (as while it changes accounts), brings no id: the server never heard it, and it is asked again a while
+// later rather than left waiting for good for an answer that never comes. The skip never heard gives its gems back.
+TEST_F(VersusSkipAsk, ASettlingRefusedAsNotSignedInIsAskedAgain) {
+    const int gems = Currencies::Premium();
+    Play("sdk fail pk-skip_match\n sdk lose pk-skip_match");
+    event.CloudFunction_SkipMatch(50, {});
+    Play("wait 2");
+    ASSERT_EQ(OpenSkips().size(), 1u) << "the skip failed and its settling's answer was lost";
+    ZentaSdk::Instance()->SignOutFirestore();
+    ServerAsks::AskAgain();
+    Play("wait 2");
+    EXPECT_EQ(OpenSkips().size(), 1u);
+    ZentaSdk::Instance()->SignIn();
+    Play(Concat("wait ", static_cast<int>(ServerAsks::kAgainAfter) + 2));
     EXPECT_THAT(OpenSkips(), testing::IsEmpty());
     EXPECT_EQ(Currencies::Premium(), gems);
     EXPECT_EQ(spent, 0);

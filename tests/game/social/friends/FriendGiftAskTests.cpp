@@ -1,8 +1,11 @@
 #include "game/backend/CloudFunctionDispatcher.h"
 #include "game/backend/ServerAsks.h"
+#include "game/backend/account/FirebaseSystem.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/sdk/bridge/ZentaSdk.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/social/friends/FriendsSystem.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
@@ -140,6 +143,80 @@ TEST_F(FriendToGiveTo, AStartsSettlingLeavesAGiftThatWaitsForItsSave) {
     EXPECT_EQ(GiftDaysOnTheServer().size(), 1u);
     EXPECT_THAT(ServerAsks::Open(kSendGift), testing::IsEmpty());
 }
+
+namespace {
+
+// The answers and failures of the gift's calls that the game heard.
+int g_giftCallsHeard = 0;
+
+void CountGiftCall(const std::string& report) {
+    if (report.starts_with(Concat(kSendGift, '|')))
+        ++g_giftCallsHeard;
+}
+
+// How a start finds itself signed out when it settles: the `sdk` words before, what signs it out, and whether the
+// server refuses the settling as from a player not signed in, which it does only when the game believed itself signed
+// in.
+struct SignedOutCase {
+    const char* name;
+    std::vector<std::string> steer;
+    std::function<void(FirebaseSystem&)> signOut;
+    int heardSignedOut;
+};
+
+std::ostream& operator<<(std::ostream& out, const SignedOutCase& each) {
+    return out << each.name;
+}
+
+const SignedOutCase kSignedOut[] = {
+    // The game itself is not signed in: a change to an account that another player owns, whose sign-in failed, as
+    // the link and the sign-in that follows it fail.
+    {"the game not signed in",
+     {"fail signIn", "fail signIn"},
+     [](FirebaseSystem& account) {
+         account.SignInWith(SignInProvider::Facebook, [](const std::string&) {}, [](const std::string&) {});
+         ZentaSdkListener::OnFirestoreLinkError.Raise("facebook.com");
+         EXPECT_FALSE(account.IsFirebaseLinked());
+     },
+     0},
+};
+
+class SettlingSignedOut : public FriendToGiveTo, public testing::WithParamInterface<SignedOutCase> {};
+
+} // namespace
+
+// A start that settles while the player is not signed in at the server: the settling waits for the game's sign-in,
+// and one that the server refuses as from a player not signed in (it brings no id, as the server never heard it) is
+// asked again a while later, so that the gift whose answer was lost is still counted once, in the same run.
+TEST_P(SettlingSignedOut, IsAskedAgainOnceSignedIn) {
+    const SignedOutCase& each = GetParam();
+    Play("sdk lose social-send_gift\n sdk lose social-send_gift");
+    friends->SendGift(friendUid, {}, {});
+    Play("wait 2");
+    ASSERT_EQ(ServerAsks::Open(kSendGift).size(), 1u);
+    ASSERT_EQ(Counted(), std::pair(0, false));
+    g_giftCallsHeard = 0;
+    ZentaSdkListener::OnCloudFunctionResult.Add(&CountGiftCall);
+    ZentaSdkListener::OnCloudFunctionFailed.Add(&CountGiftCall);
+    for (const std::string& words : each.steer)
+        Play("sdk " + words);
+    each.signOut(*FirebaseSystem::Instance());
+    Play("wait 2");
+    ServerAsks::AskAgain();
+    Play("wait 2");
+    EXPECT_EQ(g_giftCallsHeard, each.heardSignedOut);
+    EXPECT_EQ(ServerAsks::Open(kSendGift).size(), 1u);
+    ZentaSdk::Instance()->SignIn();
+    Play(Concat("wait ", static_cast<int>(ServerAsks::kAgainAfter) + 2));
+    ZentaSdkListener::OnCloudFunctionResult.Remove(&CountGiftCall);
+    ZentaSdkListener::OnCloudFunctionFailed.Remove(&CountGiftCall);
+    EXPECT_TRUE(FirebaseSystem::Instance()->IsFirebaseLinked());
+    EXPECT_THAT(ServerAsks::Open(kSendGift), testing::IsEmpty());
+    EXPECT_EQ(Counted(), std::pair(1, true));
+    EXPECT_EQ(GiftDaysOnTheServer().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SettlingSignedOut, testing::ValuesIn(kSignedOut));
 
 namespace {
 
