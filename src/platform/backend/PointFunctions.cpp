@@ -34,7 +34,7 @@ PointFunctions::PointFunctions(ServerContext server)
                                 .highest = BoardContent()["highest"].AsInt(0),
                                 // An object's merge or creation gives at most 7 points, a task's own action its value
                                 // up to the task's threshold, a card of the vault at most 400: a run takes 2000 at
-                                // once and ten times what a merge a second brings an hour.
+                                // once and 20000 an hour, somewhat below a merge a second (25200 an hour).
                                 .told = [](int rank) { return Json(rank); },
                                 .scoreAtStart = 2000,
                                 .scoreAnHour = 20000}) {}
