@@ -16,7 +16,11 @@ tally() { play 'show /score/tally' && read -r answer <&"${game[0]}" && echo "$an
 play skip-tutorial save
 tally >/dev/null
 cp "$work/made/md_db.db" "$work/older.db"
-play 'put Wood_3 8 25' 'give gems 77' 'give energy 100' 'enter Level_1_2' 'press ToWinPanel/Card' \
+# A store of a save between the two, which holds the wood that the earlier lacks.
+play 'put Wood_3 8 25' save
+tally >/dev/null
+cp "$work/made/md_db.db" "$work/middle.db"
+play 'give gems 77' 'give energy 100' 'enter Level_1_2' 'press ToWinPanel/Card' \
     'merge-all ElderStatue_Broken_Root 3'
 for ((step = 0; step < 200; ++step)); do
     [[ $(tally) == '"WaitForContinueTap"' ]] && break
@@ -209,6 +213,21 @@ mirrored=$'expect /balances/gems 177\nexpect /balances/energy 115\nwait 2\nshow 
 tells "$work/behind.out" || fail "the player is not told: $(tail -1 "$work/behind.out")"
 "${as[@]}" "$drive" --data-dir "$work/behind" <<<"$mirrored" >"$work/behind.again" 2>&1 ||
     fail "at the second start: $(cat "$work/behind.again")"
+
+# A store of a middle save beside a copy of an earlier one and the mirror of a later one: the store is kept aside and
+# the player told, but its files stay, since the copy holds none later than the store's.
+cp -r "$work/made" "$work/between"
+rm -f "$work/between/md_db_copy.db-wal" "$work/between/md_db_copy.db-shm"
+cp "$work/middle.db" "$work/between/md_db.db" && cp "$work/older.db" "$work/between/md_db_copy.db"
+chown -R nobody "$work/between"
+store=md_db.db fault=between
+kept=$'expect /counts/Wood_3 1\nexpect /balances/gems 177\nexpect /balances/energy 115\nwait 2\nshow /panels'
+"${as[@]}" "$drive" --data-dir "$work/between" <<<"expect-error \"The store md_db.db is older\""$'\n'"$kept" \
+    >"$work/between.out" 2>&1 || fail "$(cat "$work/between.out")"
+tells "$work/between.out" || fail "the player is not told: $(tail -1 "$work/between.out")"
+[[ -n $(ls "$work/between/damaged" 2>/dev/null) ]] || fail "the store is not kept in damaged/"
+"${as[@]}" "$drive" --data-dir "$work/between" <<<"$kept" >"$work/between.again" 2>&1 ||
+    fail "at the second start: $(cat "$work/between.again")"
 
 # A save database that the game may not read is its whole game: the start stops and leaves it as it is.
 cp -r "$work/made" "$work/locked"

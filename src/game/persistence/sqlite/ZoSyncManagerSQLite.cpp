@@ -262,6 +262,7 @@ void ZoSyncManagerSQLite::DoStart() {
     // A store that holds an earlier save than its copy or the balance mirror was put back, or left behind: its rows
     // are not the player's last. It is kept aside as a damaged one is, and the start takes the copy's newer rows.
     _newerStamp.reset();
+    _copyNewer = false;
     if (!_storeLost)
         if (const std::optional<int64_t> held = StampOf(*_database)) {
             const int64_t copied = (_copy ? StampOf(*_copy) : std::nullopt).value_or(*held);
@@ -274,6 +275,7 @@ void ZoSyncManagerSQLite::DoStart() {
                            *held, copied, mirrored, DamagedStore::KeepCopy(file).string()));
                 _storeLost = true;
                 _newerStamp = std::max(copied, mirrored);
+                _copyNewer = copied > *held;
             }
         }
     // A store of an older version has none yet.
@@ -395,6 +397,8 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
     const bool storeReadWhole = std::exchange(_storeReadWhole, false);
     const std::optional<int64_t> newerStamp = std::exchange(_newerStamp, std::nullopt);
     const bool storeOlder = newerStamp.has_value();
+    // Where only the mirror is newer, the copy is older than the store, and none of its files replaces the store's.
+    const bool copyNewer = std::exchange(_copyNewer, false);
     if (rows.empty() && !(storeLost && !copied.empty())) {
         if (storeLost)
             SaveDamage::NoteLoss();
@@ -429,7 +433,7 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
         ZoSyncObject file;
         const std::optional<std::string> json = RowJson(row);
         // An older store's file is taken from the copy where the copy holds a later one that reads.
-        if (storeOlder) {
+        if (storeOlder && copyNewer) {
             const int kept = Lists::FindIndex(copied, [&](const StoredRow& held) { return held.key == fileId; });
             if (kept >= 0 && RowJson(copied[static_cast<size_t>(kept)]) != json && restore(fileId, file, true)) {
                 writtenBack.Add({SyncCommandType::save, fileId, std::move(file), nullptr});
@@ -452,8 +456,9 @@ void ZoSyncManagerSQLite::LoadGameState(Action<bool> done) {
         }
         action.Add({SyncCommandType::save, fileId, std::move(file), nullptr});
     }
-    // Rows that a sound store lacks were cleared after the copy was made; a lost store lacks them all.
-    if (storeLost)
+    // Rows that a sound store lacks were cleared after the copy was made; a lost store lacks them all. A store newer
+    // than its copy cleared them after the copy's save.
+    if (storeLost && (!storeOlder || copyNewer))
         for (const StoredRow& row : copied) {
             if (Lists::Any(rows, [&](const StoredRow& held) { return held.key == row.key; }))
                 continue;

@@ -81,6 +81,8 @@ private:
     // ... by holding an earlier save than its copy or the balance mirror, whose number this is: the files that the copy
     // holds later are taken from it.
     std::optional<int64_t> _newerStamp;
+    // ... and the copy is the newer of the two, not only the mirror: else the store's files are later than the copy's.
+    bool _copyNewer = false;
     // ... and every row of it was read back, as from a file that could be read but not written.
     bool _storeReadWhole = false;
     // The files were deleted on purpose, and the next start finds none.
