@@ -6,6 +6,7 @@
 #include "game/economy/gifts/panels/UIPanel_CycleGift.h"
 #include "game/economy/inappmessage/InAppMessagePackData.h"
 #include "game/events/live/ActivitySystem.h"
+#include "game/events/live/ZoEventDefinition.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/goals/tips/TomeTip.h"
 #include "game/goals/trade/FarmPanelManager.h"
@@ -418,9 +419,10 @@ TEST_F(GameTest, TheCardThatComesInAfterAClaimIsSeenOnlyWithinThePanelsFrame) {
 }
 
 // The row's title reads its name, and a card's things come down in the camp in an orb signed with it. The sign keeps
-// the name's term, which it reads in the language of the moment, and which the save holds: a sign that held the text
-// of the language that the card was taken in kept that language after a change and after a restart.
-TEST_F(GameTest, TheOrbOfAGiftRowsCardIsSignedWithTheRowsTerm) {
+// the name's terms, which it reads in the language of the moment, and which the save holds: a sign that held the text
+// of the language that the card was taken in kept that language after a change and after a restart. A row titled by
+// the live event reads the event's name before the row's word, each of them a term, on its sign as in its title.
+TEST_F(GameTest, TheOrbOfAGiftRowsCardIsSignedWithTheRowsTerms) {
     Play("skip-tutorial\n clear\n settle");
     CloseSelfOpeningOffers();
     const std::string card = R"({"type": "free", "rewards": [{"name": "PlainGrass", "num": 2, "target": "main"}]})";
@@ -429,27 +431,52 @@ TEST_F(GameTest, TheOrbOfAGiftRowsCardIsSignedWithTheRowsTerm) {
     config.Set("notice", today.ToString("s") + "Z");
     config.Set("start", today.ToString("s") + "Z");
     config.Set("end", today.AddDays(1).ToString("s") + "Z");
-    Activity_CycleGift3::Instance()->InitActivity(config.Dump());
-    CycleGiftConfig::Instance()->OpenPanel(CycleEventType::Cycle3);
-    UIManager::Instance()->ShowUI(ModalDialogDefinition::Create(CycleGiftConfig::PanelKey));
-    Play("wait 1.2");
-    const std::string term = "Obj/Name/Cyclegift/TitleName3";
-    Ref<PopupUIBase> open;
-    ASSERT_TRUE(UIManager::Instance()->TryGetUI(CycleGiftConfig::PanelKey, open));
-    EXPECT_EQ(open.As<CycleGiftPanelBase>()->titleLabel->GetText(), ScriptLocalization::Get(term)) << "the row's title";
-    Play("press Card0/Place/Buy\n wait 1.5\n touch 640 360\n wait 2");
-    Ref<DrawnObject> orb;
-    for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects())
-        if (object && object->ObjectLabel && object->IsLoot())
-            orb = object;
-    ASSERT_TRUE(orb) << "no signed orb came down";
-    EXPECT_EQ(orb->ObjectLabel->localeKey(), term);
-    for (const char* language : {"fr", "de"}) {
-        SCOPED_TRACE(language);
-        LanguageManager::SetCurrentLangaugeCode(language);
-        Play("wait 0.5");
-        EXPECT_EQ(orb->ObjectLabel->Text(), ScriptLocalization::Get(term));
-        EXPECT_NE(orb->ObjectLabel->Text(), "Lucky Gift Row");
+    // The live event that names the row.
+    LiveEventRO harvest;
+    harvest.ID = "event_harvest";
+    harvest.Name = "Script/Event_Harvest_Name";
+    harvest.CustomData = R"({"event_resource_id":"Event_Harvest"})";
+    ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(harvest);
+    const Shared<ZoEventDefinition> event = ZoEventManager::GetCurrentEvent();
+    // The title in the language of the moment.
+    const auto eventTitle = [&] {
+        return ScriptLocalization::Get(event->LiveventRO().Name) + " " +
+               ScriptLocalization::Get("Obj/Name/Cyclegift/TitleName");
+    };
+    const auto rowTitle = [] { return ScriptLocalization::Get("Obj/Name/Cyclegift/TitleName3"); };
+    const std::pair<std::string, std::function<std::string()>> titles[] = {
+        {"Obj/Name/Cyclegift/TitleName3", rowTitle}, {CycleGiftEntryBase::kEventNameTitle, eventTitle}};
+    for (const auto& [title, expected] : titles) {
+        SCOPED_TRACE(title);
+        Play("clear\n settle");
+        config.Set("title", title);
+        Activity_CycleGift3::Instance()->InitActivity(config.Dump());
+        CycleGiftConfig::Instance()->OpenPanel(CycleEventType::Cycle3);
+        UIManager::Instance()->ShowUI(ModalDialogDefinition::Create(CycleGiftConfig::PanelKey));
+        Play("wait 1.2");
+        Ref<PopupUIBase> open;
+        ASSERT_TRUE(UIManager::Instance()->TryGetUI(CycleGiftConfig::PanelKey, open));
+        EXPECT_EQ(open.As<CycleGiftPanelBase>()->titleLabel->GetText(), expected()) << "the row's title";
+        Play("press Card0/Place/Buy\n wait 1.5\n touch 640 360\n wait 2");
+        Ref<DrawnObject> orb;
+        for (const Ref<DrawnObject>& object : DrawnObject::GetAllDrawnObjects())
+            if (object && object->ObjectLabel && object->IsLoot())
+                orb = object;
+        ASSERT_TRUE(orb) << "no signed orb came down";
+        EXPECT_EQ(orb->ObjectLabel->Text(), expected());
+        const std::string english = expected();
+        for (const char* language : {"fr", "de"}) {
+            SCOPED_TRACE(language);
+            LanguageManager::SetCurrentLangaugeCode(language);
+            Play("wait 0.5");
+            EXPECT_EQ(orb->ObjectLabel->Text(), expected());
+            EXPECT_NE(orb->ObjectLabel->Text(), english);
+        }
+        LanguageManager::SetCurrentLangaugeCode("en");
+        if (Ref<PopupUIBase> still; UIManager::Instance()->TryGetUI(CycleGiftConfig::PanelKey, still))
+            still->ClickCloseBtnEvent();
+        Play("wait 1");
     }
-    LanguageManager::SetCurrentLangaugeCode("en");
+    ZoEventManager::eventDefinition = nullptr;
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
 }

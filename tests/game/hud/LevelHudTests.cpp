@@ -198,6 +198,38 @@ TEST_P(ToWinCard, AToastRisesUnderTheLevelsHeadline) {
             << "at " << step / 10.0 << " s";
 }
 
+// The banner that names a new kind moves off the statues that the level asks for, which stand under its usual place in
+// the second level; it keeps clear of the level's headline over its whole rise all the same, where it lay over "Merge
+// the statues to win!".
+TEST_P(ToWinCard, ADiscoveryBannerKeepsClearOfTheLevelsHeadline) {
+    Play("enter Level_1_2\n settle\n wait 3\n press ToWinPanel/Card\n wait 1");
+    const Ref<SceneObject> headline = CommonUISystem::MainPanel()->Headline_threeCombineTF;
+    ASSERT_TRUE(headline && headline->IsActiveInHierarchy());
+    // What the headline draws: its ribbon and its text.
+    std::optional<Rect> drawn;
+    for (const Ref<Widget>& part : headline->GetComponentsInChildren<Widget>())
+        if (part->IsVisible() && (part.As<Image>() || part.As<Label>()))
+            drawn = drawn ? drawn->Union(part->ScreenRect()) : part->ScreenRect();
+    ASSERT_TRUE(drawn);
+    const Rect under = *drawn;
+    Play("merge-all Dreamflower_1 3");
+    const Ref<SceneObject> toast = UIManager::Instance()->mostTopRootTran->Find("Toast");
+    bool shown = false;
+    for (int step = 0; step < 25; ++step, Play("wait 0.1")) {
+        if (!toast || !toast->IsActiveInHierarchy() || Toast::ShownText().find("Dreamflower") == std::string::npos)
+            continue;
+        shown = true;
+        const Rect banner = toast->GetComponent<Widget>()->ScreenRect();
+        EXPECT_FALSE(banner.Overlaps(under)) << "at " << step / 10.0 << " s: banner " << banner.min.y << " to "
+                                             << banner.max.y << ", headline " << under.min.y << " to " << under.max.y;
+    }
+    EXPECT_TRUE(shown);
+    if (const char* folder = std::getenv("TUMLINS_PICTURES"))
+        Play(Format("shot {0}/discovered-under-the-headline-{1}x{2}.png", std::string(folder), GetParam().first,
+                    GetParam().second));
+    EXPECT_THAT(session.Errors(), testing::IsEmpty());
+}
+
 // A level's tip stands on the board as a sign, with a question mark over it and, the first time, an arrow pointing at
 // it, on windows of every shape that the game lays out, the smallest allowed among them.
 class LevelTipSign : public HudInPlay, public testing::WithParamInterface<std::pair<int, int>> {

@@ -65,9 +65,9 @@ std::string CycleGiftEntryBase::TodayText() {
 std::string CycleGiftEntryBase::RewardTitle(const std::string& term) {
     if (term == kEventNameTitle) {
         const auto event = ZoEventManager::GetCurrentEvent();
-        const std::string name = event ? event->EventName() : "";
-        const std::string gifts = ScriptLocalization::Get("Obj/Name/Cyclegift/TitleName");
-        return name.empty() ? gifts : name + " " + gifts;
+        const std::string name = event ? event->LiveventRO().Name : "";
+        constexpr const char* kGifts = "Obj/Name/Cyclegift/TitleName";
+        return name.empty() ? kGifts : ScriptLocalization::Joined({name, kGifts});
     }
     return term;
 }

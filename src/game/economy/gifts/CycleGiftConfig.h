@@ -29,7 +29,7 @@ public:
     static std::string TodayText();
     // What names a card's rewards, in the panel's title and on the sign of the orb that brings its things: the term
     // itself, which each reads in the language of the moment and the orb's save keeps, or for "Event_Name" the live
-    // event's name with the row's, as a text.
+    // event's name before the row's word, the two terms joined as one (`ScriptLocalization::Joined`).
     static std::string RewardTitle(const std::string& term);
     // A reward's name with the live event's replacement.
     static std::string EventRewardName(const std::string& name);

@@ -8,6 +8,7 @@
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/TopBars.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
+#include "game/ui/animation/Component_Kivo_UITransition.h"
 #include "game/world/meters/HudCover.h"
 
 #include <span>
@@ -197,6 +198,37 @@ const SideButtons& SideButtonsThisFrame() {
 
 const std::vector<Rect>& SideButtonsOnScreen() {
     return SideButtonsThisFrame().covered;
+}
+
+std::vector<Rect> HeadlinesOnScreen() {
+    std::vector<Rect> headlines;
+    const Ref<UIPanel_MainPanel> panel = CommonUISystem::MainPanel();
+    if (!panel)
+        return headlines;
+    const auto objectOf = [](const Ref<Component_Kivo_UITransition>& fading) {
+        return fading ? fading->Object() : Ref<SceneObject>();
+    };
+    for (const Ref<SceneObject>& headline :
+         {panel->Headline_threeCombineTF, objectOf(panel->HeadlineGeneric_Transitioner),
+          objectOf(panel->Headline_DragonsAsleep_Transitioner)}) {
+        if (!headline || !headline->IsActiveInHierarchy())
+            continue;
+        const Ref<Camera> camera = Camera::Of(headline);
+        if (!camera)
+            continue;
+        std::vector<Rect> drawn;
+        ForEachShownGraphicBelow(*headline, [&](const Graphic& graphic) {
+            if (IsPictureOrText(graphic))
+                AddShown(graphic, *camera, drawn);
+        });
+        if (drawn.empty())
+            continue;
+        Rect around = drawn.front();
+        for (const Rect& part : drawn)
+            around = around.Union(part);
+        headlines.push_back(around);
+    }
+    return headlines;
 }
 
 // A rectangle that misses a side's bounds by the margin misses every rectangle within them as well.

@@ -9,6 +9,10 @@ namespace HudClearance {
 // column of the portrait, the star tally and the goals; found once a frame.
 const std::vector<Rect>& SideButtonsOnScreen();
 
+// What the HUD's headlines over the board draw while they show: a level's instruction, the ribbon that names the area
+// entered and the note that all Tumlins sleep; each a rectangle around its picture and text.
+std::vector<Rect> HeadlinesOnScreen();
+
 // Whether `drawn` comes within `margin` of any of the side buttons' rectangles; what stands far from both sides costs a
 // compare for each.
 bool MeetsSideButtons(const Rect& drawn, float margin);

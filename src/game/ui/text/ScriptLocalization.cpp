@@ -7,8 +7,17 @@ AT_START_UP((Terms::SetResolver(&ScriptLocalization::Get), true));
 
 namespace {
 
+// Between the terms of a joined key: a character that no term or text holds.
+constexpr char kBetweenTerms = '\x1f';
+
 std::optional<std::string> TranslateNow(const std::string& term) {
     TermTables& tables = TermTables::Instance();
+    if (term.find(kBetweenTerms) != std::string::npos) {
+        std::vector<std::string> texts;
+        for (const std::string& part : Text::Split(term, kBetweenTerms))
+            texts.push_back(tables.Translate(part, tables.CurrentCode()).value_or(part));
+        return Text::Join(" ", texts);
+    }
     return term.empty() ? "" : tables.Translate(term, tables.CurrentCode());
 }
 
@@ -33,4 +42,8 @@ std::string ScriptLocalization::GetOrKey(const std::string& term) {
 
 bool ScriptLocalization::Has(const std::string& term) {
     return !term.empty() && TranslateNow(term);
+}
+
+std::string ScriptLocalization::Joined(const std::vector<std::string>& terms) {
+    return Text::Join(std::string(1, kBetweenTerms), terms);
 }

@@ -8,6 +8,10 @@ public:
     // The same without the log, for terms that need not exist.
     static std::string GetOrKey(const std::string& term);
     static bool Has(const std::string& term);
+    // Terms that read one after another, a blank between them, as a key of their own that each of the above reads in
+    // the language of the moment: a name made of terms, such as a live event's before the gift row's word, which a sign
+    // keeps, and its save with it, to read again in a language chosen later.
+    static std::string Joined(const std::vector<std::string>& terms);
 
 #define TERM_AT(name, key)                                                                                             \
     static std::string name() { return Get(key); }

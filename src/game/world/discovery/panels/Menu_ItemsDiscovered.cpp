@@ -121,7 +121,8 @@ bool WinScreenShows() {
 }
 
 // Shows the banner of a discovery, clear of what was just made, of what a lesson lights, where they are then, of
-// `litBefore` and of the HUD's buttons at the sides, and of what the player reads over the board where there is room.
+// `litBefore`, of the HUD's buttons at the sides and its headlines, and of what the player reads over the board where
+// there is room.
 void RaiseDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, const std::vector<Rect>& litBefore) {
     std::vector<Rect> keepClearOf;
     if (const std::optional<Rect> made = ScreenRectOf(obj))
@@ -129,8 +130,11 @@ void RaiseDiscoveryBanner(Ref<DrawnObject> obj, const std::string& text, const s
     if (const Ref<UI_TutorManager> tutor = UI_TutorManager::Instance())
         Lists::AddRange(keepClearOf, tutor->LitOnScreen());
     Lists::AddRange(keepClearOf, litBefore);
-    // The HUD's buttons at the sides, as the right-hand grid that reaches under the banner's usual place at 4:3.
+    // The HUD's buttons at the sides, as the right-hand grid that reaches under the banner's usual place at 4:3, and
+    // its headlines, such as a level's instruction, over which the banner would rise when it moves up off what the
+    // level asks for.
     Lists::AddRange(keepClearOf, HudClearance::SideButtonsOnScreen());
+    Lists::AddRange(keepClearOf, HudClearance::HeadlinesOnScreen());
     // What stands on the board is left clear where there is room: a camp seen from far shows many signs.
     Toast::ShowTip(text, InfoTextColorID::Green, TextTypeID::Text, keepClearOf, ReadOverTheBoard());
     if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
