@@ -365,17 +365,38 @@ Currencies::SpentCounts Currencies::CountSpent(CurrencyID currency, int delta) {
     const std::optional<GameActionTypeID> action = SpendActionOf(currency);
     if (!action)
         return {};
-    const std::optional<SpentCounts> outer = std::exchange(s_counting, SpentCounts());
-    if (currency == CurrencyID::Premium) {
-        InnerMetrics::SetGemsSpent(InnerMetrics::GemsSpent() + delta);
-        NoteCounted(kGemsSpentKey, delta);
+    return Counting([&] {
+        if (currency == CurrencyID::Premium) {
+            InnerMetrics::SetGemsSpent(InnerMetrics::GemsSpent() + delta);
+            NoteCounted(kGemsSpentKey, delta);
+        }
+        // The day's goals are the camp's; a charge before the camp stands counts for the others only.
+        if (currency != CurrencyID::Energy && DailyGoalsManager::Exists())
+            NoteCounted(DailyGoalsManager::Instance()->RegistSpendAction(*action, delta));
+        OnSpent.Raise(*action, delta);
+    });
+}
+
+Currencies::SpentCounts Currencies::Counting(const std::function<void()>& counts) {
+    struct Scope {
+        std::optional<SpentCounts> outer = std::exchange(s_counting, SpentCounts());
+        ~Scope() { s_counting = std::move(outer); }
+    };
+    SpentCounts counted;
+    {
+        Scope scope;
+        counts();
+        counted = std::move(*s_counting);
     }
-    // The day's goals are the camp's; a charge before the camp stands counts for the others only.
-    if (currency != CurrencyID::Energy && DailyGoalsManager::Exists())
-        for (auto& [key, added] : DailyGoalsManager::Instance()->RegistSpendAction(*action, delta))
-            NoteCounted(std::move(key), added);
-    OnSpent.Raise(*action, delta);
-    return *std::exchange(s_counting, outer);
+    // A count inside another (a spend's charge) is the outer one's too.
+    if (s_counting)
+        s_counting->insert(s_counting->end(), counted.begin(), counted.end());
+    return counted;
+}
+
+void Currencies::NoteCounted(SpentCounts counted) {
+    for (auto& [key, added] : counted)
+        NoteCounted(std::move(key), added);
 }
 
 void Currencies::NoteCounted(std::string key, int added) {
