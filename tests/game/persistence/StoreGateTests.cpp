@@ -276,6 +276,13 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
     const std::filesystem::path elsewhere = Application::DataFolder().parent_path() / "elsewhere";
     const std::filesystem::path inside = Application::DataFolder() / "damaged" / "kept.row";
     ASSERT_TRUE(StoreGate::Files::Write(inside, "row"));
+    // A link inside the data folder that leads out of it, and one that leads to a folder within it.
+    const std::filesystem::path linkedOut = Application::DataFolder().parent_path() / "linked";
+    std::filesystem::create_directories(linkedOut);
+    Files::WriteAtomic(linkedOut / "kept.row", "row");
+    std::filesystem::create_directory_symlink(linkedOut, Application::DataFolder() / "out");
+    std::filesystem::create_directory_symlink(Application::DataFolder() / "damaged",
+                                              Application::DataFolder() / "alias");
     struct Case {
         const char* what;
         std::function<bool()> change;
@@ -293,6 +300,12 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
         {"a copy in",
          [&] { return StoreGate::Files::Copy(elsewhere / "g.row", Application::DataFolder() / "damaged" / "g.row"); }},
         {"a deletion", [&] { return StoreGate::Files::Delete(elsewhere); }},
+        {"a write through a link that leads out",
+         [&] { return StoreGate::Files::Write(Application::DataFolder() / "out" / "j.txt", "x"); }},
+        {"a deletion through a link that leads out",
+         [&] { return StoreGate::Files::Delete(Application::DataFolder() / "out" / "kept.row"); }},
+        {"a move out through a link",
+         [&] { return StoreGate::Files::Move(inside, Application::DataFolder() / "out" / "k.row"); }},
         {"the empty file of a reader",
          [&] {
              LocalFileReader reader((elsewhere / "h.txt").string());
@@ -306,6 +319,11 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
     }
     EXPECT_FALSE(std::filesystem::exists(elsewhere));
     EXPECT_TRUE(Files::Exists(inside));
+    EXPECT_TRUE(Files::Exists(linkedOut / "kept.row"));
+    EXPECT_FALSE(Files::Exists(linkedOut / "j.txt"));
+    // A link that stays within the data folder is followed, and names the file where it leads.
+    EXPECT_TRUE(StoreGate::Files::Write(Application::DataFolder() / "alias" / "via.row", "row"));
+    EXPECT_TRUE(Files::Exists(Application::DataFolder() / "damaged" / "via.row"));
     // A move within the data folder names both files.
     StoreGate::SetStops(false);
     EXPECT_TRUE(StoreGate::Files::Move(inside, Application::DataFolder() / "planted_moved.row"));

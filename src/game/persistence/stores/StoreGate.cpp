@@ -243,11 +243,19 @@ void StoreGate::DeleteOrderWithSave(const std::string& key, std::string value) {
 
 namespace {
 
-// The path within the data folder, or nothing for one outside it, which is refused.
+// The path within the data folder, or nothing for one outside it, which is refused. The links on the way that exist
+// are followed first: a link inside the data folder that leads out of it leads outside, and one that stays within
+// names the file where it leads.
 std::optional<std::filesystem::path> Within(const std::filesystem::path& path) {
-    const std::filesystem::path within =
-        path.lexically_normal().lexically_relative(Application::DataFolder().lexically_normal());
-    if (path.empty() || within.empty() || within.native().starts_with(".."))
+    if (path.empty())
+        return std::nullopt;
+    std::error_code error, folderError;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(Application::DataFolder(), folderError);
+    if (error || folderError)
+        return std::nullopt;
+    const std::filesystem::path within = resolved.lexically_relative(folder);
+    if (within.empty() || within.native().starts_with(".."))
         return std::nullopt;
     return within;
 }
