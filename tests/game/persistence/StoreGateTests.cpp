@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/services/RatingPrompt.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoFileHandler.h"
@@ -229,13 +230,17 @@ TEST_F(StoreGateTest, TheDevicesKeysAndTheSetsOwnWritesPass) {
 
 // An order that another party left on the device (the backend's reset of the tower's levels) goes only with the save
 // that holds what it ordered: deleted anywhere else it stops the program, and with the save it goes once that save is
-// on disk, unless the order came again in between.
+// on disk, unless the order came again in between. A second order that comes before the first is carried out is joined
+// to it, and an order is written no other way.
 TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     constexpr const char* kOrder = "resetData_tower2";
+    const auto order = [](const char* levels) {
+        StoreGate::WriteOrder(kOrder, levels, &TumlinsTowerSystem::JoinResets);
+    };
     EXPECT_TRUE(StoreGate::IsOrder(kOrder));
     EXPECT_FALSE(StoreGate::IsOrder("language"));
-    MMUtils::SetString(kOrder, "[1]");
+    order("[1]");
     EXPECT_DEATH(
         {
             StoreGate::SetStops(true);
@@ -249,6 +254,14 @@ TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
             Preferences::DeleteKey(kOrder);
         },
         "An order is deleted before the save that holds what it ordered: resetData_tower2, in the preferences");
+    // A write beside the gate's join would replace the order that waits.
+    EXPECT_DEATH(
+        {
+            StoreGate::SetStops(true);
+            MMUtils::SetString(kOrder, "[2]");
+        },
+        "An order is written beside the gate, where it may replace one that waits: resetData_tower2, in the key/value "
+        "store");
 
     const auto saved = [] {
         for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
@@ -262,9 +275,17 @@ TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
     saved();
     EXPECT_FALSE(MMUtils::HasKey(kOrder));
 
-    MMUtils::SetString(kOrder, "[1]");
-    StoreGate::DeleteOrderWithSave(kOrder, "[1]");
-    MMUtils::SetString(kOrder, "all");
+    // Orders that wait are joined; one carried out is replaced, and the new one stays past the save of the first.
+    order("[1]");
+    order("[3,1]");
+    EXPECT_EQ(MMUtils::GetString(kOrder), "[1,3]");
+    StoreGate::DeleteOrderWithSave(kOrder, "[1,3]");
+    order("[2]");
+    EXPECT_EQ(MMUtils::GetString(kOrder), "[2]");
+    order("all");
+    EXPECT_EQ(MMUtils::GetString(kOrder), "all");
+    order("[4]");
+    EXPECT_EQ(MMUtils::GetString(kOrder), "all");
     saved();
     EXPECT_EQ(MMUtils::GetString(kOrder), "all");
 }
