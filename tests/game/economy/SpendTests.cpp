@@ -353,6 +353,7 @@ TEST_F(Spending, ARefundTakesBackWhatItsChargeCountedAndNoMore) {
         {"the treasure hunt's shopping", CurrencyID::Emblems, 40, hunt("ShopShopping"), huntPoints, 21, true},
     };
     const auto egg = MatchObjectDefinition::GetDefinition("Egg_Chest_1");
+    ASSERT_TRUE(egg);
     for (const auto& [name, currency, cost, open, count, counted, shopping] : cases) {
         SCOPED_TRACE(name);
         open();

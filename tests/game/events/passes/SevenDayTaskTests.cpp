@@ -226,12 +226,14 @@ TEST_F(SevenDays, ARefundTakesBackWhatItsSpendAddedToATask) {
     CurrencyCheats::CapTo(CurrencyID::Emblems, 1000);
     CurrencyCheats::Set(CurrencyID::Emblems, 500);
     ASSERT_TRUE(Currencies::Pay({.currency = CurrencyID::Emblems, .cost = 20, .reason = "test"}));
+    // Any object: the task counts every purchase of the shop.
+    const auto bought = MakeShared<MatchObjectDefinition>();
     for (const int cost : {30, 90}) {
         SCOPED_TRACE(cost);
         const Spend::Made made = Spend{.currency = CurrencyID::Emblems,
                                        .cost = cost,
                                        .reason = "test",
-                                       .object = MatchObjectDefinition::GetDefinition("Egg_Chest_1"),
+                                       .object = bought,
                                        .counts = Spend::kSettled | Spend::kShoppingTasks}
                                      .Make();
         ASSERT_TRUE(made);
