@@ -382,16 +382,10 @@ Currencies::SpentCounts Currencies::Counting(const std::function<void()>& counts
         std::optional<SpentCounts> outer = std::exchange(s_counting, SpentCounts());
         ~Scope() { s_counting = std::move(outer); }
     };
-    SpentCounts counted;
-    {
-        Scope scope;
-        counts();
-        counted = std::move(*s_counting);
-    }
-    // A count inside another (a spend's charge) is the outer one's too.
-    if (s_counting)
-        s_counting->insert(s_counting->end(), counted.begin(), counted.end());
-    return counted;
+    // A run inside another notes for itself alone: its receipt is its own, and a refund of the outer one leaves it.
+    Scope scope;
+    counts();
+    return std::move(*s_counting);
 }
 
 void Currencies::NoteCounted(SpentCounts counted) {

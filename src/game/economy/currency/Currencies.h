@@ -204,7 +204,7 @@ private:
     // The two halves of a charge. The count answers what the counts added: nothing for a currency that none follows.
     static void Take(CurrencyID currency, int delta, const std::string& reason = "");
     static SpentCounts CountSpent(CurrencyID currency, int delta);
-    // Runs `counts` and answers what the counts noted meanwhile; inside another such run, that one notes them too.
+    // Runs `counts` and answers what the counts noted meanwhile.
     static SpentCounts Counting(const std::function<void()>& counts);
     // Takes what a charge's counts added off them again, as a refund of the charge.
     static void TakeBackCounts(const SpentCounts& counted);
