@@ -2,7 +2,8 @@
 # Fails when game code changes a file beside its store gate (docs/saving.md): only StoreGate::Files writes, deletes,
 # moves or copies one. The check reads the calls as they can be spelled: through a namespace alias or a using
 # declaration, with a space before the parenthesis, taken as a function's address, in the C library's names, through
-# the file streams, or through the engine's helper that writes a picture of the screen.
+# the file streams, or through the engine's helper that writes a picture of the screen. It fails too when game code
+# reaches the SDK's key/value store beside its wrappers (MMUtils, SaveUtils), which name each write to the gate.
 # Usage: check_file_writes.sh [source root]
 root=${1:-"$(dirname "$0")/.."}
 cd "$root" || exit 2
@@ -32,4 +33,10 @@ for pattern in "${patterns[@]}"; do
     fi
 done
 ((status == 0)) || echo "The lines above change a file beside the store gate: use StoreGate::Files." >&2
+# The SDK's key/value calls, by any spelling of their names: only the SDK's bridge and the store's wrappers name them.
+if grep -rnP '\bMM(Set|Get|Remove|Contains|DeleteAll|WriteTogether|KVWithId)\w*' src/game --include='*.cpp' --include='*.h' |
+    grep -vE '^src/game/sdk/bridge/|^src/game/persistence/stores/(MMUtils|SaveUtils)\.cpp:|^[^:]+:[0-9]+:\s*(#include|//)'; then
+    echo "The lines above reach the key/value store beside the gate: use MMUtils." >&2
+    status=1
+fi
 exit $status

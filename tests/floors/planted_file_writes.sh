@@ -1,6 +1,7 @@
 #!/bin/bash
 # Plants a change of a file beside the store gate in a small tree, one spelling at a time, and expects the check to
-# fail on each; the gate's own calls, reads and the look of a file pass.
+# fail on each; the gate's own calls, reads and the look of a file pass. The same for the SDK's key/value store, which
+# only its wrappers reach.
 # Usage: planted_file_writes.sh <source root>
 set -u
 work=$(mktemp -d)
@@ -45,6 +46,12 @@ void F(const Path& p) { std::wofstream out(p); }
 void F(const Path& p) { std::basic_fstream<char> out(p); }
 void F(const Path& p) { std::filebuf b; b.open(p, std::ios::out); }
 void F(const Path& p) { WriteScreenshotPng(p); }
+void F() { ZentaSdk::Instance()->MMSetStringValue("resetData_tower2", "all"); }
+void F() { ZentaSdk::Instance()->MMRemoveKey ("resetData_tower2"); }
+void F(ZentaSdkBase& sdk) { sdk.MMSetIntValue2("collection", "key", 1); }
+auto write = &ZentaSdkBase::MMSetBoolValue;
+void F() { ZentaSdk::Instance()->MMDeleteAll(); }
+void F() { int kept = ZentaSdk::Instance()->MMGetIntValue("key", 0); }
 BESIDE
 while IFS= read -r text; do
     [[ -n $text ]] && check pass "$text"
@@ -54,6 +61,8 @@ void F(const Path& p) { auto text = Files::Read(p); bool there = std::filesystem
 void F(std::vector<int>& v) { v.erase(std::remove(v.begin(), v.end(), 3), v.end()); list.remove(3); }
 #include <fstream>\n// std::ofstream is named here only in a comment.
 void F(const Path& p) { std::ifstream in(p); std::string text = TakeScreenshotPng(); }
+void F() { MMUtils::SetString("resetData_tower2", "all"); MMUtils::DeleteKey("key"); MMHelper::Get(); }
+void F() { Show("MMKey_LoginInAutoShow"); }
 THROUGH
 # The gate itself makes the changes.
 rm "$planted"
@@ -61,6 +70,15 @@ printf 'void F(const Path& p) { ::Files::WriteAtomic(p, ""); std::filesystem::re
     >"$work/src/game/persistence/stores/StoreGate.cpp"
 if ! bash "$work/tools/check_file_writes.sh" "$work" >/dev/null 2>&1; then
     echo "The check failed on the gate's own calls"
+    status=1
+fi
+# The key/value store's wrappers and the SDK's bridge reach the store themselves.
+mkdir -p "$work/src/game/sdk/bridge"
+for wrapper in persistence/stores/MMUtils.cpp persistence/stores/SaveUtils.cpp sdk/bridge/ZentaSdkBase.cpp; do
+    printf 'void F() { ZentaSdk::Instance()->MMSetStringValue("key", "value"); }\n' >"$work/src/game/$wrapper"
+done
+if ! bash "$work/tools/check_file_writes.sh" "$work" >/dev/null 2>&1; then
+    echo "The check failed on the key/value store's wrappers"
     status=1
 fi
 exit $status

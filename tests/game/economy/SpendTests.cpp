@@ -3,9 +3,12 @@
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/spend/Spend.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
+#include "game/events/versus/ActivityData_FindTreasure.h"
+#include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
+#include "game/level/LevelDataManager.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
@@ -16,6 +19,8 @@
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/services/analytics/UserDayAction.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
 
@@ -255,8 +260,9 @@ TEST_F(Spending, AGrantThatFailsHoldsNoLaterSave) {
     }
 }
 
-// A charge given back (a bring-home pick put back, a level's entry returned) leaves every count of spending where it
-// stood before the charge, also a count that stopped at its target and so took in less than the charge.
+// A spend given back (a bring-home pick put back, a level's entry returned) leaves every count where it stood before
+// the spend: what its charge counted, also a count that stopped at its target and so took in less than the charge, and
+// what its shopping counted.
 TEST_F(Spending, ARefundTakesBackWhatItsChargeCountedAndNoMore) {
     Play("give emblems 500\n give gems 500");
     Shared<DailyGoalDefinition> flowers;
@@ -293,6 +299,24 @@ TEST_F(Spending, ARefundTakesBackWhatItsChargeCountedAndNoMore) {
     const auto partyDone = [](const char* goal) {
         return [=] { return ChristmasPartyActivity::Instance()->Progress(goal); };
     };
+    // The treasure hunt in its run, at 20 of a task's 1000 points, whose mission is the one given.
+    const auto hunt = [](const char* mission) {
+        return [=] {
+            ActivitySystem_FindTreasure& event = *ActivitySystem_FindTreasure::Instance();
+            event.InitSystem = event.InitOpenDateSuccess = event.InOpenData = true;
+            event.InitEventConfigSuccess = event.InitRemoteConfigSuccess = event.IsActivityStart = true;
+            // The hunt keeps closed on a player's first day.
+            InnerMetrics::Debug_SetFirstSession(TimeStamp(TimeSystem::ServerUtcNow() - TimeSpan::FromDays(3)));
+            event.activityState = ActivityState::InProgress;
+            event.FindTreasureActivityData = ActivityData_FindTreasure::Parse(
+                Concat(R"({"active":"true","tasks":[{"points":1000,"progressPoint":10,"target":"ANY","mission":")",
+                       mission, R"("}]})"),
+                [] { return "Leo"; });
+            event.FindTreasureActivityData->ApplyCurrentTask(20);
+            event.CurrentPoints = 20;
+        };
+    };
+    const auto huntPoints = [] { return ActivitySystem_FindTreasure::Instance()->CurrentPoints; };
     const struct {
         const char* name;
         CurrencyID currency;
@@ -300,6 +324,8 @@ TEST_F(Spending, ARefundTakesBackWhatItsChargeCountedAndNoMore) {
         std::function<void()> open;
         std::function<int()> count;
         int counted;
+        // A purchase of the shop, which counts its shopping beside its charge; else a plain charge.
+        bool shopping = false;
     } cases[] = {
         {"a daily goal", CurrencyID::Emblems, 40, [&] { goalOf(GameActionTypeID::CoinSpend, 100, 30); }, goalDone, 70},
         {"a daily goal that the charge completes", CurrencyID::Emblems, 40,
@@ -310,16 +336,42 @@ TEST_F(Spending, ARefundTakesBackWhatItsChargeCountedAndNoMore) {
         {"the holiday party's coins", CurrencyID::Emblems, 40, party("CoinSpend", 100), partyDone("CoinSpend"), 45},
         {"the holiday party's gems", CurrencyID::Premium, 25, party("CurrencySpend", 100), partyDone("CurrencySpend"),
          30},
+        {"the daily goals' shopping", CurrencyID::Emblems, 40,
+         [&] {
+             // The day's goals count a purchase of the shop once the camp is strong enough for them.
+             LevelDataManager::Find("Level_1_1")->TimesWon = 1;
+             while (DrawnObject::TotalDragonPower < 15)
+                 Play("fill Dragon_Cosmos_4_Root 1\n wait 1");
+             Play("skip-tutorial\n wait 2");
+             ASSERT_TRUE(DailyGoalsManager::IsOpen());
+             goalOf(GameActionTypeID::ShopShopping, 5, 1);
+         },
+         goalDone, 2, true},
+        {"the holiday party's shopping", CurrencyID::Emblems, 40, party("ShopShopping", 100), partyDone("ShopShopping"),
+         1, true},
+        {"the treasure hunt's coins", CurrencyID::Emblems, 40, hunt("CoinSpend"), huntPoints, 60},
+        {"the treasure hunt's shopping", CurrencyID::Emblems, 40, hunt("ShopShopping"), huntPoints, 21, true},
     };
-    for (const auto& [name, currency, cost, open, count, counted] : cases) {
+    const auto egg = MatchObjectDefinition::GetDefinition("Egg_Chest_1");
+    ASSERT_TRUE(egg);
+    for (const auto& [name, currency, cost, open, count, counted, shopping] : cases) {
         SCOPED_TRACE(name);
         open();
         const int before = count();
         const int balance = Currencies::GetCurrencyAmount(currency);
-        const auto paid = Currencies::Pay({.currency = currency, .cost = cost, .reason = "test"});
-        ASSERT_TRUE(paid);
-        EXPECT_EQ(count(), counted < 0 ? before + cost : counted) << "the charge counts";
-        Currencies::Refund(*paid, "test");
+        const Currencies::Receipt paid =
+            shopping ? Spend{.currency = currency,
+                             .cost = cost,
+                             .reason = "test",
+                             .object = egg,
+                             .counts = Spend::kShoppingGoal | Spend::kSettled | Spend::kShoppingTasks}
+                           .Make()
+                           .charge
+                     : Currencies::Pay({.currency = currency, .cost = cost, .reason = "test"})
+                           .value_or(Currencies::Receipt());
+        ASSERT_EQ(paid.Moved(), -cost);
+        EXPECT_EQ(count(), counted < 0 ? before + cost : counted) << "the spend counts";
+        Currencies::Refund(paid, "test");
         EXPECT_EQ(count(), before);
         EXPECT_EQ(Currencies::GetCurrencyAmount(currency), balance);
     }

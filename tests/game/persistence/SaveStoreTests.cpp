@@ -6,6 +6,7 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
+#include "game/persistence/service/ZoFileHandler.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/sqlite/UEncryptionUtil.h"
@@ -423,6 +424,37 @@ TEST_F(SaveStore, NamesFromOutsideStayInTheirFolder) {
     EXPECT_FALSE(DownloadLevelConfigManager::Instance()->GetLevelConfig("../../secret", map));
     EXPECT_FALSE(DownloadLevelConfigManager::Instance()->GetLevelConfig("secret", map));
     EXPECT_TRUE(DownloadLevelConfigManager::Instance()->GetLevelConfig("Level_E", map));
+}
+
+// A folder deleted without what it holds goes only when it holds nothing, neither a file nor a folder; deleted with
+// what it holds, it goes whole.
+TEST_F(SaveStore, AFolderDeletedWithoutItsContentsGoesOnlyWhenEmpty) {
+    const Files::Path folder = Application::DataFolder() / "damaged" / "folder";
+    const struct {
+        const char* what;
+        const char* holds;
+        bool recursive;
+        bool gone;
+    } cases[] = {
+        {"an empty folder", nullptr, false, true},
+        {"a folder of a file", "kept.row", false, false},
+        {"a folder of a folder", "inner/kept.row", false, false},
+        {"a folder of an empty folder", "inner/", false, false},
+        {"a folder of a folder, with what it holds", "inner/kept.row", true, true},
+    };
+    for (const auto& [what, holds, recursive, gone] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::create_directories(folder);
+        if (holds && std::string_view(holds).ends_with('/'))
+            std::filesystem::create_directories(folder / holds);
+        else if (holds)
+            Files::WriteAtomic(folder / holds, "row");
+        EXPECT_EQ(ZoFileHandler::DeleteFolder(folder.string(), recursive), gone);
+        EXPECT_EQ(std::filesystem::exists(folder), !gone);
+        if (holds)
+            EXPECT_EQ(std::filesystem::exists(folder / holds), !gone);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 // A save written behind play is on disk once waited for; when its write fails, the store stops and the balance

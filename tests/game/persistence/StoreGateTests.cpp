@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "game/backend/account/FirebaseSystem.h"
 #include "game/core/services/RatingPrompt.h"
+#include "game/events/maps/TumlinsTowerSystem.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoFileHandler.h"
@@ -229,13 +230,17 @@ TEST_F(StoreGateTest, TheDevicesKeysAndTheSetsOwnWritesPass) {
 
 // An order that another party left on the device (the backend's reset of the tower's levels) goes only with the save
 // that holds what it ordered: deleted anywhere else it stops the program, and with the save it goes once that save is
-// on disk, unless the order came again in between.
+// on disk, unless the order came again in between. A second order that comes before the first is carried out is joined
+// to it, and an order is written no other way.
 TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     constexpr const char* kOrder = "resetData_tower2";
+    const auto order = [](const char* levels) {
+        StoreGate::WriteOrder(kOrder, levels, &TumlinsTowerSystem::JoinResets);
+    };
     EXPECT_TRUE(StoreGate::IsOrder(kOrder));
     EXPECT_FALSE(StoreGate::IsOrder("language"));
-    MMUtils::SetString(kOrder, "[1]");
+    order("[1]");
     EXPECT_DEATH(
         {
             StoreGate::SetStops(true);
@@ -249,6 +254,14 @@ TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
             Preferences::DeleteKey(kOrder);
         },
         "An order is deleted before the save that holds what it ordered: resetData_tower2, in the preferences");
+    // A write beside the gate's join would replace the order that waits.
+    EXPECT_DEATH(
+        {
+            StoreGate::SetStops(true);
+            MMUtils::SetString(kOrder, "[2]");
+        },
+        "An order is written beside the gate, where it may replace one that waits: resetData_tower2, in the key/value "
+        "store");
 
     const auto saved = [] {
         for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())
@@ -262,9 +275,17 @@ TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
     saved();
     EXPECT_FALSE(MMUtils::HasKey(kOrder));
 
-    MMUtils::SetString(kOrder, "[1]");
-    StoreGate::DeleteOrderWithSave(kOrder, "[1]");
-    MMUtils::SetString(kOrder, "all");
+    // Orders that wait are joined; one carried out is replaced, and the new one stays past the save of the first.
+    order("[1]");
+    order("[3,1]");
+    EXPECT_EQ(MMUtils::GetString(kOrder), "[1,3]");
+    StoreGate::DeleteOrderWithSave(kOrder, "[1,3]");
+    order("[2]");
+    EXPECT_EQ(MMUtils::GetString(kOrder), "[2]");
+    order("all");
+    EXPECT_EQ(MMUtils::GetString(kOrder), "all");
+    order("[4]");
+    EXPECT_EQ(MMUtils::GetString(kOrder), "all");
     saved();
     EXPECT_EQ(MMUtils::GetString(kOrder), "all");
 }
@@ -276,6 +297,13 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
     const std::filesystem::path elsewhere = Application::DataFolder().parent_path() / "elsewhere";
     const std::filesystem::path inside = Application::DataFolder() / "damaged" / "kept.row";
     ASSERT_TRUE(StoreGate::Files::Write(inside, "row"));
+    // A link inside the data folder that leads out of it, and one that leads to a folder within it.
+    const std::filesystem::path linkedOut = Application::DataFolder().parent_path() / "linked";
+    std::filesystem::create_directories(linkedOut);
+    Files::WriteAtomic(linkedOut / "kept.row", "row");
+    std::filesystem::create_directory_symlink(linkedOut, Application::DataFolder() / "out");
+    std::filesystem::create_directory_symlink(Application::DataFolder() / "damaged",
+                                              Application::DataFolder() / "alias");
     struct Case {
         const char* what;
         std::function<bool()> change;
@@ -293,6 +321,12 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
         {"a copy in",
          [&] { return StoreGate::Files::Copy(elsewhere / "g.row", Application::DataFolder() / "damaged" / "g.row"); }},
         {"a deletion", [&] { return StoreGate::Files::Delete(elsewhere); }},
+        {"a write through a link that leads out",
+         [&] { return StoreGate::Files::Write(Application::DataFolder() / "out" / "j.txt", "x"); }},
+        {"a deletion through a link that leads out",
+         [&] { return StoreGate::Files::Delete(Application::DataFolder() / "out" / "kept.row"); }},
+        {"a move out through a link",
+         [&] { return StoreGate::Files::Move(inside, Application::DataFolder() / "out" / "k.row"); }},
         {"the empty file of a reader",
          [&] {
              LocalFileReader reader((elsewhere / "h.txt").string());
@@ -306,6 +340,11 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
     }
     EXPECT_FALSE(std::filesystem::exists(elsewhere));
     EXPECT_TRUE(Files::Exists(inside));
+    EXPECT_TRUE(Files::Exists(linkedOut / "kept.row"));
+    EXPECT_FALSE(Files::Exists(linkedOut / "j.txt"));
+    // A link that stays within the data folder is followed, and names the file where it leads.
+    EXPECT_TRUE(StoreGate::Files::Write(Application::DataFolder() / "alias" / "via.row", "row"));
+    EXPECT_TRUE(Files::Exists(Application::DataFolder() / "damaged" / "via.row"));
     // A move within the data folder names both files.
     StoreGate::SetStops(false);
     EXPECT_TRUE(StoreGate::Files::Move(inside, Application::DataFolder() / "planted_moved.row"));

@@ -365,17 +365,32 @@ Currencies::SpentCounts Currencies::CountSpent(CurrencyID currency, int delta) {
     const std::optional<GameActionTypeID> action = SpendActionOf(currency);
     if (!action)
         return {};
-    const std::optional<SpentCounts> outer = std::exchange(s_counting, SpentCounts());
-    if (currency == CurrencyID::Premium) {
-        InnerMetrics::SetGemsSpent(InnerMetrics::GemsSpent() + delta);
-        NoteCounted(kGemsSpentKey, delta);
-    }
-    // The day's goals are the camp's; a charge before the camp stands counts for the others only.
-    if (currency != CurrencyID::Energy && DailyGoalsManager::Exists())
-        for (auto& [key, added] : DailyGoalsManager::Instance()->RegistSpendAction(*action, delta))
-            NoteCounted(std::move(key), added);
-    OnSpent.Raise(*action, delta);
-    return *std::exchange(s_counting, outer);
+    return Counting([&] {
+        if (currency == CurrencyID::Premium) {
+            InnerMetrics::SetGemsSpent(InnerMetrics::GemsSpent() + delta);
+            NoteCounted(kGemsSpentKey, delta);
+        }
+        // The day's goals are the camp's; a charge before the camp stands counts for the others only.
+        if (currency != CurrencyID::Energy && DailyGoalsManager::Exists())
+            NoteCounted(DailyGoalsManager::Instance()->RegistSpendAction(*action, delta));
+        OnSpent.Raise(*action, delta);
+    });
+}
+
+Currencies::SpentCounts Currencies::Counting(const std::function<void()>& counts) {
+    struct Scope {
+        std::optional<SpentCounts> outer = std::exchange(s_counting, SpentCounts());
+        ~Scope() { s_counting = std::move(outer); }
+    };
+    // A run inside another notes for itself alone: its receipt is its own, and a refund of the outer one leaves it.
+    Scope scope;
+    counts();
+    return std::move(*s_counting);
+}
+
+void Currencies::NoteCounted(SpentCounts counted) {
+    for (auto& [key, added] : counted)
+        NoteCounted(std::move(key), added);
 }
 
 void Currencies::NoteCounted(std::string key, int added) {

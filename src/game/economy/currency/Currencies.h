@@ -40,6 +40,8 @@ public:
     // A count of spending notes, as it hears `OnSpent`, what it added under its own key, so that a refund of the charge
     // takes back exactly that.
     static void NoteCounted(std::string key, int added);
+    // Notes what a count below the wallet in the floors answered (the daily goals).
+    static void NoteCounted(SpentCounts counted);
     // Raised as a refund takes back what its charge counted: once for each key that its counts noted, with what was
     // added under it. Each count takes its own keys off again, so that a spend given back leaves no count behind.
     static inline Event<std::string, int> OnSpentTakenBack;
@@ -202,6 +204,8 @@ private:
     // The two halves of a charge. The count answers what the counts added: nothing for a currency that none follows.
     static void Take(CurrencyID currency, int delta, const std::string& reason = "");
     static SpentCounts CountSpent(CurrencyID currency, int delta);
+    // Runs `counts` and answers what the counts noted meanwhile.
+    static SpentCounts Counting(const std::function<void()>& counts);
     // Takes what a charge's counts added off them again, as a refund of the charge.
     static void TakeBackCounts(const SpentCounts& counted);
     static void AnnounceChange(CurrencyID currency, int delta, const std::string& reason, bool refreshEnergyBars);
@@ -209,6 +213,6 @@ private:
     static inline UberDictionary<CurrencyID, int> CurrencyCaps{"CurrencyCaps", "Currencies"};
     static inline UberDictionary<CurrencyID, int> CurrencyAmounts{"CurrencyAmounts", "Currencies"};
     static inline UberDictionary<CurrencyID, int> CurrencyNewGameAmounts{"CurrencyNewGameAmounts", "Currencies"};
-    // What the counts note while a charge is counted; none between charges.
+    // What the counts note while a charge or a spend is counted; none between them.
     static inline std::optional<SpentCounts> s_counting;
 };

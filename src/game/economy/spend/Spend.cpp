@@ -44,10 +44,15 @@ Spend::Made Spend::Make() const {
             ShopSaveManager::PurchaseSmartTimedShopItem(*timedOffer);
         if (history && object)
             PurchaseHistoryManager::IncPurchaseCount(object->Name());
-        if (counts & kShoppingGoal)
-            DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping);
-        if (counts & kSettled)
-            OnSettled.Raise(object, (counts & kShoppingTasks) != 0);
+        // What the shopping adds to the counts goes into the receipt beside what the charge added.
+        const Currencies::SpentCounts shopping = Currencies::Counting([&] {
+            if (counts & kShoppingGoal)
+                Currencies::NoteCounted(
+                    DailyGoalsManager::Instance()->RegistActionSatisfyOnce(GameActionTypeID::ShopShopping));
+            if (counts & kSettled)
+                OnSettled.Raise(object, (counts & kShoppingTasks) != 0);
+        });
+        counted.insert(counted.end(), shopping.begin(), shopping.end());
         SaveSet::Request(0);
     });
     return {granted, granted ? Currencies::Receipt(currency, moved, std::move(counted)) : Currencies::Receipt()};

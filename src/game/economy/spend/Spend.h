@@ -21,7 +21,8 @@ struct Spend {
         // With `kSettled`, the seven-day tasks and the treasure hunt's category goals count the object too.
         kShoppingTasks = 1 << 2,
     };
-    // Raised as a spend that counts as settled is made, with the object and whether the tasks count it.
+    // Raised as a spend that counts as settled is made, with the object and whether the tasks count it. What its
+    // listeners add to their counts they note (`Currencies::NoteCounted`), so that the spend's refund takes it back.
     static inline Event<const Shared<MatchObjectDefinition>&, bool> OnSettled;
 
     CurrencyID currency = CurrencyID::Premium;

@@ -20,6 +20,8 @@
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
 
+#include <set>
+
 namespace {
 
 constexpr const char* kTowerVersionKey = "TumlinsTower_Version";
@@ -93,12 +95,29 @@ Shared<TumlinsTowerEventSaveData> TumlinsTowerEventSaveData::FromJson(const Json
     return record;
 }
 
+std::string TumlinsTowerSystem::JoinResets(const std::string& waiting, const std::string& next) {
+    const auto all = [](const std::string& text) { return text == "all" || text == "\"all\""; };
+    if (all(waiting) || all(next))
+        return "all";
+    std::set<int> levels;
+    for (const std::string* text : {&waiting, &next})
+        if (const std::optional<Json> json = Json::TryParse(*text); json && json->IsArray())
+            for (const Json& entry : json->Items())
+                if (const auto number = Parse::Int(TowerText(entry)))
+                    levels.insert(*number);
+    Json joined = Json::Array();
+    for (const int level : levels)
+        joined.Push(level);
+    return joined.Dump();
+}
+
 void TumlinsTowerSystem::OnResetMessage(const std::string& text) {
+    // An order that waits to be carried out keeps its levels beside the new one's.
     if (text == "all" || text == "\"all\"") {
-        MMUtils::SetString(kResetDataKey, "all");
+        StoreGate::WriteOrder(kResetDataKey, "all", &JoinResets);
     } else if (const std::optional<Json> levels = Json::TryParse(text); levels && levels->IsArray()) {
         if (levels->Size() > 0)
-            MMUtils::SetString(kResetDataKey, levels->Dump());
+            StoreGate::WriteOrder(kResetDataKey, levels->Dump(), &JoinResets);
     } else {
         Log::Error("The tower's reset message is neither \"all\" nor a list of levels: " + text);
         return;

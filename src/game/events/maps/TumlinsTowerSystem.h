@@ -65,6 +65,8 @@ public:
     void InitSystem();
     // The backend's "resetData_tower2": "all", or a list of level numbers whose records start afresh.
     static void OnResetMessage(const std::string& text);
+    // Two of those orders as one: every level that either names, or "all" where either says so.
+    static std::string JoinResets(const std::string& waiting, const std::string& next);
     void LoadData();
     void TryRefreshEvent();
     // The season that holds the instant: consecutive windows of three months from the first start; at its end

@@ -283,9 +283,14 @@ void SevenDayTaskManager::CountOnTasks(GameActionTypeID actionType,
                                        const std::function<bool(SevenDayTaskData&)>& count) {
     const int today = Task_GetContinueDay();
     bool any = false;
-    for (SevenDayTaskData& task : m_tasks)
-        if (TakesPart(task, actionType, today) && count(task))
-            any = true;
+    for (SevenDayTaskData& task : m_tasks) {
+        const int before = task.TimesDoneSoFar;
+        if (!TakesPart(task, actionType, today) || !count(task))
+            continue;
+        any = true;
+        // A spend's counts note what they added, so that its refund takes it back.
+        Currencies::NoteCounted(kWeekSpentKey + task.taskId, task.TimesDoneSoFar - before);
+    }
     if (any)
         AutoSave();
 }
@@ -366,10 +371,8 @@ void SevenDayTaskManager::SatisfyAction_CurrencySpend(GameActionTypeID gameActio
     if (!IsOpen() || gameActionType == GameActionTypeID::None || delta <= 0)
         return;
     CountOnTasks(gameActionType, [&](SevenDayTaskData& task) {
-        const int before = task.TimesDoneSoFar;
-        if (before < task.timesToComplete)
-            task.TimesDoneSoFar = std::min(before + delta, task.timesToComplete);
-        Currencies::NoteCounted(kWeekSpentKey + task.taskId, task.TimesDoneSoFar - before);
+        if (task.TimesDoneSoFar < task.timesToComplete)
+            task.TimesDoneSoFar = std::min(task.TimesDoneSoFar + delta, task.timesToComplete);
         return true;
     });
 }

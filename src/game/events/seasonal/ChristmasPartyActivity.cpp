@@ -311,6 +311,8 @@ bool ChristmasPartyActivity::AddProgress(GameActionTypeID actionType, int amount
         if (drawnObject && !PassesFilters(*task, *drawnObject))
             continue;
         data_currentTaskDict[goalID] += amount;
+        // A spend's counts note it, so that its refund takes it back.
+        Currencies::NoteCounted(kPartySpentKey + goalID, amount);
         changed = true;
     }
     return changed;
@@ -341,12 +343,8 @@ void ChristmasPartyActivity::RegistAction(GameActionTypeID actionType) {
 }
 
 void ChristmasPartyActivity::RegistSpendAction(GameActionTypeID actionType, int expendValue) {
-    if (!IsOpen() || !AddProgress(actionType, expendValue, nullptr))
-        return;
-    for (const std::string& goalID : data_currentTaskDict.Keys())
-        if (const ChristmasTask* task = tasksDict.Find(goalID); task && task->objectiveType == actionType)
-            Currencies::NoteCounted(kPartySpentKey + goalID, expendValue);
-    SaveData();
+    if (IsOpen() && AddProgress(actionType, expendValue, nullptr))
+        SaveData();
 }
 
 void ChristmasPartyActivity::TakeBackSpent(const std::string& key, int added) {

@@ -34,9 +34,7 @@ bool ActivitySystem_FindTreasure::ScoresHere(GameActionTypeID actionType) const 
 void ActivitySystem_FindTreasure::FindTreasure_GoalAction(GameActionTypeID actionType, int value) {
     if (!Scores() || actionType != FindTreasureActivityData->MissionType)
         return;
-    const int before = CurrentPoints;
     AddPointsOf(value, {});
-    Currencies::NoteCounted(kHuntSpentKey, CurrentPoints - before);
 }
 
 void ActivitySystem_FindTreasure::FindTreasure_TakeBackSpent(const std::string& key, int added) {
@@ -106,11 +104,14 @@ void ActivitySystem_FindTreasure::FindTreasure_CategoryBasedGoalAction(
 void ActivitySystem_FindTreasure::AddPointsOf(int value, Ref<DrawnObject> source) {
     ActivityData_FindTreasure& config = *FindTreasureActivityData;
     const int before = CalculateCurrentTaskIndex();
+    const int points = CurrentPoints;
     CurrentPoints += value;
     if (CalculateCurrentTaskIndex() != before && config.Tasks && before < Lists::Count(*config.Tasks)) {
         CurrentPoints = (*config.Tasks)[before].needCount;
         ZoAnalyticsHelper::Event_FindTreasure_CompleteTask(before);
     }
+    // A spend's counts note the points, so that its refund takes them back.
+    Currencies::NoteCounted(kHuntSpentKey, CurrentPoints - points);
     Save_CurrentPoints();
     config.ApplyCurrentTask(CurrentPoints);
     UploadAfterScoring();

@@ -128,19 +128,21 @@ TimeStamp DailyGoalsManager::GetDailyRefreshTime() const {
     return TimeStamp(GoalStamp.value_or(TimeStamp::Current()).ConvertUtcTime().Date().AddDays(1));
 }
 
-void DailyGoalsManager::AddProgress(GameActionTypeID actionType, int amount,
-                                    const std::function<bool(DailyGoals&)>& accepts) {
-    bool changed = false;
+DailyGoalsManager::Counted DailyGoalsManager::AddProgress(GameActionTypeID actionType, int amount,
+                                                          const std::function<bool(DailyGoals&)>& accepts) {
+    Counted counted;
     for (const auto& goal : TodayGoals) {
         if (goal->GoalType() == actionType && !goal->Complete() && (!accepts || accepts(*goal))) {
+            const int before = goal->TimesDoneSoFar;
             goal->SatisfyValue(amount);
-            changed = true;
+            counted.emplace_back(kDailySpentKey + goal->GoalID, goal->TimesDoneSoFar - before);
         }
     }
-    if (!changed)
-        return;
+    if (counted.empty())
+        return counted;
     Save();
     RefreshDailyTaskButton();
+    return counted;
 }
 
 void DailyGoalsManager::RegistAction(GameActionTypeID actionType, Ref<DrawnObject> target) {
@@ -148,9 +150,10 @@ void DailyGoalsManager::RegistAction(GameActionTypeID actionType, Ref<DrawnObjec
         AddProgress(actionType, 1, [&](DailyGoals& goal) { return Concerns(goal, target->Definition); });
 }
 
-void DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID actionType) {
-    if (!NeedsObject(actionType) && IsOpen())
-        AddProgress(actionType, 1, {});
+DailyGoalsManager::Counted DailyGoalsManager::RegistActionSatisfyOnce(GameActionTypeID actionType) {
+    if (NeedsObject(actionType) || !IsOpen())
+        return {};
+    return AddProgress(actionType, 1, {});
 }
 
 void DailyGoalsManager::RegistAction_CompleteFarmPanel(GameActionTypeID actionType,
@@ -161,18 +164,10 @@ void DailyGoalsManager::RegistAction_CompleteFarmPanel(GameActionTypeID actionTy
         });
 }
 
-std::vector<std::pair<std::string, int>> DailyGoalsManager::RegistSpendAction(GameActionTypeID actionType,
-                                                                              int expendValue) {
-    std::vector<std::pair<std::string, int>> added;
+DailyGoalsManager::Counted DailyGoalsManager::RegistSpendAction(GameActionTypeID actionType, int expendValue) {
     if (!IsSpendActionTypeID(actionType) || expendValue <= 0)
-        return added;
-    AddProgress(actionType, expendValue, [&](DailyGoals& goal) {
-        // Taken before the goal takes the amount in: it takes what its target leaves room for.
-        added.emplace_back(kDailySpentKey + goal.GoalID,
-                           std::min(expendValue, goal.TimesToComplete() - goal.TimesDoneSoFar));
-        return true;
-    });
-    return added;
+        return {};
+    return AddProgress(actionType, expendValue, {});
 }
 
 void DailyGoalsManager::TakeBackSpent(const std::string& key, int added) {

@@ -27,13 +27,17 @@ public:
     void Init();
     void Reload() { InitTodayGoals(); }
 
+    // What a count added to the goals, each under the goal's key, which may be less than the amount where a goal stops
+    // at its target: a spend's receipt keeps it, so that its refund takes exactly that back.
+    using Counted = std::vector<std::pair<std::string, int>>;
+
     void RegistAction(GameActionTypeID actionType, Ref<DrawnObject> target);
-    void RegistActionSatisfyOnce(GameActionTypeID actionType);
+    // Counts one of an action that names no object (a level won, a purchase of the shop), and answers what it added.
+    Counted RegistActionSatisfyOnce(GameActionTypeID actionType);
     void RegistAction_CompleteFarmPanel(GameActionTypeID actionType, const std::string& rewardPrefabName);
-    // Counts a charge toward the goals of its action, and answers what each goal took in, under the goal's key, for
-    // the charge's receipt.
-    std::vector<std::pair<std::string, int>> RegistSpendAction(GameActionTypeID actionType, int expendValue);
-    // A charge given back: what it added to a goal (under a key answered above) comes off again, unless the goal's
+    // Counts a charge toward the goals of its action, and answers what each goal took in.
+    Counted RegistSpendAction(GameActionTypeID actionType, int expendValue);
+    // A spend given back: what it added to a goal (under a key answered above) comes off again, unless the goal's
     // reward is taken.
     void TakeBackSpent(const std::string& key, int added);
 
@@ -63,5 +67,5 @@ public:
 private:
     void InitTodayGoals();
     void StartNewDay();
-    void AddProgress(GameActionTypeID actionType, int amount, const std::function<bool(DailyGoals&)>& accepts);
+    Counted AddProgress(GameActionTypeID actionType, int amount, const std::function<bool(DailyGoals&)>& accepts);
 };

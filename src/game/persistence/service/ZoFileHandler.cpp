@@ -54,7 +54,9 @@ bool ZoFileHandler::Delete(const std::string& path) {
 
 bool ZoFileHandler::DeleteFolder(const std::string& folder, bool recursive) {
     return TryFileOperation("File DeleteFolder error", [&] {
-        if (!recursive && !Files::List(folder).empty())
+        // Without what it holds, a folder goes only when it holds nothing: a folder inside it counts as a file does.
+        std::error_code error;
+        if (!recursive && Files::IsFolder(folder) && !std::filesystem::is_empty(folder, error))
             throw Error(folder + " is not empty");
         if (!StoreGate::Files::Delete(folder))
             throw Error("Could not delete " + folder);

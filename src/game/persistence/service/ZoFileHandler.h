@@ -8,6 +8,7 @@ public:
     static bool Write(const std::string& path, const SaveBytes& data);
     static std::optional<SaveBytes> Read(const std::string& path);
     static bool Delete(const std::string& path);
+    // With `recursive`, the folder and all it holds; without, only a folder that holds neither a file nor a folder.
     static bool DeleteFolder(const std::string& folder, bool recursive);
     // Fails when the target exists.
     static bool Move(const std::string& fromPath, const std::string& toPath);

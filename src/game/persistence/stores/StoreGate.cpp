@@ -111,6 +111,10 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
 thread_local int t_bySet = 0;
 thread_local int t_passed = 0;
 thread_local int t_orderDone = 0;
+thread_local int t_orderWritten = 0;
+
+// The orders carried out whose deletion waits for the next save, by key: a new order of the key replaces such a one.
+std::map<std::string, std::string> g_carriedOut;
 
 // A build for developers (debug or sanitizer) stops at a held write unless the environment says
 // TUMLINS_CHECK_HELD_WRITES=0; a player's build only where it says 1, as every test does.
@@ -136,6 +140,24 @@ struct OrderDone {
     OrderDone(const OrderDone&) = delete;
     OrderDone& operator=(const OrderDone&) = delete;
 };
+
+// The write of an order that `WriteOrder` joined to the one that waits.
+struct OrderWritten {
+    OrderWritten() { ++t_orderWritten; }
+    ~OrderWritten() { --t_orderWritten; }
+    OrderWritten(const OrderWritten&) = delete;
+    OrderWritten& operator=(const OrderWritten&) = delete;
+};
+
+// Stops the program, or logs once in a player's build, for a change that the gate refuses.
+void Refuse(const std::string& report) {
+    if (StoreGate::Stops()) {
+        std::fprintf(stderr, "%s\n", report.c_str());
+        std::fflush(stderr);
+        std::abort();
+    }
+    LogUtils::LogErrorToSDK(report);
+}
 
 std::optional<bool> g_stops;
 std::mutex g_loggedLock;
@@ -181,6 +203,13 @@ const char* StoreGate::StoreName(Store store) {
 }
 
 void StoreGate::Write(Store store, const std::string& key) {
+    if (t_orderWritten == 0 && t_bySet == 0 && t_passed == 0 && IsOrder(key))
+        Refuse(Concat("An order is written beside the gate, where it may replace one that waits: ", key, ", in ",
+                      StoreName(store)));
+    WriteHeld(store, key);
+}
+
+void StoreGate::WriteHeld(Store store, const std::string& key) {
     if (t_bySet > 0 || t_passed > 0 || DescribesDevice(key))
         return;
     if (Stops()) {
@@ -216,22 +245,18 @@ bool StoreGate::IsOrder(std::string_view key) {
 }
 
 void StoreGate::Delete(Store store, const std::string& key) {
-    if (t_orderDone == 0 && t_passed == 0 && IsOrder(key)) {
-        if (Stops()) {
-            std::fprintf(stderr, "An order is deleted before the save that holds what it ordered: %s, in %s\n",
-                         key.c_str(), StoreName(store));
-            std::fflush(stderr);
-            std::abort();
-        }
-        LogUtils::LogErrorToSDK(
+    if (t_orderDone == 0 && t_passed == 0 && IsOrder(key))
+        Refuse(
             Concat("An order is deleted before the save that holds what it ordered: ", key, ", in ", StoreName(store)));
-    }
-    Write(store, key);
+    WriteHeld(store, key);
 }
 
 void StoreGate::DeleteOrderWithSave(const std::string& key, std::string value) {
+    g_carriedOut[key] = value;
     SaveSet::AfterNextSave([key, value = std::move(value)]() -> Action<> {
         return [key, value] {
+            if (const auto carried = g_carriedOut.find(key); carried != g_carriedOut.end() && carried->second == value)
+                g_carriedOut.erase(carried);
             if (!MMUtils::HasKey(key) || MMUtils::GetString(key) != value)
                 return;
             const OrderDone done;
@@ -241,13 +266,34 @@ void StoreGate::DeleteOrderWithSave(const std::string& key, std::string value) {
     SaveSet::Request();
 }
 
+void StoreGate::WriteOrder(const std::string& key, const std::string& value, const JoinOrders& join) {
+    std::string order = value;
+    if (MMUtils::HasKey(key)) {
+        const std::string waiting = MMUtils::GetString(key);
+        const auto carried = g_carriedOut.find(key);
+        const bool carriedOut = carried != g_carriedOut.end() && carried->second == waiting;
+        if (!carriedOut && !waiting.empty() && waiting != value)
+            order = join(waiting, value);
+    }
+    const OrderWritten written;
+    MMUtils::SetString(key, order);
+}
+
 namespace {
 
-// The path within the data folder, or nothing for one outside it, which is refused.
+// The path within the data folder, or nothing for one outside it, which is refused. The links on the way that exist
+// are followed first: a link inside the data folder that leads out of it leads outside, and one that stays within
+// names the file where it leads.
 std::optional<std::filesystem::path> Within(const std::filesystem::path& path) {
-    const std::filesystem::path within =
-        path.lexically_normal().lexically_relative(Application::DataFolder().lexically_normal());
-    if (path.empty() || within.empty() || within.native().starts_with(".."))
+    if (path.empty())
+        return std::nullopt;
+    std::error_code error, folderError;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(Application::DataFolder(), folderError);
+    if (error || folderError)
+        return std::nullopt;
+    const std::filesystem::path within = resolved.lexically_relative(folder);
+    if (within.empty() || within.native().starts_with(".."))
         return std::nullopt;
     return within;
 }

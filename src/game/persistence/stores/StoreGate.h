@@ -31,7 +31,8 @@ public:
     // Whether the key is an order (`DeviceKey::order`).
     static bool IsOrder(std::string_view key);
 
-    // A write of `key` to `store`, made after this returns unless the program stops.
+    // A write of `key` to `store`, made after this returns unless the program stops. An order is written only inside
+    // `WriteOrder`.
     static void Write(Store store, const std::string& key);
     // A deletion of `key` from `store`: a held key is checked as a write is, and an order is deleted only inside
     // `DeleteOrderWithSave`; one deleted anywhere else stops the program as a held write does.
@@ -44,6 +45,13 @@ public:
     // changed before the call is in that save, and the order is deleted then if it still holds `value` (an order
     // that came again in between stays, for the next start to carry out). Asks for that save.
     static void DeleteOrderWithSave(const std::string& key, std::string value);
+    // The two orders of one key, the one that waits and the one that came after it, as one order that asks for both.
+    using JoinOrders = std::function<std::string(const std::string& waiting, const std::string& next)>;
+    // The one way to leave an order in the key/value store. Where the key holds an order that is not carried out yet,
+    // the new one is joined to it (`join`), so that an order that comes before the one before it is carried out loses
+    // neither; one carried out already (`DeleteOrderWithSave` was called for it) is replaced. A write of an order's key
+    // made any other way stops the program as a held write does.
+    static void WriteOrder(const std::string& key, const std::string& value, const JoinOrders& join);
     // The game's files, which the gate alone changes: game code reaches no other call that writes, deletes, moves or
     // copies a file (tools/check_layers.sh fails on one). Each names the path within the data folder as its key, and
     // checks it as `Write` does; a path outside the data folder is refused, logged, and answers false.
@@ -104,4 +112,8 @@ public:
     static std::vector<std::string> Logged();
     static void ForgetLogged();
     static const char* StoreName(Store store);
+
+private:
+    // The check of a held key's write, which a deletion shares.
+    static void WriteHeld(Store store, const std::string& key);
 };

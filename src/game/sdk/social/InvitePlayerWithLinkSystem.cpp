@@ -91,7 +91,8 @@ Routine InvitePlayerWithLinkSystem::NotifyRoutine(std::string json) {
     if (InviteLinkSucceeded(*response))
         StoreGate::DeleteOrderWithSave(kLastJsonKey, json);
     else
-        SaveUtils::SetString(kLastJsonKey, json);
+        // The key holds one notice: a newer one tells the inviter of the player as the older did, and replaces it.
+        StoreGate::WriteOrder(kLastJsonKey, json, [](const std::string&, const std::string& next) { return next; });
 }
 
 } // namespace Oxa::InvitePlayerWithLink

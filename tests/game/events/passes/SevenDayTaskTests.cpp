@@ -5,6 +5,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/economy/spend/Spend.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/passes/panels/UIPanel_SevenDayTask.h"
 #include "game/goals/level/GoalManager.h"
@@ -17,6 +18,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
+#include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/ClockFixture.h"
 #include "support/GameFixture.h"
 #include "support/SaveFixture.h"
@@ -213,21 +215,33 @@ TEST_F(SevenDays, TheWeekHearsWhatTheRulesBelowItTellOf) {
     EXPECT_EQ(Task("Purchase").TimesDoneSoFar, 2);
 }
 
-// A charge given back takes off what it added to a task, also where the task stopped at its goal and took in less.
-TEST_F(SevenDays, ARefundTakesBackWhatItsChargeAddedToATask) {
-    Run(Json::Object({{"limitPower", 0}, {"taskList", Json::Array({WeekTask("coins", 1, "CoinSpend", 100, 10)})}}));
+// A spend given back takes off what it added to a task: what its charge counted, also where the task stopped at its
+// goal and took in less, and what its shopping counted.
+TEST_F(SevenDays, ARefundTakesBackWhatItsSpendAddedToATask) {
+    Run(Json::Object({{"limitPower", 0},
+                      {"taskList", Json::Array({WeekTask("coins", 1, "CoinSpend", 100, 10),
+                                                WeekTask("shop", 1, "ShopShopping", 5, 10)})}}));
     ASSERT_TRUE(week->IsOpen());
     Currencies::Init();
     CurrencyCheats::CapTo(CurrencyID::Emblems, 1000);
     CurrencyCheats::Set(CurrencyID::Emblems, 500);
     ASSERT_TRUE(Currencies::Pay({.currency = CurrencyID::Emblems, .cost = 20, .reason = "test"}));
+    // Any object: the task counts every purchase of the shop.
+    const auto bought = MakeShared<MatchObjectDefinition>();
     for (const int cost : {30, 90}) {
         SCOPED_TRACE(cost);
-        const auto paid = Currencies::Pay({.currency = CurrencyID::Emblems, .cost = cost, .reason = "test"});
-        ASSERT_TRUE(paid);
+        const Spend::Made made = Spend{.currency = CurrencyID::Emblems,
+                                       .cost = cost,
+                                       .reason = "test",
+                                       .object = bought,
+                                       .counts = Spend::kSettled | Spend::kShoppingTasks}
+                                     .Make();
+        ASSERT_TRUE(made);
         EXPECT_EQ(Task("coins").TimesDoneSoFar, std::min(20 + cost, 100));
-        Currencies::Refund(*paid, "test");
+        EXPECT_EQ(Task("shop").TimesDoneSoFar, 1);
+        Currencies::Refund(made.charge, "test");
         EXPECT_EQ(Task("coins").TimesDoneSoFar, 20);
+        EXPECT_EQ(Task("shop").TimesDoneSoFar, 0);
     }
 }
 

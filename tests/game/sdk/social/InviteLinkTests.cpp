@@ -1,5 +1,6 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/SaveUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/sdk/social/InvitePlayerWithLinkSystem.h"
 #include "support/FakeSdkRoad.h"
 #include "support/LoopbackServer.h"
@@ -56,7 +57,8 @@ protected:
 } // namespace
 
 TEST_F(InviteLink, AskingBeforeAnyShareAnswersEmptyAtOnceAndSendsNothing) {
-    SaveUtils::SetString(InvitePlayerWithLinkSystem::kLastJsonKey, "kept");
+    StoreGate::WriteOrder(InvitePlayerWithLinkSystem::kLastJsonKey, "kept",
+                          [](const std::string&, const std::string& next) { return next; });
     int calls = 0;
     link->GetInviteDataAsync([&](const InviteData& data) { calls += data.empty() ? 1 : 100; }, true);
     EXPECT_EQ(calls, 1);
