@@ -2,8 +2,9 @@
 # Fails when game code changes a file beside its store gate (docs/saving.md): only StoreGate::Files writes, deletes,
 # moves or copies one. The check reads the calls as they can be spelled: through a namespace alias or a using
 # declaration, with a space before the parenthesis, taken as a function's address, in the C library's names, through
-# the file streams, or through the engine's helper that writes a picture of the screen. It fails too when game code
-# reaches the SDK's key/value store beside its wrappers (MMUtils, SaveUtils), which name each write to the gate.
+# the file streams, in the system's calls or through its headers of files, or through the engine's helper that writes a
+# picture of the screen. It fails too when game code reaches the SDK's key/value store beside its wrappers (MMUtils,
+# SaveUtils), which name each write to the gate.
 # Usage: check_file_writes.sh [source root]
 root=${1:-"$(dirname "$0")/.."}
 cd "$root" || exit 2
@@ -22,6 +23,8 @@ patterns=(
     '(?<![\w.>:])::remove\s*\('
     '\b(std::)?(w?ofstream|w?fstream|basic_ofstream|basic_fstream|w?filebuf|basic_filebuf)\b'
     '\bstd::FILE\b'
+    # The system's calls by their global names.
+    '(?<![\w.>])::(open|openat|creat|write|pwrite|ftruncate|truncate|renameat2?|unlinkat|link|linkat|symlinkat|mkdirat|chmod|fchmod|fchmodat|mkfifo|mknod)\s*\('
     # The engine's helpers that write a file themselves.
     '\bWriteScreenshotPng\b'
 )
@@ -32,6 +35,11 @@ for pattern in "${patterns[@]}"; do
         status=1
     fi
 done
+# The system's headers of files, through which the calls above can be made unqualified (`open`, `write`).
+if grep -rnP '^\s*#\s*include\s*<(fcntl|unistd|sys/stat|sys/mman|sys/file|dirent)\.h>' src/game --include='*.cpp' \
+    --include='*.h' | grep -v '^src/game/persistence/stores/StoreGate\.cpp:'; then
+    status=1
+fi
 ((status == 0)) || echo "The lines above change a file beside the store gate: use StoreGate::Files." >&2
 # The SDK's key/value calls, by any spelling of their names: only the SDK's bridge and the store's wrappers name them.
 if grep -rnP '\bMM(Set|Get|Remove|Contains|DeleteAll|WriteTogether|KVWithId)\w*' src/game --include='*.cpp' --include='*.h' |

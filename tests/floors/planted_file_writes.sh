@@ -52,6 +52,14 @@ void F(ZentaSdkBase& sdk) { sdk.MMSetIntValue2("collection", "key", 1); }
 auto write = &ZentaSdkBase::MMSetBoolValue;
 void F() { ZentaSdk::Instance()->MMDeleteAll(); }
 void F() { int kept = ZentaSdk::Instance()->MMGetIntValue("key", 0); }
+void F(const Path& p) { int fd = ::open(p.c_str(), O_WRONLY | O_CREAT, 0644); }
+void F(int fd) { ::ftruncate(fd, 0); ::write(fd, "x", 1); }
+void F(const Path& p) { ::renameat(AT_FDCWD, p.c_str(), AT_FDCWD, "kept"); }
+void F(const Path& p) { ::chmod(p.c_str(), 0); }
+#include <fcntl.h>
+#include <unistd.h>
+#include <sys/stat.h>
+# include <sys/mman.h>
 BESIDE
 while IFS= read -r text; do
     [[ -n $text ]] && check pass "$text"
@@ -63,6 +71,8 @@ void F(std::vector<int>& v) { v.erase(std::remove(v.begin(), v.end(), 3), v.end(
 void F(const Path& p) { std::ifstream in(p); std::string text = TakeScreenshotPng(); }
 void F() { MMUtils::SetString("resetData_tower2", "all"); MMUtils::DeleteKey("key"); MMHelper::Get(); }
 void F() { Show("MMKey_LoginInAutoShow"); }
+void F() { const auto open = [] { return true; }; if (open()) Panel::open(); }
+#include <cstdio>
 THROUGH
 # The gate itself makes the changes.
 rm "$planted"
