@@ -343,7 +343,7 @@ TEST_F(VersusServer, ScoreBoardsAnswerByKeyAndPayAfterTheRun) {
                   .AsString(),
               "fail");
     const Json update =
-        point(first, "update", Json::Object({{"key", "point_20261228"}, {"leaderboard", board}, {"score", 100000}}));
+        point(first, "update", Json::Object({{"key", "point_20261228"}, {"leaderboard", board}, {"score", 1300}}));
     EXPECT_EQ(update["rank"].AsInt(), 0);
 
     const Json ranks = point(second, "get_ranks", Json::Object({{"key", "point_20261228"}, {"leaderboard", board}}));
