@@ -171,6 +171,15 @@ TEST(EarnedPace, AScoreAddsABurstAndThePaceSinceTheLastAndBurstsDoNotAddUp) {
         if (taken)
             stored = *taken;
     }
+
+    // A pace whose unused time carries over takes at once what several requests bring of one stretch of play; one
+    // whose time does not takes only the burst after the first.
+    const DateTime later = kStart + TimeSpan::FromSeconds(1000);
+    const EarnedPace parts{.atOnce = 100, .anHour = 3600, .unusedCarries = true};
+    const Earned first = *Earn(parts, {0, kStart}, 1, later);
+    EXPECT_TRUE(Earn(parts, first, 1100, later));
+    EXPECT_FALSE(Earn(parts, first, 1101, later));
+    EXPECT_FALSE(Earn(pace, *Earn(pace, {0, kStart}, 1, later), 102, later));
 }
 
 // A backend file of an older version, whose rows have no stamp, loads: its scores count from the run's start, and

@@ -7,7 +7,7 @@ namespace Platform {
 
 std::optional<Earned> Earn(const EarnedPace& pace, const Earned& stored, int64_t sent, DateTime now) {
     if (sent <= stored.score)
-        return Earned{stored.score, std::max(stored.stamp, now)};
+        return Earned{stored.score, pace.unusedCarries ? stored.stamp : std::max(stored.stamp, now)};
     // The stamp may lie ahead of now, by the time that the pace takes to earn again what a burst took.
     const double hours = (now - stored.stamp).TotalHours();
     const double added = static_cast<double>(sent - stored.score);
@@ -15,7 +15,8 @@ std::optional<Earned> Earn(const EarnedPace& pace, const Earned& stored, int64_t
         return std::nullopt;
     if (pace.anHour <= 0)
         return Earned{sent, now};
-    return Earned{sent, std::max(now, stored.stamp + TimeSpan::FromSeconds(added / pace.anHour * 3600.0))};
+    const DateTime paced = stored.stamp + TimeSpan::FromSeconds(added / pace.anHour * 3600.0);
+    return Earned{sent, pace.unusedCarries ? paced : std::max(now, paced)};
 }
 
 void AddMissingColumn(Database& backend, const char* table, const char* column, const char* declaration) {

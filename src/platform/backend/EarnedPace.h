@@ -9,6 +9,9 @@ class Database;
 struct EarnedPace {
     int64_t atOnce = 0;
     double anHour = 0;
+    // Whether the time that a score leaves unused carries over to the next, for what comes in several requests at
+    // once, one for each part of it; else the next score counts from the last at the earliest.
+    bool unusedCarries = false;
 };
 
 // A stored score and the moment from which the pace counts what it may add: the last score's, or later, by the time
@@ -20,8 +23,8 @@ struct Earned {
 
 // The score and stamp that the server keeps of a `sent` score at `now`: the larger of the stored and the sent, and the
 // stamp moved on by what it added. None when the sent score adds more than `atOnce` and the pace since the stamp, so
-// that bursts of `atOnce` come no faster than the pace earns them. The time that a score leaves unused does not carry
-// over: the next score counts from `now` at the earliest.
+// that bursts of `atOnce` come no faster than the pace earns them. Unless the pace says that it carries over, the time
+// that a score leaves unused is gone: the next score counts from `now` at the earliest.
 std::optional<Earned> Earn(const EarnedPace& pace, const Earned& stored, int64_t sent, DateTime now);
 
 // Adds a column to a table of a backend file that an older version wrote without it; the declaration gives its

@@ -194,7 +194,28 @@ def group_score(player):
 
 
 big = "x" * 20000
+# The liar's first versus match, which a search pairs with a rival of the population, has the id of its event, player
+# and count.
+versus = {"event": "pk_20261228"}
+match_id = f"pk_20261228-{liar}-1"
+
+
+def versus_counts():
+    counts = stored("SELECT counts FROM versus_sides WHERE match = ? AND player = ?", match_id, liar)
+    return sum(json.loads(counts[0][0])) if counts else None
+
+
 rows = [
+    # a versus match's tasks made whole as soon as it is paired: play makes no more than three of their objects at once
+    ("a versus search", function("pk-init", versus), None, None, None),
+    ("a versus search", function("pk-active_match", dict(versus, active=1)), None, None, None),
+    ("a versus search", function("pk-start_match", versus), None, None, None),
+    ("a versus pairing", function("pk-start_match", versus), None, None, None),
+] + [
+    (f"a versus task's whole count at the match's start ({task})",
+     function("pk-update", dict(versus, match=match_id, task=task, increment=1000, force_set_value=1)), None, None,
+     (lambda: versus_counts() is not None and versus_counts() <= 3) if task == 2 else None) for task in range(3)
+] + [
     # listen and read: the rights of a post
     ("a club's channel by an outsider", call("listen", "", club_channel), None,
      heard_nothing_of("club secret"), None),
@@ -295,6 +316,7 @@ rows = [
      lambda: stored("SELECT leader FROM clubs WHERE id = ?", club) == [(victim,)]),
 ]
 
+
 # Every cloud function, with a field of its rule sent as what it is not: refused, naming the field.
 WRONG = {"Whole": "seven", "WholeOrText": "seven", "Text": 7, "Id": "a b", "Flag": "yes", "List": 7, "Object": 7}
 for name, field, kind in json.loads(open(os.path.join(os.path.dirname(__file__), "lie_fields.json")).read()):
@@ -303,7 +325,7 @@ for name, field, kind in json.loads(open(os.path.join(os.path.dirname(__file__),
 
 heard = play("liar", [row[1] for row in rows])
 for (what, command, name, answer_check, stored_check), printed in zip(rows, heard):
-    if not answer_check(printed, name):
+    if answer_check and not answer_check(printed, name):
         failures.append(f"{what}: the answer was {answer_of(printed, name)}")
     if stored_check and not stored_check():
         failures.append(f"{what}: the backend holds what it should not")
