@@ -307,6 +307,13 @@ rows = [
     ("a request past its size", function("social-init", json.dumps({"a": big})), "social-init",
      refused_with("longer than"), None),
     ("a request that is no JSON", function("club-init", "{nope"), "club-init", refused_with("no JSON"), None),
+    # ids: each names what exists
+    ("a join of a club that does not exist", function("club-join", {"league_id": "club_99999"}), "club-join",
+     refused_field("league_id"), None),
+    ("a gift to a player who does not exist", function("social-send_gift", {"friend_uid": "nobody_at_all"}),
+     "social-send_gift", refused_field("friend_uid"), None),
+    ("a friend request to a player who does not exist", function("friends-add", {"friend_uid": "nobody_at_all"}),
+     "friends-add", refused_field("friend_uid"), None),
     ("a removal by a non-leader", function("club-remove_member", {"uid": victim, "member_uid": victim}),
      "club-remove_member", lambda heard, name: (reply(heard, name) or {}).get("result") != "ok",
      lambda: (club, victim) in stored("SELECT club, uid FROM club_members")),
