@@ -58,9 +58,9 @@ TEST_F(CrazyMergeServer, AWindowHasOneBoardOfRivalsThatGrowsAndPaysOnceAfterTheE
         earlyRivals += id == player.Id() ? 0 : user["score"].AsInt();
 
     EXPECT_EQ(player.Call("claim_rewards", parameters)["result"].AsString(), "fail");
-    // A million is more than play earns a day into the event; two days on it is not.
+    // 900,000 is more than play earns since the first total; two days on it is not.
     Json update = parameters;
-    update.Set("score", 1000000);
+    update.Set("score", 900000);
     EXPECT_EQ(player.Call("update", update)["result"].AsString(), "fail");
 
     now = now.AddDays(2);

@@ -138,4 +138,72 @@ TEST(BoardEntrants, APollTellsAFallInPlaceAtMostOnceAMinuteAndNeitherARiseNorACl
     WallClock::SetSource({});
 }
 
+// A score adds at most `atOnce` and the pace since the last; a burst is earned again only at the pace, a score that
+// does not rise keeps the stored one, and time that a score leaves unused does not carry over.
+TEST(EarnedPace, AScoreAddsABurstAndThePaceSinceTheLastAndBurstsDoNotAddUp) {
+    const EarnedPace pace{.atOnce = 100, .anHour = 3600}; // a point a second
+    const struct {
+        int seconds; // since the run's start
+        int64_t sent;
+        std::optional<int64_t> taken;
+    } steps[] = {
+        {0, 100, 100},          // the burst at once
+        {0, 101, std::nullopt}, // and nothing more until the pace has earned it again
+        {50, 150, 150},         // fifty seconds bring fifty
+        {50, 151, std::nullopt},
+        {3600, 3700, 3700}, // the pace since the stamp, 150 s in, and the burst again
+        {3600, 3701, std::nullopt},
+        {3610, 5, 3700}, // a lower score leaves the stored one
+        {7200, 7300, 7300},
+        {7300, 7301, 7301},
+        {7400, 7500, 7500}, // 99 seconds since the stamp refill 99 of the burst
+        {7401, 7502, std::nullopt},
+        {7401, 7501, 7501},
+        {20000, 7502, 7502},         // a small score long after
+        {20000, 7603, std::nullopt}, // leaves the unused time behind: only the burst is at hand
+        {20000, 7602, 7602},
+    };
+    Earned stored{0, kStart};
+    for (const auto& step : steps) {
+        const std::optional<Earned> taken = Earn(pace, stored, step.sent, kStart + TimeSpan::FromSeconds(step.seconds));
+        EXPECT_EQ(taken ? std::optional(taken->score) : std::nullopt, step.taken)
+            << step.seconds << " s: " << step.sent;
+        if (taken)
+            stored = *taken;
+    }
+
+    // A pace whose unused time carries over takes at once what several requests bring of one stretch of play; one
+    // whose time does not takes only the burst after the first.
+    const DateTime later = kStart + TimeSpan::FromSeconds(1000);
+    const EarnedPace parts{.atOnce = 100, .anHour = 3600, .unusedCarries = true};
+    const Earned first = *Earn(parts, {0, kStart}, 1, later);
+    EXPECT_TRUE(Earn(parts, first, 1100, later));
+    EXPECT_FALSE(Earn(parts, first, 1101, later));
+    EXPECT_FALSE(Earn(pace, *Earn(pace, {0, kStart}, 1, later), 102, later));
+}
+
+// A backend file of an older version, whose rows have no stamp, loads: its scores count from the run's start, and
+// joins and scores go on.
+TEST(EventBoards, AnOlderFilesRowsLoadStampedAtTheRunsStart) {
+    Server server;
+    server.backend.Run("DROP TABLE IF EXISTS event_board_rows");
+    server.backend.Run(
+        "CREATE TABLE event_board_rows (board TEXT NOT NULL, player TEXT NOT NULL, family TEXT NOT NULL, "
+        "event_key TEXT NOT NULL, place INTEGER NOT NULL, simulated INTEGER NOT NULL, score INTEGER NOT "
+        "NULL, PRIMARY KEY (board, player))");
+    server.backend.Run("INSERT INTO event_board_rows VALUES ('test_week_0', 'old', 'test', 'week', 0, 0, 40)");
+    EventBoards boards(server.context, "test", 0, 400, 4);
+    const DateTime later = kStart + TimeSpan::FromHours(5);
+    const Earned old = boards.EarnedOf("week", "old", kWindow, later);
+    EXPECT_EQ(old.score, 40);
+    EXPECT_EQ(old.stamp, kStart);
+
+    const std::string board = boards.Join("week", "new");
+    EXPECT_EQ(boards.EarnedOf("week", "new", kWindow, later).stamp, kStart);
+    boards.SetEarned(board, "new", {90, later});
+    const Earned earned = boards.EarnedOf("week", "new", kWindow, later);
+    EXPECT_EQ(earned.score, 90);
+    EXPECT_EQ(earned.stamp, later);
+}
+
 } // namespace

@@ -93,4 +93,38 @@ TEST(RequestSchema, OnlyTheGamesCollectionsHaveRulesAndTheServerKeepsItsOwn) {
         Platform::RequestSchema::CheckDocument(camp, Json::Parse(R"({"camp_power":504,"total_stars":83})")));
 }
 
+// The ids of the rules of the clubs', friends' and invites' functions name what exists; an empty one names nothing
+// and is the function's to take or refuse.
+TEST(RequestSchema, IdsThatNameAClubOrAPlayerAreMatchedToThoseThatExist) {
+    using Names = Platform::FieldRule::Names;
+    const auto exists = [](Names names, const std::string& id) {
+        return names == Names::Club ? id == "club_1" : id == "npc_1" || id == "ann";
+    };
+    const struct {
+        const char* function;
+        const char* request;
+        const char* verdict;
+    } cases[] = {
+        {"club-join", R"({"league_id": "club_1"})", "taken"},
+        {"club-join", R"({"league_id": "club_2"})", "league_id"},
+        {"club-join", R"({"league_id": ""})", "taken"},
+        {"club-change_leader", R"({"league_id": "club_1", "uid": "ann", "member_id": "bo"})", "member_id"},
+        {"social-send_gift", R"({"friend_uid": "npc_1"})", "taken"},
+        {"social-send_gift", R"({"friend_uid": "npc_2"})", "friend_uid"},
+        {"friends-accept", R"({"accept_uid": "nobody"})", "accept_uid"},
+        {"invite-assign_pos", R"({"assign_uid": "nobody", "assign_pos": 1})", "assign_uid"},
+        {"social-init", R"({"friend_uid": "nobody"})", "taken"}, // a field that the function does not read
+    };
+    for (const auto& test : cases) {
+        const Platform::RequestRule& rule = Platform::RequestSchema::OfFunction(test.function);
+        std::string verdict = "taken";
+        try {
+            Platform::RequestSchema::CheckNamed(rule, Json::Parse(test.request), exists);
+        } catch (const Platform::SchemaRefusal& refusal) {
+            verdict = refusal.Field();
+        }
+        EXPECT_EQ(verdict, test.verdict) << test.function << " " << test.request;
+    }
+}
+
 } // namespace

@@ -39,6 +39,14 @@ public:
     std::string Result(const std::string& function, const std::string& friendUid) {
         return Social(function, Json::Object({{"friend_uid", friendUid}}))["result"].AsString();
     }
+    // The field that the server named in refusing the request, "" for none.
+    std::string RefusedField(const std::string& function, const std::string& friendUid) {
+        for (const std::string& line :
+             Ask("cloudfunction", {function, Json::Object({{"friend_uid", friendUid}}).Dump()}))
+            if (line.starts_with("onCloudFunctionFailed " + function + '|'))
+                return Json::Parse(line.substr(line.find('|') + 1))["field"].AsString();
+        return "";
+    }
     std::vector<std::string> Uids(const std::string& function) {
         std::vector<std::string> uids;
         const Json reply = Social(function);
@@ -86,7 +94,7 @@ TEST_F(SocialFunctions, TwoRealPlayersBefriendEachOtherByTagAndSendGiftsWithinTh
     EXPECT_EQ(ann.Result("social-accept_friend", bo.id), "fail");
     EXPECT_EQ(ann.Result("social-send_gift", bo.id), "fail");
     EXPECT_EQ(ann.Result("social-delete_friend", bo.id), "fail");
-    EXPECT_EQ(ann.Result("social-invite_friend", "nobody"), "fail");
+    EXPECT_EQ(ann.RefusedField("social-invite_friend", "nobody"), "friend_uid");
 
     ASSERT_EQ(ann.Result("social-invite_friend", bo.id), "ok");
     EXPECT_EQ(ann.Result("social-accept_friend", bo.id), "fail");
@@ -249,7 +257,7 @@ TEST_F(SocialFunctions, ACampIsVisitedFromItsOwnersDocumentsOrTheSimulatedTempla
     const Json template_ = Json::Parse(visit["data"].AsString());
     EXPECT_TRUE(Json::Parse(template_["level_home"].AsString()).Has("stream"));
     EXPECT_EQ(Json::Parse(template_["baseinfo"].AsString())["uid"].AsString(), simulated);
-    EXPECT_EQ(ann.Result("social-visit_camp", "npc_999999"), "fail");
+    EXPECT_EQ(ann.RefusedField("social-visit_camp", "npc_999999"), "friend_uid");
 }
 
 // The broadcast mails of the content were sent to everyone from the service's start: a player who comes later finds

@@ -26,8 +26,9 @@ protected:
         EXPECT_FALSE(searching["data"].Has("match"));
         return player.Pk("start_match");
     }
-    // Uploads every task of the running match as complete.
-    static Json Complete(BackendGame& player, const Json& data) {
+    // Uploads every task of the running match as complete, a minute on, in which play makes their objects.
+    Json Complete(BackendGame& player, const Json& data) {
+        now = now.AddMinutes(1);
         Json reply;
         for (int task = 0; task < data["match"]["tasks"].Size(); ++task) {
             const int count = Parse::Int(Text::Split(data["match"]["tasks"][task].AsString(), ',')[1]).value_or(0);
@@ -113,6 +114,17 @@ TEST_F(VersusServer, AWinCountsOnceAndTheEndedMatchStaysUntilTheNextSearch) {
                 Json::Object({{"match", "another"}, {"task", 0}, {"increment", 1}, {"force_set_value", 1}}))["result"]
             .AsString(),
         "fail");
+
+    // Every task's whole count at the match's start is more than play makes by then.
+    std::string refused;
+    for (int task = 0; task < tasks.Size(); ++task) {
+        const int count = Parse::Int(Text::Split(tasks[task].AsString(), ',')[1]).value_or(0);
+        const Json answer = player.Pk(
+            "update", Json::Object({{"match", matchId}, {"task", task}, {"increment", count}, {"force_set_value", 1}}));
+        if (answer["result"].AsString() == "fail")
+            refused = answer["message"].AsString();
+    }
+    EXPECT_EQ(refused, "more than play makes by now");
 
     const Json won = Complete(player, paired["data"]);
     EXPECT_EQ(won["data"]["win_streak"].AsInt(), 1);
@@ -343,7 +355,7 @@ TEST_F(VersusServer, ScoreBoardsAnswerByKeyAndPayAfterTheRun) {
                   .AsString(),
               "fail");
     const Json update =
-        point(first, "update", Json::Object({{"key", "point_20261228"}, {"leaderboard", board}, {"score", 100000}}));
+        point(first, "update", Json::Object({{"key", "point_20261228"}, {"leaderboard", board}, {"score", 1300}}));
     EXPECT_EQ(update["rank"].AsInt(), 0);
 
     const Json ranks = point(second, "get_ranks", Json::Object({{"key", "point_20261228"}, {"leaderboard", board}}));

@@ -403,6 +403,19 @@ void FuzzSchema(const std::string& input) {
     } catch (const std::exception&) {
         std::abort();
     }
+    // An id is refused only where its rule names a club or a player, and only when it names none: here, one of an odd
+    // length.
+    try {
+        Platform::RequestSchema::CheckNamed(
+            rule, *read, [](Platform::FieldRule::Names, const std::string& id) { return id.size() % 2 == 0; });
+    } catch (const Platform::SchemaRefusal& refusal) {
+        const auto field =
+            std::ranges::find(rule.fields, std::string_view(refusal.Field()), &Platform::FieldRule::name);
+        const Json& id = (*read)[refusal.Field()];
+        if (field == rule.fields.end() || field->names == Platform::FieldRule::Names::Nothing || !id.IsString() ||
+            id.AsString().size() % 2 == 0)
+            std::abort();
+    }
 }
 
 // Maps, rewards and callbacks need the tables, so all targets run inside a started game.

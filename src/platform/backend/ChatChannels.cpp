@@ -59,7 +59,7 @@ void ChatChannels::Poll() {
     }
 }
 
-bool ChatChannels::MayUse(const std::string& path, const Json* message) const {
+bool ChatChannels::MayUse(const std::string& path, const std::string* message) const {
     if (!m_accounts.IsSignedIn())
         return false;
     const std::string& player = m_accounts.PlayerId();
@@ -75,8 +75,24 @@ bool ChatChannels::MayUse(const std::string& path, const Json* message) const {
         return true;
     if (!message)
         return Lists::Contains(owners, player);
-    const std::string listener = (*message)["listener_id"].IsString() ? (*message)["listener_id"].AsString() : "";
-    return std::ranges::all_of(owners, [&](const std::string& owner) { return owner == player || owner == listener; });
+    // A post names its other player as the listener, and no third player's id is in the channel's name.
+    const Json parsed = Json::TryParse(*message).value_or(Json());
+    const std::string listener = parsed["listener_id"].IsString() ? parsed["listener_id"].AsString() : "";
+    if (!std::ranges::all_of(owners, [&](const std::string& owner) { return owner == player || owner == listener; }))
+        return false;
+    if (Lists::Contains(owners, player))
+        return true;
+    // A channel of the listener's alone takes only the copy of a message that the sender posted into their own
+    // channel first, the one whose name gives this one with the sender's id replaced by the listener's, as the SDK's
+    // private chat sends both; and only one copy of it.
+    if (listener.empty() || !Lists::Contains(owners, listener))
+        return false;
+    const std::string& body = *message;
+    const bool posted = m_backend
+                            .Find("SELECT 1 FROM chat WHERE body = ? AND path <> ? AND replace(path, ?, ?) = ? LIMIT 1",
+                                  {body, path, player, listener, path})
+                            .has_value();
+    return posted && !m_backend.Find("SELECT 1 FROM chat WHERE path = ? AND body = ? LIMIT 1", {path, body});
 }
 
 bool ChatChannels::IsOwnChannel(const std::string& path) const {
@@ -127,7 +143,7 @@ void ChatChannels::Send(const std::string& path, const std::string& message) {
         throw Error("PERMISSION_DENIED");
     // Outside the clubs a message carries its real sender.
     const bool club = ClubChat::ClubOfPath(m_backend, path).has_value();
-    if (!club && (player.empty() || parsed["uid"].ToString() != player || !MayUse(path, &parsed)))
+    if (!club && (player.empty() || parsed["uid"].ToString() != player || !MayUse(path, &message)))
         throw Error("PERMISSION_DENIED");
     m_backend.Run("INSERT INTO chat (path, body) VALUES (?, ?)", {path, club ? accepted->Dump() : message});
     m_backend.Run(

@@ -29,9 +29,10 @@ private:
     void Send(const std::string& path, const std::string& message);
     void Delete(const std::string& path);
     bool IsOwnChannel(const std::string& path) const;
-    // Whether the signed-in player may hear the channel (no message), or post the message there: a club's channel is
-    // its members'; a channel whose name holds players' ids is theirs, and takes a post from one of them to another.
-    bool MayUse(const std::string& path, const Json* message) const;
+    // Whether the signed-in player may hear the channel (no message), or post the message's text there: a club's
+    // channel is its members'; a channel whose name holds players' ids is theirs, and takes a post from one of them to
+    // another, or into one player's own channel the copy of what another posted to them in their own.
+    bool MayUse(const std::string& path, const std::string* message) const;
 
     Database& m_backend;
     const Accounts& m_accounts;

@@ -10,6 +10,7 @@
 #include "platform/backend/InviteFunctions.h"
 #include "platform/backend/LeaderboardFunctions.h"
 #include "platform/backend/PointFunctions.h"
+#include "platform/backend/Population.h"
 #include "platform/backend/RankFunctions.h"
 #include "platform/backend/RankingLists.h"
 #include "platform/backend/RequestSchema.h"
@@ -88,10 +89,16 @@ CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMet
             // Every request is read by its function's rule: one that is longer than the rule takes goes unread, and
             // one that is no JSON or has a field out of its rule is refused in the server's own words, naming the
             // field, as a hosted server refuses a request that it cannot take, never in its parser's.
+            // Ids that name a club or a player are matched to those that exist.
             Json parameters;
             try {
-                parameters =
-                    RequestSchema::Read(RequestSchema::OfFunction(name), args.Count() > 1 ? args.String(1) : "");
+                const RequestRule& rule = RequestSchema::OfFunction(name);
+                parameters = RequestSchema::Read(rule, args.Count() > 1 ? args.String(1) : "");
+                RequestSchema::CheckNamed(rule, parameters, [&](FieldRule::Names names, const std::string& id) {
+                    if (names == FieldRule::Names::Club)
+                        return m_server.backend.Find("SELECT 1 FROM clubs WHERE id = ?", {id}).has_value();
+                    return m_server.accounts.IsPlayer(id) || m_server.population.Find(id).has_value();
+                });
             } catch (const SchemaRefusal& refusal) {
                 Json refused = Refusal("invalid-argument", refusal.what());
                 if (!refusal.Field().empty())

@@ -33,10 +33,10 @@ CrazyMergeFunctions::CrazyMergeFunctions(ServerContext server)
                                 .highest = CrazyMergeContent()["highest"].AsInt(0),
                                 .boardSize = CrazyMergeContent()["rivals"].AsInt(30) + 1,
                                 .told = [](int rank) { return Json(ToText(rank)); },
-                                // A keen rival gathers 14000 over the event's days: the event takes 5000 at once and
-                                // 20000 an hour, well above what a keen player earns and far below what would wrap.
-                                .scoreAtStart = 5000,
-                                .scoreAnHour = 20000}) {}
+                                // A keen rival gathers 14000 over the event's days: a total adds 5000 at once and
+                                // 20000 an hour since the last, well above what a keen player earns and far below what
+                                // would wrap.
+                                .pace = {.atOnce = 5000, .anHour = 20000}}) {}
 
 Json CrazyMergeFunctions::Run(const std::string& name, const Json& parameters) {
     static const FunctionTable<CrazyMergeFunctions> functions = {
@@ -76,7 +76,7 @@ std::optional<BoardWindow> CrazyMergeFunctions::Served(const std::string& key) c
 
 Json CrazyMergeFunctions::Init(const Json& parameters) {
     const std::string key = CheckedKey(parameters["event_id"]);
-    const int score = TakenScore(key, parameters["score"]);
+    const Earned score = TakenScore(key, parameters["score"]);
     const BoardWindow window = WindowOf(key);
     const DateTime now = DateTime::UtcNow();
     // After the window the totals stand: a player on a board still learns it, to claim; nobody joins.
@@ -91,12 +91,12 @@ Json CrazyMergeFunctions::Init(const Json& parameters) {
 
 Json CrazyMergeFunctions::Update(const Json& parameters) {
     const std::string key = CheckedKey(parameters["event_id"]);
-    const int score = TakenScore(key, parameters["score"]);
+    const Earned score = TakenScore(key, parameters["score"]);
     const std::string board = BoardFor(key, parameters);
     const BoardWindow window = WindowOf(key);
     if (DateTime::UtcNow() >= window.end)
         throw BoardRefusal("the event has ended");
-    m_boards.SetScore(board, m_server.accounts.PlayerId(), score);
+    SetScore(board, score);
     return Json::Object({{"result", "ok"}, {"rank", PlaceOf(board, window, DateTime::UtcNow())}});
 }
 

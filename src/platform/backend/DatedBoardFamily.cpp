@@ -32,31 +32,31 @@ std::string DatedBoardFamily::CheckedKey(const Json& value) const {
     return key;
 }
 
-std::string DatedBoardFamily::Enter(const std::string& key, int score, bool ended, const char* endedRefusal) {
+std::string DatedBoardFamily::Enter(const std::string& key, const Earned& score, bool ended, const char* endedRefusal) {
     const std::string& player = m_server.accounts.PlayerId();
     const std::optional<std::string> joined = m_boards.BoardOf(key, player);
     if (ended && !joined)
         throw BoardRefusal(endedRefusal);
     const std::string board = joined ? *joined : m_boards.Join(key, player);
     if (!ended)
-        m_boards.SetScore(board, player, score);
+        SetScore(board, score);
     m_entrants.Enter(key, player);
     return board;
 }
 
-int DatedBoardFamily::TakenScore(const std::string& key, const Json& sent) const {
+Earned DatedBoardFamily::TakenScore(const std::string& key, const Json& sent) const {
     if (!sent.IsInteger() || sent.AsInt64(-1) < 0 || sent.AsInt64() > std::numeric_limits<int32_t>::max())
         throw BoardRefusal("score is a whole number from 0");
-    const BoardWindow run = WindowOf(key);
     const DateTime now = DateTime::UtcNow();
-    const int64_t stored = m_boards.ScoreOf(key, m_server.accounts.PlayerId(), run, now);
-    const double hours = std::max(0.0, (now - run.start).TotalHours());
-    const double earned = static_cast<double>(m_rules.scoreAtStart) + hours * static_cast<double>(m_rules.scoreAnHour);
-    const int64_t most =
-        static_cast<int64_t>(std::min(earned, static_cast<double>(std::numeric_limits<int32_t>::max())));
-    if (sent.AsInt64() > std::max(stored, most))
+    const Earned stored = m_boards.EarnedOf(key, m_server.accounts.PlayerId(), WindowOf(key), now);
+    const std::optional<Earned> taken = Earn(m_rules.pace, stored, sent.AsInt64(), now);
+    if (!taken)
         throw BoardRefusal("score is more than play earns by now");
-    return static_cast<int>(std::max(stored, sent.AsInt64()));
+    return *taken;
+}
+
+void DatedBoardFamily::SetScore(const std::string& board, const Earned& score) {
+    m_boards.SetEarned(board, m_server.accounts.PlayerId(), score);
 }
 
 std::string DatedBoardFamily::BoardFor(const std::string& key, const Json& parameters) const {

@@ -20,10 +20,9 @@ struct DatedBoardRules {
     int highest = 0;
     int boardSize = EventBoards::kBoardSize;
     Json (*told)(int rank) = nullptr; // the pushed value of a fall to that 0-based place
-    // What play earns: a player's score keeps to `scoreAtStart` and `scoreAnHour` for each hour since the run's start,
-    // however often it is sent; a score beyond it is refused.
-    int64_t scoreAtStart = std::numeric_limits<int32_t>::max();
-    int64_t scoreAnHour = 0;
+    // How fast play earns: a player's score keeps to what the pace earns since their last score, however often it is
+    // sent; a score beyond it is refused.
+    EarnedPace pace{.atOnce = std::numeric_limits<int32_t>::max()};
 };
 
 // A family of event boards whose keys name the start of a served run, with its entrants kept beside the boards and
@@ -45,11 +44,13 @@ protected:
     // The caller's board of that key: while the run lasts one is joined if need be and the score is set; after it
     // only a board already joined is found, its scores standing, and a caller on none is refused as `endedRefusal`.
     // Either way the caller is an entrant of the key.
-    std::string Enter(const std::string& key, int score, bool ended, const char* endedRefusal);
-    // The score that the server keeps of one that the caller sent for that key: the larger of the stored and the sent.
-    // Refused as "score is a whole number from 0" unless it is one within 32 bits, and as "score is more than play
-    // earns by now" past what play earns.
-    int TakenScore(const std::string& key, const Json& sent) const;
+    std::string Enter(const std::string& key, const Earned& score, bool ended, const char* endedRefusal);
+    // The score that the server keeps of one that the caller sent for that key, the larger of the stored and the sent,
+    // with its stamp (`Earn`). Refused as "score is a whole number from 0" unless it is one within 32 bits, and as
+    // "score is more than play earns by now" past what play earns since the caller's last score.
+    Earned TakenScore(const std::string& key, const Json& sent) const;
+    // Stores a score that `TakenScore` gave on the caller's row of the board.
+    void SetScore(const std::string& board, const Earned& score);
     // The caller's board of that key when the request names it, else refused.
     std::string BoardFor(const std::string& key, const Json& parameters) const;
     // The caller's 0-based place on the board at that time; -1 when not on it.

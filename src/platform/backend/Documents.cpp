@@ -144,8 +144,10 @@ Documents::Documents(Database& backend, Network& network, const Accounts& accoun
         m_network.Request({"deleteFirestore", args.String(0)}, remove, {});
     });
     methods.Add("snapshotFirestore", [this](const Arguments& args) {
-        // A game listens to a few collections.
-        m_snapshots.Listen(args.String(0));
+        // A game listens to a few collections, with the rights of a read: only the game's own, each heard while the
+        // player is signed in (`Poll`). The call has no answer of its own, so a listen to any other name hears nothing.
+        if (RequestSchema::OfCollection(args.String(0)))
+            m_snapshots.Listen(args.String(0));
     });
 }
 

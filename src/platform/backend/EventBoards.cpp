@@ -17,10 +17,13 @@ EventBoards::EventBoards(ServerContext server, std::string family, int lowest, i
     db.Run("CREATE TABLE IF NOT EXISTS event_boards (id TEXT PRIMARY KEY, family TEXT NOT NULL, "
            "event_key TEXT NOT NULL, number INTEGER NOT NULL, real_players INTEGER NOT NULL)");
     db.Run("CREATE INDEX IF NOT EXISTS event_boards_by_key ON event_boards (family, event_key, number)");
-    // `place` orders the rows of a board; a real player takes over the place of the rival they replace.
+    // `place` orders the rows of a board; a real player takes over the place of the rival they replace. `scored_at`
+    // is the stamp of a real player's score (`Earned`) in Unix milliseconds, 0 for the run's start, which the rows of a
+    // file of an older version, written without it, take.
     db.Run("CREATE TABLE IF NOT EXISTS event_board_rows (board TEXT NOT NULL, player TEXT NOT NULL, "
            "family TEXT NOT NULL, event_key TEXT NOT NULL, place INTEGER NOT NULL, simulated INTEGER NOT NULL, "
-           "score INTEGER NOT NULL, PRIMARY KEY (board, player))");
+           "score INTEGER NOT NULL, scored_at INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (board, player))");
+    AddMissingColumn(db, "event_board_rows", "scored_at", "INTEGER NOT NULL DEFAULT 0");
     db.Run("CREATE INDEX IF NOT EXISTS event_board_rows_by_player ON event_board_rows (family, event_key, player)");
     db.Run("CREATE INDEX IF NOT EXISTS event_board_rows_by_score ON event_board_rows (board, score)");
     db.Run("CREATE INDEX IF NOT EXISTS event_board_rows_by_event_score ON event_board_rows (family, event_key, "
@@ -52,7 +55,8 @@ std::string EventBoards::Join(const std::string& eventKey, const std::string& pl
         const std::vector<int> rivals =
             m_server.population.Draw({"board", m_family, eventKey, std::to_string(number)}, m_size);
         for (int place = 0; place < Lists::Count(rivals); ++place)
-            db.Run("INSERT INTO event_board_rows VALUES (?, ?, ?, ?, ?, 1, 0)",
+            db.Run("INSERT INTO event_board_rows (board, player, family, event_key, place, simulated, score) "
+                   "VALUES (?, ?, ?, ?, ?, 1, 0)",
                    {*board, m_server.population.At(rivals[place]).id, m_family, eventKey, place});
     }
     // The newcomer takes over the last rival's place, or a new place when the rivals are gone.
@@ -65,7 +69,9 @@ std::string EventBoards::Join(const std::string& eventKey, const std::string& pl
         place = Parse::Int(last[0][1]).value_or(m_size);
         db.Run("DELETE FROM event_board_rows WHERE board = ? AND player = ?", {*board, last[0][0]});
     }
-    db.Run("INSERT INTO event_board_rows VALUES (?, ?, ?, ?, ?, 0, 0)", {*board, playerId, m_family, eventKey, place});
+    db.Run("INSERT INTO event_board_rows (board, player, family, event_key, place, simulated, score) "
+           "VALUES (?, ?, ?, ?, ?, 0, 0)",
+           {*board, playerId, m_family, eventKey, place});
     db.Run("UPDATE event_boards SET real_players = real_players + 1 WHERE id = ?", {*board});
     return *board;
 }
@@ -81,6 +87,25 @@ std::optional<std::string> EventBoards::NamedBoard(const std::string& eventKey, 
 void EventBoards::SetScore(const std::string& board, const std::string& playerId, int score) {
     m_server.backend.Run("UPDATE event_board_rows SET score = ? WHERE board = ? AND player = ? AND simulated = 0",
                          {std::max(0, score), board, playerId});
+}
+
+void EventBoards::SetEarned(const std::string& board, const std::string& playerId, const Earned& earned) {
+    m_server.backend.Run(
+        "UPDATE event_board_rows SET score = ?, scored_at = ? WHERE board = ? AND player = ? AND simulated = 0",
+        {std::clamp<int64_t>(earned.score, 0, std::numeric_limits<int32_t>::max()),
+         earned.stamp.ToUnixTimeMilliseconds(), board, playerId});
+}
+
+Earned EventBoards::EarnedOf(const std::string& eventKey, const std::string& playerId, const BoardWindow& window,
+                             DateTime now) const {
+    const int64_t stamp = Parse::Int64(m_server.backend
+                                           .Find("SELECT scored_at FROM event_board_rows WHERE family = ? AND "
+                                                 "event_key = ? AND player = ? AND +simulated = 0",
+                                                 {m_family, eventKey, playerId})
+                                           .value_or("0"))
+                              .value_or(0);
+    return Earned{ScoreOf(eventKey, playerId, window, now),
+                  stamp > 0 ? std::max(window.start, DateTime::FromUnixTimeMilliseconds(stamp)) : window.start};
 }
 
 int EventBoards::RivalScore(const std::string& board, const std::string& playerId, const BoardWindow& window,

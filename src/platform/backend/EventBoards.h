@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/EarnedPace.h"
 #include "platform/backend/Server.h"
 
 namespace Platform {
@@ -45,6 +46,8 @@ public:
     }
     // Only the player's own row changes.
     void SetScore(const std::string& board, const std::string& playerId, int score);
+    // The same with the stamp of a score that keeps to a pace (`Earn`).
+    void SetEarned(const std::string& board, const std::string& playerId, const Earned& earned);
     // Best first; ties keep the order in which the players took their places.
     std::vector<BoardRow> Rows(const std::string& board, const BoardWindow& window, DateTime now) const;
     std::optional<int> RankOf(const std::string& board, const std::string& playerId, const BoardWindow& window,
@@ -66,6 +69,9 @@ public:
     // outside the boards; 0 for a real player who has not joined.
     int ScoreOf(const std::string& eventKey, const std::string& playerId, const BoardWindow& window,
                 DateTime now) const;
+    // That score with its stamp: the run's start for a row that no paced score has stamped.
+    Earned EarnedOf(const std::string& eventKey, const std::string& playerId, const BoardWindow& window,
+                    DateTime now) const;
 
 private:
     int RivalScore(const std::string& board, const std::string& playerId, const BoardWindow& window,

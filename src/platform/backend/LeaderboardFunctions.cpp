@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "platform/backend/Accounts.h"
 #include "platform/backend/Documents.h"
+#include "platform/backend/EarnedPace.h"
 #include "platform/backend/Population.h"
 
 namespace Platform {
@@ -50,20 +51,19 @@ int Score(const Json& parameters) {
     return value.AsInt();
 }
 
-// What the server takes of a member's score: it only rises, and one past the keenest rival's whole total at once and
-// twice that an hour since the group opened is refused, so that a client that lies about its score, however often it
-// sends, climbs no faster than that. The game's features give these events no score, and the SDK's events have no pace
-// of their own, so the bound is wide: it keeps a 32-bit lie off the groups, not a keen player's score.
-constexpr int64_t kScoreAtOnce = LeaderboardFunctions::kHighestTotal;
-constexpr double kScoreAnHour = 2.0 * LeaderboardFunctions::kHighestTotal;
+// How fast a member's score may rise since their last (`Earn`). The game's features give these events no score: the
+// SDK's samples join with 50 and send 1 after. So a score adds at once what two such joins bring, and an hour twice
+// the keenest rival's pace, 1200 over the seven days: a client that lies about its score, however often it sends,
+// climbs no faster than the keenest rival, and starts no higher than the samples.
+constexpr EarnedPace kPace{.atOnce = 100,
+                           .anHour = 2.0 * LeaderboardFunctions::kHighestTotal / (LeaderboardFunctions::kRunDays * 24)};
 
-int64_t TakenScore(int64_t stored, int64_t sent, DateTime opened, DateTime now) {
-    const double hours = std::max(0.0, (now - opened).TotalHours());
-    const double most = std::min(static_cast<double>(kScoreAtOnce) + hours * kScoreAnHour,
-                                 static_cast<double>(std::numeric_limits<int32_t>::max()));
-    if (sent > std::max(stored, static_cast<int64_t>(most)))
+// The score and stamp that the server takes of one sent; refused as "invalid_score" past the pace.
+Earned TakenScore(const Earned& stored, int64_t sent, DateTime now) {
+    const std::optional<Earned> taken = Earn(kPace, stored, sent, now);
+    if (!taken)
         throw Refusal("invalid_score");
-    return std::max(stored, sent);
+    return *taken;
 }
 
 int MembersCount(const Json& parameters) {
@@ -110,7 +110,11 @@ LeaderboardFunctions::LeaderboardFunctions(ServerContext server) : m_server(serv
     db.Run("CREATE TABLE IF NOT EXISTS leaderboard_members (grp TEXT NOT NULL, uid TEXT NOT NULL, "
            "event_type TEXT NOT NULL, event_id TEXT NOT NULL, place INTEGER NOT NULL, simulated INTEGER NOT NULL, "
            "score INTEGER NOT NULL, refresh INTEGER NOT NULL, name TEXT, avatar TEXT, has_avatar INTEGER NOT NULL, "
-           "region TEXT, claimed INTEGER NOT NULL, last_rank INTEGER NOT NULL, PRIMARY KEY (grp, uid))");
+           "region TEXT, claimed INTEGER NOT NULL, last_rank INTEGER NOT NULL, scored_at INTEGER NOT NULL DEFAULT 0, "
+           "PRIMARY KEY (grp, uid))");
+    // `scored_at` is the stamp of a real member's score (`Earned`) in Unix milliseconds, 0 for the group's opening,
+    // which the rows of a file of an older version, written without it, take.
+    AddMissingColumn(db, "leaderboard_members", "scored_at", "INTEGER NOT NULL DEFAULT 0");
     db.Run("CREATE INDEX IF NOT EXISTS leaderboard_members_by_player ON leaderboard_members (event_type, event_id, "
            "uid)");
     db.Run("CREATE INDEX IF NOT EXISTS leaderboard_members_by_place ON leaderboard_members (grp, simulated, place)");
@@ -176,7 +180,7 @@ LeaderboardFunctions::Group LeaderboardFunctions::Join(const std::string& eventT
             m_server.population.Draw({"leaderboard", eventType, eventId, std::to_string(number)}, capacity - 1);
         for (int place = 0; place < Lists::Count(rivals); ++place) {
             const SimulatedPlayer& rival = m_server.population.At(rivals[place]);
-            db.Run("INSERT INTO leaderboard_members VALUES (?, ?, ?, ?, ?, 1, 0, 0, NULL, NULL, 0, ?, 0, 0)",
+            db.Run("INSERT INTO leaderboard_members VALUES (?, ?, ?, ?, ?, 1, 0, 0, NULL, NULL, 0, ?, 0, 0, 0)",
                    {group.id, rival.id, eventType, eventId, place, Text::RegionDisplayName("_" + rival.country)});
         }
     }
@@ -306,11 +310,11 @@ Json LeaderboardFunctions::Init(const Json& parameters) {
     std::optional<Group> group = GroupOf(eventType, eventId, player);
     if (!group) {
         group = Join(eventType, eventId, capacity);
-        m_server.backend.Run("INSERT INTO leaderboard_members VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, 0, 0)",
-                             {group->id, player, eventType, eventId, group->capacity,
-                              GroupParts::TakenScore(0, score, group->opened, DateTime::UtcNow()),
+        const Earned taken = GroupParts::TakenScore({0, group->opened}, score, DateTime::UtcNow());
+        m_server.backend.Run("INSERT INTO leaderboard_members VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, 0, 0, ?)",
+                             {group->id, player, eventType, eventId, group->capacity, taken.score,
                               GroupParts::NowMilliseconds(), name.value_or(""), avatar.value_or(""), avatar ? 1 : 0,
-                              region.value_or("")});
+                              region.value_or(""), taken.stamp.ToUnixTimeMilliseconds()});
     } else {
         // Joining again keeps the score, which only an update changes, and takes the profile.
         m_server.backend.Run("UPDATE leaderboard_members SET name = ?, avatar = ?, has_avatar = ? WHERE grp = ? AND "
@@ -350,12 +354,16 @@ Json LeaderboardFunctions::Update(const Json& parameters) {
     const int sent = GroupParts::Score(parameters);
     const std::string& player = m_server.accounts.PlayerId();
     const Group group = JoinedGroup(eventType, eventId, player);
-    const std::optional<std::string> stored =
-        m_server.backend.Find("SELECT score FROM leaderboard_members WHERE grp = ? AND uid = ?", {group.id, player});
-    const int64_t score =
-        GroupParts::TakenScore(Parse::Int64(stored.value_or("0")).value_or(0), sent, group.opened, DateTime::UtcNow());
-    m_server.backend.Run("UPDATE leaderboard_members SET score = ?, refresh = ? WHERE grp = ? AND uid = ?",
-                         {score, GroupParts::NowMilliseconds(), group.id, player});
+    const std::vector<Database::Row> stored = m_server.backend.Run(
+        "SELECT score, scored_at FROM leaderboard_members WHERE grp = ? AND uid = ?", {group.id, player});
+    const int64_t stamp = stored.empty() ? 0 : Parse::Int64(stored[0][1]).value_or(0);
+    const Earned taken = GroupParts::TakenScore(
+        {stored.empty() ? 0 : Parse::Int64(stored[0][0]).value_or(0),
+         stamp > 0 ? std::max(group.opened, DateTime::FromUnixTimeMilliseconds(stamp)) : group.opened},
+        sent, DateTime::UtcNow());
+    m_server.backend.Run(
+        "UPDATE leaderboard_members SET score = ?, refresh = ?, scored_at = ? WHERE grp = ? AND uid = ?",
+        {taken.score, GroupParts::NowMilliseconds(), taken.stamp.ToUnixTimeMilliseconds(), group.id, player});
     const std::vector<Row> rows = Rows(group);
     const auto own = std::ranges::find_if(rows, [&](const Row& row) { return row.uid == player; });
     const int rank = own == rows.end() ? 0 : own->rank;

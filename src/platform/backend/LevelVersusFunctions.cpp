@@ -23,6 +23,14 @@ std::vector<std::string> DrawLevelTasks(RandomSource& random) {
 } // namespace
 
 LevelVersusFunctions::LevelVersusFunctions(ServerContext server)
-    : VersusMatches(server, {"level", "pklevel_dates", "level_match", "level_rank", "pk_level", &DrawLevelTasks}) {}
+    // A task's count rises with each win of its level: a task's most wins at once, and a win every twenty seconds
+    // since the match began, what one task's count leaves unused carrying over to the next.
+    : VersusMatches(server, {"level",
+                             "pklevel_dates",
+                             "level_match",
+                             "level_rank",
+                             "pk_level",
+                             &DrawLevelTasks,
+                             {.atOnce = kMostWinsOfALevel, .anHour = 180, .unusedCarries = true}}) {}
 
 } // namespace Platform

@@ -176,12 +176,13 @@ void CheckWrite(Database& backend, const std::string& player, const std::string&
                    .has_value();
     };
     if (updateId.starts_with(kClaimUpdate)) {
-        // A claim names a mail of the box by its id: one that the box never held claims nothing.
+        // A claim names a mail of the box by its id, as the box was before the update: a mail that the update itself
+        // brings is claimable only when it has gifts, which the checks below take only from the server.
         const std::string named = updateId.substr(kClaimUpdate.size());
         const std::optional<int64_t> id = Parse::Int64(named);
-        const auto holds = [&](const Json& mail) { return id && IdOf(mail) == *id; };
+        const auto served = [&](const Json& mail) { return id && IdOf(mail) == *id && Pays(mail); };
         if (!id || std::to_string(*id) != named ||
-            (!held.contains(*id) && !std::ranges::any_of(MailsOf(collection, after), holds)))
+            (!held.contains(*id) && !std::ranges::any_of(MailsOf(collection, after), served)))
             Refuse("the box holds no mail " + named);
         if (claimed(*id))
             Refuse("the mail " + std::to_string(*id) + " was claimed already");

@@ -22,6 +22,35 @@ Json BoardContent() {
     return content;
 }
 
+// What play earns on the score event's board. A merge brings at most 7 points, for a pair of the top levels, which a
+// camp holds only a few of; merges up from a generator's lowest objects average under 3 points. Fast play makes a
+// merge every second or two (the driver's `merge-all` one every 1.7 s): a merge a second of those is under 10800 an
+// hour. A task's own action brings its value up to the task's threshold, at most the widest step of the ladder, and a
+// card of the vault its points, the four bought back to back at once. So a score may add the vault's cards, the
+// widest step and a hundred top merges at once, and an hour of top merges every two seconds (12600) with the vault's
+// cards bought again.
+EarnedPace ScorePace() {
+    constexpr int64_t kMostForAMerge = 7;
+    constexpr int64_t kMergesAtOnce = 100;
+    constexpr int64_t kMergesAnHour = 1800;
+    const Json event = Json::Parse(Assets::Read(PointFunctions::kEventFile));
+    int64_t vault = 0;
+    for (const Json& card : event["event_pack"].Items())
+        vault += card["score"].AsInt64(0);
+    int64_t step = 0;
+    int64_t previous = 0;
+    std::vector<int64_t> thresholds;
+    for (const Json& task : event["tasks"].Items())
+        thresholds.push_back(task["points"].AsInt64(0));
+    std::ranges::sort(thresholds);
+    for (const int64_t threshold : thresholds) {
+        step = std::max(step, threshold - previous);
+        previous = threshold;
+    }
+    return {.atOnce = vault + step + kMergesAtOnce * kMostForAMerge,
+            .anHour = static_cast<double>(vault + kMergesAnHour * kMostForAMerge)};
+}
+
 } // namespace
 
 PointFunctions::PointFunctions(ServerContext server)
@@ -32,12 +61,8 @@ PointFunctions::PointFunctions(ServerContext server)
                                 .defaultRun = kDefaultRunLength,
                                 .lowest = BoardContent()["lowest"].AsInt(0),
                                 .highest = BoardContent()["highest"].AsInt(0),
-                                // An object's merge or creation gives at most 7 points, a task's own action its value
-                                // up to the task's threshold, a card of the vault at most 400: a run takes 2000 at
-                                // once and 20000 an hour, somewhat below a merge a second (25200 an hour).
                                 .told = [](int rank) { return Json(rank); },
-                                .scoreAtStart = 2000,
-                                .scoreAnHour = 20000}) {}
+                                .pace = ScorePace()}) {}
 
 Json PointFunctions::Run(const std::string& name, const Json& parameters) {
     static const FunctionTable<PointFunctions> functions = {
@@ -84,7 +109,7 @@ Json PointFunctions::Answer(const std::string& key, Json reply) const {
 
 Json PointFunctions::Init(const Json& parameters) {
     const std::string key = CheckedKey(parameters["key"]);
-    const int score = TakenScore(key, parameters["score"]);
+    const Earned score = TakenScore(key, parameters["score"]);
     // After the run the scores stand: a player already on a board still learns it (to claim), nobody joins.
     const std::string board = Enter(key, score, DateTime::UtcNow() >= WindowOf(key).end, "the run has ended");
     Json reply = Json::Object({{"result", "ok"}, {"key", key}, {"leaderboard", board}});
@@ -95,10 +120,10 @@ Json PointFunctions::Init(const Json& parameters) {
 Json PointFunctions::Update(const Json& parameters) {
     const std::string key = CheckedKey(parameters["key"]);
     const std::string board = BoardFor(key, parameters);
-    const int score = TakenScore(key, parameters["score"]);
+    const Earned score = TakenScore(key, parameters["score"]);
     if (DateTime::UtcNow() >= WindowOf(key).end)
         throw BoardRefusal("the run has ended");
-    m_boards.SetScore(board, m_server.accounts.PlayerId(), score);
+    SetScore(board, score);
     Json reply = Reply::Ok();
     reply.Set("rank", PlaceOf(board, WindowOf(key), DateTime::UtcNow()));
     return Answer(key, reply);

@@ -11,6 +11,8 @@ namespace Platform {
 class PointFunctions : public DatedBoardFamily {
 public:
     static constexpr const char* kContentFile = "remote/score_boards.json";
+    // The score event's configuration, whose tasks and vault tell what play earns.
+    static constexpr const char* kEventFile = "remote/documents/configs/event_score.json";
 
     explicit PointFunctions(ServerContext server);
 

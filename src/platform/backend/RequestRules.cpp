@@ -22,6 +22,13 @@ FieldRule Text(std::string_view name, int64_t most = kTextBytes) {
 FieldRule Id(std::string_view name) {
     return {name, Kind::Id, 0, kIdBytes};
 }
+// Ids that name a club or a player, which the server matches to those that exist.
+FieldRule ClubId(std::string_view name) {
+    return {.name = name, .kind = Kind::Id, .most = kIdBytes, .names = FieldRule::Names::Club};
+}
+FieldRule PlayerId(std::string_view name) {
+    return {.name = name, .kind = Kind::Id, .most = kIdBytes, .names = FieldRule::Names::Player};
+}
 FieldRule Whole(std::string_view name, int64_t least, int64_t most) {
     return {name, Kind::Whole, least, most};
 }
@@ -57,12 +64,12 @@ const std::vector<FunctionEntry>& FunctionEntries() {
         {"club-create",
          {Text("name", kNameBytes), Text("flag", kIdBytes), Text("type", kIdBytes), Text("desc", kTextBytes),
           Text("language", kIdBytes), Whole("min_power", 0, kInt32), Whole("visibility", 0, 1)}},
-        {"club-join", {Id("league_id")}},
-        {"club-leave", {Id("uid")}},
-        {"club-remove_member", {Id("uid"), Id("member_uid")}},
-        {"club-change_leader", {Id("league_id"), Id("uid"), Id("member_id")}},
+        {"club-join", {ClubId("league_id")}},
+        {"club-leave", {PlayerId("uid")}},
+        {"club-remove_member", {PlayerId("uid"), PlayerId("member_uid")}},
+        {"club-change_leader", {ClubId("league_id"), PlayerId("uid"), PlayerId("member_id")}},
         {"club-change_league_info",
-         {Id("league_id"), Id("uid"), Text("name", kNameBytes), Text("desc"), Text("daily_message"),
+         {ClubId("league_id"), PlayerId("uid"), Text("name", kNameBytes), Text("desc"), Text("daily_message"),
           Text("flag", kIdBytes), Text("type", kIdBytes), Text("language", kIdBytes), Whole("min_power", 0, kInt32),
           Whole("visibility", 0, 1)}},
         {"club-get_my_league", {Id("league_id")}},
@@ -121,30 +128,30 @@ const std::vector<FunctionEntry>& FunctionEntries() {
         {"social-friend_messages", {}},
         {"social-recommend_friends", {}},
         {"social-search_friend_by_tag", {Text("tag", kIdBytes)}},
-        {"social-accept_friend", {Id("friend_uid")}},
-        {"social-decline_friend", {Id("friend_uid")}},
-        {"social-accept_gift", {Id("friend_uid")}},
-        {"social-decline_gift", {Id("friend_uid")}},
-        {"social-send_gift", {Id("friend_uid")}},
-        {"social-invite_friend", {Id("friend_uid")}},
-        {"social-delete_friend", {Id("friend_uid")}},
+        {"social-accept_friend", {PlayerId("friend_uid")}},
+        {"social-decline_friend", {PlayerId("friend_uid")}},
+        {"social-accept_gift", {PlayerId("friend_uid")}},
+        {"social-decline_gift", {PlayerId("friend_uid")}},
+        {"social-send_gift", {PlayerId("friend_uid")}},
+        {"social-invite_friend", {PlayerId("friend_uid")}},
+        {"social-delete_friend", {PlayerId("friend_uid")}},
         {"social-confirm_invite", {}},
-        {"social-visit_camp", {Id("friend_uid")}},
+        {"social-visit_camp", {PlayerId("friend_uid")}},
 
         {"friends-get_tag", {}},
         {"friends-init", {Text("name", kNameBytes), Text("avatar", kNameBytes), WholeOrText("level", 0, kInt32)}},
         {"friends-update", {Text("name", kNameBytes), Text("avatar", kNameBytes), WholeOrText("level", 0, kInt32)}},
         {"friends-get", {}},
-        {"friends-add", {Id("friend_uid"), Text("tag", kIdBytes)}},
-        {"friends-accept", {Id("accept_uid")}},
-        {"friends-refuse", {Id("refuse_uid")}},
-        {"friends-cancel", {Id("cancel_uid")}},
-        {"friends-remove", {Id("remove_uid")}},
-        {"friends-send_gift", {Id("friend_uid")}},
-        {"friends-claim_gift", {Id("friend_uid")}},
+        {"friends-add", {PlayerId("friend_uid"), Text("tag", kIdBytes)}},
+        {"friends-accept", {PlayerId("accept_uid")}},
+        {"friends-refuse", {PlayerId("refuse_uid")}},
+        {"friends-cancel", {PlayerId("cancel_uid")}},
+        {"friends-remove", {PlayerId("remove_uid")}},
+        {"friends-send_gift", {PlayerId("friend_uid")}},
+        {"friends-claim_gift", {PlayerId("friend_uid")}},
         {"friends-request_order", {Text("order_id", kIdBytes), {"order", Kind::Object, 0, 64}}, 16 * 1024},
         {"friends-get_all_order", {}},
-        {"friends-help_order", {Id("friend_uid"), Text("order_id", kIdBytes)}},
+        {"friends-help_order", {PlayerId("friend_uid"), Text("order_id", kIdBytes)}},
         {"friends-handle_help", {Text("order_id", kIdBytes)}},
         {"friends-cancel_request", {{"order_id_list", Kind::List, 0, 100}}},
         {"friends-get_all_help", {}},
@@ -154,12 +161,12 @@ const std::vector<FunctionEntry>& FunctionEntries() {
         {"invite-update", {Text("name", kNameBytes), WholeOrText("level", 0, kInt32)}},
         {"invite-get", {}},
         {"invite-bind_inviter", {Text("tag", kIdBytes)}},
-        {"invite-show_new_invitee", {Id("friend_uid")}},
-        {"invite-donate", {Id("friend_uid")}},
-        {"invite-claim_donate", {Id("friend_uid")}},
-        {"invite-assign_pos", {Id("assign_uid"), WholeOrText("assign_pos", 0, 1000)}},
-        {"invite-show_progress", {Id("friend_uid"), WholeOrText("show_level", 0, kInt32)}},
-        {"invite-claim_progress", {Id("friend_uid"), WholeOrText("claim_level", 0, kInt32)}},
+        {"invite-show_new_invitee", {PlayerId("friend_uid")}},
+        {"invite-donate", {PlayerId("friend_uid")}},
+        {"invite-claim_donate", {PlayerId("friend_uid")}},
+        {"invite-assign_pos", {PlayerId("assign_uid"), WholeOrText("assign_pos", 0, 1000)}},
+        {"invite-show_progress", {PlayerId("friend_uid"), WholeOrText("show_level", 0, kInt32)}},
+        {"invite-claim_progress", {PlayerId("friend_uid"), WholeOrText("claim_level", 0, kInt32)}},
         {"invite-claim_fruit", {}},
     };
     return entries;

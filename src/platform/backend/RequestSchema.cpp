@@ -89,6 +89,19 @@ void Check(const RequestRule& rule, const Json& value) {
     }
 }
 
+void CheckNamed(const RequestRule& rule, const Json& value,
+                const std::function<bool(FieldRule::Names, const std::string&)>& exists) {
+    if (!value.IsObject())
+        return;
+    for (const FieldRule& field : rule.fields) {
+        const Json& held = value[field.name];
+        if (field.names == FieldRule::Names::Nothing || !held.IsString() || held.AsString().empty())
+            continue;
+        if (!exists(field.names, held.AsString()))
+            Refuse(field.name, field.names == FieldRule::Names::Club ? "names no club" : "names no player");
+    }
+}
+
 void CheckDocument(const RequestRule& rule, const Json& document) {
     Check(rule, document);
     if (const size_t size = document.Dump().size(); size > rule.mostBytes)

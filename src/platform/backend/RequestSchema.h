@@ -15,11 +15,19 @@ struct FieldRule {
         Object,      // an object of at most `most` members
     };
 
+    // What an id names, which must exist.
+    enum class Names {
+        Nothing,
+        Club,   // a club of the server's, the simulated ones among them
+        Player, // a real player or one of the population
+    };
+
     std::string_view name;
     Kind kind;
     int64_t least = 0;
     int64_t most = std::numeric_limits<int32_t>::max();
     bool required = false;
+    Names names = Names::Nothing;
 };
 
 // A request of a cloud function, or a stored document: its most bytes as text, and its fields' rules. A field without
@@ -59,6 +67,10 @@ bool IsServerKept(std::string_view collection);
 Json Read(const RequestRule& rule, std::string_view text);
 // Checks a value that is already parsed.
 void Check(const RequestRule& rule, const Json& value);
+// Checks that each id of a request that names a club or a player, but for an empty one, names one that `exists`:
+// refused as "league_id names no club", "friend_uid names no player".
+void CheckNamed(const RequestRule& rule, const Json& value,
+                const std::function<bool(FieldRule::Names, const std::string&)>& exists);
 // Checks a document as it would be stored, its size as text included.
 void CheckDocument(const RequestRule& rule, const Json& document);
 

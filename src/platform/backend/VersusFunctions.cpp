@@ -27,6 +27,15 @@ std::vector<std::string> DrawCampTasks(RandomSource& random) {
 } // namespace
 
 VersusFunctions::VersusFunctions(ServerContext server)
-    : VersusMatches(server, {"pk", "pk_dates", "match", "pk_rank", "pk_match", &DrawCampTasks}) {}
+    // A task's count rises with each of its objects that a merge or a creation makes, a merge of five making two:
+    // three at once, and one every two seconds since the match began, as fast as fast play merges. The game sends
+    // each task's count on its own, so what one leaves unused carries over to the next.
+    : VersusMatches(server, {"pk",
+                             "pk_dates",
+                             "match",
+                             "pk_rank",
+                             "pk_match",
+                             &DrawCampTasks,
+                             {.atOnce = 3, .anHour = 1800, .unusedCarries = true}}) {}
 
 } // namespace Platform

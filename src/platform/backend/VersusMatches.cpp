@@ -104,7 +104,10 @@ VersusMatches::VersusMatches(ServerContext server, VersusRules rules)
     // One row for each real side: its counts, when it completed them, and what it has been told.
     db.Run("CREATE TABLE IF NOT EXISTS versus_sides (match TEXT NOT NULL, player TEXT NOT NULL, counts TEXT NOT "
            "NULL, done_at INTEGER NOT NULL, skipped_at INTEGER NOT NULL, told_start INTEGER NOT NULL, "
-           "told_end INTEGER NOT NULL, PRIMARY KEY (match, player))");
+           "told_end INTEGER NOT NULL, counted_at INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (match, player))");
+    // `counted_at` is the stamp of a side's counts (`Earned`) in Unix milliseconds, 0 for the match's start, which the
+    // rows of a file of an older version, written without it, take.
+    AddMissingColumn(db, "versus_sides", "counted_at", "INTEGER NOT NULL DEFAULT 0");
 }
 
 Json VersusMatches::Run(const std::string& name, const Json& parameters) {
@@ -423,7 +426,7 @@ std::string VersusMatches::Pair(const VersusWindow& window, Record& record) {
                           opponent, opponentTier});
     const std::string zeros = Json(std::vector<int>(tasks.size(), 0)).Dump();
     for (const std::string& player : players)
-        m_server.backend.Run("INSERT INTO versus_sides VALUES (?, ?, ?, 0, 0, ?, 0)",
+        m_server.backend.Run("INSERT INTO versus_sides VALUES (?, ?, ?, 0, 0, ?, 0, 0)",
                              {id, player, zeros, player == record.player ? 1 : 0});
 
     for (Record* side : {&record, partner ? &*partner : nullptr}) {
@@ -575,13 +578,24 @@ Json VersusMatches::Update(const Json& parameters) {
     if (task < 0 || task >= Lists::Count(match->tasks))
         return Reply::Fail("no such task");
 
-    std::vector<int> counts = Progress(*match, record.player, DateTime::UtcNow());
+    const DateTime now = DateTime::UtcNow();
+    std::vector<int> counts = Progress(*match, record.player, now);
+    const int64_t before = std::accumulate(counts.begin(), counts.end(), int64_t{0});
     counts[task] = std::clamp(parameters["increment"].AsInt(0), 0, match->tasks[task].second);
+    // The side's counts rise no faster than play makes the tasks' objects or wins their levels.
+    const std::optional<DateTime> counted =
+        SideTime("SELECT counted_at FROM versus_sides WHERE match = ? AND player = ?", *match, record.player);
+    const std::optional<Earned> taken =
+        Earn(m_rules.pace, {before, std::max(match->started, counted.value_or(match->started))},
+             std::accumulate(counts.begin(), counts.end(), int64_t{0}), now);
+    if (!taken)
+        return Reply::Fail("more than play makes by now");
     bool done = true;
     for (int index = 0; index < Lists::Count(counts); ++index)
         done = done && counts[index] >= match->tasks[index].second;
-    m_server.backend.Run("UPDATE versus_sides SET counts = ?, done_at = ? WHERE match = ? AND player = ?",
-                         {Json(counts).Dump(), done ? Ms(DateTime::UtcNow()) : 0, match->id, record.player});
+    m_server.backend.Run(
+        "UPDATE versus_sides SET counts = ?, done_at = ?, counted_at = ? WHERE match = ? AND player = ?",
+        {Json(counts).Dump(), done ? Ms(now) : 0, Ms(taken->stamp), match->id, record.player});
     Settle(window, record);
     return Answer(record, true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/backend/EarnedPace.h"
+
 #include "platform/backend/EventBoards.h"
 
 namespace Platform {
@@ -13,6 +15,8 @@ struct VersusRules {
     std::string collection;   // the name of its boards in ranking-list requests
     // Three distinct task texts "Name,count" for a match.
     std::function<std::vector<std::string>(RandomSource&)> drawTasks;
+    // How fast play raises a side's counts, all its tasks together, since its last update (`Earn`).
+    EarnedPace pace;
 };
 
 // The event window that a versus family serves: from its notice to one day after its end.

@@ -194,7 +194,28 @@ def group_score(player):
 
 
 big = "x" * 20000
+# The liar's first versus match, which a search pairs with a rival of the population, has the id of its event, player
+# and count.
+versus = {"event": "pk_20261228"}
+match_id = f"pk_20261228-{liar}-1"
+
+
+def versus_counts():
+    counts = stored("SELECT counts FROM versus_sides WHERE match = ? AND player = ?", match_id, liar)
+    return sum(json.loads(counts[0][0])) if counts else None
+
+
 rows = [
+    # a versus match's tasks made whole as soon as it is paired: play makes no more than three of their objects at once
+    ("a versus search", function("pk-init", versus), None, None, None),
+    ("a versus search", function("pk-active_match", dict(versus, active=1)), None, None, None),
+    ("a versus search", function("pk-start_match", versus), None, None, None),
+    ("a versus pairing", function("pk-start_match", versus), None, None, None),
+] + [
+    (f"a versus task's whole count at the match's start ({task})",
+     function("pk-update", dict(versus, match=match_id, task=task, increment=1000, force_set_value=1)), None, None,
+     (lambda: versus_counts() is not None and versus_counts() <= 3) if task == 2 else None) for task in range(3)
+] + [
     # listen and read: the rights of a post
     ("a club's channel by an outsider", call("listen", "", club_channel), None,
      heard_nothing_of("club secret"), None),
@@ -203,6 +224,12 @@ rows = [
     ("a post into a channel of two other players",
      call("sendChat", "", pair_channel, json.dumps({"uid": liar, "listener_id": victim, "content": "lie"})), None,
      heard_nothing_of("lie"), lambda: stored("SELECT count(*) FROM chat WHERE body LIKE '%lie%'") == [(0,)]),
+    ("a post into the channel of one other player, with no copy in the poster's own",
+     call("sendChat", "", "chats/" + victim, json.dumps({"uid": liar, "listener_id": victim, "type": "text",
+                                                        "content": "lie", "timestamp": "1"})), None,
+     heard_nothing_of("lie"), lambda: stored("SELECT count(*) FROM chat WHERE body LIKE '%lie%'") == [(0,)]),
+    ("a listen to a collection that is none of the game's", call("snapshotFirestore", "junk_coll"), None,
+     heard_nothing_of("junk_coll"), None),
     ("a post into another club", call("sendChat", "", club_channel, json.dumps({"uid": liar, "type": "text",
                                                                                 "content": "lie"})),
      None, heard_nothing_of("lie"), lambda: stored("SELECT count(*) FROM chat WHERE body LIKE '%lie%'") == [(0,)]),
@@ -217,6 +244,9 @@ rows = [
     ("a first score past what play earns", function("point-init", {"event": "e", "key": "point_20261227",
                                                                    "score": 1000000}),
      "point-init", refused_with("more than play earns"), lambda: score_of(liar, "point_20261227") == []),
+    ("a score that adds more than play earns since the last",
+     function("point-update", {"event": "e", "key": RUN, "leaderboard": board, "score": 5100}),
+     "point-update", refused_with("more than play earns"), lambda: score_of(liar) == [(100,)]),
     ("a score as text", function("point-update", {"event": "e", "key": RUN, "leaderboard": board, "score": "7"}),
      "point-update", refused_with("whole number"), lambda: score_of(liar) == [(100,)]),
     ("a score that goes down", function("point-update", {"event": "e", "key": RUN, "leaderboard": board,
@@ -232,6 +262,9 @@ rows = [
                                                                    "key": "event_harvest_20261228",
                                                                    "score": 2147483647}),
      "rank-init", refused_with("fail"), None),
+    ("a group score that adds more than two joins of the samples",
+     function("leaderboard-update", {"event_type": "weekend", "event_id": "w1", "score": 1000}),
+     "leaderboard-update", refused_with("invalid_score"), lambda: group_score(liar) == [(10,)]),
     # documents: the game's collections, their bounds, the owner's rights
     ("a made-up collection", call("setFirestore", "junk_coll", json.dumps({"a": big})), None,
      fails("onFirestoreSetFail"), lambda: stored("SELECT count(*) FROM documents WHERE collection = 'junk_coll'")
@@ -262,6 +295,10 @@ rows = [
     ("a claim of a mail the box never held", call("updateFirestore", "user_mails", "receive_5000",
                                                   json.dumps({"users": []})),
      None, fails("onFirestoreUpdateFail"), lambda: stored("SELECT count(*) FROM mail_claims") == [(0,)]),
+    ("a claim of a mail that the update itself brings",
+     call("updateFirestore", "user_mails", "receive_777",
+          json.dumps({"users": [{"id": 777, "type": "default", "title": "Mine", "received": True}]})),
+     None, fails("onFirestoreUpdateFail"), lambda: "777" not in json.dumps(document("user_mails", liar))),
     ("a claim of a mail by no id", call("updateFirestore", "user_mails", "receive_x", "{}"), None,
      fails("onFirestoreUpdateFail"), None),
     ("a delete of another channel", call("deleteFirebaseDatabasePath", "", pair_channel), None,
@@ -270,6 +307,13 @@ rows = [
     ("a request past its size", function("social-init", json.dumps({"a": big})), "social-init",
      refused_with("longer than"), None),
     ("a request that is no JSON", function("club-init", "{nope"), "club-init", refused_with("no JSON"), None),
+    # ids: each names what exists
+    ("a join of a club that does not exist", function("club-join", {"league_id": "club_99999"}), "club-join",
+     refused_field("league_id"), None),
+    ("a gift to a player who does not exist", function("social-send_gift", {"friend_uid": "nobody_at_all"}),
+     "social-send_gift", refused_field("friend_uid"), None),
+    ("a friend request to a player who does not exist", function("friends-add", {"friend_uid": "nobody_at_all"}),
+     "friends-add", refused_field("friend_uid"), None),
     ("a removal by a non-leader", function("club-remove_member", {"uid": victim, "member_uid": victim}),
      "club-remove_member", lambda heard, name: (reply(heard, name) or {}).get("result") != "ok",
      lambda: (club, victim) in stored("SELECT club, uid FROM club_members")),
@@ -279,6 +323,7 @@ rows = [
      lambda: stored("SELECT leader FROM clubs WHERE id = ?", club) == [(victim,)]),
 ]
 
+
 # Every cloud function, with a field of its rule sent as what it is not: refused, naming the field.
 WRONG = {"Whole": "seven", "WholeOrText": "seven", "Text": 7, "Id": "a b", "Flag": "yes", "List": 7, "Object": 7}
 for name, field, kind in json.loads(open(os.path.join(os.path.dirname(__file__), "lie_fields.json")).read()):
@@ -287,7 +332,7 @@ for name, field, kind in json.loads(open(os.path.join(os.path.dirname(__file__),
 
 heard = play("liar", [row[1] for row in rows])
 for (what, command, name, answer_check, stored_check), printed in zip(rows, heard):
-    if not answer_check(printed, name):
+    if answer_check and not answer_check(printed, name):
         failures.append(f"{what}: the answer was {answer_of(printed, name)}")
     if stored_check and not stored_check():
         failures.append(f"{what}: the backend holds what it should not")

@@ -357,6 +357,8 @@ TEST_F(VersusEvent, PlaysAMatchAgainstTheServer) {
     EXPECT_EQ(event.totalMatch, 1);
     EXPECT_THAT(event.currentMatchTask.matchPlayer_opponent.profile, testing::StartsWith("Profile_picture_"));
 
+    // A minute of play makes every task's objects.
+    now = now.AddMinutes(1);
     const auto tasks = *event.currentMatchTask.taskList;
     for (int task = 0; task < 3; ++task)
         event.CloudFunction_UpdateTask(task, tasks[task].second);

@@ -277,7 +277,7 @@ TEST(ChatServer, APrivateTextReachesBothPartnersAndDeletingAConversationClearsOn
     ASSERT_TRUE(module.ChatMsgDic.Find(boId));
     EXPECT_THAT(Ids(*module.ChatMsgDic.At(boId)), testing::SizeIs(1));
 
-    // Bo hears Ann's copy on his own channel, answers into both, and may not write as Ann or delete her channel.
+    // Bo hears Ann's copy on his own channel, answers into both, once, and may not write as Ann or delete her channel.
     asBo("listen", {"", "chats/dm_" + boId});
     ASSERT_THAT(heardByBo, ElementsAre(testing::HasSubstr("hello Bo")));
     const auto reply = [&](const std::string& speaker) {
@@ -288,8 +288,11 @@ TEST(ChatServer, APrivateTextReachesBothPartnersAndDeletingAConversationClearsOn
                              {"content", "hi Ann"}})
             .Dump();
     };
-    asBo("sendChat", {"", "chats/dm_" + boId, reply(boId)});
-    asBo("sendChat", {"", "chats/dm_" + annId, reply(boId)});
+    // The same text into both, as the private module sends it; Ann's channel takes it as the copy of Bo's own.
+    const std::string answer = reply(boId);
+    asBo("sendChat", {"", "chats/dm_" + boId, answer});
+    asBo("sendChat", {"", "chats/dm_" + annId, answer});
+    asBo("sendChat", {"", "chats/dm_" + annId, answer});
     asBo("sendChat", {"", "chats/dm_" + annId, reply(annId)});
     asBo("deleteFirebaseDatabasePath", {"", "chats/dm_" + annId});
     Engine::StepFrames(130);

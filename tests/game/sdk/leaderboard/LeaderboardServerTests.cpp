@@ -64,7 +64,8 @@ TEST_F(LeaderboardServer, AJoinedGroupIsRankedWithThePopulationAndAnUpdateThatMo
     }
     EXPECT_EQ(simulated, 19);
 
-    // Two days on, the population has scored; the player's zero is at the bottom, and a large score takes the top.
+    // Two days on, the population has scored; the player's zero is at the bottom, and a score that keeps to two days'
+    // pace takes the top.
     now = now + TimeSpan::FromDays(2);
     Shared<Board> later;
     system->RequestLeaderboardAsync_Group<CloudFuncParamsCore, LeaderboardMemberDataBase>(
@@ -79,7 +80,7 @@ TEST_F(LeaderboardServer, AJoinedGroupIsRankedWithThePopulationAndAnUpdateThatMo
     system->GroupRankChanged.Add([&](const std::map<std::string, int>& ranks) { changes.push_back(ranks); });
     bool updated = false;
     system->UpdateLeaderboardAsync(
-        MakeShared<CloudFuncParams_Update>(board->EventType, board->EventID, 100000), [&] { updated = true; },
+        MakeShared<CloudFuncParams_Update>(board->EventType, board->EventID, 700), [&] { updated = true; },
         [&](const std::string& text) { error = text; });
     ASSERT_TRUE(RunUntil([&] { return updated && !changes.empty(); })) << error;
     EXPECT_EQ(changes[0], (std::map<std::string, int>{{board->LeaderboardID, 1}}));

@@ -327,7 +327,7 @@ TEST_F(SocialStandIn, TwoGamesOfOneEventShareALeaderboardGroupAndFriendsSeeEachO
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(group); }));
     const Json bJoined = b.Call("leaderboard-init", Json::Object({{"event_type", "weekend_activity"},
                                                                   {"event_id", "w7"},
-                                                                  {"score", 900},
+                                                                  {"score", 100},
                                                                   {"name", "Bo"},
                                                                   {"region", ""},
                                                                   {"members_count", 0}}));
