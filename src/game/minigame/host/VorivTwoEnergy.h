@@ -32,7 +32,8 @@ public:
     static int Amount() { return s_energy; }
     // A spend: false, with nothing taken, for a count below 1 or one that the balance does not cover.
     [[nodiscard]] static bool Pay(int count, const std::string& reason);
-    // A grant of a claim, past the refill's cap: false, with nothing credited, for an amount below 1 or a full store.
+    // A grant of a claim, past the refill's cap: false, with nothing credited, for an amount below 1 or a balance at
+    // the largest count it holds.
     static bool Grant(int amount, const std::string& reason);
     static bool IsEnergyFull() { return s_energy > MaxAutoAddCount_Energy_Commmon - 1; }
     static bool StartCountDown() { return s_countDownStart != DateTimeOffset::MinValue(); }
