@@ -20,7 +20,8 @@ cp "$build/CMakeFiles/game.dir/cmake_pch.hxx" "$work/seen.hxx"
 compile() {
     {
         printf '#include "game/%s"\n' economy/currency/Currencies.h economy/spend/Spend.h \
-            economy/gifts/MysteryBoxManager.h minigame/host/VorivTwoEnergy.h events/maps/WonderLandManager.h
+            economy/gifts/MysteryBoxManager.h minigame/host/VorivTwoEnergy.h events/maps/WonderLandManager.h \
+            events/collections/CollectCardSystem.h
         printf 'void Planted() {\n%b\n}\n' "$1"
     } >"$work/planted.cpp"
     local rc=0
@@ -50,6 +51,7 @@ VorivTwoEnergy::SetLocalData(Json::Object());|error: 'SetLocalData' is a private
 VorivTwoEnergy::ForgetTheWorld();|error: 'ForgetTheWorld' is a private member of 'VorivTwoEnergy'
 MysteryBoxManager::Instance()->SetTicketAmount(99);|error: 'SetTicketAmount' is a private member of 'MysteryBoxManager'
 WonderLandManager::Instance()->CoinNum += 99;|error: 'CoinNum' is a private member of 'WonderLandManager'
+Activity::CollectCard::CollectCardSystem::Instance().curScore = 99;|error: 'curScore' is a private member of 'Activity::CollectCard::CollectCardSystem'
 VorivTwoEnergy::Grant(25, "mail");\nif (VorivTwoEnergy::Pay(1, "tap"))\n    MysteryBoxManager::Instance()->GrantTickets(1, "mail");|
 const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|
 CASES
