@@ -8,7 +8,14 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
   - the wallet's friends (the doors, `Spend`) are defined only in their own headers: the wallet knows a friend by its
     name, so a class of that name defined elsewhere would reach the raw credit and charge,
   - a panel builds no spend: it calls its feature's rules (`BuyX`, `ClaimX`), which make the spend
-    (`Spend{...}.Make()`, `Currencies::Pay`), so that a purchase walks panel, rule, wallet, save.
+    (`Spend{...}.Make()`, `Currencies::Pay`), so that a purchase walks panel, rule, wallet, save,
+  - the balances that the wallet's kind keeps beside their features (the garden's energy, the lucky draw's tickets,
+    the crawl tower's coins) hold to the same: their doors to their users, their friends to their headers, no panel
+    calling their ways in (`VorivTwoEnergy::Grant`, `Pay`, `GrantTickets`, `DeliverTicketPack`), and the key that
+    saves each balance named only by the class that owns it (and the lists of keys that copy or clear them whole), so
+    that no writer sets the saved balance past its ways in,
+  - the events' points that their records hold in plain fields (the live event's, the score events', the timed merge
+    event's) are written only by their own event's rules and records.
 The panels that still build their own spend are listed in tools/wallet_panel_spends.txt, one a line; the check fails on
 a panel that builds one and is not listed, and on a listed one that no longer does, so that the list only shrinks.
 
@@ -26,16 +33,45 @@ import check_floors as floors  # noqa: E402
 ROOT = floors.ROOT
 LISTED = ROOT / "tools" / "wallet_panel_spends.txt"
 SPENDS = re.compile(r"\bSpend\s*\{|\bSpend\s+\w+\s*[{;=]|\bCurrencies::Pay\s*\(")
+CHEATERS = ("src/game/devtools/", "tools/drive/", "tests/")
 DOORS = {
     "game/economy/currency/CurrencyRestore.h": ("src/game/app/SavingHooks.cpp", "src/game/app/SavedState.cpp"),
-    "game/economy/currency/CurrencyCheats.h": ("src/game/devtools/", "tools/drive/", "tests/"),
+    "game/economy/currency/CurrencyCheats.h": CHEATERS,
+    "game/minigame/host/VorivTwoEnergyRestore.h": ("src/game/minigame/engine/VorivTwoSystem.cpp", "tests/"),
+    "game/minigame/host/VorivTwoEnergyCheats.h": CHEATERS,
+    "game/economy/gifts/MysteryBoxCheats.h": CHEATERS,
 }
+# A panel calls its feature's rules, which call these: a change of a balance built in a panel fails.
+CHANGES = re.compile(r"\bVorivTwoEnergy::(?:Grant|Pay)\s*\(|\b(?:GrantTickets|DeliverTicketPack)\s*\(")
+# The key that saves a balance, by the files that may name it: its owner, and the lists of keys that the cloud backup
+# and the developer's reset copy or clear whole.
+BALANCE_KEYS = {
+    "MMT_Energy": ("src/game/minigame/host/VorivTwoEnergy.cpp",),
+    "MysteryBox_TicketAmount": ("src/game/economy/gifts/MysteryBoxManager.cpp",),
+    "WonderLand_CoinNum": (
+        "src/game/events/maps/WonderLandManager.cpp",
+        "src/game/backend/documents/Player_Backup.cpp",
+        "src/game/devtools/DebugConfigSO.cpp",
+    ),
+}
+# An event's points in a plain field of its record, by the files that may write them.
+POINTS = {
+    "m_eventProgress": ("src/game/events/live/ZoEventManager", "src/game/persistence/records/player/SaveData_Event."),
+    "CurrentPoints": ("src/game/events/versus/", "src/game/persistence/records/files/ScoreRunRecords."),
+    "totalEventPoint": ("src/game/events/maps/CrazyVorivManager",),
+}
+POINTS_WRITTEN = re.compile(
+    r"\b(" + "|".join(POINTS) + r")\s*(?:[-+*/]?=(?!=)|\+\+|--)|(?:\+\+|--)\s*(?:[\w.]+(?:->|\.))?(" + "|".join(POINTS) + r")\b"
+)
 SEARCHED = ("src", "tools/drive", "tests")
 # The wallet's friends are known by their names alone: a class of that name defined anywhere else would be let in.
 FRIENDS = {
     "CurrencyCheats": "src/game/economy/currency/CurrencyCheats.h",
     "CurrencyRestore": "src/game/economy/currency/CurrencyRestore.h",
     "Spend": "src/game/economy/spend/Spend.h",
+    "VorivTwoEnergyCheats": "src/game/minigame/host/VorivTwoEnergyCheats.h",
+    "VorivTwoEnergyRestore": "src/game/minigame/host/VorivTwoEnergyRestore.h",
+    "MysteryBoxCheats": "src/game/economy/gifts/MysteryBoxCheats.h",
 }
 FRIEND_DEFINED = re.compile(r"\b(?:class|struct)\s+(" + "|".join(FRIENDS) + r")\b(?:\s+final)?\s*[:{]")
 
@@ -46,7 +82,7 @@ def includes(text, door):
     return re.search(r'^\s*#\s*include\s*[<"]([^">]*/)?' + name + r'[">]', text, re.M) is not None
 
 
-def panels_that_spend(folders, texts):
+def panels_that(pattern, folders, texts):
     panels = floors.panel_files(texts)
     found = []
     for path, text in texts.items():
@@ -55,7 +91,7 @@ def panels_that_spend(folders, texts):
         is_panel = level == floors.PANELS or (
             level == floors.RULES and (floors.in_panel_folder(path) or path in panels)
         )
-        if is_panel and SPENDS.search(text):
+        if is_panel and pattern.search(text):
             found.append("game/" + path)
     return sorted(found)
 
@@ -71,6 +107,14 @@ def door_breaks():
             for match in FRIEND_DEFINED.finditer(text):
                 if path != FRIENDS[match.group(1)]:
                     found.append(f"{path} defines {match.group(1)}, a friend of the wallet")
+            if top != "tests":
+                for key, owners in BALANCE_KEYS.items():
+                    if f'"{key}"' in text and path not in owners:
+                        found.append(f"{path} names {key}, the saved balance that only {owners[0]} writes")
+                for match in POINTS_WRITTEN.finditer(text):
+                    name = match.group(1) or match.group(2)
+                    if not path.startswith(POINTS[name]):
+                        found.append(f"{path} writes {name}, the points that only their event's rules change")
             if path.startswith("src/game/economy/currency/"):
                 continue
             for door, allowed in DOORS.items():
@@ -81,13 +125,14 @@ def door_breaks():
 
 def main():
     folders, texts = floors.sources()
-    spending = panels_that_spend(folders, texts)
+    spending = panels_that(SPENDS, folders, texts)
     listed = [line.strip() for line in LISTED.read_text().splitlines() if line.strip() and not line.startswith("#")]
     if "--prune" in sys.argv[1:]:
         header = [line for line in LISTED.read_text().splitlines() if line.startswith("#")]
         LISTED.write_text("\n".join(header + [p for p in listed if p in spending]) + "\n")
         return 0
     failures = door_breaks()
+    failures += [f"{p} changes a balance: a panel calls its feature's rules" for p in panels_that(CHANGES, folders, texts)]
     failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in spending if p not in listed]
     failures += [f"{p} is listed in {LISTED.name} and builds no spend any more" for p in listed if p not in spending]
     for failure in failures:

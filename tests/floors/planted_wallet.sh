@@ -1,7 +1,9 @@
 #!/bin/bash
 # The ways into the wallet, planted against one at a time: code outside the wallet that changes a balance another way
-# must not compile, and the wallet's check (tools/check_wallet.py) must name a panel that builds a spend and a door
-# used where it does not belong, on a copy of the game's sources. What keeps to the ways in must pass both.
+# (the currencies, the garden's energy, the lucky draw's tickets) must not compile, and the wallet's check
+# (tools/check_wallet.py) must name a panel that builds a spend or changes a balance, a door used where it does not
+# belong and a balance's saved key written past its owner, on a copy of the game's sources. What keeps to the ways in
+# must pass both.
 # Usage: planted_wallet.sh <source root> <build folder>
 set -eu
 work=$(mktemp -d)
@@ -16,8 +18,12 @@ build=$2
 cp "$build/CMakeFiles/game.dir/cmake_pch.hxx" "$work/seen.hxx"
 # Compiles a function of planted lines, and reports each error without its place in the file.
 compile() {
-    printf '#include "game/economy/currency/Currencies.h"\n#include "game/economy/spend/Spend.h"\nvoid Planted() {\n%b\n}\n' \
-        "$1" >"$work/planted.cpp"
+    {
+        printf '#include "game/%s"\n' economy/currency/Currencies.h economy/spend/Spend.h \
+            economy/gifts/MysteryBoxManager.h minigame/host/VorivTwoEnergy.h events/maps/WonderLandManager.h \
+            events/collections/CollectCardSystem.h
+        printf 'void Planted() {\n%b\n}\n' "$1"
+    } >"$work/planted.cpp"
     local rc=0
     "${CXX:-clang++-19}" -std=c++20 -fsyntax-only -I "$src/src" -I "$build/generated" -include "$work/seen.hxx" \
         "$work/planted.cpp" 2>"$work/compiled" || rc=$?
@@ -39,6 +45,14 @@ Currencies::CurrencyAmounts.Set(CurrencyID::Emblems, 0);|error: 'CurrencyAmounts
 Currencies::RestoreOverfilledEnergy(99);|error: 'RestoreOverfilledEnergy' is a private member of 'Currencies'
 Currencies::TakeBackCounts({{"daily/Daily_Flowers", 50}});|error: 'TakeBackCounts' is a private member of 'Currencies'
 Currencies::Refund(Currencies::Receipt(CurrencyID::Premium, -500), "planted");|error: calling a private constructor of class 'Currencies::Receipt'
+VorivTwoEnergy::s_energy = 500;|error: 's_energy' is a private member of 'VorivTwoEnergy'
+VorivTwoEnergy::AddEnergyAuto(5);|error: 'AddEnergyAuto' is a private member of 'VorivTwoEnergy'
+VorivTwoEnergy::SetLocalData(Json::Object());|error: 'SetLocalData' is a private member of 'VorivTwoEnergy'
+VorivTwoEnergy::ForgetTheWorld();|error: 'ForgetTheWorld' is a private member of 'VorivTwoEnergy'
+MysteryBoxManager::Instance()->SetTicketAmount(99);|error: 'SetTicketAmount' is a private member of 'MysteryBoxManager'
+WonderLandManager::Instance()->CoinNum += 99;|error: 'CoinNum' is a private member of 'WonderLandManager'
+Activity::CollectCard::CollectCardSystem::Instance().curScore = 99;|error: 'curScore' is a private member of 'Activity::CollectCard::CollectCardSystem'
+VorivTwoEnergy::Grant(25, "mail");\nif (VorivTwoEnergy::Pay(1, "tap"))\n    MysteryBoxManager::Instance()->GrantTickets(1, "mail");|
 const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|
 CASES
 # The check on a copy of the sources.
@@ -65,6 +79,20 @@ economy/shop/PlantedRule.cpp|# include "../currency/CurrencyCheats.h"\n|src/game
 hud/PlantedBadge.cpp|class CurrencyCheats {\npublic:\n    static void Give();\n};\n|src/game/hud/PlantedBadge.cpp defines CurrencyCheats, a friend of the wallet
 economy/currency/PlantedDoor.h|struct Spend final : Planted {};\n|src/game/economy/currency/PlantedDoor.h defines Spend, a friend of the wallet
 hud/PlantedBadge.cpp|class CurrencyCheats;\nstruct Spend;\n|
+minigame/host/panels/PlantedPopup.cpp|void Watched() { VorivTwoEnergy::Grant(25, "ad"); }\n|game/minigame/host/panels/PlantedPopup.cpp changes a balance: a panel calls its feature's rules
+economy/gifts/panels/PlantedShop.cpp|void Claim() { MysteryBoxManager::Instance()->GrantTickets(1, "free"); }\n|game/economy/gifts/panels/PlantedShop.cpp changes a balance: a panel calls its feature's rules
+minigame/host/PlantedRule.cpp|void ClaimAd() { VorivTwoEnergy::Grant(25, "ad"); }\n|
+minigame/host/PlantedRule.cpp|#include "game/minigame/host/VorivTwoEnergyCheats.h"\n|src/game/minigame/host/PlantedRule.cpp includes game/minigame/host/VorivTwoEnergyCheats.h
+social/mail/PlantedMail.cpp|#include "VorivTwoEnergyRestore.h"\n|src/game/social/mail/PlantedMail.cpp includes game/minigame/host/VorivTwoEnergyRestore.h
+economy/gifts/panels/PlantedShop.cpp|#include "game/economy/gifts/MysteryBoxCheats.h"\n|src/game/economy/gifts/panels/PlantedShop.cpp includes game/economy/gifts/MysteryBoxCheats.h
+economy/gifts/PlantedRule.cpp|void Give() { CampKeys::SetInt("MysteryBox_TicketAmount", 99); }\n|src/game/economy/gifts/PlantedRule.cpp names MysteryBox_TicketAmount, the saved balance that only src/game/economy/gifts/MysteryBoxManager.cpp writes
+minigame/host/PlantedRule.cpp|void Give() { VorivKeys::SetInt("MMT_Energy", 500); }\n|src/game/minigame/host/PlantedRule.cpp names MMT_Energy, the saved balance that only src/game/minigame/host/VorivTwoEnergy.cpp writes
+hud/PlantedBadge.cpp|struct MysteryBoxCheats {};\n|src/game/hud/PlantedBadge.cpp defines MysteryBoxCheats, a friend of the wallet
+hud/PlantedBadge.cpp|void Give(SaveData_Event& record) { record.m_eventProgress += 500; }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
+social/rankings/PlantedRank.cpp|void Reset(ScoreEventRun* run) { run->CurrentPoints = 0; }\n|src/game/social/rankings/PlantedRank.cpp writes CurrentPoints, the points that only their event's rules change
+events/maps/PlantedTimed.cpp|void Bump(CrazyVorivEventData& data) { ++data.totalEventPoint; }\n|src/game/events/maps/PlantedTimed.cpp writes totalEventPoint, the points that only their event's rules change
+events/versus/PlantedScore.cpp|bool Reached(ScoreEventRun& run) { run.CurrentPoints += 5; return run.CurrentPoints >= 10; }\n|
+hud/PlantedBadge.cpp|void Leave(WonderLandManager& tower) { CampKeys::DeleteKey("WonderLand_CoinNum"); }\n|src/game/hud/PlantedBadge.cpp names WonderLand_CoinNum, the saved balance that only src/game/events/maps/WonderLandManager.cpp writes
 CASES
 
 # A listed panel that builds no spend any more fails the check, so that the list only shrinks.

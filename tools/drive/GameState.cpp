@@ -409,7 +409,7 @@ Json DescribeGame(const Session& session) {
     state.Set("crawl_tower", Json::Object({{"open", tower->IsOpen()},
                                            {"floor", tower->NowFloorNum},
                                            {"top", tower->MaxLevel},
-                                           {"coins", tower->CoinNum},
+                                           {"coins", tower->Coins()},
                                            {"monsters", tower->BadChooseNum},
                                            {"safe_floors", tower->safeLevelNum},
                                            {"wait_pay", tower->IsWaitPay},

@@ -56,7 +56,7 @@ Ref<SceneObject> BagSlot(const Ref<mg::VorivController>& controller, int slot) {
 } // namespace
 
 Json DescribeMiniGame() {
-    Json state = Json::Object({{"energy", VorivTwoEnergy::Energy},
+    Json state = Json::Object({{"energy", VorivTwoEnergy::Amount()},
                                {"double_energy", mg::VorivTwoSystem::DoubleEnergyType},
                                {"board", nullptr}});
     const Ref<mg::VorivController> controller = Scenes::FindComponent<mg::VorivController>();

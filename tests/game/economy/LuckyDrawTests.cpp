@@ -1,5 +1,5 @@
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/gifts/MysteryBoxManager.h"
+#include "game/economy/gifts/MysteryBoxCheats.h"
 #include "game/economy/gifts/panels/UIPanel_MysteryBox.h"
 #include "game/economy/offers/panels/UI_PushPack_CardItem.h"
 #include "game/economy/purchase/Billing.h"
@@ -61,10 +61,10 @@ TEST_F(LuckyDraw, TheTenthDrawAfterNineWithoutASpecialOneIsSpecial) {
 
 TEST_F(LuckyDraw, BatchesChargeTicketsTheFreeDrawIsSingleAndTheDailyCapIsTestedBefore) {
     std::vector<Shared<RewardItem>> rewards;
-    box->SetTicketAmount(9);
+    MysteryBoxCheats::SetTickets(9);
     EXPECT_FALSE(box->PlayDice(10, rewards));
     EXPECT_EQ(box->GetTicketAmount(), 9);
-    box->SetTicketAmount(12);
+    MysteryBoxCheats::SetTickets(12);
     box->SetFreeDrawState(true);
     EXPECT_TRUE(box->PlayDice(10, rewards));
     EXPECT_EQ(rewards.size(), 10u);
@@ -74,7 +74,7 @@ TEST_F(LuckyDraw, BatchesChargeTicketsTheFreeDrawIsSingleAndTheDailyCapIsTestedB
     EXPECT_EQ(box->GetTicketAmount(), 2);
     EXPECT_FALSE(box->GetFreeDrawState());
 
-    box->SetTicketAmount(100);
+    MysteryBoxCheats::SetTickets(100);
     box->SetDrawTimes(995);
     EXPECT_TRUE(box->PlayDice(10, rewards));
     EXPECT_EQ(box->GetDrawTimes(), 1005);
@@ -141,4 +141,21 @@ TEST_F(LuckyDraw, APackCountsAgainstItsLimitAsItsTicketsAreGiven) {
     CampKeys::Reload();
     EXPECT_EQ(box->GetTicketAmount(), tickets + 24);
     EXPECT_EQ(MysteryBoxManager::PackBought(pack->SaveID), 2);
+}
+
+// The shop's free pack is a claim of the draw's rules: one ticket a claim up to the pack's limit, saved with its count,
+// and a priced pack is never given for free.
+TEST_F(LuckyDraw, TheFreePackGivesOneTicketUpToItsLimitInTheSaveThatCountsIt) {
+    const auto products = box->MakeTicketProducts();
+    ASSERT_GE(products.size(), 2u);
+    const PremiumCurrencyPackDefinition& free = *products[0];
+    const int tickets = box->GetTicketAmount();
+    EXPECT_FALSE(box->ClaimFreePack(*products[1]));
+    EXPECT_TRUE(box->ClaimFreePack(free));
+    EXPECT_FALSE(box->ClaimFreePack(free));
+    EXPECT_EQ(box->GetTicketAmount(), tickets + 1);
+    Play("wait 1");
+    CampKeys::Reload();
+    EXPECT_EQ(box->GetTicketAmount(), tickets + 1);
+    EXPECT_EQ(MysteryBoxManager::PackBought(free.SaveID), 1);
 }

@@ -1,4 +1,4 @@
-#include "game/events/maps/WonderLandManager.h"
+#include "game/events/maps/WonderLandCheats.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "support/ClockFixture.h"
@@ -259,7 +259,7 @@ TEST_F(CrawlTower, PicksBankMonstersWaitAndLeavingLosesWhatWasBanked) {
 TEST_F(CrawlTower, TheRunIsKeptInTheStoreAndAnEmptyMapLeavesTheStoredOne) {
     Read();
     tower.NowFloorNum = 4;
-    tower.CoinNum = 7;
+    WonderLandCheats::SetCoins(tower, 7);
     tower.AlreadyChooseIndex = 2;
     tower.IsWaitPay = true;
     tower.NextPlayDate = DateTime(2026, 1, 8, 0, 0, 0, DateTimeKind::Utc);
@@ -270,7 +270,7 @@ TEST_F(CrawlTower, TheRunIsKeptInTheStoreAndAnEmptyMapLeavesTheStoredOne) {
     Tower restarted;
     restarted.LoadData();
     EXPECT_EQ(restarted.NowFloorNum, 4);
-    EXPECT_EQ(restarted.CoinNum, 7);
+    EXPECT_EQ(restarted.Coins(), 7);
     EXPECT_EQ(restarted.AlreadyChooseIndex, 2);
     EXPECT_TRUE(restarted.IsWaitPay);
     EXPECT_EQ(restarted.NextPlayDate, tower.NextPlayDate);
@@ -307,7 +307,7 @@ TEST_F(CrawlTower, CoinsAddOnlyPositiveCountsAndANewWindowEndsTheRun) {
     Read();
     tower.AddAmount(0);
     tower.AddAmount(-3);
-    EXPECT_EQ(tower.CoinNum, 0);
+    EXPECT_EQ(tower.Coins(), 0);
     tower.AddAmount(4);
     EXPECT_EQ(CampKeys::GetInt("WonderLand_CoinNum"), 4);
 
@@ -320,7 +320,7 @@ TEST_F(CrawlTower, CoinsAddOnlyPositiveCountsAndANewWindowEndsTheRun) {
     tower.CheckIsNewTurn();
     EXPECT_EQ(tower.NowFloorNum, 0);
     EXPECT_TRUE(tower.FloorDic.IsEmpty());
-    EXPECT_EQ(tower.CoinNum, 4);
+    EXPECT_EQ(tower.Coins(), 4);
     EXPECT_EQ(tower.guideNum, 3);
 }
 

@@ -17,6 +17,7 @@
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/world/board/Board.h"
+#include "game/world/loot/LootBundle.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/ClockFixture.h"
 #include "support/GameFixture.h"
@@ -215,8 +216,33 @@ TEST_F(HolidayParty, APartyThatEndsWhileTheGameRunsLeavesTheHudClosesItsPanelAnd
     EXPECT_FALSE(button->IsActiveSelf());
     EXPECT_FALSE(shown());
     EXPECT_FALSE(party.CanShowTip());
-    EXPECT_FALSE(party.TryBuyItem("Stone_2_Root,1")) << "the store spends no points after the end";
+    EXPECT_FALSE(party.BuyStoreItem("Stone_2_Root,1")) << "the store spends no points after the end";
     EXPECT_EQ(party.Score(), 25);
+}
+
+// An entry of the exchange store is one purchase of the party's rules, which gives the item as it takes the points.
+TEST_F(HolidayParty, AStoreEntryBoughtGivesItsItemAsItTakesThePoints) {
+    ASSERT_EQ(Chosen(Entry("A", -1, 1, 0)), "A");
+    Party& party = *Party::Instance();
+    ASSERT_TRUE(party.TryClaimReward("Free"));
+    const auto stones = [] {
+        int count = 0;
+        // On the board, or held by the orb that brings it.
+        for (const Ref<DrawnObject> object : DrawnObject::GetAllDrawnObjects()) {
+            if (!object || object->Dead() || object->IsIcon)
+                continue;
+            count += object->GetPrefabName() == "Stone_2_Root";
+            if (object->HasCustomLoot())
+                for (const auto& held : object->CustomLootBundle()->Definitions())
+                    count += held->PrefabName == "Stone_2_Root";
+        }
+        return count;
+    };
+    const int before = stones();
+    EXPECT_TRUE(party.BuyStoreItem("Stone_2_Root,1"));
+    EXPECT_EQ(party.Score(), 5);
+    Play("settle");
+    EXPECT_EQ(stones(), before + 1);
 }
 
 TEST_F(HolidayParty, ClaimsPayOnceProgressRunsOnAndTheStoreKeepsItsLimitsForTheCycle) {
@@ -238,12 +264,12 @@ TEST_F(HolidayParty, ClaimsPayOnceProgressRunsOnAndTheStoreKeepsItsLimitsForTheC
     EXPECT_EQ(party.Progress("Sell"), 4);
     EXPECT_EQ(party.Score(), 35);
 
-    EXPECT_TRUE(party.TryBuyItem("Stone_2_Root,1"));
-    EXPECT_FALSE(party.TryBuyItem("Stone_2_Root,1")) << "limit 1";
+    EXPECT_TRUE(party.BuyStoreItem("Stone_2_Root,1"));
+    EXPECT_FALSE(party.BuyStoreItem("Stone_2_Root,1")) << "limit 1";
     // An entry never bought passes the limit test whatever its limit; once bought, its limit 0 holds.
-    EXPECT_TRUE(party.TryBuyItem("Energy_1,1"));
-    EXPECT_FALSE(party.TryBuyItem("Energy_1,1"));
-    EXPECT_FALSE(party.TryBuyItem("Wood_1,1"));
+    EXPECT_TRUE(party.BuyStoreItem("Energy_1,1"));
+    EXPECT_FALSE(party.BuyStoreItem("Energy_1,1"));
+    EXPECT_FALSE(party.BuyStoreItem("Wood_1,1"));
     EXPECT_EQ(party.Score(), 5);
 
     // The same window at the next start keeps everything; a changed end starts a new cycle.

@@ -6,7 +6,7 @@
 #include "game/minigame/engine/VorivKeys.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
-#include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/VorivTwoEnergyCheats.h"
 #include "game/minigame/host/VorivTwoTool.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "support/SaveFixture.h"
@@ -627,12 +627,12 @@ TEST_F(BoardRules, AProducerSpendsEnergyAndDoubleEnergyGivesTheNextTier) {
         controller.MapData = Board(3, 3, {{{2, 2}, "Tree"}});
         const auto tree = controller.MapData->ItemDataDic.At({2, 2});
         mg::VorivTwoSystem::DoubleEnergyType = c.doubleEnergy;
-        VorivTwoEnergy::Energy = c.energy;
+        VorivTwoEnergyCheats::Set(c.energy);
         controller.SetCurrentSelectData(tree);
         controller.OnClickSelectItem(tree);
         EXPECT_EQ(controller.MapData->GetPrefabCount(c.produced ? c.produced : "Leaf_1"), c.produced ? 1 : 0)
             << c.energy;
-        EXPECT_EQ(VorivTwoEnergy::Energy, c.energyLeft) << c.energy;
+        EXPECT_EQ(VorivTwoEnergy::Amount(), c.energyLeft) << c.energy;
         EXPECT_EQ(tip.shown > 0, c.tip) << c.energy;
         if (c.produced) {
             EXPECT_EQ(controller.MapData->ItemDataDic.Count(), 2);
@@ -645,11 +645,11 @@ TEST_F(BoardRules, AFullBoardKeepsTheEnergyAndAConsumablePaysOutOnce) {
     auto& controller = *SceneObject::Create("Board")->AddComponent<mg::VorivController>();
     controller.MapData = Board(2, 1, {{{1, 1}, "Tree"}, {{2, 1}, "Coin"}});
     mg::VorivTwoSystem::DoubleEnergyType = false;
-    VorivTwoEnergy::Energy = 3;
+    VorivTwoEnergyCheats::Set(3);
     const auto tree = controller.MapData->ItemDataDic.At({1, 1});
     controller.SetCurrentSelectData(tree);
     controller.OnClickSelectItem(tree);
-    EXPECT_EQ(VorivTwoEnergy::Energy, 3);
+    EXPECT_EQ(VorivTwoEnergy::Amount(), 3);
     EXPECT_EQ(tree->totalChargedCount, 1) << "its counters are not touched";
 
     struct Panel : mg::IVorivPanel {

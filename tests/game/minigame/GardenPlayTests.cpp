@@ -21,7 +21,7 @@
 #include "game/minigame/host/NewYearPassManager.h"
 #include "game/minigame/host/VorivItemPlayTween.h"
 #include "game/minigame/host/VorivTwoActivity.h"
-#include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/VorivTwoEnergyCheats.h"
 #include "game/minigame/host/panels/UIPanel_NewYearPass.h"
 #include "game/minigame/host/panels/UIPanel_NewYearPassWarming.h"
 #include "game/minigame/host/panels/UIPanel_VorivTwo.h"
@@ -210,10 +210,10 @@ TEST_F(GardenBoard, TheDevelopersRewardGoesIntoTheOpenBoard) {
     ShowBoard();
     const std::string level = garden->activityPart1->MapData->LevelName;
     const size_t waiting = mg::RewardBoxSystem::rewardItemDic.Get(level).size();
-    const int energy = VorivTwoEnergy::Energy;
+    const int energy = VorivTwoEnergy::Amount();
     config.GiveRewardToScene();
     EXPECT_EQ(mg::RewardBoxSystem::rewardItemDic.Get(level).size(), waiting + 2);
-    EXPECT_EQ(VorivTwoEnergy::Energy, energy + 5);
+    EXPECT_EQ(VorivTwoEnergy::Amount(), energy + 5);
     Application::SetDeveloperMode(false);
 }
 
@@ -739,10 +739,10 @@ TEST_F(GardenBoard, AKindWordInTheRewardBoxIsDeliveredAndLeavesTheBox) {
     box.AddItem(level, {"gems", 1, ""}, false, nullptr);
     ShowBoard();
     const int items = Scenes::FindComponent<mg::VorivController>()->MapData->ItemDataDic.Count();
-    const int energy = VorivTwoEnergy::Energy;
+    const int energy = VorivTwoEnergy::Amount();
     const int gems = Currencies::Premium();
     Play("press RewardBoxButton\n wait 1");
-    EXPECT_EQ(VorivTwoEnergy::Energy, energy + 1);
+    EXPECT_EQ(VorivTwoEnergy::Amount(), energy + 1);
     EXPECT_EQ(mg::RewardBoxSystem::rewardItemDic.Get(level), std::vector<std::string>{"gems"});
     Play("press RewardBoxButton\n wait 2");
     EXPECT_EQ(Currencies::Premium(), gems + 1);
@@ -759,12 +759,12 @@ TEST_F(GardenBoard, APassLevelBeyondTheConfiguredRowsPaysNothing) {
     pass->NowReceivedNormalCount = rows;
     const std::string level = garden->activityPart1->MapData->LevelName;
     const size_t waiting = mg::RewardBoxSystem::rewardItemDic.Get(level).size();
-    const int energy = VorivTwoEnergy::Energy;
+    const int energy = VorivTwoEnergy::Amount();
     const int gems = Currencies::Premium();
     pass->Receive(rows + 3, Action<>());
     Play("wait 1");
     EXPECT_EQ(pass->NowReceivedNormalCount, rows + 3);
-    EXPECT_EQ(VorivTwoEnergy::Energy, energy);
+    EXPECT_EQ(VorivTwoEnergy::Amount(), energy);
     EXPECT_EQ(Currencies::Premium(), gems);
     EXPECT_EQ(mg::RewardBoxSystem::rewardItemDic.Get(level).size(), waiting);
     EXPECT_FALSE(UIManager::Instance()->ContainesUI("Vgui/UIPanel_RewardsPanel_Vgui"));

@@ -2,7 +2,7 @@
 #include "game/events/live/ZoEventManager.h"
 #include "game/minigame/engine/VorivTwoSystem.h"
 #include "game/minigame/host/VorivTwoActivity.h"
-#include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/VorivTwoEnergyCheats.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -79,11 +79,11 @@ TEST_F(MiniGameEvent, RewardsFromTheMainGameReachTheEnergyOrTheRewardBox) {
     Garden()->InitActivity(false);
     Play("wait 1");
     ASSERT_TRUE(Garden()->IsOpen());
-    const int energy = VorivTwoEnergy::Energy;
+    const int energy = VorivTwoEnergy::Amount();
     const std::string level = Garden()->activityPart1->MapData->LevelName;
     Garden()->AddReward(level, {"VorivTwoEnergy", 0, ""}, false, nullptr);
     Garden()->AddReward(level, {"VorivTwoEnergy", 30, ""}, false, nullptr);
-    EXPECT_EQ(VorivTwoEnergy::Energy, energy + 30);
+    EXPECT_EQ(VorivTwoEnergy::Amount(), energy + 30);
     Garden()->AddReward(level, {"Bloom_2", 2, ""}, false, nullptr);
     std::string first;
     ASSERT_TRUE(MiniGame::VorivTwo::VorivTwoSystem::RewardBox_TryGetFirstItem(level, first));

@@ -3,7 +3,8 @@
 #include "game/minigame/engine/ExtensionTool.h"
 #include "game/minigame/engine/VorivRewardItem.h"
 #include "game/minigame/host/VorivTwoActivityConfig.h"
-#include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/VorivTwoEnergyCheats.h"
+#include "game/minigame/host/VorivTwoEnergyRestore.h"
 #include "game/persistence/stores/SaveUtils.h"
 #include "support/SaveFixture.h"
 
@@ -184,31 +185,28 @@ protected:
     MiniGameEnergy() {
         OpenStore();
         VorivTwoEnergy::LoadData();
-        VorivTwoEnergy::trickEnergyDic.Clear();
-        VorivTwoEnergy::earnEnergyDic.Clear();
+        VorivTwoEnergyCheats::ForgetTallies();
     }
 
     static DateTimeOffset Now() { return Oxa::TimerSystem::ServerUtcNow(); }
-    static void Elapse(double seconds) {
-        VorivTwoEnergy::EnergyStartCountDate = VorivTwoEnergy::EnergyStartCountDate.AddSeconds(-seconds);
-    }
+    static void Elapse(double seconds) { VorivTwoEnergyCheats::MoveCountDownBack(seconds); }
 };
 
 TEST_F(MiniGameEnergy, ANewPlayerStartsFullAndASpendStartsTheCountDown) {
-    EXPECT_EQ(VorivTwoEnergy::Energy, 100);
+    EXPECT_EQ(VorivTwoEnergy::Amount(), 100);
     EXPECT_FALSE(VorivTwoEnergy::StartCountDown());
-    EXPECT_FALSE(VorivTwoEnergy::SpendEnergy(101, "default"));
-    EXPECT_TRUE(VorivTwoEnergy::SpendEnergy(1, "default"));
+    EXPECT_FALSE(VorivTwoEnergy::Pay(101, "default"));
+    EXPECT_TRUE(VorivTwoEnergy::Pay(1, "default"));
     EXPECT_TRUE(VorivTwoEnergy::StartCountDown());
     EXPECT_NEAR(VorivTwoEnergy::NextAddEnergyDate().TotalSeconds(), 121, 1);
     Elapse(120);
     VorivTwoEnergy::RefreshEnergyValue();
-    EXPECT_EQ(VorivTwoEnergy::Energy, 100);
+    EXPECT_EQ(VorivTwoEnergy::Amount(), 100);
     EXPECT_FALSE(VorivTwoEnergy::StartCountDown());
     // Kept over a restart.
-    VorivTwoEnergy::SpendEnergy(30, "default");
+    EXPECT_TRUE(VorivTwoEnergy::Pay(30, "default"));
     VorivTwoEnergy::LoadData();
-    EXPECT_EQ(VorivTwoEnergy::Energy, 70);
+    EXPECT_EQ(VorivTwoEnergy::Amount(), 70);
     EXPECT_TRUE(VorivTwoEnergy::StartCountDown());
 }
 
@@ -223,33 +221,33 @@ TEST_F(MiniGameEnergy, RegenerationCountsWholePeriodsUpToTheCap) {
     const Case cases[] = {{40, 1000, 48, 40}, {95, 20 * 120, 100, -1}, {10, 119, 10, 119}, {99, 120, 100, -1}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.energy);
-        VorivTwoEnergy::Energy = test.energy;
-        VorivTwoEnergy::EnergyStartCountDate = Now();
+        VorivTwoEnergyCheats::Set(test.energy);
+        VorivTwoEnergyCheats::StartCountDownAt(Now());
         Elapse(test.elapsed);
         VorivTwoEnergy::RefreshEnergyValue();
-        EXPECT_EQ(VorivTwoEnergy::Energy, test.expected);
+        EXPECT_EQ(VorivTwoEnergy::Amount(), test.expected);
         if (test.remainder < 0)
             EXPECT_FALSE(VorivTwoEnergy::StartCountDown());
         else
-            EXPECT_NEAR((Now() - VorivTwoEnergy::EnergyStartCountDate).TotalSeconds(), test.remainder, 1);
+            EXPECT_NEAR((Now() - VorivTwoEnergyCheats::CountDownStart()).TotalSeconds(), test.remainder, 1);
     }
 }
 
 TEST_F(MiniGameEnergy, BonusesPassTheCapAndStopRegeneration) {
-    VorivTwoEnergy::SpendEnergy(10, "default");
-    EXPECT_FALSE(VorivTwoEnergy::AddEnergy(0, "default"));
-    EXPECT_TRUE(VorivTwoEnergy::AddEnergy(500, "default"));
-    EXPECT_EQ(VorivTwoEnergy::Energy, 590);
+    EXPECT_TRUE(VorivTwoEnergy::Pay(10, "default"));
+    EXPECT_FALSE(VorivTwoEnergy::Grant(0, "default"));
+    EXPECT_TRUE(VorivTwoEnergy::Grant(500, "default"));
+    EXPECT_EQ(VorivTwoEnergy::Amount(), 590);
     EXPECT_FALSE(VorivTwoEnergy::StartCountDown());
-    VorivTwoEnergy::Energy = INT32_MAX - 1;
-    EXPECT_TRUE(VorivTwoEnergy::AddEnergy(5, "default"));
-    EXPECT_EQ(VorivTwoEnergy::Energy, INT32_MAX);
-    EXPECT_FALSE(VorivTwoEnergy::AddEnergy(5, "default"));
-    EXPECT_EQ(VorivTwoEnergy::earnEnergyDic.Get("default", 0), 505);
-    EXPECT_EQ(VorivTwoEnergy::trickEnergyDic.Get("default", 0), 10);
+    VorivTwoEnergyCheats::Set(INT32_MAX - 1);
+    EXPECT_TRUE(VorivTwoEnergy::Grant(5, "default"));
+    EXPECT_EQ(VorivTwoEnergy::Amount(), INT32_MAX);
+    EXPECT_FALSE(VorivTwoEnergy::Grant(5, "default"));
+    EXPECT_EQ(VorivTwoEnergy::EarnedSinceReport().Get("default", 0), 505);
+    EXPECT_EQ(VorivTwoEnergy::SpentSinceReport().Get("default", 0), 10);
     VorivTwoEnergy::TrickEnergy();
-    EXPECT_TRUE(VorivTwoEnergy::earnEnergyDic.IsEmpty());
-    EXPECT_TRUE(VorivTwoEnergy::trickEnergyDic.IsEmpty());
+    EXPECT_TRUE(VorivTwoEnergy::EarnedSinceReport().IsEmpty());
+    EXPECT_TRUE(VorivTwoEnergy::SpentSinceReport().IsEmpty());
 }
 
 // The refill follows the timer of the world it started in: a second start of the game in one process, whose first
@@ -258,10 +256,10 @@ TEST_F(MiniGameEnergy, ASecondStartInOneProcessRefillsAsTheFirstDid) {
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
         VorivTwoEnergy::Init();
-        VorivTwoEnergy::SpendEnergy(VorivTwoEnergy::Energy - 40, "default");
+        EXPECT_TRUE(VorivTwoEnergy::Pay(VorivTwoEnergy::Amount() - 40, "default"));
         Elapse(VorivTwoEnergy::chargeEnergySeconds + 1);
         Engine::Run(1.5f);
-        EXPECT_EQ(VorivTwoEnergy::Energy, 41);
+        EXPECT_EQ(VorivTwoEnergy::Amount(), 41);
         Engine::EndWorld();
         sdk = StartSdk();
         OpenStore();
@@ -269,16 +267,16 @@ TEST_F(MiniGameEnergy, ASecondStartInOneProcessRefillsAsTheFirstDid) {
 }
 
 TEST_F(MiniGameEnergy, TheJsonFormRestoresTheStore) {
-    VorivTwoEnergy::SpendEnergy(25, "default");
+    EXPECT_TRUE(VorivTwoEnergy::Pay(25, "default"));
     const Json saved = VorivTwoEnergy::GetLocalData();
     EXPECT_EQ(saved["MMT_Energy"].AsInt(), 75);
-    VorivTwoEnergy::AddEnergy(25, "default");
-    VorivTwoEnergy::SetLocalData(saved);
-    EXPECT_EQ(VorivTwoEnergy::Energy, 75);
+    VorivTwoEnergy::Grant(25, "default");
+    VorivTwoEnergyRestore::FromLocalData(saved);
+    EXPECT_EQ(VorivTwoEnergy::Amount(), 75);
     EXPECT_TRUE(VorivTwoEnergy::StartCountDown());
     // Without the new player's flag the store is full again.
-    VorivTwoEnergy::SetLocalData(Json::Object({{"MMT_Energy", 3}}));
-    EXPECT_EQ(VorivTwoEnergy::Energy, 100);
+    VorivTwoEnergyRestore::FromLocalData(Json::Object({{"MMT_Energy", 3}}));
+    EXPECT_EQ(VorivTwoEnergy::Amount(), 100);
 }
 
 TEST(MiniGameSounds, TheShippedAssetNamesKnownClipsAndRisingMerges) {

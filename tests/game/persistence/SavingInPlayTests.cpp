@@ -469,17 +469,13 @@ TEST_F(SavingInPlay, AFeaturesMarkGoesNoFurtherThanTheSaveOfWhatItPaid) {
         std::function<void()> mark;
         std::function<int()> read;
     } cases[] = {
-        {"the crawl tower's coins",
-         [&] {
-             crawl.CoinNum = 5;
-             crawl.SaveData();
-         },
+        {"the crawl tower's coins", [&] { crawl.AddAmount(5); },
          [] {
              WonderLandManager again;
              again.LoadData();
-             return again.CoinNum;
+             return again.Coins();
          }},
-        {"the lucky draw's tickets", [&] { box->SetTicketAmount(7); }, [&] { return box->GetTicketAmount(); }},
+        {"the lucky draw's tickets", [&] { box->GrantTickets(7, "test"); }, [&] { return box->GetTicketAmount(); }},
         {"the timed merge event's points",
          [&] {
              timed.crazyVorivEventData.totalEventPoint = 9;

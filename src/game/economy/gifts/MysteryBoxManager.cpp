@@ -340,8 +340,36 @@ std::vector<Shared<PremiumCurrencyPackDefinition>> MysteryBoxManager::MakeTicket
     return products;
 }
 
-void MysteryBoxManager::GainTicket(int amount, const std::string& /*reason*/) {
-    SetTicketAmount(GetTicketAmount() + amount);
+void MysteryBoxManager::GrantTickets(int amount, const std::string& /*reason*/) {
+    if (amount > 0)
+        SetTicketAmount(GetTicketAmount() + amount);
+}
+
+void MysteryBoxManager::DeliverTicketPack(const std::string& saveId, int tickets) {
+    GrantTickets(tickets, saveId);
+    CountPackBought(saveId);
+}
+
+bool MysteryBoxManager::IsFreePack(const PremiumCurrencyPackDefinition& product) {
+    return !product.BundleItems.empty() && product.BundleItems.front().BundleItemID == TicketName &&
+           product.NumberOfGems == 0 && ToText(product.PayID) == "0";
+}
+
+bool MysteryBoxManager::ClaimFreePack(const PremiumCurrencyPackDefinition& product) {
+    if (!IsFreePack(product))
+        return false;
+    // The shop's packs are saved by their place: the first is "MysteryBox_Pack_1".
+    const std::vector<MysteryBoxTicketData>& packs = GetTicketPacks();
+    for (size_t i = 0; i < packs.size(); ++i) {
+        if (product.SaveID != Concat(PackSaveIdPrefix, i + 1))
+            continue;
+        if (packs[i].limitTime > 0 && PackBought(product.SaveID) >= packs[i].limitTime)
+            return false;
+        break;
+    }
+    // A free pack adds one ticket a claim, whatever it shows.
+    DeliverTicketPack(product.SaveID, 1);
+    return true;
 }
 
 int MysteryBoxManager::PackBought(const std::string& saveId) {
@@ -351,10 +379,6 @@ int MysteryBoxManager::PackBought(const std::string& saveId) {
 void MysteryBoxManager::CountPackBought(const std::string& saveId) {
     CampKeys::SetInt(saveId, PackBought(saveId) + 1);
     SaveSet::Request(0);
-}
-
-void MysteryBoxManager::UseTicket(int amount) {
-    SetTicketAmount(GetTicketAmount() - amount);
 }
 
 float MysteryBoxManager::GetDrawProbability(const RewardData& entry) const {

@@ -2,6 +2,7 @@
 
 #include "game/core/patterns/Singleton.h"
 
+class MysteryBoxCheats;
 class PremiumCurrencyPackDefinition;
 class RewardItem;
 
@@ -9,7 +10,13 @@ class RewardItem;
 // draw per window after an ad; the tenth draw after nine without a special reward brings one; at most 999 draws a
 // day. "mysteryBoxPack" holds the pool and the window, "mysteryBoxTicket" the ticket packs; without both it stays
 // hidden. Its state is kept under "MysteryBox_*" in the SDK's store.
+// Its tickets are a balance of the wallet's kind (docs/economy.md, One wallet): they change only through its ways in,
+// each saved as it is made, and their raw set is private. A draw spends them (`PlayDice`); a claim grants them
+// (`GrantTickets`), a pack of the ticket shop with its count (`DeliverTicketPack`, `ClaimFreePack`). The tests set them
+// outright through `MysteryBoxCheats`.
 class MysteryBoxManager : public SingletonClass<MysteryBoxManager> {
+    friend class MysteryBoxCheats;
+
 public:
     static constexpr const char* PanelKey = "Kivo/MysteryBox/UIPanel_MysteryBox";
     static constexpr const char* PoolKey = "Kivo/MysteryBox/UIPanel_MysteryBoxPool";
@@ -69,12 +76,21 @@ public:
     void OpenDrawAnimPanel();
     void OpenPackPanel();
     void OpenPanel();
-    void GainTicket(int amount, const std::string& reason);
+    // A grant of tickets for a claim, saved; nothing for an amount below 1. The claim's once-only mark is the caller's
+    // record, saved with them.
+    void GrantTickets(int amount, const std::string& reason);
+    // A pack of the ticket shop delivered: its tickets and one more of its count, in one save. The order's ledger is
+    // its once-only mark.
+    void DeliverTicketPack(const std::string& saveId, int tickets);
+    // The ticket shop's free pack claimed: one ticket and one more of its count, in one save. False, with nothing
+    // given, for a product that is no free pack of tickets, or a pack whose limit is claimed.
+    bool ClaimFreePack(const PremiumCurrencyPackDefinition& product);
+    // A pack of tickets that costs neither gems nor money.
+    static bool IsFreePack(const PremiumCurrencyPackDefinition& product);
     // How often the ticket shop's pack of this save id was bought, and one more: counted as its tickets are given, in
     // the save that holds them, whoever asked for the order.
     static int PackBought(const std::string& saveId);
     static void CountPackBought(const std::string& saveId);
-    void UseTicket(int amount);
     float GetDrawProbability(const RewardData& entry) const;
     bool IsSpReward(const std::string& name) const;
     std::string GetSpRewardName() const;
@@ -92,7 +108,6 @@ public:
     static std::vector<Shared<RewardItem>> ParsePending(const std::string& text);
 
     int GetTicketAmount() const;
-    void SetTicketAmount(int amount);
     bool GetFreeDrawState() const;
     void SetFreeDrawState(bool waiting);
     DateTime GetWatchADTime();
@@ -132,6 +147,7 @@ public:
     static inline Event<> OnButtonShownChanged;
 
 private:
+    void SetTicketAmount(int amount);
     void CheckIfNeedRefresh();
     void Reset();
     bool BindWidgets();

@@ -343,8 +343,8 @@ bool PurchaseDelivery::DeliverThroughFeature() {
                                      true);
     } else if (product.IsMysteryBox()) {
         if (!product.BundleItems.empty() && product.BundleItems.front().BundleItemID == "MysteryBoxTicket") {
-            MysteryBoxManager::Instance()->GainTicket(product.BundleItems.front().Amount * m_multiplier, "");
-            MysteryBoxManager::CountPackBought(product.SaveID);
+            MysteryBoxManager::Instance()->DeliverTicketPack(product.SaveID,
+                                                             product.BundleItems.front().Amount * m_multiplier);
             m_granted = true;
             Currencies::Grant(CurrencyID::Premium, product.NumberOfGems * m_multiplier, EnumEconEarnType::IAP, {},
                               m_product);

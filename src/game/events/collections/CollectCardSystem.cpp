@@ -547,9 +547,19 @@ void CollectCardSystem::SetOnlyShowDontHaveCard(bool flag) {
     SaveData();
 }
 
-void CollectCardSystem::AddScore(int add) {
-    curScore = std::max(0, curScore + add);
+void CollectCardSystem::GrantScore(int stars) {
+    if (Refuse() || stars < 1)
+        return;
+    curScore = static_cast<int>(std::min<int64_t>(int64_t{curScore} + stars, INT32_MAX));
     SaveData();
+}
+
+bool CollectCardSystem::PayScore(int cost) {
+    if (Refuse() || cost < 1 || curScore < cost)
+        return false;
+    curScore -= cost;
+    SaveData();
+    return true;
 }
 
 } // namespace Activity::CollectCard

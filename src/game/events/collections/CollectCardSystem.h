@@ -54,6 +54,8 @@ struct JokeyCardSaveData {
 // The seasonal card album: which season runs, the cards and packs of the tables, what the player owns and has claimed,
 // and the jokers held. It knows nothing of the game: the host hands it the tables, the player's level value and the
 // callbacks at its start. Every write, credit and claim is refused unless the state is Success.
+// Its stars are a balance of the wallet's kind (docs/economy.md, One wallet): a card traded in grants them
+// (`GrantScore`), the card shop spends them (`PayScore`), each saved, and their raw count is private.
 class CollectCardSystem {
 public:
     static constexpr const char* SaveKey_CollectCard = "SaveKey_CollectCard";
@@ -109,7 +111,11 @@ public:
     // The host's text of a key, or the key itself when the host has none for it.
     std::string NameOrKey(const std::string& key) const;
     void SetOnlyShowDontHaveCard(bool flag);
-    void AddScore(int add);
+    int Score() const { return curScore; }
+    // A grant of stars, saved; nothing for a count below 1.
+    void GrantScore(int stars);
+    // A spend of stars, saved: false, with nothing taken, for a cost below 1 or one that the stars do not cover.
+    [[nodiscard]] bool PayScore(int cost);
 
     // --- Stored state and its cloud copy ---
     void SaveData();
@@ -155,7 +161,6 @@ public:
     OrderedMap<std::string, bool> hasClaimGroupRewards;
     bool hasClaimFinalReward = false;
     std::vector<std::string> newGetCardList;
-    int curScore = 0;
     std::string curSeason;
     int startLevel = 15;
     DateTimeOffset startTime = DateTimeOffset::MinValue();
@@ -184,6 +189,8 @@ public:
     Event<> newCardPointAction;
 
 private:
+    int curScore = 0;
+
     void SelectSeason();
     void ReadRewards();
     void ParseCardTable(const std::string& cardJson);

@@ -220,15 +220,14 @@ bool CollectCardSystem_Tumlins::HasCollectCard() const {
 // --- Star shop and exchange ---
 
 bool CollectCardSystem_Tumlins::HasEnoughPoint(int cost) const {
-    return CollectCardSystem::Instance().curScore >= cost;
+    return CollectCardSystem::Instance().Score() >= cost;
 }
 
 void CollectCardSystem_Tumlins::TryBuyCardShopItem(const std::string& id, Vec3 pos) {
     const CollectCardShopItem* item = CollectCardShopConfig::totalConfigDict.Find(id);
     if (!CollectCardShopConfig::Isinit || !item)
         return;
-    if (HasEnoughPoint(item->cost)) {
-        CollectCardSystem::Instance().AddScore(-item->cost);
+    if (CollectCardSystem::Instance().PayScore(item->cost)) {
         AnalyticsUtils::TrackEvent("CardShopBuy", id);
     } else {
         TextTipSystem::ShowTip(pos, ScriptLocalization::Get("CollectCard/Shop/NoEnoughStars"), TextTipColorType::Green);
@@ -251,7 +250,7 @@ void CollectCardSystem_Tumlins::ChangeCardToScore(const std::string& cardID, Act
     }
     CollectCardSystem& model = CollectCardSystem::Instance();
     model.ReduceCard(cardID, 1);
-    model.AddScore(GetCardToScore(cardID));
+    model.GrantScore(GetCardToScore(cardID));
     if (successCB)
         successCB();
 }

@@ -6,7 +6,12 @@
 
 // The crawl tower: a daily climb in the home camp, floor by floor, four chests a floor. The manager holds the
 // remote configuration, the open window, and the run, which it keeps in the key/value store.
+// Its coins are a balance of the wallet's kind (docs/economy.md, One wallet): a pickup grants them (`AddAmount`), an
+// entry spends them (`TryStartPlay`), each saved as it is made, and the raw count is private. The tests set them
+// outright through `WonderLandCheats`.
 class WonderLandManager : public SingletonClass<WonderLandManager> {
+    friend class WonderLandCheats;
+
 public:
     // What a chest holds, with its place on screen (0 to 3), or what was taken on a floor, with the chest it came from.
     using Pick = std::pair<int, RewardPackItem>;
@@ -79,7 +84,9 @@ public:
     void AddLastReward();
     void GetRewardBack();
     void LeaveFloor();
+    // A grant of coins for a claim, saved; nothing for a count below 1.
     void AddAmount(int count);
+    int Coins() const { return CoinNum; }
     // Every banked reward of the run, floor by floor, in the order taken.
     std::vector<RewardPackItem> BankedRewards() const;
     static RarityID RarityOf(const std::string& objectName);
@@ -121,7 +128,6 @@ public:
     std::vector<WonderOfferGift> wonderOfferGifts;
 
     // The run.
-    int CoinNum = 0;
     int NowFloorNum = 0;
     OrderedMap<int, PickList> FloorDic;
     int AlreadyChooseIndex = -1;
@@ -147,6 +153,8 @@ public:
     static OrderedMap<int, PickList> FloorDicFromJson(const std::string& text);
 
 private:
+    int CoinNum = 0;
+
     void Deserialize(const Json& version);
     void ResetToFirstFloor();
     static int WeightedPick(const std::vector<int>& weights);

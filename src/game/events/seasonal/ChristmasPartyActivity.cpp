@@ -5,6 +5,7 @@
 #include "game/core/services/ZoUtils.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/rewards/RewardPackSystem.h"
 #include "game/goals/actions/GameActionHandler.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -424,7 +425,7 @@ bool ChristmasPartyActivity::TryClaimReward(const std::string& goalID) {
     return true;
 }
 
-bool ChristmasPartyActivity::TryBuyItem(const std::string& storeID) {
+bool ChristmasPartyActivity::BuyStoreItem(const std::string& storeID) {
     const ChristmasStore* store = storeDict.Find(storeID);
     CloseAtEnd();
     if (!IsOpen() || !store)
@@ -433,10 +434,15 @@ bool ChristmasPartyActivity::TryBuyItem(const std::string& storeID) {
         return false;
     if (_Score < store->needCount)
         return false;
-    _Score -= store->needCount;
-    const int bought = ++data_storeExchangeDict[storeID];
-    SaveData();
-    SaveSet::Request(0);
+    const GiftReward item = store->packitem;
+    int bought = 0;
+    SaveSet::Together([&] {
+        _Score -= store->needCount;
+        bought = ++data_storeExchangeDict[storeID];
+        SaveData();
+        RewardPackSystem::Instance()->GiveReward(RewardPackItem(item.name, item.num, "Level_Home", "ChristmasParty"));
+        SaveSet::Request(0);
+    });
     AnalyticsUtils::TrackEvent("Xmas_Event_TypeNum", {{"label", storeID}, {"value", ToText(bought)}});
     return true;
 }

@@ -67,8 +67,10 @@ public:
     void TakeBackSpent(const std::string& key, int added);
     bool CanShowTip() const;
     bool TryClaimReward(const std::string& goalID);
-    // Books the purchase; the caller hands out the item.
-    bool TryBuyItem(const std::string& storeID);
+    // An entry of the exchange store bought for points: the points taken, the purchase counted and the item given, in
+    // one save. False, with nothing done, once the party has closed, for an entry past its limit, or when the points
+    // fall short.
+    bool BuyStoreItem(const std::string& storeID);
     void AnalyticsVoriv() const;
 
     bool IsOpen() const { return openState == OpenState::Opening; }

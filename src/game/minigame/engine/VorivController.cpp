@@ -1089,7 +1089,7 @@ void VorivController::OnClickSelectItem(Shared<VorivItemData> selected) {
 }
 
 bool VorivController::CanAffordEnergy(bool showUI, int count) const {
-    if (VorivTwoEnergy::Energy >= count)
+    if (VorivTwoEnergy::Amount() >= count)
         return true;
     if (showUI)
         EventManager::ExecuteEvent(VorivTwoConsts::VorivTwoEvent_ShowEnergyLessTip);
@@ -1097,7 +1097,8 @@ bool VorivController::CanAffordEnergy(bool showUI, int count) const {
 }
 
 void VorivController::SpendEnergy(int count) const {
-    VorivTwoEnergy::SpendEnergy(count, "default");
+    if (!VorivTwoEnergy::Pay(count, "default"))
+        Log::Error(Format("The garden's energy did not cover {0}", count));
 }
 
 bool VorivController::SpawnRandomItem_ByContainer(const Shared<VorivItemData>& clickItem,

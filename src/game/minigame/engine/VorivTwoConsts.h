@@ -49,7 +49,6 @@ struct VorivTwoConsts {
     static constexpr const char* SaveKey_StoreUnlock = "MMT_StoreUnlock";
     static constexpr const char* SaveKey_StoreUnlockByGem = "MMT_StoreUnlockByGem";
     static constexpr const char* SaveKey_Energy_NewPlayer = "MMT_Energy_NewPlayer";
-    static constexpr const char* SaveKey_Energy = "MMT_Energy";
     static constexpr const char* SaveKey_Energy_StartTime = "MMT_Energy_StartTime";
     static constexpr const char* SaveKey_DoubleEnergy = "MMT_DoubleEnergy";
     static constexpr const char* SaveKey_Act1_StartTime = "MMT_Act1_StartTime_";

@@ -9,7 +9,7 @@
 #include "game/minigame/engine/VorivMapConfig.h"
 #include "game/minigame/engine/VorivMapData.h"
 #include "game/minigame/engine/VorivTwoLootTable.h"
-#include "game/minigame/host/VorivTwoEnergy.h"
+#include "game/minigame/host/VorivTwoEnergyRestore.h"
 
 namespace MiniGame::VorivTwo {
 
@@ -110,7 +110,7 @@ void VorivTwoSystem::SetLocalData(const Json& data) {
     if (!HasInitSuccess)
         return;
     if (const Json& energy = data["energy"]; energy.IsObject())
-        VorivTwoEnergy::SetLocalData(energy);
+        VorivTwoEnergyRestore::FromLocalData(energy);
     if (const Json& discovery = data["discovery"]; !discovery.IsNull())
         VorivItemDiscoverySystem::SetLocalData(discovery);
 }
@@ -139,13 +139,6 @@ void VorivTwoSystem::ForgetTheWorld() {
     RewardBoxSystem::loadedDic.Clear();
     RewardBoxSystem::rewardItemDic.Clear();
     VorivItem::CurDraggingPos = {};
-    // The energy's per-second refill hangs on the ended world's timer: the next start subscribes it again.
-    VorivTwoEnergy::hasInit = false;
-    VorivTwoEnergy::HasAddNewPlayerEnergy = false;
-    VorivTwoEnergy::Energy = 0;
-    VorivTwoEnergy::EnergyStartCountDate = DateTimeOffset::MinValue();
-    VorivTwoEnergy::trickEnergyDic.Clear();
-    VorivTwoEnergy::earnEnergyDic.Clear();
 }
 
 } // namespace MiniGame::VorivTwo

@@ -62,7 +62,7 @@ void NewYearPassManager::Receive(int level, Action<> finishCB) {
             garden.emplace_back(name, num, "", "");
         } else if (target == "mergetwo") {
             if (name == VorivTwoEnergy::kCurrencyName)
-                VorivTwoEnergy::AddEnergy(num, "default");
+                VorivTwoEnergy::Grant(num, "default");
             else
                 activity->AddReward(levelName, VorivRewardItem(name, num, ""), true, controller);
         }

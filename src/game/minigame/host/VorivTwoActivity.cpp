@@ -204,7 +204,7 @@ void VorivTwoActivity::AddReward(const std::string& levelName, const VorivReward
     if (rewardItem.num < 1)
         return;
     if (rewardItem.name == VorivTwoEnergy::kCurrencyName) {
-        VorivTwoEnergy::AddEnergy(rewardItem.num, "default");
+        VorivTwoEnergy::Grant(rewardItem.num, "default");
         return;
     }
     VorivTwoSystem::RewardBox_AddItem(levelName, rewardItem, refreshUI, vorivController);
@@ -274,7 +274,7 @@ void VorivTwoActivity::GivePackReward(const Shared<PremiumCurrencyPackDefinition
         if (reward.Name == "gems") {
             Currencies::Grant(CurrencyID::Premium, count, "");
         } else if (reward.Name == VorivTwoEnergy::kCurrencyName) {
-            VorivTwoEnergy::AddEnergy(count, "default");
+            VorivTwoEnergy::Grant(count, "default");
         } else if (VorivItemConfig::Find(reward.ShowPrefabName())) {
             AddReward(reward.TargetLevelID, VorivRewardItem{reward.Name, count, ""}, false, nullptr);
         } else {
@@ -369,12 +369,20 @@ void VorivTwoActivity::TakeBackSale(const Currencies::Receipt& sale) {
     Currencies::Refund(sale, "revoke");
 }
 
+void VorivTwoActivity::ClaimCollectedEnergy(int amount) {
+    VorivTwoEnergy::Grant(amount, "default");
+}
+
+void VorivTwoActivity::ClaimAdEnergy() {
+    VorivTwoEnergy::Grant(kAdEnergy, "default");
+}
+
 bool VorivTwoActivity::BuyEnergyCard(int card) {
     return Spend{.cost = card == 0 ? EnergyCard1Cost() : kEnergyCard2Cost,
                  .reason = "mergetwo",
                  .grant =
                      [this, card] {
-                         VorivTwoEnergy::AddEnergy(card == 0 ? 100 : 500, "default");
+                         VorivTwoEnergy::Grant(card == 0 ? 100 : 500, "default");
                          // The dearer card leaves the price of the first where it is.
                          if (card == 0) {
                              buyCount += 1;

@@ -65,6 +65,11 @@ public:
     // fall short. The energy shop's first card (`card` 0) gives 100 energy at the hour's rising price, the second 500
     // at `kEnergyCard2Cost`; an item of the shop goes into the reward box of that board's level, one less in stock.
     bool BuyEnergyCard(int card);
+    // The garden's energy that its panels hand out: the energy of an item collected on the board, and the ad's
+    // reward of the energy popup (`kAdEnergy`), each a grant of its claim.
+    static void ClaimCollectedEnergy(int amount);
+    static void ClaimAdEnergy();
+    static constexpr int kAdEnergy = 25;
     bool BuyShopItem(const std::string& prefabName, bool first, VorivController* controller);
     // The selected item's bubble opened, or its pack unlocked, for `cost` gems.
     static bool BuyUnlock(const Shared<MiniGame::VorivTwo::VorivItemData>& selected, VorivController& controller,

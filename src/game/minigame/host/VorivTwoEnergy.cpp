@@ -19,11 +19,23 @@ void OnEnergySecond() {
 
 } // namespace
 
+const bool VorivTwoEnergy::s_forgetsWithTheWorld = (Engine::OnWorldEnd(&VorivTwoEnergy::ForgetTheWorld), true);
+
+void VorivTwoEnergy::ForgetTheWorld() {
+    // The per-second refill hangs on the ended world's timer: the next start follows its own again.
+    s_following = false;
+    s_hasNewPlayerEnergy = false;
+    s_energy = 0;
+    s_countDownStart = DateTimeOffset::MinValue();
+    s_spent.Clear();
+    s_earned.Clear();
+}
+
 void VorivTwoEnergy::Init() {
     LoadData();
-    if (hasInit)
+    if (s_following)
         return;
-    hasInit = true;
+    s_following = true;
     Oxa::TimerSystem::Instance()->OnUpdatePerSecond.Add(&OnEnergySecond);
 }
 
@@ -32,25 +44,25 @@ DateTimeOffset VorivTwoEnergy::ReadStartDate(const std::string& text) {
 }
 
 void VorivTwoEnergy::LoadData() {
-    HasAddNewPlayerEnergy = VorivKeys::GetBool(kKeyNewPlayer);
-    Energy = VorivKeys::GetInt(kKeyEnergy, 0);
-    if (!HasAddNewPlayerEnergy) {
-        Energy = MaxAutoAddCount_Energy_Commmon;
-        HasAddNewPlayerEnergy = true;
+    s_hasNewPlayerEnergy = VorivKeys::GetBool(kKeyNewPlayer);
+    s_energy = VorivKeys::GetInt(kKeyEnergy, 0);
+    if (!s_hasNewPlayerEnergy) {
+        s_energy = MaxAutoAddCount_Energy_Commmon;
+        s_hasNewPlayerEnergy = true;
     }
-    EnergyStartCountDate = ReadStartDate(VorivKeys::GetString(kKeyStartTime, ""));
+    s_countDownStart = ReadStartDate(VorivKeys::GetString(kKeyStartTime, ""));
 }
 
 void VorivTwoEnergy::SaveData() {
-    VorivKeys::SetBool(kKeyNewPlayer, HasAddNewPlayerEnergy);
-    VorivKeys::SetInt(kKeyEnergy, Energy);
-    VorivKeys::SetString(kKeyStartTime, MiniGame::VorivTwo::ExtensionTool::SavedDateText(EnergyStartCountDate));
+    VorivKeys::SetBool(kKeyNewPlayer, s_hasNewPlayerEnergy);
+    VorivKeys::SetInt(kKeyEnergy, s_energy);
+    VorivKeys::SetString(kKeyStartTime, MiniGame::VorivTwo::ExtensionTool::SavedDateText(s_countDownStart));
 }
 
 TimeSpan VorivTwoEnergy::NextAddEnergyDate() {
     if (!StartCountDown())
         return TimeSpan::Zero();
-    return EnergyStartCountDate.AddSeconds(chargeEnergySeconds + 1) - Oxa::TimerSystem::ServerUtcNow();
+    return s_countDownStart.AddSeconds(chargeEnergySeconds + 1) - Oxa::TimerSystem::ServerUtcNow();
 }
 
 void VorivTwoEnergy::RefreshEnergyValue() {
@@ -62,9 +74,9 @@ void VorivTwoEnergy::RefreshEnergyValue() {
         Oxa::TimerSystem::TryExcuteWithServerUtc([] {
             if (!StartCountDown() || IsEnergyFull())
                 return;
-            const TimeSpan elapsed = Oxa::TimerSystem::ServerUtcNow() - EnergyStartCountDate;
+            const TimeSpan elapsed = Oxa::TimerSystem::ServerUtcNow() - s_countDownStart;
             if (elapsed < TimeSpan::Zero()) {
-                EnergyStartCountDate = Oxa::TimerSystem::ServerUtcNow();
+                s_countDownStart = Oxa::TimerSystem::ServerUtcNow();
                 SaveData();
                 return;
             }
@@ -72,7 +84,7 @@ void VorivTwoEnergy::RefreshEnergyValue() {
             if (seconds < chargeEnergySeconds)
                 return;
             const int64_t periods = seconds / chargeEnergySeconds;
-            EnergyStartCountDate = EnergyStartCountDate.AddSeconds(static_cast<double>(periods * chargeEnergySeconds));
+            s_countDownStart = s_countDownStart.AddSeconds(static_cast<double>(periods * chargeEnergySeconds));
             AddEnergyAuto(static_cast<int>(std::min<int64_t>(periods, INT32_MAX)));
         });
         return;
@@ -83,13 +95,13 @@ void VorivTwoEnergy::RefreshEnergyValue() {
 
 void VorivTwoEnergy::StartEnergyCountDown() {
     Oxa::TimerSystem::TryExcuteWithServerUtc([] {
-        EnergyStartCountDate = Oxa::TimerSystem::ServerUtcNow();
+        s_countDownStart = Oxa::TimerSystem::ServerUtcNow();
         SaveData();
     });
 }
 
 void VorivTwoEnergy::EndEnergyCountDown() {
-    EnergyStartCountDate = DateTimeOffset::MinValue();
+    s_countDownStart = DateTimeOffset::MinValue();
     SaveData();
 }
 
@@ -101,51 +113,51 @@ void VorivTwoEnergy::CheckEnergyFull() {
 bool VorivTwoEnergy::AddEnergyAuto(int addNum) {
     if (addNum < 1)
         return false;
-    if (Energy < 0)
-        Energy = 0;
-    if (Energy == INT32_MAX)
+    if (s_energy < 0)
+        s_energy = 0;
+    if (s_energy == INT32_MAX)
         return false;
-    if (Energy <= MaxAutoAddCount_Energy_Commmon - 1)
-        Energy = static_cast<int>(std::min<int64_t>(int64_t{Energy} + addNum, MaxAutoAddCount_Energy_Commmon));
+    if (s_energy <= MaxAutoAddCount_Energy_Commmon - 1)
+        s_energy = static_cast<int>(std::min<int64_t>(int64_t{s_energy} + addNum, MaxAutoAddCount_Energy_Commmon));
     SaveData();
     CheckEnergyFull();
     return true;
 }
 
-bool VorivTwoEnergy::AddEnergy(int addNum, const std::string& reason) {
+bool VorivTwoEnergy::Grant(int addNum, const std::string& reason) {
     if (addNum <= 0)
         return false;
-    if (Energy < 0)
-        Energy = 0;
-    if (Energy == INT32_MAX)
+    if (s_energy < 0)
+        s_energy = 0;
+    if (s_energy == INT32_MAX)
         return false;
-    Energy = static_cast<int>(std::min<int64_t>(int64_t{Energy} + addNum, INT32_MAX));
+    s_energy = static_cast<int>(std::min<int64_t>(int64_t{s_energy} + addNum, INT32_MAX));
     SaveData();
     if (!reason.empty())
-        earnEnergyDic[reason] = earnEnergyDic.Get(reason, 0) + addNum;
+        s_earned[reason] = s_earned.Get(reason, 0) + addNum;
     RefreshEnergyValue();
     return true;
 }
 
-bool VorivTwoEnergy::SpendEnergy(int count, const std::string& reason) {
-    if (count < 1 || Energy < count)
+bool VorivTwoEnergy::Pay(int count, const std::string& reason) {
+    if (count < 1 || s_energy < count)
         return false;
-    Energy -= count;
+    s_energy -= count;
     SaveData();
     if (!reason.empty())
-        trickEnergyDic[reason] = trickEnergyDic.Get(reason, 0) + count;
+        s_spent[reason] = s_spent.Get(reason, 0) + count;
     RefreshEnergyValue();
     return true;
 }
 
 void VorivTwoEnergy::TrickEnergy() {
     using Oxa::Analytics::AnalyticsUtils;
-    for (const auto& [reason, total] : trickEnergyDic)
-        AnalyticsUtils::SpendVirtualCurrency(kCurrencyName, reason, total, Energy, "");
-    trickEnergyDic.Clear();
-    for (const auto& [reason, total] : earnEnergyDic)
-        AnalyticsUtils::EarnVirtualCurrency(kCurrencyName, reason, total, Energy);
-    earnEnergyDic.Clear();
+    for (const auto& [reason, total] : s_spent)
+        AnalyticsUtils::SpendVirtualCurrency(kCurrencyName, reason, total, s_energy, "");
+    s_spent.Clear();
+    for (const auto& [reason, total] : s_earned)
+        AnalyticsUtils::EarnVirtualCurrency(kCurrencyName, reason, total, s_energy);
+    s_earned.Clear();
 }
 
 Json VorivTwoEnergy::GetLocalData() {
@@ -158,17 +170,17 @@ Json VorivTwoEnergy::GetLocalData() {
 
 void VorivTwoEnergy::SetLocalData(const Json& data) {
     try {
-        HasAddNewPlayerEnergy = data.Has(kKeyNewPlayer) && data[kKeyNewPlayer].AsBool();
-        VorivKeys::SetBool(kKeyNewPlayer, HasAddNewPlayerEnergy);
-        Energy = data.Has(kKeyEnergy) ? data[kKeyEnergy].AsInt() : 0;
-        VorivKeys::SetInt(kKeyEnergy, Energy);
-        if (!HasAddNewPlayerEnergy) {
-            Energy = MaxAutoAddCount_Energy_Commmon;
-            HasAddNewPlayerEnergy = true;
+        s_hasNewPlayerEnergy = data.Has(kKeyNewPlayer) && data[kKeyNewPlayer].AsBool();
+        VorivKeys::SetBool(kKeyNewPlayer, s_hasNewPlayerEnergy);
+        s_energy = data.Has(kKeyEnergy) ? data[kKeyEnergy].AsInt() : 0;
+        VorivKeys::SetInt(kKeyEnergy, s_energy);
+        if (!s_hasNewPlayerEnergy) {
+            s_energy = MaxAutoAddCount_Energy_Commmon;
+            s_hasNewPlayerEnergy = true;
         }
         if (data.Has(kKeyStartTime)) {
             const std::string text = data[kKeyStartTime].AsString();
-            EnergyStartCountDate = ReadStartDate(text);
+            s_countDownStart = ReadStartDate(text);
             VorivKeys::SetString(kKeyStartTime, text);
         }
     } catch (const std::exception&) {

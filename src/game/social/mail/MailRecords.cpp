@@ -95,7 +95,7 @@ bool GrantNamedGift(const GiftItem& item, const std::string& para1) {
         NewYearPassManager::Instance()->PaySuccess(nullptr);
     } else if (name == "VorivTwoEnergy") {
         if (VorivTwoActivity::Instance()->activityState == ActivityModuleState::Success)
-            VorivTwoEnergy::AddEnergy(item.num, "default");
+            VorivTwoEnergy::Grant(item.num, "default");
     } else if (name == "monthly_card_4") {
         GrantDailyPass(&DailyPassV2Manager::dailyPass_v2_Normal, "dailypass4");
     } else if (name == "monthly_card_5") {

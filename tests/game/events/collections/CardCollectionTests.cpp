@@ -269,6 +269,23 @@ TEST_F(CardCollection, CardsJokersMarksAndClaimsAreKeptAcrossARestart) {
     EXPECT_EQ(rolled.totalCardDic.Count(), 6) << "the tables are read again by the restart";
 }
 
+// The album's stars are spent only where they cover the price, and kept as they were granted and spent.
+TEST_F(CardCollection, StarsAreSpentOnlyWhereTheyCoverThePriceAndAreKeptAcrossARestart) {
+    {
+        CollectCardSystem model;
+        Start(model);
+        model.GrantScore(-3);
+        model.GrantScore(5);
+        EXPECT_FALSE(model.PayScore(6));
+        EXPECT_FALSE(model.PayScore(-2)) << "a price below 1 would grant";
+        EXPECT_EQ(model.Score(), 5);
+        EXPECT_TRUE(model.PayScore(2));
+    }
+    CollectCardSystem restarted;
+    Start(restarted);
+    EXPECT_EQ(restarted.Score(), 3);
+}
+
 TEST_F(CardCollection, OnlyAStoredProgressReplacesTheLocalOneFromTheCloud) {
     CollectCardSystem model;
     Start(model);

@@ -269,14 +269,9 @@ void UIPanel_MysteryBoxTicketShop::Buy(int index) {
     if (index >= static_cast<int>(m_definitions.size()) || IsClosing())
         return;
     const auto product = m_definitions[index];
-    const bool free = !product->BundleItems.empty() &&
-                      product->BundleItems.front().BundleItemID == MysteryBoxManager::TicketName &&
-                      product->NumberOfGems == 0 && ToText(product->PayID) == "0";
-    if (free) {
-        // A free pack adds one ticket a claim, whatever it shows.
-        LuckyBox()->GainTicket(1, "free_pack");
-        MysteryBoxManager::CountPackBought(product->SaveID);
-        BackToTheDraw();
+    if (MysteryBoxManager::IsFreePack(*product)) {
+        if (LuckyBox()->ClaimFreePack(*product))
+            BackToTheDraw();
         return;
     }
     // The order's delivery counts the pack, also one delivered at a later start.

@@ -106,7 +106,7 @@ void UIPanel_WonderLand::InitPanel() {
     PopupUIBase::InitPanel();
     const Ref<WonderLandManager> tower = Tower();
     gemLabel->SetText(ToText(Currencies::GetCurrencyAmount(CurrencyID::Premium)));
-    coinLabel->SetText(ToText(tower->CoinNum));
+    coinLabel->SetText(ToText(tower->Coins()));
     tipLabel_1->SetText(ScriptLocalization::Get("Fairyland/Entrance/Big_reward"));
     const Shared<MatchObjectDefinition> big = MatchObjectDefinition::ContainsKey(tower->tumlin_bigReward)
                                                   ? MatchObjectDefinition::GetDefinition(tower->tumlin_bigReward)
@@ -133,7 +133,7 @@ void UIPanel_WonderLand::InitPanel() {
         freePlayObj->Object()->SetActive(true);
         normalPlayObj->SetActive(false);
     }
-    startGemLabel_coin->SetText(Concat(tower->CoinNum > 4 ? "[00FF00]" : "[FF0000]", tower->CoinNum, "[-]/",
+    startGemLabel_coin->SetText(Concat(tower->Coins() > 4 ? "[00FF00]" : "[FF0000]", tower->Coins(), "[-]/",
                                        WonderLandManager::kCoinEntryPrice));
     startGemLabel_gem->SetText(ToText(WonderLandManager::kGemEntryPrice));
 

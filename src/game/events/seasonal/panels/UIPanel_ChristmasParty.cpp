@@ -3,7 +3,6 @@
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/rewards/RewardPackItem.h"
-#include "game/economy/rewards/RewardPackSystem.h"
 #include "game/goals/daily/panels/UIPanel_DailyTask.h"
 #include "game/goals/level/Goal.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -174,14 +173,8 @@ void UI_Christmas_StoreItem::SetInfo(const ChristmasPartyActivity::ChristmasStor
 }
 
 void UI_Christmas_StoreItem::Exchange() {
-    const Ref<ChristmasPartyActivity> party = Party();
-    const ChristmasPartyActivity::ChristmasStore* store = party->FindStore(m_storeID);
-    if (!store)
+    if (!Party()->BuyStoreItem(m_storeID))
         return;
-    const GiftReward item = store->packitem;
-    if (!party->TryBuyItem(m_storeID))
-        return;
-    RewardPackSystem::Instance()->GiveReward(RewardPackItem(item.name, item.num, "Level_Home", "ChristmasParty"));
     const Action<> refresh = m_refresh;
     refresh();
 }

@@ -305,7 +305,7 @@ void UIPanel_VorivTwo::Update() {
     if (!WholeSecondPassed(timer))
         return;
     if (!isStopRefresh)
-        txt_Energy->SetText(ToText(VorivTwoEnergy::Energy));
+        txt_Energy->SetText(ToText(VorivTwoEnergy::Amount()));
     const bool counting = VorivTwoEnergy::StartCountDown();
     if (counting)
         txt_EnergyCountDown->SetText(ExtensionTool::GetCountDownString(VorivTwoEnergy::NextAddEnergyDate()));
@@ -554,7 +554,7 @@ void UIPanel_VorivTwo::RefreshGems() {
 }
 
 void UIPanel_VorivTwo::RefreshEnergy() {
-    txt_Energy->SetText(ToText(VorivTwoEnergy::Energy));
+    txt_Energy->SetText(ToText(VorivTwoEnergy::Amount()));
 }
 
 void UIPanel_VorivTwo::RefreshRewardBox() {
@@ -715,7 +715,7 @@ void UIPanel_VorivTwo::OnShowEnergyLessTip() {
 
 void UIPanel_VorivTwo::GiveRewardItem_Outside(const VorivRewardItem& reward, const std::string&, Vec3 screenPos) {
     if (reward.IsRewardEnergy()) {
-        VorivTwoEnergy::AddEnergy(reward.num, "default");
+        VorivTwoActivity::ClaimCollectedEnergy(reward.num);
         VorivTwoTool::CreateVorivTwoItemFlyingEffect("VorivTwoEnergy", reward.num / 3, _mainGroup->Object(), screenPos,
                                                      EnergyTrans->Position());
         return;

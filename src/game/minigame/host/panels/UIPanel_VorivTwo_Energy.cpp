@@ -27,7 +27,6 @@ REGISTER_PANEL("Vgui/UIPanel_VorivTwo_ShowDoubleEnergyActive", UIPanel_VorivTwo_
 
 namespace {
 
-constexpr int kAdEnergy = 25;
 // The gem price of an item that the item table does not define.
 constexpr int kUnknownItemCost = 99;
 
@@ -107,7 +106,7 @@ void UIPanel_VorivTwo_EnergyPopup::WatchAd() {
     if (!AdManager::CanShowAD_Normal())
         return;
     AdManager::PlayAd(ADTag::VorivTwoEnergy, Bind(this, [this] {
-                          VorivTwoEnergy::AddEnergy(kAdEnergy, "default");
+                          VorivTwoActivity::ClaimAdEnergy();
                           Hide();
                           FlyEnergy(6, {});
                       }));
