@@ -8,12 +8,11 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
   - the wallet's friends (the doors, `Spend`) are defined only in their own headers: the wallet knows a friend by its
     name, so a class of that name defined elsewhere would reach the raw credit and charge,
   - a panel builds no spend: it calls its feature's rules (`BuyX`, `ClaimX`), which make the spend
-    (`Spend{...}.Make()`, `Currencies::Pay`), so that a purchase walks panel, rule, wallet, save.
-The panels that still build their own spend are listed in tools/wallet_panel_spends.txt, one a line; the check fails on
-a panel that builds one and is not listed, and on a listed one that no longer does, so that the list only shrinks.
+    (`Spend{...}.Make()`, `Currencies::Pay`), so that a purchase walks panel, rule, wallet, save. No panel is let
+    off: a feature whose rules stand below the economy has its purchases made by the economy's rules
+    (`game/economy/spend/Purchases.h`), which grant through the feature's own.
 
   tools/check_wallet.py           check
-  tools/check_wallet.py --prune   takes the listed panels that build no spend any more out of the list
 """
 
 import pathlib
@@ -24,7 +23,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import check_floors as floors  # noqa: E402
 
 ROOT = floors.ROOT
-LISTED = ROOT / "tools" / "wallet_panel_spends.txt"
 SPENDS = re.compile(r"\bSpend\s*\{|\bSpend\s+\w+\s*[{;=]|\bCurrencies::Pay\s*\(")
 DOORS = {
     "game/economy/currency/CurrencyRestore.h": ("src/game/app/SavingHooks.cpp", "src/game/app/SavedState.cpp"),
@@ -81,15 +79,8 @@ def door_breaks():
 
 def main():
     folders, texts = floors.sources()
-    spending = panels_that_spend(folders, texts)
-    listed = [line.strip() for line in LISTED.read_text().splitlines() if line.strip() and not line.startswith("#")]
-    if "--prune" in sys.argv[1:]:
-        header = [line for line in LISTED.read_text().splitlines() if line.startswith("#")]
-        LISTED.write_text("\n".join(header + [p for p in listed if p in spending]) + "\n")
-        return 0
     failures = door_breaks()
-    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in spending if p not in listed]
-    failures += [f"{p} is listed in {LISTED.name} and builds no spend any more" for p in listed if p not in spending]
+    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in panels_that_spend(folders, texts)]
     for failure in failures:
         print(failure, file=sys.stderr)
     if failures:
