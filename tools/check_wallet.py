@@ -8,7 +8,9 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
   - the wallet's friends (the doors, `Spend`) are defined only in their own headers: the wallet knows a friend by its
     name, so a class of that name defined elsewhere would reach the raw credit and charge,
   - a panel builds no spend: it calls its feature's rules (`BuyX`, `ClaimX`), which make the spend
-    (`Spend{...}.Make()`, `Currencies::Pay`), so that a purchase walks panel, rule, wallet, save,
+    (`Spend{...}.Make()`, `Currencies::Pay`), so that a purchase walks panel, rule, wallet, save. No panel is let
+    off: a feature whose rules stand below the economy has its purchases made by the economy's rules
+    (`game/economy/spend/Purchases.h`), which grant through the feature's own,
   - the balances that the wallet's kind keeps beside their features (the garden's energy, the lucky draw's tickets,
     the crawl tower's coins) hold to the same: their doors to their users, their friends to their headers, no panel
     calling their ways in (`VorivTwoEnergy::Grant`, `Pay`, `GrantTickets`, `DeliverTicketPack`), and the key that
@@ -16,11 +18,8 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
     that no writer sets the saved balance past its ways in,
   - the events' points that their records hold in plain fields (the live event's, the score events', the timed merge
     event's) are written only by their own event's rules and records.
-The panels that still build their own spend are listed in tools/wallet_panel_spends.txt, one a line; the check fails on
-a panel that builds one and is not listed, and on a listed one that no longer does, so that the list only shrinks.
 
   tools/check_wallet.py           check
-  tools/check_wallet.py --prune   takes the listed panels that build no spend any more out of the list
 """
 
 import pathlib
@@ -31,7 +30,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import check_floors as floors  # noqa: E402
 
 ROOT = floors.ROOT
-LISTED = ROOT / "tools" / "wallet_panel_spends.txt"
 SPENDS = re.compile(r"\bSpend\s*\{|\bSpend\s+\w+\s*[{;=]|\bCurrencies::Pay\s*\(")
 CHEATERS = ("src/game/devtools/", "tools/drive/", "tests/")
 DOORS = {
@@ -125,16 +123,9 @@ def door_breaks():
 
 def main():
     folders, texts = floors.sources()
-    spending = panels_that(SPENDS, folders, texts)
-    listed = [line.strip() for line in LISTED.read_text().splitlines() if line.strip() and not line.startswith("#")]
-    if "--prune" in sys.argv[1:]:
-        header = [line for line in LISTED.read_text().splitlines() if line.startswith("#")]
-        LISTED.write_text("\n".join(header + [p for p in listed if p in spending]) + "\n")
-        return 0
     failures = door_breaks()
     failures += [f"{p} changes a balance: a panel calls its feature's rules" for p in panels_that(CHANGES, folders, texts)]
-    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in spending if p not in listed]
-    failures += [f"{p} is listed in {LISTED.name} and builds no spend any more" for p in listed if p not in spending]
+    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in panels_that(SPENDS, folders, texts)]
     for failure in failures:
         print(failure, file=sys.stderr)
     if failures:

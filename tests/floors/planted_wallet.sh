@@ -58,7 +58,7 @@ CASES
 # The check on a copy of the sources.
 mkdir -p "$work/copy/tools" "$work/copy/src"
 cp "$src"/tools/check_wallet.py "$src"/tools/check_floors.py "$src"/tools/game_floors.txt \
-    "$src"/tools/game_floor_exceptions.txt "$src"/tools/wallet_panel_spends.txt "$work/copy/tools/"
+    "$src"/tools/game_floor_exceptions.txt "$work/copy/tools/"
 cp -r "$src/src/game" "$work/copy/src/game"
 game=$work/copy/src/game
 while IFS='|' read -r file text expected; do
@@ -70,6 +70,8 @@ while IFS='|' read -r file text expected; do
 done <<'CASES'
 economy/shop/panels/PlantedCard.cpp|void Buy() { Spend{.cost = 5}.Make(); }\n|game/economy/shop/panels/PlantedCard.cpp builds a spend: a panel calls its feature's rules
 hud/PlantedBadge.cpp|void Buy() { Currencies::Pay({.cost = 5}); }\n|game/hud/PlantedBadge.cpp builds a spend: a panel calls its feature's rules
+goals/daily/panels/PlantedStep.cpp|void Buy() { Spend{.cost = 5}.Make(); }\n|game/goals/daily/panels/PlantedStep.cpp builds a spend: a panel calls its feature's rules
+economy/spend/PlantedPurchase.cpp|bool BuyPlanted() { return Spend{.cost = 5}.Make(); }\n|
 economy/shop/PlantedRule.cpp|bool BuyPlanted() { return Spend{.cost = 5}.Make(); }\n|
 economy/shop/PlantedRule.cpp|#include "game/economy/currency/CurrencyCheats.h"\n|src/game/economy/shop/PlantedRule.cpp includes game/economy/currency/CurrencyCheats.h
 economy/shop/panels/PlantedCard.cpp|#include "game/economy/currency/CurrencyRestore.h"\n|src/game/economy/shop/panels/PlantedCard.cpp includes game/economy/currency/CurrencyRestore.h
@@ -95,8 +97,12 @@ events/versus/PlantedScore.cpp|bool Reached(ScoreEventRun& run) { run.CurrentPoi
 hud/PlantedBadge.cpp|void Leave(WonderLandManager& tower) { CampKeys::DeleteKey("WonderLand_CoinNum"); }\n|src/game/hud/PlantedBadge.cpp names WonderLand_CoinNum, the saved balance that only src/game/events/maps/WonderLandManager.cpp writes
 CASES
 
-# A listed panel that builds no spend any more fails the check, so that the list only shrinks.
-echo "game/hud/PlantedGone.cpp" >>"$work/copy/tools/wallet_panel_spends.txt"
-expected="game/hud/PlantedGone.cpp is listed in wallet_panel_spends.txt and builds no spend any more"
-judge "a listed panel that is gone" wallet python3 "$work/copy/tools/check_wallet.py"
+# No panel is let off, also one of those that built their own spend before their rules offered it.
+for file in world/fog/panels/UIPanel_OpenMysteriousCloud.cpp creatures/book/panels/TumlinsBookController_Actions.cpp; do
+    cp "$game/$file" "$work/kept"
+    printf 'void PlantedBuy() { Spend{.cost = 5}.Make(); }\n' >>"$game/$file"
+    expected="game/$file builds a spend: a panel calls its feature's rules"
+    judge "$file" wallet python3 "$work/copy/tools/check_wallet.py"
+    cp "$work/kept" "$game/$file"
+done
 exit $status

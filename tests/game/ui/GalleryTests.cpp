@@ -200,8 +200,8 @@ void Gallery::ShowCampPanels() {
     for (const char* name : {"Water_4", "Dragon_Grass_1_Root"})
         Show(MakeShared<DiscoveryMenuDefinition>(Def(name)), {"touch 640 380\n wait 2\n touch 300 380"});
     Show(MakeShared<UpgradeConfirmationDefinition>(Def("Water_4"), Def("Water_5"), Def("Key_1"), 2, 40));
-    Show(MakeShared<UIPanelData_OpenMysteriousCloud>(true, 30, nothing, Term("Script/Unlockcloud_Title"),
-                                                     Term("Script/Unlockcloud_Content")));
+    Show(MakeShared<UIPanelData_OpenMysteriousCloud>(
+        true, 30, Ref<Component_KeyObject>(), Term("Script/Unlockcloud_Title"), Term("Script/Unlockcloud_Content")));
     // A fog that asks for more power than the camp has.
     Show(MakeShared<ModalDefinition_GoalFogInfo>(Format("{0}/150", UIGlobal::GetHomeTumlinsPower()),
                                                  Term("Goals/Camp_Power_Help"), Term("UI/Challenge/TumlinPower")));

@@ -1,6 +1,8 @@
 #include "game/events/maps/ActivitySystem_Moon.h"
 
 #include "game/backend/documents/LevelDocuments.h"
+#include "game/core/random/RandomExtensions.h"
+#include "game/core/services/MDConsts.h"
 #include "game/economy/spend/Spend.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/Event_Active.h"
@@ -288,6 +290,39 @@ void ActivitySystem_Moon::KeepEndDoubleSpin(const SaveData_Event& record) {
     SaveSet::Request(0);
 }
 
+std::optional<std::vector<bool>> ActivitySystem_Moon::BuyEndDoubleSpin(const SaveData_Event& record, int gems,
+                                                                       int spins, int reached, int cells) {
+    std::vector<bool> marks;
+    const bool made = Spend{
+        .cost = gems, .spendType = spins == 0 ? EnumEconSpendType::SPIN : EnumEconSpendType::RESPIN, .grant = [&] {
+            std::vector<int> order(static_cast<size_t>(std::max(reached, 0)));
+            std::iota(order.begin(), order.end(), 0);
+            // The game's own generator, so that a seeded run spins alike.
+            RandomExtensions::Shuffle(order);
+            marks = EndDoubleMarks(order, reached, cells);
+            endDoublePanel_purchaseCost = EndDoubleSpinCost(spins + 1);
+            endDoublePanel_doublingVector = marks;
+            KeepEndDoubleSpin(record);
+            return true;
+        }}.Make();
+    if (!made)
+        return std::nullopt;
+    return marks;
+}
+
+int ActivitySystem_Moon::EndDoubleSpinCost(int spins) {
+    const auto& costs = MDConsts::EVENT_DOUBLE_SPIN_COSTS;
+    return costs[static_cast<size_t>(std::clamp(spins, 0, static_cast<int>(costs.size()) - 1))];
+}
+
+std::vector<bool> ActivitySystem_Moon::EndDoubleMarks(std::vector<int> shuffled, int reached, int cells) {
+    std::vector<bool> marks(static_cast<size_t>(std::max(cells, reached)), false);
+    for (size_t i = 0; i < shuffled.size() && i < static_cast<size_t>(kEndDoubledPerSpin); ++i)
+        if (shuffled[i] >= 0 && shuffled[i] < static_cast<int>(marks.size()))
+            marks[static_cast<size_t>(shuffled[i])] = true;
+    return marks;
+}
+
 void ActivitySystem_Moon::ForgetEndDoubleSpin() {
     CampKeys::DeleteKey(Key_EndDoubleSpin);
     SaveSet::Request(0);
@@ -319,6 +354,32 @@ Shared<SaveData_Event> ActivitySystem_Moon::TakeUnfinishedEndDoubleSpin() {
     endDoublePanel_purchaseCost = cost;
     endDoublePanel_doublingVector = marks;
     return found;
+}
+
+std::optional<std::vector<GiftReward>> ActivitySystem_Moon::BuyEndItem(const Shared<SaveData_Event>& record, int tier,
+                                                                       bool lastOffered, int gems) {
+    std::vector<PointsReward> tiers;
+    int points = 0;
+    int level = 0;
+    GetActivityRewardData_FromSaveData(record, tiers, points, level);
+    std::vector<GiftReward> rewards;
+    if (tier >= 0 && tier < static_cast<int>(tiers.size()))
+        rewards.push_back({tiers[tier].prefabName, tiers[tier].count});
+    if ((IsPayPremiumPass() || isBuyPayPremiumPassPack) && tier >= 0 && tier < static_cast<int>(GoldItemList.size()))
+        rewards.push_back(GoldItemList[tier]);
+    const std::vector<int>& thresholds = record->m_rewardProgressThresholds;
+    const bool unreached = std::ranges::any_of(thresholds, [&](int at) { return at > record->m_eventProgress; });
+    const bool last = lastOffered || (unreached && tier > 0 && tier + 1 > static_cast<int>(thresholds.size()) - 1);
+    const bool made = Spend{
+        .cost = gems, .spendType = EnumEconSpendType::EVENT_FINAL_ITEM, .grant = [this, &rewards, last] {
+            UIGlobal::GiveReward_WithTip("", rewards, EnumEconEarnType::REWARDED, false, false);
+            if (last)
+                isBuyExtraReward = true;
+            return true;
+        }}.Make();
+    if (!made)
+        return std::nullopt;
+    return rewards;
 }
 
 bool ActivitySystem_Moon::BuyPremiumPassForGems(int gems, std::optional<int> page) {

@@ -89,6 +89,12 @@ public:
     // The event's pass bought for `gems`, from the end panel's page `newIndex` where it names one. False, with nothing
     // done, when the gems fall short.
     bool BuyPremiumPassForGems(int gems, std::optional<int> newIndex = std::nullopt);
+    // The ended event's item of tier `tier` bought for `gems` from its end panel, with the pass's item of that tier
+    // where the pass is owned. The purchase of the last item that the panel offers (`lastOffered`, or the track's last
+    // tier while one is still unreached) is marked. What was given, or none, with nothing done, when the gems fall
+    // short.
+    std::optional<std::vector<GiftReward>> BuyEndItem(const Shared<SaveData_Event>& record, int tier, bool lastOffered,
+                                                      int gems);
 
     // ---- Vault cards
     void RefreshActivity_ColorBubble();
@@ -154,6 +160,16 @@ public:
     // price and marks are kept with the event's record.
     static constexpr const char* Key_EndDoubleSpin = "Event_EndDoubleSpin";
     void KeepEndDoubleSpin(const SaveData_Event& record);
+    // The double-reward panel's spin bought for `gems`: the first `reached` of `cells` rewards shuffled and the first
+    // three of the shuffle marked to be doubled, kept with the record and the next spin's price until the prize is
+    // collected. The marks, or none, with nothing done, when the gems fall short.
+    std::optional<std::vector<bool>> BuyEndDoubleSpin(const SaveData_Event& record, int gems, int spins, int reached,
+                                                      int cells);
+    // The price of the spin after `spins` spins.
+    static int EndDoubleSpinCost(int spins);
+    // Marks `kEndDoubledPerSpin` of the first `reached` indexes in the order of a shuffle of them.
+    static constexpr int kEndDoubledPerSpin = 3;
+    static std::vector<bool> EndDoubleMarks(std::vector<int> shuffled, int reached, int cells);
     void ForgetEndDoubleSpin();
     // The record of a spin that an earlier run paid and did not collect, with its price and marks taken back as this
     // run's (so it is taken once); none when this run has a spin of its own or the event's record is gone.

@@ -16,6 +16,7 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
@@ -394,6 +395,16 @@ bool FarmPanelManager::GiveGift(int index, const RewardPackItem& reward) {
     items.push_back(reward);
     PayTrade(items);
     return true;
+}
+
+void FarmPanelManager::CompleteTrade(const FarmEventBaseData& order, int index) {
+    ReportSlot("farm_trade", index);
+    FinishExchange(RewardPackItem(order.Reward_ID, order.Reward_Amount), index);
+}
+
+void FarmPanelManager::ReportSlot(const std::string& event, int index) {
+    ZoAnalyticsHelper::FirebaseTrackEvent(
+        event, {{"eventid", ToText(Instance()->farmPanelData->startId)}, {"index", ToText(index + 1)}});
 }
 
 void FarmPanelManager::CostCallback(int index) {

@@ -53,6 +53,10 @@ public:
     // False, paying nothing, when the settings hold no such pack.
     bool GiveGift(int index, const RewardPackItem& reward);
     void CostCallback(int index);
+    // The order of that slot done: told to analytics, its reward paid, the slot marked traded (`FinishExchange`).
+    void CompleteTrade(const FarmEventBaseData& order, int index);
+    // Tells analytics of an event of that slot of the board.
+    static void ReportSlot(const std::string& event, int index);
 
     bool CanRefresh(int button) const;
     DateTimeOffset NextRefreshTime(int button) const;

@@ -4,7 +4,7 @@
 #include "game/creatures/behaviour/Monster.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/VictoryChestManager.h"
-#include "game/economy/spend/Spend.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/quest/DailyQuestManager.h"
@@ -150,17 +150,10 @@ bool Component_Kivo_BringHomeMenuItem::TrySelectThisItem() {
         return false;
     }
     // What is taken home is saved with its charge as the press is answered (`SaveTakenItems`).
-    m_paid = Spend{.currency = m_currencyType,
-                   .cost = m_free ? 0 : m_cost,
-                   .spendType = EnumEconSpendType::BRING_HOME,
-                   .object = m_drawnObjectDef,
-                   .grant =
-                       [this] {
-                           m_selected = true;
-                           return true;
-                       }}
-                 .Make()
-                 .charge;
+    if (const auto paid = Purchases::BuyBringHomePick(m_drawnObjectDef, m_currencyType, m_free ? 0 : m_cost)) {
+        m_paid = *paid;
+        m_selected = true;
+    }
     m_iconCheckMark->SetActive(true);
     m_drawnMainIcon->Punch();
     AudioManager::Play(AudioManager::SFX_ButtonClick1);

@@ -2,15 +2,17 @@
 
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 
-// Opens the offer to lift a keyed fog for gems, which calls back once the fog is paid for.
+class Component_KeyObject;
+
+// Opens the offer to lift a keyed fog for gems: the key whose fog the purchase lifts, and its price.
 class UIPanelData_OpenMysteriousCloud : public ModalDialogDefinition {
 public:
-    UIPanelData_OpenMysteriousCloud(bool canUseDiamondUnlock, int cost, Action<> callback, std::string title,
+    UIPanelData_OpenMysteriousCloud(bool canUseDiamondUnlock, int cost, Ref<Component_KeyObject> key, std::string title,
                                     std::string content);
 
     bool canUseDiamondUnlock = false;
     int cost = 0;
-    Action<> openMysteriousCloudCB;
+    Ref<Component_KeyObject> key;
     std::string title;
     std::string content;
 };

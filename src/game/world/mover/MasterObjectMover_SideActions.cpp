@@ -30,15 +30,11 @@ void OfferToUnlockCloud(Ref<Cell> keyhole) {
     const int price = EventLevelRules::CloudGemPrice ? EventLevelRules::CloudGemPrice(keyhole->KeyedFogGroupId) : 0;
     if (price < 1 || !Board::Instance()->m_fogMap->FogAreas.ContainsKey(keyhole->KeyedFogGroupId))
         return;
-    const Ref<Component_KeyObject> key = keyhole->KeyObjectSilhoutte;
-    const auto pay = [key, price] {
-        if (key)
-            key->PayUnlockKeyObject(price);
-    };
-    UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelData_OpenMysteriousCloud>(
-                                                 true, price, pay, ScriptLocalization::Get("Script/Unlockcloud_Title"),
-                                                 ScriptLocalization::Get("Script/Unlockcloud_Content")),
-                                             UIShowLayer::Popup);
+    UIManager::Instance()->AddToWaitShowList(
+        MakeShared<UIPanelData_OpenMysteriousCloud>(true, price, keyhole->KeyObjectSilhoutte,
+                                                    ScriptLocalization::Get("Script/Unlockcloud_Title"),
+                                                    ScriptLocalization::Get("Script/Unlockcloud_Content")),
+        UIShowLayer::Popup);
 }
 
 } // namespace

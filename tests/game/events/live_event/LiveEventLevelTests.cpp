@@ -275,14 +275,14 @@ TEST_F(LiveEventLevel, EndOfferSpinAndBarFollowTheirTables) {
 
     int total = 0;
     for (int spin = 0; spin < 4; ++spin)
-        total += UIPanel_Activity_MoonDoubleReward::SpinCost(spin);
+        total += ActivitySystem_Moon::EndDoubleSpinCost(spin);
     EXPECT_EQ(total, 170 + 20 + 40 + 80);
-    EXPECT_EQ(UIPanel_Activity_MoonDoubleReward::SpinCost(4), 160);
-    EXPECT_EQ(UIPanel_Activity_MoonDoubleReward::SpinCost(9), 320);
-    const auto marks = UIPanel_Activity_MoonDoubleReward::DoubledMarks({7, 2, 9, 0, 1}, 10, 10);
+    EXPECT_EQ(ActivitySystem_Moon::EndDoubleSpinCost(4), 160);
+    EXPECT_EQ(ActivitySystem_Moon::EndDoubleSpinCost(9), 320);
+    const auto marks = ActivitySystem_Moon::EndDoubleMarks({7, 2, 9, 0, 1}, 10, 10);
     EXPECT_EQ(std::count(marks.begin(), marks.end(), true), 3);
     EXPECT_TRUE(marks[7] && marks[2] && marks[9]);
-    const auto few = UIPanel_Activity_MoonDoubleReward::DoubledMarks({1, 0}, 2, 10);
+    const auto few = ActivitySystem_Moon::EndDoubleMarks({1, 0}, 2, 10);
     EXPECT_EQ(std::count(few.begin(), few.end(), true), 2);
 
     // Ten pips for a track of six tiers: 0 to 4 and the last show, and the last lights only at the end.

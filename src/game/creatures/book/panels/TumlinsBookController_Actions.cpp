@@ -6,18 +6,17 @@
 #include "game/core/time/DelayInvoke.h"
 #include "game/creatures/behaviour/Monster.h"
 #include "game/creatures/book/TumlinsBook.h"
+#include "game/creatures/book/TumlinsBookShop.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/TumlinsBookGiftPackSystem.h"
-#include "game/economy/spend/Spend.h"
 #include "game/events/passes/SevenDayTaskManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/level/input/CameraManager.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
-#include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -46,35 +45,12 @@ std::vector<Ref<DrawnObject>> FindPartners(Ref<DrawnObject> leader, size_t wante
     return partners;
 }
 
-void DeliverEgg(const std::string& prefabName, Vec2 near) {
-    const Ref<DrawnObject> egg = DrawnObject::CreateInFreeCell(prefabName, "ParticleRoot_ShopBuyImpact", true, true,
-                                                               true, {near.x, near.y, 0}, 0.5f);
-    if (!egg)
-        return;
-    FloatingText::CreateInfoText("+" + MatchObjectDefinition::GetDefinition(prefabName)->Name() + "!",
-                                 InfoTextColorID::Green, egg, TextAppearLocationID::Right);
+// What the player sees of an egg bought: its name floating beside it, the shop's sound, the camera on it.
+void ShowEgg(Ref<DrawnObject> egg) {
+    FloatingText::CreateInfoText("+" + egg->Definition->Name() + "!", InfoTextColorID::Green, egg,
+                                 TextAppearLocationID::Right);
     AudioManager::Play(AudioManager::SFX_BuyFromShop);
     GlideTo(egg);
-}
-
-// The egg is paid for whether or not it found a cell. The seven-day tasks and the treasure hunt have counted it as
-// the player pressed, before any confirmation, so that the settled purchase counts for the holiday party alone.
-void SellEgg(const ShopMenu_ItemDefinition& entry, int cost, Vec2 near) {
-    Spend{.currency = entry.CurrencyType,
-          .cost = cost,
-          .spendType = EnumEconSpendType::BUY_ITEM,
-          .object = entry.ObjectDef,
-          .tracked = true,
-          .history = true,
-          .costRiseTag = entry.HasPermaCostIncrement() ? entry.PermaIncrementTag : "",
-          .costRise = entry.HasPermaCostIncrement() ? entry.PermaCostIncrement : 0,
-          .counts = Spend::kShoppingGoal | Spend::kSettled,
-          .grant =
-              [&entry, near] {
-                  DeliverEgg(entry.PrefabName(), near);
-                  return true;
-              }}
-        .Make();
 }
 
 bool HasRoomFor(const Shared<MatchObjectDefinition>& egg, Vec2 near) {
@@ -175,7 +151,8 @@ void TumlinsBookController::CompletePurchase() {
     if (isPremium && !Currencies::CanAfford(CurrencyID::Premium, cost))
         return Currencies::ShowNotEnoughPremiumCurrency(true);
     const Vec2 centre = CameraManager::ScreenCenterWorldCoords();
-    SellEgg(entry, cost, centre);
+    if (const Ref<DrawnObject> egg = TumlinsBookShop::BuyEgg(entry, cost, centre))
+        ShowEgg(egg);
     if (!isPremium && entry.ObjectDef->RequiresCellPlacement && !HasRoomFor(entry.ObjectDef, centre))
         view->ClickCloseBtnEvent();
 }

@@ -1,9 +1,6 @@
 #include "game/events/live_event/panels/UIPanel_Activity_MoonDoubleReward.h"
 
-#include "game/core/random/RandomExtensions.h"
-#include "game/core/services/MDConsts.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/spend/Spend.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/EventRewardDialog.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
@@ -67,19 +64,6 @@ void UI_Activity_MoonDoubleRewardItem::SetIsDouble(bool isDouble) {
     oneTimeBg->SetActive(!isDouble);
 }
 
-int UIPanel_Activity_MoonDoubleReward::SpinCost(int spins) {
-    const auto& costs = MDConsts::EVENT_DOUBLE_SPIN_COSTS;
-    return costs[static_cast<size_t>(std::clamp(spins, 0, static_cast<int>(costs.size()) - 1))];
-}
-
-std::vector<bool> UIPanel_Activity_MoonDoubleReward::DoubledMarks(std::vector<int> shuffled, int reached, int cells) {
-    std::vector<bool> marks(static_cast<size_t>(std::max(cells, reached)), false);
-    for (size_t i = 0; i < shuffled.size() && i < static_cast<size_t>(kDoubledPerSpin); ++i)
-        if (shuffled[i] >= 0 && shuffled[i] < static_cast<int>(marks.size()))
-            marks[static_cast<size_t>(shuffled[i])] = true;
-    return marks;
-}
-
 void UIPanel_Activity_MoonDoubleReward::Build(PanelBuilder<UIPanel_Activity_MoonDoubleReward>& ui) {
     using Panel = UIPanel_Activity_MoonDoubleReward;
     const UiNode body = ui.Dialog("Event/Double_Title", &Panel::ClickCloseBtn, Theme::kWideDialogWidth);
@@ -124,7 +108,7 @@ void UIPanel_Activity_MoonDoubleReward::OnRefresh() {
     shuffleBtn->SetLocalPosition(InButtonBox(middleBtnPos));
     eventName = eventSaveData->m_eventName;
     levelReached = static_cast<int>(eventSaveData->m_rewardProgressThresholds.size());
-    purchaseCost = SpinCost(spinCount);
+    purchaseCost = ActivitySystem_Moon::EndDoubleSpinCost(spinCount);
     doublingVector.assign(static_cast<size_t>(std::max<int>(levelReached, static_cast<int>(cells))), false);
     ShowPrice();
 
@@ -190,32 +174,16 @@ void UIPanel_Activity_MoonDoubleReward::ClickShuffleBtn() {
                                                 first ? std::vector<int>() : DoubledIndices(), levelReached,
                                                 first ? 0 : spinCount, ToText(purchaseCost));
     // The gems are spent: the marks wait for their collection also across a restart.
-    Spend{.cost = purchaseCost,
-          .spendType = first ? EnumEconSpendType::SPIN : EnumEconSpendType::RESPIN,
-          .grant =
-              [this] {
-                  SpinWheel();
-                  ++spinCount;
-                  purchaseCost = SpinCost(spinCount);
-                  const auto moon = ActivitySystem_Moon::Instance();
-                  moon->endDoublePanel_purchaseCost = purchaseCost;
-                  moon->endDoublePanel_doublingVector = doublingVector;
-                  moon->KeepEndDoubleSpin(*eventSaveData);
-                  return true;
-              }}
-        .Make();
+    if (auto marks = ActivitySystem_Moon::Instance()->BuyEndDoubleSpin(
+            *eventSaveData, purchaseCost, spinCount, levelReached, static_cast<int>(doubleRewardItemArray.size()))) {
+        numSlotsSpinning = levelReached;
+        doublingVector = std::move(*marks);
+        ShowMarks();
+        ++spinCount;
+        purchaseCost = ActivitySystem_Moon::EndDoubleSpinCost(spinCount);
+    }
     CheckToShowCollectButton();
     ShowPrice();
-}
-
-void UIPanel_Activity_MoonDoubleReward::SpinWheel() {
-    numSlotsSpinning = levelReached;
-    std::vector<int> order(static_cast<size_t>(std::max(levelReached, 0)));
-    std::iota(order.begin(), order.end(), 0);
-    // The game's own generator, so that a seeded run spins alike.
-    RandomExtensions::Shuffle(order);
-    doublingVector = DoubledMarks(order, levelReached, static_cast<int>(doubleRewardItemArray.size()));
-    ShowMarks();
 }
 
 void UIPanel_Activity_MoonDoubleReward::ClickCollectBtn() {

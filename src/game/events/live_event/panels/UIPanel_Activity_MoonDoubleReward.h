@@ -30,17 +30,12 @@ private:
 class UIPanel_Activity_MoonDoubleReward : public PopupUIBase {
 public:
     static constexpr int kRewardCells = 10;
-    static constexpr int kDoubledPerSpin = 3;
     static inline const Vec3 leftBtnPos{-300, -286, 0};
     static inline const Vec3 rightBtnPos{300, -286, 0};
     static inline const Vec3 middleBtnPos{0, -286, 0};
     static inline const Vec3 textUpBtnPos{0, 79, 0};
 
     static void Build(PanelBuilder<UIPanel_Activity_MoonDoubleReward>& ui);
-    // The price of the spin after `spinCount` spins.
-    static int SpinCost(int spinCount);
-    // Marks `doubled` of the first `levelReached` indexes in the order of a shuffle of them.
-    static std::vector<bool> DoubledMarks(std::vector<int> shuffled, int levelReached, int cells);
 
     void InitPanel() override;
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
@@ -69,7 +64,6 @@ public:
 
 private:
     void CheckToShowCollectButton();
-    void SpinWheel();
     void ShowMarks();
     void ShowPrice();
     void ShowNextRewardOrHidePopup(bool first);

@@ -6,7 +6,6 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"
-#include "game/economy/spend/Spend.h"
 #include "game/events/collections/TumlinsTreeSystem.h"
 #include "game/events/live/EventPanelData.h"
 #include "game/events/live/ZoEventDefinition.h"
@@ -17,11 +16,9 @@
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
-#include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIManager.h"
-#include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/rewards/UIPanelData_RewardsPanel.h"
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/widgets/GameUi.h"
@@ -282,16 +279,10 @@ void UIPanel_Activity_MoonEnd::ClickBuyBtn() {
         return;
     }
     isJustBuy = true;
-    Spend{.cost = purchaseCost,
-          .spendType = EnumEconSpendType::EVENT_FINAL_ITEM,
-          .grant =
-              [this] {
-                  AwardExtraReward();
-                  if (isLastOne)
-                      EndMoon()->isBuyExtraReward = true;
-                  return true;
-              }}
-        .Make();
+    if (const auto rewards = EndMoon()->BuyEndItem(eventSaveData, index, isLastOne, purchaseCost)) {
+        UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel>(0, *rewards, UIShowLayer::PopupFront, ""));
+        OnRefresh();
+    }
     if (!isLastOne)
         return;
     const auto moon = EndMoon();
@@ -302,22 +293,6 @@ void UIPanel_Activity_MoonEnd::ClickBuyBtn() {
         moon->isNotOpenProgressPanel = true;
         UIManager::Instance()->HideUI(this);
     }
-}
-
-void UIPanel_Activity_MoonEnd::AwardExtraReward() {
-    std::vector<ActivitySystem_Moon::PointsReward> tiers;
-    int points = 0;
-    int level = 0;
-    ActivitySystem_Moon::GetActivityRewardData_FromSaveData(eventSaveData, tiers, points, level);
-    std::vector<GiftReward> rewards;
-    if (index >= 0 && index < static_cast<int>(tiers.size()))
-        rewards.push_back({tiers[index].prefabName, tiers[index].count});
-    const auto& gold = EndMoon()->GoldItemList;
-    if (PassOwned() && index >= 0 && index < static_cast<int>(gold.size()))
-        rewards.push_back(gold[index]);
-    UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel>(0, rewards, UIShowLayer::PopupFront, ""));
-    OnRefresh();
-    UIGlobal::GiveReward_WithTip("", rewards, EnumEconEarnType::REWARDED, false, false);
 }
 
 void UIPanel_Activity_MoonEnd::OnClickBtnPayPremium() {

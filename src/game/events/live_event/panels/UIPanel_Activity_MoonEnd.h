@@ -59,7 +59,6 @@ private:
     bool InitSaveData();
     bool RefreshItemAndTip();
     bool RefreshPassButton();
-    void AwardExtraReward();
     void HidePopup();
     void CloseAndDropQueue();
     std::string EventKey() const;

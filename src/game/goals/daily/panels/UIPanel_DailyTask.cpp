@@ -12,7 +12,7 @@
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/shop/UberShopSystem.h"
-#include "game/economy/spend/Spend.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
@@ -203,13 +203,7 @@ void UIPanel_DailyTask::ClaimStep(int index, DailyTaskRewardType state, Vec3 pos
     if (state == DailyTaskRewardType::TodayCanCollectFree) {
         UIHelper::FinishCompleteDaily(position);
     } else if (Currencies::CanAffordOrTip(CurrencyID::Premium, price)) {
-        Spend{.cost = price,
-              .grant =
-                  [index, position] {
-                      UIHelper::PayGemsAgainCompleteDaily(index, position);
-                      return true;
-                  }}
-            .Make();
+        Purchases::BuyDailyStepAgain(index, position);
     }
     RefreshInfo();
 }

@@ -3,7 +3,7 @@
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/spend/Spend.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/goals/actions/GameActionTypeID.h"
 #include "game/goals/level/Goal.h"
 #include "game/goals/level/GoalManager.h"
@@ -135,14 +135,7 @@ void UI_GoalInfo::SkipQuest() {
         return;
     if (!Currencies::CanAffordOrTip(CurrencyID::Premium, goal->SkipCostGems))
         return ZoAnalyticsHelper::ia_analysis_action("ia_gems_lack");
-    Spend{.cost = goal->SkipCostGems,
-          .spendType = EnumEconSpendType::SKIP_GOAL,
-          .grant =
-              [&goal] {
-                  goal->Skip();
-                  return true;
-              }}
-        .Make();
+    Purchases::BuySkippedGoal(goal);
 }
 
 void UI_GoalInfo::OnNextQuestClick() {

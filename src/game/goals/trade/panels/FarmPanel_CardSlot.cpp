@@ -5,8 +5,7 @@
 #include "game/core/time/SecondTick.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/rewards/RewardPackItem.h"
-#include "game/economy/spend/Spend.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/goals/trade/Cargo.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/goals/trade/LevelRefreshManager.h"
@@ -16,7 +15,6 @@
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/ads/AdManager.h"
-#include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
@@ -41,15 +39,8 @@ FarmEventBaseData StandInOrder() {
     return {"Daily-022", 90, 0, 90, "Green_Tree_1", "3, 5", "Dragon_Crimson_0", 2, 5};
 }
 
-void ReportSlot(const std::string& event, int index) {
-    ZoAnalyticsHelper::FirebaseTrackEvent(
-        event,
-        {{"eventid", ToText(FarmPanelManager::Instance()->farmPanelData->startId)}, {"index", ToText(index + 1)}});
-}
-
 void CompleteOrder(const FarmEventBaseData& order, int index) {
-    ReportSlot("farm_trade", index);
-    FarmPanelManager::Instance()->FinishExchange(RewardPackItem(order.Reward_ID, order.Reward_Amount), index);
+    FarmPanelManager::Instance()->CompleteTrade(order, index);
     AudioManager::Play(AudioManager::SFX_Divo_QuestConditionComplete);
 }
 
@@ -166,16 +157,8 @@ void FarmPanel_CardSlot::Trade() {
         AdManager::PlayAd(ADTag::FarmTrade, complete);
     } else if (currency == CurrencyID::NONE) {
         SendObjects(complete);
-    } else {
-        Spend{.currency = currency,
-              .cost = datas.Requested_Amount,
-              .reason = "farm_trade",
-              .grant =
-                  [&complete] {
-                      complete();
-                      return true;
-                  }}
-            .Make();
+    } else if (Purchases::BuyTradeOrder(FarmEventBaseData(datas), index)) {
+        AudioManager::Play(AudioManager::SFX_Divo_QuestConditionComplete);
     }
 }
 
@@ -219,15 +202,7 @@ void FarmPanel_CardSlot::AskToBuy() {
     const auto buy = [slot = index, gems = cost] {
         if (SlotState(slot).isBought || !Currencies::CanAffordOrTip(CurrencyID::Premium, gems))
             return;
-        Spend{.cost = gems,
-              .reason = "farm_unlock",
-              .grant =
-                  [slot] {
-                      FarmPanelManager::Instance()->CostCallback(slot);
-                      return true;
-                  }}
-            .Make();
-        ReportSlot("farm_unlock_bygems", slot);
+        Purchases::BuyTradeSlot(slot, gems);
         if (const auto panel = UIPanel_FarmPanel::FindOpen())
             panel->OnRefresh();
     };

@@ -2,7 +2,7 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/spend/Spend.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
 #include "game/level/Level.h"
@@ -93,19 +93,19 @@ void Component_Kivo_ChallengeVictory::OnShowBegin() {
 // However the panel is closed, the reward is paid and the level ends.
 void Component_Kivo_ChallengeVictory::OnHideBegin() {
     CommonUISystem::MainPanel()->SetPremiumBtnDepth(false, true);
-    PayReward(1);
+    PayReward();
     if (const Shared<Level> level = PlayLevel::ActiveLevel(); level && level->State() == LevelStateID::Complete)
         level->BringHomeMenuDone();
 }
 
-void Component_Kivo_ChallengeVictory::PayReward(int copies) {
+// One copy of the stage's reward sent home, unless the doubled reward has been bought.
+void Component_Kivo_ChallengeVictory::PayReward() {
     if (const Shared<ChallengeLevelData> stage = std::exchange(m_stage, {}))
-        for (int i = 0; i < copies; ++i)
-            SaveLoad::AddItemToSavedBringHomeRewards(stage->Reward->PrefabName);
+        SaveLoad::AddItemToSavedBringHomeRewards(stage->Reward->PrefabName);
 }
 
 void Component_Kivo_ChallengeVictory::OnOKClicked() {
-    PayReward(1);
+    PayReward();
     ReturnToMapAfter(kSingleRewardSeconds);
 }
 
@@ -117,16 +117,9 @@ void Component_Kivo_ChallengeVictory::OnDoubleRewardsClicked() {
         Currencies::ReportShortfall(CurrencyID::Premium);
         return;
     }
-    const int cost = m_stage->RewardDupeCostGems;
     PlayDoubleEffect();
-    Spend{.cost = cost,
-          .spendType = EnumEconSpendType::DOUBLE_REWARD,
-          .grant =
-              [this] {
-                  PayReward(2);
-                  return true;
-              }}
-        .Make();
+    if (Purchases::BuyDoubleChallengeReward(*m_stage))
+        m_stage = {};
     ReturnToMapAfter(kDoubleRewardSeconds);
 }
 

@@ -21,7 +21,7 @@ public:
     void OnDoubleRewardsClicked();
 
 private:
-    void PayReward(int copies);
+    void PayReward();
     void PlayDoubleEffect();
     void ReturnToMapAfter(float seconds);
 

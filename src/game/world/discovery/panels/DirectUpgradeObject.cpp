@@ -2,7 +2,7 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/spend/Spend.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/services/analytics/EconomyReasons.h"
@@ -95,15 +95,7 @@ Routine DirectUpgradeObject::UpgradeTempleAfterDelay(Ref<DrawnObject> current, S
         co_return;
 
     const Vec3 place = current->RootPosition();
-    Spend{.cost = UpgradeCostOf(current),
-          .spendType = EnumEconSpendType::UPGRADE_ZEN_TEMPLE,
-          .object = current->Definition,
-          .grant =
-              [&current, &upgraded] {
-                  current->DestroyAndReplaceWith(upgraded);
-                  return true;
-              }}
-        .Make();
+    Purchases::BuyBuildingUpgrade(current, upgraded);
     Globals::CreateFromPrefabAt("ParticleRoot_OpenChest2", place);
     Globals::CreateFromPrefabAt("ParticleRoot_EarthImpact", place);
     AudioManager::Play(AudioManager::SFX_StarImpact);

@@ -6,7 +6,7 @@
 #include "game/core/time/TimerData.h"
 #include "game/core/time/TimerService.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/spend/Spend.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
@@ -84,15 +84,7 @@ void Modal_ProgressionDupeOffer::OnPurchase() {
         return Currencies::ShowNotEnoughPremiumCurrency();
     const Shared<TimerData> timer = CaseTimer();
     const int cost = Cost();
-    Spend{.cost = cost,
-          .spendType = EnumEconSpendType::DUPLICATE,
-          .object = matchObjectDefinition,
-          .grant =
-              [this] {
-                  ZoProgressionDupeController::ReplaceWithPaidCase(glassCase, matchObjectDefinition);
-                  return true;
-              }}
-        .Make();
+    Purchases::BuyDupeCase(glassCase, matchObjectDefinition);
     ZoAnalyticsHelper::SendProgressionDupeEvent("purchase", matchObjectDefinition, 0, timer ? timer->RemainingTime : -1,
                                                 cost);
 }

@@ -2,7 +2,7 @@
 
 #include "game/core/data/CurrencyID.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/spend/Spend.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/PopupUIBase.h"
@@ -37,14 +37,7 @@ void UIPanel_OpenMysteriousCloud::OnBtnBuyClicked() {
             Currencies::ReportShortfall(CurrencyID::Premium);
             return;
         }
-        Spend{.cost = m_offer->cost,
-              .spendType = EnumEconSpendType::OPEN_CLOUD,
-              .grant =
-                  [this] {
-                      m_offer->openMysteriousCloudCB();
-                      return true;
-                  }}
-            .Make();
+        Purchases::BuyCloudUnlock(m_offer->key, m_offer->cost);
     }
     ClickCloseBtnEvent();
 }
