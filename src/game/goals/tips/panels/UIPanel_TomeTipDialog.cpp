@@ -158,7 +158,10 @@ void UIPanel_TomeTipDialog::LateUpdate() {
         PlaceClearOfPanelButtons();
 }
 
+// Only a lesson's box: a lesson that comes up over a panel speaks of what the player is to press there.
 void UIPanel_TomeTipDialog::PlaceClearOfPanelButtons() {
+    if (UI_TutorManager::Instance()->guideTomeTipDlg != Ref<Component>(this))
+        return;
     if (!m_atTheHead && HidesAPanelButton())
         StandAtTheHead(true);
 }

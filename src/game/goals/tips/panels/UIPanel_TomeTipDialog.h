@@ -43,8 +43,8 @@ private:
     void TapAreaClicked();
     void ShowFocalObject(const std::string& prefabName);
     void FitBubbleToTallestPage(const TomeTip& tip);
-    // The box stands at the foot of the screen, or at its head where at the foot it would hide a button of a panel
-    // under it: a panel's actions stand at its foot, and the tip that comes up over one speaks of them.
+    // The box stands at the foot of the screen, or, for a lesson, at its head where at the foot it would hide a button
+    // of a panel under it: a panel's actions stand at its foot, and the lesson that comes up over one speaks of them.
     void PlaceClearOfPanelButtons();
     bool HidesAPanelButton() const;
     void StandAtTheHead(bool atTheHead);
