@@ -389,6 +389,44 @@ TEST_F(GameTest, ATipsBoxStaysPutFromPageToPage) {
     }
 }
 
+// A lesson's box that comes up over a panel leaves the panel's buttons at its foot in view, as the sign-in lesson's box
+// does with the first week's "Collect", which it speaks of; over the camp alone it stands at the foot of the screen.
+TEST_F(GameTest, ALessonsBoxLeavesTheButtonsOfThePanelUnderItInView) {
+    Play("skip-tutorial\n settle");
+    const auto shown = [](const std::string& name) {
+        for (const Ref<Widget>& widget : Scenes::FindComponents<Widget>())
+            if (widget->Object()->Name() == name && widget->IsVisible())
+                return widget->ScreenRect();
+        return Rect();
+    };
+    const struct {
+        const char* panel;
+        const char* button;
+    } cases[] = {{"", ""}, {"Kivo/UIPanel_Freshman", "Collect"}};
+    for (const auto& [panel, button] : cases) {
+        SCOPED_TRACE(*panel ? panel : "no panel");
+        UI_TutorManager::UpdateTutorState(TutorStep::Tip_FreshMan, true);
+        UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_FreshMan);
+        if (*panel)
+            Play(Concat("open ", panel));
+        Play("wait 1");
+        ASSERT_TRUE(UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_FreshMan));
+        const Rect box = shown("Bubble");
+        ASSERT_GT(box.Size().y, 0);
+        if (*panel) {
+            const Rect face = shown(button);
+            ASSERT_GT(face.Size().y, 0);
+            EXPECT_FALSE(face.Overlaps(box)) << "the box from " << box.min.y << " to " << box.max.y << " over "
+                                             << button << " from " << face.min.y << " to " << face.max.y;
+        } else {
+            EXPECT_LT(box.min.y, Screen::Height() / 2.f) << box.min.y;
+        }
+        Play("press TipNext\n wait 1");
+        UIManager::Instance()->CloseAllUI(false, false);
+        Play("wait 1");
+    }
+}
+
 // The coin lesson holds the coin's payout back while it runs, and lets the coin go: once the lesson and its note are
 // over, one tap puts the coin in the purse, as the note says.
 TEST_F(GameTest, AfterTheCoinLessonOneTapPutsTheCoinInThePurse) {

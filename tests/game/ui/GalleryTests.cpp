@@ -9,6 +9,8 @@
 #include "game/sdk/policy/Translator.h"
 #include "game/social/friends/panels/Component_Kivo_SocialDragonProgress.h"
 #include "game/world/board/Board.h"
+#include "game/world/meters/Component_ProgressMeter.h"
+#include "game/world/templates/ObjectMarkers.h"
 
 // The game's own panels, and the two walks through them.
 
@@ -744,6 +746,50 @@ TEST_F(Gallery, TheBoardsOwnTextsReadInTheSmallestWindowAtAnyZoom) {
                 << text->Object()->Path() << " (" << text->GetText() << ")";
         }
         EXPECT_GT(seen, 3);
+    }
+}
+
+// The bars over the board's objects print their words as large as the signs over its objects do, so that "Healing 0/1"
+// and a home's "Napping..." read beside them in a window of 1280x720 at the camp's own view, and not only in the
+// smallest window at the floor that keeps every text of the board readable.
+TEST_F(Gallery, TheBoardsBarsPrintTheirWordsAsLargeAsItsSigns) {
+    Play("skip-tutorial\n wait 1");
+    const float zoom = CameraManager::Zoom();
+    CameraManager::SetZoom(zoom);
+    const float signLetters = ObjectMarkers::kLabelLetters * Screen::Height() / (2 * zoom);
+    // Each bar with the longest words that its labels show in English.
+    const struct {
+        const char* bar;
+        std::map<std::string, std::string> words;
+    } bars[] = {
+        {"Kivo/InWorld/WorldUI_Slider_HealLand", {{"Label", "Healing 0/1"}}},
+        {"Kivo/InWorld/WorldUI_Slider_Sleep", {{"Sleepers", "(5) Napping..."}, {"Label", "4m 59s"}}},
+        {"Kivo/InWorld/WorldUI_Slider_Harvest", {{"Label", "12m 32s"}}},
+        {"Kivo/InWorld/WorldUI_Slider_Build", {{"Label", "4m 59s"}}},
+        {"Kivo/InWorld/WorldUI_Slider_AlarmBonus", {{"Label", "2h 15m"}}},
+        {"Kivo/InWorld/WorldUI_Slider_Fog", {{"Label", "3/10"}}},
+        {"Kivo/InWorld/WorldUI_TimedownMeter_Dupe", {{"Label", "23h 59m"}}},
+    };
+    for (const auto& [key, words] : bars) {
+        SCOPED_TRACE(key);
+        const Ref<SceneObject> bar = Templates::Instantiate(key, Board::InWorldUIRoot());
+        bar->SetLocalScale({Component_ProgressMeter::k_KivotoWorldProgressMeterScale,
+                            Component_ProgressMeter::k_KivotoWorldProgressMeterScale, 1});
+        bar->SetPosition(Camera::Main()->Object()->Position().XY());
+        for (const Ref<Label>& label : bar->GetComponentsInChildren<Label>())
+            if (const auto found = words.find(label->Object()->Name()); found != words.end())
+                label->SetText(found->second);
+        Play("wait 0.3");
+        int seen = 0;
+        for (const Ref<Label>& label : bar->GetComponentsInChildren<Label>()) {
+            if (!label->IsVisible() || Text::Trim(label->GetText()).empty())
+                continue;
+            ++seen;
+            EXPECT_GE(PrintedLetterHeight(label), signLetters * 0.99f)
+                << label->Object()->Path() << " (" << label->GetText() << ")";
+        }
+        EXPECT_GT(seen, 0);
+        DestroyImmediate(bar);
     }
 }
 

@@ -55,15 +55,15 @@ void Component_SleepingBar::OnRewardedButtonClicked() {
 namespace {
 
 void BuildSleepBar(Ref<SceneObject> root) {
-    const UiNode bar = MeterBars::Bar(root, 300, MeterBars::kBlue);
+    const UiNode bar = MeterBars::Bar(root, 380, MeterBars::kBlue);
     const auto rider = bar.Add<Component_ProgressMeterRider>();
     rider->OptionalLabel_2 = bar;
-    rider->OptionalLabel_1 = bar.Number("Sleepers").FontSize(42).At(0, 52);
+    rider->OptionalLabel_1 = bar.Number("Sleepers").FontSize(MeterBars::kLetters).At(0, MeterBars::kLineAbove);
     MeterBars::SpeedUpButton(bar);
     const auto video = bar.Add<Component_SleepingBar>();
     video->rewardedVideoButton =
         bar.IconButton("WakeByVideo", "Icon_Ad", Bind(video, &Component_SleepingBar::OnRewardedButtonClicked), 76)
-            .At(-196, 0)
+            .At(-236, 0)
             .Hidden();
 }
 

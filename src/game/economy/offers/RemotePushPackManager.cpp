@@ -136,11 +136,15 @@ bool RemotePushPackManager::ShownToday() const {
 }
 
 // A show waits for the panels and lessons on screen; one that another show has come before is dropped, and so is one
-// whose wait ends in a level, which the camp's entry asks for again on the way back.
+// whose wait ends in a level, which the camp's entry asks for again on the way back. A wait ends as the last panel
+// closes, which may be as a lesson begins, such as the sign-in lesson as the levels' map closes: the show then waits
+// for the lesson as well.
 void RemotePushPackManager::RequestShow() {
     UIManager::Instance()->TryShowTipActionWithoutUI(false, [] {
         if (Instance()->ShownToday() || !PlayState::InHomeCampArea())
             return;
+        if (const UIManager::Surroundings* around = UIManager::Around(); around && around->Tutoring())
+            return Instance()->RequestShow();
         Instance()->lastShowTime = TimeSystem::ServerUtcNow();
         UIManager::Instance()->ShowUI(MakeShared<UIPanelDataBase>(PanelKey, UIShowLayer::Normal));
     });

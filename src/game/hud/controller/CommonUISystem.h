@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/goals/tutorial/TutorStep.h"
+#include "game/ui/framework/UIManager.h"
 
 class Component_Kivo_BringHomeMenu;
 class DrawnObject;
@@ -159,6 +160,10 @@ private:
     void ResetForEvent();
     void ResetForLevel();
     void ResumeAfterReturnHome();
+    // The sign-in lesson comes up over the sign-in panel that it speaks of alone: the panels that waited for the screen
+    // before it, such as the day's double-reward tip, wait again until it is over.
+    void TeachSignIn();
+    Routine QueueAfterTheLesson(std::vector<UIManager::Record> held);
     void ResetLoginReward();
     void ResetTimedActivities(bool home);
     void ResetMatchedEvents(bool home);

@@ -69,6 +69,9 @@ namespace {
 constexpr int kLastLevelWithoutNetIcon = 3;
 constexpr int kPowerForAutoSort = 29;
 constexpr int kPowerForRating = 24;
+// The panels of the sign-in gift, which the sign-in lesson speaks of.
+const std::vector<std::string> kSignInPanels = {"Kivo/UIPanel_Freshman", "Kivo/UIPanel_DailyActivity"};
+constexpr float kLessonPollSeconds = 0.2f;
 
 void HideLoadingCover(Ref<UIPanel_Loading> cover) {
     const Action<> hide = Bind(cover, &UIPanel_Loading::HideLoadTransition);
@@ -319,12 +322,24 @@ void CommonUISystem::ResumeAfterReturnHome() {
     }
     const bool teachesSignIn = LoginRewardSystem::IsAvailable() && Hud::IsPending(TutorStep::Tip_FreshMan);
     if (teachesSignIn && !Hud::IsTutoring() && !Hud::IsPending(TutorStep::Tip_AllAsleep)) {
-        GuidePlayManager::Instance()->finishLevel_1_CallBack = Bind(this, [this] {
-            mainPanel->ShowOrHideLogInBtn(true);
-            UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_FreshMan);
-        });
+        GuidePlayManager::Instance()->finishLevel_1_CallBack = Bind(this, &CommonUISystem::TeachSignIn);
     }
     returnedHome();
+}
+
+void CommonUISystem::TeachSignIn() {
+    mainPanel->ShowOrHideLogInBtn(true);
+    std::vector<UIManager::Record> held = UIManager::Instance()->TakeWaitingBut(kSignInPanels);
+    UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_FreshMan);
+    if (!held.empty())
+        StartRoutine(QueueAfterTheLesson(std::move(held)));
+}
+
+Routine CommonUISystem::QueueAfterTheLesson(std::vector<UIManager::Record> held) {
+    while (UI_TutorManager::Instance()->IsTutoring())
+        co_await Seconds(kLessonPollSeconds);
+    for (const UIManager::Record& record : held)
+        UIManager::Instance()->AddToWaitShowList(record);
 }
 
 void CommonUISystem::ResetLoginReward() {

@@ -50,6 +50,17 @@ void UISystemBase::TryShowWaitShowUI() {
     }
 }
 
+std::vector<Shared<UIDataBase>> UISystemBase::TakeWaitingBut(const std::vector<std::string>& prefabNames) {
+    std::vector<Shared<UIDataBase>> taken;
+    std::erase_if(_waitShowUIQueue, [&](const Shared<UIDataBase>& record) {
+        const bool kept = Lists::Any(prefabNames, [&](const std::string& key) { return record->HasKey(key); });
+        if (!kept)
+            taken.push_back(record);
+        return !kept;
+    });
+    return taken;
+}
+
 bool UISystemBase::HasUIInStack() const {
     return Lists::Any(_uiList, [](Ref<UIBase> ui) { return static_cast<bool>(ui); });
 }

@@ -19,6 +19,9 @@ public:
     void AddToWaitShowList(const Shared<UIDataBase>& uiData);
     // Shows the panels queued, in turn, while the stack is empty and nothing else keeps the screen.
     void TryShowWaitShowUI();
+    // Takes the queued panels that are not of these templates out of the queue, in their order, for a moment that
+    // belongs to those alone.
+    std::vector<Shared<UIDataBase>> TakeWaitingBut(const std::vector<std::string>& prefabNames);
 
     bool HasInShowingUI() const { return !CurrentShowingUIUniqueID.empty(); }
     bool HasUIInShow() const { return HasInShowingUI() || HasUIInStack(); }

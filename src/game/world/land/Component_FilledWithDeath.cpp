@@ -27,8 +27,8 @@ namespace {
 constexpr float k_flashStepSeconds = 0.25f;
 constexpr float k_spillIntervalSeconds = 1;
 constexpr float k_healMeterHeight = 0.3f;
-constexpr float k_shortestHealBar = 260;
-constexpr float k_longestHealBar = 360;
+constexpr float k_shortestHealBar = 330;
+constexpr float k_longestHealBar = 430;
 constexpr float k_immunePopupHeight = 0.4f;
 constexpr float k_crustAlphaInFlash = 0.35f;
 constexpr float k_dynamicParticleBaseScale = 3.5f;

@@ -8,7 +8,7 @@ UiNode MeterBars::Bar(Ref<SceneObject> root, float width, float hue, float heigh
     const Ref<Slider> slider = bar.Add<Slider>();
     slider->fill = bar.Image("Fill", "Theme_Fill").Fill();
     slider->fill->SetShading(&Shading::hueShift, hue);
-    slider->label = bar.Number("Label").FontSize(42);
+    slider->label = bar.Number("Label").FontSize(kLetters);
     slider->SetValue(0);
     return bar;
 }
@@ -32,8 +32,8 @@ bool RegisterPlainBars() {
     constexpr PlainBar kBars[] = {
         {"DeadeningTile", 240, MeterBars::kPurple}, {"Emit", 160, MeterBars::kBlue},
         {"Exchange", 300, MeterBars::kBlue},        {"Fog", 420, MeterBars::kOrange},
-        {"HP_Normal", 340, MeterBars::kRed},        {"Harvest", 190, MeterBars::kGreen},
-        {"HealLand", 260, MeterBars::kGreen},       {"SeasonIslandFog", 420, MeterBars::kBlue},
+        {"HP_Normal", 340, MeterBars::kRed},        {"Harvest", 230, MeterBars::kGreen},
+        {"HealLand", 330, MeterBars::kGreen},       {"SeasonIslandFog", 420, MeterBars::kBlue},
         {"TumlinsTree", 420, MeterBars::kGreen}};
     for (const PlainBar bar : kBars)
         Templates::Register(Concat("Kivo/InWorld/WorldUI_Slider_", bar.name),

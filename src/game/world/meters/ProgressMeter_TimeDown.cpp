@@ -13,7 +13,8 @@ void ProgressMeter_TimeDown::Build(Ref<SceneObject> root, const std::string& hea
     const UiNode bar = MeterBars::Bar(root, 300, MeterBars::kOrange);
     const Ref<ProgressMeter_TimeDown> meter = bar.Add<ProgressMeter_TimeDown>();
     meter->m_slider = bar;
-    meter->m_label_header = bar.Number("Header").Term(headerTerm).FontSize(46).At(0, 62);
+    meter->m_label_header =
+        bar.Number("Header").Term(headerTerm).FontSize(MeterBars::kLetters).At(0, MeterBars::kLineAbove);
     meter->m_clock = bar.Image("Clock", "Theme_Clock", 64).Anchor(Side::Left, -40);
     meter->m_skull = bar.Image("Skull", "Icon_Cross", 64).Anchor(Side::Left, -40).Hidden();
 }

@@ -74,7 +74,7 @@ void BuildRing(Ref<SceneObject> root) {
 }
 
 void BuildObjectLabel(Ref<SceneObject> root) {
-    const Ref<WorldText> text = WorldText::Create("Text", root, "", 0.22f);
+    const Ref<WorldText> text = WorldText::Create("Text", root, "", ObjectMarkers::kLabelLetters);
     text->Object()->SetLocalPosition({0, 0.12f});
     root->AddComponent<Localization_TextObjectToggler>()->m_vantelTextObjs = {text};
     Legible::KeepReadable(root);

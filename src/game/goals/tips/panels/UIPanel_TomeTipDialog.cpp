@@ -14,6 +14,7 @@
 #include "game/presentation/animation/Tween.h"
 #include "game/presentation/audio/MusicManager.h"
 #include "game/ui/animation/Component_Kivo_UITransition.h"
+#include "game/ui/framework/UIManager.h"
 #include "game/ui/widgets/Component_Kivo_DrawnObjectIcon.h"
 #include "game/ui/widgets/GameUi.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -27,6 +28,8 @@ constexpr float kTutorPollSeconds = 0.2f;
 constexpr float kItemStoreDelaySeconds = 0.5f;
 constexpr float kDeadLandDelaySeconds = 3.5f;
 constexpr float kBubbleMinHeight = 290;
+// How far the box stands from the edge of the screen that it stands at.
+constexpr float kStageMargin = 24;
 // How long a page turned by a tap takes to come up. A press begun sooner, such as the second click of a double click,
 // turns no page; nor does one begun while the tip's box is still coming up, such as a tap meant for the board that
 // lands as the tip opens.
@@ -47,7 +50,8 @@ void UIPanel_TomeTipDialog::Build(PanelBuilder<UIPanel_TomeTipDialog>& ui) {
                         .Background(Picture::Solid(), Color(0, 0, 0, kTipShadeAlpha))
                         .OnClick(&UIPanel_TomeTipDialog::TapAreaClicked, false);
 
-    const UiNode stage = container.Row("Stage").Gap(0).Align(Side::Bottom).Anchor(Side::Bottom, 0, 24);
+    const UiNode stage = container.Row("Stage").Gap(0).Align(Side::Bottom).Anchor(Side::Bottom, 0, kStageMargin);
+    ui->m_stage = stage.Get<Widget>();
     ui->m_speaker = stage.Image("Speaker", kDefaultSpeaker, 380);
     const UiNode bubble = stage.Bubble().Width(1010).MinSize(0, kBubbleMinHeight).Padding(44, 30).Gap(10);
     ui->m_bubble = bubble;
@@ -81,6 +85,9 @@ void UIPanel_TomeTipDialog::Show(const Shared<TomeTip>& tomeTip, const Shared<Ma
     m_readyAt = Time::UnscaledNow() + m_transitioner->TotalTransInTime();
     m_risenInFrame = -1;
     SetData(tomeTip, def);
+    StandAtTheHead(false);
+    m_stage->LayOutNow();
+    PlaceClearOfPanelButtons();
 }
 
 void UIPanel_TomeTipDialog::SetData(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def) {
@@ -146,6 +153,38 @@ void UIPanel_TomeTipDialog::OnDisable() {
 void UIPanel_TomeTipDialog::LateUpdate() {
     if (m_risenInFrame < 0 && m_transitioner->m_state == UIStateTransitionID::FullyVisible)
         m_risenInFrame = Time::FrameCount();
+    // A panel may come up under the box after it: the box moves once, and stays until it is shown again.
+    if (IsShowing())
+        PlaceClearOfPanelButtons();
+}
+
+// Only a lesson's box: a lesson that comes up over a panel speaks of what the player is to press there.
+void UIPanel_TomeTipDialog::PlaceClearOfPanelButtons() {
+    if (UI_TutorManager::Instance()->guideTomeTipDlg != Ref<Component>(this))
+        return;
+    if (!m_atTheHead && HidesAPanelButton())
+        StandAtTheHead(true);
+}
+
+// The buttons of the panels that dim what lies under them, which a player presses; not their masks, nor the HUD's.
+bool UIPanel_TomeTipDialog::HidesAPanelButton() const {
+    const Rect box = m_stage->ScreenRect();
+    for (const Ref<Oxa::UI::UIBase>& panel : UIManager::Instance()->Stack()) {
+        if (!panel || panel->IsHiding || !panel->AutoChangeMaskAlphaWhenCovered)
+            continue;
+        for (const Ref<Button>& button : panel->Object()->GetComponentsInChildren<Button>()) {
+            const Ref<Widget> face = button->GetComponent<Widget>();
+            if (button->animates && face && face->IsVisible() && face->ScreenRect().Overlaps(box))
+                return true;
+        }
+    }
+    return false;
+}
+
+void UIPanel_TomeTipDialog::StandAtTheHead(bool atTheHead) {
+    m_atTheHead = atTheHead;
+    m_stage->anchor =
+        atTheHead ? Widget::Anchor{Side::Top, {0, -kStageMargin}} : Widget::Anchor{Side::Bottom, {0, kStageMargin}};
 }
 
 // A press counts for the page that was up when it began, and only once that page has come up: one made on the note
