@@ -585,6 +585,7 @@ void LeagueSystem::StartLeague(const Json& data, const Callback& done, bool fres
     InitLeagueWeeklyChest();
     if (HasLeague())
         RequestLeagueEventConfig();
+    AskAgainForUnansweredClaim();
     if (done)
         done();
 }
