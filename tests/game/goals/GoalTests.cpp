@@ -419,4 +419,54 @@ TEST_F(Goals, TheQuestShipsLessonWaitsUntilTheShipCanBeOpened) {
     EXPECT_TRUE(UI_TutorManager::Instance()->IsTutoring());
 }
 
+// What the counts of play heard, and what the level's own goals heard.
+std::vector<GameActionTypeID> g_counted;
+int g_heardByTheLevel = 0;
+
+void HearAsACount(GameActionTypeID action, Ref<DrawnObject>) {
+    g_counted.push_back(action);
+}
+
+void HearAsTheLevel(GameActionTypeID, Ref<DrawnObject>) {
+    ++g_heardByTheLevel;
+}
+
+// What the counts of play hear of a creation (the passes, the first week's tasks, the daily goals, the holiday party,
+// the club's chest, the events): nothing of what a start brings back from the saves or builds again with its area, nor
+// of a kind that is never saved, such as the seeds that the wind blows in after every start; an object that play makes,
+// and any merge, they hear. The level's own goals hear every creation, as its rules count them.
+TEST_F(Goals, TheCountsOfPlayHearOnlyWhatPlayMakes) {
+    struct Creation {
+        const char* name;
+        const char* kind;
+        bool fromSaves;
+        bool withArea;
+        bool counted;
+    };
+    const Creation kCreations[] = {
+        {"brought back from the saves", "Dreamflower_2", true, false, false},
+        {"built again with the area", "Dreamflower_2", false, true, false},
+        {"blown in by the wind", "Tree_Seed", false, false, false},
+        {"made in play", "Dreamflower_2", false, false, true},
+    };
+    using enum GameActionTypeID;
+    for (const Creation& each : kCreations) {
+        const Ref<DrawnObject> object = DrawnObject::Create(each.kind);
+        ASSERT_TRUE(object) << each.name;
+        object->LoadedFromSave = each.fromSaves;
+        object->CreatedDuringAreaLoad = each.withArea;
+        g_counted.clear();
+        g_heardByTheLevel = 0;
+        GameActionHandler::OnAction.Add(&HearAsACount);
+        GameActionHandler::OnEveryAction.Add(&HearAsTheLevel);
+        GameActionHandler::RegisterAction(Create, object);
+        GameActionHandler::RegisterAction(Match, object);
+        GameActionHandler::OnAction.Remove(&HearAsACount);
+        GameActionHandler::OnEveryAction.Remove(&HearAsTheLevel);
+        const std::vector<GameActionTypeID> expected = each.counted ? std::vector{Create, Match} : std::vector{Match};
+        EXPECT_EQ(g_counted, expected) << each.name;
+        EXPECT_EQ(g_heardByTheLevel, 2) << each.name;
+    }
+}
+
 } // namespace

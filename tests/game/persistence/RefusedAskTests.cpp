@@ -276,8 +276,9 @@ class UnheardClaim : public DiskRefusesAsks, public testing::WithParamInterface<
 
 } // namespace
 
-// An event's place claimed while the server no longer knows the player (the game believing itself signed in, as while
-// it changes accounts) is refused unheard: the claim is asked again a while later, not dropped until the next start.
+// A claim made while the server no longer knows the player (the game believing itself signed in, as while it changes
+// accounts) is refused unheard: the claim, or its settling by the ask's id, is asked again a while later, not dropped
+// until the next start. So are an event's places, the timed merge event's place and a gift in the club's chat.
 TEST_P(UnheardClaim, IsAskedAgainLater) {
     const AskCase& each = GetParam();
     if (each.prepare)
@@ -296,7 +297,7 @@ TEST_P(UnheardClaim, IsAskedAgainLater) {
         each.cleanUp();
 }
 
-INSTANTIATE_TEST_SUITE_P(EventPlaces, UnheardClaim, testing::Values(kAsks[6], kAsks[7], kAsks[12]));
+INSTANTIATE_TEST_SUITE_P(Claims, UnheardClaim, testing::Values(kAsks[3], kAsks[6], kAsks[7], kAsks[11], kAsks[12]));
 
 // An order delivered while the set cannot be saved (as while the saves are read again) is consumed at the store only
 // once a save that holds its goods is on disk: consumed before, a kill would leave the order paid for and its goods

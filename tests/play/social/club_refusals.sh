@@ -1,6 +1,6 @@
 # What the clubs refuse: at power 75 the league tree shows the warm-up and the HUD has no league button; a club that
 # the player cannot pay for is not founded, nor one whose name is taken (in other letters' case), and neither charges;
-# a gift whose claim the server settled while its answer was lost is paid when claimed again, once.
+# a gift whose claim the server settled while its answer was lost is paid by the next start, once.
 . "$(dirname "$0")/clubs.bash"
 clubs() { sqlite3 "$work/backend.db" "SELECT count(*) FROM clubs WHERE name LIKE '$1'"; }
 
@@ -59,8 +59,8 @@ SCRIPT
 [[ $taken == *TopTip/TipClose* ]]
 [[ $(clubs 'Mossy Lanterns') == 1 ]]
 
-# A member's gift, claimed while the answer is lost: the server settled the claim, and the gift stays offered, also
-# after a restart; claimed again, it is paid once, through the reward panel.
+# A member's gift, claimed while the answer is lost: the server settled the claim, and the gift stays offered. The
+# next start asks the claim again once the club is known and pays it once, with no press; the start after pays nothing.
 lost=$(play <<SCRIPT
 $to_clubs
 press FinderTabs/Tab0
@@ -72,7 +72,6 @@ sdk lose club-claim_reward
 press Claim
 wait 3
 settle
-expect-error "[League][ClaimReward]result is not ok!"
 expect /balances/emblems 695
 show /pressable
 SCRIPT
@@ -80,16 +79,16 @@ SCRIPT
 [[ $lost == *btn_Claim* ]]
 [[ $(sqlite3 "$work/backend.db" "SELECT count(*) FROM chat WHERE json_extract(body, '$.type') = 'reward' AND json_extract(body, '$.claimed') LIKE '%\"%'") == 1 ]]
 paid=$(play <<SCRIPT
-$to_clubs
-press Claim
-wait 2
+wait 10
 settle
+shot ${SHOTS:-$work}/club_gift_paid_late.png
 touch 640 600
 wait 2
 settle
-shot ${SHOTS:-$work}/club_gift_paid_late.png
-show /pressable
 expect /balances/emblems 745
+$to_clubs
+show /pressable
 SCRIPT
 )
 [[ $paid != *btn_Claim* ]]
+play <<<$'wait 10\nsettle\nexpect /balances/emblems 745' >/dev/null

@@ -279,7 +279,7 @@ void CrazyVorivManager::ParseEventConfig_ScoreEvent(const std::string& json) {
             CloudFunction_ClaimReward();
     }
     if (!std::exchange(m_hookRegistered, true))
-        GameActionHandler::OnAction.Add(this, &CrazyVorivManager::OnBoardAction);
+        GameActionHandler::OnEveryAction.Add(this, &CrazyVorivManager::OnBoardAction);
 }
 
 void CrazyVorivManager::OpenWindow(const DateTimeOffset& start, const DateTimeOffset& end) {

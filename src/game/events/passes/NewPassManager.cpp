@@ -199,8 +199,6 @@ void NewPassManager::OnTexture(const std::string& name, Picture picture) {
 void NewPassManager::RegistAction(GameActionTypeID actionId, Ref<DrawnObject> target) {
     if (!ManagerTaskPass()->IsOpen() || !target || !target->Definition)
         return;
-    if (actionId == GameActionTypeID::Create && !GameActionHandler::IsMadeInPlay(target))
-        return;
     AddToTasks(actionId, 1);
 }
 

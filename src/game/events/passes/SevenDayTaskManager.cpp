@@ -451,8 +451,6 @@ void SevenDayTaskManager::SatisfyAction_Login() {
 void SevenDayTaskManager::OnGameAction(GameActionTypeID actionType, Ref<DrawnObject> drawnObject) {
     if (!drawnObject)
         return;
-    if (actionType == GameActionTypeID::Create && !GameActionHandler::IsMadeInPlay(drawnObject))
-        return;
     SatisfyAction(actionType, drawnObject->Definition);
 }
 

@@ -330,10 +330,6 @@ void ChristmasPartyActivity::RegistAction(GameActionTypeID actionType, Ref<Drawn
         if (drawnObject)
             FlyScoreParticle(drawnObject);
     }
-    // What a start brings back or builds again, the save's objects as the area's fog and scenery, is not made anew.
-    if (actionType == GameActionTypeID::Create && drawnObject &&
-        (drawnObject->LoadedFromSave || drawnObject->CreatedDuringAreaLoad))
-        return;
     if (AddProgress(actionType, 1, &drawnObject))
         SaveData();
 }

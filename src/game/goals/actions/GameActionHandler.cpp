@@ -5,7 +5,9 @@
 #include "game/world/objects/DrawnObject.h"
 
 void GameActionHandler::RegisterAction(GameActionTypeID id, Ref<DrawnObject> target) {
-    OnAction.Raise(id, target);
+    OnEveryAction.Raise(id, target);
+    if (id != GameActionTypeID::Create || IsMadeInPlay(target))
+        OnAction.Raise(id, target);
     SaveSet::Request();
 }
 

@@ -77,8 +77,8 @@ void GoalManager::HudSlots::Give(const HudSlots& slots) {
 
 void GoalManager::Init() {
     for (const auto listener : {&PrefabBasedGoalAction, &CategoryBasedGoalAction}) {
-        GameActionHandler::OnAction.Remove(listener);
-        GameActionHandler::OnAction.Add(listener);
+        GameActionHandler::OnEveryAction.Remove(listener);
+        GameActionHandler::OnEveryAction.Add(listener);
     }
 }
 

@@ -108,10 +108,10 @@ LeagueSystem::LeagueSystem() {
         if (std::exchange(initAfterSignIn, false) && !isInitSystem)
             Routines::Start(this, InitAfterSignIn());
     });
-    GameActionHandler::OnAction.Add(this, [this](GameActionTypeID id, Ref<DrawnObject> target) {
-        OnChestPoints(static_cast<int>(id), target);
-        OnEventAction(id, target);
-    });
+    GameActionHandler::OnAction.Add(
+        this, [this](GameActionTypeID id, Ref<DrawnObject> target) { OnChestPoints(static_cast<int>(id), target); });
+    GameActionHandler::OnEveryAction.Add(
+        this, [this](GameActionTypeID id, Ref<DrawnObject> target) { OnEventAction(id, target); });
     RegisterRoutes();
 }
 
@@ -585,6 +585,7 @@ void LeagueSystem::StartLeague(const Json& data, const Callback& done, bool fres
     InitLeagueWeeklyChest();
     if (HasLeague())
         RequestLeagueEventConfig();
+    AskAgainForUnansweredClaim();
     if (done)
         done();
 }

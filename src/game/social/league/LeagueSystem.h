@@ -160,6 +160,11 @@ public:
     // answer never came may have been settled by the server: the gift stays offered, and a later answer that it was
     // already claimed pays it then, once. Kept in the save set.
     bool HasUnansweredClaim(const std::string& messageID) const;
+    // Asks the server again for the oldest gift claim that the saves hold as asked and unanswered, unless a claim is
+    // under way: a start does so once its club is known, and so does play a while after a claim whose call failed on
+    // its way (`ServerAsks::AskAgainLater`: its answer lost, or the player not signed in at the server). The answer
+    // pays a claim that the server settled once, settles one that it never heard, and asks for the next.
+    void AskAgainForUnansweredClaim();
     static int GetLeagueChatMessgeBoxHeight(const std::string& font, const std::string& text);
 
     // --- Weekly chest ---
@@ -375,6 +380,7 @@ private:
     Action<Shared<LeagueData>> cloudFuncSuccessCB_GetMyLeague;
     Action<Shared<LeagueChatMessage_GiftReward>> cloudFuncSuccessCB_ClaimChatReward;
     Action<std::string, Shared<LeagueChatMessage_GiftReward>> cloudFuncFailCB_ClaimChatReward;
+    // The gift whose claim is under way, asked by the player or again by a start, until its answer.
     std::string claimInFlight;
     // The success and failure actions of the last request of each kind of the chest and of the event.
     Callback cloudFuncSuccessCB_WeeklyChestInit_success;

@@ -1,3 +1,4 @@
+#include "game/backend/ServerAsks.h"
 #include "game/core/debug/DebugSetting.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/events/passes/BattlePassActivity.h"
@@ -175,9 +176,21 @@ void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
         const std::string result = reply.Has("result") ? reply["result"].AsString() : "ok";
         bool refused = result == "claimed" || result == "limit" || result == "limit_monthly";
         const std::string sent = std::exchange(claimInFlight, {});
+        if (result == "error") {
+            // No answer: the call failed on its way, its answer was lost or the server did not know the player. The
+            // server may have settled the claim all the same: the saves keep it as asked, and it is asked again.
+            Log::Warning("[League][ClaimReward] no answer came: the claim is asked again later");
+            ServerAsks::AskAgainLater(kUnansweredClaimsKey, Bind(this, &LeagueSystem::AskAgainForUnansweredClaim));
+            return;
+        }
         if (!refused && result != "ok") {
-            // No answer: the server may have settled the claim all the same, and the saves keep it as asked.
-            DebugSetting::LogError("[League][ClaimReward]result is not ok!" + result);
+            // The server cannot settle the claim (the gift is not in the player's club): its ask ends unpaid.
+            Log::Warning("[League][ClaimReward] the claim was refused: " + result);
+            if (!sent.empty() && HasUnansweredClaim(sent)) {
+                MarkUnansweredClaim(sent, false);
+                SaveSet::Request(0);
+            }
+            AskAgainForUnansweredClaim();
             return;
         }
         if (!reply.Has("data"))
@@ -208,6 +221,7 @@ void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
             }
             if (cloudFuncFailCB_ClaimChatReward)
                 cloudFuncFailCB_ClaimChatReward(result, gift);
+            AskAgainForUnansweredClaim();
             return;
         }
         // The gift and the end of its claim are saved together, before the player can act again.
@@ -220,12 +234,21 @@ void LeagueSystem::ParseCloudFunc_ClaimReward(const Json& reply) {
         });
         if (cloudFuncSuccessCB_ClaimChatReward)
             cloudFuncSuccessCB_ClaimChatReward(gift);
+        AskAgainForUnansweredClaim();
     } catch (const std::exception&) {
     }
 }
 
 bool LeagueSystem::HasUnansweredClaim(const std::string& messageID) const {
     return Lists::Contains(UnansweredClaims(), messageID);
+}
+
+void LeagueSystem::AskAgainForUnansweredClaim() {
+    const std::vector<std::string> claims = UnansweredClaims();
+    if (claims.empty() || !claimInFlight.empty() || !HasLeague())
+        return;
+    claimInFlight = claims.front();
+    Call(CloudFuncKey_ClaimReward, Json::Object({{"league_id", LeagueID}, {"message_id", claimInFlight}}), false);
 }
 
 int LeagueSystem::GetLeagueChatMessgeBoxHeight(const std::string& font, const std::string& text) {

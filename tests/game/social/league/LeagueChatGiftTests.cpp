@@ -89,4 +89,22 @@ TEST_F(LeagueChatGift, AClaimIsSavedAsAskedBeforeItGoesOut) {
     EXPECT_EQ(Currencies::Premium(), gems + 5);
 }
 
+// A start asks again, oldest first and one at a time, every claim that its saves hold as asked: a claim that the server
+// settled before pays, one that it cannot settle (the gift is not in the player's club) ends unpaid, and one whose call
+// fails on its way stays asked, for the server to settle later.
+TEST_F(LeagueChatGift, AStartAsksAgainEachClaimThatItsSavesHoldAsAsked) {
+    CampKeys::SetString("league_unanswered_claims", R"(["1", "2", "3"])");
+    const int gems = Currencies::Premium();
+    league->AskAgainForUnansweredClaim();
+    league->ParseCloudFunc_ClaimReward(Answer("claimed", "1"));
+    league->ParseCloudFunc_ClaimReward(Json::Object({{"result", "fail"}, {"message", "not_found"}}));
+    league->ParseCloudFunc_ClaimReward(Json::Object({{"result", "error"}, {"data", Json::Object()}}));
+    EXPECT_EQ(Currencies::Premium(), gems + 5);
+    EXPECT_TRUE(SaveSet::WasGranted("club_gift_1"));
+    EXPECT_FALSE(league->HasUnansweredClaim("1"));
+    EXPECT_FALSE(league->HasUnansweredClaim("2"));
+    EXPECT_FALSE(SaveSet::WasGranted("club_gift_2"));
+    EXPECT_TRUE(league->HasUnansweredClaim("3"));
+}
+
 } // namespace
