@@ -3,7 +3,7 @@
 # holds twice or pays for without holding, and the tables of a data folder.
 
 import base64, csv, datetime, functools, gzip, json, os, re, sqlite3
-from kill_holdings import decoded, differences, holdings, paired, parse_clock, shown, value_at
+from kill_holdings import MONSTER, decoded, differences, holdings, paired, parse_clock, shown, value_at
 
 
 def granted_orders(held):
@@ -272,12 +272,71 @@ def products_of(tokens, records):
     return found
 
 
+# The passes whose delivery tells the player's club of it (`PurchaseDelivery::DeliverPass`, `LeagueSystem`'s
+# `TrySendBattlePassMessage`): one line of the chat, a gift of gold for the club's members to claim.
+with open(os.path.join(os.environ["CONTENT"], "tables", "Catalog_Gems.csv"), newline="") as table:
+    PASSES_TOLD = {row["Pay ID"] for row in csv.DictReader(table)
+                   if row["Save ID"] in ("battlepass", "battlepass2", "premium_battlepass")}
+PASS_LINE = {"type": "reward", "claim_max_count": 10, "reward": "gold,50"}
+
+
+def passes_told(found, tokens, products, start):
+    """The lines of the club's chat that the delivery of the orders `tokens` (their products `products`) posts, among
+    the differences `found` between the start without them and the start `start` (as recorded) that delivered them:
+    one new line for each pass of the battle pass delivered, in the chat of the player's club (its row of
+    `club_members`), from the player (the device's id on the server), a gift of 50 gold for ten claims of the month that
+    the pass runs in, at a time in the 30 s before the start's clock. Any other line, or more of them, is not the
+    delivery's."""
+    player = next((row[2] for row in start["parties"].get("device.db/identity", [])), None)
+    clubs = {row[0] for row in start["parties"].get("backend.db/club_members", []) if row[1] == player}
+    now = parse_clock(start["clock"]).timestamp() * 1000
+    allowed = sum(products.get(token) in PASSES_TOLD for token in tokens)
+    told = []
+    for difference in found:
+        path, before, after = difference
+        row = re.fullmatch(r"/parties/backend\.db/chat/(.*)", path)
+        try:
+            _, chat, body = json.loads(row.group(1)) if row else (None, None, None)
+            line = json.loads(body)
+        except (TypeError, ValueError):
+            continue
+        if before is None and after is True and len(told) < allowed and chat.removeprefix("chats/") in clubs and \
+                isinstance(line, dict) and line.get("uid") == player and \
+                {key: line.get(key) for key in PASS_LINE} == PASS_LINE and isinstance(line.get("monthly"), int) and \
+                re.fullmatch(r"[0-9]+", str(line.get("timestamp"))) and now - 30_000 <= int(line["timestamp"]) <= now:
+            told.append(difference)
+    return told
+
+
+TUMLINS = "/files/_ownedMonsters/0/objects"
+
+
+def unloaded(whole):
+    """The holdings `whole` with each Tumlin's load (`MONSTER` 2, what it carries) left out: the Tumlins lift and carry
+    by themselves, and two starts that play on alike but for a delivery (its rewards shown, its panel opened) may have
+    them lift other things. What they carry stays on the board, which is compared."""
+    tumlins = value_at(whole, TUMLINS)
+    if not isinstance(tumlins, list):
+        return whole
+
+    def without_load(text):
+        item = json.loads(text)
+        if isinstance(item.get(MONSTER), dict):
+            item[MONSTER] = {key: value for key, value in item[MONSTER].items() if key != "2"}
+        return json.dumps(item, sort_keys=True)
+
+    files = dict(whole["files"], _ownedMonsters=dict(whole["files"]["_ownedMonsters"], **{"0": dict(
+        whole["files"]["_ownedMonsters"]["0"], objects=sorted(map(without_load, tumlins)))}))
+    return dict(whole, files=files)
+
+
 def delivery_differences(undelivered, delivered, tokens, records=()):
     """What a start that delivered the orders `tokens` holds beside a start of the same folder, seed and clock without
     them (both as compared), that no delivery explains: a delivery adds (goods on the board or in a list, a balance
     raised, a purchase counted, a mark set, the order consumed and its line in the ledger), and takes nothing away. A
     balance lowered, an object gone, a value that went, or a number lowered anywhere is the delivery's fault; so is
-    any difference in the other parties' records but the orders' own. The gems are raised by exactly those that the
+    any difference in the other parties' records but the orders' own and the line of the club's chat that a pass's
+    delivery posts (`passes_told`). The gems are raised by exactly those that the
     orders' products of the gem catalog hold (each product's twice where the shop offered it doubled) (`records`, the moments and the start, name each order's product), where
     each order's product is known. Each as a line."""
     lines = []
@@ -292,7 +351,9 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
                 int(after) - int(before) not in sums:
             lines.append(f"{GEMS}: {shown(before)} -> {shown(after)}, where the orders' products "
                          f"{sorted(products.values())} hold {min(sums)} gems, or twice that where doubled")
-    for path, before, after in differences(undelivered, delivered):
+    found = differences(unloaded(undelivered), unloaded(delivered))
+    told = {id(difference) for difference in passes_told(found, tokens, products, records[-1])} if records else set()
+    for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):
             if named or re.fullmatch(r"/parties/backend\.db/documents/billings/.*", path):
