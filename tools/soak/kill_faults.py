@@ -138,6 +138,25 @@ FAULTS = {
         "the list of rewards owed changes with no save asked for",
         [(GOALS, """        CampKeys::SetString(kOwedRewardsKey, Text::Join("\\n", entries));
     SaveSet::Request();""", """        CampKeys::SetString(kOwedRewardsKey, Text::Join("\\n", entries));""")]),
+    "ship_orders_redrawn": (
+        "the trade ship's orders drawn anew at every load, though its window runs on",
+        [("src/game/goals/trade/FarmPanelManager.cpp", """    if (!farmPanelData->hasDrawnFront)
+        RandomQuestTarget();
+    if (!isInfoSuccess)
+        return;""", """    RandomQuestTarget();
+    if (!isInfoSuccess)
+        return;""")]),
+    "decorations_choice_flipped": (
+        "every load writes the settings' choice of drawing the decorations to the preferences the other way round",
+        [("src/game/persistence/records/files/SaveData_Settings.cpp",
+          """    PlayState::SetIsHideHomeDecoration(m_hideHomeDecoration);""",
+          """    PlayState::SetIsHideHomeDecoration(!m_hideHomeDecoration);""")]),
+    "pass_told_twice": (
+        "a battle pass's delivery posts its gift to the club's chat twice",
+        [("src/game/social/league/LeagueProductsHandedOver.cpp", """    LeagueSystem::Instance()->TrySendBattlePassMessage();
+}""", """    LeagueSystem::Instance()->TrySendBattlePassMessage();
+    LeagueSystem::Instance()->TrySendBattlePassMessage();
+}""")]),
 }
 
 
