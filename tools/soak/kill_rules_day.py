@@ -15,25 +15,25 @@ SHIP_WINDOW = DRAWN_BY_THE_CLOCK + "startId"
 
 
 def ship_drawn(path, before, after, window_moved=True):
-    """The trade ship's orders drawn afresh for a later day, with what the player did with them set back as a new day
-    begins it (`FarmPanelManager`): the orders (the lists of the front slots, the ad's and the eggs' slot) anything
-    where the start holds the ship's window later than the start before the day (`window_moved`), their day later, no
-    trade made nor reward taken, the refreshes left raised (or kept) and none waiting."""
+    """The trade ship's orders drawn afresh for a later day, with what the player did with them set back as a new
+    window of the ship begins it (`FarmPanelManager::ResetData`): where the start holds the ship's window later than
+    the start before the day (`window_moved`), the orders (the lists of the front slots, the ad's and the eggs' slot)
+    anything, no trade made, bought nor reward taken, the power's mark, the counts and the times of the last refreshes
+    at nothing, the refreshes left raised (or kept); whether the player was guided kept. The window's day itself
+    later."""
     name = path[len(DRAWN_BY_THE_CLOCK):].split("/")[0] if path.startswith(DRAWN_BY_THE_CLOCK) else None
     if name is None:
         return False
-    if name.startswith("array_") or name in ("data_ads", "data_eggs"):
-        return window_moved
     if name == "startId":
         then, now = written_time(before), written_time(after)
         return bool(now) and (then is None or now.date() > then.date())
-    if re.fullmatch(r"is(Trade|Get).*", name):
-        return after is False
-    if name.endswith("_leftRefreshTimes"):
+    if not window_moved or name == "isGuided":
+        return False
+    if name.startswith("array_") or name in ("data_ads", "data_eggs"):
+        return True
+    if "leftRefreshTime" in name:
         return isinstance(before, int) and isinstance(after, int) and after >= before
-    if name.endswith("_nextCanRefreshTime"):
-        return after == 0
-    return False
+    return after in (False, 0, None, "")
 
 
 def written_time(value):
