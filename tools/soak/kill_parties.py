@@ -251,24 +251,36 @@ def orders_consumed(found, held, have):
     return [difference for difference in found if explained(*difference)]
 
 
-# The gems that each pack of gems of the catalog holds, by its pay id (`content/tables/Catalog_Gems.csv`). A product
-# whose row gives none (a pass, a bundle) pays what its own rules give, which may be gems: it is not listed.
+# The gems that each pack of the catalog credits as it is delivered, by its pay id and its id
+# (`content/tables/Catalog_Gems.csv`). A product whose row gives none (a pass, a bundle) pays what its own rules give,
+# which may be gems, and so does an offer of the remote values that shares a pack's pay id under an id of its own; a
+# card or a pass of days ("card", or with days of subscription) pays its gems day by day: none is listed.
 with open(os.path.join(os.environ["CONTENT"], "tables", "Catalog_Gems.csv"), newline="") as table:
-    PRODUCT_GEMS = {row["Pay ID"]: int(row["Gems"]) for row in csv.DictReader(table) if row["Pay ID"] and row["Gems"]}
+    PRODUCT_GEMS = {(row["Pay ID"], row["Save ID"]): int(row["Gems"]) for row in csv.DictReader(table)
+                    if row["Pay ID"] and row["Gems"] and row["Tag"] != "card" and not row["Subscription Days"]}
 GEMS = "/files/_playerData/10"
 
 
+def product_id(payload):
+    """The id of the product that an order's payload names (its "id", or the payload itself where it is a bare id)."""
+    read = decoded(payload)
+    if isinstance(read, dict):
+        return str(read.get("id", ""))
+    return str(read) if isinstance(read, str) else ""
+
+
 def products_of(tokens, records):
-    """The pay id of each order of `tokens`, as the store's orders or a ledger of orders in the records hold it."""
+    """The pay id and the product's id of each order of `tokens`, as the store's orders or a ledger of orders in the
+    records hold them."""
     found = {}
     for held in records:
         for row in held["parties"].get("device.db/orders", []):
             if row[2] in tokens:
-                found[row[2]] = str(row[0])
+                found[row[2]] = (str(row[0]), product_id(row[3]))
         for ledger in LEDGERS:
             for token, line in (decoded(value_at(holdings(held), ledger)) or {}).items():
                 if token in tokens and isinstance(line, dict) and "payID" in line:
-                    found.setdefault(token, str(line["payID"]))
+                    found.setdefault(token, (str(line["payID"]), product_id(line.get("payload"))))
     return found
 
 
@@ -290,7 +302,7 @@ def passes_told(found, tokens, products, start):
     player = next((row[2] for row in start["parties"].get("device.db/identity", [])), None)
     clubs = {row[0] for row in start["parties"].get("backend.db/club_members", []) if row[1] == player}
     now = parse_clock(start["clock"]).timestamp() * 1000
-    allowed = sum(products.get(token) in PASSES_TOLD for token in tokens)
+    allowed = sum(products.get(token, ("", ""))[0] in PASSES_TOLD for token in tokens)
     told = []
     for difference in found:
         path, before, after = difference
@@ -350,7 +362,8 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
         if re.fullmatch(r"-?[0-9]+", str(before)) and re.fullmatch(r"-?[0-9]+", str(after)) and \
                 int(after) - int(before) not in sums:
             lines.append(f"{GEMS}: {shown(before)} -> {shown(after)}, where the orders' products "
-                         f"{sorted(products.values())} hold {min(sums)} gems, or twice that where doubled")
+                         f"{sorted(product for _, product in products.values())} hold {min(sums)} gems, or twice "
+                         f"that where doubled")
     found = differences(unloaded(undelivered), unloaded(delivered))
     told = {id(difference) for difference in passes_told(found, tokens, products, records[-1])} if records else set()
     for path, before, after in (difference for difference in found if id(difference) not in told):

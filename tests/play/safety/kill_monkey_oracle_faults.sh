@@ -25,12 +25,12 @@ SHIP = {"startId": "12/29/2026 12:00:00 AM +00:00", "isTradeFirst_1": False, "tr
 
 
 def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), entries=(), preferences=(),
-         board=("Bush_1",), writing=False, tumlin=None):
+         board=("Bush_1",), writing=False, tumlin=None, product=("11", "gems_1")):
     """A record of what the player holds: the balances, the camp's keys, its goals and board, and the device's
     stores."""
     parties = {}
     if orders:
-        parties["device.db/orders"] = [["11", "TEST.1", token, "gems_1"] for token in orders]
+        parties["device.db/orders"] = [[product[0], "TEST.1", token, product[1]] for token in orders]
     if entries:
         parties["device.db/entries"] = [["", key, value, "0"] for key, value in entries]
     if preferences:
@@ -141,6 +141,18 @@ cases = [
     ("a start without the delivered order that differs from the moments",
      [held(orders=[TOKEN])], started(held(keys=granted, gems=140)), False,
      {"start-undelivered.json": started(held(emblems=0, orders=[TOKEN]))}),
+    ("an offer of the remote values under a gem pack's pay id, delivered with gems of its own",
+     [held(orders=[TOKEN], product=("14", '{"id":"newComerGift_remote","gems":0}'))],
+     started(held(keys=granted, gems=300)), True,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("14", '{"id":"newComerGift_remote","gems":0}')))}),
+    ("a gem pack delivered with fewer gems than it holds, its id in the order's payload",
+     [held(orders=[TOKEN], product=("14", '{"id":"gems_4","gems":520}'))],
+     started(held(keys=granted, gems=300)), False,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("14", '{"id":"gems_4","gems":520}')))}),
+    ("a lifetime card delivered, its gems to come day by day",
+     [held(orders=[TOKEN], product=("161", '{"id":"lt_card_2","gems":45}'))],
+     started(held(keys=granted)), True,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("161", '{"id":"lt_card_2","gems":45}')))}),
     ("a pass delivered, its gift told in the club's chat",
      [in_club(held(orders=[TOKEN]), pass_order=True)],
      started(in_club(held(keys=granted, gems=300), told=[("reward", AT_START)])), True,
