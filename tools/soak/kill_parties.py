@@ -342,13 +342,38 @@ def unloaded(whole):
     return dict(whole, files=files)
 
 
+LAST_BOUGHT = "/files/_playerData/55/12/objects"
+
+
+def bought_again(found):
+    """The times of the last purchase of a product (`_playerData` 55/12, one record a product, compared without its
+    id) that a delivery of a product bought before moves on: each record gone among the differences `found`, beside
+    one come with a later time. Those gone, as differences."""
+    def ticks(record):
+        record = decoded(record)
+        value = record.get("1") if isinstance(record, dict) else None
+        return int(value) if re.fullmatch(r"[0-9]+", str(value)) else None
+
+    came = sorted(ticks(after) for path, before, after in found
+                  if path == LAST_BOUGHT and before is None and ticks(after) is not None)
+    moved = []
+    for difference in sorted((difference for difference in found if difference[0] == LAST_BOUGHT and
+                              difference[2] is None and ticks(difference[1]) is not None),
+                             key=lambda difference: ticks(difference[1])):
+        later = next((time for time in came if time > ticks(difference[1])), None)
+        if later is not None:
+            came.remove(later)
+            moved.append(difference)
+    return moved
+
+
 def delivery_differences(undelivered, delivered, tokens, records=()):
     """What a start that delivered the orders `tokens` holds beside a start of the same folder, seed and clock without
     them (both as compared), that no delivery explains: a delivery adds (goods on the board or in a list, a balance
     raised, a purchase counted, a mark set, the order consumed and its line in the ledger), and takes nothing away. A
     balance lowered, an object gone, a value that went, or a number lowered anywhere is the delivery's fault; so is
     any difference in the other parties' records but the orders' own and the line of the club's chat that a pass's
-    delivery posts (`passes_told`). The gems are raised by exactly those that the
+    delivery posts (`passes_told`), but for a product's time of its last purchase moved on (`bought_again`). The gems are raised by exactly those that the
     orders' products of the gem catalog hold (each product's twice where the shop offered it doubled) (`records`, the moments and the start, name each order's product), where
     each order's product is known. Each as a line."""
     lines = []
@@ -366,6 +391,7 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
                          f"that where doubled")
     found = differences(unloaded(undelivered), unloaded(delivered))
     told = {id(difference) for difference in passes_told(found, tokens, products, records[-1])} if records else set()
+    told |= {id(difference) for difference in bought_again(found)}
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):

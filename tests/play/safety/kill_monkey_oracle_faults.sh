@@ -97,6 +97,13 @@ def in_club(record, told=(), pass_order=False):
 
 
 AT_START = 1798517847000
+
+
+def bought(record, ticks):
+    """The record with the time of the last purchase of the first gem pack."""
+    files = dict(record["files"], _playerData=dict(record["files"]["_playerData"], **{
+        "55": {"12": {"gems_1": {"0": "gems_1", "1": ticks}}}}))
+    return dict(record, files=files)
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
 # it (a start without the orders that it delivered, a start just before the day that it began).
 cases = [
@@ -149,6 +156,14 @@ cases = [
      [held(orders=[TOKEN], product=("14", '{"id":"gems_4","gems":520}'))],
      started(held(keys=granted, gems=300)), False,
      {"start-undelivered.json": started(held(orders=[TOKEN], product=("14", '{"id":"gems_4","gems":520}')))}),
+    ("a pack bought again delivered, its time of the last purchase moved on",
+     [bought(held(orders=[TOKEN]), "639364320255510000")],
+     started(bought(held(keys=granted, gems=140), "639364320351440000")), True,
+     {"start-undelivered.json": started(bought(held(orders=[TOKEN]), "639364320255510000"))}),
+    ("a pack delivered, its time of the last purchase set back",
+     [bought(held(orders=[TOKEN]), "639364320255510000")],
+     started(bought(held(keys=granted, gems=140), "639364320155510000")), False,
+     {"start-undelivered.json": started(bought(held(orders=[TOKEN]), "639364320255510000"))}),
     ("a lifetime card delivered, its gems to come day by day",
      [held(orders=[TOKEN], product=("161", '{"id":"lt_card_2","gems":45}'))],
      started(held(keys=granted)), True,
