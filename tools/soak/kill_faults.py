@@ -6,22 +6,26 @@
 
 import os, sys
 
-SPEND = "src/game/economy/spend/Spend.cpp"
+PAY = "src/game/economy/currency/Currencies.cpp"
 BILLING = "src/game/economy/purchase/BillingSystemBase.cpp"
 GOALS = "src/game/goals/level/GoalManager.cpp"
 GOAL = "src/game/goals/level/Goal.cpp"
-# The spend's grant and charge, as one step saved together.
-SPEND_WHOLE = """    SaveSet::Together([&] {
+# The spend's grant and charge, as one step saved together (`Currencies::Pay`).
+PAY_WHOLE = """    SaveSet::Together([&] {
         if (grant && !(granted = grant()))
             return;
-        if (spendType)
-            Currencies::Charge(currency, cost, *spendType, object);
-        else
-            Currencies::Charge(currency, cost, reason);
-"""
-SPEND_END = """        SaveSet::Request(0);
+        const int before = GetCurrencyAmount(price.currency);
+        counted = price.spendType ? Charge(price.currency, price.cost, *price.spendType)
+                                  : Charge(price.currency, price.cost, price.reason);
+        moved = GetCurrencyAmount(price.currency) - before;
+        SaveSet::Request(0);
     });
-    return granted;"""
+"""
+CHARGE = """        const int before = GetCurrencyAmount(price.currency);
+        counted = price.spendType ? Charge(price.currency, price.cost, *price.spendType)
+                                  : Charge(price.currency, price.cost, price.reason);
+        moved = GetCurrencyAmount(price.currency) - before;
+"""
 
 FAULTS = {
     "owed_stars_again": (
@@ -34,17 +38,13 @@ FAULTS = {
 """)]),
     "goods_saved_before_charge": (
         "a spend saves what it grants before its charge, which a later save holds",
-        [(SPEND, SPEND_WHOLE, """    if (grant && !(granted = grant()))
-        return false;
+        [(PAY, PAY_WHOLE, """    if (grant && !(granted = grant()))
+        return std::nullopt;
     SaveSet::SaveNow();
     [&] {
-        if (spendType)
-            Currencies::Charge(currency, cost, *spendType, object);
-        else
-            Currencies::Charge(currency, cost, reason);
-"""), (SPEND, SPEND_END, """        SaveSet::Request();
+""" + CHARGE + """        SaveSet::Request();
     }();
-    return granted;""")]),
+""")]),
     "order_consumed_before_save": (
         "a store order is consumed as it is delivered, before the save that holds its goods",
         [(BILLING, """        if (!Deliver(product, token) || token.empty())
@@ -69,8 +69,8 @@ FAULTS = {
                      tellTheCaller();
                      return true;""", """                     GiveNormalReward(product);
                      tellTheCaller();
-                     Currencies::Credit(CurrencyID::Premium, 5000);
-                     Currencies::SetEmblems(0);
+                     Currencies::Grant(CurrencyID::Premium, 5000);
+                     (void)Currencies::AskPrice(CurrencyID::Emblems, Currencies::Emblems(), "");
                      return true;"""),
          (BILLING, """#include "game/persistence/service/SaveSet.h"
 """, """#include "game/economy/currency/Currencies.h"
@@ -82,7 +82,7 @@ FAULTS = {
                      tellTheCaller();
                      return true;""", """                     GiveNormalReward(product);
                      tellTheCaller();
-                     Currencies::Credit(CurrencyID::Premium, 5000);
+                     Currencies::Grant(CurrencyID::Premium, 5000);
                      return true;"""),
          (BILLING, """#include "game/persistence/service/SaveSet.h"
 """, """#include "game/economy/currency/Currencies.h"
@@ -120,17 +120,14 @@ FAULTS = {
     UpdateCountText();""")]),
     "charge_saved_before_goods": (
         "a spend saves its charge before what it grants, which a later save holds",
-        [(SPEND, SPEND_WHOLE, """    if (spendType)
-        Currencies::Charge(currency, cost, *spendType, object);
-    else
-        Currencies::Charge(currency, cost, reason);
+        [(PAY, PAY_WHOLE, "    [&] {\n" + CHARGE + """    }();
     SaveSet::SaveNow();
     [&] {
         if (grant && !(granted = grant()))
             return;
-"""), (SPEND, SPEND_END, """        SaveSet::Request();
+        SaveSet::Request();
     }();
-    return granted;""")]),
+""")]),
     "ledger_before_save": (
         "an order is written to the ledger as it is delivered, before the save that holds its goods",
         [(BILLING, """        SaveSet::AfterGrantSaved(GrantOfOrder(token), Bind(this, record));""", """        record();""")]),
@@ -138,6 +135,25 @@ FAULTS = {
         "the list of rewards owed changes with no save asked for",
         [(GOALS, """        CampKeys::SetString(kOwedRewardsKey, Text::Join("\\n", entries));
     SaveSet::Request();""", """        CampKeys::SetString(kOwedRewardsKey, Text::Join("\\n", entries));""")]),
+    "ship_orders_redrawn": (
+        "the trade ship's orders drawn anew at every load, though its window runs on",
+        [("src/game/goals/trade/FarmPanelManager.cpp", """    if (!farmPanelData->hasDrawnFront)
+        RandomQuestTarget();
+    if (!isInfoSuccess)
+        return;""", """    RandomQuestTarget();
+    if (!isInfoSuccess)
+        return;""")]),
+    "decorations_choice_flipped": (
+        "every load writes the settings' choice of drawing the decorations to the preferences the other way round",
+        [("src/game/persistence/records/files/SaveData_Settings.cpp",
+          """    PlayState::SetIsHideHomeDecoration(m_hideHomeDecoration);""",
+          """    PlayState::SetIsHideHomeDecoration(!m_hideHomeDecoration);""")]),
+    "pass_told_twice": (
+        "a battle pass's delivery posts its gift to the club's chat twice",
+        [("src/game/social/league/LeagueProductsHandedOver.cpp", """    LeagueSystem::Instance()->TrySendBattlePassMessage();
+}""", """    LeagueSystem::Instance()->TrySendBattlePassMessage();
+    LeagueSystem::Instance()->TrySendBattlePassMessage();
+}""")]),
 }
 
 

@@ -84,6 +84,11 @@ DEVICE_KEYS = [
     r"MMKey_LoginInAutoShow", r"EventStartedBeenShown.*", r"hasFirstTimeShowSetting",
     # The level last entered, where the map opens on this device.
     r"LastEnterLevel_.*",
+    # What the screen last showed: the newest line of the club's chat, mail and friends' message shown, which the
+    # server moves on as its clock reaches them and a start shows, and the live event's pass as last offered, which the
+    # level's bar keeps to show and a start in the level writes.
+    r"LeagueChatMessage", r"MM_Mail_Message", r"MM_FriendSystem_Message",
+    r"data_event_(priceInfo|goldpass_num|goldpass_name)",
 ]
 # The device's own options, kept in the preferences, which a start writes as their defaults where none are held: one
 # that comes is as none, one that changed is compared.

@@ -3,7 +3,7 @@
 # holds twice or pays for without holding, and the tables of a data folder.
 
 import base64, csv, datetime, functools, gzip, json, os, re, sqlite3
-from kill_holdings import decoded, differences, holdings, paired, parse_clock, shown, value_at
+from kill_holdings import MONSTER, decoded, differences, holdings, paired, parse_clock, shown, value_at
 
 
 def granted_orders(held):
@@ -251,25 +251,120 @@ def orders_consumed(found, held, have):
     return [difference for difference in found if explained(*difference)]
 
 
-# The gems that each pack of gems of the catalog holds, by its pay id (`content/tables/Catalog_Gems.csv`). A product
-# whose row gives none (a pass, a bundle) pays what its own rules give, which may be gems: it is not listed.
+# The gems that each pack of the catalog credits as it is delivered, by its pay id and its id
+# (`content/tables/Catalog_Gems.csv`). A product whose row gives none (a pass, a bundle) pays what its own rules give,
+# which may be gems, and so does an offer of the remote values that shares a pack's pay id under an id of its own; a
+# card or a pass of days ("card", or with days of subscription) pays its gems day by day: none is listed.
 with open(os.path.join(os.environ["CONTENT"], "tables", "Catalog_Gems.csv"), newline="") as table:
-    PRODUCT_GEMS = {row["Pay ID"]: int(row["Gems"]) for row in csv.DictReader(table) if row["Pay ID"] and row["Gems"]}
+    PRODUCT_GEMS = {(row["Pay ID"], row["Save ID"]): int(row["Gems"]) for row in csv.DictReader(table)
+                    if row["Pay ID"] and row["Gems"] and row["Tag"] != "card" and not row["Subscription Days"]}
 GEMS = "/files/_playerData/10"
 
 
+def product_id(payload):
+    """The id of the product that an order's payload names (its "id", or the payload itself where it is a bare id)."""
+    read = decoded(payload)
+    if isinstance(read, dict):
+        return str(read.get("id", ""))
+    return str(read) if isinstance(read, str) else ""
+
+
 def products_of(tokens, records):
-    """The pay id of each order of `tokens`, as the store's orders or a ledger of orders in the records hold it."""
+    """The pay id and the product's id of each order of `tokens`, as the store's orders or a ledger of orders in the
+    records hold them."""
     found = {}
     for held in records:
         for row in held["parties"].get("device.db/orders", []):
             if row[2] in tokens:
-                found[row[2]] = str(row[0])
+                found[row[2]] = (str(row[0]), product_id(row[3]))
         for ledger in LEDGERS:
             for token, line in (decoded(value_at(holdings(held), ledger)) or {}).items():
                 if token in tokens and isinstance(line, dict) and "payID" in line:
-                    found.setdefault(token, str(line["payID"]))
+                    found.setdefault(token, (str(line["payID"]), product_id(line.get("payload"))))
     return found
+
+
+# The passes whose delivery tells the player's club of it (`PurchaseDelivery::DeliverPass`, `LeagueSystem`'s
+# `TrySendBattlePassMessage`): one line of the chat, a gift of gold for the club's members to claim.
+with open(os.path.join(os.environ["CONTENT"], "tables", "Catalog_Gems.csv"), newline="") as table:
+    PASSES_TOLD = {row["Pay ID"] for row in csv.DictReader(table)
+                   if row["Save ID"] in ("battlepass", "battlepass2", "premium_battlepass")}
+PASS_LINE = {"type": "reward", "claim_max_count": 10, "reward": "gold,50"}
+
+
+def passes_told(found, tokens, products, start):
+    """The lines of the club's chat that the delivery of the orders `tokens` (their products `products`) posts, among
+    the differences `found` between the start without them and the start `start` (as recorded) that delivered them:
+    one new line for each pass of the battle pass delivered, in the chat of the player's club (its row of
+    `club_members`), from the player (the device's id on the server), a gift of 50 gold for ten claims of the month that
+    the pass runs in, at a time in the 30 s before the start's clock. Any other line, or more of them, is not the
+    delivery's."""
+    player = next((row[2] for row in start["parties"].get("device.db/identity", [])), None)
+    clubs = {row[0] for row in start["parties"].get("backend.db/club_members", []) if row[1] == player}
+    now = parse_clock(start["clock"]).timestamp() * 1000
+    allowed = sum(products.get(token, ("", ""))[0] in PASSES_TOLD for token in tokens)
+    told = []
+    for difference in found:
+        path, before, after = difference
+        row = re.fullmatch(r"/parties/backend\.db/chat/(.*)", path)
+        try:
+            _, chat, body = json.loads(row.group(1)) if row else (None, None, None)
+            line = json.loads(body)
+        except (TypeError, ValueError):
+            continue
+        if before is None and after is True and len(told) < allowed and chat.removeprefix("chats/") in clubs and \
+                isinstance(line, dict) and line.get("uid") == player and \
+                {key: line.get(key) for key in PASS_LINE} == PASS_LINE and isinstance(line.get("monthly"), int) and \
+                re.fullmatch(r"[0-9]+", str(line.get("timestamp"))) and now - 30_000 <= int(line["timestamp"]) <= now:
+            told.append(difference)
+    return told
+
+
+TUMLINS = "/files/_ownedMonsters/0/objects"
+
+
+def unloaded(whole):
+    """The holdings `whole` with each Tumlin's load (`MONSTER` 2, what it carries) left out: the Tumlins lift and carry
+    by themselves, and two starts that play on alike but for a delivery (its rewards shown, its panel opened) may have
+    them lift other things. What they carry stays on the board, which is compared."""
+    tumlins = value_at(whole, TUMLINS)
+    if not isinstance(tumlins, list):
+        return whole
+
+    def without_load(text):
+        item = json.loads(text)
+        if isinstance(item.get(MONSTER), dict):
+            item[MONSTER] = {key: value for key, value in item[MONSTER].items() if key != "2"}
+        return json.dumps(item, sort_keys=True)
+
+    files = dict(whole["files"], _ownedMonsters=dict(whole["files"]["_ownedMonsters"], **{"0": dict(
+        whole["files"]["_ownedMonsters"]["0"], objects=sorted(map(without_load, tumlins)))}))
+    return dict(whole, files=files)
+
+
+LAST_BOUGHT = "/files/_playerData/55/12/objects"
+
+
+def bought_again(found):
+    """The times of the last purchase of a product (`_playerData` 55/12, one record a product, compared without its
+    id) that a delivery of a product bought before moves on: each record gone among the differences `found`, beside
+    one come with a later time. Those gone, as differences."""
+    def ticks(record):
+        record = decoded(record)
+        value = record.get("1") if isinstance(record, dict) else None
+        return int(value) if re.fullmatch(r"[0-9]+", str(value)) else None
+
+    came = sorted(ticks(after) for path, before, after in found
+                  if path == LAST_BOUGHT and before is None and ticks(after) is not None)
+    moved = []
+    for difference in sorted((difference for difference in found if difference[0] == LAST_BOUGHT and
+                              difference[2] is None and ticks(difference[1]) is not None),
+                             key=lambda difference: ticks(difference[1])):
+        later = next((time for time in came if time > ticks(difference[1])), None)
+        if later is not None:
+            came.remove(later)
+            moved.append(difference)
+    return moved
 
 
 def delivery_differences(undelivered, delivered, tokens, records=()):
@@ -277,7 +372,8 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     them (both as compared), that no delivery explains: a delivery adds (goods on the board or in a list, a balance
     raised, a purchase counted, a mark set, the order consumed and its line in the ledger), and takes nothing away. A
     balance lowered, an object gone, a value that went, or a number lowered anywhere is the delivery's fault; so is
-    any difference in the other parties' records but the orders' own. The gems are raised by exactly those that the
+    any difference in the other parties' records but the orders' own and the line of the club's chat that a pass's
+    delivery posts (`passes_told`), but for a product's time of its last purchase moved on (`bought_again`). The gems are raised by exactly those that the
     orders' products of the gem catalog hold (each product's twice where the shop offered it doubled) (`records`, the moments and the start, name each order's product), where
     each order's product is known. Each as a line."""
     lines = []
@@ -291,8 +387,12 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
         if re.fullmatch(r"-?[0-9]+", str(before)) and re.fullmatch(r"-?[0-9]+", str(after)) and \
                 int(after) - int(before) not in sums:
             lines.append(f"{GEMS}: {shown(before)} -> {shown(after)}, where the orders' products "
-                         f"{sorted(products.values())} hold {min(sums)} gems, or twice that where doubled")
-    for path, before, after in differences(undelivered, delivered):
+                         f"{sorted(product for _, product in products.values())} hold {min(sums)} gems, or twice "
+                         f"that where doubled")
+    found = differences(unloaded(undelivered), unloaded(delivered))
+    told = {id(difference) for difference in passes_told(found, tokens, products, records[-1])} if records else set()
+    told |= {id(difference) for difference in bought_again(found)}
+    for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):
             if named or re.fullmatch(r"/parties/backend\.db/documents/billings/.*", path):

@@ -10,28 +10,30 @@ from kill_holdings import parse_clock, value_at
 # orders and the day they were drawn for). What the player did with them (a trade made, its refreshes left and when
 # the next may come, a reward taken) is the player's.
 DRAWN_BY_THE_CLOCK = "/files/_campKeys/farm_data/"
-SHIP_DRAWN = re.escape(DRAWN_BY_THE_CLOCK) + r"(array_[^/]+|startId)(/.*)?"
+SHIP_DRAWN = re.escape(DRAWN_BY_THE_CLOCK) + r"(array_[^/]+|data_ads|data_eggs|startId)(/.*)?"
+SHIP_WINDOW = DRAWN_BY_THE_CLOCK + "startId"
 
 
-def ship_drawn(path, before, after):
-    """The trade ship's orders drawn afresh for a later day, with what the player did with them set back as a new day
-    begins it (`FarmPanelManager`): the orders' lists anything, their day later, no trade made nor reward taken, the
-    refreshes left raised (or kept) and none waiting."""
+def ship_drawn(path, before, after, window_moved=True):
+    """The trade ship's orders drawn afresh for a later day, with what the player did with them set back as a new
+    window of the ship begins it (`FarmPanelManager::ResetData`): where the start holds the ship's window later than
+    the start before the day (`window_moved`), the orders (the lists of the front slots, the ad's and the eggs' slot)
+    anything, no trade made, bought nor reward taken, the power's mark, the counts and the times of the last refreshes
+    at nothing, the refreshes left raised (or kept); whether the player was guided kept. The window's day itself
+    later."""
     name = path[len(DRAWN_BY_THE_CLOCK):].split("/")[0] if path.startswith(DRAWN_BY_THE_CLOCK) else None
     if name is None:
         return False
-    if name.startswith("array_"):
-        return True
     if name == "startId":
         then, now = written_time(before), written_time(after)
         return bool(now) and (then is None or now.date() > then.date())
-    if re.fullmatch(r"is(Trade|Get).*", name):
-        return after is False
-    if name.endswith("_leftRefreshTimes"):
+    if not window_moved or name == "isGuided":
+        return False
+    if name.startswith("array_") or name in ("data_ads", "data_eggs"):
+        return True
+    if "leftRefreshTime" in name:
         return isinstance(before, int) and isinstance(after, int) and after >= before
-    if name.endswith("_nextCanRefreshTime"):
-        return after == 0
-    return False
+    return after in (False, 0, None, "")
 
 
 def written_time(value):
@@ -264,14 +266,23 @@ def moved(found, path, test=moved_on):
 # each a file and key with a test of its values (that of the moment, the start's) and of the other differences
 # (`found`) where it goes with another. Every other such difference (a currency, an object, a reward held, a claim's
 # mark) is a fault of the day's start.
-def day_begun(difference, found, won, made=0, today=None):
+def ship_window_moved(start, before_day):
+    """Whether the start (its holdings) holds the trade ship's window later than the start just before the day (its
+    holdings): its orders are then drawn afresh."""
+    now, then = (written_time(value_at(held, SHIP_WINDOW)) for held in (start, before_day))
+    return bool(now) and (then is None or now > then)
+
+
+def day_begun(difference, found, won, made=0, today=None, ship_moved=False):
     path, before, after = difference
     keys = "/files/_campKeys/"
     ship = keys + "divo_data/"
     league = keys + "leagueEventSaveData"
     tests = [
         # The trade ship's orders, drawn afresh by the clock.
-        (re.escape(DRAWN_BY_THE_CLOCK) + ".*", lambda: ship_drawn(path, before, after)),
+        (re.escape(DRAWN_BY_THE_CLOCK) + ".*", lambda: ship_drawn(
+            path, before, after, ship_moved or moved(found, SHIP_WINDOW, lambda one, other: ship_drawn(
+                SHIP_WINDOW, one, other)))),
         # The day's goals drawn.
         (keys + "mk_dailytask", lambda: goals_drawn(before, after, won)),
         # The day's quest of the camp's quest giver drawn (`_playerData` 20: its time, the quest, its request, reward

@@ -7,7 +7,7 @@ import sqlite3, tempfile, time
 from popups import popup_move
 from kill_holdings import differences, holdings, iso, paired, parse_clock, shown, value_at
 from kill_parties import backup_differences, delivery_differences, granted_orders, held_twice, open_orders, parties_of, restored_moments, taken_back_by_a_restore
-from kill_rules_day import SHIP_DRAWN, day_begun, week_day
+from kill_rules_day import SHIP_DRAWN, day_begun, ship_window_moved, week_day
 from kill_rules_camp import areas_entered, charges_recharged, sleepers_woken, stars_owed, victories_locked_in
 from kill_rules_service import lucky_draw_granted
 from kill_oracle import clock_run_on, deleted_in, known_fault, mails_deleted_after, unexplained
@@ -100,6 +100,7 @@ class Chain:
         self.logged = 0
         self.midnight, self.later_days = None, 0
         self.previous_run, self.undelivered, self.kept_undelivered = False, None, None
+        self.waiting = set()
         self.start_lead = ""
 
     def make(self):
@@ -146,11 +147,13 @@ class Chain:
             raise subprocess.CalledProcessError(1, command, stderr=errors)
 
     def orders_waiting(self):
-        """Whether the store's file in the data folder holds an order that no other file there names."""
+        """The orders that the store's file in the data folder holds and that no other file there names: orders that
+        the game has not heard of, which no save holds granted. Read before the game starts, so that nothing it writes
+        names them yet."""
         # Read from a copy, so that the game that starts next finds no lock of this reading on its store.
         store = os.path.join(self.folder, "device.db")
         if not os.path.exists(store):
-            return False
+            return set()
         with tempfile.TemporaryDirectory() as copy:
             for file in glob.glob(store + "*"):
                 try:
@@ -166,7 +169,7 @@ class Chain:
                 database.close()
         named = b"".join(open(file, "rb").read() for file in glob.glob(os.path.join(self.folder, "**"), recursive=True)
                          if os.path.isfile(file) and not file.endswith(("device.db", "device.db-wal")))
-        return any(token.encode() not in named for token in tokens if token)
+        return {token for token in tokens if token and token.encode() not in named}
 
     def start(self):
         shutil.rmtree(self.records, ignore_errors=True)
@@ -176,14 +179,16 @@ class Chain:
         if self.kills or self.previous_run:
             shutil.rmtree(self.folder + ".kill", ignore_errors=True)
             shutil.copytree(self.folder, self.folder + ".kill", ignore=shutil.ignore_patterns("held"))
+        # A start whose store holds an order that the game has not heard of (one bought with the store's answer lost,
+        # or placed at the kill) is checked at its load, before play can act, and again once the game has asked the
+        # store for its orders, a second after its first entry into the camp, so that it delivers the order; its start
+        # without the order (`start_undelivered`) does as much.
+        self.waiting = self.orders_waiting()
+        self.start_lead = "wait 2\nheld\n" if self.waiting else ""
         game = subprocess.Popen([drive, "--data-dir", self.folder, "--now", iso(self.now), "--seed",
                                  str(self.start_seed)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
-        # A start whose store holds an order that the game has not heard of (one bought with the store's answer lost,
-        # or placed at the kill) is checked once the game has asked the store for its orders, a second after its
-        # first entry into the camp, so that it delivers the order; its start without the order plays as long.
-        self.start_lead = "wait 2\n" if self.orders_waiting() else ""
-        game.stdin.write(f"{self.start_lead}held\nrecord-held {self.records}\nmonkey 100000\n")
+        game.stdin.write(f"held\n{self.start_lead}record-held {self.records}\nmonkey 100000\n")
         game.stdin.flush()
         return game
 
@@ -194,6 +199,13 @@ class Chain:
             game.wait()
             raise RuntimeError(f"the start failed: {game.stderr.read()[-2000:]}")
         started = json.loads(first)
+        # A start checked again after its lead holds its load's holdings beside (`"at_load"`).
+        if self.start_lead:
+            later = game.stdout.readline()
+            if not later.endswith("\n"):
+                game.wait()
+                raise RuntimeError(f"the start failed: {game.stderr.read()[-2000:]}")
+            started = dict(json.loads(later), at_load=started)
         clock_file = os.path.join(self.records, "clock")
         target = None
         while True:
@@ -275,21 +287,36 @@ class Chain:
         have = holdings_of_start = holdings(started)
         # An order bought before the kill and delivered by the start: its goods are in the start and in no moment of
         # play. That it is granted once and consumed is checked (held_twice, follow_orders); its goods are not.
-        delivered = granted_orders(started) - set().union(*map(granted_orders, window)) if window else set()
+        delivered = set(started["delivered"]) if "delivered" in started else \
+            granted_orders(started) - set().union(*map(granted_orders, window)) if window else set()
         if delivered:
             # The start delivered an order bought before the kill: its goods are in no moment of play. The start is
             # compared beside a start of the same folder, seed and clock with those orders gone from the store, which
-            # delivers none: that start is checked against the moments as any is, and the delivering one may differ
-            # from it only by what a delivery adds (`delivery_differences`).
+            # delivers none and plays as long: the delivering one may differ from it only by what a delivery adds
+            # (`delivery_differences`), at its load and after its lead. The start without them at its load, before
+            # play could act, is checked against the moments as any start is.
             self.delivered += 1
             undelivered = self.kept_undelivered = self.undelivered
             self.undelivered = None
             if undelivered is None:
                 return faults + [f"the start delivered {sorted(delivered)} and no start without them was made"]
+            pairs = [(undelivered, started)]
+            if "at_load" in undelivered and "at_load" in started:
+                pairs.insert(0, (undelivered["at_load"], started["at_load"]))
+            # At its load the start may not have delivered yet: then it is the start without them.
             faults += [f"the start that delivered {sorted(delivered)} differs from the start without them: {line}"
-                       for line in delivery_differences(holdings(undelivered), holdings(started), delivered,
-                                                        window + [started])]
-            started = undelivered
+                       for without, delivering in pairs
+                       for line in (delivery_differences(holdings(without), holdings(delivering), delivered,
+                                                         window + [delivering])
+                                    if delivered & granted_orders(delivering) else
+                                    [f"{path}: {shown(before)} -> {shown(after)}" for path, before, after in
+                                     differences(holdings(without), holdings(delivering))])]
+            started = undelivered.get("at_load", undelivered)
+            have = holdings_of_start = holdings(started)
+        elif started.get("at_load"):
+            # A start that held an order waiting and delivered none (it went on in a level, or the order was granted
+            # already) is checked at its load too: its play in the lead may have added what no moment holds.
+            started = started["at_load"]
             have = holdings_of_start = holdings(started)
         # The moment that the start equals, else the nearest one whose differences are all a known fault's, else the
         # nearest.
@@ -314,7 +341,9 @@ class Chain:
                 theirs = mails_deleted_after(sleepers_woken(clock_run_on(
                     unexplained(paired(differences(whole, other)), whole, other, parse_clock(before_day["clock"]),
                                 areas_entered(before_day)), held, before_day), held, before_day), deleted)
-                both = {json.dumps(difference, sort_keys=True) for difference in theirs}
+                # The trade ship's orders both clocks draw afresh, and may by chance draw alike.
+                both = {json.dumps(difference, sort_keys=True) for difference in theirs
+                        if not re.fullmatch(SHIP_DRAWN, difference[0])}
                 keys = {difference[0] for difference in theirs if not difference[0].endswith("/objects")
                         and not re.fullmatch(SHIP_DRAWN, difference[0])}
                 # A start set back into the day before, whose saves had seen the day begin, begins it too: what it
@@ -324,7 +353,8 @@ class Chain:
                 found = [difference for difference in found
                          if json.dumps(difference, sort_keys=True) in both or difference[0] in keys
                          or not day_begun(difference, found, won, made,
-                                          week_day(have, parse_clock(started["clock"])))]
+                                          week_day(have, parse_clock(started["clock"])),
+                                          ship_window_moved(have, other))]
             if not found:
                 best = None
                 break
@@ -377,10 +407,14 @@ class Chain:
 
     def start_undelivered(self, started, recorded):
         """The holdings of a second start of the data folder that the kill left, with the seed and the clock of the
-        start after it (`started`), and with the orders that `started` delivered and no record of the run before held
-        granted taken out of the store's file (and put back into its record of the store); None where it delivered
-        none."""
-        delivered = granted_orders(started) - set().union(set(), *map(granted_orders, recorded))
+        start after it (`started`), and with the orders that `started` delivered taken out of the store's file (and
+        put back into its record of the store), at its load and after the start's lead (`"at_load"` beside, as the
+        start holds it); None where it delivered none. The orders delivered are those that the start holds granted of
+        the store's orders that no other file of the folder named at the kill, whatever the moments held in play
+        before it: a grant that no save had yet written is the start's to make again. The start records them
+        (`"delivered"`)."""
+        delivered = granted_orders(started) & self.waiting
+        started["delivered"] = sorted(delivered)
         if not delivered or not os.path.isdir(self.folder + ".kill"):
             return None
         folder = self.folder + ".undelivered"
@@ -393,16 +427,17 @@ class Chain:
         database.commit()
         database.close()
         game = subprocess.run([drive, "--data-dir", folder, "--now", iso(self.start_now), "--seed",
-                               str(self.start_seed)], input=self.start_lead + "held\n", text=True,
+                               str(self.start_seed)], input="held\n" + self.start_lead, text=True,
                               capture_output=True)
         shutil.rmtree(folder, ignore_errors=True)
         if game.returncode != 0 or not game.stdout:
             raise RuntimeError(f"the start without the delivered orders failed: {game.stderr[-2000:]}")
         # That start holds the orders taken out as the store still held them, open: it stands for the start that had
         # not yet heard of them.
-        undelivered = json.loads(game.stdout.splitlines()[0])
-        undelivered["parties"].setdefault("device.db/orders", []).extend(taken_out)
-        return undelivered
+        held = [json.loads(line) for line in game.stdout.splitlines()]
+        for each in held:
+            each["parties"].setdefault("device.db/orders", []).extend(taken_out)
+        return dict(held[-1], at_load=held[0]) if len(held) > 1 else held[0]
 
     def start_before_day(self, started):
         """The holdings of a start of the copy of the data folder that the last kill left, made where the start after

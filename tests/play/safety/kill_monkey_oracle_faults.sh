@@ -25,12 +25,12 @@ SHIP = {"startId": "12/29/2026 12:00:00 AM +00:00", "isTradeFirst_1": False, "tr
 
 
 def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), entries=(), preferences=(),
-         board=("Bush_1",), writing=False):
+         board=("Bush_1",), writing=False, tumlin=None, product=("11", "gems_1")):
     """A record of what the player holds: the balances, the camp's keys, its goals and board, and the device's
     stores."""
     parties = {}
     if orders:
-        parties["device.db/orders"] = [["11", "TEST.1", token, "gems_1"] for token in orders]
+        parties["device.db/orders"] = [[product[0], "TEST.1", token, product[1]] for token in orders]
     if entries:
         parties["device.db/entries"] = [["", key, value, "0"] for key, value in entries]
     if preferences:
@@ -42,6 +42,11 @@ def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), e
               "files": {"_campKeys": {"Pot_gemsValue": "3", **(keys or {})},
                         "_playerData": {"3": "6430", "8": emblems, "10": gems},
                         "Level_Home": {"2": things, "4": goals or {}}}}
+    if tumlin is not None:
+        # A Tumlin in the camp, carrying the object named (or nothing, "").
+        load = {"0": "7001", "1": tumlin, "2": {"x": 0, "y": 0, "z": 0}, "5": False} if tumlin else {}
+        record["files"]["_ownedMonsters"] = {"0": {"2490": {"0": "2490", "1": "Dragon_Grass_3_Root", "2": {
+            "x": 0, "y": 0, "z": 0}, "5": False, "15": {"0": "Level_Home", "1": "Level_Home", "2": load}}}}
     if writing:
         record["writing"] = True
     return record
@@ -73,6 +78,32 @@ def wrote(record):
 
 
 granted = {"SaveSet_Grants": f"order_{TOKEN}"}
+PLAYER, CLUB = "c82a0af467c4cc8baf4ad63cf9e0", "club_6"
+
+
+def in_club(record, told=(), pass_order=False):
+    """The record of a player in a club, with the lines `told` (each a type and a time) posted to its chat, and its
+    order (if any) one of the battle pass's."""
+    lines = [[str(number), f"chats/{CLUB}", json.dumps({"timestamp": at, "uid": PLAYER, "name": "My Camp#1",
+             "profile": "Profile_picture_16", "type": kind, "claim_max_count": 10, "reward": "gold,50", "monthly": 12})]
+             for number, (kind, at) in enumerate(told, 1)]
+    parties = dict(record["parties"], **{"device.db/identity": [["1", "device", PLAYER]],
+                                         "backend.db/club_members": [[CLUB, PLAYER, "1798500000000"]],
+                                         "backend.db/chat": lines})
+    if pass_order:
+        parties["device.db/orders"] = [["702", "TEST.1", token, "premium_battlepass"]
+                                       for _, _, token, _ in parties.get("device.db/orders", [])]
+    return dict(record, parties=parties)
+
+
+AT_START = 1798517847000
+
+
+def bought(record, ticks):
+    """The record with the time of the last purchase of the first gem pack."""
+    files = dict(record["files"], _playerData=dict(record["files"]["_playerData"], **{
+        "55": {"12": {"gems_1": {"0": "gems_1", "1": ticks}}}}))
+    return dict(record, files=files)
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
 # it (a start without the orders that it delivered, a start just before the day that it began).
 cases = [
@@ -82,6 +113,9 @@ cases = [
     ("a save of the goods before their charge, then the charge",
      [held(), held(board=("Bush_1", "Nest_1"), writing=True), held(gems=80, board=("Bush_1", "Nest_1"))],
      started(held(board=("Bush_1", "Nest_1"))), False, {}),
+    ("a save of the charge before its goods, then the goods",
+     [held(), held(gems=80, writing=True), held(gems=80, board=("Bush_1", "Nest_1"))],
+     started(held(gems=80)), False, {}),
     ("a save whose frame the kill cut short",
      [held(), held(board=("Bush_1", "Nest_1"), writing=True)],
      started(held(board=("Bush_1", "Nest_1"))), True, {}),
@@ -100,6 +134,10 @@ cases = [
     ("the summary last sent to the cloud, the device's",
      [held(entries=[("baseinfo_last_sent", "{}")])], started(held(entries=[("baseinfo_last_sent", '{"a":1}')])),
      True, {}),
+    ("the newest line of the club's chat and mail shown, the screen's",
+     [held(entries=[("LeagueChatMessage", "639361454429330000")])],
+     started(held(entries=[("LeagueChatMessage", "639361562429330000"), ("MM_Mail_Message", "639339428068740000")])),
+     True, {}),
     ("a held value of the preferences changed",
      [held(preferences=[("Rating_AnsweredVersion", "0")])], started(held(preferences=[("Rating_AnsweredVersion", "3")])),
      False, {}),
@@ -117,6 +155,67 @@ cases = [
     ("a start without the delivered order that differs from the moments",
      [held(orders=[TOKEN])], started(held(keys=granted, gems=140)), False,
      {"start-undelivered.json": started(held(emblems=0, orders=[TOKEN]))}),
+    ("an offer of the remote values under a gem pack's pay id, delivered with gems of its own",
+     [held(orders=[TOKEN], product=("14", '{"id":"newComerGift_remote","gems":0}'))],
+     started(held(keys=granted, gems=300)), True,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("14", '{"id":"newComerGift_remote","gems":0}')))}),
+    ("a gem pack delivered with fewer gems than it holds, its id in the order's payload",
+     [held(orders=[TOKEN], product=("14", '{"id":"gems_4","gems":520}'))],
+     started(held(keys=granted, gems=300)), False,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("14", '{"id":"gems_4","gems":520}')))}),
+    ("a pack bought again delivered, its time of the last purchase moved on",
+     [bought(held(orders=[TOKEN]), "639364320255510000")],
+     started(bought(held(keys=granted, gems=140), "639364320351440000")), True,
+     {"start-undelivered.json": started(bought(held(orders=[TOKEN]), "639364320255510000"))}),
+    ("a pack delivered, its time of the last purchase set back",
+     [bought(held(orders=[TOKEN]), "639364320255510000")],
+     started(bought(held(keys=granted, gems=140), "639364320155510000")), False,
+     {"start-undelivered.json": started(bought(held(orders=[TOKEN]), "639364320255510000"))}),
+    ("a lifetime card delivered, its gems to come day by day",
+     [held(orders=[TOKEN], product=("161", '{"id":"lt_card_2","gems":45}'))],
+     started(held(keys=granted)), True,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("161", '{"id":"lt_card_2","gems":45}')))}),
+    ("a pass delivered, its gift told in the club's chat",
+     [in_club(held(orders=[TOKEN]), pass_order=True)],
+     started(in_club(held(keys=granted, gems=300), told=[("reward", AT_START)])), True,
+     {"start-undelivered.json": started(in_club(held(orders=[TOKEN]), pass_order=True))}),
+    ("a pass delivered, its gift told twice in the club's chat",
+     [in_club(held(orders=[TOKEN]), pass_order=True)],
+     started(in_club(held(keys=granted, gems=300), told=[("reward", AT_START), ("reward", AT_START)])), False,
+     {"start-undelivered.json": started(in_club(held(orders=[TOKEN]), pass_order=True))}),
+    ("a gem pack delivered, a gift told in the club's chat",
+     [in_club(held(orders=[TOKEN]))], started(in_club(held(keys=granted, gems=140), told=[("reward", AT_START)])),
+     False, {"start-undelivered.json": started(in_club(held(orders=[TOKEN])))}),
+    ("a pass delivered, a line of another kind in the club's chat",
+     [in_club(held(orders=[TOKEN]), pass_order=True)],
+     started(in_club(held(keys=granted, gems=300), told=[("join", AT_START)])), False,
+     {"start-undelivered.json": started(in_club(held(orders=[TOKEN]), pass_order=True))}),
+    ("an order delivered after the lead, in which play made an object",
+     [held(orders=[TOKEN])],
+     dict(started(held(keys=granted, gems=140, board=("Bush_1", "Nest_1"))), delivered=[TOKEN],
+          at_load=started(held(orders=[TOKEN]))), True,
+     {"start-undelivered.json": dict(started(held(orders=[TOKEN], board=("Bush_1", "Nest_1"))),
+                                     at_load=started(held(orders=[TOKEN])))}),
+    ("an order delivered after the lead, in which a Tumlin lifted something else",
+     [held(orders=[TOKEN], tumlin="")],
+     dict(started(held(keys=granted, gems=140, tumlin="")), delivered=[TOKEN],
+          at_load=started(held(orders=[TOKEN], tumlin=""))), True,
+     {"start-undelivered.json": dict(started(held(orders=[TOKEN], tumlin="Stone_1_Root")),
+                                     at_load=started(held(orders=[TOKEN], tumlin="")))}),
+    ("an order delivered after the lead, a Tumlin gone",
+     [held(orders=[TOKEN], tumlin="")],
+     dict(started(held(keys=granted, gems=140)), delivered=[TOKEN], at_load=started(held(orders=[TOKEN], tumlin=""))),
+     False, {"start-undelivered.json": dict(started(held(orders=[TOKEN], tumlin="Stone_1_Root")),
+                                            at_load=started(held(orders=[TOKEN], tumlin="")))}),
+    ("an order delivered after the lead, the start without it differing at its load",
+     [held(orders=[TOKEN])],
+     dict(started(held(keys=granted, gems=140)), delivered=[TOKEN], at_load=started(held(emblems=0, orders=[TOKEN]))),
+     False, {"start-undelivered.json": dict(started(held(orders=[TOKEN])),
+                                            at_load=started(held(emblems=0, orders=[TOKEN])))}),
+    ("an order delivered at the load, whose goods a moment held unsaved",
+     [held(orders=[TOKEN]), held(keys=granted, gems=140, orders=[TOKEN], board=("Bush_1", "Nest_1"))],
+     dict(started(held(keys=granted, gems=140)), delivered=[TOKEN]), True,
+     {"start-undelivered.json": started(held(orders=[TOKEN]))}),
     ("the cloud's backup of the save that it names",
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
     ("the cloud's backup with gems that no save wrote",
@@ -146,6 +245,28 @@ cases = [
      started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(dict(
          SHIP, startId="12/30/2026 12:00:00 AM +00:00", array_top6=[{"Quest_ID": "Goods_4"}]))}), NEXT_DAY), True,
      {"start-before-day.json": started(held(keys={"farm_data": json.dumps(SHIP)}))}),
+    ("the trade ship's orders drawn by both clocks alike, its window moved in play",
+     [held(keys={"farm_data": json.dumps(dict(SHIP, startId="12/30/2026 12:00:00 AM +00:00"))})],
+     started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(dict(
+         SHIP, startId="12/30/2026 12:00:00 AM +00:00", array_top6=[{"Quest_ID": "Goods_4"}],
+         data_ads={"Quest_ID": "Ads_2"}))}), NEXT_DAY), True,
+     {"start-before-day.json": started(held(keys={"farm_data": json.dumps(dict(
+         SHIP, array_top6=[{"Quest_ID": "Goods_4"}], data_ads={"Quest_ID": "Ads_1"}))}))}),
+    ("the trade ship's orders drawn anew on a new day in the same window",
+     [held(keys={"farm_data": json.dumps(SHIP)})],
+     started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(dict(SHIP, array_top6=[{"Quest_ID": "Goods_4"}]))}),
+             NEXT_DAY), False,
+     {"start-before-day.json": started(held(keys={"farm_data": json.dumps(SHIP)}))}),
+    ("the ship's new window, a trade and the power's mark set back",
+     [held(keys={"farm_data": json.dumps(dict(SHIP, isTradeFirst_1=True, isUpdatedPower=True))})],
+     started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(dict(
+         SHIP, startId="12/30/2026 12:00:00 AM +00:00", isUpdatedPower=False))}), NEXT_DAY), True,
+     {"start-before-day.json": started(held(keys={"farm_data": json.dumps(dict(SHIP, isTradeFirst_1=True,
+                                                                                 isUpdatedPower=True))}))}),
+    ("a trade of the ship set back on a new day in the same window",
+     [held(keys={"farm_data": json.dumps(dict(SHIP, isTradeFirst_1=True))})],
+     started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(SHIP)}), NEXT_DAY), False,
+     {"start-before-day.json": started(held(keys={"farm_data": json.dumps(dict(SHIP, isTradeFirst_1=True))}))}),
     ("a trade of the ship made by a new day",
      [held(keys={"farm_data": json.dumps(SHIP)})],
      started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(dict(SHIP, isTradeFirst_1=True))}), NEXT_DAY), False,
