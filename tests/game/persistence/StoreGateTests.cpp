@@ -288,6 +288,11 @@ TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
     EXPECT_EQ(MMUtils::GetString(kOrder), "all");
     saved();
     EXPECT_EQ(MMUtils::GetString(kOrder), "all");
+    // An order that comes again as it was, once the one before it is carried out, is a new one and stays too.
+    StoreGate::DeleteOrderWithSave(kOrder, "all");
+    order("all");
+    saved();
+    EXPECT_EQ(MMUtils::GetString(kOrder), "all");
 }
 
 // Every change of a file names its path to the gate, and one outside the data folder is refused: nothing is made there

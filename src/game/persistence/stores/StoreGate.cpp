@@ -257,8 +257,11 @@ void StoreGate::DeleteOrderWithSave(const std::string& key, std::string value) {
     g_carriedOut[key] = value;
     SaveSet::AfterNextSave([key, value = std::move(value)]() -> Action<> {
         return [key, value] {
-            if (const auto carried = g_carriedOut.find(key); carried != g_carriedOut.end() && carried->second == value)
-                g_carriedOut.erase(carried);
+            // An order written since (`WriteOrder`) is a new one, even where its text is the same: it stays.
+            const auto carried = g_carriedOut.find(key);
+            if (carried == g_carriedOut.end() || carried->second != value)
+                return;
+            g_carriedOut.erase(carried);
             if (!MMUtils::HasKey(key) || MMUtils::GetString(key) != value)
                 return;
             const OrderDone done;
@@ -274,7 +277,9 @@ void StoreGate::WriteOrder(const std::string& key, const std::string& value, con
         const std::string waiting = MMUtils::GetString(key);
         const auto carried = g_carriedOut.find(key);
         const bool carriedOut = carried != g_carriedOut.end() && carried->second == waiting;
-        if (!carriedOut && !waiting.empty() && waiting != value)
+        if (carriedOut)
+            g_carriedOut.erase(carried);
+        else if (!waiting.empty() && waiting != value)
             order = join(waiting, value);
     }
     const OrderWritten written;
