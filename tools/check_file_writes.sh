@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fails when game code changes a file beside its store gate (docs/saving.md): only StoreGate::Files writes, deletes,
 # moves or copies one. The check reads the calls as they can be spelled: through a namespace alias or a using
-# declaration, with a space before the parenthesis, taken as a function's address, in the C library's names, through
-# the file streams, in the system's calls or through its headers of files, or through the engine's helper that writes a
-# picture of the screen. It fails too when game code reaches the SDK's key/value store beside its wrappers (MMUtils,
+# declaration, with a space before the parenthesis, taken as a function's address, in the C library's names (also those
+# that make a file of their own or run a command), through the file streams, in the system's calls or through its
+# headers of files, or through the engine's helper that writes a picture of the screen. It fails too when game code reaches the SDK's key/value store beside its wrappers (MMUtils,
 # SaveUtils), which name each write to the gate.
 # Usage: check_file_writes.sh [source root]
 root=${1:-"$(dirname "$0")/.."}
@@ -18,7 +18,9 @@ patterns=(
     '\bnamespace\s+\w+\s*=\s*(::)?(std::filesystem|Files)\s*;'
     '\busing\s+namespace\s+(::)?(std|std::filesystem|Files)\s*;'
     # The C library's and the system's.
-    '(?<![\w.>:])(::)?(std::)?(fopen|freopen|tmpfile|rename|unlink|mkdir|rmdir|creat|truncate|symlink)\s*\('
+    '(?<![\w.>:])(::)?(std::)?(fopen|freopen|tmpfile|rename|unlink|mkdir|rmdir|creat|truncate|symlink|utimes?)\s*\('
+    # Those that make a file of their own, or run a command that can change any.
+    '(?<![\w.>:])(::)?(std::)?(mkstemps?|mkostemps?|mkdtemp|system|popen)\s*\('
     '(?<![\w.>:])(::)?std::remove\s*\((?:[^,()]|\([^()]*\))*\)'
     '(?<![\w.>:])::remove\s*\('
     '\b(std::)?(w?ofstream|w?fstream|basic_ofstream|basic_fstream|w?filebuf|basic_filebuf)\b'
@@ -36,7 +38,7 @@ for pattern in "${patterns[@]}"; do
     fi
 done
 # The system's headers of files, through which the calls above can be made unqualified (`open`, `write`).
-if grep -rnP '^\s*#\s*include\s*<(fcntl|unistd|sys/stat|sys/mman|sys/file|dirent)\.h>' src/game --include='*.cpp' \
+if grep -rnP '^\s*#\s*include\s*[<"](sys/)?(fcntl|unistd|stat|mman|file|dirent|utime)\.h[>"]' src/game --include='*.cpp' \
     --include='*.h' | grep -v '^src/game/persistence/stores/StoreGate\.cpp:'; then
     status=1
 fi

@@ -53,13 +53,20 @@ auto write = &ZentaSdkBase::MMSetBoolValue;
 void F() { ZentaSdk::Instance()->MMDeleteAll(); }
 void F() { int kept = ZentaSdk::Instance()->MMGetIntValue("key", 0); }
 void F(const Path& p) { int fd = ::open(p.c_str(), O_WRONLY | O_CREAT, 0644); }
-void F(int fd) { ::ftruncate(fd, 0); ::write(fd, "x", 1); }
+void F(int fd) { ::ftruncate(fd, 0); }
+void F(int fd) { ::write(fd, "x", 1); }
 void F(const Path& p) { ::renameat(AT_FDCWD, p.c_str(), AT_FDCWD, "kept"); }
 void F(const Path& p) { ::chmod(p.c_str(), 0); }
 #include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
 # include <sys/mman.h>
+#include <sys/fcntl.h>
+#include "unistd.h"
+void F() { std::system("rm -rf kept"); }
+void F() { FILE* f = popen("touch kept", "r"); }
+void F(char* name) { int fd = mkstemp(name); }
+void F(const Path& p) { ::utime(p.c_str(), nullptr); }
 BESIDE
 while IFS= read -r text; do
     [[ -n $text ]] && check pass "$text"
@@ -73,6 +80,7 @@ void F() { MMUtils::SetString("resetData_tower2", "all"); MMUtils::DeleteKey("ke
 void F() { Show("MMKey_LoginInAutoShow"); }
 void F() { const auto open = [] { return true; }; if (open()) Panel::open(); }
 #include <cstdio>
+void F() { Game::system(); board.system(); OpenSystem(); }
 THROUGH
 # The gate itself makes the changes.
 rm "$planted"

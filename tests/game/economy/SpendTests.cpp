@@ -377,4 +377,30 @@ TEST_F(Spending, ARefundTakesBackWhatItsChargeCountedAndNoMore) {
     }
 }
 
+// A charge made while a spend's shopping is counted (a listener of the settled spend that pays a price of its own)
+// keeps its counts in its own receipt: the refund of the spend leaves them, and each refund takes back its own alone.
+TEST_F(Spending, ARefundLeavesWhatAChargeInsideItsCountsCounted) {
+    const int gems = Currencies::Premium();
+    std::optional<Currencies::Receipt> inner;
+    Tracked listening;
+    Spend::OnSettled.Add(&listening, [&](const Shared<MatchObjectDefinition>&, bool) {
+        inner = Currencies::Pay({.currency = CurrencyID::Premium, .cost = 7, .reason = "test"});
+    });
+    const int before = InnerMetrics::GemsSpent();
+    const Currencies::Receipt outer = Spend{.currency = CurrencyID::Premium,
+                                            .cost = 30,
+                                            .reason = "test",
+                                            .object = MakeShared<MatchObjectDefinition>(),
+                                            .counts = Spend::kSettled}
+                                          .Make()
+                                          .charge;
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(InnerMetrics::GemsSpent(), before + 37);
+    Currencies::Refund(outer, "test");
+    EXPECT_EQ(InnerMetrics::GemsSpent(), before + 7);
+    Currencies::Refund(*inner, "test");
+    EXPECT_EQ(InnerMetrics::GemsSpent(), before);
+    EXPECT_EQ(Currencies::Premium(), gems);
+}
+
 } // namespace

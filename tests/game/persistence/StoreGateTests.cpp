@@ -288,6 +288,11 @@ TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
     EXPECT_EQ(MMUtils::GetString(kOrder), "all");
     saved();
     EXPECT_EQ(MMUtils::GetString(kOrder), "all");
+    // An order that comes again as it was, once the one before it is carried out, is a new one and stays too.
+    StoreGate::DeleteOrderWithSave(kOrder, "all");
+    order("all");
+    saved();
+    EXPECT_EQ(MMUtils::GetString(kOrder), "all");
 }
 
 // Every change of a file names its path to the gate, and one outside the data folder is refused: nothing is made there
@@ -304,6 +309,8 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
     std::filesystem::create_directory_symlink(linkedOut, Application::DataFolder() / "out");
     std::filesystem::create_directory_symlink(Application::DataFolder() / "damaged",
                                               Application::DataFolder() / "alias");
+    // A link to a file outside that is not there yet: a write that follows it makes that file.
+    std::filesystem::create_symlink(linkedOut / "l.txt", Application::DataFolder() / "dangling");
     struct Case {
         const char* what;
         std::function<bool()> change;
@@ -327,6 +334,15 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
          [&] { return StoreGate::Files::Delete(Application::DataFolder() / "out" / "kept.row"); }},
         {"a move out through a link",
          [&] { return StoreGate::Files::Move(inside, Application::DataFolder() / "out" / "k.row"); }},
+        // A folder that is not there yet, and back up out of it into the link: the write makes the folder first.
+        {"a write through a missing folder and a link",
+         [&] { return StoreGate::Files::Write(Application::DataFolder() / "missing" / ".." / "out" / "m.txt", "x"); }},
+        {"a folder through a missing folder and a link",
+         [&] { return StoreGate::Files::CreateFolder(Application::DataFolder() / "missing" / ".." / "out" / "n"); }},
+        {"an addition through a link to a file not there",
+         [&] { return StoreGate::Files::Append(Application::DataFolder() / "dangling", "x"); }},
+        {"a copy through a link to a file not there",
+         [&] { return StoreGate::Files::Copy(inside, Application::DataFolder() / "dangling"); }},
         {"the empty file of a reader",
          [&] {
              LocalFileReader reader((elsewhere / "h.txt").string());
@@ -341,7 +357,8 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(elsewhere));
     EXPECT_TRUE(Files::Exists(inside));
     EXPECT_TRUE(Files::Exists(linkedOut / "kept.row"));
-    EXPECT_FALSE(Files::Exists(linkedOut / "j.txt"));
+    for (const char* made : {"j.txt", "m.txt", "n", "l.txt"})
+        EXPECT_FALSE(std::filesystem::exists(linkedOut / made)) << made;
     // A link that stays within the data folder is followed, and names the file where it leads.
     EXPECT_TRUE(StoreGate::Files::Write(Application::DataFolder() / "alias" / "via.row", "row"));
     EXPECT_TRUE(Files::Exists(Application::DataFolder() / "damaged" / "via.row"));

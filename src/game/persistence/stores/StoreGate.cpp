@@ -6,9 +6,11 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -255,8 +257,11 @@ void StoreGate::DeleteOrderWithSave(const std::string& key, std::string value) {
     g_carriedOut[key] = value;
     SaveSet::AfterNextSave([key, value = std::move(value)]() -> Action<> {
         return [key, value] {
-            if (const auto carried = g_carriedOut.find(key); carried != g_carriedOut.end() && carried->second == value)
-                g_carriedOut.erase(carried);
+            // An order written since (`WriteOrder`) is a new one, even where its text is the same: it stays.
+            const auto carried = g_carriedOut.find(key);
+            if (carried == g_carriedOut.end() || carried->second != value)
+                return;
+            g_carriedOut.erase(carried);
             if (!MMUtils::HasKey(key) || MMUtils::GetString(key) != value)
                 return;
             const OrderDone done;
@@ -272,7 +277,9 @@ void StoreGate::WriteOrder(const std::string& key, const std::string& value, con
         const std::string waiting = MMUtils::GetString(key);
         const auto carried = g_carriedOut.find(key);
         const bool carriedOut = carried != g_carriedOut.end() && carried->second == waiting;
-        if (!carriedOut && !waiting.empty() && waiting != value)
+        if (carriedOut)
+            g_carriedOut.erase(carried);
+        else if (!waiting.empty() && waiting != value)
             order = join(waiting, value);
     }
     const OrderWritten written;
@@ -281,18 +288,58 @@ void StoreGate::WriteOrder(const std::string& key, const std::string& value, con
 
 namespace {
 
-// The path within the data folder, or nothing for one outside it, which is refused. The links on the way that exist
-// are followed first: a link inside the data folder that leads out of it leads outside, and one that stays within
+// Where the path leads as the system walks it, step by step: each link on the way is followed where it is met, also
+// one whose target is not there (a write through it makes that target), and ".." goes up from where the walk stands,
+// also below a folder that is not there yet (a write makes the folder first, and then goes up from it). Nothing for a
+// path whose links do not end.
+std::optional<std::filesystem::path> Resolved(const std::filesystem::path& path) {
+    constexpr int kMostLinks = 40;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        return std::nullopt;
+    std::filesystem::path at = absolute.root_path();
+    const std::filesystem::path steps = absolute.relative_path();
+    std::vector<std::filesystem::path> ahead(steps.begin(), steps.end());
+    std::ranges::reverse(ahead);
+    int links = 0;
+    while (!ahead.empty()) {
+        const std::filesystem::path step = std::move(ahead.back());
+        ahead.pop_back();
+        if (step.empty() || step == ".")
+            continue;
+        if (step == "..") {
+            at = at.parent_path();
+            continue;
+        }
+        std::filesystem::path next = at / step;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(next, error))) {
+            at = std::move(next);
+            continue;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(next, error);
+        if (error || ++links > kMostLinks)
+            return std::nullopt;
+        if (target.is_absolute())
+            at = target.root_path();
+        const std::filesystem::path leads = target.relative_path();
+        const std::vector<std::filesystem::path> then(leads.begin(), leads.end());
+        ahead.insert(ahead.end(), then.rbegin(), then.rend());
+    }
+    return at;
+}
+
+// The path within the data folder, or nothing for one outside it, which is refused. The path is walked as the system
+// walks it (`Resolved`): a link inside the data folder that leads out of it leads outside, and one that stays within
 // names the file where it leads.
 std::optional<std::filesystem::path> Within(const std::filesystem::path& path) {
     if (path.empty())
         return std::nullopt;
-    std::error_code error, folderError;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(Application::DataFolder(), folderError);
-    if (error || folderError)
+    const std::optional<std::filesystem::path> resolved = Resolved(path);
+    const std::optional<std::filesystem::path> folder = Resolved(Application::DataFolder());
+    if (!resolved || !folder)
         return std::nullopt;
-    const std::filesystem::path within = resolved.lexically_relative(folder);
+    const std::filesystem::path within = resolved->lexically_relative(*folder);
     if (within.empty() || within.native().starts_with(".."))
         return std::nullopt;
     return within;

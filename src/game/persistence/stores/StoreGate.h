@@ -42,8 +42,9 @@ public:
     // other stops the program as a held write does.
     static void Wipe(Store store);
     // The one way to delete an order of the key/value store: once the next save of the set is on disk, whatever
-    // changed before the call is in that save, and the order is deleted then if it still holds `value` (an order
-    // that came again in between stays, for the next start to carry out). Asks for that save.
+    // changed before the call is in that save, and the order is deleted then if it still holds `value` and no order
+    // was written to the key in between (one that came again stays, even with the same text, for the next start to
+    // carry out). Asks for that save.
     static void DeleteOrderWithSave(const std::string& key, std::string value);
     // The two orders of one key, the one that waits and the one that came after it, as one order that asks for both.
     using JoinOrders = std::function<std::string(const std::string& waiting, const std::string& next)>;
