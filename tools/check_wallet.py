@@ -40,6 +40,7 @@ DOORS = {
     "game/minigame/host/VorivTwoEnergyRestore.h": ("src/game/minigame/engine/VorivTwoSystem.cpp", "tests/"),
     "game/minigame/host/VorivTwoEnergyCheats.h": CHEATERS,
     "game/economy/gifts/MysteryBoxCheats.h": CHEATERS,
+    "game/events/maps/WonderLandCheats.h": CHEATERS,
 }
 # A panel calls its feature's rules, which call these: a change of a balance built in a panel fails.
 CHANGES = re.compile(r"\bVorivTwoEnergy::(?:Grant|Pay)\s*\(|\b(?:GrantTickets|DeliverTicketPack)\s*\(")
@@ -80,6 +81,7 @@ FRIENDS = {
     "VorivTwoEnergyCheats": "src/game/minigame/host/VorivTwoEnergyCheats.h",
     "VorivTwoEnergyRestore": "src/game/minigame/host/VorivTwoEnergyRestore.h",
     "MysteryBoxCheats": "src/game/economy/gifts/MysteryBoxCheats.h",
+    "WonderLandCheats": "src/game/events/maps/WonderLandCheats.h",
 }
 FRIEND_DEFINED = re.compile(r"\b(?:class|struct)\s+(" + "|".join(FRIENDS) + r")\b(?:\s+final)?\s*[:{]")
 

@@ -101,6 +101,8 @@ events/maps/panels/PlantedTimed.cpp|void Bump(CrazyVorivEventData& data) { auto&
 events/versus/panels/PlantedScore.cpp|void Reset(ScoreEventRun& run) { run.CurrentPoints = 0; }\n|src/game/events/versus/panels/PlantedScore.cpp writes CurrentPoints, the points that only their event's rules change
 hud/PlantedBadge.cpp|int Shown(const SaveData_Event& record, bool on) { const int& points = record.m_eventProgress; return on && record.m_eventProgress > 0 ? points & 1 : std::max(record.m_eventProgress, 0); }\n|
 hud/PlantedBadge.cpp|void Leave(WonderLandManager& tower) { CampKeys::DeleteKey("WonderLand_CoinNum"); }\n|src/game/hud/PlantedBadge.cpp names WonderLand_CoinNum, the saved balance that only src/game/events/maps/WonderLandManager.cpp writes
+events/maps/PlantedRule.cpp|#include "game/events/maps/WonderLandCheats.h"\n|src/game/events/maps/PlantedRule.cpp includes game/events/maps/WonderLandCheats.h
+hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp defines WonderLandCheats, a friend of the wallet
 CASES
 
 # A listed panel that builds no spend any more fails the check, so that the list only shrinks.
