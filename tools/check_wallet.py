@@ -38,6 +38,7 @@ DOORS = {
     "game/minigame/host/VorivTwoEnergyRestore.h": ("src/game/minigame/engine/VorivTwoSystem.cpp", "tests/"),
     "game/minigame/host/VorivTwoEnergyCheats.h": CHEATERS,
     "game/economy/gifts/MysteryBoxCheats.h": CHEATERS,
+    "game/events/maps/WonderLandCheats.h": CHEATERS,
 }
 # A panel calls its feature's rules, which call these: a change of a balance built in a panel fails.
 CHANGES = re.compile(r"\bVorivTwoEnergy::(?:Grant|Pay)\s*\(|\b(?:GrantTickets|DeliverTicketPack)\s*\(")
@@ -58,8 +59,16 @@ POINTS = {
     "CurrentPoints": ("src/game/events/versus/", "src/game/persistence/records/files/ScoreRunRecords."),
     "totalEventPoint": ("src/game/events/maps/CrazyVorivManager",),
 }
+NAMES = "|".join(POINTS)
+# A field reached through its record, however the members and arrows are spaced.
+REACHED = r"(?:\w+\s*(?:->|\.)\s*)*"
+# The spellings of a write that it knows: an assignment of any kind or a step, before or after; its address taken; a reference that
+# may change it bound to it; or the field handed to the library's exchange, swap or tie.
 POINTS_WRITTEN = re.compile(
-    r"\b(" + "|".join(POINTS) + r")\s*(?:[-+*/]?=(?!=)|\+\+|--)|(?:\+\+|--)\s*(?:[\w.]+(?:->|\.))?(" + "|".join(POINTS) + r")\b"
+    r"\b(" + NAMES + r")\s*\)*\s*(?:<<=|>>=|[-+*/%&|^]?=(?!=)|\+\+|--)"
+    r"|(?:\+\+|--|(?<![&\w)\]]\s)(?<![&\w)\]])&(?!&))\s*\(*\s*" + REACHED + r"(" + NAMES + r")\b"
+    r"|(?<!const\s)\b\w+\s*&(?!&)\s*\w+\s*=\s*" + REACHED + r"(" + NAMES + r")\b"
+    r"|\b(?:exchange|swap|tie)\s*\([^;]*?\b(" + NAMES + r")\b"
 )
 SEARCHED = ("src", "tools/drive", "tests")
 # The wallet's friends are known by their names alone: a class of that name defined anywhere else would be let in.
@@ -70,6 +79,7 @@ FRIENDS = {
     "VorivTwoEnergyCheats": "src/game/minigame/host/VorivTwoEnergyCheats.h",
     "VorivTwoEnergyRestore": "src/game/minigame/host/VorivTwoEnergyRestore.h",
     "MysteryBoxCheats": "src/game/economy/gifts/MysteryBoxCheats.h",
+    "WonderLandCheats": "src/game/events/maps/WonderLandCheats.h",
 }
 FRIEND_DEFINED = re.compile(r"\b(?:class|struct)\s+(" + "|".join(FRIENDS) + r")\b(?:\s+final)?\s*[:{]")
 
@@ -110,8 +120,9 @@ def door_breaks():
                     if f'"{key}"' in text and path not in owners:
                         found.append(f"{path} names {key}, the saved balance that only {owners[0]} writes")
                 for match in POINTS_WRITTEN.finditer(text):
-                    name = match.group(1) or match.group(2)
-                    if not path.startswith(POINTS[name]):
+                    name = next(group for group in match.groups() if group)
+                    # The event's panels show its points and change none.
+                    if not path.startswith(POINTS[name]) or "/panels/" in path:
                         found.append(f"{path} writes {name}, the points that only their event's rules change")
             if path.startswith("src/game/economy/currency/"):
                 continue

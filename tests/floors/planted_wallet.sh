@@ -94,7 +94,17 @@ hud/PlantedBadge.cpp|void Give(SaveData_Event& record) { record.m_eventProgress 
 social/rankings/PlantedRank.cpp|void Reset(ScoreEventRun* run) { run->CurrentPoints = 0; }\n|src/game/social/rankings/PlantedRank.cpp writes CurrentPoints, the points that only their event's rules change
 events/maps/PlantedTimed.cpp|void Bump(CrazyVorivEventData& data) { ++data.totalEventPoint; }\n|src/game/events/maps/PlantedTimed.cpp writes totalEventPoint, the points that only their event's rules change
 events/versus/PlantedScore.cpp|bool Reached(ScoreEventRun& run) { run.CurrentPoints += 5; return run.CurrentPoints >= 10; }\n|
+hud/PlantedBadge.cpp|void Give(SaveData_Event* record) { ++ record -> m_eventProgress; }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
+hud/PlantedBadge.cpp|void Give(SaveData_Event& record) { ++(record.m_eventProgress); }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
+hud/PlantedBadge.cpp|void Give(SaveData_Event& record) { record.m_eventProgress <<= 1; }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
+hud/PlantedBadge.cpp|void Give(SaveData_Event& record) { std::exchange(record.m_eventProgress, 500); }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
+social/rankings/PlantedRank.cpp|void Reset(ScoreEventRun& run) { int* points = &run.CurrentPoints; *points = 0; }\n|src/game/social/rankings/PlantedRank.cpp writes CurrentPoints, the points that only their event's rules change
+events/maps/panels/PlantedTimed.cpp|void Bump(CrazyVorivEventData& data) { auto& total = data.totalEventPoint; total = 9; }\n|src/game/events/maps/panels/PlantedTimed.cpp writes totalEventPoint, the points that only their event's rules change
+events/versus/panels/PlantedScore.cpp|void Reset(ScoreEventRun& run) { run.CurrentPoints = 0; }\n|src/game/events/versus/panels/PlantedScore.cpp writes CurrentPoints, the points that only their event's rules change
+hud/PlantedBadge.cpp|int Shown(const SaveData_Event& record, bool on) { const int& points = record.m_eventProgress; return on && record.m_eventProgress > 0 ? points & 1 : std::max(record.m_eventProgress, 0); }\n|
 hud/PlantedBadge.cpp|void Leave(WonderLandManager& tower) { CampKeys::DeleteKey("WonderLand_CoinNum"); }\n|src/game/hud/PlantedBadge.cpp names WonderLand_CoinNum, the saved balance that only src/game/events/maps/WonderLandManager.cpp writes
+events/maps/PlantedRule.cpp|#include "game/events/maps/WonderLandCheats.h"\n|src/game/events/maps/PlantedRule.cpp includes game/events/maps/WonderLandCheats.h
+hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp defines WonderLandCheats, a friend of the wallet
 CASES
 
 # No panel is let off, also one of those that built their own spend before their rules offered it.

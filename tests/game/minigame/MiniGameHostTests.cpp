@@ -250,6 +250,30 @@ TEST_F(MiniGameEnergy, BonusesPassTheCapAndStopRegeneration) {
     EXPECT_TRUE(VorivTwoEnergy::SpentSinceReport().IsEmpty());
 }
 
+// Each way in is in the store as it returns, whether or not the count-down saves beside it: a spend and a grant while
+// the count-down runs, a grant past the cap where none runs.
+TEST_F(MiniGameEnergy, ASpendAndAGrantAreSavedAsTheyAreMade) {
+    ASSERT_TRUE(VorivTwoEnergy::Pay(1, "default"));
+    ASSERT_TRUE(VorivTwoEnergy::StartCountDown());
+    const struct {
+        const char* change;
+        std::function<bool()> make;
+        int expected;
+    } changes[] = {
+        {"a spend while the count-down runs", [] { return VorivTwoEnergy::Pay(9, "default"); }, 90},
+        {"a grant while the count-down runs", [] { return VorivTwoEnergy::Grant(5, "default"); }, 95},
+        // The first grant fills the balance and ends the count-down; the second passes the cap.
+        {"a grant past the cap",
+         [] { return VorivTwoEnergy::Grant(5, "default") && VorivTwoEnergy::Grant(25, "default"); }, 125},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        ASSERT_TRUE(change.make());
+        VorivTwoEnergy::LoadData();
+        EXPECT_EQ(VorivTwoEnergy::Amount(), change.expected);
+    }
+}
+
 // The refill follows the timer of the world it started in: a second start of the game in one process, whose first
 // world's timer has ended, refills the garden's energy as the first start did.
 TEST_F(MiniGameEnergy, ASecondStartInOneProcessRefillsAsTheFirstDid) {

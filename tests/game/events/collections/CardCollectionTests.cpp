@@ -279,7 +279,12 @@ TEST_F(CardCollection, StarsAreSpentOnlyWhereTheyCoverThePriceAndAreKeptAcrossAR
         EXPECT_FALSE(model.PayScore(6));
         EXPECT_FALSE(model.PayScore(-2)) << "a price below 1 would grant";
         EXPECT_EQ(model.Score(), 5);
-        EXPECT_TRUE(model.PayScore(2));
+    }
+    {
+        CollectCardSystem restarted;
+        Start(restarted);
+        EXPECT_EQ(restarted.Score(), 5) << "the grant is saved as it is made";
+        EXPECT_TRUE(restarted.PayScore(2));
     }
     CollectCardSystem restarted;
     Start(restarted);
