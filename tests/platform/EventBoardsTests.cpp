@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "platform/Database.h"
 #include "platform/NativeMethods.h"
 #include "platform/Network.h"
@@ -5,8 +6,10 @@
 #include "platform/backend/Calendar.h"
 #include "platform/backend/Documents.h"
 #include "platform/backend/EventBoards.h"
+#include "platform/backend/LeaderboardFunctions.h"
 #include "platform/backend/Population.h"
 #include "platform/backend/RemoteValues.h"
+#include "platform/backend/VersusFunctions.h"
 
 #include <gmock/gmock.h>
 
@@ -204,6 +207,44 @@ TEST(EventBoards, AnOlderFilesRowsLoadStampedAtTheRunsStart) {
     const Earned earned = boards.EarnedOf("week", "new", kWindow, later);
     EXPECT_EQ(earned.score, 90);
     EXPECT_EQ(earned.stamp, later);
+}
+
+// The other tables that keep a stamp gain it on a backend file of an older version too, its rows taking 0.
+TEST(EventBoards, AnOlderFilesGroupsAndVersusSidesGainTheirStamps) {
+    struct Case {
+        const char* table;
+        const char* older;
+        const char* row;
+        const char* column;
+        const char* player;
+        std::function<void(ServerContext)> load;
+    };
+    const Case cases[] = {
+        {"leaderboard_members",
+         "CREATE TABLE leaderboard_members (grp TEXT NOT NULL, uid TEXT NOT NULL, event_type TEXT NOT NULL, event_id "
+         "TEXT NOT NULL, place INTEGER NOT NULL, simulated INTEGER NOT NULL, score INTEGER NOT NULL, refresh INTEGER "
+         "NOT NULL, name TEXT, avatar TEXT, has_avatar INTEGER NOT NULL, region TEXT, claimed INTEGER NOT NULL, "
+         "last_rank INTEGER NOT NULL, PRIMARY KEY (grp, uid))",
+         "INSERT INTO leaderboard_members VALUES ('g', 'old', 'weekend', 'w1', 0, 0, 40, 0, '', '', 0, '', 0, 0)",
+         "scored_at", "uid", [](ServerContext context) { LeaderboardFunctions functions(context); }},
+        {"versus_sides",
+         "CREATE TABLE versus_sides (match TEXT NOT NULL, player TEXT NOT NULL, counts TEXT NOT NULL, done_at "
+         "INTEGER NOT NULL, skipped_at INTEGER NOT NULL, told_start INTEGER NOT NULL, told_end INTEGER NOT NULL, "
+         "PRIMARY KEY (match, player))",
+         "INSERT INTO versus_sides VALUES ('m', 'old', '[1,0,0]', 0, 0, 0, 0)", "counted_at", "player",
+         [](ServerContext context) { VersusFunctions functions(context); }},
+    };
+    for (const Case& older : cases) {
+        SCOPED_TRACE(older.table);
+        Server server;
+        server.backend.Run(Format("DROP TABLE IF EXISTS {0}", older.table).c_str());
+        server.backend.Run(older.older);
+        server.backend.Run(older.row);
+        older.load(server.context);
+        EXPECT_EQ(server.backend.Find(
+                      Format("SELECT {0} FROM {1} WHERE {2} = 'old'", older.column, older.table, older.player).c_str()),
+                  "0");
+    }
 }
 
 } // namespace

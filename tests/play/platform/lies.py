@@ -25,7 +25,9 @@ def quote(text):
 
 
 def play(player, commands):
-    """Runs the driver as that player; the JSON lines that each command printed, a list a command."""
+    """Runs the driver as that player; the JSON lines that each command printed, a list a command. Each `sdk` command
+    prints its answer first, then what it heard; a command followed by the mark is one whose every line is read, and a
+    command whose lines cannot be told apart from the next one's stops the test rather than be skipped."""
     script = []
     for command in commands:
         script += [command, MARK]
@@ -33,15 +35,20 @@ def play(player, commands):
                           input="\n".join(script) + "\n", capture_output=True, text=True)
     if done.returncode != 0:
         sys.exit(f"{player}'s driver failed: {done.stdout}{done.stderr}")
-    printed, current = [], []
+    # One block a command and one a mark, each from its answer (or error) line to the next one's.
+    blocks = []
     for line in done.stdout.splitlines():
         heard = json.loads(line) if line.startswith("{") else {"line": line}
-        if heard == {"answer": True}:
-            printed.append(current)
-            current = []
-        else:
-            current.append(heard)
-    return printed
+        if "answer" in heard or "error" in heard:
+            blocks.append([heard])
+        elif blocks:
+            blocks[-1].append(heard)
+    marks = blocks[1::2]
+    if len(blocks) != len(script) or any(mark[0] != {"answer": True} for mark in marks):
+        sys.exit(f"{player}'s driver answered {len(blocks)} of {len(script)} commands, or a mark was not heard: "
+                 f"{done.stdout[-3000:]}")
+    # What the device hears during the mark's poll came from the command before it.
+    return [command + mark[1:] for command, mark in zip(blocks[0::2], marks)]
 
 
 def call(method, *arguments):
