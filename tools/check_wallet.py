@@ -30,7 +30,11 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import check_floors as floors  # noqa: E402
 
 ROOT = floors.ROOT
-SPENDS = re.compile(r"\bSpend\s*\{|\bSpend\s+\w+\s*[{;=]|\bCurrencies::Pay\s*\(")
+# A spend built, however it is spelled: the type named for anything but what it declares inside (`Spend::Made`,
+# `Spend::OnSettled`), or the wallet's pay named at all, called or taken as a function.
+SPENDS = re.compile(r"\bSpend\b(?!\s*::)|\bCurrencies\s*::\s*Pay\b")
+# The comments, the texts in quotes and the declarations of a type's name alone, which build nothing.
+NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\b(?:struct|class)\s+\w+\s*;', re.S)
 CHEATERS = ("src/game/devtools/", "tools/drive/", "tests/")
 DOORS = {
     "game/economy/currency/CurrencyRestore.h": ("src/game/app/SavingHooks.cpp", "src/game/app/SavedState.cpp"),
@@ -99,7 +103,7 @@ def panels_that(pattern, folders, texts):
         is_panel = level == floors.PANELS or (
             level == floors.RULES and (floors.in_panel_folder(path) or path in panels)
         )
-        if is_panel and pattern.search(text):
+        if is_panel and pattern.search(NOT_CODE.sub(" ", text)):
             found.append("game/" + path)
     return sorted(found)
 

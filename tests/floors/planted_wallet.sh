@@ -71,6 +71,11 @@ done <<'CASES'
 economy/shop/panels/PlantedCard.cpp|void Buy() { Spend{.cost = 5}.Make(); }\n|game/economy/shop/panels/PlantedCard.cpp builds a spend: a panel calls its feature's rules
 hud/PlantedBadge.cpp|void Buy() { Currencies::Pay({.cost = 5}); }\n|game/hud/PlantedBadge.cpp builds a spend: a panel calls its feature's rules
 goals/daily/panels/PlantedStep.cpp|void Buy() { Spend{.cost = 5}.Make(); }\n|game/goals/daily/panels/PlantedStep.cpp builds a spend: a panel calls its feature's rules
+hud/PlantedBadge.cpp|void Buy() {\n    auto spend = Spend();\n    spend.cost = 5;\n    spend.Make();\n}\n|game/hud/PlantedBadge.cpp builds a spend: a panel calls its feature's rules
+economy/shop/panels/PlantedCard.cpp|void Buy() { Spend const spend{.cost = 5}; spend.Make(); }\n|game/economy/shop/panels/PlantedCard.cpp builds a spend: a panel calls its feature's rules
+economy/shop/panels/PlantedCard.cpp|using Buying = Spend;\nvoid Buy() { Buying{.cost = 5}.Make(); }\n|game/economy/shop/panels/PlantedCard.cpp builds a spend: a panel calls its feature's rules
+hud/PlantedBadge.cpp|void Buy() { Currencies :: Pay({.cost = 5}); }\n|game/hud/PlantedBadge.cpp builds a spend: a panel calls its feature's rules
+hud/PlantedBadge.cpp|// Spend{.cost = 5} is made by the rule.\nconst char* label = "Spend";\nvoid Shown(const Spend::Made& made);\n|
 economy/spend/PlantedPurchase.cpp|bool BuyPlanted() { return Spend{.cost = 5}.Make(); }\n|
 economy/shop/PlantedRule.cpp|bool BuyPlanted() { return Spend{.cost = 5}.Make(); }\n|
 economy/shop/PlantedRule.cpp|#include "game/economy/currency/CurrencyCheats.h"\n|src/game/economy/shop/PlantedRule.cpp includes game/economy/currency/CurrencyCheats.h

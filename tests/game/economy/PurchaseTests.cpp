@@ -48,6 +48,23 @@ struct Bought {
     double seconds = 0.05;
 };
 
+// What the first write to the store from its making on holds of a balance: a purchase whose goods are written ahead
+// of its charge writes the balance as it was, or no player record at all (-1).
+class FirstWrite : public Tracked {
+public:
+    explicit FirstWrite(CurrencyID currency) {
+        SaveSet::OnWriting.Add(this, [this, currency](const SaveFiles& files) {
+            if (balance)
+                return;
+            const auto player = files.Get(ZoSaveLoad::PLAYER).As<SaveData_PlayerData>();
+            balance = !player ? -1 : currency == CurrencyID::Premium ? player->m_premium : player->m_emblems;
+        });
+    }
+    ~FirstWrite() override { SaveSet::OnWriting.RemoveAll(this); }
+
+    std::optional<int> balance;
+};
+
 class Purchasing : public GameTest {
 protected:
     Purchasing() { Play("skip-tutorial\n give gems 2000\n give emblems 2000\n wait 3"); }
@@ -263,10 +280,12 @@ TEST_F(Purchasing, EachRuleChargesGrantsAndSavesWhatItSells) {
         ASSERT_GT(bought.cost, 0);
         ASSERT_TRUE(SaveSet::SaveNow());
         const int balance = Currencies::GetCurrencyAmount(bought.currency);
+        const FirstWrite first(bought.currency);
         ASSERT_TRUE(bought.buy());
         EXPECT_EQ(Currencies::GetCurrencyAmount(bought.currency), balance - bought.cost) << "the charge";
         Play(Concat("wait ", bought.seconds));
         EXPECT_TRUE(bought.goods()) << "the goods";
+        EXPECT_EQ(first.balance, balance - bought.cost) << "the purchase's first write";
         EXPECT_EQ(OnDisk(bought.currency), balance - bought.cost) << "the save that holds the charge";
     }
     Spend::OnSettled.Remove(&CountPurchaseSettled);
