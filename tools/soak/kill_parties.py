@@ -207,13 +207,16 @@ def ad_shop_drawn(found, now):
 
 # The ledger of orders, in the key/value store and in the set's keys.
 LEDGERS = ("/parties/device.db/entries/billings_purchase_token", "/files/_campKeys/ordersLedger")
+# The stand-in server's bills of the player's orders, by token, which its check of a purchase writes as the game
+# consumes the order.
+BILLS = r"/parties/backend\.db/documents/billings/[^/]+"
 
 
 def orders_consumed(found, held, have):
     """The game consumes an order in the store once a save that holds its goods is on disk, and writes it then to the
     ledger of orders (the key/value store's `billings_purchase_token`, by token): a start after a kill in between
     consumes it (a second after its first entry into the camp) and writes the ledger, there and in the set's keys
-    (`ordersLedger`). An order of the moment's store
+    (`ordersLedger`), and the server's check of the purchase its bill (`BILLS`). An order of the moment's store
     (`held`) that the start's (`have`) lacks is so explained only where the start's saves hold it granted; a line of
     the ledger that the start wrote, only where the saves hold its order granted, and it is the moment's order as the
     store held it (its product, order id and payload), or that line with only the time of its consumption added. An
@@ -229,10 +232,12 @@ def orders_consumed(found, held, have):
             # it by its id (`Chain.follow_orders`), and it must be delivered.
             return (after is None and before is not None and gone.group(1) in granted) or (
                 before is None and after is not None and gone.group(1) not in granted)
-        if path in LEDGERS and isinstance(after, dict) and isinstance(before, (dict, type(None))):
+        if (path in LEDGERS or re.fullmatch(BILLS, path)) and isinstance(after, dict) and \
+                isinstance(before, (dict, type(None))):
             return all(written(token, (before or {}).get(token), line) for token, line in after.items()
                        if (before or {}).get(token) != line) and all(token in after for token in before or {})
-        line = re.fullmatch("(?:" + "|".join(map(re.escape, LEDGERS)) + r")/([^/]+)(/consumeDate)?", path)
+        line = re.fullmatch("(?:" + "|".join(map(re.escape, LEDGERS)) + "|" + BILLS + r")/([^/]+)(/consumeDate)?",
+                            path)
         if not line:
             return False
         if line.group(2):
