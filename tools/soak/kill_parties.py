@@ -397,6 +397,7 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     found = differences(unloaded(undelivered), unloaded(delivered))
     told = {id(difference) for difference in passes_told(found, tokens, products, records[-1])} if records else set()
     told |= {id(difference) for difference in bought_again(found)}
+    told |= {id(difference) for difference in ads_reported_reset(found)}
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):
@@ -406,6 +407,16 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
         elif before is not None and not added(before, after):
             lines.append(f"{path}: {shown(before)} -> {shown(after)}")
     return lines
+
+
+def ads_reported_reset(found):
+    """A load reports the app-open ads watched since the load before (`UserActions` 1) and counts them from 0 again
+    (`UserDayAction::SetLastAddNum`), which the file holds at its next write: a delivery that counts its purchase in the
+    day's record writes the file, with that count at 0, where the start without it left the file as loaded. The count
+    set to 0 beside a purchase counted in the same file is so explained; the count lowered alone is not."""
+    counted = any(path.startswith("/files/UserActions/0/") and added(before, after) for path, before, after in found)
+    return [difference for difference in found
+            if counted and difference[0] == "/files/UserActions/1" and difference[2] == 0]
 
 
 def added(before, after):

@@ -114,6 +114,15 @@ def bought(record, ticks):
     files = dict(record["files"], _playerData=dict(record["files"]["_playerData"], **{
         "55": {"12": {"gems_1": {"0": "gems_1", "1": ticks}}}}))
     return dict(record, files=files)
+def day_counted(record, purchases, ads):
+    """The record with the player's purchases of the day (their count) and the app-open ads watched since the last
+    load, as the file of the player's days holds them."""
+    files = dict(record["files"], UserActions={"0": {"2190": {"0": 2190, "1": purchases, "2": 1.99 * purchases,
+                                                              "3": {str(i): "11" for i in range(purchases)}}},
+                                               "1": ads})
+    return dict(record, files=files)
+
+
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
 # it (a start without the orders that it delivered, a start just before the day that it began).
 cases = [
@@ -166,6 +175,12 @@ cases = [
      False, {}),
     ("an order delivered by the start: its gems",
      [held(orders=[TOKEN])], started(held(keys=granted, gems=140)), True, {"start-undelivered.json": started(held(orders=[TOKEN]))}),
+    ("an order delivered, the purchase counted with the app-open ads that the load reported reset",
+     [day_counted(held(orders=[TOKEN]), 1, 1)], started(day_counted(held(keys=granted, gems=140), 2, 0)), True,
+     {"start-undelivered.json": started(day_counted(held(orders=[TOKEN]), 1, 1))}),
+    ("an order delivered, the app-open ads reset with no purchase counted",
+     [day_counted(held(orders=[TOKEN]), 1, 1)], started(day_counted(held(keys=granted, gems=140), 1, 0)), False,
+     {"start-undelivered.json": started(day_counted(held(orders=[TOKEN]), 1, 1))}),
     ("an order delivered with 5,000 gems more and no emblems",
      [held(orders=[TOKEN])], started(held(keys=granted, gems=5140, emblems=0)), False,
      {"start-undelivered.json": started(held(orders=[TOKEN]))}),
