@@ -80,10 +80,13 @@ def wrote(record):
 granted = {"SaveSet_Grants": f"order_{TOKEN}"}
 
 
-def billed(record, pay_id=11):
-    """The record with the stand-in server's bill of the order, as its check of a purchase writes it."""
+def billed(record, pay_id=11, consumed=True):
+    """The record with the stand-in server's bill of the order, as its check of a purchase writes it (with the time of
+    its consumption, where `consumed`)."""
     bill = {"payID": pay_id, "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
-            "purchaseDate": "12/29/2026 4:17:25 AM +00:00", "consumeDate": "12/29/2026 4:17:27 AM +00:00"}
+            "purchaseDate": "12/29/2026 4:17:25 AM +00:00"}
+    if consumed:
+        bill["consumeDate"] = "12/29/2026 4:17:27 AM +00:00"
     return dict(record, parties=dict(record["parties"], **{
         "backend.db/documents": [["billings", PLAYER, json.dumps({TOKEN: bill})]]}))
 
@@ -147,7 +150,7 @@ cases = [
     ("an order consumed by the start, its bill on the server",
      [held(keys=granted, gems=140, orders=[TOKEN])], started(billed(held(keys=granted, gems=140))), True, {}),
     ("a bill on the server for an order that no save holds",
-     [held(orders=[TOKEN])], started(billed(held(orders=[TOKEN]))), False, {}),
+     [held(orders=[TOKEN])], started(billed(held(orders=[TOKEN]), consumed=False)), False, {}),
     ("a bill on the server for another product than the order's",
      [held(keys=granted, gems=140, orders=[TOKEN])], started(billed(held(keys=granted, gems=140), pay_id=12)), False,
      {}),
