@@ -377,7 +377,7 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     them (both as compared), that no delivery explains: a delivery adds (goods on the board or in a list, a balance
     raised, a purchase counted, a mark set, the order consumed and its line in the ledger), and takes nothing away. A
     balance lowered, an object gone, a value that went, or a number lowered anywhere is the delivery's fault; so is
-    any difference in the other parties' records but the orders' own and the line of the club's chat that a pass's
+    any difference in the other parties' records but the orders' own (their bills among them) and the line of the club's chat that a pass's
     delivery posts (`passes_told`), but for a product's time of its last purchase moved on (`bought_again`). The gems are raised by exactly those that the
     orders' products of the gem catalog hold (each product's twice where the shop offered it doubled) (`records`, the moments and the start, name each order's product), where
     each order's product is known. Each as a line."""
@@ -401,7 +401,7 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):
-            if named or re.fullmatch(r"/parties/backend\.db/documents/billings/.*", path):
+            if named:
                 continue
             lines.append(f"{path}: {shown(before)} -> {shown(after)}")
         elif before is not None and not added(before, after):

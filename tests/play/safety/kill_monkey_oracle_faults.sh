@@ -15,7 +15,7 @@ import base64, copy, gzip, json, os, sys
 from kept_folders import write_kept_folder
 
 work = sys.argv[1]
-TOKEN = "0f8fad5b-d9cb-469f-a165-70867728950e"
+TOKEN, OTHER = "0f8fad5b-d9cb-469f-a165-70867728950e", "7c9e6679-7425-40de-944b-e07fc1f90ae7"
 MOMENT, KILLED, START = "2026-12-29T04:17:25.1508683Z", "2026-12-29T04:17:26.100870Z", "2026-12-29T04:17:27.7008732Z"
 NEXT_DAY = "2026-12-30T00:00:01.0000000Z"
 LEDGER = json.dumps({TOKEN: {"payID": 11, "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
@@ -80,15 +80,15 @@ def wrote(record):
 granted = {"SaveSet_Grants": f"order_{TOKEN}"}
 
 
-def billed(record, pay_id=11, consumed=True):
+def billed(record, pay_id=11, consumed=True, token=TOKEN):
     """The record with the stand-in server's bill of the order, as its check of a purchase writes it (with the time of
     its consumption, where `consumed`)."""
-    bill = {"payID": pay_id, "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
+    bill = {"payID": pay_id, "orderID": "TEST.1", "purchaseToken": token, "payload": "gems_1",
             "purchaseDate": "12/29/2026 4:17:25 AM +00:00"}
     if consumed:
         bill["consumeDate"] = "12/29/2026 4:17:27 AM +00:00"
     return dict(record, parties=dict(record["parties"], **{
-        "backend.db/documents": [["billings", PLAYER, json.dumps({TOKEN: bill})]]}))
+        "backend.db/documents": [["billings", PLAYER, json.dumps({token: bill})]]}))
 
 
 PLAYER, CLUB = "c82a0af467c4cc8baf4ad63cf9e0", "club_6"
@@ -188,6 +188,12 @@ cases = [
     ("an order delivered, the app-open ads reset with no purchase counted",
      [day_counted(held(orders=[TOKEN]), 1, 1)], started(day_counted(held(keys=granted, gems=140), 1, 0)), False,
      {"start-undelivered.json": started(day_counted(held(orders=[TOKEN]), 1, 1))}),
+    ("an order delivered, its bill on the server",
+     [held(orders=[TOKEN])], started(billed(held(keys=granted, gems=140))), True,
+     {"start-undelivered.json": started(held(orders=[TOKEN]))}),
+    ("an order delivered, a bill on the server for another order",
+     [held(orders=[TOKEN])], started(billed(held(keys=granted, gems=140), consumed=False, token=OTHER)), False,
+     {"start-undelivered.json": started(held(orders=[TOKEN]))}),
     ("an order delivered with 5,000 gems more and no emblems",
      [held(orders=[TOKEN])], started(held(keys=granted, gems=5140, emblems=0)), False,
      {"start-undelivered.json": started(held(orders=[TOKEN]))}),
