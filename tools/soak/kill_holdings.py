@@ -93,6 +93,10 @@ DEVICE_KEYS = [
 # The device's own options, kept in the preferences, which a start writes as their defaults where none are held: one
 # that comes is as none, one that changed is compared.
 DEVICE_OPTIONS = r"/parties/preferences\.db/preferences/(local_notif_toggle|isSettingShakeOn|Setting_Hide[A-Za-z]*|language)"
+# Values of the key/value store that the game reads with a default where none is held, each at that default: the
+# entry and none are one to the game, and the settings' answer that keeps the option as it was writes it at once, beside
+# the panel's other options that wait for the set's save. An entry at its default is as none; any other is compared.
+STORE_DEFAULTS = {"EnableWatchRewardedADForPaidPlayer": "1"}
 # The event levels' documents ("level_league", "level_event") are the backup of the league event's and the live event's
 # level as the saves hold them, which the whole backup sends at a start as it sends the camp's.
 CLOUD_COPIES = {"player_backup", "level_home", "level_league", "level_event", "level_stats_list", "user_property",
@@ -218,8 +222,11 @@ def read_holdings(held):
         for row in rows:
             key = row[1] if table == "device.db/entries" else row[0]
             name = f"{row[0]}|{key}" if table == "device.db/entries" and row[0] else key
+            value = row[2] if table == "device.db/entries" else row[1]
+            if table == "device.db/entries" and STORE_DEFAULTS.get(name) == value:
+                continue
             if not any(re.fullmatch(pattern, name) for pattern in DEVICE_KEYS):
-                values[name] = row[2] if table == "device.db/entries" else row[1]
+                values[name] = value
         whole["parties"][table] = values
     # The cloud's documents by their collection and id, less the copies of the saves that the cloud keeps (its backup
     # of the game and the copies of the set's values, which follow the disk and which a restore reads, not a start);

@@ -207,13 +207,16 @@ def ad_shop_drawn(found, now):
 
 # The ledger of orders, in the key/value store and in the set's keys.
 LEDGERS = ("/parties/device.db/entries/billings_purchase_token", "/files/_campKeys/ordersLedger")
+# The stand-in server's bills of the player's orders, by token, which its check of a purchase writes as the game
+# consumes the order.
+BILLS = r"/parties/backend\.db/documents/billings/[^/]+"
 
 
 def orders_consumed(found, held, have):
     """The game consumes an order in the store once a save that holds its goods is on disk, and writes it then to the
     ledger of orders (the key/value store's `billings_purchase_token`, by token): a start after a kill in between
     consumes it (a second after its first entry into the camp) and writes the ledger, there and in the set's keys
-    (`ordersLedger`). An order of the moment's store
+    (`ordersLedger`), and the server's check of the purchase its bill (`BILLS`). An order of the moment's store
     (`held`) that the start's (`have`) lacks is so explained only where the start's saves hold it granted; a line of
     the ledger that the start wrote, only where the saves hold its order granted, and it is the moment's order as the
     store held it (its product, order id and payload), or that line with only the time of its consumption added. An
@@ -229,10 +232,12 @@ def orders_consumed(found, held, have):
             # it by its id (`Chain.follow_orders`), and it must be delivered.
             return (after is None and before is not None and gone.group(1) in granted) or (
                 before is None and after is not None and gone.group(1) not in granted)
-        if path in LEDGERS and isinstance(after, dict) and isinstance(before, (dict, type(None))):
+        if (path in LEDGERS or re.fullmatch(BILLS, path)) and isinstance(after, dict) and \
+                isinstance(before, (dict, type(None))):
             return all(written(token, (before or {}).get(token), line) for token, line in after.items()
                        if (before or {}).get(token) != line) and all(token in after for token in before or {})
-        line = re.fullmatch("(?:" + "|".join(map(re.escape, LEDGERS)) + r")/([^/]+)(/consumeDate)?", path)
+        line = re.fullmatch("(?:" + "|".join(map(re.escape, LEDGERS)) + "|" + BILLS + r")/([^/]+)(/consumeDate)?",
+                            path)
         if not line:
             return False
         if line.group(2):
@@ -372,7 +377,7 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     them (both as compared), that no delivery explains: a delivery adds (goods on the board or in a list, a balance
     raised, a purchase counted, a mark set, the order consumed and its line in the ledger), and takes nothing away. A
     balance lowered, an object gone, a value that went, or a number lowered anywhere is the delivery's fault; so is
-    any difference in the other parties' records but the orders' own and the line of the club's chat that a pass's
+    any difference in the other parties' records but the orders' own (their bills among them) and the line of the club's chat that a pass's
     delivery posts (`passes_told`), but for a product's time of its last purchase moved on (`bought_again`). The gems are raised by exactly those that the
     orders' products of the gem catalog hold (each product's twice where the shop offered it doubled) (`records`, the moments and the start, name each order's product), where
     each order's product is known. Each as a line."""
@@ -392,15 +397,26 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     found = differences(unloaded(undelivered), unloaded(delivered))
     told = {id(difference) for difference in passes_told(found, tokens, products, records[-1])} if records else set()
     told |= {id(difference) for difference in bought_again(found)}
+    told |= {id(difference) for difference in ads_reported_reset(found)}
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):
-            if named or re.fullmatch(r"/parties/backend\.db/documents/billings/.*", path):
+            if named:
                 continue
             lines.append(f"{path}: {shown(before)} -> {shown(after)}")
         elif before is not None and not added(before, after):
             lines.append(f"{path}: {shown(before)} -> {shown(after)}")
     return lines
+
+
+def ads_reported_reset(found):
+    """A load reports the app-open ads watched since the load before (`UserActions` 1) and counts them from 0 again
+    (`UserDayAction::SetLastAddNum`), which the file holds at its next write: a delivery that counts its purchase in the
+    day's record writes the file, with that count at 0, where the start without it left the file as loaded. The count
+    set to 0 beside a purchase counted in the same file is so explained; the count lowered alone is not."""
+    counted = any(path.startswith("/files/UserActions/0/") and added(before, after) for path, before, after in found)
+    return [difference for difference in found
+            if counted and difference[0] == "/files/UserActions/1" and difference[2] == 0]
 
 
 def added(before, after):

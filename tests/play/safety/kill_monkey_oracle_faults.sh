@@ -15,7 +15,7 @@ import base64, copy, gzip, json, os, sys
 from kept_folders import write_kept_folder
 
 work = sys.argv[1]
-TOKEN = "0f8fad5b-d9cb-469f-a165-70867728950e"
+TOKEN, OTHER = "0f8fad5b-d9cb-469f-a165-70867728950e", "7c9e6679-7425-40de-944b-e07fc1f90ae7"
 MOMENT, KILLED, START = "2026-12-29T04:17:25.1508683Z", "2026-12-29T04:17:26.100870Z", "2026-12-29T04:17:27.7008732Z"
 NEXT_DAY = "2026-12-30T00:00:01.0000000Z"
 LEDGER = json.dumps({TOKEN: {"payID": 11, "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
@@ -78,6 +78,19 @@ def wrote(record):
 
 
 granted = {"SaveSet_Grants": f"order_{TOKEN}"}
+
+
+def billed(record, pay_id=11, consumed=True, token=TOKEN):
+    """The record with the stand-in server's bill of the order, as its check of a purchase writes it (with the time of
+    its consumption, where `consumed`)."""
+    bill = {"payID": pay_id, "orderID": "TEST.1", "purchaseToken": token, "payload": "gems_1",
+            "purchaseDate": "12/29/2026 4:17:25 AM +00:00"}
+    if consumed:
+        bill["consumeDate"] = "12/29/2026 4:17:27 AM +00:00"
+    return dict(record, parties=dict(record["parties"], **{
+        "backend.db/documents": [["billings", PLAYER, json.dumps({token: bill})]]}))
+
+
 PLAYER, CLUB = "c82a0af467c4cc8baf4ad63cf9e0", "club_6"
 
 
@@ -104,6 +117,15 @@ def bought(record, ticks):
     files = dict(record["files"], _playerData=dict(record["files"]["_playerData"], **{
         "55": {"12": {"gems_1": {"0": "gems_1", "1": ticks}}}}))
     return dict(record, files=files)
+def day_counted(record, purchases, ads):
+    """The record with the player's purchases of the day (their count) and the app-open ads watched since the last
+    load, as the file of the player's days holds them."""
+    files = dict(record["files"], UserActions={"0": {"2190": {"0": 2190, "1": purchases, "2": 1.99 * purchases,
+                                                              "3": {str(i): "11" for i in range(purchases)}}},
+                                               "1": ads})
+    return dict(record, files=files)
+
+
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
 # it (a start without the orders that it delivered, a start just before the day that it began).
 cases = [
@@ -125,6 +147,13 @@ cases = [
     ("an order consumed by the start, its line in the set's ledger",
      [held(keys=granted, gems=140, orders=[TOKEN])],
      started(held(keys=dict(granted, ordersLedger=LEDGER), gems=140)), True, {}),
+    ("an order consumed by the start, its bill on the server",
+     [held(keys=granted, gems=140, orders=[TOKEN])], started(billed(held(keys=granted, gems=140))), True, {}),
+    ("a bill on the server for an order that no save holds",
+     [held(orders=[TOKEN])], started(billed(held(orders=[TOKEN]), consumed=False)), False, {}),
+    ("a bill on the server for another product than the order's",
+     [held(keys=granted, gems=140, orders=[TOKEN])], started(billed(held(keys=granted, gems=140), pay_id=12)), False,
+     {}),
     ("an order consumed and its goods in no save",
      [held(orders=[TOKEN])], started(held()), False, {}),
     ("a line of the ledger for an order that no save holds",
@@ -138,11 +167,33 @@ cases = [
      [held(entries=[("LeagueChatMessage", "639361454429330000")])],
      started(held(entries=[("LeagueChatMessage", "639361562429330000"), ("MM_Mail_Message", "639339428068740000")])),
      True, {}),
+    ("the device's ads for a paying player offered, as the game takes none",
+     [held()], started(held(entries=[("EnableWatchRewardedADForPaidPlayer", "1")])), True, {}),
+    ("the device's ads for a paying player turned off where none was held",
+     [held()], started(held(entries=[("EnableWatchRewardedADForPaidPlayer", "0")])), False, {}),
+    ("the device's ads for a paying player turned off and lost",
+     [held(entries=[("EnableWatchRewardedADForPaidPlayer", "0")])], started(held()), False, {}),
+    ("the friends' message shown and the live event's pass as its bar showed it, the screen's",
+     [held(entries=[("MM_FriendSystem_Message", "639361454429330000"), ("data_event_goldpass_num", "1")])],
+     started(held(entries=[("MM_FriendSystem_Message", "639361562429330000"), ("data_event_goldpass_num", "2"),
+                           ("data_event_priceInfo", "4.99"), ("data_event_goldpass_name", "gold")])), True, {}),
     ("a held value of the preferences changed",
      [held(preferences=[("Rating_AnsweredVersion", "0")])], started(held(preferences=[("Rating_AnsweredVersion", "3")])),
      False, {}),
     ("an order delivered by the start: its gems",
      [held(orders=[TOKEN])], started(held(keys=granted, gems=140)), True, {"start-undelivered.json": started(held(orders=[TOKEN]))}),
+    ("an order delivered, the purchase counted with the app-open ads that the load reported reset",
+     [day_counted(held(orders=[TOKEN]), 1, 1)], started(day_counted(held(keys=granted, gems=140), 2, 0)), True,
+     {"start-undelivered.json": started(day_counted(held(orders=[TOKEN]), 1, 1))}),
+    ("an order delivered, the app-open ads reset with no purchase counted",
+     [day_counted(held(orders=[TOKEN]), 1, 1)], started(day_counted(held(keys=granted, gems=140), 1, 0)), False,
+     {"start-undelivered.json": started(day_counted(held(orders=[TOKEN]), 1, 1))}),
+    ("an order delivered, its bill on the server",
+     [held(orders=[TOKEN])], started(billed(held(keys=granted, gems=140))), True,
+     {"start-undelivered.json": started(held(orders=[TOKEN]))}),
+    ("an order delivered, a bill on the server for another order",
+     [held(orders=[TOKEN])], started(billed(held(keys=granted, gems=140), consumed=False, token=OTHER)), False,
+     {"start-undelivered.json": started(held(orders=[TOKEN]))}),
     ("an order delivered with 5,000 gems more and no emblems",
      [held(orders=[TOKEN])], started(held(keys=granted, gems=5140, emblems=0)), False,
      {"start-undelivered.json": started(held(orders=[TOKEN]))}),
@@ -212,6 +263,10 @@ cases = [
      dict(started(held(keys=granted, gems=140)), delivered=[TOKEN], at_load=started(held(emblems=0, orders=[TOKEN]))),
      False, {"start-undelivered.json": dict(started(held(orders=[TOKEN])),
                                             at_load=started(held(emblems=0, orders=[TOKEN])))}),
+    ("an order delivered after the lead, the delivering start differing at its load",
+     [held(orders=[TOKEN])],
+     dict(started(held(keys=granted, gems=140)), delivered=[TOKEN], at_load=started(held(emblems=0, orders=[TOKEN]))),
+     False, {"start-undelivered.json": dict(started(held(orders=[TOKEN])), at_load=started(held(orders=[TOKEN])))}),
     ("an order delivered at the load, whose goods a moment held unsaved",
      [held(orders=[TOKEN]), held(keys=granted, gems=140, orders=[TOKEN], board=("Bush_1", "Nest_1"))],
      dict(started(held(keys=granted, gems=140)), delivered=[TOKEN]), True,
