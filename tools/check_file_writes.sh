@@ -4,7 +4,8 @@
 # declaration, with a space before the parenthesis, taken as a function's address, in the C library's names (also those
 # that make a file of their own or run a command), through the file streams, in the system's calls or through its
 # headers of files, or through the engine's helper that writes a picture of the screen. It fails too when game code reaches the SDK's key/value store beside its wrappers (MMUtils,
-# SaveUtils), which name each write to the gate.
+# SaveUtils), which name each write to the gate, and when game code opens the gate's scope for tests' writes
+# (StoreGate::Unwatched).
 # Usage: check_file_writes.sh [source root]
 root=${1:-"$(dirname "$0")/.."}
 cd "$root" || exit 2
@@ -47,6 +48,12 @@ fi
 if grep -rnP '\bMM(Set|Get|Remove|Contains|DeleteAll|WriteTogether|KVWithId)\w*' src/game --include='*.cpp' --include='*.h' |
     grep -vE '^src/game/sdk/bridge/|^src/game/persistence/stores/(MMUtils|SaveUtils)\.cpp:|^[^:]+:[0-9]+:\s*(#include|//)'; then
     echo "The lines above reach the key/value store beside the gate: use MMUtils." >&2
+    status=1
+fi
+# The gate's scope for a test's writes that no game makes: only tests and the driver open it.
+if grep -rnP '\bUnwatched\b' src/game --include='*.cpp' --include='*.h' |
+    grep -vE '^src/game/persistence/stores/StoreGate\.(h|cpp):|^[^:]+:[0-9]+:\s*(#include|//)'; then
+    echo "The lines above open the gate's scope for tests in game code: name the set's own writes in a BySet." >&2
     status=1
 fi
 exit $status

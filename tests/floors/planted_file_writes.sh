@@ -48,6 +48,7 @@ void F(const Path& p) { std::filebuf b; b.open(p, std::ios::out); }
 void F(const Path& p) { WriteScreenshotPng(p); }
 void F() { ZentaSdk::Instance()->MMSetStringValue("resetData_tower2", "all"); }
 void F() { ZentaSdk::Instance()->MMRemoveKey ("resetData_tower2"); }
+void F() { const StoreGate::Unwatched scope("a reason"); MMUtils::DeleteKey("key"); }
 void F(ZentaSdkBase& sdk) { sdk.MMSetIntValue2("collection", "key", 1); }
 auto write = &ZentaSdkBase::MMSetBoolValue;
 void F() { ZentaSdk::Instance()->MMDeleteAll(); }

@@ -86,7 +86,8 @@ void DebugConfigSO::Clear(const std::string& action) {
     if (entry == ClearedKeys().end())
         return;
     // Each key goes from the set, and from the key/value store where an older version left it.
-    const StoreGate::Unwatched olderVersion("the developer's console clears what older versions left");
+    const StoreGate::BySet bySet(
+        "the developer's console clears a feature's keys from the set as older versions kept it");
     for (const std::string& key : entry->second) {
         CampKeys::DeleteKey(key);
         MMUtils::DeleteKey(key);

@@ -14,6 +14,9 @@
 #include "game/persistence/stores/StoreGate.h"
 #include "support/SaveFixture.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 // A test of the gate, which leaves its stopping as the environment set it.
@@ -262,6 +265,40 @@ TEST_F(StoreGateTest, AnOrderIsDeletedOnlyWithTheSaveThatHoldsWhatItOrdered) {
         },
         "An order is written beside the gate, where it may replace one that waits: resetData_tower2, in the key/value "
         "store");
+    // No scope of the gate lets an order past its one way: the set's own writes, a test's and a write passed already
+    // stop at an order's key as any other does.
+    const std::vector<std::pair<const char*, std::function<void(const std::function<void()>&)>>> scopes = {
+        {"BySet",
+         [](const auto& change) {
+             const StoreGate::BySet scope("a write of the set");
+             change();
+         }},
+        {"Unwatched",
+         [](const auto& change) {
+             const StoreGate::Unwatched scope("a test's write");
+             change();
+         }},
+        {"Passed",
+         [](const auto& change) {
+             const StoreGate::Passed scope;
+             change();
+         }},
+    };
+    for (const auto& [name, within] : scopes) {
+        SCOPED_TRACE(name);
+        EXPECT_DEATH(
+            {
+                StoreGate::SetStops(true);
+                within([] { MMUtils::SetString(kOrder, "[2]"); });
+            },
+            "An order is written beside the gate");
+        EXPECT_DEATH(
+            {
+                StoreGate::SetStops(true);
+                within([] { MMUtils::DeleteKey(kOrder); });
+            },
+            "An order is deleted before the save that holds what it ordered");
+    }
 
     const auto saved = [] {
         for (const SaveSet::SaveBegun& begun : SaveSet::TakeAfterNextSave())

@@ -205,7 +205,9 @@ const char* StoreGate::StoreName(Store store) {
 }
 
 void StoreGate::Write(Store store, const std::string& key) {
-    if (t_orderWritten == 0 && t_bySet == 0 && t_passed == 0 && IsOrder(key))
+    // No scope passes an order: it is written only inside `WriteOrder` and deleted only inside `DeleteOrderWithSave`,
+    // also where it reaches a second store on its way.
+    if (t_orderWritten == 0 && IsOrder(key))
         Refuse(Concat("An order is written beside the gate, where it may replace one that waits: ", key, ", in ",
                       StoreName(store)));
     WriteHeld(store, key);
@@ -247,7 +249,7 @@ bool StoreGate::IsOrder(std::string_view key) {
 }
 
 void StoreGate::Delete(Store store, const std::string& key) {
-    if (t_orderDone == 0 && t_passed == 0 && IsOrder(key))
+    if (t_orderDone == 0 && IsOrder(key))
         Refuse(
             Concat("An order is deleted before the save that holds what it ordered: ", key, ", in ", StoreName(store)));
     WriteHeld(store, key);

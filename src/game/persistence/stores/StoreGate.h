@@ -32,10 +32,10 @@ public:
     static bool IsOrder(std::string_view key);
 
     // A write of `key` to `store`, made after this returns unless the program stops. An order is written only inside
-    // `WriteOrder`.
+    // `WriteOrder`, whatever scope stands (`BySet`, `Unwatched`, `Passed` pass held keys, never an order).
     static void Write(Store store, const std::string& key);
     // A deletion of `key` from `store`: a held key is checked as a write is, and an order is deleted only inside
-    // `DeleteOrderWithSave`; one deleted anywhere else stops the program as a held write does.
+    // `DeleteOrderWithSave`, whatever scope stands; one deleted anywhere else stops the program as a held write does.
     static void Delete(Store store, const std::string& key);
     // A wipe of a whole store, which deletes what it holds: held keys, orders and the device's own alike. It is the
     // set's own (inside `BySet`, as the player's deletion of the game from the device) or a test's (`Unwatched`); any
@@ -51,7 +51,7 @@ public:
     // The one way to leave an order in the key/value store. Where the key holds an order that is not carried out yet,
     // the new one is joined to it (`join`), so that an order that comes before the one before it is carried out loses
     // neither; one carried out already (`DeleteOrderWithSave` was called for it) is replaced. A write of an order's key
-    // made any other way stops the program as a held write does.
+    // made any other way, inside any scope, stops the program as a held write does.
     static void WriteOrder(const std::string& key, const std::string& value, const JoinOrders& join);
     // The game's files, which the gate alone changes: game code reaches no other call that writes, deletes, moves or
     // copies a file (tools/check_layers.sh fails on one). Each names the path within the data folder as its key, and
@@ -77,7 +77,8 @@ public:
         static bool CreateFolder(const Path& path);
     };
 
-    // The set's own write to another store, allowed while it lives, for the reason it gives.
+    // The set's own write of a held key to another store, allowed while it lives, for the reason it gives. An order's
+    // key is not passed.
     class BySet {
     public:
         explicit BySet(const char* reason);
@@ -87,7 +88,8 @@ public:
     };
     // A test's write that no game makes, for the reason it gives: the stores laid down as an older version left them,
     // to see the set read them once, a document's step of a restore run without the restore around it, or a test of a
-    // store itself with keys of no feature.
+    // store itself with keys of no feature. Game code never opens it (tools/check_file_writes.sh fails on one); an
+    // order's key is not passed.
     class Unwatched {
     public:
         explicit Unwatched(const char* reason);
@@ -96,7 +98,8 @@ public:
         Unwatched& operator=(const Unwatched&) = delete;
     };
     // A write that the gate has let through already and that reaches a second store on its way (the key/value store
-    // kept in the preferences, the settings database's backing stores).
+    // kept in the preferences, the settings database's backing stores). An order's key is checked again: it passes only
+    // on its way from `WriteOrder` or `DeleteOrderWithSave`.
     class Passed {
     public:
         Passed();
