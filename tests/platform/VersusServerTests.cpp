@@ -26,16 +26,21 @@ protected:
         EXPECT_FALSE(searching["data"].Has("match"));
         return player.Pk("start_match");
     }
-    // Uploads every task of the running match as complete, a minute on, in which play makes their objects.
+    // Uploads every task of the running match as complete, a minute on, in which play makes their objects, and answers
+    // the reply that ended the match: tasks that the side had already counted whole leave nothing for the last ones
+    // to send once it ends.
     Json Complete(BackendGame& player, const Json& data) {
         now = now.AddMinutes(1);
         Json reply;
         for (int task = 0; task < data["match"]["tasks"].Size(); ++task) {
             const int count = Parse::Int(Text::Split(data["match"]["tasks"][task].AsString(), ',')[1]).value_or(0);
-            reply = player.Pk(
+            Json answer = player.Pk(
                 "update",
                 Json::Object(
                     {{"match", data["matchId"]}, {"task", task}, {"increment", count + 5}, {"force_set_value", 1}}));
+            if (task > 0 && answer["message"].AsString() == "not in this match")
+                break;
+            reply = std::move(answer);
         }
         return reply;
     }
@@ -115,16 +120,24 @@ TEST_F(VersusServer, AWinCountsOnceAndTheEndedMatchStaysUntilTheNextSearch) {
             .AsString(),
         "fail");
 
-    // Every task's whole count at the match's start is more than play makes by then.
-    std::string refused;
-    for (int task = 0; task < tasks.Size(); ++task) {
-        const int count = Parse::Int(Text::Split(tasks[task].AsString(), ',')[1]).value_or(0);
-        const Json answer = player.Pk(
-            "update", Json::Object({{"match", matchId}, {"task", task}, {"increment", count}, {"force_set_value", 1}}));
-        if (answer["result"].AsString() == "fail")
-            refused = answer["message"].AsString();
+    // Every task's whole count at the match's start is more than play makes by then, where the tasks together ask
+    // for more than the three objects that a side may add at once; a draw of fewer is finished at once by any play,
+    // and the match must stay running here.
+    int total = 0;
+    for (int task = 0; task < tasks.Size(); ++task)
+        total += Parse::Int(Text::Split(tasks[task].AsString(), ',')[1]).value_or(0);
+    if (total > 3) {
+        std::string refused;
+        for (int task = 0; task < tasks.Size(); ++task) {
+            const int count = Parse::Int(Text::Split(tasks[task].AsString(), ',')[1]).value_or(0);
+            const Json answer = player.Pk(
+                "update",
+                Json::Object({{"match", matchId}, {"task", task}, {"increment", count}, {"force_set_value", 1}}));
+            if (answer["result"].AsString() == "fail")
+                refused = answer["message"].AsString();
+        }
+        EXPECT_EQ(refused, "more than play makes by now");
     }
-    EXPECT_EQ(refused, "more than play makes by now");
 
     const Json won = Complete(player, paired["data"]);
     EXPECT_EQ(won["data"]["win_streak"].AsInt(), 1);
