@@ -427,6 +427,23 @@ TEST_F(GameTest, ALessonsBoxLeavesTheButtonsOfThePanelUnderItInView) {
     }
 }
 
+// A tip that a panel shows of its own, and not a lesson, keeps its box at the foot of the screen over that panel's
+// buttons: the box moves only for a lesson, which speaks of what is pressed under it.
+TEST_F(GameTest, ATipThatIsNoLessonKeepsItsBoxAtTheFootOverAPanel) {
+    Play("skip-tutorial\n settle\n open Kivo/UIPanel_Freshman\n wait 1");
+    // Shown as a panel shows a tip of its own, over itself.
+    TomeTip::HudWindow::Get()->Show(TomeTip::GetTip(TomeTip::kPassiveTipID), nullptr);
+    Play("wait 1");
+    ASSERT_TRUE(UIManager::Instance()->HasUIShow());
+    ASSERT_FALSE(UI_TutorManager::Instance()->IsTutoring());
+    Rect box;
+    for (const Ref<Widget>& widget : Scenes::FindComponents<Widget>())
+        if (widget->Object()->Name() == "Bubble" && widget->IsVisible())
+            box = widget->ScreenRect();
+    ASSERT_GT(box.Size().y, 0);
+    EXPECT_LT(box.min.y, Screen::Height() / 2.f) << box.min.y;
+}
+
 // The coin lesson holds the coin's payout back while it runs, and lets the coin go: once the lesson and its note are
 // over, one tap puts the coin in the purse, as the note says.
 TEST_F(GameTest, AfterTheCoinLessonOneTapPutsTheCoinInThePurse) {
