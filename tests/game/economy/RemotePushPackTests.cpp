@@ -3,6 +3,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/RemotePushPackManager.h"
 #include "game/economy/offers/panels/UIPanel_RemotePushPack.h"
+#include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
 #include "game/hud/panel/UIPanel_MainPanel.h"
@@ -77,6 +78,27 @@ TEST_F(RemotePushPacks, TheLimitAndTheEndDecideWhatIsOffered) {
     packs->RemotePushPacks[0].endTime = DateTime::UtcNow().AddSeconds(-1);
     EXPECT_FALSE(packs->RemotePushPacks[0].Avaliable());
     EXPECT_FALSE(packs->NeedShowIcon());
+}
+
+// An order of a pack counts toward its limit where it is delivered, once an order, also when no panel asked for it
+// (a start that finds it waiting in the store); a product of no pack counts nothing.
+TEST_F(RemotePushPacks, ADeliveredOrderCountsOnceWhoeverAskedForIt) {
+    const auto packs = RemotePushPackManager::Instance();
+    const std::string far = "2040-01-01 00:00:00";
+    ASSERT_TRUE(packs->ReadConfig(Concat("[", PackJson("p_shared", 2, far), ",", PackJson("p_shared", 3, far), ",",
+                                         PackJson("p_one", 1, far), "]")));
+    PurchaseDelivery(packs->RemotePushPacks[2].Product()).Run();
+    EXPECT_EQ(RemotePushPackManager::GetPackageBuyNum("p_one"), 1);
+    EXPECT_FALSE(packs->RemotePushPacks[2].Avaliable());
+
+    PurchaseDelivery(packs->RemotePushPacks[0].Product()).Run();
+    EXPECT_EQ(RemotePushPackManager::GetPackageBuyNum("p_shared"), 1);
+    EXPECT_TRUE(packs->RemotePushPacks[0].Avaliable());
+
+    PurchaseDelivery(PremiumCurrencyPackDefinition::Create("p_elsewhere", "350", std::vector<GiftReward>{}, 30, 0))
+        .Run();
+    EXPECT_FALSE(
+        CampKeys::HasKey(Concat(RemotePushPackManager::SaveIdPrefix, "p_elsewhere"), CampKeys::From::KeyValueStore));
 }
 
 TEST_F(RemotePushPacks, AMalformedListLeavesNoPacks) {

@@ -122,3 +122,36 @@ settle
 expect /panels []
 END
 done
+
+# A purchase whose answer from the store is lost is delivered by the next start, and counts there: the forest pack,
+# sold once, is no longer offered, and the first page sells the lagoon pack.
+"$1" --data-dir "$work/unheard" <<END
+skip-tutorial
+wait 3
+settle
+press RemotePushPack
+settle
+sdk payment unheard
+press Tab1/Foot/Buy
+wait 3
+settle
+expect /balances/gems 100
+END
+"$1" --data-dir "$work/unheard" <<END
+wait 3
+settle
+expect /panels ["Kivo/UIPanel_RewardsPanel"]
+touch 640 600
+wait 2
+settle
+expect /panels []
+expect /balances/gems 220
+press RemotePushPack
+settle
+expect /panels $panel
+sdk payment buy
+press Tab1/Foot/Buy
+wait 3
+settle
+expect /balances/gems 520
+END

@@ -26,6 +26,7 @@
 #include "game/economy/offers/NewbieStepPackManager.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"
+#include "game/economy/offers/RemotePushPackManager.h"
 #include "game/economy/offers/RemoteValue3DayPackData.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/offers/TumlinsBookGiftPackSystem.h"
@@ -77,6 +78,13 @@ void OpenBattlePass() {
 
 std::string BonusTitle() {
     return ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects");
+}
+
+// A pack of the pushed list counts once an order, also when two of its packs share the save id.
+void CountPushedPack(const std::string& saveId) {
+    const auto& packs = RemotePushPackManager::Instance()->RemotePushPacks;
+    if (std::ranges::any_of(packs, [&](const RemotePushPack& pack) { return pack.saveId == saveId; }))
+        RemotePushPackManager::AddPackageBuyNum(saveId);
 }
 
 std::map<PurchaseDelivery::Handover, std::vector<PurchaseDelivery::Hand>>& Hands() {
@@ -131,6 +139,9 @@ void PurchaseDelivery::Run() {
         return;
     }
     m_granted = true;
+    // Counted here, whoever asked for the order (the panel, or a start that finds it waiting in the store), so that the
+    // count is saved with the goods, once an order.
+    CountPushedPack(m_product->SaveID);
     RewardDrop::Follow(m_lastDropped);
     CountPurchase();
 }

@@ -114,7 +114,6 @@ void UI_RemotePushPack_Tab::ClickBuy() {
     if (!Parse::Int(pack.payId))
         return Log::Warning("a pushed pack without a pay id: " + pack.saveId);
     Billing::TryMakePurchase(pack.Product(), Bind(this, [this](auto&&...) {
-                                 RemotePushPackManager::AddPackageBuyNum(pack.saveId);
                                  CheckSoldOut();
                                  if (panel)
                                      panel->Refresh();
