@@ -8,7 +8,8 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
   - the wallet's friends (the doors, `Spend`) are defined only in their own headers: the wallet knows a friend by its
     name, so a class of that name defined elsewhere would reach the raw credit and charge,
   - a panel builds no spend: it calls its feature's rules (`BuyX`, `ClaimX`), which make the spend
-    (`Spend{...}.Make()`, `Currencies::Pay`), so that a purchase walks panel, rule, wallet, save. No panel is let
+    (`Spend{...}.Make()`, `Currencies::Pay`) and the grant (`Currencies::Grant` and its kin), so that
+    a purchase walks panel, rule, wallet, save. No panel is let
     off: a feature whose rules stand below the economy has its purchases made by the economy's rules
     (`game/economy/spend/Purchases.h`), which grant through the feature's own,
   - the balances that the wallet's kind keeps beside their features (the garden's energy, the lucky draw's tickets,
@@ -33,6 +34,8 @@ ROOT = floors.ROOT
 # A spend built, however it is spelled: the type named for anything but what it declares inside (`Spend::Made`,
 # `Spend::OnSettled`), or the wallet's pay named at all, called or taken as a function.
 SPENDS = re.compile(r"\bSpend\b(?!\s*::)|\bCurrencies\s*::\s*Pay\b")
+# A grant of the wallet, however it is spelled: named at all, called or taken as a function.
+GRANTS = re.compile(r"\bCurrencies\s*::\s*(?:Grant|GrantOnce|GrantPastCap|GrantToFull)\b")
 # The comments, the texts in quotes and the declarations of a type's name alone, which build nothing.
 NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\b(?:struct|class)\s+\w+\s*;', re.S)
 CHEATERS = ("src/game/devtools/", "tools/drive/", "tests/")
@@ -141,6 +144,7 @@ def main():
     failures = door_breaks()
     failures += [f"{p} changes a balance: a panel calls its feature's rules" for p in panels_that(CHANGES, folders, texts)]
     failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in panels_that(SPENDS, folders, texts)]
+    failures += [f"{p} grants a balance: a panel calls its feature's rules" for p in panels_that(GRANTS, folders, texts)]
     for failure in failures:
         print(failure, file=sys.stderr)
     if failures:

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The ways into the wallet, planted against one at a time: code outside the wallet that changes a balance another way
 # (the currencies, the garden's energy, the lucky draw's tickets) must not compile, and the wallet's check
-# (tools/check_wallet.py) must name a panel that builds a spend or changes a balance, a door used where it does not
+# (tools/check_wallet.py) must name a panel that builds a spend, grants or changes a balance, a door used where it does not
 # belong and a balance's saved key written past its owner, on a copy of the game's sources. What keeps to the ways in
 # must pass both.
 # Usage: planted_wallet.sh <source root> <build folder>
@@ -83,6 +83,12 @@ economy/shop/panels/PlantedCard.cpp|#include "game/economy/currency/CurrencyRest
 devtools/PlantedCheat.cpp|#include "game/economy/currency/CurrencyCheats.h"\n|
 economy/shop/PlantedRule.cpp|#include <game/economy/currency/CurrencyRestore.h>\n|src/game/economy/shop/PlantedRule.cpp includes game/economy/currency/CurrencyRestore.h
 economy/shop/PlantedRule.cpp|# include "../currency/CurrencyCheats.h"\n|src/game/economy/shop/PlantedRule.cpp includes game/economy/currency/CurrencyCheats.h
+economy/shop/panels/PlantedCard.cpp|void Watched() { Currencies::Grant(CurrencyID::Energy, 1, "ad"); }\n|game/economy/shop/panels/PlantedCard.cpp grants a balance: a panel calls its feature's rules
+hud/PlantedBadge.cpp|bool Claim() { return Currencies :: GrantOnce("planted", CurrencyID::Premium, 2, "claim"); }\n|game/hud/PlantedBadge.cpp grants a balance: a panel calls its feature's rules
+world/discovery/panels/PlantedCard.cpp|void Found() { Currencies::GrantPastCap(CurrencyID::Energy, 9); }\n|game/world/discovery/panels/PlantedCard.cpp grants a balance: a panel calls its feature's rules
+hud/PlantedBadge.cpp|auto fill = &Currencies::GrantToFull;\n|game/hud/PlantedBadge.cpp grants a balance: a panel calls its feature's rules
+hud/PlantedBadge.cpp|// Currencies::Grant(CurrencyID::Premium, 2) is made by the rule.\nconst char* label = "Currencies::Grant";\n|
+world/discovery/PlantedRule.cpp|bool ClaimPlanted() { return Currencies::GrantOnce("planted", CurrencyID::Premium, 2, "claim"); }\n|
 hud/PlantedBadge.cpp|class CurrencyCheats {\npublic:\n    static void Give();\n};\n|src/game/hud/PlantedBadge.cpp defines CurrencyCheats, a friend of the wallet
 economy/currency/PlantedDoor.h|struct Spend final : Planted {};\n|src/game/economy/currency/PlantedDoor.h defines Spend, a friend of the wallet
 hud/PlantedBadge.cpp|class CurrencyCheats;\nstruct Spend;\n|

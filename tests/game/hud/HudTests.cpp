@@ -1,6 +1,7 @@
 #include "HudInPlay.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/CurrencyCheats.h"
+#include "game/economy/shop/ShopPurchase.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_PKLevel.h"
 
@@ -276,3 +277,11 @@ TEST_F(HudInPlay, TheRacesSharedEntryTellsOfTheRaceThatItOpens) {
 }
 
 } // namespace
+
+// A watched ad pays one energy to the wallet.
+TEST_F(HudInPlay, AWatchedAdPaysOneEnergy) {
+    Play(Format("give energy {0}\n settle", 2 - Currencies::Energy()));
+    ASSERT_EQ(Currencies::Energy(), 2);
+    ShopPurchase::ClaimAdEnergy();
+    EXPECT_EQ(Currencies::Energy(), 3);
+}

@@ -8,6 +8,7 @@
 #include "game/creatures/camp/DrawnTouchObject.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/goals/guide/GuideBoard.h"
 #include "game/goals/tutorial/UI_TutorManager.h"
 #include "game/hud/controller/CommonUISystem.h"
@@ -313,4 +314,17 @@ TEST_F(DiscoveryBanners, ABannerWaitsForATipBeingRead) {
         seen += Toast::ShownText() == banner;
     EXPECT_GE(seen, 100) << "the banner shows its whole time";
     ASSERT_THAT(session.Errors(), testing::IsEmpty());
+}
+
+// A kind waiting in the book pays its gems once, as it leaves the list; one not waiting pays none.
+TEST_F(DiscoveryBanners, AClaimedDiscoveryPaysItsGemsOnce) {
+    const Shared<MatchObjectDefinition> kind = MatchObjectDefinition::GetDefinition("Life_Orb_3_Root");
+    Lists::Remove(ItemDiscoveries::NewDiscoveryList, kind);
+    ItemDiscoveries::AddToNewDiscoveryList(kind);
+    const int before = Currencies::Premium();
+    EXPECT_TRUE(Purchases::ClaimDiscovery(kind));
+    EXPECT_EQ(Currencies::Premium(), before + ItemDiscoveries::k_gemsForDiscovery);
+    EXPECT_FALSE(Lists::Contains(ItemDiscoveries::NewDiscoveryList, kind));
+    EXPECT_FALSE(Purchases::ClaimDiscovery(kind));
+    EXPECT_EQ(Currencies::Premium(), before + ItemDiscoveries::k_gemsForDiscovery);
 }

@@ -92,4 +92,8 @@ bool BuyLevelChest(const ShopMenu_ItemDefinition& item, Vec2 middle) {
         .Make();
 }
 
+void ClaimAdEnergy() {
+    Currencies::Grant(CurrencyID::Energy, 1, "ad_energy");
+}
+
 } // namespace ShopPurchase

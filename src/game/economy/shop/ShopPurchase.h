@@ -28,5 +28,7 @@ Spend Sale(const Shared<MatchObjectDefinition>& object, CurrencyID currency, int
 // A chest of the level's shop on the HUD bought for its row's price: dropped near `middle`, or, with no cell free,
 // nothing dropped and nothing charged. It counts no shopping for the goals and the events, as the shop's tabs do.
 bool BuyLevelChest(const ShopMenu_ItemDefinition& item, Vec2 middle);
+// The energy that a watched ad pays: one, to the wallet.
+void ClaimAdEnergy();
 
 } // namespace ShopPurchase

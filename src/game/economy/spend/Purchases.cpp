@@ -11,6 +11,7 @@
 #include "game/persistence/service/SaveLoad.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/dupes/ZoProgressionDupeController.h"
 #include "game/world/fog/Component_KeyObject.h"
 #include "game/world/objects/DrawnObject.h"
@@ -117,6 +118,13 @@ bool BuyCloudUnlock(Ref<Component_KeyObject> key, int gems) {
                          return true;
                      }}
         .Make();
+}
+
+bool ClaimDiscovery(const Shared<MatchObjectDefinition>& kind) {
+    if (!Lists::Remove(ItemDiscoveries::NewDiscoveryList, kind))
+        return false;
+    Currencies::Grant(CurrencyID::Premium, ItemDiscoveries::k_gemsForDiscovery, "TriggerUnlock");
+    return true;
 }
 
 } // namespace Purchases

@@ -36,5 +36,8 @@ bool BuyBuildingUpgrade(Ref<DrawnObject> building, const Shared<MatchObjectDefin
 bool BuyDupeCase(Ref<DrawnObject> glassCase, const Shared<MatchObjectDefinition>& copy);
 // A keyed fog lifted for gems without its key.
 bool BuyCloudUnlock(Ref<Component_KeyObject> key, int gems);
+// A kind met in play unlocked in the discovery book: it leaves the list and pays its gems, once. False, with nothing
+// paid, when it was not waiting there.
+bool ClaimDiscovery(const Shared<MatchObjectDefinition>& kind);
 
 } // namespace Purchases

@@ -12,6 +12,8 @@ public:
     // waits in the book with the rest, without a banner of its own beside that of what the merge made.
     static void MeetMergedKind(const Shared<MatchObjectDefinition>& type);
     static void AddToNewDiscoveryList(const Shared<MatchObjectDefinition>& def);
+    // The gems that unlocking a kind of the list pays (`Purchases::ClaimDiscovery`).
+    static constexpr int k_gemsForDiscovery = 2;
 
     // Types met in play whose cards have not been unlocked yet, in order of discovery.
     static inline std::vector<Shared<MatchObjectDefinition>> NewDiscoveryList;

@@ -51,7 +51,7 @@ void WakeSleeperForAd() {
 }
 
 void GiveEnergyForAd() {
-    Currencies::Grant(CurrencyID::Energy, 1, "ad_energy");
+    ShopPurchase::ClaimAdEnergy();
     EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Energy);
 }
 

@@ -4,8 +4,8 @@
 #include "game/core/logging/LogUtils.h"
 #include "game/core/time/Timer.h"
 #include "game/creatures/behaviour/MonsterDefinition.h"
-#include "game/economy/currency/Currencies.h"
 #include "game/economy/premium/PremiumShopSystem.h"
+#include "game/economy/spend/Purchases.h"
 #include "game/hud/buttons/HUD_Button_Discovery.h"
 #include "game/level/Level.h"
 #include "game/presentation/animation/Tween.h"
@@ -58,7 +58,7 @@ void ScrollItem_ItemDiscovered::Build(PanelBuilder<ScrollItem_ItemDiscovered>& u
     ui->m_tapToUnlock = locked.Label("TapToUnlock").Term("Script/TapToUnlock").FontSize(32).Tint(Theme::kGood);
     const UiNode reward = locked.Pill("Reward");
     reward.Image("Gem", "Icon_Gem", 54);
-    reward.Number("Amount", Concat("+", k_gemsForDiscovery));
+    reward.Number("Amount", Concat("+", ItemDiscoveries::k_gemsForDiscovery));
     ui->tapToGetGO = reward;
 }
 
@@ -129,10 +129,9 @@ void ScrollItem_ItemDiscovered::TriggerUnlock() {
     m_def->m_discoveryState = DiscoveryItemStateID::Discovered;
     InitSubPageItem();
 
-    if (!Lists::Remove(ItemDiscoveries::NewDiscoveryList, m_def))
+    if (!Purchases::ClaimDiscovery(m_def))
         return;
     PremiumShopSystem::Instance()->RefreshShowMainPanelTip();
-    Currencies::Grant(CurrencyID::Premium, k_gemsForDiscovery, "TriggerUnlock");
     if (const Ref<HUD_Button_Discovery> button = HUD_Button_Discovery::Instance())
         button->RefreshDiscoveryPipCount();
 }

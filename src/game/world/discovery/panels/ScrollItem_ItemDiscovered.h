@@ -7,7 +7,6 @@ class MatchObjectDefinition;
 class ScrollItem_ItemDiscovered : public Component {
 public:
     static constexpr const char* k_template = "Kivo/UI_DiscoveryBook_Item";
-    static constexpr int k_gemsForDiscovery = 2;
 
     static void Build(PanelBuilder<ScrollItem_ItemDiscovered>& ui);
 
