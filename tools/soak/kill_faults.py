@@ -135,6 +135,37 @@ FAULTS = {
         "the list of rewards owed changes with no save asked for",
         [(GOALS, """        CampKeys::SetString(kOwedRewardsKey, Text::Join("\\n", entries));
     SaveSet::Request();""", """        CampKeys::SetString(kOwedRewardsKey, Text::Join("\\n", entries));""")]),
+    "party_item_after_save": (
+        "the holiday party's store saves the points taken and the exchange counted, and gives the item after that save",
+        [("src/game/events/seasonal/ChristmasPartyActivity.cpp", """        SaveData();
+        RewardPackSystem::Instance()->GiveReward(RewardPackItem(item.name, item.num, "Level_Home", "ChristmasParty"));
+        SaveSet::Request(0);
+    });""", """        SaveData();
+        SaveSet::Request(0);
+    });
+    SaveSet::AfterNextSave([item] {
+        return Action<>([item] {
+            RewardPackSystem::Instance()->GiveReward(
+                RewardPackItem(item.name, item.num, "Level_Home", "ChristmasParty"));
+            SaveSet::Request();
+        });
+    });""")]),
+    "owed_list_outside_set": (
+        "the list of rewards owed is kept in the key/value store, written at once, its key in the gate's device keys",
+        [(GOALS, """    return Text::Split(CampKeys::GetString(kOwedRewardsKey), '\\n', Text::SplitOptions::RemoveEmptyEntries);""",
+          """    return Text::Split(MMUtils::GetString(kOwedRewardsKey), '\\n', Text::SplitOptions::RemoveEmptyEntries);"""),
+         (GOALS, """        CampKeys::DeleteKey(kOwedRewardsKey);
+    else
+        CampKeys::SetString(kOwedRewardsKey, Text::Join("\\n", entries));""", """        MMUtils::DeleteKey(kOwedRewardsKey);
+    else
+        MMUtils::SetString(kOwedRewardsKey, Text::Join("\\n", entries));"""),
+         (GOALS, """#include "game/persistence/service/SaveSet.h"
+""", """#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/MMUtils.h"
+"""),
+         ("src/game/persistence/stores/StoreGate.cpp", """    {"userService_UserId", "the id under which this device reaches the backend"},""",
+          """    {"userService_UserId", "the id under which this device reaches the backend"},
+    {"Goal_RewardsOwed", "the goals' rewards that this device owes"},""")]),
     "ship_orders_redrawn": (
         "the trade ship's orders drawn anew at every load, though its window runs on",
         [("src/game/goals/trade/FarmPanelManager.cpp", """    if (!farmPanelData->hasDrawnFront)

@@ -93,9 +93,14 @@ DEVICE_KEYS = [
 # The device's own options, kept in the preferences, which a start writes as their defaults where none are held: one
 # that comes is as none, one that changed is compared.
 DEVICE_OPTIONS = r"/parties/preferences\.db/preferences/(local_notif_toggle|isSettingShakeOn|Setting_Hide[A-Za-z]*|language)"
+# The value that a start writes for each of them where none is held, its default: the notifications on, the
+# decorations shown (1) as the remote values' "display_decorativie" gives them, the white outline hidden (0), as a
+# restore of the cloud's options writes it. One that comes at another value is compared; the language and the
+# vibration are written only by the player's choice, which the moment holds.
+DEVICE_OPTION_DEFAULTS = {"local_notif_toggle": "1", "Setting_HideDecoration": "1", "Setting_HideWhiteHighLight": "0"}
 # Values of the key/value store that the game reads with a default where none is held, each at that default: the
-# entry and none are one to the game, and the settings' answer that keeps the option as it was writes it at once, beside
-# the panel's other options that wait for the set's save. An entry at its default is as none; any other is compared.
+# entry and none are one to the game, and the settings' answer that keeps the option as it was writes it, with the
+# save of the set that follows it. An entry at its default is as none; any other is compared.
 STORE_DEFAULTS = {"EnableWatchRewardedADForPaidPlayer": "1"}
 # The event levels' documents ("level_league", "level_event") are the backup of the league event's and the live event's
 # level as the saves hold them, which the whole backup sends at a start as it sends the camp's.

@@ -4,7 +4,7 @@
 # made.
 
 import base64, collections, copy, csv, json, os, re
-from kill_holdings import AREA, DEVICE_OPTIONS, FRAME, HOME, MONSTER, RECHARGE, canonical_object, more_by, parse_clock, value_at
+from kill_holdings import AREA, DEVICE_OPTION_DEFAULTS, DEVICE_OPTIONS, FRAME, HOME, MONSTER, RECHARGE, canonical_object, more_by, parse_clock, value_at
 
 
 # What a start does at once that play does at its next step, each a test of a difference (its path, the value in play,
@@ -222,8 +222,11 @@ def album_closed_below(found, held, have):
 
 
 def device_option_written(path, before, after):
-    """A start writes the device's options as their defaults where the preferences hold none."""
-    return bool(re.fullmatch(DEVICE_OPTIONS, path)) and before is None and after is not None
+    """A start writes the device's options as their defaults where the preferences hold none
+    (`DEVICE_OPTION_DEFAULTS`): the settings' record gives the notifications and the decorations at its load, as the
+    player left them, and an option that the player changed was written at the change, which the moment holds."""
+    option = re.fullmatch(DEVICE_OPTIONS, path)
+    return bool(option) and before is None and DEVICE_OPTION_DEFAULTS.get(option.group(1)) == after
 
 
 AT_ONCE = [device_option_written, star_tally, objects_living, profile_made, guide_left, tip_of_the_day, offers_counted, season_read]

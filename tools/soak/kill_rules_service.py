@@ -8,6 +8,68 @@ from kill_holdings import more_by, parse_clock, value_at
 from kill_rules_day import timed_shop_drawn, written_time
 
 
+# The holiday party's points and its store's exchanges, each item (its name and count, "Life_Orb_2_Root,1") by how
+# many times it was bought (`ChristmasPartyActivity::BuyStoreItem`).
+PARTY_POINTS, PARTY_BOUGHT = "ChristmasParty_score", "ChristmasParty_storeExchange"
+# The names of a reward that credit a balance or open a panel rather than give an object
+# (`UIGlobal::JustifyRewardType`).
+NOT_OBJECTS = {"Gems", "gems", "Gem", "gem", "Coin", "Coins", "coin", "coins", "Gold", "gold", "golds", "Stone",
+               "Stones", "stone", "stones", "Energy", "energy", "TumlinEnergy", "tumlinenergy", "Puzzle_pieces",
+               "Organize_Props", "Coin_Tower"}
+
+
+def party_of(record):
+    """The holiday party's points and its store's exchanges, as a record holds them; no points where it holds none."""
+    keys = (record.get("files") or {}).get("_campKeys") or {}
+    try:
+        points = int(str(keys.get(PARTY_POINTS)))
+        bought = json.loads(keys.get(PARTY_BOUGHT) or "{}")
+    except ValueError:
+        return None, {}
+    return points, bought if isinstance(bought, dict) else {}
+
+
+def party_item_missing(before, held):
+    """Whether the record `held` holds the holiday party's points fewer than the record `before` and an exchange more
+    of an item of its store, and the item's object no more times than `before` did (an item that is not an object, a
+    balance or a card pack, is not judged)."""
+    def objects_named(record, name):
+        # The store's own count of exchanges names the item too.
+        files = dict(record.get("files") or {})
+        files["_campKeys"] = {key: value for key, value in (files.get("_campKeys") or {}).items()
+                              if key != PARTY_BOUGHT}
+        text = json.dumps([files, record.get("stored")])
+        return len(re.findall(r"(?<![A-Za-z0-9_])" + re.escape(name) + r"(?![A-Za-z0-9_])", text))
+
+    then, had = party_of(before)
+    now, has = party_of(held)
+    if then is None or now is None or now >= then:
+        return False
+    names = {str(item).split(",")[0] for item, count in has.items()
+             if isinstance(count, int) and count > (had.get(item) if isinstance(had.get(item), int) else 0)}
+    return any(name not in NOT_OBJECTS and objects_named(held, name) <= objects_named(before, name) for name in names)
+
+
+def party_torn(recorded):
+    """The records (their places in `recorded`) that tore a purchase of the holiday party's store. The store takes the
+    points, counts the exchange and gives the item (an object, which goes to the camp's list of rewards that wait for
+    it, or onto its board, or in an orb) in one step saved whole. From a record whose party differs from the one
+    before it, the records that hold that party with the points spent and no item for them, up to the first that holds
+    the item, are a step torn between the points and the item: no moment of play, though a kill may leave one on
+    disk."""
+    torn, before = set(), None
+    for index in range(1, len(recorded)):
+        if party_of(recorded[index]) != party_of(recorded[index - 1]):
+            before = recorded[index - 1]
+        if before is None:
+            continue
+        if party_item_missing(before, recorded[index]):
+            torn.add(index)
+        else:
+            before = None
+    return torn
+
+
 # The lucky draw's rewards drawn and not yet granted: name and count pairs, the newest draw first.
 LUCKY_PENDING = "/files/_campKeys/MysteryBox_TempSaveReward"
 # The one currency of the draw's pool, credited as the player's gems (`_playerData` 10) with their cap (6).

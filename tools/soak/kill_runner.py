@@ -9,7 +9,7 @@ from kill_holdings import differences, holdings, iso, paired, parse_clock, shown
 from kill_parties import backup_differences, delivery_differences, granted_orders, held_twice, open_orders, parties_of, restored_moments, taken_back_by_a_restore
 from kill_rules_day import SHIP_DRAWN, day_begun, ship_window_moved, week_day
 from kill_rules_camp import areas_entered, charges_recharged, sleepers_woken, stars_owed, victories_locked_in
-from kill_rules_service import lucky_draw_granted
+from kill_rules_service import lucky_draw_granted, party_torn
 from kill_oracle import clock_run_on, deleted_in, known_fault, mails_deleted_after, unexplained
 
 
@@ -72,9 +72,14 @@ def moments_between_steps(recorded, since=None):
     the store, and the recorder records the end of the frame that made it as well: the write is a moment where that
     frame ends holding the same files (the save set's and the store's, as compared), and one that tore a step of play
     (goods saved before their charge, a mark saved before what it marks) is none, though the kill may leave it on disk.
-    A write whose frame the kill cut short, with no record after it, is taken as a moment: nothing tells it torn."""
+    A write whose frame the kill cut short, with no record after it, is taken as a moment: nothing tells it torn. A
+    record that holds the holiday party's points spent in its store with no item for them tore the purchase, whatever
+    wrote it (`party_torn`), and is none either."""
     kept = []
+    torn = party_torn(recorded)
     for index, held in enumerate(recorded):
+        if index in torn and (since is None or parse_clock(held["clock"]) >= since):
+            continue
         if held.get("writing") and (since is None or parse_clock(held["clock"]) >= since):
             after = next((later for later in recorded[index + 1:] if not later.get("writing")
                           and later["parties"] is not None), None)

@@ -1,5 +1,8 @@
 #include "game/app/Game.h"
 #include "game/hud/settings/SettingOptions.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/services/ads/AdManager.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
 
@@ -31,6 +34,41 @@ TEST_F(GameTest, TheSettingsCanBeSwitchedWhileAnAreaIsLeft) {
     }
     Game::IsChangingScenes = false;
     Play("enter Level_1_1");
+}
+
+// A paying player's choice of ads is stored with the save of the set that holds the options changed beside it: a
+// kill before that save finds neither the other option nor the ads changed, and one after it finds both.
+TEST_F(GameTest, APayingPlayersAdsAreStoredWithTheSaveOfTheOtherOptions) {
+    constexpr const char* kAdsKey = "EnableWatchRewardedADForPaidPlayer";
+    Play("skip-tutorial\n settle\n wait 3");
+    const struct Paying {
+        Paying() : was(std::exchange(AdManager::IsPayingUser, [] { return true; })) {}
+        ~Paying() { AdManager::IsPayingUser = was; }
+        std::function<bool()> was;
+    } paying;
+    const SettingOption& sound = Option("Sound");
+    const SettingOption& noAds = Option("NoRewardedAds");
+    ASSERT_FALSE(noAds.isOn());
+    const bool soundWasOn = sound.isOn();
+    sound.set(!soundWasOn);
+    AdManager::SetEnableWatchRewardedAD_ForPaidPlayer(false);
+    EXPECT_TRUE(noAds.isOn());
+    EXPECT_TRUE(SaveSet::IsRequested());
+    EXPECT_EQ(MMUtils::GetInt(kAdsKey, 1, true), 1) << "stored before the save of the sound's change";
+    Play("wait 3");
+    EXPECT_FALSE(SaveSet::IsRequested());
+    EXPECT_EQ(MMUtils::GetInt(kAdsKey, 1, true), 0);
+    EXPECT_TRUE(noAds.isOn());
+    // Turned on again, and off once more before the save: the last choice is the one stored.
+    noAds.set(false);
+    AdManager::SetEnableWatchRewardedAD_ForPaidPlayer(false);
+    noAds.set(false);
+    EXPECT_FALSE(noAds.isOn());
+    EXPECT_EQ(MMUtils::GetInt(kAdsKey, 1, true), 0);
+    Play("wait 3");
+    EXPECT_EQ(MMUtils::GetInt(kAdsKey, 1, true), 1);
+    EXPECT_FALSE(noAds.isOn());
+    sound.set(soundWasOn);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The kill monkey's oracle on the faults that it exists for, each planted as the moments of play and the start that
 # the fault leaves, beside the sound case that it must still take as equal: a write that tore a step of play (goods
-# saved before their charge) is no moment; the store's orders, the ledger of orders, the key/value store and the
+# saved before their charge, the holiday party's points spent with no item for them) is no moment; the store's orders, the ledger of orders, the key/value store and the
 # preferences are compared; a start that delivered an order is compared beside a start without it; the cloud's backup
 # holds what its save wrote; and the rules of what a start does at once are exact (the goals' tally, the loyalty events'
 # rounds, the trade ship's orders on a new day). Each case is checked with `--check`.
@@ -58,6 +58,15 @@ def started(record, clock=START):
 
 def goal(done, complete, viewed=True, name="g1"):
     return {name: {"0": name, "1": done, "2": complete, "3": viewed}}
+
+
+def party(points, bought, board=("Bush_1",), waiting=None):
+    """A record of the holiday party's points and its store's exchanges, with the camp's board and its list of
+    rewards that wait for it."""
+    keys = {"ChristmasParty_score": str(points), "ChristmasParty_storeExchange": json.dumps(bought)}
+    if waiting:
+        keys["RewardPackSave_Level_Home"] = waiting
+    return held(keys=keys, board=board)
 
 
 def round_(end, count):
@@ -141,6 +150,17 @@ cases = [
     ("a save whose frame the kill cut short",
      [held(), held(board=("Bush_1", "Nest_1"), writing=True)],
      started(held(board=("Bush_1", "Nest_1"))), True, {}),
+    ("the party's points spent on an item, saved with the item",
+     [party(10, {}), party(6, {"Nest_1,1": 1}, board=("Bush_1", "Nest_1")),
+      party(6, {"Nest_1,1": 1}, board=("Bush_1", "Nest_1"))],
+     started(party(6, {"Nest_1,1": 1}, board=("Bush_1", "Nest_1"))), True, {}),
+    ("the party's points spent on an item waiting in the camp's rewards",
+     [party(10, {}), party(6, {"Nest_1,1": 1}, waiting="Nest_1,1:,ChristmasParty")],
+     started(party(6, {"Nest_1,1": 1}, waiting="Nest_1,1:,ChristmasParty")), True, {}),
+    ("the party's points spent and the exchange counted in a save, the item given after it",
+     [party(10, {}), party(6, {"Nest_1,1": 1}), party(6, {"Nest_1,1": 1}),
+      party(6, {"Nest_1,1": 1}, board=("Bush_1", "Nest_1"))],
+     started(party(6, {"Nest_1,1": 1})), False, {}),
     ("an order consumed by the start, its goods saved",
      [held(orders=[TOKEN]), held(keys=granted, gems=140, orders=[TOKEN])],
      started(held(keys=granted, gems=140, entries=[("billings_purchase_token", LEDGER)])), True, {}),
@@ -177,6 +197,15 @@ cases = [
      [held(entries=[("MM_FriendSystem_Message", "639361454429330000"), ("data_event_goldpass_num", "1")])],
      started(held(entries=[("MM_FriendSystem_Message", "639361562429330000"), ("data_event_goldpass_num", "2"),
                            ("data_event_priceInfo", "4.99"), ("data_event_goldpass_name", "gold")])), True, {}),
+    ("the device's options written by the start at their defaults where none was held",
+     [held()], started(held(preferences=[("local_notif_toggle", "1"), ("Setting_HideDecoration", "1"),
+                                         ("Setting_HideWhiteHighLight", "0")])), True, {}),
+    ("the device's decorations hidden by the start where none was held",
+     [held()], started(held(preferences=[("Setting_HideDecoration", "0")])), False, {}),
+    ("the device's notifications turned off by the start where none was held",
+     [held()], started(held(preferences=[("local_notif_toggle", "0")])), False, {}),
+    ("the device's language written by the start where none was held",
+     [held()], started(held(preferences=[("language", "English")])), False, {}),
     ("a held value of the preferences changed",
      [held(preferences=[("Rating_AnsweredVersion", "0")])], started(held(preferences=[("Rating_AnsweredVersion", "3")])),
      False, {}),

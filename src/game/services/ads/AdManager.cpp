@@ -240,13 +240,38 @@ void AdManager::SetLastDateTimeEnterHomeShowGiftPack(DateTime time) {
     MMUtils::SetString(kGiftPackDateKey, ToText(time.Ticks()));
 }
 
+namespace {
+// The paying player's choice of ads, made and not yet stored: it is stored once the next save of the set is on disk,
+// as the settings panel's other options are saved with the set, so that a start after a kill finds the options as
+// they stood together at one moment.
+std::optional<bool> g_paidPlayerAdsWaiting;
+} // namespace
+
 bool AdManager::EnableWatchRewardedAD_ForPaidPlayer() {
-    return !(IsPayingUser && IsPayingUser()) || MMUtils::GetInt(kPaidPlayerAdsKey, 1, true) == 1;
+    if (!(IsPayingUser && IsPayingUser()))
+        return true;
+    if (g_paidPlayerAdsWaiting)
+        return *g_paidPlayerAdsWaiting;
+    return MMUtils::GetInt(kPaidPlayerAdsKey, 1, true) == 1;
 }
 
 void AdManager::SetEnableWatchRewardedAD_ForPaidPlayer(bool enabled) {
-    MMUtils::SetInt(kPaidPlayerAdsKey, enabled ? 1 : 0);
+    g_paidPlayerAdsWaiting = enabled;
+    SaveSet::AfterNextSave([] {
+        // The choice as it stands when the save is built; one made after it waits for the save after.
+        const std::optional<bool> chosen = g_paidPlayerAdsWaiting;
+        return Action<>([chosen] {
+            if (!chosen)
+                return;
+            MMUtils::SetInt(kPaidPlayerAdsKey, *chosen ? 1 : 0);
+            if (g_paidPlayerAdsWaiting == chosen)
+                g_paidPlayerAdsWaiting.reset();
+        });
+    });
+    SaveSet::Request();
 }
+
+AT_START_UP(Engine::OnWorldEnd([] { g_paidPlayerAdsWaiting.reset(); }));
 
 AT_START_UP(NeededAnswers::Need("no-ads purchase", [] { return AdManager::OwnsNoAdsProduct != nullptr; }));
 AT_START_UP(NeededAnswers::Need("paying player's ads", [] { return AdManager::IsPayingUser != nullptr; }));
