@@ -254,6 +254,10 @@ rows = [
     ("a score that adds more than play earns since the last",
      function("point-update", {"event": "e", "key": RUN, "leaderboard": board, "score": 5100}),
      "point-update", refused_with("more than play earns"), lambda: score_of(liar) == [(100,)]),
+    # 700 lies within an hour's pace, and would pass the victim's 600 in one upload
+    ("a plausible score that passes a real player at once",
+     function("point-update", {"event": "e", "key": RUN, "leaderboard": board, "score": 700}),
+     "point-update", refused_with("more than play earns"), lambda: score_of(liar) == [(100,)]),
     ("a score as text", function("point-update", {"event": "e", "key": RUN, "leaderboard": board, "score": "7"}),
      "point-update", refused_with("whole number"), lambda: score_of(liar) == [(100,)]),
     ("a score that goes down", function("point-update", {"event": "e", "key": RUN, "leaderboard": board,
