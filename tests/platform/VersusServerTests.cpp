@@ -367,6 +367,8 @@ TEST_F(VersusServer, ScoreBoardsAnswerByKeyAndPayAfterTheRun) {
                     Json::Object({{"key", "point_20261228"}, {"leaderboard", "other"}, {"score", 9}}))["result"]
                   .AsString(),
               "fail");
+    // Ten minutes of play earn the first place.
+    now = now.AddMinutes(10);
     const Json update =
         point(first, "update", Json::Object({{"key", "point_20261228"}, {"leaderboard", board}, {"score", 1300}}));
     EXPECT_EQ(update["rank"].AsInt(), 0);

@@ -58,6 +58,10 @@ Json Refused(const std::string& message) {
     return Json::Object({{"result", "error"}, {"message", message}});
 }
 
+Json FailNaming(const std::string& field, const std::string& message, const std::string& result) {
+    return Fail(message, result).Set("field", field);
+}
+
 } // namespace Reply
 
 CloudFunctions::CloudFunctions(ServerContext server, Network& network, NativeMethods& methods) : m_server(server) {

@@ -474,8 +474,10 @@ Json ClubFunctions::ClaimReward(const Json& parameters) {
     const std::string messageId = parameters["message_id"].AsString();
     const std::optional<std::string> body = db.Find("SELECT body FROM chat WHERE id = ? AND path = ?",
                                                     {Parse::Int64(messageId).value_or(-1), kChatPrefix + clubId});
-    if (clubId.empty() || ClubOf(Caller()) != clubId || !body)
-        return Reply::Fail("not_found");
+    if (clubId.empty() || ClubOf(Caller()) != clubId)
+        return Reply::FailNaming("league_id", "not_found");
+    if (!body)
+        return Reply::FailNaming("message_id", "not_found");
     Json message = Json::Parse(*body);
     if (message["type"].AsString() != "reward")
         return Reply::Fail("not_reward");

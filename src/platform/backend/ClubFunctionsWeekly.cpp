@@ -49,7 +49,7 @@ Json ClubFunctions::WeekObject(const std::string& clubId, const std::string& wee
 Json ClubFunctions::WeeklyChestInit(const Json& parameters) {
     const std::string clubId = parameters["id"].AsString();
     if (clubId.empty() || ClubOf(Caller()) != clubId)
-        return Reply::Fail("not_member");
+        return Reply::FailNaming("id", "not_member");
     const Json chest = ChestContent();
     Json data = Json::Object({{"chest_lv", chest["chest_lv"]}, {"chest_reward", chest["chest_reward"]}});
     const std::string weekId = parameters["week_id"].AsString();
@@ -84,8 +84,10 @@ bool ClubFunctions::ChangedClubSince(const std::string& clubId, const DateTime& 
 Json ClubFunctions::WeeklyChestUpdate(const Json& parameters) {
     const std::string clubId = parameters["id"].AsString();
     const std::string weekId = parameters["week_id"].AsString();
-    if (clubId.empty() || ClubOf(Caller()) != clubId || !WeekStart(weekId))
-        return Reply::Fail("not_member");
+    if (clubId.empty() || ClubOf(Caller()) != clubId)
+        return Reply::FailNaming("id", "not_member");
+    if (!WeekStart(weekId))
+        return Reply::FailNaming("week_id", "not_member");
     // A week that has not begun or is over takes no points, so that none can make an old week's chest.
     if (!TakesChestPoints(weekId, DateTime::UtcNow()) ||
         m_server.backend.Find("SELECT uid FROM club_chest_collected WHERE week = ? AND uid = ?", {weekId, Caller()}))
@@ -115,16 +117,20 @@ Json ClubFunctions::WeeklyChestUpdate(const Json& parameters) {
 Json ClubFunctions::WeeklyChestRefresh(const Json& parameters) {
     const std::string clubId = parameters["id"].AsString();
     const std::string weekId = parameters["week_id"].AsString();
-    if (clubId.empty() || ClubOf(Caller()) != clubId || !WeekStart(weekId))
-        return Reply::Fail("not_member");
+    if (clubId.empty() || ClubOf(Caller()) != clubId)
+        return Reply::FailNaming("id", "not_member");
+    if (!WeekStart(weekId))
+        return Reply::FailNaming("week_id", "not_member");
     return Reply::Ok(Json::Object({{"weekly_chest", WeekObject(clubId, weekId)["weekly_chest"]}}));
 }
 
 Json ClubFunctions::WeeklyChestCollect(const Json& parameters) {
     Database& db = m_server.backend;
     const std::string weekId = parameters["id_collect"].AsString();
-    if (ClubOf(Caller()).empty() || !WeekStart(weekId))
+    if (ClubOf(Caller()).empty())
         return Reply::Fail("not_member");
+    if (!WeekStart(weekId))
+        return Reply::FailNaming("id_collect", "not_member");
     // A week's chest is collected once the week is over, as the game collects last week's.
     const DateTime now = DateTime::UtcNow();
     const std::optional<WeekWindow> open = OpenWeek(now);
@@ -201,7 +207,7 @@ std::string ClubFunctions::ClubInEvent(const std::string& eventId) const {
 Json ClubFunctions::EventInit(const Json& parameters) {
     const std::string clubId = parameters["id"].AsString();
     if (clubId.empty() || ClubOf(Caller()) != clubId)
-        return Reply::Fail("not_member");
+        return Reply::FailNaming("id", "not_member");
     const auto user = [&](const std::string& eventId) {
         const bool collected =
             m_server.backend
@@ -240,8 +246,10 @@ Json ClubFunctions::EventInit(const Json& parameters) {
 Json ClubFunctions::EventUpdate(const Json& parameters) {
     const std::string clubId = parameters["id"].AsString();
     const std::string eventId = parameters["leagueevent_id"].AsString();
-    if (clubId.empty() || eventId.empty() || ClubOf(Caller()) != clubId)
-        return Reply::Fail("not_member");
+    if (clubId.empty() || ClubOf(Caller()) != clubId)
+        return Reply::FailNaming("id", "not_member");
+    if (eventId.empty())
+        return Reply::FailNaming("leagueevent_id", "not_member");
     // An event takes points while it runs, and its last minute's a little after, never before or once it has paid.
     const std::optional<DateTime> start = EventStart(eventId);
     const DateTime now = DateTime::UtcNow();
@@ -276,7 +284,7 @@ Json ClubFunctions::EventRefresh(const Json& parameters) {
     const std::string clubId = parameters["id"].AsString();
     const std::string eventId = parameters["leagueevent_id"].AsString();
     if (clubId.empty() || ClubOf(Caller()) != clubId)
-        return Reply::Fail("not_member");
+        return Reply::FailNaming("id", "not_member");
     return Reply::Ok(Json::Object({{"event", Json::Object({{"league_id", clubId},
                                                            {"league_event_id", eventId},
                                                            {"members", EventMembers(clubId, eventId)}})}}));
@@ -287,8 +295,10 @@ Json ClubFunctions::EventCollect(const Json& parameters) {
     const std::string eventId = parameters["leagueevent_id"].AsString();
     const std::string clubId = ClubInEvent(eventId);
     const std::optional<DateTime> start = EventStart(eventId);
+    if (!start)
+        return Reply::FailNaming("leagueevent_id", "cannot_collect");
     // An event pays once, after its end.
-    if (eventId.empty() || clubId.empty() || !start || DateTime::UtcNow() < *start + kEventLength ||
+    if (clubId.empty() || DateTime::UtcNow() < *start + kEventLength ||
         db.Find("SELECT uid FROM club_event_collected WHERE event = ? AND uid = ?", {eventId, Caller()}))
         return Reply::Fail("cannot_collect");
     db.Run("INSERT INTO club_event_collected VALUES (?, ?)", {eventId, Caller()});

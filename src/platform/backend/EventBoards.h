@@ -41,7 +41,7 @@ public:
     std::string RequiredBoard(const std::string& eventKey, const std::string& playerId, const Json& parameters) const {
         const std::optional<std::string> board = NamedBoard(eventKey, playerId, parameters);
         if (!board)
-            throw Refusal("not on this leaderboard");
+            throw Naming<Refusal>("leaderboard", "not on this leaderboard");
         return *board;
     }
     // Only the player's own row changes.

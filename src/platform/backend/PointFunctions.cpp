@@ -25,13 +25,15 @@ Json BoardContent() {
 // What play earns on the score event's board. A merge brings at most 7 points, for a pair of the top levels, which a
 // camp holds only a few of; merges up from a generator's lowest objects average under 3 points. Fast play makes a
 // merge every second or two (the driver's `merge-all` one every 1.7 s): a merge a second of those is under 10800 an
-// hour. A task's own action brings its value up to the task's threshold, at most the widest step of the ladder, and a
-// card of the vault its points, the four bought back to back at once. So a score may add the vault's cards, the
-// widest step and a hundred top merges at once, and an hour of top merges every two seconds (12600) with the vault's
-// cards bought again.
+// hour. A task's own action brings its value up to the task's threshold, at most the widest step of the ladder. The
+// game sends its score at most once a minute, so that what one upload adds is a minute of play at the most, which the
+// pace earns: a score may add at once only the widest step and twenty top merges (180), so that no upload lifts a
+// score past a real player's, and an hour of top merges every two seconds (12600) with the vault's four cards (585).
+// The vault sells its cards for gems as often as the player likes: what a player buys past the pace is refused at
+// first, and the game sends its score again until the board takes it, as the pace allows.
 EarnedPace ScorePace() {
     constexpr int64_t kMostForAMerge = 7;
-    constexpr int64_t kMergesAtOnce = 100;
+    constexpr int64_t kMergesAtOnce = 20;
     constexpr int64_t kMergesAnHour = 1800;
     const Json event = Json::Parse(Assets::Read(PointFunctions::kEventFile));
     int64_t vault = 0;
@@ -47,7 +49,7 @@ EarnedPace ScorePace() {
         step = std::max(step, threshold - previous);
         previous = threshold;
     }
-    return {.atOnce = vault + step + kMergesAtOnce * kMostForAMerge,
+    return {.atOnce = step + kMergesAtOnce * kMostForAMerge,
             .anHour = static_cast<double>(vault + kMergesAnHour * kMostForAMerge)};
 }
 

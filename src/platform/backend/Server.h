@@ -28,6 +28,10 @@ Json Ok(const Json& data = Json::Object());
 Json Fail(const std::string& message, const std::string& result = "fail");
 // {"result": "error", "message"}: the refusal of the families that give no data with one.
 Json Refused(const std::string& message);
+// `Fail` of an id of the request that names nothing of the caller's, as honest play sends one that has gone stale (a
+// club left, a board, match or week moved on): the family's own words, which the game reads, and beside them the
+// request's field ("field"), as the schema names the field of what it refuses.
+Json FailNaming(const std::string& field, const std::string& message, const std::string& result = "fail");
 } // namespace Reply
 
 // Which players a ranking list of an event shows.
@@ -75,13 +79,29 @@ struct FailReply {
     Json operator()(const std::string& message) const { return Reply::Fail(message); }
 };
 
-// What `answer` gives, or, when it throws a `Refusal`, what `refuse` makes of its message.
+// The field of a request whose id named nothing of the caller's, beside a family's refusal of it.
+struct NamedField {
+    std::string field;
+};
+
+// A family's refusal of an id that names nothing: `throw Naming<BoardRefusal>("leaderboard", "not on this
+// leaderboard")`, answered in the family's words with the field's name beside them (`Reply::FailNaming`).
+template <class Refusal>
+struct Naming : Refusal, NamedField {
+    Naming(std::string fieldName, const std::string& message) : Refusal(message), NamedField{std::move(fieldName)} {}
+};
+
+// What `answer` gives, or, when it throws a `Refusal`, what `refuse` makes of its message, naming the field of a
+// refusal that names one.
 template <class Refusal, class Answer, class Refuse = FailReply>
 Json Refusing(Answer&& answer, Refuse&& refuse = {}) {
     try {
         return answer();
     } catch (const Refusal& refusal) {
-        return refuse(std::string(refusal.what()));
+        Json reply = refuse(std::string(refusal.what()));
+        if (const auto* named = dynamic_cast<const NamedField*>(&refusal); named && reply.IsObject())
+            reply.Set("field", named->field);
+        return reply;
     }
 }
 

@@ -574,7 +574,7 @@ Json VersusMatches::Update(const Json& parameters) {
     if (parameters["force_set_value"].AsInt(0) != 1)
         return Reply::Fail("only absolute counts are taken");
     if (!match || match->ended || parameters["match"].AsString() != match->id)
-        return Reply::Fail("not in this match");
+        return Reply::FailNaming("match", "not in this match");
     if (task < 0 || task >= Lists::Count(match->tasks))
         return Reply::Fail("no such task");
 
@@ -640,7 +640,7 @@ Json VersusMatches::GetRanks(const Json& parameters) {
     const Record record = LoadOrRefuse(window, m_server.accounts.PlayerId());
     const std::optional<std::string> board = m_boards.NamedBoard(window.eventKey, record.player, parameters);
     if (!board)
-        return Reply::Fail("not on this leaderboard");
+        return Reply::FailNaming("leaderboard", "not on this leaderboard");
     Json data = Data(record);
     data.Set("users", m_boards.Users(*board, Window(window), DateTime::UtcNow()));
     return Reply::Ok(data);

@@ -24,7 +24,7 @@ struct ScoreEventRun {
     std::string currentEventNameID;
     DateTime activityWarmUpDateTime, activityStartDateTime, activityEndDateTime, activityShowResultEndDateTime;
     int CurrentPoints = 0, CurrentLevel = 0;
-    // The points last sent to the board, and when.
+    // The progress points of the score that the board last took, and when a score last went out.
     int lastUpdateScore = 0;
     DateTime lastUpdateTime;
 };
@@ -123,7 +123,9 @@ public:
     void CloudFunction_ClaimReward();
     // The upload after a scoring action: the first joins the board, later ones go at most once a minute.
     void UploadAfterScoring();
-    // The upload that the HUD tries each second, for a rise that an action could not send.
+    // The upload that the HUD tries each second, for a rise that an action could not send or that the board has not
+    // taken yet: a score counts as sent only once the board's answer says so, so that one refused or lost is sent again
+    // a minute later, until the board holds it.
     void TryUpdateData();
     virtual void ParsePoint_Init(const Json& reply);
     virtual void ParsePoint_Update(const Json& reply);
@@ -191,6 +193,13 @@ protected:
 
     std::string m_prefix;
     std::string m_analytics;
+
+private:
+    // The board takes the score that went out last: its progress points become `lastUpdateScore`.
+    void TakeSentScore() { lastUpdateScore = std::max(lastUpdateScore, m_sentProgress); }
+
+    // The progress points of the score that went out last, which the board holds once its answer says ok.
+    int m_sentProgress = 0;
 };
 
 // Claiming a tier of a track with a free and a gold row: the reward is paid, the flag set and the first and the last

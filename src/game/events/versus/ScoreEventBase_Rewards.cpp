@@ -149,10 +149,12 @@ void ScoreEventBase::SendScoreOnceSaved(const char* function, Json arguments) {
 
 void ScoreEventBase::CloudFunction_Init(Action<> successCB) {
     cloudFunction_init_successCB = std::move(successCB);
+    m_sentProgress = TrackProgress();
     SendScoreOnceSaved(PlayState::CLOUDFUNCTION_POINTACTIVITY_INIT, PointArguments());
 }
 
 void ScoreEventBase::CloudFunction_Update() {
+    m_sentProgress = TrackProgress();
     Json arguments = PointArguments();
     arguments.Set("leaderboard", leaderBoardID);
     SendScoreOnceSaved(PlayState::CLOUDFUNCTION_POINTACTIVITY_UPDATE, std::move(arguments));
@@ -203,6 +205,7 @@ void ScoreEventBase::ParsePoint_Init(const Json& reply) {
             return;
         }
         leaderBoardID = reply.Has("leaderboard") ? reply["leaderboard"].ToString() : "";
+        TakeSentScore();
         if (const auto rank = Parse::Int(reply["rank"].ToString()))
             CurrentLeaderBoardRank = *rank;
         if (cloudFunction_init_successCB)
@@ -223,7 +226,16 @@ void ScoreEventBase::ParsePoint_Update(const Json& reply) {
         return;
     try {
         const auto rank = Parse::Int(reply["rank"].ToString());
-        if (!ReplyOk(reply) || !rank)
+        if (!ReplyOk(reply)) {
+            // The board of a run that has ended takes no more scores: a refusal that names the run, on its result
+            // day, is not sent again. Any other refusal, or a call that got no answer, is.
+            if (reply.Has("key") && reply["key"].ToString() == eventRankKey() &&
+                activityState == ActivityState::ShowResult)
+                TakeSentScore();
+            return;
+        }
+        TakeSentScore();
+        if (!rank)
             return;
         ShowRankChange(CurrentLeaderBoardRank, *rank);
     } catch (const std::exception& e) {
@@ -375,7 +387,6 @@ void ScoreEventBase::UploadAfterScoring() {
         return CloudFunction_Init({});
     if (DateTime::UtcNow() < lastUpdateTime + kPointUploadEvery)
         return;
-    lastUpdateScore = TrackProgress();
     lastUpdateTime = DateTime::UtcNow();
     CloudFunction_Update();
 }
@@ -387,7 +398,6 @@ void ScoreEventBase::TryUpdateData() {
         if (lastUpdateScore < 1 || progress < 1 || lastUpdateScore >= progress || !OpenPointsActivity() || !phase ||
             !IsActivityStart || !ConfigActive() || DateTime::UtcNow() < lastUpdateTime + kPointUploadEvery)
             return;
-        lastUpdateScore = progress;
         lastUpdateTime = DateTime::UtcNow();
         CloudFunction_Update();
     } catch (const std::exception& e) {

@@ -1,12 +1,16 @@
+#include "game/backend/CloudFunctionDispatcher.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/panels/UIPanel_FindTreasure.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/sdk/bridge/ZentaSdk.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
+#include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +105,71 @@ TEST_F(ScoreVault, TheGoldPassIsChargedOnceAndOpensEveryReachedGoldTier) {
     EXPECT_TRUE(event.GoldPassCollectedArray[2]);
     EXPECT_FALSE(event.FreeCollectedArray[2]);
     EXPECT_TRUE(event.HasRewardCollected());
+}
+
+// The vault sells its cards as often as the player likes: four of the largest bought within a minute add more than
+// the board takes at once. The board refuses the jump, and the game keeps sending its score each minute until the
+// board holds all of it, a few minutes later.
+TEST_F(ScoreVault, CardsBoughtPastWhatTheBoardTakesAtOnceReachItAFewMinutesLater) {
+    ActivitySystem_FindTreasure& event = Event();
+    InnerMetrics::Debug_SetFirstSession(
+        TimeStamp(DateTime::SpecifyKind(TimeSystem::ServerUtcNow() - TimeSpan::FromDays(3), DateTimeKind::Utc)));
+    CloudFunctionDispatcher::OnRegistCloudFunction();
+    ZentaSdk::Instance()->SignIn();
+    const auto boardScore = [&] {
+        event.CloudFunction_GetRank({});
+        Play("wait 1");
+        for (const Activity_Rank_PlayerData& row : event.rankingListDataList)
+            if (row.uid == event.UID)
+                return row.score;
+        return std::string("none");
+    };
+    // Four tasks done join the board.
+    event.CurrentPoints = 45;
+    event.Save_CurrentPoints();
+    event.UploadAfterScoring();
+    Play("wait 10");
+    ASSERT_FALSE(event.leaderBoardID.empty());
+    ASSERT_EQ(boardScore(), "45");
+
+    const auto sent = DiskAtCall::Install(session.Sdk(), "point-update", CampKeys::FILE);
+    CurrencyCheats::Set(CurrencyID::Premium, 4 * 690);
+    for (int card = 0; card < 4; ++card) {
+        ASSERT_TRUE(event.TryBuyEventPack(3));
+        Play("wait 5");
+    }
+    ASSERT_EQ(event.CurrentPoints, 1645);
+    Play("wait 60");
+    EXPECT_NE(boardScore(), "1645") << "the board took 1600 points at once";
+    Play("wait 420");
+    EXPECT_EQ(boardScore(), "1645");
+    // A score that the board took is not sent again.
+    const size_t sends = sent->rows.size();
+    Play("wait 180");
+    EXPECT_EQ(sent->rows.size(), sends);
+}
+
+// On the result day the board of the run takes no more scores: its refusal is not sent again each minute.
+TEST_F(ScoreVault, TheRefusalOfAnEndedRunIsNotSentAgain) {
+    ActivitySystem_FindTreasure& event = Event();
+    InnerMetrics::Debug_SetFirstSession(
+        TimeStamp(DateTime::SpecifyKind(TimeSystem::ServerUtcNow() - TimeSpan::FromDays(9), DateTimeKind::Utc)));
+    CloudFunctionDispatcher::OnRegistCloudFunction();
+    ZentaSdk::Instance()->SignIn();
+    const DateTime now = TimeSystem::ServerUtcNow();
+    event.activityStartDateTime = now - TimeSpan::FromDays(6);
+    event.activityEndDateTime = now - TimeSpan::FromHours(1);
+    event.activityShowResultEndDateTime = now + TimeSpan::FromDays(1);
+    event.RefreshActivity_ByDateTime();
+    ASSERT_EQ(event.activityState, ActivityState::ShowResult);
+    event.isClaimedLeaderBoard = true;
+    event.leaderBoardID = "board_1";
+    event.CurrentPoints = 60;
+    event.Save_CurrentPoints();
+    event.lastUpdateScore = 10;
+    const auto sent = DiskAtCall::Install(session.Sdk(), "point-update", CampKeys::FILE);
+    Play("wait 200");
+    EXPECT_EQ(sent->rows.size(), 1u);
 }
 
 // The timed merge event's row of the same track records and pays its own halves: the normal one, with the gold one
