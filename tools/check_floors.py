@@ -19,6 +19,14 @@ The rule-to-rule includes that stand today are listed in tools/game_floor_except
 the check fails on any other break, on a listed line of another kind and on a listed one that is gone, so that the list
 only shrinks and stays true.
 
+A rule also calls a panel's code, with no include, when a panel hands its own code down to it: a hook of a class below
+the panels set to the panel's code (as the program starts, `AT_START_UP`, or as the HUD stands up), a tap function
+registered, a hand of the purchase's delivery given, the delivery's event heard. A panel never gives a hand of the
+delivery nor hears its `OnDelivering`: what a purchase gives and marks is its rules' work, so that a purchase walks
+panel, rule, wallet, save and never climbs back into a panel. The other answers that stand are those that show or find
+something on the rules' behalf (open a board, make a widget, find a button of the HUD), listed in
+tools/game_panel_answers.txt, one a line with its reason; the check fails on any other and on a listed one that is gone.
+
   tools/check_floors.py            check: fails on each new break, on each listed one that is gone and on each panel
                                    among the rules
   tools/check_floors.py --counts   the breaks by kind, the rule-to-rule ones by pair of features, and the panels among
@@ -36,6 +44,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 GAME = ROOT / "src" / "game"
 TABLE = ROOT / "tools" / "game_floors.txt"
 EXCEPTIONS = ROOT / "tools" / "game_floor_exceptions.txt"
+ANSWERS = ROOT / "tools" / "game_panel_answers.txt"
 
 BOTTOM, RULES, PANELS, START = 1, 2, 3, 4
 KINDS = ("bottom up", "rule to panel", "feature to start-up", "rule to rule")
@@ -44,6 +53,18 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"(game/[^"]+)"', re.M)
 CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]+)\{", re.M)
 DEFINED = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]", re.M)
 DECLARED = re.compile(r"^\s*(?:class|struct)\s+(\w+)\s*;", re.M)
+# What a panel hands down at start-up: a hook of a class set, or a function of its own registered with a rule.
+START_UP = re.compile(r"\bAT_START_UP\s*\(")
+HOOK_SET = re.compile(r"\b((?:\w+::)+\w+)\s*=(?![=])")
+# A hook set to code anywhere in a panel's file (the HUD sets its answers as it stands up): a lambda, a function's
+# address, a bound member or a record of them.
+HOOK_HANDED = re.compile(r"\b((?:\w+::)+\w+)\s*=(?![=])\s*(?:\[|&\s*\w|Bind\s*\(|\{)")
+REGISTERED = re.compile(r"\b((?:\w+::)*(GiveHand|RegisterTapFunction))\s*\(")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+# The registrations that only rules may make: a hand gives the goods of a purchase, and what hears an order as it is
+# delivered marks it in the grant that saves it.
+RULES_ONLY = {"GiveHand"}
+HEARS_DELIVERY = re.compile(r"\b(?:PurchaseDelivery\s*::\s*)?OnDelivering\s*\.\s*Add\s*\(")
 PANEL_ROOTS = {"UIBase"}
 PANEL_FOLDER = "panels"
 
@@ -161,6 +182,70 @@ def breaks(folders, texts):
     return found
 
 
+def start_up_blocks(text):
+    """The text inside each `AT_START_UP(...)` of a file, without its comments."""
+    text = COMMENT.sub(" ", text)
+    for match in START_UP.finditer(text):
+        depth, end = 1, match.end()
+        while depth and end < len(text):
+            depth += {"(": 1, ")": -1}.get(text[end], 0)
+            end += 1
+        yield text[match.end() : end - 1]
+
+
+def answers(folders, texts):
+    """What each panel hands down to the floors below it at start-up: (path, name, whether only rules may)."""
+    panels = panel_files(texts)
+    homes = {}
+    for path, text in texts.items():
+        if path.endswith(".h"):
+            for name in DEFINED.findall(text):
+                homes.setdefault(name, set()).add(path)
+
+    def level(path):
+        folder = place(path, folders)
+        floor = folders[folder][0]
+        return PANELS if floor == RULES and (in_panel_folder(path) or path in panels) else floor
+
+    found = set()
+    for path, text in texts.items():
+        if level(path) != PANELS:
+            continue
+        blocks = list(start_up_blocks(text))
+        hooks = [name for block in blocks for name in HOOK_SET.findall(block)]
+        hooks += HOOK_HANDED.findall(COMMENT.sub(" ", text))
+        for name in hooks:
+            owner = name.split("::")[-2]
+            if any(level(home) < PANELS for home in homes.get(owner, ())):
+                found.add((path, name, False))
+        for block in blocks:
+            for name, function in REGISTERED.findall(block):
+                found.add((path, name, function in RULES_ONLY))
+        if HEARS_DELIVERY.search(COMMENT.sub(" ", text)):
+            found.add((path, "PurchaseDelivery::OnDelivering", True))
+    return sorted(found)
+
+
+def answer_breaks(folders, texts):
+    listed = {}
+    for text in ANSWERS.read_text().splitlines():
+        if text.strip() and not text.startswith("#"):
+            path, name, _ = (part.strip() for part in text.split(" | ", 2))
+            listed[(path, name)] = True
+    failures = []
+    present = set()
+    for path, name, rules_only in answers(folders, texts):
+        present.add(("game/" + path, name))
+        if rules_only:
+            how = "hears" if name.endswith("OnDelivering") else "gives"
+            failures.append(f"src/game/{path}: {how} {name}, the rules' own work, rule to panel")
+        elif ("game/" + path, name) not in listed:
+            failures.append(f"src/game/{path}: answers {name} of the floors below it, rule to panel")
+    for path, name in sorted(set(listed) - present):
+        failures.append(f"{ANSWERS.relative_to(ROOT)}: {path} | {name} is gone; take its line out")
+    return failures
+
+
 def reason(kind, source, target, declared=None):
     if declared:
         return f"declares {declared} ahead, which ties it to the header as an include does"
@@ -239,6 +324,9 @@ def main(args):
             how = f"declares {declared} of {target}" if declared else f"includes {target}"
             print(f"src/{source}: {how}, {kind}")
             status = 1
+    for failure in answer_breaks(folders, texts):
+        print(failure)
+        status = 1
     gone = listed - {(b[1], b[2]) for b in found}
     for source, target in sorted(gone):
         print(f"{EXCEPTIONS.relative_to(ROOT)}: {source} -> {target} is gone; take its line out (--prune)")

@@ -126,4 +126,11 @@ for file in world/fog/panels/UIPanel_OpenMysteriousCloud.cpp creatures/book/pane
     judge "$file" wallet python3 "$work/copy/tools/check_wallet.py"
     cp "$work/kept" "$game/$file"
 done
+# The HUD's energy clock is a panel's widget: the energy of its ad comes through the shop's rules, as the HUD's does.
+file=economy/currency/panels/Component_EnergyAppointment.cpp
+cp "$game/$file" "$work/kept"
+printf 'void PlantedClaim() { Currencies::Grant(CurrencyID::Energy, 1, "ad_energy"); }\n' >>"$game/$file"
+expected="game/$file grants a balance: a panel calls its feature's rules"
+judge "$file" wallet python3 "$work/copy/tools/check_wallet.py"
+cp "$work/kept" "$game/$file"
 exit $status

@@ -17,7 +17,7 @@
 #include "game/core/data/LoadedXmlData.h"
 #include "game/core/text/CustomJSON.h"
 #include "game/devtools/SdkSocialCommands.h"
-#include "game/economy/gifts/panels/SavingPotManager.h"
+#include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/economy/rewards/RewardPackItem.h"
 #include "game/events/collections/CollectCardSystem.h"

@@ -1,7 +1,6 @@
 #include "game/core/data/CurrencyWallet.h"
 #include "game/core/play/PlayState.h"
 #include "game/core/wiring/NeededAnswers.h"
-#include "game/economy/premium/PremiumShopSystem.h"
 #include "game/presentation/audio/MusicManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/world/objects/DrawnObject.h"
@@ -31,7 +30,6 @@ TEST_F(GameTest, AnAnswerTakenAwayIsReportedByItsName) {
         const char* name;
         std::function<std::function<void()>()> unset;
     } kCases[] = {
-        {"premium land unlock", [] { return Unset(PremiumShopSystem::UnlockLand); }},
         {"notice bar of refused offers", [] { return Unset(AdManager::OpenNoticeBar); }},
         {"saved camp power", [] { return Unset(DrawnObject::SavedCampPower); }},
         {"coin pickup in a home area", [] { return Unset(Component_OnTapBehavior::PayOneCoinInAHomeArea); }},
@@ -61,23 +59,23 @@ TEST_F(GameTest, AnAnswerTakenAwayIsReportedByItsName) {
 // A start-up that leaves an answer ungiven names it: a player's build logs it and plays on, a developer's build stops
 // there.
 TEST(StartUp, AStartUpThatLeavesAnAnswerUngivenNamesIt) {
-    const auto startWithoutTheLandUnlock = [] {
-        const std::function<void()> giveBack = Unset(PremiumShopSystem::UnlockLand);
+    const auto startWithoutTheNoticeBar = [] {
+        const std::function<void()> giveBack = Unset(AdManager::OpenNoticeBar);
         LaunchOptions options;
         options.Apply();
         Session session(options, 1, std::nullopt);
         session.Settle();
-        const bool named = session.Forgive("needed answer ungiven: premium land unlock");
+        const bool named = session.Forgive("needed answer ungiven: notice bar of refused offers");
         giveBack();
         return named && session.Errors().empty();
     };
 #ifdef NDEBUG
-    EXPECT_TRUE(startWithoutTheLandUnlock());
+    EXPECT_TRUE(startWithoutTheNoticeBar());
 #else
     // The dying start runs in a process started afresh: a child forked from one in which earlier tests left threads
     // (a store's writer) would wait on their locks for ever.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(startWithoutTheLandUnlock(), "ungiven: premium land unlock");
+    EXPECT_DEATH(startWithoutTheNoticeBar(), "ungiven: notice bar of refused offers");
 #endif
 }
 

@@ -2,7 +2,7 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
-#include "game/economy/gifts/panels/SavingPotManager.h"
+#include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "support/GameFixture.h"

@@ -15,7 +15,7 @@
 #include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
-#include "game/economy/premium/panels/TimedOfferPanels.h"
+#include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/economy/shop/Component_Constructible.h"
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
@@ -26,6 +26,10 @@
 #include "game/goals/quest/DailyQuestManager.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
+#include "game/persistence/records/files/SaveData_InnerMetrics.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/records/player/SaveData_Shop.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/EconomyReasons.h"
 #include "game/social/mail/MailDocuments.h"
 #include "game/ui/framework/UIManager.h"
@@ -150,6 +154,91 @@ TEST_F(Economy, ABoughtOrMailedPremiumLandIsUnlockedOnce) {
     }
 }
 
+// A premium land's mark is written with the rest of what gives it, never ahead of it: a kill between two writes would
+// otherwise leave the land marked in the saves and its purchase uncounted, or the mail that gave it still to claim.
+// Each case writes through the path that the game takes: the store's order, a mail that delivers the order again and a
+// mail that gives the land.
+TEST_F(Economy, APremiumLandIsMarkedInTheWriteThatHoldsTheRestOfItsDelivery) {
+    const auto marked = [](const SaveFiles& files, int land) {
+        const auto player = files.Get(ZoSaveLoad::PLAYER).As<SaveData_PlayerData>();
+        if (!player || !player->m_shopSaveData)
+            return false;
+        const SaveData_Shop& shop = *player->m_shopSaveData;
+        return std::array{shop.DidPurchasePremiumLand, shop.DidPurchasePremiumLand2, shop.DidPurchasePremiumLand3,
+                          shop.DidPurchasePremiumLand4, shop.DidPurchasePremiumLand5}
+            .at(land - 1);
+    };
+    const auto purchases = [](const SaveFiles& files) {
+        const auto metrics = files.Get(ZoSaveLoad::METRICS).As<SaveData_InnerMetrics>();
+        return metrics ? metrics->NumPurchasesMade : -1;
+    };
+    const auto gems = [](const SaveFiles& files) {
+        const auto player = files.Get(ZoSaveLoad::PLAYER).As<SaveData_PlayerData>();
+        return player ? player->m_premium : -1;
+    };
+    const auto claim = [this](const std::string& id, const std::string& gifts) {
+        Play("sdk mail '{\"id\":" + id + ",\"title\":\"A gift\",\"content\":\"Hello\",\"gift\":" + gifts +
+             "}'\n wait 3");
+        const Shared<Mail_Reward>* mail = Mail_User::Instance()->mails.Find(id);
+        ASSERT_TRUE(mail);
+        Mail_User::Instance()->MailReceived(*mail);
+    };
+    // What the saves held before: the records of the set may be the live ones, so the counts are taken as numbers.
+    struct Counts {
+        int purchases;
+        int gems;
+    };
+    struct Case {
+        const char* name;
+        int land;
+        std::function<void()> give;
+        // Whether a write holds the rest of what gives the land, against the counts before the land was given.
+        std::function<bool(const Counts& before, const SaveFiles& written)> rest;
+    };
+    const auto counted = [&](const Counts& before, const SaveFiles& written) {
+        return purchases(written) == before.purchases + 1;
+    };
+    const std::vector<Case> cases = {
+        {"the store's order", 2,
+         [this] {
+             Play("sdk payment buy");
+             Billing::TryMakePurchase(PremiumCurrencyPackDefinition::GetPremiumLandDefinition(2));
+         },
+         counted},
+        {"a mail that delivers the order again", 3,
+         [&] {
+             claim("7100",
+                   Concat(R"([{"name":"retrybilling","num":)",
+                          PremiumCurrencyPackDefinition::GetPremiumLandDefinition(3)->PayID, R"(,"target":""}])"));
+         },
+         counted},
+        {"a mail that gives the land", 4,
+         [&] {
+             claim("7101", R"([{"name":"premium_land_4","num":1,"target":""},{"name":"gems","num":3,"target":""}])");
+         },
+         [&](const Counts& before, const SaveFiles& written) { return gems(written) == before.gems + 3; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Play("wait 3");
+        ASSERT_TRUE(SaveSet::SaveNow());
+        const SaveFiles peeked = SaveSet::Peek();
+        ASSERT_FALSE(marked(peeked, test.land));
+        const Counts before{purchases(peeked), gems(peeked)};
+        std::vector<SaveFiles> writes;
+        Tracked listener;
+        SaveSet::OnWriting.Add(&listener, [&](const SaveFiles& files) { writes.push_back(files); });
+        test.give();
+        Play("wait 3");
+        SaveSet::OnWriting.RemoveAll(&listener);
+        EXPECT_TRUE(ShopSaveManager::PremiumLandFlag(test.land));
+        const auto first =
+            std::ranges::find_if(writes, [&](const SaveFiles& files) { return marked(files, test.land); });
+        ASSERT_NE(first, writes.end()) << "no write holds the land's mark";
+        EXPECT_TRUE(test.rest(before, *first)) << "the land's mark is written ahead of the rest";
+    }
+}
+
 // The open gem shop redraws its cards and its balance whenever the shop's rules say that the cards changed.
 TEST_F(Economy, TheOpenGemShopRedrawsAsItsRulesChange) {
     Play("press PremiumButton\n wait 1");
@@ -199,18 +288,11 @@ TEST_F(Economy, RewardsWonAwayFromHomeArriveOnceWhateverTheirTip) {
     EXPECT_EQ(orbs[0]->CustomLootBundle()->Count(), 2);
 }
 
-// The timed offer's bundle is handed over by the offer's panel, which gives what a bundle holds; a purchase of it that
-// nobody handed over would stay open for a later start.
-TEST_F(Economy, ABoughtTimedBundleIsHandedOverByItsOffer) {
+// The timed offer's bundle is delivered by the purchase's own rules, with no hand of a feature or a panel.
+TEST_F(Economy, ABoughtTimedBundleIsDeliveredByThePurchasesRules) {
     PurchaseDelivery delivery(MakeShared<PremiumCurrencyPackDefinition>("baby_dragons_2", "9001", 4.99f));
     delivery.Run();
     EXPECT_TRUE(delivery.HasGranted());
-
-    const int gems = Currencies::Premium();
-    Modal_TimedBundle::AwardBundleContents(ZoServices::GetBundleService()->GetBundle("starter_pack_bundle"));
-    Modal_TimedBundle::AwardBundleContents(nullptr);
-    Play("wait 2");
-    EXPECT_EQ(Currencies::Premium(), gems + 100);
 }
 
 TEST_F(Economy, ListedLootChancesAddUpToOne) {

@@ -7,7 +7,7 @@
 #include "game/economy/currency/TumlinInfinityEnergy.h"
 #include "game/economy/gifts/FreshmanRewardSystem.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
-#include "game/economy/gifts/panels/SavingPotManager.h"
+#include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/inappmessage/InAppMessagePackData.h"
 #include "game/economy/inappmessage/InAppMessageSystem.h"
 #include "game/economy/offers/RemoteGift.h"

@@ -2,24 +2,32 @@
 
 #include "game/core/config/Consts.h"
 #include "game/core/data/CurrencyID.h"
+#include "game/core/debug/DebugSetting.h"
+#include "game/core/play/PlayState.h"
 #include "game/core/time/ZoDate.h"
-#include "game/core/wiring/NeededAnswers.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/BillingDataBase.h"
+#include "game/goals/level/Goal.h"
+#include "game/goals/level/GoalManager.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/services/analytics/EconomyReasons.h"
+#include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/CommonPopupRecords.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/world/board/Board.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 
 namespace {
 
@@ -125,7 +133,53 @@ void PremiumShopSystem::ShowPermanentConfirm(const Shared<PremiumCurrencyPackDef
         UIShowLayer::PopupNear, def->GiftRewards));
 }
 
-AT_START_UP(NeededAnswers::Need("premium land unlock", [] { return PremiumShopSystem::UnlockLand != nullptr; }));
-AT_START_UP(NeededAnswers::Need("premium land grant", [] {
-    return PremiumShopSystem::GrantLand4 != nullptr && PremiumShopSystem::GrantLand5 != nullptr;
-}));
+namespace {
+
+struct PremiumLand {
+    Shared<Goal> (*goal)();
+    Ref<Component_FogArea> (FogMap::*fog)() const;
+};
+
+constexpr std::array<PremiumLand, 5> kPremiumLands{{
+    {GoalManager::GetPremiumLandGoal, &FogMap::GetPremiumFogArea},
+    {GoalManager::GetPremiumLandGoal2, &FogMap::GetPremiumFogArea2},
+    {GoalManager::GetPremiumLandGoal3, &FogMap::GetPremiumFogArea3},
+    {GoalManager::GetPremiumLandGoal4, &FogMap::GetPremiumFogArea4},
+    {GoalManager::GetPremiumLandGoal5, &FogMap::GetPremiumFogArea5},
+}};
+
+// The event that reports a land given without a payment.
+std::string ClaimEvent(int land) {
+    return land == 4 ? "premium_land_4_gems" : Concat("premium_land_", land);
+}
+
+} // namespace
+
+void PremiumShopSystem::UnlockLand(int land) {
+    const PremiumLand& info = kPremiumLands.at(land - 1);
+    ShopSaveManager::PremiumLandFlag(land) = true;
+    SaveSet::Request(0);
+    if (const auto goal = info.goal())
+        goal->ForceComplete();
+    const auto board = Board::Instance();
+    if (!PlayState::InAHomeArea() || !board || !board->m_fogMap)
+        return;
+    if (const auto area = ((*board->m_fogMap).*info.fog)())
+        area->Unfog();
+}
+
+bool PremiumShopSystem::ClaimLand(int land) {
+    if (land < 4 || land > 5) {
+        DebugSetting::LogError(Concat("premium land ", land, " is not given without a payment"));
+        return false;
+    }
+    if (ShopSaveManager::PremiumLandFlag(land))
+        return false;
+    try {
+        UnlockLand(land);
+        ZoAnalyticsHelper::CustomSendEvent(ClaimEvent(land), {});
+    } catch (const std::exception& e) {
+        DebugSetting::LogError(Concat("TryConfirmPurchasePremiumLand", land, " error!", e.what()));
+    }
+    return true;
+}

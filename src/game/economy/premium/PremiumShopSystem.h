@@ -20,11 +20,11 @@ public:
     // What the open panel of the lifetime cards hears: that a second generation's daily pass was bought.
     static inline Event<> OnLifetimeCardsChanged;
 
-    // What the premium lands' panel answers as the program starts: a bought land 1 to 5 is marked, its goal completed
-    // and its fog lifted; land 4 or 5 is given so without a payment, once (the panel's
-    // `TryConfirmPurchasePremiumLand4` and `TryConfirmPurchasePremiumLand5`).
-    static inline std::function<void(int land)> UnlockLand;
-    static inline std::function<void()> GrantLand4, GrantLand5;
+    // Marks land 1 to 5 as bought, completes its goal and lifts its fog. The mark is saved by the save of the set
+    // that it asks for, which a delivery or a claim under way makes one with the rest of what it gives.
+    static void UnlockLand(int land);
+    // Gives land 4 or 5 without a payment (a mail's gift), once: false when it was given before.
+    static bool ClaimLand(int land);
     // Whether today's gems of the daily pass or of a permanent card wait to be collected, and whether such a purchase
     // runs: a daily pass with days left to collect, or a paid permanent card.
     static bool DailyGemsWantsToShow();

@@ -176,8 +176,7 @@ void PurchaseDelivery::DeliverByKind() {
         DeliverSubscription();
     } else if (const int land = product.PremiumLandNumber()) {
         m_granted = true;
-        if (PremiumShopSystem::UnlockLand)
-            PremiumShopSystem::UnlockLand(land);
+        PremiumShopSystem::UnlockLand(land);
         Analytics::ia_analysis_action(Concat("ia_land_", land));
         if (land >= 4)
             Analytics::CustomSendEvent(Concat("land", land, "_unlocked"), {{"type", "bill"}});
@@ -302,7 +301,7 @@ void PurchaseDelivery::DeliverPremiumBattlePass() {
 bool PurchaseDelivery::DeliverThroughFeature() {
     const PremiumCurrencyPackDefinition& product = *m_product;
     if (product.IsBabyDragonPack2()) {
-        HandOver(Handover::TimedBundle);
+        DeliverBundleContents();
     } else if (product.IsFogChest()) {
         FogChestSystem::Instance()->OnPayFogChestRewardSuccess(m_product);
     } else if (product.IGeneralPackPremiumPass()) {
@@ -366,6 +365,12 @@ bool PurchaseDelivery::DeliverThroughFeature() {
         return false;
     }
     return true;
+}
+
+void PurchaseDelivery::DeliverBundleContents() {
+    if (const auto bundle = ZoServices::GetBundleService()->GetBundle(m_product->SaveID))
+        UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Dialogs/TimedBundle_Title"),
+                                     BundleItem::AsGifts(bundle->BundleItems), EnumEconEarnType::BILLING);
 }
 
 void PurchaseDelivery::Delivered(bool delivered) {

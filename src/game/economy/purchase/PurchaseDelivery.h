@@ -7,11 +7,10 @@ class DrawnObject;
 class PremiumCurrencyPackDefinition;
 struct BundleItem;
 
-// The products whose goods a feature above the economy, or a panel, hands over itself.
+// The products whose goods a feature above the economy hands over itself, through its rules.
 NAMED_ENUM(PurchaseHandover, BattlePassLastCardGold, BattlePassLastCardPurple, BattlePass, PremiumBattlePass,
            EventPremiumPass, TowerPremiumPass, LeagueEventPremiumPass, ShipPremiumPass, NewPassPremiumPass, LevelPass,
-           TumlinPowerPass, NewYearPass, AlarmBonus, EventOffer, VorivTwoPack, TowerPack, LeagueEventPack, EventPack,
-           TimedBundle);
+           TumlinPowerPass, NewYearPass, AlarmBonus, EventOffer, VorivTwoPack, TowerPack, LeagueEventPack, EventPack);
 
 // Delivers one paid product: what its kind gives, and then what every purchase does.
 class PurchaseDelivery {
@@ -48,6 +47,8 @@ private:
     void DeliverChestKey();
     void DeliverPremiumBattlePass();
     void DeliverEventPack();
+    // The timed bundle of baby Tumlins: what its bundle holds.
+    void DeliverBundleContents();
     void DeliverDefault();
     void HandOver(Handover product);
     // What the feature that owns the product answered: whether it delivered, or recorded, the purchase.

@@ -100,11 +100,6 @@ public:
     void CampOptionsButtonClicked(bool challengePurchaseRejected = false);
 
     // Offers and confirmations.
-    void CompletePremiumLandPurchase();
-    void CompletePremiumLandPurchase2();
-    void CompletePremiumLandPurchase3();
-    void CompletePremiumLandPurchase4();
-    void CompletePremiumLandPurchase5();
     void TryShowPremiumLandFogGoalInfoPanel(bool isGoalComplete, const std::string& premiumLandId);
     void ShowPremiumLand2TimedOffer(bool isGoalComplete);
     void ShowDailyPassConfirmation(const Shared<PremiumCurrencyPackDefinition>& def);

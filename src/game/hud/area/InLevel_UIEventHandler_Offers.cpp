@@ -20,21 +20,11 @@
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
-#include "game/world/board/Board.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/dupes/panels/Modal_ProgressionDupeOffer.h"
-#include "game/world/fog/Component_FogArea.h"
-#include "game/world/fog/FogMap.h"
 #include "game/world/objects/DrawnObject.h"
 
 namespace {
-
-void OpenPremiumLand(Ref<Component_FogArea> (FogMap::*land)() const) {
-    if (!PlayState::InAHomeArea() || !Board::Instance() || !Board::Instance()->m_fogMap)
-        return;
-    if (const auto area = ((*Board::Instance()->m_fogMap).*land)())
-        area->Unfog();
-}
 
 template <class Dialog = ModalDefinition_DailyPassConfirm_v2>
 void ConfirmPass(const Shared<PremiumCurrencyPackDefinition>& pass, const std::string& titleKey,
@@ -54,26 +44,6 @@ void ConfirmPass(const Shared<PremiumCurrencyPackDefinition>& pass, const std::s
 }
 
 } // namespace
-
-void InLevel_UIEventHandler::CompletePremiumLandPurchase() {
-    OpenPremiumLand(&FogMap::GetPremiumFogArea);
-}
-
-void InLevel_UIEventHandler::CompletePremiumLandPurchase2() {
-    OpenPremiumLand(&FogMap::GetPremiumFogArea2);
-}
-
-void InLevel_UIEventHandler::CompletePremiumLandPurchase3() {
-    OpenPremiumLand(&FogMap::GetPremiumFogArea3);
-}
-
-void InLevel_UIEventHandler::CompletePremiumLandPurchase4() {
-    OpenPremiumLand(&FogMap::GetPremiumFogArea4);
-}
-
-void InLevel_UIEventHandler::CompletePremiumLandPurchase5() {
-    OpenPremiumLand(&FogMap::GetPremiumFogArea5);
-}
 
 void InLevel_UIEventHandler::TryShowPremiumLandFogGoalInfoPanel(bool isGoalComplete, const std::string& premiumLandId) {
     UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_PremiumLand>(premiumLandId, isGoalComplete));

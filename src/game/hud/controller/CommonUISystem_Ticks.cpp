@@ -12,7 +12,7 @@
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/MysteryBoxManager.h"
-#include "game/economy/gifts/panels/SavingPotManager.h"
+#include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/offers/GiftPackManager.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"

@@ -1,6 +1,6 @@
 #include "game/hud/controller/HudScene.h"
 
-#include "game/economy/currency/Component_EnergyAppointment.h"
+#include "game/economy/currency/panels/Component_EnergyAppointment.h"
 #include "game/goals/level/panels/ZoCinematicController.h"
 #include "game/goals/tips/panels/UIPanel_TomeTipDialog.h"
 #include "game/goals/trade/LevelRefreshManager.h"

@@ -5,7 +5,7 @@
 #include "game/economy/gifts/CycleGiftActivity.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
 #include "game/economy/gifts/CycleGiftSpecialEntry.h"
-#include "game/economy/gifts/panels/SavingPotManager.h"
+#include "game/economy/gifts/SavingPotManager.h"
 #include "game/economy/offers/NewbieStepPackManager.h"
 #include "game/economy/offers/OfferPackManager.h"
 #include "game/economy/offers/PushPackSystem.h"

@@ -105,12 +105,10 @@ bool GrantNamedGift(const GiftItem& item, const std::string& para1) {
     } else if (name == "lt_card_3") {
         GrantDailyPass(&DailyPassV2Manager::dailyPass_v2_NoAds, "dailypass5");
     } else if (name == "premium_land_4") {
-        if (PremiumShopSystem::GrantLand4)
-            PremiumShopSystem::GrantLand4();
+        PremiumShopSystem::ClaimLand(4);
         ZoAnalyticsHelper::FirebaseTrackEvent("land4_unlocked", {{"type", "gm"}});
     } else if (name == "premium_land_5") {
-        if (PremiumShopSystem::GrantLand5)
-            PremiumShopSystem::GrantLand5();
+        PremiumShopSystem::ClaimLand(5);
     } else {
         return false;
     }

@@ -1,7 +1,7 @@
 #include "game/economy/currency/panels/CurrencyInfoPanels.h"
 
-#include "game/economy/currency/Component_EnergyAppointment.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/currency/panels/Component_EnergyAppointment.h"
 #include "game/services/ads/AdManager.h"
 #include "game/ui/framework/UIEnums.h"
 #include "game/ui/framework/UIManager.h"

@@ -1,6 +1,7 @@
 #include "game/economy/gifts/panels/UIPanel_MysteryBox.h"
 
 #include "game/core/time/DateTimeExtensions.h"
+#include "game/core/time/TimerSystem.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/offers/OfferTime.h"

@@ -7,17 +7,10 @@
 #include "game/core/debug/DebugSetting.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/PurchaseTallies.h"
-#include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
-#include "game/goals/level/Goal.h"
-#include "game/goals/level/GoalManager.h"
-#include "game/hud/area/InLevel_UIEventHandler.h"
-#include "game/persistence/records/player/SaveData_PlayerData.h"
-#include "game/persistence/service/ZoSaveLoad.h"
-#include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
 #include "game/ui/framework/UIEnums.h"
@@ -39,16 +32,14 @@ struct PremiumLandInfo {
     std::string_view id;
     int cells;
     int discount;
-    Shared<Goal> (*goal)();
-    void (InLevel_UIEventHandler::*liftFog)();
 };
 
 constexpr std::array<PremiumLandInfo, 5> kPremiumLands{{
-    {"premium_land", 33, 58, GoalManager::GetPremiumLandGoal, &InLevel_UIEventHandler::CompletePremiumLandPurchase},
-    {"premium_land_2", 17, 79, GoalManager::GetPremiumLandGoal2, &InLevel_UIEventHandler::CompletePremiumLandPurchase2},
-    {"premium_land_3", 33, 58, GoalManager::GetPremiumLandGoal3, &InLevel_UIEventHandler::CompletePremiumLandPurchase3},
-    {"premium_land_4", 24, 65, GoalManager::GetPremiumLandGoal4, &InLevel_UIEventHandler::CompletePremiumLandPurchase4},
-    {"premium_land_5", 10, 58, GoalManager::GetPremiumLandGoal5, &InLevel_UIEventHandler::CompletePremiumLandPurchase5},
+    {"premium_land", 33, 58},
+    {"premium_land_2", 17, 79},
+    {"premium_land_3", 33, 58},
+    {"premium_land_4", 24, 65},
+    {"premium_land_5", 10, 58},
 }};
 
 // The map of the variant of land 1 to 5 that this camp holds.
@@ -144,29 +135,3 @@ void PremiumLandPanel::Event_PurchaseButtonPressed() {
     if (m_product)
         Billing::TryMakePurchase(m_product);
 }
-
-void PremiumLandPanel::Unlock(int land) {
-    const PremiumLandInfo& info = kPremiumLands.at(land - 1);
-    ShopSaveManager::PremiumLandFlag(land) = true;
-    ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
-    if (const auto goal = info.goal())
-        goal->ForceComplete();
-    if (const auto area = InLevel_UIEventHandler::Instance())
-        ((*area).*info.liftFog)();
-}
-
-void PremiumLandPanel::Grant(int land, const std::string& eventName) {
-    if (ShopSaveManager::PremiumLandFlag(land))
-        return;
-    try {
-        Unlock(land);
-        ZoAnalyticsHelper::CustomSendEvent(eventName, {});
-    } catch (const std::exception& e) {
-        DebugSetting::LogError(Concat("TryConfirmPurchasePremiumLand", land, " error!", e.what()));
-    }
-}
-
-// A land's unlocking lifts fog through the area's HUD, so the shop's rules and the mail reach it through these.
-AT_START_UP((PremiumShopSystem::UnlockLand = &PremiumLandPanel::Unlock,
-             PremiumShopSystem::GrantLand4 = &Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand4,
-             PremiumShopSystem::GrantLand5 = &Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand5, true));

@@ -10,9 +10,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
-#include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/presentation/audio/AudioManager.h"
-#include "game/services/analytics/EconomyReasons.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
 #include "game/ui/framework/Component_Kivo_IsModal.h"
@@ -26,12 +24,6 @@
 REGISTER_PANEL("Kivo/UIPanel_TimedBundle", Modal_TimedBundle);
 REGISTER_PANEL("Kivo/UIPanel_TimedBonus", Modal_TimedBonus);
 AT_START_UP((ZoAlarmClockManager::OnClockBought.Add(&Modal_TimedBonus::Event_PurchaseSuccess), true));
-AT_START_UP((PurchaseDelivery::GiveHand(PurchaseHandover::TimedBundle,
-                                        [](PurchaseDelivery& delivery) {
-                                            Modal_TimedBundle::AwardBundleContents(
-                                                ZoServices::GetBundleService()->GetBundle(delivery.Product()->SaveID));
-                                        }),
-             true));
 
 namespace {
 
@@ -72,12 +64,6 @@ void Modal_TimedBundle::Buy() {
     const auto product = PremiumCurrencyPackDefinition::Find(m_bundle->ProductID);
     ClickCloseBtnEvent();
     Billing::TryMakePurchase(product);
-}
-
-void Modal_TimedBundle::AwardBundleContents(const Shared<BundleData>& bundle) {
-    if (bundle)
-        UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Dialogs/TimedBundle_Title"),
-                                     BundleItem::AsGifts(bundle->BundleItems), EnumEconEarnType::BILLING);
 }
 
 void Modal_TimedBonus::Build(PanelBuilder<Modal_TimedBonus>& ui) {

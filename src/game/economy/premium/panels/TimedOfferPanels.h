@@ -14,8 +14,6 @@ public:
     static void Build(PanelBuilder<Modal_TimedBundle>& ui);
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void Update() override;
-    // Gives what the bought bundle holds, and shows it.
-    static void AwardBundleContents(const Shared<BundleData>& bundle);
 
 private:
     void Buy();

@@ -1,10 +1,11 @@
-#include "game/economy/currency/Component_EnergyAppointment.h"
+#include "game/economy/currency/panels/Component_EnergyAppointment.h"
 
 #include "game/core/data/CurrencyID.h"
 #include "game/core/play/GameStateID.h"
 #include "game/core/play/PlayState.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/InfiniteEnergySystem.h"
+#include "game/economy/shop/ShopPurchase.h"
 #include "game/presentation/effects/EffectManager.h"
 #include "game/presentation/effects/FloatingText.h"
 #include "game/services/ads/AdManager.h"
@@ -92,7 +93,7 @@ void Component_EnergyAppointment::OnClickRewardADButton() {
 
 Shared<UIPanelDataBase> Component_EnergyAppointment::MakeAdOffer() {
     const auto onWatched = [] {
-        Currencies::Grant(CurrencyID::Energy, 1, "ad_energy");
+        ShopPurchase::ClaimAdEnergy();
         EffectManager::CreateMainFaceFlyingEffect(CurrencyID::Energy);
         Toast::ShowTip(ScriptLocalization::Get("Script/RV_Chalice_GotDialog_Header"), InfoTextColorID::Green);
     };
