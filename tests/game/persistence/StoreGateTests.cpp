@@ -15,6 +15,7 @@
 #include "support/SaveFixture.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -396,13 +397,84 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
     EXPECT_TRUE(Files::Exists(linkedOut / "kept.row"));
     for (const char* made : {"j.txt", "m.txt", "n", "l.txt"})
         EXPECT_FALSE(std::filesystem::exists(linkedOut / made)) << made;
-    // A link that stays within the data folder is followed, and names the file where it leads.
-    EXPECT_TRUE(StoreGate::Files::Write(Application::DataFolder() / "alias" / "via.row", "row"));
-    EXPECT_TRUE(Files::Exists(Application::DataFolder() / "damaged" / "via.row"));
+    // No link is followed, also one that stays within the data folder.
+    errors.clear();
+    EXPECT_FALSE(StoreGate::Files::Write(Application::DataFolder() / "alias" / "via.row", "row"));
+    EXPECT_THAT(errors, testing::HasSubstr("which leads through a link"));
+    EXPECT_FALSE(std::filesystem::exists(Application::DataFolder() / "damaged" / "via.row"));
     // A move within the data folder names both files.
     StoreGate::SetStops(false);
     EXPECT_TRUE(StoreGate::Files::Move(inside, Application::DataFolder() / "planted_moved.row"));
     EXPECT_EQ(StoreGate::Logged(), std::vector<std::string>{"a file of the data folder planted_moved.row"});
+}
+
+// What a folder holds, each file with its bytes, and each folder inside it.
+std::map<std::string, std::string> Holdings(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> held;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        held[entry.path().lexically_relative(folder).string()] =
+            entry.is_directory() ? "a folder" : Files::Read(entry.path()).value_or("unread");
+    return held;
+}
+
+// A folder of the data folder swapped for a link to a folder outside it, after the gate has checked a path through it
+// and before it acts: the act reaches nothing outside, and a folder that was empty at the check and holds a file at the
+// act keeps it.
+TEST_F(StoreGateTest, AFolderSwappedForALinkAfterTheCheckLeadsNowhereOutside) {
+    StoreGate::SetStops(false);
+    const std::filesystem::path data = Application::DataFolder();
+    const std::filesystem::path outside = data.parent_path() / "swapped_in";
+    const std::filesystem::path swapped = data / "swapped";
+    const auto layDown = [](const std::filesystem::path& folder) {
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(Files::WriteAtomic(folder / "kept.row", "kept"));
+        ASSERT_TRUE(Files::WriteAtomic(folder / "inner" / "held.row", "held"));
+        ASSERT_TRUE(Files::CreateFolder(folder / "empty"));
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> act;
+    };
+    const Case cases[] = {
+        {"a write", [&] { return StoreGate::Files::Write(swapped / "new.row", "x"); }},
+        {"a write over a file", [&] { return StoreGate::Files::Write(swapped / "kept.row", "x"); }},
+        {"a write in a new folder", [&] { return StoreGate::Files::Write(swapped / "new" / "new.row", "x"); }},
+        {"an addition", [&] { return StoreGate::Files::Append(swapped / "kept.row", "x"); }},
+        {"a folder", [&] { return StoreGate::Files::CreateFolder(swapped / "made"); }},
+        {"a deletion", [&] { return StoreGate::Files::Delete(swapped / "kept.row"); }},
+        {"a deletion of a fetched file", [&] { return StoreGate::Files::DeleteFetched(swapped / "kept.row"); }},
+        {"a folder's deletion", [&] { return StoreGate::Files::Delete(swapped / "inner"); }},
+        {"an empty folder's deletion", [&] { return StoreGate::Files::DeleteEmpty(swapped / "empty"); }},
+        {"a move out", [&] { return StoreGate::Files::Move(data / "mine.row", swapped / "moved.row"); }},
+        {"a move in", [&] { return StoreGate::Files::Move(swapped / "kept.row", data / "taken.row"); }},
+        {"a copy out", [&] { return StoreGate::Files::Copy(data / "mine.row", swapped / "copied.row"); }},
+        {"a copy over a file outside", [&] { return StoreGate::Files::Copy(data / "mine.row", swapped / "kept.row"); }},
+        {"a copy in", [&] { return StoreGate::Files::Copy(swapped / "kept.row", data / "taken.row"); }},
+    };
+    for (const Case& test : cases) {
+        layDown(outside);
+        layDown(swapped);
+        ASSERT_TRUE(Files::WriteAtomic(data / "mine.row", "mine"));
+        const std::map<std::string, std::string> before = Holdings(outside);
+        StoreGate::Files::SetBetweenCheckAndAct([&] {
+            std::filesystem::remove_all(swapped);
+            std::filesystem::create_directory_symlink(outside, swapped);
+        });
+        EXPECT_FALSE(test.act()) << test.what;
+        StoreGate::Files::SetBetweenCheckAndAct({});
+        EXPECT_EQ(Holdings(outside), before) << test.what;
+        EXPECT_FALSE(std::filesystem::exists(data / "taken.row")) << test.what;
+        EXPECT_EQ(Files::Read(data / "mine.row"), "mine") << test.what;
+        std::filesystem::remove(swapped);
+    }
+    // A folder deleted only while it holds nothing keeps a file that came into it after the check.
+    ASSERT_TRUE(Files::CreateFolder(data / "emptied"));
+    StoreGate::Files::SetBetweenCheckAndAct([&] { Files::WriteAtomic(data / "emptied" / "late.row", "late"); });
+    EXPECT_FALSE(ZoFileHandler::DeleteFolder((data / "emptied").string(), false));
+    StoreGate::Files::SetBetweenCheckAndAct({});
+    EXPECT_EQ(Files::Read(data / "emptied" / "late.row"), "late");
+    EXPECT_TRUE(ZoFileHandler::DeleteFolder((data / "emptied").string(), true));
+    EXPECT_FALSE(std::filesystem::exists(data / "emptied"));
 }
 
 // A wipe of a whole store is the set's own or a test's; any other stops with the store's name.

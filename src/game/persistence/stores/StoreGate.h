@@ -55,11 +55,13 @@ public:
     static void WriteOrder(const std::string& key, const std::string& value, const JoinOrders& join);
     // The game's files, which the gate alone changes: game code reaches no other call that writes, deletes, moves or
     // copies a file (tools/check_layers.sh fails on one). Each names the path within the data folder as its key, and
-    // checks it as `Write` does; a path outside the data folder is refused, logged, and answers false.
+    // checks it as `Write` does; a path outside the data folder is refused, logged, and answers false. The gate acts on
+    // what it checked: it walks from a handle of the data folder one name at a time and follows no link, so a path
+    // that leads through a link is refused as it is walked, also one that a link was swapped into after the check.
     class Files {
     public:
         using Path = std::filesystem::path;
-        // Replaces the file in one step (`::Files::WriteAtomic`), making missing folders.
+        // Replaces the file in one step (written beside it, then put in its place), making missing folders.
         static bool Write(const Path& path, std::string_view bytes,
                           ::Files::Durability durability = ::Files::Durability::Process);
         // A file fetched from a web host into the folder named for the host (the pictures' caches), which describes
@@ -67,14 +69,21 @@ public:
         static bool WriteFetched(const Path& path, std::string_view bytes);
         // A fetched file deleted, such as a picture whose copy no longer reads as one.
         static bool DeleteFetched(const Path& path);
+        // Adds to a plain file, made where it is missing with its folders.
         static bool Append(const Path& path, std::string_view bytes);
-        // A file, or a folder with all it holds. True when it is gone afterwards.
+        // A file, or a folder with all it holds (a link in it goes itself). True when it is gone afterwards.
         static bool Delete(const Path& path);
+        // A file, or a folder that holds nothing: one that holds a file or a folder stays. True when it is gone
+        // afterwards.
+        static bool DeleteEmpty(const Path& path);
         // Fails when `to` is there already.
         static bool Move(const Path& from, const Path& to);
         // Replaces `to`.
         static bool Copy(const Path& from, const Path& to);
         static bool CreateFolder(const Path& path);
+        // Runs between the check of a path and the act on it, where a test swaps a folder for a link; the game sets
+        // none.
+        static void SetBetweenCheckAndAct(std::function<void()> hook);
     };
 
     // The set's own write of a held key to another store, allowed while it lives, for the reason it gives. An order's
