@@ -123,6 +123,9 @@ TEST(StoreGate, EveryKeyOfTheDeviceGivesItsReasonAndNoneTakesEveryKey) {
         EXPECT_FALSE(std::string_view(device.reason).empty()) << device.key;
         // A family is named by a prefix of its own, never by a bare star.
         EXPECT_NE(device.key[0], '*') << device.key;
+        // An order names one key, which a wipe reads and keeps.
+        if (device.order)
+            EXPECT_FALSE(std::string_view(device.key).ends_with('*')) << device.key;
     }
 }
 
@@ -497,4 +500,59 @@ TEST_F(StoreGateTest, AWipeOfAStoreOutsideTheSetStops) {
         StoreGate::SetStops(true);
         wipe();
     }
+}
+
+// A wipe keeps the orders that another party left for the game to carry out, whatever store it wipes and whichever
+// scope makes it; the player's deletion of the game takes them with the rest.
+TEST_F(StoreGateTest, AWipeKeepsTheOrdersUnlessThePlayerDeletesTheGame) {
+    StoreGate::SetStops(true);
+    const auto layDown = [] {
+        StoreGate::WriteOrder("resetData_tower2", "[3]", &TumlinsTowerSystem::JoinResets);
+        StoreGate::WriteOrder("invite_with_link_last_json", R"({"inviter":"p7"})",
+                              [](const std::string&, const std::string& next) { return next; });
+        const StoreGate::Unwatched held("a held value that a wipe takes");
+        MMUtils::SetInt("Planted_Gems", 5);
+        Preferences::SetInt("Planted_Claimed", 1);
+    };
+    // Each wipe, and whether the held value of its store is there still.
+    struct Wipe {
+        const char* store;
+        std::function<void()> wipe;
+        std::function<bool()> holds;
+    };
+    const auto keyValue = [] { return MMUtils::HasKey("Planted_Gems"); };
+    const auto preferences = [] { return Preferences::HasKey("Planted_Claimed"); };
+    const Wipe wipes[] = {
+        {"the key/value store", [] { Oxa::SaveData::SaveUtils::DeleteAll(); }, keyValue},
+        {"the settings database", [] { Settings().DeleteAll(); }, preferences},
+        {"the preferences", [] { PlayerPrefsAdapter().DeleteAll(); }, preferences},
+        {"the engine's preferences", [] { Preferences::DeleteAll(); }, preferences},
+    };
+    for (const Wipe& wipe : wipes) {
+        for (const bool bySet : {true, false}) {
+            SCOPED_TRACE(Concat(wipe.store, bySet ? ", by the set" : ", by a test"));
+            layDown();
+            if (bySet) {
+                const StoreGate::BySet restore("a restore of the saves");
+                wipe.wipe();
+            } else {
+                const StoreGate::Unwatched test("a device's stores emptied");
+                wipe.wipe();
+            }
+            EXPECT_FALSE(wipe.holds());
+            EXPECT_EQ(MMUtils::GetString("resetData_tower2"), "[3]");
+            EXPECT_EQ(MMUtils::GetString("invite_with_link_last_json"), R"({"inviter":"p7"})");
+        }
+    }
+    EXPECT_TRUE(StoreGate::Logged().empty());
+    layDown();
+    {
+        const StoreGate::PlayersDeletion deletion;
+        Oxa::SaveData::SaveUtils::DeleteAll();
+        Preferences::DeleteAll();
+    }
+    EXPECT_FALSE(MMUtils::HasKey("resetData_tower2"));
+    EXPECT_FALSE(MMUtils::HasKey("invite_with_link_last_json"));
+    EXPECT_FALSE(MMUtils::HasKey("Planted_Gems"));
+    EXPECT_FALSE(Preferences::HasKey("Planted_Claimed"));
 }

@@ -118,6 +118,9 @@ constexpr auto kDeviceKeys = std::to_array<StoreGate::DeviceKey>({
 });
 
 thread_local int t_bySet = 0;
+thread_local int t_playersDeletion = 0;
+// The orders that the key/value store held as each wipe under way began, with their texts.
+thread_local std::vector<std::vector<std::pair<std::string, std::string>>> t_wipes;
 thread_local int t_passed = 0;
 thread_local int t_orderDone = 0;
 thread_local int t_orderWritten = 0;
@@ -178,13 +181,48 @@ bool Matches(std::string_view pattern, std::string_view key) {
     return key == pattern;
 }
 
+// Checks a wipe as it begins, and keeps the orders that the key/value store holds then.
+void BeginWipe(StoreGate::Store store) {
+    if (t_bySet == 0 && t_passed == 0) {
+        if (StoreGate::Stops()) {
+            std::fprintf(stderr, "A store is wiped outside the save set: %s\n", StoreGate::StoreName(store));
+            std::fflush(stderr);
+            std::abort();
+        }
+        LogUtils::LogErrorToSDK(Concat("A store is wiped outside the save set: ", StoreGate::StoreName(store)));
+    }
+    std::vector<std::pair<std::string, std::string>>& held = t_wipes.emplace_back();
+    for (const StoreGate::DeviceKey& device : kDeviceKeys)
+        if (device.order && MMUtils::HasKey(device.key))
+            held.emplace_back(device.key, MMUtils::GetString(device.key));
+    ++t_passed;
+}
+
+// Writes back, as the wipe ends, the orders that it took, unless it is the player's deletion of the game.
+void EndWipe() {
+    --t_passed;
+    const std::vector<std::pair<std::string, std::string>> held = std::move(t_wipes.back());
+    t_wipes.pop_back();
+    for (const auto& [key, value] : held) {
+        if (MMUtils::HasKey(key))
+            continue;
+        if (t_playersDeletion > 0) {
+            g_carriedOut.erase(key);
+            continue;
+        }
+        const OrderWritten written;
+        MMUtils::SetString(key, value);
+    }
+}
+
 // The engine's preferences name every change, so that a deletion of an order or a wipe made there directly is checked
 // as one made through the game's stores is.
 void WatchPreferences(const std::string& key, Preferences::Change change) {
     switch (change) {
     case Preferences::Change::Write: StoreGate::Write(StoreGate::Store::Preferences, key); break;
     case Preferences::Change::Delete: StoreGate::Delete(StoreGate::Store::Preferences, key); break;
-    case Preferences::Change::DeleteAll: StoreGate::Wipe(StoreGate::Store::Preferences); break;
+    case Preferences::Change::DeleteAll: BeginWipe(StoreGate::Store::Preferences); break;
+    case Preferences::Change::DeletedAll: EndWipe(); break;
     }
 }
 
@@ -240,15 +278,20 @@ void StoreGate::WriteHeld(Store store, const std::string& key) {
     LogUtils::LogErrorToSDK(report);
 }
 
-void StoreGate::Wipe(Store store) {
-    if (t_bySet > 0 || t_passed > 0)
-        return;
-    if (Stops()) {
-        std::fprintf(stderr, "A store is wiped outside the save set: %s\n", StoreName(store));
-        std::fflush(stderr);
-        std::abort();
-    }
-    LogUtils::LogErrorToSDK(Concat("A store is wiped outside the save set: ", StoreName(store)));
+StoreGate::Wiping::Wiping(Store store) {
+    BeginWipe(store);
+}
+
+StoreGate::Wiping::~Wiping() {
+    EndWipe();
+}
+
+StoreGate::PlayersDeletion::PlayersDeletion() : m_bySet("the player's deletion of the game from this device") {
+    ++t_playersDeletion;
+}
+
+StoreGate::PlayersDeletion::~PlayersDeletion() {
+    --t_playersDeletion;
 }
 
 bool StoreGate::IsOrder(std::string_view key) {

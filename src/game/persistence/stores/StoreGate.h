@@ -19,6 +19,7 @@ public:
     // that another party leaves on the device for the game to carry out into the save set (the backend's reset of the
     // tower's levels) or to send on (a notice that waits to be sent again): it is deleted only with the save of the set
     // that holds what it ordered (`DeleteOrderWithSave`), so that a kill before that save finds the order still there.
+    // An order names one key, never a family.
     struct DeviceKey {
         const char* key;
         const char* reason;
@@ -37,10 +38,18 @@ public:
     // A deletion of `key` from `store`: a held key is checked as a write is, and an order is deleted only inside
     // `DeleteOrderWithSave`, whatever scope stands; one deleted anywhere else stops the program as a held write does.
     static void Delete(Store store, const std::string& key);
-    // A wipe of a whole store, which deletes what it holds: held keys, orders and the device's own alike. It is the
-    // set's own (inside `BySet`, as the player's deletion of the game from the device) or a test's (`Unwatched`); any
-    // other stops the program as a held write does.
-    static void Wipe(Store store);
+    // A wipe of a whole store, made while this lives, which deletes what the store holds: held keys and the device's
+    // own alike. It is the set's own (inside `BySet`, as a restore of the saves) or a test's (`Unwatched`); any other
+    // stops the program as a held write does. The orders that the key/value store holds are kept: what another party
+    // left for the game to carry out is carried out still, unless the wipe is the player's own deletion of the game
+    // (`PlayersDeletion`), which takes them with the rest.
+    class Wiping {
+    public:
+        explicit Wiping(Store store);
+        ~Wiping();
+        Wiping(const Wiping&) = delete;
+        Wiping& operator=(const Wiping&) = delete;
+    };
     // The one way to delete an order of the key/value store: once the next save of the set is on disk, whatever
     // changed before the call is in that save, and the order is deleted then if it still holds `value` and no order
     // was written to the key in between (one that came again stays, even with the same text, for the next start to
@@ -94,6 +103,17 @@ public:
         ~BySet();
         BySet(const BySet&) = delete;
         BySet& operator=(const BySet&) = delete;
+    };
+    // The player's deletion of the game from this device: the set's own, whose wipes take the orders too.
+    class PlayersDeletion {
+    public:
+        PlayersDeletion();
+        ~PlayersDeletion();
+        PlayersDeletion(const PlayersDeletion&) = delete;
+        PlayersDeletion& operator=(const PlayersDeletion&) = delete;
+
+    private:
+        BySet m_bySet;
     };
     // A test's write that no game makes, for the reason it gives: the stores laid down as an older version left them,
     // to see the set read them once, a document's step of a restore run without the restore around it, or a test of a
