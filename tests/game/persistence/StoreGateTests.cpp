@@ -5,6 +5,7 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoFileHandler.h"
+#include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/stores/LocalFiles.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -459,7 +460,7 @@ TEST_F(StoreGateTest, AFolderSwappedForALinkAfterTheCheckLeadsNowhereOutside) {
         layDown(swapped);
         ASSERT_TRUE(Files::WriteAtomic(data / "mine.row", "mine"));
         const std::map<std::string, std::string> before = Holdings(outside);
-        StoreGate::Files::SetBetweenCheckAndAct([&] {
+        StoreGate::Files::SetBetweenCheckAndAct([&](const std::filesystem::path&) {
             std::filesystem::remove_all(swapped);
             std::filesystem::create_directory_symlink(outside, swapped);
         });
@@ -472,12 +473,38 @@ TEST_F(StoreGateTest, AFolderSwappedForALinkAfterTheCheckLeadsNowhereOutside) {
     }
     // A folder deleted only while it holds nothing keeps a file that came into it after the check.
     ASSERT_TRUE(Files::CreateFolder(data / "emptied"));
-    StoreGate::Files::SetBetweenCheckAndAct([&] { Files::WriteAtomic(data / "emptied" / "late.row", "late"); });
+    StoreGate::Files::SetBetweenCheckAndAct(
+        [&](const std::filesystem::path&) { Files::WriteAtomic(data / "emptied" / "late.row", "late"); });
     EXPECT_FALSE(ZoFileHandler::DeleteFolder((data / "emptied").string(), false));
     StoreGate::Files::SetBetweenCheckAndAct({});
     EXPECT_EQ(Files::Read(data / "emptied" / "late.row"), "late");
     EXPECT_TRUE(ZoFileHandler::DeleteFolder((data / "emptied").string(), true));
     EXPECT_FALSE(std::filesystem::exists(data / "emptied"));
+}
+
+// SQLite writes a store's file itself, by the path that the gate gives it: a link swapped in at the file's name after
+// the gate's check, leading out of the data folder, is not opened, and the file where it leads stays as it was.
+TEST_F(StoreGateTest, AStoresFileSwappedForALinkOutIsNotOpened) {
+    const std::filesystem::path data = Application::DataFolder();
+    const std::filesystem::path outside = data.parent_path() / "stolen.db";
+    SqliteTable table("storage", "file", SqliteFieldType::String);
+    table.AddField("data", SqliteFieldType::String);
+    // A sound store of another table, which a store that opened it would add its own table to.
+    SqliteDatabase({"made", {SqliteTable("other", "id", SqliteFieldType::String)}});
+    std::filesystem::rename(data / "made.db", outside);
+    const std::optional<std::string> before = Files::Read(outside);
+    StoreGate::Files::SetBetweenCheckAndAct([&](const std::filesystem::path& path) {
+        if (path.filename() != "linked.db")
+            return;
+        std::filesystem::remove(data / "linked.db");
+        std::filesystem::create_symlink(outside, data / "linked.db");
+    });
+    EXPECT_THROW(SqliteDatabase({"linked", {table}}), std::exception);
+    StoreGate::Files::SetBetweenCheckAndAct({});
+    EXPECT_TRUE(Files::Read(outside) == before);
+    // A store whose file is its own opens as ever.
+    SqliteDatabase own({"own", {table}});
+    EXPECT_TRUE(own.QueryTable({"storage"}).has_value());
 }
 
 // A wipe of a whole store is the set's own or a test's; any other stops with the store's name.

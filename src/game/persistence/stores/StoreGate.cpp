@@ -367,7 +367,7 @@ private:
 constexpr int kFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 constexpr int kNoLink = O_NOFOLLOW | O_CLOEXEC;
 
-std::function<void()> g_betweenCheckAndAct;
+std::function<void(const std::filesystem::path&)> g_betweenCheckAndAct;
 
 // The path within the data folder as its names read, or nothing for one outside it, which is refused. No link is
 // followed to tell it: the gate acts on the names themselves, and a link met on the way is refused as it is met.
@@ -473,9 +473,9 @@ Walk Reach(const std::filesystem::path& path, bool make) {
     return walk;
 }
 
-void BetweenCheckAndAct() {
+void BetweenCheckAndAct(const std::filesystem::path& path) {
     if (g_betweenCheckAndAct)
-        g_betweenCheckAndAct();
+        g_betweenCheckAndAct(path);
 }
 
 bool WriteAll(int file, std::string_view bytes) {
@@ -660,7 +660,7 @@ template <class Act>
 bool Change(const std::filesystem::path& path, bool fetched, bool make, Act act) {
     if (!Named(path, fetched))
         return false;
-    BetweenCheckAndAct();
+    BetweenCheckAndAct(path);
     const Walk walk = Reach(path, make);
     return walk.walked == Walked::There && act(walk.place);
 }
@@ -670,7 +670,7 @@ template <class Act>
 bool Deletion(const std::filesystem::path& path, bool fetched, Act act) {
     if (!Named(path, fetched))
         return false;
-    BetweenCheckAndAct();
+    BetweenCheckAndAct(path);
     const Walk walk = Reach(path, false);
     if (walk.walked != Walked::There)
         return walk.walked == Walked::Missing;
@@ -707,7 +707,7 @@ bool StoreGate::Files::DeleteEmpty(const Path& path) {
 bool StoreGate::Files::Move(const Path& from, const Path& to) {
     if (!Named(from) || !Named(to))
         return false;
-    BetweenCheckAndAct();
+    BetweenCheckAndAct(to);
     const Walk source = Reach(from, false);
     const Walk target = source.walked == Walked::There ? Reach(to, false) : Walk{};
     return target.walked == Walked::There && MoveAt(source.place, target.place);
@@ -720,7 +720,7 @@ bool StoreGate::Files::Copy(const Path& from, const Path& to) {
         LogUtils::LogErrorToSDK(Concat("A file outside the data folder is refused: ", from.string()));
         return false;
     }
-    BetweenCheckAndAct();
+    BetweenCheckAndAct(to);
     const Walk source = Reach(from, false);
     const Walk target = source.walked == Walked::There ? Reach(to, false) : Walk{};
     return target.walked == Walked::There && CopyAt(source.place, target.place);
@@ -730,7 +730,24 @@ bool StoreGate::Files::CreateFolder(const Path& path) {
     return Change(path, false, true, &CreateFolderAt);
 }
 
-void StoreGate::Files::SetBetweenCheckAndAct(std::function<void()> hook) {
+std::optional<StoreGate::Files::Path> StoreGate::Files::ForDatabase(const Path& path) {
+    const std::optional<std::filesystem::path> within = Within(path);
+    if (!within) {
+        LogUtils::LogErrorToSDK(Concat("A file outside the data folder is refused: ", path.string()));
+        return std::nullopt;
+    }
+    const Walk walk = Reach(path, true);
+    if (walk.walked != Walked::There || walk.place.name.empty())
+        return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::canonical(Application::DataFolder(), error);
+    if (error)
+        return std::nullopt;
+    BetweenCheckAndAct(path);
+    return folder / *within;
+}
+
+void StoreGate::Files::SetBetweenCheckAndAct(std::function<void(const Path&)> hook) {
     g_betweenCheckAndAct = std::move(hook);
 }
 

@@ -90,9 +90,14 @@ public:
         // Replaces `to`.
         static bool Copy(const Path& from, const Path& to);
         static bool CreateFolder(const Path& path);
-        // Runs between the check of a path and the act on it, where a test swaps a folder for a link; the game sets
-        // none.
-        static void SetBetweenCheckAndAct(std::function<void()> hook);
+        // The path by which SQLite opens a store's file, which it then writes itself: the data folder named as the
+        // system finds it, and the file's name in it. Nothing for a path outside the data folder or one that leads
+        // through a link there. SQLite opens it without following a link (`SQLITE_OPEN_NOFOLLOW`), so a link at the
+        // file's name, there before or swapped in, is refused as it opens.
+        static std::optional<Path> ForDatabase(const Path& path);
+        // Runs between the check of a path and the act on it, with the path (the target of a move or a copy), where a
+        // test swaps a folder for a link; the game sets none.
+        static void SetBetweenCheckAndAct(std::function<void(const Path&)> hook);
     };
 
     // The set's own write of a held key to another store, allowed while it lives, for the reason it gives. An order's
