@@ -5,7 +5,7 @@
 # that make a file of their own or run a command), through the file streams, in the system's calls or through its
 # headers of files, or through the engine's helper that writes a picture of the screen. It fails too when game code reaches the SDK's key/value store beside its wrappers (MMUtils,
 # SaveUtils), which name each write to the gate, and when game code opens the gate's scope for tests' writes
-# (StoreGate::Unwatched).
+# (StoreGate::Unwatched), and when game code opens an SQLite database beside SqliteDatabase, whose path the gate gives.
 # Usage: check_file_writes.sh [source root]
 root=${1:-"$(dirname "$0")/.."}
 cd "$root" || exit 2
@@ -48,6 +48,13 @@ fi
 if grep -rnP '\bMM(Set|Get|Remove|Contains|DeleteAll|WriteTogether|KVWithId)\w*' src/game --include='*.cpp' --include='*.h' |
     grep -vE '^src/game/sdk/bridge/|^src/game/persistence/stores/(MMUtils|SaveUtils)\.cpp:|^[^:]+:[0-9]+:\s*(#include|//)'; then
     echo "The lines above reach the key/value store beside the gate: use MMUtils." >&2
+    status=1
+fi
+# SQLite writes the file of a database that it opens: only the game's databases open one, by the path that the gate
+# gives them.
+if grep -rnP '\bsqlite3_open(_v2|16)?\b|\b(ATTACH|VACUUM\s+INTO)\b' src/game --include='*.cpp' --include='*.h' |
+    grep -vE '^src/game/persistence/sqlite/SqliteDatabase\.cpp:|^[^:]+:[0-9]+:\s*(#include|//)'; then
+    echo "The lines above open a database beside the gate: use SqliteDatabase." >&2
     status=1
 fi
 # The gate's scope for a test's writes that no game makes: only tests and the driver open it.

@@ -68,6 +68,10 @@ void F() { std::system("rm -rf kept"); }
 void F() { FILE* f = popen("touch kept", "r"); }
 void F(char* name) { int fd = mkstemp(name); }
 void F(const Path& p) { ::utime(p.c_str(), nullptr); }
+void F(const Path& p) { sqlite3* db = nullptr; sqlite3_open(p.c_str(), &db); }
+void F(const Path& p) { sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); }
+void F(SqliteDatabase& d) { d.Run("ATTACH DATABASE 'elsewhere.db' AS other"); }
+void F(SqliteDatabase& d) { d.Run("VACUUM INTO '/tmp/copy.db'"); }
 BESIDE
 while IFS= read -r text; do
     [[ -n $text ]] && check pass "$text"
@@ -89,6 +93,14 @@ printf 'void F(const Path& p) { ::Files::WriteAtomic(p, ""); std::filesystem::re
     >"$work/src/game/persistence/stores/StoreGate.cpp"
 if ! bash "$work/tools/check_file_writes.sh" "$work" >/dev/null 2>&1; then
     echo "The check failed on the gate's own calls"
+    status=1
+fi
+# The game's databases open their files by the path that the gate gives them.
+mkdir -p "$work/src/game/persistence/sqlite"
+printf 'void F(const char* p) { sqlite3_open_v2(p, &db, SQLITE_OPEN_NOFOLLOW, nullptr); }\n' \
+    >"$work/src/game/persistence/sqlite/SqliteDatabase.cpp"
+if ! bash "$work/tools/check_file_writes.sh" "$work" >/dev/null 2>&1; then
+    echo "The check failed on the game's databases"
     status=1
 fi
 # The key/value store's wrappers and the SDK's bridge reach the store themselves.

@@ -153,6 +153,12 @@ void DeleteKey(const std::string& key) {
 }
 void DeleteAll() {
     Watch({}, Change::DeleteAll);
+    struct Done {
+        Done() = default;
+        Done(const Done&) = delete;
+        Done& operator=(const Done&) = delete;
+        ~Done() { Watch({}, Change::DeletedAll); }
+    } const done;
     Store().DeleteAll();
 }
 void WatchWrites(WriteWatch watch) {

@@ -17,8 +17,9 @@ void SetString(const std::string& key, const std::string& value);
 void DeleteKey(const std::string& key);
 void DeleteAll();
 
-// What a watched change does: a key written, a key deleted, or every key deleted (with an empty key).
-enum class Change { Write, Delete, DeleteAll };
+// What a watched change does: a key written, a key deleted, or every key deleted (with an empty key), which is told
+// once more when it is done, also where it failed.
+enum class Change { Write, Delete, DeleteAll, DeletedAll };
 // Called with each change before it is made; the game checks there what may be kept or deleted here.
 using WriteWatch = void (*)(const std::string& key, Change change);
 void WatchWrites(WriteWatch watch);

@@ -5,6 +5,7 @@
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoFileHandler.h"
+#include "game/persistence/sqlite/SqliteDatabase.h"
 #include "game/persistence/stores/IPersistencyService.h"
 #include "game/persistence/stores/LocalFiles.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -15,6 +16,7 @@
 #include "support/SaveFixture.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -122,6 +124,9 @@ TEST(StoreGate, EveryKeyOfTheDeviceGivesItsReasonAndNoneTakesEveryKey) {
         EXPECT_FALSE(std::string_view(device.reason).empty()) << device.key;
         // A family is named by a prefix of its own, never by a bare star.
         EXPECT_NE(device.key[0], '*') << device.key;
+        // An order names one key, which a wipe reads and keeps.
+        if (device.order)
+            EXPECT_FALSE(std::string_view(device.key).ends_with('*')) << device.key;
     }
 }
 
@@ -396,13 +401,110 @@ TEST_F(StoreGateTest, AFileOutsideTheDataFolderIsRefused) {
     EXPECT_TRUE(Files::Exists(linkedOut / "kept.row"));
     for (const char* made : {"j.txt", "m.txt", "n", "l.txt"})
         EXPECT_FALSE(std::filesystem::exists(linkedOut / made)) << made;
-    // A link that stays within the data folder is followed, and names the file where it leads.
-    EXPECT_TRUE(StoreGate::Files::Write(Application::DataFolder() / "alias" / "via.row", "row"));
-    EXPECT_TRUE(Files::Exists(Application::DataFolder() / "damaged" / "via.row"));
+    // No link is followed, also one that stays within the data folder.
+    errors.clear();
+    EXPECT_FALSE(StoreGate::Files::Write(Application::DataFolder() / "alias" / "via.row", "row"));
+    EXPECT_THAT(errors, testing::HasSubstr("which leads through a link"));
+    EXPECT_FALSE(std::filesystem::exists(Application::DataFolder() / "damaged" / "via.row"));
     // A move within the data folder names both files.
     StoreGate::SetStops(false);
     EXPECT_TRUE(StoreGate::Files::Move(inside, Application::DataFolder() / "planted_moved.row"));
     EXPECT_EQ(StoreGate::Logged(), std::vector<std::string>{"a file of the data folder planted_moved.row"});
+}
+
+// What a folder holds, each file with its bytes, and each folder inside it.
+std::map<std::string, std::string> Holdings(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> held;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        held[entry.path().lexically_relative(folder).string()] =
+            entry.is_directory() ? "a folder" : Files::Read(entry.path()).value_or("unread");
+    return held;
+}
+
+// A folder of the data folder swapped for a link to a folder outside it, after the gate has checked a path through it
+// and before it acts: the act reaches nothing outside, and a folder that was empty at the check and holds a file at the
+// act keeps it.
+TEST_F(StoreGateTest, AFolderSwappedForALinkAfterTheCheckLeadsNowhereOutside) {
+    StoreGate::SetStops(false);
+    const std::filesystem::path data = Application::DataFolder();
+    const std::filesystem::path outside = data.parent_path() / "swapped_in";
+    const std::filesystem::path swapped = data / "swapped";
+    const auto layDown = [](const std::filesystem::path& folder) {
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(Files::WriteAtomic(folder / "kept.row", "kept"));
+        ASSERT_TRUE(Files::WriteAtomic(folder / "inner" / "held.row", "held"));
+        ASSERT_TRUE(Files::CreateFolder(folder / "empty"));
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> act;
+    };
+    const Case cases[] = {
+        {"a write", [&] { return StoreGate::Files::Write(swapped / "new.row", "x"); }},
+        {"a write over a file", [&] { return StoreGate::Files::Write(swapped / "kept.row", "x"); }},
+        {"a write in a new folder", [&] { return StoreGate::Files::Write(swapped / "new" / "new.row", "x"); }},
+        {"an addition", [&] { return StoreGate::Files::Append(swapped / "kept.row", "x"); }},
+        {"a folder", [&] { return StoreGate::Files::CreateFolder(swapped / "made"); }},
+        {"a deletion", [&] { return StoreGate::Files::Delete(swapped / "kept.row"); }},
+        {"a deletion of a fetched file", [&] { return StoreGate::Files::DeleteFetched(swapped / "kept.row"); }},
+        {"a folder's deletion", [&] { return StoreGate::Files::Delete(swapped / "inner"); }},
+        {"an empty folder's deletion", [&] { return StoreGate::Files::DeleteEmpty(swapped / "empty"); }},
+        {"a move out", [&] { return StoreGate::Files::Move(data / "mine.row", swapped / "moved.row"); }},
+        {"a move in", [&] { return StoreGate::Files::Move(swapped / "kept.row", data / "taken.row"); }},
+        {"a copy out", [&] { return StoreGate::Files::Copy(data / "mine.row", swapped / "copied.row"); }},
+        {"a copy over a file outside", [&] { return StoreGate::Files::Copy(data / "mine.row", swapped / "kept.row"); }},
+        {"a copy in", [&] { return StoreGate::Files::Copy(swapped / "kept.row", data / "taken.row"); }},
+    };
+    for (const Case& test : cases) {
+        layDown(outside);
+        layDown(swapped);
+        ASSERT_TRUE(Files::WriteAtomic(data / "mine.row", "mine"));
+        const std::map<std::string, std::string> before = Holdings(outside);
+        StoreGate::Files::SetBetweenCheckAndAct([&](const std::filesystem::path&) {
+            std::filesystem::remove_all(swapped);
+            std::filesystem::create_directory_symlink(outside, swapped);
+        });
+        EXPECT_FALSE(test.act()) << test.what;
+        StoreGate::Files::SetBetweenCheckAndAct({});
+        EXPECT_EQ(Holdings(outside), before) << test.what;
+        EXPECT_FALSE(std::filesystem::exists(data / "taken.row")) << test.what;
+        EXPECT_EQ(Files::Read(data / "mine.row"), "mine") << test.what;
+        std::filesystem::remove(swapped);
+    }
+    // A folder deleted only while it holds nothing keeps a file that came into it after the check.
+    ASSERT_TRUE(Files::CreateFolder(data / "emptied"));
+    StoreGate::Files::SetBetweenCheckAndAct(
+        [&](const std::filesystem::path&) { Files::WriteAtomic(data / "emptied" / "late.row", "late"); });
+    EXPECT_FALSE(ZoFileHandler::DeleteFolder((data / "emptied").string(), false));
+    StoreGate::Files::SetBetweenCheckAndAct({});
+    EXPECT_EQ(Files::Read(data / "emptied" / "late.row"), "late");
+    EXPECT_TRUE(ZoFileHandler::DeleteFolder((data / "emptied").string(), true));
+    EXPECT_FALSE(std::filesystem::exists(data / "emptied"));
+}
+
+// SQLite writes a store's file itself, by the path that the gate gives it: a link swapped in at the file's name after
+// the gate's check, leading out of the data folder, is not opened, and the file where it leads stays as it was.
+TEST_F(StoreGateTest, AStoresFileSwappedForALinkOutIsNotOpened) {
+    const std::filesystem::path data = Application::DataFolder();
+    const std::filesystem::path outside = data.parent_path() / "stolen.db";
+    SqliteTable table("storage", "file", SqliteFieldType::String);
+    table.AddField("data", SqliteFieldType::String);
+    // A sound store of another table, which a store that opened it would add its own table to.
+    SqliteDatabase({"made", {SqliteTable("other", "id", SqliteFieldType::String)}});
+    std::filesystem::rename(data / "made.db", outside);
+    const std::optional<std::string> before = Files::Read(outside);
+    StoreGate::Files::SetBetweenCheckAndAct([&](const std::filesystem::path& path) {
+        if (path.filename() != "linked.db")
+            return;
+        std::filesystem::remove(data / "linked.db");
+        std::filesystem::create_symlink(outside, data / "linked.db");
+    });
+    EXPECT_THROW(SqliteDatabase({"linked", {table}}), std::exception);
+    StoreGate::Files::SetBetweenCheckAndAct({});
+    EXPECT_TRUE(Files::Read(outside) == before);
+    // A store whose file is its own opens as ever.
+    SqliteDatabase own({"own", {table}});
+    EXPECT_TRUE(own.QueryTable({"storage"}).has_value());
 }
 
 // A wipe of a whole store is the set's own or a test's; any other stops with the store's name.
@@ -425,4 +527,59 @@ TEST_F(StoreGateTest, AWipeOfAStoreOutsideTheSetStops) {
         StoreGate::SetStops(true);
         wipe();
     }
+}
+
+// A wipe keeps the orders that another party left for the game to carry out, whatever store it wipes and whichever
+// scope makes it; the player's deletion of the game takes them with the rest.
+TEST_F(StoreGateTest, AWipeKeepsTheOrdersUnlessThePlayerDeletesTheGame) {
+    StoreGate::SetStops(true);
+    const auto layDown = [] {
+        StoreGate::WriteOrder("resetData_tower2", "[3]", &TumlinsTowerSystem::JoinResets);
+        StoreGate::WriteOrder("invite_with_link_last_json", R"({"inviter":"p7"})",
+                              [](const std::string&, const std::string& next) { return next; });
+        const StoreGate::Unwatched held("a held value that a wipe takes");
+        MMUtils::SetInt("Planted_Gems", 5);
+        Preferences::SetInt("Planted_Claimed", 1);
+    };
+    // Each wipe, and whether the held value of its store is there still.
+    struct Wipe {
+        const char* store;
+        std::function<void()> wipe;
+        std::function<bool()> holds;
+    };
+    const auto keyValue = [] { return MMUtils::HasKey("Planted_Gems"); };
+    const auto preferences = [] { return Preferences::HasKey("Planted_Claimed"); };
+    const Wipe wipes[] = {
+        {"the key/value store", [] { Oxa::SaveData::SaveUtils::DeleteAll(); }, keyValue},
+        {"the settings database", [] { Settings().DeleteAll(); }, preferences},
+        {"the preferences", [] { PlayerPrefsAdapter().DeleteAll(); }, preferences},
+        {"the engine's preferences", [] { Preferences::DeleteAll(); }, preferences},
+    };
+    for (const Wipe& wipe : wipes) {
+        for (const bool bySet : {true, false}) {
+            SCOPED_TRACE(Concat(wipe.store, bySet ? ", by the set" : ", by a test"));
+            layDown();
+            if (bySet) {
+                const StoreGate::BySet restore("a restore of the saves");
+                wipe.wipe();
+            } else {
+                const StoreGate::Unwatched test("a device's stores emptied");
+                wipe.wipe();
+            }
+            EXPECT_FALSE(wipe.holds());
+            EXPECT_EQ(MMUtils::GetString("resetData_tower2"), "[3]");
+            EXPECT_EQ(MMUtils::GetString("invite_with_link_last_json"), R"({"inviter":"p7"})");
+        }
+    }
+    EXPECT_TRUE(StoreGate::Logged().empty());
+    layDown();
+    {
+        const StoreGate::PlayersDeletion deletion;
+        Oxa::SaveData::SaveUtils::DeleteAll();
+        Preferences::DeleteAll();
+    }
+    EXPECT_FALSE(MMUtils::HasKey("resetData_tower2"));
+    EXPECT_FALSE(MMUtils::HasKey("invite_with_link_last_json"));
+    EXPECT_FALSE(MMUtils::HasKey("Planted_Gems"));
+    EXPECT_FALSE(Preferences::HasKey("Planted_Claimed"));
 }

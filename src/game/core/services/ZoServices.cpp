@@ -100,7 +100,7 @@ void ZoServices::RefreshOwnUserModel() {
 }
 
 void ZoServices::OnDeleteDataFromDeviceCallback() {
-    const StoreGate::BySet bySet("the player's deletion of the game from this device, its saves with it");
+    const StoreGate::PlayersDeletion deletion;
     ZoSaveLoad::localManager->DeleteAllBinaryFiles();
     if (const auto store = ZoSyncManager::Instance())
         store->ClearAllData();

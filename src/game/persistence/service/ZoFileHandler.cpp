@@ -58,7 +58,7 @@ bool ZoFileHandler::DeleteFolder(const std::string& folder, bool recursive) {
         std::error_code error;
         if (!recursive && Files::IsFolder(folder) && !std::filesystem::is_empty(folder, error))
             throw Error(folder + " is not empty");
-        if (!StoreGate::Files::Delete(folder))
+        if (!(recursive ? StoreGate::Files::Delete(folder) : StoreGate::Files::DeleteEmpty(folder)))
             throw Error("Could not delete " + folder);
     });
 }

@@ -179,8 +179,12 @@ SqliteDatabase::SqliteDatabase(SqliteSchema schema, const DamagedStore::Options&
 void SqliteDatabase::OpenConnection() {
     const std::string path = SqliteUtilities::GetPathToDatabaseFile(_schema.databaseName);
     StoreGate::Files::CreateFolder(Application::DataFolder());
+    const std::optional<std::filesystem::path> file = StoreGate::Files::ForDatabase(path);
+    if (!file)
+        throw Error("Could not open " + path + ": it leads outside the data folder");
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
+    const int result = sqlite3_open_v2(file->c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     std::shared_ptr<sqlite3> connection(opened, sqlite3_close_v2);
     if (result != SQLITE_OK)
         throw Error("Could not open " + path + ": " + sqlite3_errstr(result));

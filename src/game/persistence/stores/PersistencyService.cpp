@@ -33,8 +33,7 @@ void PersistencyService::Remove(const std::string& key) {
 }
 
 void PersistencyService::DeleteAll() {
-    StoreGate::Wipe(StoreGate::Store::Settings);
-    const StoreGate::Passed passed;
+    const StoreGate::Wiping wiping(StoreGate::Store::Settings);
     localCache = {};
     for (const auto& store : adapters)
         store->DeleteAll();

@@ -85,8 +85,7 @@ void PlayerPrefsAdapter::Remove(const std::string& key) {
 }
 
 void PlayerPrefsAdapter::DeleteAll() {
-    StoreGate::Wipe(StoreGate::Store::Preferences);
-    const StoreGate::Passed passed;
+    const StoreGate::Wiping wiping(StoreGate::Store::Preferences);
     keys = {};
     _typeLookupTable.clear();
     Preferences::DeleteAll();

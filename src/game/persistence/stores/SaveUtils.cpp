@@ -17,8 +17,7 @@ void SaveUtils::DeleteKey(const std::string& key, bool compatible) {
 }
 
 void SaveUtils::DeleteAll() {
-    StoreGate::Wipe(StoreGate::Store::KeyValue);
-    const StoreGate::Passed passed;
+    const StoreGate::Wiping wiping(StoreGate::Store::KeyValue);
     ZentaSdk::Instance()->MMDeleteAll();
 }
 

@@ -19,6 +19,7 @@ public:
     // that another party leaves on the device for the game to carry out into the save set (the backend's reset of the
     // tower's levels) or to send on (a notice that waits to be sent again): it is deleted only with the save of the set
     // that holds what it ordered (`DeleteOrderWithSave`), so that a kill before that save finds the order still there.
+    // An order names one key, never a family.
     struct DeviceKey {
         const char* key;
         const char* reason;
@@ -37,10 +38,18 @@ public:
     // A deletion of `key` from `store`: a held key is checked as a write is, and an order is deleted only inside
     // `DeleteOrderWithSave`, whatever scope stands; one deleted anywhere else stops the program as a held write does.
     static void Delete(Store store, const std::string& key);
-    // A wipe of a whole store, which deletes what it holds: held keys, orders and the device's own alike. It is the
-    // set's own (inside `BySet`, as the player's deletion of the game from the device) or a test's (`Unwatched`); any
-    // other stops the program as a held write does.
-    static void Wipe(Store store);
+    // A wipe of a whole store, made while this lives, which deletes what the store holds: held keys and the device's
+    // own alike. It is the set's own (inside `BySet`, as a restore of the saves) or a test's (`Unwatched`); any other
+    // stops the program as a held write does. The orders that the key/value store holds are kept: what another party
+    // left for the game to carry out is carried out still, unless the wipe is the player's own deletion of the game
+    // (`PlayersDeletion`), which takes them with the rest.
+    class Wiping {
+    public:
+        explicit Wiping(Store store);
+        ~Wiping();
+        Wiping(const Wiping&) = delete;
+        Wiping& operator=(const Wiping&) = delete;
+    };
     // The one way to delete an order of the key/value store: once the next save of the set is on disk, whatever
     // changed before the call is in that save, and the order is deleted then if it still holds `value` and no order
     // was written to the key in between (one that came again stays, even with the same text, for the next start to
@@ -55,11 +64,13 @@ public:
     static void WriteOrder(const std::string& key, const std::string& value, const JoinOrders& join);
     // The game's files, which the gate alone changes: game code reaches no other call that writes, deletes, moves or
     // copies a file (tools/check_layers.sh fails on one). Each names the path within the data folder as its key, and
-    // checks it as `Write` does; a path outside the data folder is refused, logged, and answers false.
+    // checks it as `Write` does; a path outside the data folder is refused, logged, and answers false. The gate acts on
+    // what it checked: it walks from a handle of the data folder one name at a time and follows no link, so a path
+    // that leads through a link is refused as it is walked, also one that a link was swapped into after the check.
     class Files {
     public:
         using Path = std::filesystem::path;
-        // Replaces the file in one step (`::Files::WriteAtomic`), making missing folders.
+        // Replaces the file in one step (written beside it, then put in its place), making missing folders.
         static bool Write(const Path& path, std::string_view bytes,
                           ::Files::Durability durability = ::Files::Durability::Process);
         // A file fetched from a web host into the folder named for the host (the pictures' caches), which describes
@@ -67,14 +78,26 @@ public:
         static bool WriteFetched(const Path& path, std::string_view bytes);
         // A fetched file deleted, such as a picture whose copy no longer reads as one.
         static bool DeleteFetched(const Path& path);
+        // Adds to a plain file, made where it is missing with its folders.
         static bool Append(const Path& path, std::string_view bytes);
-        // A file, or a folder with all it holds. True when it is gone afterwards.
+        // A file, or a folder with all it holds (a link in it goes itself). True when it is gone afterwards.
         static bool Delete(const Path& path);
+        // A file, or a folder that holds nothing: one that holds a file or a folder stays. True when it is gone
+        // afterwards.
+        static bool DeleteEmpty(const Path& path);
         // Fails when `to` is there already.
         static bool Move(const Path& from, const Path& to);
         // Replaces `to`.
         static bool Copy(const Path& from, const Path& to);
         static bool CreateFolder(const Path& path);
+        // The path by which SQLite opens a store's file, which it then writes itself: the data folder named as the
+        // system finds it, and the file's name in it. Nothing for a path outside the data folder or one that leads
+        // through a link there. SQLite opens it without following a link (`SQLITE_OPEN_NOFOLLOW`), so a link at the
+        // file's name, there before or swapped in, is refused as it opens.
+        static std::optional<Path> ForDatabase(const Path& path);
+        // Runs between the check of a path and the act on it, with the path (the target of a move or a copy), where a
+        // test swaps a folder for a link; the game sets none.
+        static void SetBetweenCheckAndAct(std::function<void(const Path&)> hook);
     };
 
     // The set's own write of a held key to another store, allowed while it lives, for the reason it gives. An order's
@@ -85,6 +108,17 @@ public:
         ~BySet();
         BySet(const BySet&) = delete;
         BySet& operator=(const BySet&) = delete;
+    };
+    // The player's deletion of the game from this device: the set's own, whose wipes take the orders too.
+    class PlayersDeletion {
+    public:
+        PlayersDeletion();
+        ~PlayersDeletion();
+        PlayersDeletion(const PlayersDeletion&) = delete;
+        PlayersDeletion& operator=(const PlayersDeletion&) = delete;
+
+    private:
+        BySet m_bySet;
     };
     // A test's write that no game makes, for the reason it gives: the stores laid down as an older version left them,
     // to see the set read them once, a document's step of a restore run without the restore around it, or a test of a
