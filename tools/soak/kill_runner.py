@@ -294,6 +294,12 @@ class Chain:
         # play. That it is granted once and consumed is checked (held_twice, follow_orders); its goods are not.
         delivered = set(started["delivered"]) if "delivered" in started else \
             granted_orders(started) - set().union(*map(granted_orders, window)) if window else set()
+        # The save set's store is not plain text, so that an order's name in a file of the data folder does not tell
+        # whether the saves hold it granted: the start without the orders, whose store lacks them, holds at its load
+        # as granted exactly those that the saves on disk held so. Those the start did not deliver; it consumes them.
+        if delivered and self.undelivered is not None:
+            delivered -= granted_orders(self.undelivered.get("at_load", self.undelivered))
+            self.kept_undelivered = self.undelivered
         if delivered:
             # The start delivered an order bought before the kill: its goods are in no moment of play. The start is
             # compared beside a start of the same folder, seed and clock with those orders gone from the store, which
