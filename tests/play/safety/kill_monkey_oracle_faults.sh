@@ -25,9 +25,10 @@ SHIP = {"startId": "12/29/2026 12:00:00 AM +00:00", "isTradeFirst_1": False, "tr
 
 
 def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), entries=(), preferences=(),
-         board=("Bush_1",), writing=False, tumlin=None, product=("11", "gems_1")):
-    """A record of what the player holds: the balances, the camp's keys, its goals and board, and the device's
-    stores."""
+         board=("Bush_1",), writing=False, tumlin=None, product=("11", "gems_1"), land=None, chests=()):
+    """A record of what the player holds: the balances, the camp's keys, its goals and board (with the bundle chests
+    `chests`, each by its name and what it holds), the camp's figures (`land`: the land not healed, healed, the fog
+    left and the stars) and the device's stores."""
     parties = {}
     if orders:
         parties["device.db/orders"] = [[product[0], "TEST.1", token, product[1]] for token in orders]
@@ -37,6 +38,9 @@ def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), e
         parties["preferences.db/preferences"] = [list(row) for row in preferences]
     things = {str(6001 + i): {"0": str(6001 + i), "1": name, "2": {"x": i, "y": 0, "z": 0}, "5": True}
               for i, name in enumerate(board)}
+    for i, (name, inside) in enumerate(chests):
+        things[str(6101 + i)] = {"0": str(6101 + i), "1": name, "2": {"x": 9, "y": i, "z": 0}, "5": False,
+                                 "11": {"0": {str(n): item for n, item in enumerate(inside)}, "1": {}}}
     record = {"pressed": [], "clock": clock, "stamp": 191, "stamp_stored": {"saveSetStamp": "191"}, "mirror": {},
               "parties": parties, "stored": {},
               "files": {"_campKeys": {"Pot_gemsValue": "3", **(keys or {})},
@@ -47,9 +51,28 @@ def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), e
         load = {"0": "7001", "1": tumlin, "2": {"x": 0, "y": 0, "z": 0}, "5": False} if tumlin else {}
         record["files"]["_ownedMonsters"] = {"0": {"2490": {"0": "2490", "1": "Dragon_Grass_3_Root", "2": {
             "x": 0, "y": 0, "z": 0}, "5": False, "15": {"0": "Level_Home", "1": "Level_Home", "2": load}}}}
+    if land is not None:
+        record["files"]["_homeStats"] = {"0": 286, "1": land[0], "2": land[1], "3": land[2], "8": land[3]}
     if writing:
         record["writing"] = True
     return record
+
+
+def event_pass(record, bought, told=None):
+    """The record with the live event's premium pass bought or not in the event's record, and the server's document
+    of the player's events holding `told`, where given."""
+    files = dict(record["files"], _playerData=dict(record["files"]["_playerData"], **{
+        "34": {"Level_Event_Newbie": {"0": "Level_Event_Newbie", "23": bought}}}))
+    parties = dict(record["parties"])
+    if told is not None:
+        parties["backend.db/documents"] = [["player_event", PLAYER, json.dumps({"events": told})]]
+    return dict(record, files=files, parties=parties)
+
+
+def made(record, count):
+    """The record with the task pass's count of objects made."""
+    return dict(record, files=dict(record["files"], _campKeys=dict(record["files"]["_campKeys"], **{
+        "A_TaskPass_TaskDatas": json.dumps([{"id": "create", "progress": count, "star": 0}])})))
 
 
 def started(record, clock=START):
@@ -310,6 +333,49 @@ cases = [
      [held(orders=[TOKEN])],
      dict(started(held(keys=granted)), delivered=[TOKEN], at_load=started(held(keys=granted, orders=[TOKEN]))), False,
      {"start-undelivered.json": dict(started(held(orders=[TOKEN])), at_load=started(held(orders=[TOKEN])))}),
+    ("a premium land delivered, its fog lifted and its land healed",
+     [held(orders=[TOKEN], product=("34", "premium_land_4"), land=(313, 362, 40, 6))],
+     started(held(keys=granted, land=(289, 386, 16, 6))), True,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("34", "premium_land_4"),
+                                             land=(313, 362, 40, 6)))}),
+    ("a premium land delivered, less land healed than the land not healed lost",
+     [held(orders=[TOKEN], product=("34", "premium_land_4"), land=(313, 362, 40, 6))],
+     started(held(keys=granted, land=(289, 380, 16, 6))), False,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("34", "premium_land_4"),
+                                             land=(313, 362, 40, 6)))}),
+    ("a gem pack delivered with the fog lifted",
+     [held(orders=[TOKEN], land=(313, 362, 40, 6))], started(held(keys=granted, gems=140, land=(289, 386, 16, 6))),
+     False, {"start-undelivered.json": started(held(orders=[TOKEN], land=(313, 362, 40, 6)))}),
+    ("the live event's pass delivered, told to the server's document of the player's events",
+     [event_pass(held(orders=[TOKEN], product=("59", '{"id":"event_premium_pass","gems":0}')), False)],
+     started(event_pass(held(keys=granted), True, told={"Level_Event_Newbie": {"has_Pay_PremiumPass": True}})), True,
+     {"start-undelivered.json": started(event_pass(held(orders=[TOKEN], product=(
+         "59", '{"id":"event_premium_pass","gems":0}')), False))}),
+    ("the live event's pass told to the server where the event's record holds it not bought",
+     [event_pass(held(orders=[TOKEN]), False)],
+     started(event_pass(held(keys=granted, gems=140), False, told={"Level_Event_Newbie": {
+         "has_Pay_PremiumPass": True}})), False, {"start-undelivered.json": started(event_pass(held(orders=[TOKEN]),
+                                                                                             False))}),
+    ("the live event's pass delivered, told with the event's progress raised on the server",
+     [event_pass(held(orders=[TOKEN], product=("59", '{"id":"event_premium_pass","gems":0}')), False)],
+     started(event_pass(held(keys=granted), True, told={"Level_Event_Newbie": {"has_Pay_PremiumPass": True,
+                                                                                "progress": 900}})), False,
+     {"start-undelivered.json": started(event_pass(held(orders=[TOKEN], product=(
+         "59", '{"id":"event_premium_pass","gems":0}')), False))}),
+    ("an order delivered after the lead, a Tumlin's load put down only in the start without it",
+     [held(orders=[TOKEN], tumlin="Stone_1_Root")],
+     dict(started(held(keys=granted, gems=140, tumlin="Stone_1_Root")), delivered=[TOKEN],
+          at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root"))), True,
+     {"start-undelivered.json": dict(started(held(orders=[TOKEN], tumlin="Stone_1_Root",
+                                                  board=("Bush_1", "Stone_1_Root"))),
+                                     at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root")))}),
+    ("an order delivered after the lead, an object gone of another kind than a Tumlin's load",
+     [held(orders=[TOKEN], tumlin="Stone_1_Root")],
+     dict(started(held(keys=granted, gems=140, tumlin="Stone_1_Root")), delivered=[TOKEN],
+          at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root"))), False,
+     {"start-undelivered.json": dict(started(held(orders=[TOKEN], tumlin="Stone_1_Root",
+                                                  board=("Bush_1", "Nest_1"))),
+                                     at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root")))}),
     ("the cloud's backup of the save that it names",
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
     ("the cloud's backup with gems that no save wrote",
