@@ -3,7 +3,7 @@
 # deleted within the moments before the kill; and the faults of the game that it knows.
 
 import re
-from kill_holdings import FRAME, holdings, more_by, value_at
+from kill_holdings import FRAME, holdings, more_by, parse_clock, value_at
 from kill_parties import ad_shop_drawn, orders_consumed
 from kill_rules_day import first_week_logged_in, week_day
 from kill_rules_camp import (AT_ONCE, album_closed_below, brought_home, bundle_chests_offered, garden_gifts_dropped,
@@ -95,6 +95,26 @@ def mails_deleted_after(found, deleted):
             all(went(listed.group(1), key, mail) for key, mail in before.items())
 
     return [difference for difference in found if not explained(*difference)]
+
+
+# The device's own options that the settings panel writes to the preferences as the player changes them.
+PANEL_OPTIONS = r"/parties/preferences\.db/preferences/(local_notif_toggle|isSettingShakeOn|Setting_Hide[A-Za-z]*|language)"
+
+
+def options_written_after(found, held, window):
+    """The settings panel writes the device's own options (`PANEL_OPTIONS`) at once, and the player's with the set's
+    save, within 2 s: a kill after a device's option was changed may leave a step of play before it unsaved (another
+    option of the panel). A device's option that the start holds at the value that a moment of the window after the
+    one compared (`held`) held is that write; at any other value it is compared. The differences not so explained."""
+    later = [holdings(moment) for moment in window if parse_clock(moment["clock"]) > parse_clock(held["clock"])]
+
+    def written(path, before, after):
+        option = re.fullmatch(PANEL_OPTIONS, path)
+        return bool(option) and after is not None and any(
+            (moment["parties"].get("preferences.db/preferences") or {}).get(path.rsplit("/", 1)[-1]) == after
+            for moment in later)
+
+    return [difference for difference in found if not written(*difference)]
 
 
 def clock_run_on(found, held, started):

@@ -17,6 +17,7 @@ from kept_folders import write_kept_folder
 work = sys.argv[1]
 TOKEN, OTHER = "0f8fad5b-d9cb-469f-a165-70867728950e", "7c9e6679-7425-40de-944b-e07fc1f90ae7"
 MOMENT, KILLED, START = "2026-12-29T04:17:25.1508683Z", "2026-12-29T04:17:26.100870Z", "2026-12-29T04:17:27.7008732Z"
+EARLIER = "2026-12-29T04:17:24.1508683Z"
 NEXT_DAY = "2026-12-30T00:00:01.0000000Z"
 LEDGER = json.dumps({TOKEN: {"payID": 11, "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
                              "purchaseDate": "2026-12-29T04:17:25Z", "consumeDate": "2026-12-29T04:17:27Z"}})
@@ -392,6 +393,19 @@ cases = [
      started(made(held(land=(233, 442, 40, 14), keys={"bundlestatus/starter_pack_goldchest_bundle": "1"},
                        chests=[("StarterPack_GoldChest", ("StarterPack_Vault", "Magic_Coin_3_Root"))] * 2), 218)),
      False, {}),
+    ("a device's option written at once after an option that waited for the set's save",
+     [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "1")]),
+      held(clock=EARLIER, emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")]),
+      held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "0")])],
+     started(held(preferences=[("Setting_HideWhiteHighLight", "0")])), True, {}),
+    ("a device's option at a value that no moment held",
+     [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "1")]),
+      held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")])],
+     started(held(preferences=[("Setting_HideWhiteHighLight", "0")])), False, {}),
+    ("a device's option as a moment before the one that the start equals held it",
+     [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "0")]),
+      held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")])],
+     started(held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "0")])), False, {}),
     ("the cloud's backup of the save that it names",
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
     ("the cloud's backup with gems that no save wrote",
