@@ -401,6 +401,7 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     told |= {id(difference) for difference in lands_opened(found, tokens, products)}
     told |= {id(difference) for difference in event_pass_told(found)}
     told |= {id(difference) for difference in loads_carried(found, delivered)}
+    told |= {id(difference) for difference in ledger_copied(found, undelivered, delivered, tokens)}
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):
@@ -498,6 +499,33 @@ def loads_carried(found, delivered):
             carried[name] -= 1
             put_down.append(difference)
     return put_down
+
+
+def ledger_copied(found, undelivered, delivered, tokens):
+    """The server's bills are the cloud's copy of the ledger of orders, which the game sends whole as it records a
+    consumption (`BillingSystemBase::SendCloudConsumePurchaseData`): a kill before a send left the copy without the
+    lines that the device's ledger holds, and a delivery's send writes them. A bill of an order other than `tokens`
+    that only the delivering start's server holds is so explained where it is, but for when the store consumed it,
+    the line of the ledger of the start without the orders (`undelivered`), and the delivering start's saves hold that
+    order granted: those differences."""
+    ledger = decoded((undelivered["parties"].get("device.db/entries") or {}).get("billings_purchase_token"))
+    ledger = ledger if isinstance(ledger, dict) else {}
+    granted = granted_orders({"files": delivered["files"], "stored": {}})
+
+    def line_copied(token, bill):
+        line = decoded(ledger.get(token))
+        return token not in tokens and token in granted and isinstance(line, dict) and \
+            {key: value for key, value in line.items() if key != "consumeDate"} == bill
+
+    def copied(path, before, after):
+        bill = re.fullmatch(BILLS + r"/([0-9a-fA-F-]{36})", path)
+        if bill:
+            return before is None and line_copied(bill.group(1), after)
+        # The document written where the server held none.
+        return bool(re.fullmatch(BILLS, path)) and before is None and isinstance(after, dict) and bool(after) and \
+            all(line_copied(token, line) for token, line in after.items())
+
+    return [difference for difference in found if copied(*difference)]
 
 
 def added(before, after):

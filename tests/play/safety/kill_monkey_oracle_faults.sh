@@ -111,6 +111,11 @@ def wrote(record):
 
 
 granted = {"SaveSet_Grants": f"order_{TOKEN}"}
+other_granted = {"SaveSet_Grants_Other": f"order_{OTHER}"}
+# The device's ledger's line of the other order, consumed in play.
+OTHER_LINE = json.dumps({OTHER: {"payID": 11, "orderID": "TEST.1", "purchaseToken": OTHER, "payload": "gems_1",
+                                 "purchaseDate": "12/29/2026 4:17:25 AM +00:00",
+                                 "consumeDate": "12/29/2026 4:17:20 AM +00:00"}})
 
 
 def billed(record, pay_id=11, consumed=True, token=TOKEN):
@@ -247,6 +252,24 @@ cases = [
     ("an order delivered, a bill on the server for another order",
      [held(orders=[TOKEN])], started(billed(held(keys=granted, gems=140), consumed=False, token=OTHER)), False,
      {"start-undelivered.json": started(held(orders=[TOKEN]))}),
+    ("an order delivered, the server's copy of the ledger taking up another order's line of the device's ledger",
+     [held(keys=other_granted, orders=[TOKEN], entries=[("billings_purchase_token", OTHER_LINE)])],
+     started(billed(held(keys=dict(granted, **other_granted), gems=140, entries=[("billings_purchase_token",
+                                                                                   OTHER_LINE)]), token=OTHER)), True,
+     {"start-undelivered.json": started(held(keys=other_granted, orders=[TOKEN], entries=[(
+         "billings_purchase_token", OTHER_LINE)]))}),
+    ("an order delivered, a bill of another order that differs from the device's ledger",
+     [held(keys=other_granted, orders=[TOKEN], entries=[("billings_purchase_token", OTHER_LINE)])],
+     started(billed(held(keys=dict(granted, **other_granted), gems=140, entries=[("billings_purchase_token",
+                                                                                   OTHER_LINE)]), pay_id=12,
+                    token=OTHER)), False,
+     {"start-undelivered.json": started(held(keys=other_granted, orders=[TOKEN], entries=[(
+         "billings_purchase_token", OTHER_LINE)]))}),
+    ("an order delivered, a bill of another order of the device's ledger that no save holds",
+     [held(orders=[TOKEN], entries=[("billings_purchase_token", OTHER_LINE)])],
+     started(billed(held(keys=granted, gems=140, entries=[("billings_purchase_token", OTHER_LINE)]), token=OTHER)),
+     False, {"start-undelivered.json": started(held(orders=[TOKEN], entries=[("billings_purchase_token",
+                                                                             OTHER_LINE)]))}),
     ("an order delivered with 5,000 gems more and no emblems",
      [held(orders=[TOKEN])], started(held(keys=granted, gems=5140, emblems=0)), False,
      {"start-undelivered.json": started(held(orders=[TOKEN]))}),
