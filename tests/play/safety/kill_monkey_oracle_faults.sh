@@ -150,6 +150,18 @@ def in_club(record, told=(), pass_order=False):
 AT_START = 1798517847000
 
 
+def club_claim(asked, emblems=50, granted_gift=False, claimed=False):
+    """A record of a player in a club whose claims of the chat's gifts `asked` wait for the server's answer, with a
+    made-up member's gift of 50 gold, line 8, claimed by the player on the server where `claimed`."""
+    keys = {"league_unanswered_claims": json.dumps(asked), **({"granted:club_gift_8": "1"} if granted_gift else {})}
+    record = in_club(held(keys=keys, emblems=emblems))
+    if claimed:
+        line = {"timestamp": "1798517840000", "uid": "npc_1320", "name": "Yusuf", "type": "reward",
+                "claim_max_count": 10, "reward": "gold,50", "monthly": 12, "claimed": {PLAYER: 639361729233033566}}
+        record["parties"]["backend.db/chat"] = [["8", f"chats/{CLUB}", json.dumps(line)]]
+    return record
+
+
 def bought(record, ticks):
     """The record with the time of the last purchase of the first gem pack."""
     files = dict(record["files"], _playerData=dict(record["files"]["_playerData"], **{
@@ -429,6 +441,16 @@ cases = [
      [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "0")]),
       held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")])],
      started(held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "0")])), False, {}),
+    ("a claim of the club chat's gift asked again by the start, granted once with its gold",
+     [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
+    ("a claim of the club chat's gift asked again, its gold credited twice",
+     [club_claim(["8"])], started(club_claim([], emblems=150, granted_gift=True, claimed=True)), False, {}),
+    ("a claim of the club chat's gift granted where the server holds no claim",
+     [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True)), False, {}),
+    ("a claim of the club chat's gift that the server refused, its ask dropped",
+     [club_claim(["8"])], started(club_claim([])), True, {}),
+    ("a claim of the club chat's gift dropped where the server holds it claimed",
+     [club_claim(["8"], claimed=True)], started(club_claim([], claimed=True)), False, {}),
     ("the cloud's backup of the save that it names",
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
     ("the cloud's backup with gems that no save wrote",
