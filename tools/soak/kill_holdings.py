@@ -81,7 +81,12 @@ DEVICE_KEYS = [
     r"googleachievement_.*",
     # Panels that open by themselves, and when or how often they last did: a start opens them as play would (the
     # sign-in calendar, an event's start announced).
-    r"MMKey_LoginInAutoShow", r"EventStartedBeenShown.*", r"hasFirstTimeShowSetting",
+    # The first week's tasks' panel marks its first opening by itself at once, before the save that holds the week
+    # begun: a kill in between leaves the mark beside a week that the start begins again.
+    r"MMKey_LoginInAutoShow", r"EventStartedBeenShown.*", r"hasFirstTimeShowSetting", r"ShowedPanel_SevenDayTask",
+    # When this device last reported the first level won of a day, which the report of a win writes at once, before
+    # the save that holds the win.
+    r"dailyfirst_time",
     # The level last entered, where the map opens on this device.
     r"LastEnterLevel_.*",
     # What the screen last showed: the newest line of the club's chat, mail and friends' message shown, which the

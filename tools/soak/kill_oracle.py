@@ -3,13 +3,15 @@
 # deleted within the moments before the kill; and the faults of the game that it knows.
 
 import re
-from kill_holdings import FRAME, holdings, more_by, value_at
+from kill_holdings import FRAME, holdings, more_by, parse_clock, value_at
 from kill_parties import ad_shop_drawn, orders_consumed
 from kill_rules_day import first_week_logged_in, week_day
-from kill_rules_camp import (AT_ONCE, album_closed_below, brought_home, garden_gifts_dropped, goals_recounted,
+from kill_rules_camp import (AT_ONCE, album_closed_below, brought_home, bundle_chests_offered, garden_gifts_dropped,
+    goals_recounted,
     kinds_found, land_counted, made_counted, owed_twice, pack_handed_out, relaxers_put_out, rewards_dropped, rewards_owed,
     stars_owed, victories_locked_in)
-from kill_rules_service import (box_window_begun, energy_regenerated, first_match_heard, hunt_run_begun,
+from kill_rules_service import (box_window_begun, club_claims_settled, energy_regenerated, first_match_heard,
+    hunt_run_begun,
     invites_accepted, loyalty_rounds_begun, lucky_draw_granted, mail_claims_settled, mails_deleted, pass_levelled,
     shares_settled, surveys_mailed, timed_shop_refreshed, week_begun)
 
@@ -33,6 +35,7 @@ def unexplained(found, held, have, now=None, entered=frozenset(), since=None):
     levels_won = {path.split("/")[2] for path, before, after in won if after is None and path.count("/") == 2}
     gifts, given = garden_gifts_dropped(found, entered)
     handed, packed = pack_handed_out(found, entered, held, have)
+    offered, chests = bundle_chests_offered(found, held, have)
     won = won + owed + dropped + drawn + gifts + brought_home(found, held) + rewards_owed(found, levels_won) + \
         loyalty_rounds_begun(found, now) + hunt_run_begun(found) + box_window_begun(found, held, have, now) + \
         week_begun(found, held, have, now, since) + mails_deleted(found) + land_counted(found, held, have) + \
@@ -41,14 +44,15 @@ def unexplained(found, held, have, now=None, entered=frozenset(), since=None):
         relaxers_put_out(found, held, have) + timed_shop_refreshed(found, held, have, now, entered) + \
         first_match_heard(found, held, have) + mail_claims_settled(found, held, have) + ad_shop_drawn(found, now) + \
         album_closed_below(found, held, have) + shares_settled(found, held, have) + \
-        orders_consumed(found, held, have) + goals_recounted(found, held, have)
+        orders_consumed(found, held, have) + goals_recounted(found, held, have) + offered + \
+        club_claims_settled(found, held, have)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}
     won = {id(difference) for difference in won}
     return [difference for difference in found if id(difference) in twice or id(difference) not in won
             and not any(test(*difference) for test in AT_ONCE)
-            and not made_counted(difference, stars + orbs + given + packed)
+            and not made_counted(difference, stars + orbs + given + packed + chests)
             and not (difference[0] == "/files/BattlePassActivity/6" and more_by(stars)(difference[1], difference[2]))
             # The first week's tasks of objects made count them too, where they count on the day.
             and not (difference[0] == "/files/_campKeys/SeventDayTaskSave_Task" and stars + orbs and
@@ -93,6 +97,26 @@ def mails_deleted_after(found, deleted):
             all(went(listed.group(1), key, mail) for key, mail in before.items())
 
     return [difference for difference in found if not explained(*difference)]
+
+
+# The device's own options that the settings panel writes to the preferences as the player changes them.
+PANEL_OPTIONS = r"/parties/preferences\.db/preferences/(local_notif_toggle|isSettingShakeOn|Setting_Hide[A-Za-z]*|language)"
+
+
+def options_written_after(found, held, window):
+    """The settings panel writes the device's own options (`PANEL_OPTIONS`) at once, and the player's with the set's
+    save, within 2 s: a kill after a device's option was changed may leave a step of play before it unsaved (another
+    option of the panel). A device's option that the start holds at the value that a moment of the window after the
+    one compared (`held`) held is that write; at any other value it is compared. The differences not so explained."""
+    later = [holdings(moment) for moment in window if parse_clock(moment["clock"]) > parse_clock(held["clock"])]
+
+    def written(path, before, after):
+        option = re.fullmatch(PANEL_OPTIONS, path)
+        return bool(option) and after is not None and any(
+            (moment["parties"].get("preferences.db/preferences") or {}).get(path.rsplit("/", 1)[-1]) == after
+            for moment in later)
+
+    return [difference for difference in found if not written(*difference)]
 
 
 def clock_run_on(found, held, started):

@@ -2,7 +2,7 @@
 # of them, the copies of the whole game that a restore can take and the restores in one run's records, what a start
 # holds twice or pays for without holding, and the tables of a data folder.
 
-import base64, csv, datetime, functools, gzip, json, os, re, sqlite3
+import base64, collections, csv, datetime, functools, gzip, json, os, re, sqlite3
 from kill_holdings import MONSTER, decoded, differences, holdings, paired, parse_clock, shown, value_at
 
 
@@ -398,6 +398,10 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     told = {id(difference) for difference in passes_told(found, tokens, products, records[-1])} if records else set()
     told |= {id(difference) for difference in bought_again(found)}
     told |= {id(difference) for difference in ads_reported_reset(found)}
+    told |= {id(difference) for difference in lands_opened(found, tokens, products)}
+    told |= {id(difference) for difference in event_pass_told(found)}
+    told |= {id(difference) for difference in loads_carried(found, delivered)}
+    told |= {id(difference) for difference in ledger_copied(found, undelivered, delivered, tokens)}
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):
@@ -417,6 +421,111 @@ def ads_reported_reset(found):
     counted = any(path.startswith("/files/UserActions/0/") and added(before, after) for path, before, after in found)
     return [difference for difference in found
             if counted and difference[0] == "/files/UserActions/1" and difference[2] == 0]
+
+
+# The premium lands of the catalog, by their pay ids: a delivery lifts the land's fog (`PremiumLandPanel::Unlock`).
+with open(os.path.join(os.environ["CONTENT"], "tables", "Catalog_Gems.csv"), newline="") as table:
+    PREMIUM_LANDS = {row["Pay ID"] for row in csv.DictReader(table) if row["Save ID"].startswith("premium_land")}
+HOME_STATS = "/files/_homeStats"
+
+
+def lands_opened(found, tokens, products):
+    """A premium land delivered lifts its fog, and the camp's figures count the cells anew (`Board::SetLandHealthStats`):
+    a fogged cell counts as fog left (`_homeStats` 3) and, where it has ground, as land not healed (1); an open one as
+    healed (2) or not healed. Where an order of `tokens` is a premium land, the fog left lowered, the land not healed
+    lowered by no more than the fog, and the healed land raised by exactly as much, are the land's opening: those
+    differences, where they all hold."""
+    if not any(products.get(token, ("", ""))[0] in PREMIUM_LANDS for token in tokens):
+        return []
+    figures = {path: (before, after) for path, before, after in found if path.startswith(HOME_STATS + "/")}
+
+    def moved(index):
+        before, after = figures.get(f"{HOME_STATS}/{index}", (0, 0))
+        return after - before if all(isinstance(value, int) and not isinstance(value, bool)
+                                     for value in (before, after)) else None
+
+    fog, unhealed, healed = moved(3), moved(1), moved(2)
+    if None in (fog, unhealed, healed) or not fog < 0 or not fog <= unhealed <= 0 or healed != -unhealed:
+        return []
+    return [difference for difference in found if difference[0] in {f"{HOME_STATS}/{index}" for index in (1, 2, 3)}]
+
+
+EVENT_PASS = r"/files/_playerData/34/([^/]+)/23"
+PLAYER_EVENT = r"/parties/backend\.db/documents/player_event/[^/]+"
+
+
+def event_pass_told(found):
+    """The live event's premium pass, delivered, is marked in the event's record (`_playerData` 34, the event's 23) and
+    told to the server's document of the player's events (`Player_Event::SendPayPremiumPack`): the document's member
+    `events.EVENT.has_Pay_PremiumPass` set to true for each event so marked among the differences `found`, and nothing
+    else of the document changed. Those differences of the document."""
+    marked = {match.group(1) for path, before, after in found
+              for match in [re.fullmatch(EVENT_PASS, path)] if match and before in (False, None) and after is True}
+
+    def leaves(value, at=()):
+        if isinstance(value, dict) and value:
+            return {leaf: end for key, inner in value.items() for leaf, end in leaves(inner, at + (key,)).items()}
+        return {at: value}
+
+    def told(path, before, after):
+        document = re.match(PLAYER_EVENT, path)
+        if not document:
+            return False
+        at = tuple(path[document.end():].split("/")[1:])
+        then, now = leaves(decoded(before), at) if before is not None else {}, leaves(decoded(after), at)
+        changed = {leaf for leaf in set(then) | set(now) if then.get(leaf) != now.get(leaf)}
+        return bool(changed) and set(then) <= set(now) and all(
+            len(leaf) == 3 and leaf[0] == "events" and leaf[1] in marked and leaf[2] == "has_Pay_PremiumPass" and
+            now[leaf] is True for leaf in changed)
+
+    return [difference for difference in found if told(*difference)]
+
+
+def loads_carried(found, delivered):
+    """A delivery shows its rewards in a panel, which holds the board still while it shows: a Tumlin that was carrying
+    an object to put down may put it down later than in the start without the orders. An object of an area's board
+    that only that start holds, of a kind that a Tumlin of the delivering start (`delivered`, as compared) still
+    carries, one for each such load, is that load: those differences."""
+    carried = collections.Counter()
+    for text in value_at(delivered, TUMLINS) or []:
+        load = (json.loads(text).get(MONSTER) or {}).get("2") if isinstance(text, str) else None
+        if isinstance(load, dict) and load.get("1"):
+            carried[load["1"]] += 1
+    put_down = []
+    for difference in found:
+        path, before, after = difference
+        name = decoded(before).get("1") if isinstance(decoded(before), dict) else None
+        if re.fullmatch(r"/files/Level_[^/]+/2/objects", path) and after is None and carried[name] > 0:
+            carried[name] -= 1
+            put_down.append(difference)
+    return put_down
+
+
+def ledger_copied(found, undelivered, delivered, tokens):
+    """The server's bills are the cloud's copy of the ledger of orders, which the game sends whole as it records a
+    consumption (`BillingSystemBase::SendCloudConsumePurchaseData`): a kill before a send left the copy without the
+    lines that the device's ledger holds, and a delivery's send writes them. A bill of an order other than `tokens`
+    that only the delivering start's server holds is so explained where it is, but for when the store consumed it,
+    the line of the ledger of the start without the orders (`undelivered`), and the delivering start's saves hold that
+    order granted: those differences."""
+    ledger = decoded((undelivered["parties"].get("device.db/entries") or {}).get("billings_purchase_token"))
+    ledger = ledger if isinstance(ledger, dict) else {}
+    granted = granted_orders({"files": delivered["files"], "stored": {}})
+
+    def line_copied(token, bill):
+        line = decoded(ledger.get(token))
+        return token not in tokens and token in granted and isinstance(line, dict) and \
+            {key: value for key, value in line.items() if key != "consumeDate"} == bill
+
+    def copied(path, before, after):
+        bill = re.fullmatch(BILLS + r"/([0-9a-fA-F-]{36})", path)
+        if bill:
+            return before is None and line_copied(bill.group(1), after)
+        # The document written where the server held none.
+        return bool(re.fullmatch(BILLS, path)) and before is None and isinstance(after, dict) and bool(after) and \
+            all(line_copied(token, line) for token, line in after.items())
+
+    return [difference for difference in found if copied(*difference)]
 
 
 def added(before, after):

@@ -485,6 +485,41 @@ def rewards_dropped(found, held):
     return gone + arrived, set(listed)
 
 
+# The bundles whose chest the camp is given once its stars reach the bundle's (`content/tables/Catalog_Bundles.csv`),
+# those of no timer: their chest's name and the names of what the chest holds.
+with open(os.path.join(os.environ["CONTENT"], "tables", "Catalog_Bundles.csv"), newline="") as table:
+    BUNDLE_CHESTS = {row["ID"]: (int(row["Home Stars"]), row["Chest"], sorted(
+        item.split(",")[0] for item in row["Items"].split(";") if item)) for row in csv.DictReader(table)
+        if row["Chest"] and not float(row["Hours"] or 0)}
+
+
+def bundle_chests_offered(found, held, have):
+    """The camp is given a bundle's chest once its stars (`_homeStats` 8) reach the bundle's and no chest of it was
+    given (`BundleService::OnHomeStars`, at the stars' count at a start as in play): the chest put on a free cell, filled
+    with the bundle's objects, and the bundle marked given (its `bundlestatus/` key at 1). Where the moment (`held`)
+    marked the bundle not given and the start (`have`) holds the stars, the mark set and exactly one such chest come in
+    the camp are so explained. Those differences, and the chests so made, which the task pass counts."""
+    stars = value_at(have, "/files/_homeStats/8")
+    explained = []
+    for bundle, (most, chest, contents) in BUNDLE_CHESTS.items():
+        mark = f"/files/_campKeys/bundlestatus/{bundle}"
+        marked = [difference for difference in found if difference[0] == mark]
+        if not isinstance(stars, int) or stars < most or len(marked) != 1 or \
+                str(marked[0][1] or 0) != "0" or str(marked[0][2]) != "1":
+            continue
+
+        def given(path, before, after):
+            body = json.loads(after) if isinstance(after, str) and after[:1] == "{" else after
+            inside = body.get("11", {}).get("0") if isinstance(body, dict) and isinstance(body.get("11"), dict) else None
+            return path == "/files/Level_Home/2/objects" and before is None and isinstance(body, dict) and \
+                body.get("1") == chest and isinstance(inside, dict) and sorted(inside.values()) == contents
+
+        chests = [difference for difference in found if given(*difference)]
+        if len(chests) == 1:
+            explained += marked + chests
+    return explained, len(explained) // 2
+
+
 def made_counted(difference, most):
     """The task pass's count of objects made (its task "create") raised by no more than `most`, also where the task had
     no count yet."""

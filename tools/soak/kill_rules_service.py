@@ -299,6 +299,68 @@ MAIL_CURRENCIES = {"gems": ("10", "6"), "Gems": ("10", "6"), "gold": ("8", None)
                    "stone": ("9", None), "Stone": ("9", None), "energy": ("11", None), "Energy": ("11", None)}
 
 
+CLUB_ASKED = "/files/_campKeys/league_unanswered_claims"
+
+
+def club_claims_settled(found, held, have):
+    """A claim of a gift in the club's chat is saved as asked (`league_unanswered_claims`, the lines' ids) before the
+    server answers it, and a start asks again for each: the server records the claim in the line (`claimed`, by the
+    player's id) and the game grants the gift once by its mark (`granted:club_gift_` and the line's id), its gold
+    credited, or the server refuses it and the ask goes. Where the moment (`held`) holds the ask and the start (`have`)
+    has cleared it of a line, that line claimed by the player in the start's chat with the mark set and its gold
+    (`_playerData` 8) credited, or, where neither the moment's chat nor the start's holds the player's claim of it,
+    nothing granted, is taken as equal. The differences that this explains."""
+    asked = [difference for difference in found if difference[0] == CLUB_ASKED]
+    if len(asked) != 1 or not isinstance(asked[0][1], list) or not isinstance(asked[0][2], list):
+        return []
+    # The player, by the rows of the clubs' members that name the player, one a club.
+    members = set()
+    for row in (have.get("parties") or {}).get("backend.db/club_members") or {}:
+        try:
+            club, member = json.loads(row)[:2]
+        except (TypeError, ValueError):
+            continue
+        members.add((f"chats/{club}", member))
+
+    def claimed(record, line):
+        for row in (record.get("parties") or {}).get("backend.db/chat") or {}:
+            try:
+                number, chat, body = json.loads(row)
+                body = json.loads(body)
+            except (TypeError, ValueError):
+                continue
+            if str(number) == line and isinstance(body, dict) and \
+                    any((chat, member) in members for member in body.get("claimed") or {}):
+                return body
+        return None
+
+    explained, gold = list(asked), 0
+    for line in set(map(str, asked[0][1])) - set(map(str, asked[0][2])):
+        mark = f"/files/_campKeys/granted:club_gift_{line}"
+        marked = [difference for difference in found
+                  if difference[0] == mark and difference[1] is None and str(difference[2]) == "1"]
+        body = claimed(have, line)
+        if body is None:
+            if marked or claimed(held, line) is not None:
+                return []
+            continue
+        reward = re.fullmatch(r"gold,([0-9]+)", str(body.get("reward")))
+        told = [difference for difference in found if difference[0].startswith("/parties/backend.db/chat/") and
+                difference[1] is None and claimed({"parties": {"backend.db/chat": {difference[0][len(
+                    "/parties/backend.db/chat/"):]: True}}}, line) is not None]
+        if not marked or not reward or len(told) != 1 or value_at(held, mark) is not None:
+            return []
+        gold += int(reward.group(1))
+        explained += marked + told
+    if gold:
+        moved = [difference for difference in found if difference[0] == "/files/_playerData/8"]
+        if len(moved) != 1 or not all(isinstance(value, int) for value in moved[0][1:]) or \
+                moved[0][2] - moved[0][1] != gold:
+            return []
+        explained += moved
+    return explained
+
+
 def mail_claims_settled(found, held, have):
     """A mail's claim is saved as asked (`MailClaimsAsked_` and the box) before the box's document hears of it, and is
     granted once by its id (`granted:mail_`, the box and the id) when the server's answer comes

@@ -11,6 +11,7 @@ from kill_rules_day import SHIP_DRAWN, day_begun, ship_window_moved, week_day
 from kill_rules_camp import areas_entered, charges_recharged, sleepers_woken, stars_owed, victories_locked_in
 from kill_rules_service import lucky_draw_granted, party_torn
 from kill_oracle import clock_run_on, deleted_in, known_fault, mails_deleted_after, unexplained
+from kill_oracle import options_written_after
 
 
 parser = argparse.ArgumentParser(prog="kill_monkey.sh")
@@ -294,6 +295,12 @@ class Chain:
         # play. That it is granted once and consumed is checked (held_twice, follow_orders); its goods are not.
         delivered = set(started["delivered"]) if "delivered" in started else \
             granted_orders(started) - set().union(*map(granted_orders, window)) if window else set()
+        # The save set's store is not plain text, so that an order's name in a file of the data folder does not tell
+        # whether the saves hold it granted: the start without the orders, whose store lacks them, holds at its load
+        # as granted exactly those that the saves on disk held so. Those the start did not deliver; it consumes them.
+        if delivered and self.undelivered is not None:
+            delivered -= granted_orders(self.undelivered.get("at_load", self.undelivered))
+            self.kept_undelivered = self.undelivered
         if delivered:
             # The start delivered an order bought before the kill: its goods are in no moment of play. The start is
             # compared beside a start of the same folder, seed and clock with those orders gone from the store, which
@@ -332,9 +339,9 @@ class Chain:
             # The charges that recharges gave, which run out between the moment and the start's clock, taken back.
             recharged = charges_recharged(held, started)
             have = holdings(recharged) if recharged is not started else holdings_of_start
-            found = mails_deleted_after(sleepers_woken(clock_run_on(
+            found = options_written_after(mails_deleted_after(sleepers_woken(clock_run_on(
                 unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]),
-                            areas_entered(started), killed), held, started), held, started), deleted)
+                            areas_entered(started), killed), held, started), held, started), deleted), held, window)
             if found and other is not None:
                 won = bool(victories_locked_in(paired(differences(whole, have)), whole))
                 # The objects that the start made (its tally's stars, a lucky draw's orb), which the first week's
@@ -343,9 +350,10 @@ class Chain:
                     lucky_draw_granted(paired(differences(whole, have)), whole)[1]
                 recharged = charges_recharged(held, before_day)
                 other = holdings(recharged) if recharged is not before_day else other_of_start
-                theirs = mails_deleted_after(sleepers_woken(clock_run_on(
+                theirs = options_written_after(mails_deleted_after(sleepers_woken(clock_run_on(
                     unexplained(paired(differences(whole, other)), whole, other, parse_clock(before_day["clock"]),
-                                areas_entered(before_day)), held, before_day), held, before_day), deleted)
+                                areas_entered(before_day)), held, before_day), held, before_day), deleted), held,
+                    window)
                 # The trade ship's orders both clocks draw afresh, and may by chance draw alike.
                 both = {json.dumps(difference, sort_keys=True) for difference in theirs
                         if not re.fullmatch(SHIP_DRAWN, difference[0])}

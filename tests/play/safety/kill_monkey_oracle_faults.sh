@@ -17,6 +17,7 @@ from kept_folders import write_kept_folder
 work = sys.argv[1]
 TOKEN, OTHER = "0f8fad5b-d9cb-469f-a165-70867728950e", "7c9e6679-7425-40de-944b-e07fc1f90ae7"
 MOMENT, KILLED, START = "2026-12-29T04:17:25.1508683Z", "2026-12-29T04:17:26.100870Z", "2026-12-29T04:17:27.7008732Z"
+EARLIER = "2026-12-29T04:17:24.1508683Z"
 NEXT_DAY = "2026-12-30T00:00:01.0000000Z"
 LEDGER = json.dumps({TOKEN: {"payID": 11, "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
                              "purchaseDate": "2026-12-29T04:17:25Z", "consumeDate": "2026-12-29T04:17:27Z"}})
@@ -25,9 +26,10 @@ SHIP = {"startId": "12/29/2026 12:00:00 AM +00:00", "isTradeFirst_1": False, "tr
 
 
 def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), entries=(), preferences=(),
-         board=("Bush_1",), writing=False, tumlin=None, product=("11", "gems_1")):
-    """A record of what the player holds: the balances, the camp's keys, its goals and board, and the device's
-    stores."""
+         board=("Bush_1",), writing=False, tumlin=None, product=("11", "gems_1"), land=None, chests=()):
+    """A record of what the player holds: the balances, the camp's keys, its goals and board (with the bundle chests
+    `chests`, each by its name and what it holds), the camp's figures (`land`: the land not healed, healed, the fog
+    left and the stars) and the device's stores."""
     parties = {}
     if orders:
         parties["device.db/orders"] = [[product[0], "TEST.1", token, product[1]] for token in orders]
@@ -37,6 +39,9 @@ def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), e
         parties["preferences.db/preferences"] = [list(row) for row in preferences]
     things = {str(6001 + i): {"0": str(6001 + i), "1": name, "2": {"x": i, "y": 0, "z": 0}, "5": True}
               for i, name in enumerate(board)}
+    for i, (name, inside) in enumerate(chests):
+        things[str(6101 + i)] = {"0": str(6101 + i), "1": name, "2": {"x": 9, "y": i, "z": 0}, "5": False,
+                                 "11": {"0": {str(n): item for n, item in enumerate(inside)}, "1": {}}}
     record = {"pressed": [], "clock": clock, "stamp": 191, "stamp_stored": {"saveSetStamp": "191"}, "mirror": {},
               "parties": parties, "stored": {},
               "files": {"_campKeys": {"Pot_gemsValue": "3", **(keys or {})},
@@ -47,9 +52,28 @@ def held(clock=MOMENT, gems=100, emblems=50, keys=None, goals=None, orders=(), e
         load = {"0": "7001", "1": tumlin, "2": {"x": 0, "y": 0, "z": 0}, "5": False} if tumlin else {}
         record["files"]["_ownedMonsters"] = {"0": {"2490": {"0": "2490", "1": "Dragon_Grass_3_Root", "2": {
             "x": 0, "y": 0, "z": 0}, "5": False, "15": {"0": "Level_Home", "1": "Level_Home", "2": load}}}}
+    if land is not None:
+        record["files"]["_homeStats"] = {"0": 286, "1": land[0], "2": land[1], "3": land[2], "8": land[3]}
     if writing:
         record["writing"] = True
     return record
+
+
+def event_pass(record, bought, told=None):
+    """The record with the live event's premium pass bought or not in the event's record, and the server's document
+    of the player's events holding `told`, where given."""
+    files = dict(record["files"], _playerData=dict(record["files"]["_playerData"], **{
+        "34": {"Level_Event_Newbie": {"0": "Level_Event_Newbie", "23": bought}}}))
+    parties = dict(record["parties"])
+    if told is not None:
+        parties["backend.db/documents"] = [["player_event", PLAYER, json.dumps({"events": told})]]
+    return dict(record, files=files, parties=parties)
+
+
+def made(record, count):
+    """The record with the task pass's count of objects made."""
+    return dict(record, files=dict(record["files"], _campKeys=dict(record["files"]["_campKeys"], **{
+        "A_TaskPass_TaskDatas": json.dumps([{"id": "create", "progress": count, "star": 0}])})))
 
 
 def started(record, clock=START):
@@ -87,6 +111,11 @@ def wrote(record):
 
 
 granted = {"SaveSet_Grants": f"order_{TOKEN}"}
+other_granted = {"SaveSet_Grants_Other": f"order_{OTHER}"}
+# The device's ledger's line of the other order, consumed in play.
+OTHER_LINE = json.dumps({OTHER: {"payID": 11, "orderID": "TEST.1", "purchaseToken": OTHER, "payload": "gems_1",
+                                 "purchaseDate": "12/29/2026 4:17:25 AM +00:00",
+                                 "consumeDate": "12/29/2026 4:17:20 AM +00:00"}})
 
 
 def billed(record, pay_id=11, consumed=True, token=TOKEN):
@@ -119,6 +148,18 @@ def in_club(record, told=(), pass_order=False):
 
 
 AT_START = 1798517847000
+
+
+def club_claim(asked, emblems=50, granted_gift=False, claimed=False):
+    """A record of a player in a club whose claims of the chat's gifts `asked` wait for the server's answer, with a
+    made-up member's gift of 50 gold, line 8, claimed by the player on the server where `claimed`."""
+    keys = {"league_unanswered_claims": json.dumps(asked), **({"granted:club_gift_8": "1"} if granted_gift else {})}
+    record = in_club(held(keys=keys, emblems=emblems))
+    if claimed:
+        line = {"timestamp": "1798517840000", "uid": "npc_1320", "name": "Yusuf", "type": "reward",
+                "claim_max_count": 10, "reward": "gold,50", "monthly": 12, "claimed": {PLAYER: 639361729233033566}}
+        record["parties"]["backend.db/chat"] = [["8", f"chats/{CLUB}", json.dumps(line)]]
+    return record
 
 
 def bought(record, ticks):
@@ -223,6 +264,24 @@ cases = [
     ("an order delivered, a bill on the server for another order",
      [held(orders=[TOKEN])], started(billed(held(keys=granted, gems=140), consumed=False, token=OTHER)), False,
      {"start-undelivered.json": started(held(orders=[TOKEN]))}),
+    ("an order delivered, the server's copy of the ledger taking up another order's line of the device's ledger",
+     [held(keys=other_granted, orders=[TOKEN], entries=[("billings_purchase_token", OTHER_LINE)])],
+     started(billed(held(keys=dict(granted, **other_granted), gems=140, entries=[("billings_purchase_token",
+                                                                                   OTHER_LINE)]), token=OTHER)), True,
+     {"start-undelivered.json": started(held(keys=other_granted, orders=[TOKEN], entries=[(
+         "billings_purchase_token", OTHER_LINE)]))}),
+    ("an order delivered, a bill of another order that differs from the device's ledger",
+     [held(keys=other_granted, orders=[TOKEN], entries=[("billings_purchase_token", OTHER_LINE)])],
+     started(billed(held(keys=dict(granted, **other_granted), gems=140, entries=[("billings_purchase_token",
+                                                                                   OTHER_LINE)]), pay_id=12,
+                    token=OTHER)), False,
+     {"start-undelivered.json": started(held(keys=other_granted, orders=[TOKEN], entries=[(
+         "billings_purchase_token", OTHER_LINE)]))}),
+    ("an order delivered, a bill of another order of the device's ledger that no save holds",
+     [held(orders=[TOKEN], entries=[("billings_purchase_token", OTHER_LINE)])],
+     started(billed(held(keys=granted, gems=140, entries=[("billings_purchase_token", OTHER_LINE)]), token=OTHER)),
+     False, {"start-undelivered.json": started(held(orders=[TOKEN], entries=[("billings_purchase_token",
+                                                                             OTHER_LINE)]))}),
     ("an order delivered with 5,000 gems more and no emblems",
      [held(orders=[TOKEN])], started(held(keys=granted, gems=5140, emblems=0)), False,
      {"start-undelivered.json": started(held(orders=[TOKEN]))}),
@@ -300,6 +359,98 @@ cases = [
      [held(orders=[TOKEN]), held(keys=granted, gems=140, orders=[TOKEN], board=("Bush_1", "Nest_1"))],
      dict(started(held(keys=granted, gems=140)), delivered=[TOKEN]), True,
      {"start-undelivered.json": started(held(orders=[TOKEN]))}),
+    ("an order granted and saved in play, which no file of the folder names as plain text, consumed by the start",
+     [held(orders=[TOKEN]), held(keys=granted, gems=140, orders=[TOKEN], writing=True)],
+     dict(started(held(keys=granted, gems=140, entries=[("billings_purchase_token", LEDGER)])), delivered=[TOKEN],
+          at_load=started(held(keys=granted, gems=140, orders=[TOKEN]))), True,
+     {"start-undelivered.json": dict(started(held(keys=granted, gems=140, orders=[TOKEN])),
+                                     at_load=started(held(keys=granted, gems=140, orders=[TOKEN])))}),
+    ("a paid order that brings nothing, which the start without it holds not granted",
+     [held(orders=[TOKEN])],
+     dict(started(held(keys=granted)), delivered=[TOKEN], at_load=started(held(keys=granted, orders=[TOKEN]))), False,
+     {"start-undelivered.json": dict(started(held(orders=[TOKEN])), at_load=started(held(orders=[TOKEN])))}),
+    ("a premium land delivered, its fog lifted and its land healed",
+     [held(orders=[TOKEN], product=("34", "premium_land_4"), land=(313, 362, 40, 6))],
+     started(held(keys=granted, land=(289, 386, 16, 6))), True,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("34", "premium_land_4"),
+                                             land=(313, 362, 40, 6)))}),
+    ("a premium land delivered, less land healed than the land not healed lost",
+     [held(orders=[TOKEN], product=("34", "premium_land_4"), land=(313, 362, 40, 6))],
+     started(held(keys=granted, land=(289, 380, 16, 6))), False,
+     {"start-undelivered.json": started(held(orders=[TOKEN], product=("34", "premium_land_4"),
+                                             land=(313, 362, 40, 6)))}),
+    ("a gem pack delivered with the fog lifted",
+     [held(orders=[TOKEN], land=(313, 362, 40, 6))], started(held(keys=granted, gems=140, land=(289, 386, 16, 6))),
+     False, {"start-undelivered.json": started(held(orders=[TOKEN], land=(313, 362, 40, 6)))}),
+    ("the live event's pass delivered, told to the server's document of the player's events",
+     [event_pass(held(orders=[TOKEN], product=("59", '{"id":"event_premium_pass","gems":0}')), False)],
+     started(event_pass(held(keys=granted), True, told={"Level_Event_Newbie": {"has_Pay_PremiumPass": True}})), True,
+     {"start-undelivered.json": started(event_pass(held(orders=[TOKEN], product=(
+         "59", '{"id":"event_premium_pass","gems":0}')), False))}),
+    ("the live event's pass told to the server where the event's record holds it not bought",
+     [event_pass(held(orders=[TOKEN]), False)],
+     started(event_pass(held(keys=granted, gems=140), False, told={"Level_Event_Newbie": {
+         "has_Pay_PremiumPass": True}})), False, {"start-undelivered.json": started(event_pass(held(orders=[TOKEN]),
+                                                                                             False))}),
+    ("the live event's pass delivered, told with the event's progress raised on the server",
+     [event_pass(held(orders=[TOKEN], product=("59", '{"id":"event_premium_pass","gems":0}')), False)],
+     started(event_pass(held(keys=granted), True, told={"Level_Event_Newbie": {"has_Pay_PremiumPass": True,
+                                                                                "progress": 900}})), False,
+     {"start-undelivered.json": started(event_pass(held(orders=[TOKEN], product=(
+         "59", '{"id":"event_premium_pass","gems":0}')), False))}),
+    ("an order delivered after the lead, a Tumlin's load put down only in the start without it",
+     [held(orders=[TOKEN], tumlin="Stone_1_Root")],
+     dict(started(held(keys=granted, gems=140, tumlin="Stone_1_Root")), delivered=[TOKEN],
+          at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root"))), True,
+     {"start-undelivered.json": dict(started(held(orders=[TOKEN], tumlin="Stone_1_Root",
+                                                  board=("Bush_1", "Stone_1_Root"))),
+                                     at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root")))}),
+    ("an order delivered after the lead, an object gone of another kind than a Tumlin's load",
+     [held(orders=[TOKEN], tumlin="Stone_1_Root")],
+     dict(started(held(keys=granted, gems=140, tumlin="Stone_1_Root")), delivered=[TOKEN],
+          at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root"))), False,
+     {"start-undelivered.json": dict(started(held(orders=[TOKEN], tumlin="Stone_1_Root",
+                                                  board=("Bush_1", "Nest_1"))),
+                                     at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root")))}),
+    ("the first week's panel opened by itself and the day's first win reported, the device's",
+     [held()], started(held(entries=[("ShowedPanel_SevenDayTask", "True"), ("dailyfirst_time", "639341281755670203")])),
+     True, {}),
+    ("a bundle's chest given as the camp's stars reach the bundle's",
+     [made(held(land=(233, 442, 40, 14)), 217)],
+     started(made(held(land=(233, 442, 40, 14), keys={"bundlestatus/starter_pack_goldchest_bundle": "1"},
+                       chests=[("StarterPack_GoldChest", ("StarterPack_Vault", "Magic_Coin_3_Root"))]), 218)), True, {}),
+    ("a bundle's chest given below the bundle's stars",
+     [made(held(land=(233, 442, 40, 13)), 217)],
+     started(made(held(land=(233, 442, 40, 13), keys={"bundlestatus/starter_pack_goldchest_bundle": "1"},
+                       chests=[("StarterPack_GoldChest", ("StarterPack_Vault", "Magic_Coin_3_Root"))]), 218)), False, {}),
+    ("a bundle's chest given twice",
+     [made(held(land=(233, 442, 40, 14)), 217)],
+     started(made(held(land=(233, 442, 40, 14), keys={"bundlestatus/starter_pack_goldchest_bundle": "1"},
+                       chests=[("StarterPack_GoldChest", ("StarterPack_Vault", "Magic_Coin_3_Root"))] * 2), 218)),
+     False, {}),
+    ("a device's option written at once after an option that waited for the set's save",
+     [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "1")]),
+      held(clock=EARLIER, emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")]),
+      held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "0")])],
+     started(held(preferences=[("Setting_HideWhiteHighLight", "0")])), True, {}),
+    ("a device's option at a value that no moment held",
+     [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "1")]),
+      held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")])],
+     started(held(preferences=[("Setting_HideWhiteHighLight", "0")])), False, {}),
+    ("a device's option as a moment before the one that the start equals held it",
+     [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "0")]),
+      held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")])],
+     started(held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "0")])), False, {}),
+    ("a claim of the club chat's gift asked again by the start, granted once with its gold",
+     [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
+    ("a claim of the club chat's gift asked again, its gold credited twice",
+     [club_claim(["8"])], started(club_claim([], emblems=150, granted_gift=True, claimed=True)), False, {}),
+    ("a claim of the club chat's gift granted where the server holds no claim",
+     [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True)), False, {}),
+    ("a claim of the club chat's gift that the server refused, its ask dropped",
+     [club_claim(["8"])], started(club_claim([])), True, {}),
+    ("a claim of the club chat's gift dropped where the server holds it claimed",
+     [club_claim(["8"], claimed=True)], started(club_claim([], claimed=True)), False, {}),
     ("the cloud's backup of the save that it names",
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
     ("the cloud's backup with gems that no save wrote",
