@@ -14,7 +14,7 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
     (`game/economy/spend/Purchases.h`), which grant through the feature's own,
   - the balances that the wallet's kind keeps beside their features (the garden's energy, the lucky draw's tickets,
     the crawl tower's coins) hold to the same: their doors to their users, their friends to their headers, no panel
-    calling their ways in (`VorivTwoEnergy::Grant`, `Pay`, `GrantTickets`, `DeliverTicketPack`), and the key that
+    calling their ways in (`VorivTwoEnergy::Grant`, `Pay`, `GainTicket`, `UseTicket`, `DeliverTicketPack`), and the key that
     saves each balance named only by the class that owns it (and the lists of keys that copy or clear them whole), so
     that no writer sets the saved balance past its ways in,
   - the events' points that their records hold in plain fields (the live event's, the score events', the timed merge
@@ -48,7 +48,7 @@ DOORS = {
     "game/events/maps/WonderLandCheats.h": CHEATERS,
 }
 # A panel calls its feature's rules, which call these: a change of a balance built in a panel fails.
-CHANGES = re.compile(r"\bVorivTwoEnergy::(?:Grant|Pay)\s*\(|\b(?:GrantTickets|DeliverTicketPack)\s*\(")
+CHANGES = re.compile(r"\bVorivTwoEnergy::(?:Grant|Pay)\s*\(|\b(?:GainTicket|UseTicket|DeliverTicketPack)\s*\(")
 # The key that saves a balance, by the files that may name it: its owner, and the lists of keys that the cloud backup
 # and the developer's reset copy or clear whole.
 BALANCE_KEYS = {

@@ -52,7 +52,7 @@ VorivTwoEnergy::ForgetTheWorld();|error: 'ForgetTheWorld' is a private member of
 MysteryBoxManager::Instance()->SetTicketAmount(99);|error: 'SetTicketAmount' is a private member of 'MysteryBoxManager'
 WonderLandManager::Instance()->CoinNum += 99;|error: 'CoinNum' is a private member of 'WonderLandManager'
 Activity::CollectCard::CollectCardSystem::Instance().curScore = 99;|error: 'curScore' is a private member of 'Activity::CollectCard::CollectCardSystem'
-VorivTwoEnergy::Grant(25, "mail");\nif (VorivTwoEnergy::Pay(1, "tap"))\n    MysteryBoxManager::Instance()->GrantTickets(1, "mail");|
+VorivTwoEnergy::Grant(25, "mail");\nif (VorivTwoEnergy::Pay(1, "tap"))\n    MysteryBoxManager::Instance()->GainTicket(1, "mail");|
 const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|
 CASES
 # The check on a copy of the sources.
@@ -93,7 +93,7 @@ hud/PlantedBadge.cpp|class CurrencyCheats {\npublic:\n    static void Give();\n}
 economy/currency/PlantedDoor.h|struct Spend final : Planted {};\n|src/game/economy/currency/PlantedDoor.h defines Spend, a friend of the wallet
 hud/PlantedBadge.cpp|class CurrencyCheats;\nstruct Spend;\n|
 minigame/host/panels/PlantedPopup.cpp|void Watched() { VorivTwoEnergy::Grant(25, "ad"); }\n|game/minigame/host/panels/PlantedPopup.cpp changes a balance: a panel calls its feature's rules
-economy/gifts/panels/PlantedShop.cpp|void Claim() { MysteryBoxManager::Instance()->GrantTickets(1, "free"); }\n|game/economy/gifts/panels/PlantedShop.cpp changes a balance: a panel calls its feature's rules
+economy/gifts/panels/PlantedShop.cpp|void Claim() { MysteryBoxManager::Instance()->GainTicket(1, "free"); }\n|game/economy/gifts/panels/PlantedShop.cpp changes a balance: a panel calls its feature's rules
 minigame/host/PlantedRule.cpp|void ClaimAd() { VorivTwoEnergy::Grant(25, "ad"); }\n|
 minigame/host/PlantedRule.cpp|#include "game/minigame/host/VorivTwoEnergyCheats.h"\n|src/game/minigame/host/PlantedRule.cpp includes game/minigame/host/VorivTwoEnergyCheats.h
 social/mail/PlantedMail.cpp|#include "VorivTwoEnergyRestore.h"\n|src/game/social/mail/PlantedMail.cpp includes game/minigame/host/VorivTwoEnergyRestore.h

@@ -92,6 +92,20 @@ TEST_F(LuckyDraw, BatchesChargeTicketsTheFreeDrawIsSingleAndTheDailyCapIsTestedB
     Play("settle");
 }
 
+// The two named ways of the tickets: a grant adds, a spend takes no more than is held; each reaches the store.
+TEST_F(LuckyDraw, TicketsAreGainedAndUsedThroughTheirWaysInAndNeverFallBelowNothing) {
+    MysteryBoxCheats::SetTickets(3);
+    box->GainTicket(4, "mail");
+    box->GainTicket(-2, "mail");
+    EXPECT_EQ(box->GetTicketAmount(), 7);
+    box->UseTicket(5);
+    EXPECT_EQ(box->GetTicketAmount(), 2);
+    box->UseTicket(3);
+    box->UseTicket(-1);
+    EXPECT_EQ(box->GetTicketAmount(), 2);
+    EXPECT_EQ(CampKeys::GetInt("MysteryBox_TicketAmount", -1), 2);
+}
+
 // A broken value is reported once and keeps the draw hidden; the HUD's ticks do not report it again.
 TEST_F(LuckyDraw, AValueThatIsNoJsonClosesTheDrawForTheRunWithOneReport) {
     Play("sdk remote mysteryBoxPack {broken\n wait 1");

@@ -475,7 +475,7 @@ TEST_F(SavingInPlay, AFeaturesMarkGoesNoFurtherThanTheSaveOfWhatItPaid) {
              again.LoadData();
              return again.Coins();
          }},
-        {"the lucky draw's tickets", [&] { box->GrantTickets(7, "test"); }, [&] { return box->GetTicketAmount(); }},
+        {"the lucky draw's tickets", [&] { box->GainTicket(7, "test"); }, [&] { return box->GetTicketAmount(); }},
         {"the timed merge event's points",
          [&] {
              timed.crazyVorivEventData.totalEventPoint = 9;

@@ -264,7 +264,7 @@ bool MysteryBoxManager::PlayDice(int times, std::vector<Shared<RewardItem>>& rew
     } else {
         if (GetTicketAmount() < times)
             return false;
-        SetTicketAmount(GetTicketAmount() - times);
+        UseTicket(times);
         for (int i = 0; i < times; ++i)
             rewards.push_back(PlayDice());
     }
@@ -340,13 +340,18 @@ std::vector<Shared<PremiumCurrencyPackDefinition>> MysteryBoxManager::MakeTicket
     return products;
 }
 
-void MysteryBoxManager::GrantTickets(int amount, const std::string& /*reason*/) {
+void MysteryBoxManager::GainTicket(int amount, const std::string& /*reason*/) {
     if (amount > 0)
         SetTicketAmount(GetTicketAmount() + amount);
 }
 
+void MysteryBoxManager::UseTicket(int amount) {
+    if (amount > 0 && amount <= GetTicketAmount())
+        SetTicketAmount(GetTicketAmount() - amount);
+}
+
 void MysteryBoxManager::DeliverTicketPack(const std::string& saveId, int tickets) {
-    GrantTickets(tickets, saveId);
+    GainTicket(tickets, saveId);
     CountPackBought(saveId);
 }
 

@@ -11,8 +11,9 @@ class RewardItem;
 // day. "mysteryBoxPack" holds the pool and the window, "mysteryBoxTicket" the ticket packs; without both it stays
 // hidden. Its state is kept under "MysteryBox_*" in the SDK's store.
 // Its tickets are a balance of the wallet's kind (docs/economy.md, One wallet): they change only through its ways in,
-// each saved as it is made, and their raw set is private. A draw spends them (`PlayDice`); a claim grants them
-// (`GrantTickets`), a pack of the ticket shop with its count (`DeliverTicketPack`, `ClaimFreePack`). The tests set them
+// each saved as it is made, and their raw set is private. A draw spends them (`PlayDice`, through `UseTicket`); a claim
+// grants them
+// (`GainTicket`), a pack of the ticket shop with its count (`DeliverTicketPack`, `ClaimFreePack`). The tests set them
 // outright through `MysteryBoxCheats`.
 class MysteryBoxManager : public SingletonClass<MysteryBoxManager> {
     friend class MysteryBoxCheats;
@@ -78,7 +79,9 @@ public:
     void OpenPanel();
     // A grant of tickets for a claim, saved; nothing for an amount below 1. The claim's once-only mark is the caller's
     // record, saved with them.
-    void GrantTickets(int amount, const std::string& reason);
+    void GainTicket(int amount, const std::string& reason);
+    // A spend of tickets, saved; nothing for an amount below 1 or above the tickets held, so they never fall below 0.
+    void UseTicket(int amount);
     // A pack of the ticket shop delivered: its tickets and one more of its count, in one save. The order's ledger is
     // its once-only mark.
     void DeliverTicketPack(const std::string& saveId, int tickets);
