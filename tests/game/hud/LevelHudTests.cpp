@@ -135,6 +135,12 @@ TEST_P(HolidayEntry, StandsClearOfEveryLevelsBoardAndOfTheOtherButtons) {
         }
         gems->SetActive(false);
     });
+    // Back in the camp it heads the row of seasonal entries again, at its own size.
+    Play("enter Level_Home\n wait 0.2");
+    const Ref<SceneObject> entry = Panel()->ChristmasPartyContainer;
+    EXPECT_TRUE(entry->Parent() == Panel()->rightActiveContainerGrid->Object()) << entry->Path();
+    EXPECT_EQ(entry->SiblingIndex(), 0);
+    EXPECT_EQ(entry->LocalScale().x, 1.f);
 }
 
 const auto kScreens =
