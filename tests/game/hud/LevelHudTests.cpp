@@ -1,7 +1,9 @@
 #include "HudInPlay.h"
 #include "engine/internal/DrawList.h"
 #include "game/core/assets/AssetLoaderService.h"
+#include "game/core/time/TimeSystem.h"
 #include "game/events/live/panels/Component_Kivo_EventBar.h"
+#include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/hud/panel/HudClearance.h"
 #include "game/level/Level.h"
@@ -18,6 +20,76 @@ namespace {
 class CornersSharedSpot : public HudInPlay, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     CornersSharedSpot() { Screen::SetSize(GetParam().first, GetParam().second); }
+
+    // Enters each area away from the camp, past a challenge's countdown and the offers that open by themselves, with
+    // the chest shop's five buttons shown in a level, and calls `check` with the area's id.
+    void ForEachAwayArea(const std::function<void(const std::string&)>& check) {
+        int areas = 0;
+        for (const auto& [id, level] : LevelDataManager::LevelData) {
+            // Only the areas whose map the content holds can be entered.
+            const std::string map = Text::Replace(Level::GetLevelResourceName(id), "Levels/", "");
+            if (level->IsAHomeArea || !AssetLoaderService::GetTextAsset(map))
+                continue;
+            ++areas;
+            Play("enter " + id);
+            if (level->IsChallenge)
+                Play("press Start\n wait 5");
+            CloseSelfOpeningOffers();
+            if (!level->IsEventLevel())
+                for (const Ref<SceneObject>& chest : Panel()->topRightUberShop_Items)
+                    chest->SetActive(true);
+            Panel()->RefreshRightPipGrid();
+            check(id);
+        }
+        EXPECT_GT(areas, 30);
+    }
+
+    // That what `entry` draws stands whole on the screen, off every cell of the board and the cliff under it, and
+    // clear of what every other button of the HUD draws.
+    static void ExpectClearOfTheBoardAndTheOtherButtons(const Ref<SceneObject>& entry, const std::string& where) {
+        // A cell's corners and the middles of its sides, and the foot of the cliff under its lower sides, in the grid's
+        // steps from its middle; the cliff reaches this far down in the world.
+        constexpr float kCliff = 0.6f;
+        constexpr Vec2 kGround[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f},
+                                    {0, -0.5f},     {0.5f, 0},     {0, 0.5f},    {-0.5f, 0}};
+        constexpr Vec2 kLowerSides[] = {{-0.5f, 0.5f}, {-0.5f, 0}, {-0.5f, -0.5f}, {0, -0.5f}, {0.5f, -0.5f}};
+        std::vector<Vec3> marks;
+        for (const Vec2 step : kGround)
+            marks.emplace_back(Board::MapGridToWorld(step.x, step.y), 0);
+        for (const Vec2 step : kLowerSides)
+            marks.emplace_back(Board::MapGridToWorld(step.x, step.y) - Vec2(0, kCliff), 0);
+        const Rect screen{{}, Screen::Size()};
+        const auto drawnOf = [](const Ref<SceneObject>& button) {
+            std::vector<std::pair<Ref<Graphic>, Rect>> parts;
+            for (auto& part : DrawnParts(button))
+                if (const auto* image = dynamic_cast<const Image*>(part.first.Get());
+                    !image || image->picture.Name() != "Rays")
+                    parts.push_back(part);
+            return parts;
+        };
+        Rect drawn{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (const Ref<Widget>& part : entry->GetComponentsInChildren<Widget>())
+            drawn = drawn.Union(part->ScreenRect());
+        EXPECT_EQ(drawn.Intersection(screen), drawn) << where << " leaves the screen";
+        const Ref<Camera> camera = CameraManager::Camera();
+        for (const Ref<Cell>& cell : Board::Instance()->AllCells)
+            for (const Vec3 mark : marks)
+                EXPECT_FALSE(drawn.Contains(camera->WorldToScreenPoint(cell->Object()->Position() + mark).XY()))
+                    << where << ": " << cell->Object()->Name();
+        const auto parts = drawnOf(entry);
+        for (const UiPointer::Target& target : Player::Pressable()) {
+            const Ref<SceneObject> other = target.widget->Object();
+            // The shade of a lesson lies over the whole screen.
+            if (other->Path().find("UIPanel_MainPanel/") == std::string::npos ||
+                other->Path().find("/GuideMask/") != std::string::npos || other == entry || other->IsChildOf(entry) ||
+                entry->IsChildOf(other))
+                continue;
+            for (const auto& [part, rect] : parts)
+                for (const auto& [otherPart, otherRect] : drawnOf(other))
+                    EXPECT_FALSE(rect.Overlaps(otherRect))
+                        << where << ": " << part->Object()->Path() << " and " << otherPart->Object()->Path();
+        }
+    }
 };
 
 // The corner's shared spot, where the daily gems or the free egg show, stands clear of the board of every level, every
@@ -26,70 +98,56 @@ protected:
 // where a level's board often reaches, and the top row beside the settings is where the chest shop's second column
 // comes.
 TEST_P(CornersSharedSpot, StandsClearOfEveryLevelsBoardAndOfTheOtherButtons) {
-    constexpr Vec3 kTileCorners[] = {{-0.6f, 0, 0}, {0.6f, 0, 0}, {0, 0.3f, 0}, {0, -0.3f, 0}};
     const auto [width, height] = GetParam();
-    const Rect screen{{}, Vec2(width, height)};
-    const auto drawnOf = [](const Ref<SceneObject>& entry) {
-        std::vector<std::pair<Ref<Graphic>, Rect>> parts;
-        for (auto& part : DrawnParts(entry))
-            if (const auto* image = dynamic_cast<const Image*>(part.first.Get());
-                !image || image->picture.Name() != "Rays")
-                parts.push_back(part);
-        return parts;
-    };
-    int areas = 0;
-    for (const auto& [id, level] : LevelDataManager::LevelData) {
-        // Only the areas whose map the content holds can be entered.
-        const std::string map = Text::Replace(Level::GetLevelResourceName(id), "Levels/", "");
-        if (level->IsAHomeArea || !AssetLoaderService::GetTextAsset(map))
-            continue;
-        ++areas;
-        Play("enter " + id);
-        if (level->IsChallenge)
-            Play("press Start\n wait 5");
-        CloseSelfOpeningOffers();
-        if (!level->IsEventLevel())
-            for (const Ref<SceneObject>& chest : Panel()->topRightUberShop_Items)
-                chest->SetActive(true);
-        Panel()->RefreshRightPipGrid();
+    ForEachAwayArea([&](const std::string& id) {
         for (const char* name : {"DailyGems", "AdButton"}) {
             const std::string where = Format("{0} at {1}x{2}, {3}", id, width, height, name);
             const Ref<SceneObject> spot = Panel()->Object()->Find(Concat("RightPin/RightBottom/", name));
             ASSERT_TRUE(spot) << where;
             spot->SetActive(true);
             Play("wait 0.2");
-            Rect drawn{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-            for (const Ref<Widget>& part : spot->GetComponentsInChildren<Widget>())
-                drawn = drawn.Union(part->ScreenRect());
-            EXPECT_EQ(drawn.Intersection(screen), drawn) << where << " leaves the screen";
-            const Ref<Camera> camera = CameraManager::Camera();
-            for (const Ref<Cell>& cell : Board::Instance()->AllCells)
-                for (const Vec3 corner : kTileCorners)
-                    EXPECT_FALSE(drawn.Contains(camera->WorldToScreenPoint(cell->Object()->Position() + corner).XY()))
-                        << where << ": " << cell->Object()->Name();
-            const auto parts = drawnOf(spot);
-            for (const UiPointer::Target& target : Player::Pressable()) {
-                const Ref<SceneObject> other = target.widget->Object();
-                // The shade of a lesson lies over the whole screen.
-                if (other->Path().find("UIPanel_MainPanel/") == std::string::npos ||
-                    other->Path().find("/GuideMask/") != std::string::npos || other == spot || other->IsChildOf(spot) ||
-                    spot->IsChildOf(other))
-                    continue;
-                for (const auto& [part, rect] : parts)
-                    for (const auto& [otherPart, otherRect] : drawnOf(other))
-                        EXPECT_FALSE(rect.Overlaps(otherRect))
-                            << where << ": " << part->Object()->Path() << " and " << otherPart->Object()->Path();
-            }
+            ExpectClearOfTheBoardAndTheOtherButtons(spot, where);
             spot->SetActive(false);
         }
-    }
-    EXPECT_GT(areas, 30);
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CornersSharedSpot,
-                         testing::Values(std::pair{960, 720}, std::pair{1280, 720}, std::pair{1680, 720},
-                                         std::pair{640, 400}),
-                         [](const auto& info) { return Concat(info.param.first, "x", info.param.second); });
+// The holiday party's entry, which shows in every area while the party runs, stands clear of the board of every level,
+// challenge and event's island as it opens, and of every other button, with the corner's shared spot shown beside it
+// or not: in the camp's row of seasonal entries it stood over the lower right of many islands.
+class HolidayEntry : public CornersSharedSpot {};
+
+TEST_P(HolidayEntry, StandsClearOfEveryLevelsBoardAndOfTheOtherButtons) {
+    const auto [width, height] = GetParam();
+    LevelDataManager::Find("Level_1_2")->TimesWon = 1;
+    ChristmasPartyActivity& party = *ChristmasPartyActivity::Instance();
+    party.openState = ChristmasPartyOpenState::Opening;
+    party.data_endDate = TimeSystem::ServerDateTimeOffsetNow().AddDays(10);
+    const Ref<SceneObject> gems = Panel()->Object()->Find("RightPin/RightBottom/DailyGems");
+    ASSERT_TRUE(gems);
+    ForEachAwayArea([&](const std::string& id) {
+        for (const bool spotShown : {false, true}) {
+            const std::string where = Format("{0} at {1}x{2}{3}", id, width, height, spotShown ? ", gems shown" : "");
+            gems->SetActive(spotShown);
+            Play("wait 0.2");
+            ASSERT_TRUE(Panel()->ChristmasPartyContainer->IsActiveInHierarchy()) << where;
+            ExpectClearOfTheBoardAndTheOtherButtons(Panel()->ChristmasPartyContainer, where);
+        }
+        gems->SetActive(false);
+    });
+    // Back in the camp it heads the row of seasonal entries again, at its own size.
+    Play("enter Level_Home\n wait 0.2");
+    const Ref<SceneObject> entry = Panel()->ChristmasPartyContainer;
+    EXPECT_TRUE(entry->Parent() == Panel()->rightActiveContainerGrid->Object()) << entry->Path();
+    EXPECT_EQ(entry->SiblingIndex(), 0);
+    EXPECT_EQ(entry->LocalScale().x, 1.f);
+}
+
+const auto kScreens =
+    testing::Values(std::pair{960, 720}, std::pair{1280, 720}, std::pair{1680, 720}, std::pair{640, 400});
+const auto kScreenName = [](const auto& info) { return Concat(info.param.first, "x", info.param.second); };
+INSTANTIATE_TEST_SUITE_P(Screens, CornersSharedSpot, kScreens, kScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, HolidayEntry, kScreens, kScreenName);
 
 } // namespace
 

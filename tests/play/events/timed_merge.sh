@@ -73,8 +73,19 @@ settle
 expect /area Level_Home
 $close_newcomer_gift
 $(close Freshman)
-# The run's merges open the gems sale, whose button comes before the weekly gift's: the weekly gift takes a new button
-# with its opening of the run unspent (its first was dropped behind the welcome sale) and opens by itself.
+# The run's merges, fifteen in the day, open the gems sale, whose button comes before the weekly gift's: the weekly gift
+# takes a new button with its opening of the run unspent (its first was dropped behind the welcome sale) and opens by
+# itself. It and the newbie event's lesson each wait for their own clock's second, so either may come first: both are
+# passed, and the gems sale's button stands on the HUD and opens the sale.
+wait 2
+back
+wait 3
+back
+wait 3
+expect /panels []
+expect /tutorial null
+press Sale_sales_one_gems_gemspack
+wait 1
 expect /panels ["Kivo/GeneralPackPanel"]
 back
 settle

@@ -542,6 +542,8 @@ private:
     };
     // Puts the corner's shared spot where it stands in the camp, or away from it.
     void PlaceCornerSpot(bool away);
+    // Puts the holiday party's entry in the camp's row of seasonal entries, or at the head of the right-hand grid away.
+    void PlaceHolidayEntry(bool away);
     RightGridPlacement RightGridAsPlaced(const std::vector<std::pair<int, Ref<SceneObject>>>& shown, float firstColumn,
                                          const std::vector<Ref<SceneObject>>& cornerRow) const;
 

@@ -53,8 +53,10 @@ void UIPanel_MainPanel::LateUpdate() {
         LeftBottomGridReposition();
     }
     // The corner's shared spot stands clear of the board of a level or an event's island (see kCornerSpotAway).
-    if (const bool away = PlayState::InAwayLevel(); std::exchange(m_cornerSpotAway, away) != away)
+    if (const bool away = PlayState::InAwayLevel(); std::exchange(m_cornerSpotAway, away) != away) {
         PlaceCornerSpot(away);
+        PlaceHolidayEntry(away);
+    }
     if (const bool cornerRow = !RightCornerRow().empty(); std::exchange(m_rightCornerRowShown, cornerRow) != cornerRow)
         m_rightGridStale = true;
     if (std::exchange(m_rightGridStale, false))
@@ -186,6 +188,20 @@ void UIPanel_MainPanel::PlaceCornerSpot(bool away) {
         if (const Ref<SceneObject> entry = corner->Find(name))
             entry->SetLocalPosition({place.x, place.y, entry->LocalPosition().z});
     // The right-hand grid ends above the spot wherever it stands.
+    m_rightGridStale = true;
+}
+
+// The holiday party's entry shows in every area while the party runs. In the camp it heads the row of seasonal
+// entries above the buttons at the lower right; in a level, a challenge or an event's island, whose board reaches under
+// that row, it heads the right-hand grid, whose column the area's view keeps clear of the board.
+void UIPanel_MainPanel::PlaceHolidayEntry(bool away) {
+    const Ref<SceneObject> entry = ChristmasPartyContainer;
+    const Ref<SceneObject> holder = away ? rightTopContainerGrid->Object() : rightActiveContainerGrid->Object();
+    if (!entry || entry->Parent() == holder)
+        return;
+    entry->SetParent(holder, false);
+    entry->SetAsFirstSibling();
+    entry->SetLocalScale(1.f);
     m_rightGridStale = true;
 }
 
