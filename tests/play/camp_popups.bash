@@ -1,7 +1,8 @@
 # Sourced by play scripts: the lines that close, by their close buttons, the popups that the game opens by itself.
 # - Once a level is won, the newcomer gift opens at the first return to the camp of each run until it is bought.
 # - The double-reward tip follows it at the first area of each UTC day while a double-reward window runs (Monday to
-#   Wednesday), and in the camp the Christmas one from 20 to 31 December.
+#   Wednesday), and in the camp the Christmas one from 20 to 31 December; one that did not show, dropped as a level
+#   loaded or held behind a lesson when the game stopped, opens at the next area of that day.
 # - From level 3 on, the three-for-two and three-in-one gifts open at the first return to the camp of a run, from
 #   Monday to Wednesday.
 # - The crawl tower's entry opens at the camp's first HUD of each UTC day once the camp has the power for the tower;

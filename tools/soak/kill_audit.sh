@@ -383,6 +383,10 @@ def ledger(folder):
     return found
 
 
+# How long the camp stays clear of popups before a run goes on, looked at every QUIET_LOOK seconds.
+QUIET, QUIET_LOOK = 3, 1.5
+
+
 class Game:
     def __init__(self, folder, now, kind):
         self.folder, self.now = folder, now
@@ -400,14 +404,23 @@ class Game:
             raise RuntimeError(f"the game stopped at {lines!r}: {self.process.stderr.read()[-1500:]}")
         return json.loads(line)
 
-    def clear(self, state, until=None):
-        """Closes the popups, up to the panel `until` where one is given."""
-        for _ in range(30):
+    def clear(self, state, until=None, settled=QUIET):
+        """Closes the popups, up to the panel `until` where one is given, as a player does who looks again a moment
+        later: a popup may open a little after the one before it closed, such as the live event's progress after its
+        tip, and so the camp is clear once nothing has opened for `settled` seconds. The start after a kill looks only
+        once, so that its state is read as soon after the start as its popups allow."""
+        quiet = 0
+        for _ in range(40):
             if until in state["panels"]:
                 return state
             move = popup_move(state)
-            if move is None:
+            if move is None and quiet >= settled:
                 return state
+            if move is None:
+                quiet += QUIET_LOOK
+                move = f"wait {QUIET_LOOK}\n"
+            else:
+                quiet = 0
             state = self.run(move)
         raise RuntimeError(f"a panel stays open: {state['panels']}")
 
@@ -466,7 +479,7 @@ def killed_after(kind, camp, lead, action, look, delay):
         clock = game.clock(state)
         game.kill()
         start = Game(folder, clock, kind)
-        state = start.clear(start.run("wait 1\n"), back)
+        state = start.clear(start.run("wait 1\n"), back, settled=0)
         if look:
             state = start.run(look)
         started = {"game": holdings(state), "servers": ledger(folder)}

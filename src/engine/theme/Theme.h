@@ -32,11 +32,17 @@ inline constexpr float kWideDialogWidth = 1340;
 enum class ButtonStyle { Green, Orange, Blue, Red };
 
 class Button;
+class Widget;
 
 namespace Theme {
 
 Picture ButtonPicture(ButtonStyle style);
 // Recolours a themed button and the outline of its texts.
 void SetStyle(Ref<Button> button, ButtonStyle style);
+
+// While that widget shows, the panels' sheets leave the screen free from its foot up to the widget's top: a sheet that
+// would reach into that band is scaled down and raised into the room above it, ribbon and close button with it. One
+// widget at a time; an empty handle, a hidden widget or one that is gone leaves the whole screen to the sheets.
+void KeepSheetsClearOf(Ref<Widget> widget);
 
 } // namespace Theme

@@ -1,6 +1,7 @@
 #include "engine/theme/UiNode.h"
 
 #include "base/Format.h"
+#include "engine/app/Application.h"
 #include "engine/scene/Templates.h"
 #include "engine/theme/PriceButton.h"
 #include "engine/theme/TabBar.h"
@@ -31,19 +32,40 @@ constexpr ButtonLook kButtonLooks[] = {{"Theme_ButtonGreen", Color::Hex(0x2C6B1A
                                        {"Theme_ButtonBlue", Color::Hex(0x1C5A96)},
                                        {"Theme_ButtonRed", Color::Hex(0x8C2219)}};
 
-// Scales a sheet down where the screen is too small for it, with its ribbon and close button.
+Ref<Widget>& SheetsKeepClearOf() {
+    static Ref<Widget> widget;
+    return widget;
+}
+
+// The height, in interface units, from the foot of the screen to the top of what the sheets keep clear of.
+float KeptClearAtTheFoot() {
+    const Ref<Widget> widget = SheetsKeepClearOf();
+    if (!widget || !widget->IsVisible() || Screen::Height() <= 0)
+        return 0;
+    return std::clamp(widget->ScreenRect().max.y * UiRoot::kHeight / Screen::Height(), 0.f, UiRoot::kHeight);
+}
+
+// Scales a sheet down where the screen is too small for it, with its ribbon and close button, and raises it into the
+// room that is left above what it keeps clear of at the foot of the screen.
 class SheetFitter : public Component {
 public:
     void LateUpdate() override {
-        const Vec2 room = UiRoot::ScreenSize() - Vec2(50, 110);
+        const float foot = KeptClearAtTheFoot();
+        const Vec2 room = UiRoot::ScreenSize() - Vec2(50, 110 + foot);
         const Ref<Widget> sheet = GetComponent<Widget>();
-        const float scale = std::min({1.f, room.x / sheet->Width(), room.y / sheet->Height()});
+        const float scale = std::clamp(std::min(room.x / sheet->Width(), room.y / sheet->Height()), 0.1f, 1.f);
         if (std::exchange(m_scale, scale) != scale)
             Object()->SetLocalScale(scale);
+        // The lift is added to the place that the sheet has of its own, so that it goes back there once the foot is
+        // free again.
+        const float lift = foot / 2;
+        if (const float raise = lift - std::exchange(m_lift, lift); raise != 0)
+            Object()->SetLocalPosition(Object()->LocalPosition() + Vec3(0, raise, 0));
     }
 
 private:
     float m_scale = 1;
+    float m_lift = 0;
 };
 
 } // namespace
@@ -228,6 +250,10 @@ UiNode UiNode::Button(const std::string& name, const std::string& term, UiHandle
 
 Picture Theme::ButtonPicture(ButtonStyle style) {
     return kButtonLooks[static_cast<int>(style)].picture;
+}
+
+void Theme::KeepSheetsClearOf(Ref<Widget> widget) {
+    SheetsKeepClearOf() = std::move(widget);
 }
 
 void Theme::SetStyle(Ref<Button> button, ButtonStyle style) {

@@ -165,8 +165,9 @@ TEST_F(ThreeDayPack, TheSpendingRewardsEndWithinFourWeeks) {
 }
 
 // A double-reward tip is due while a window of its list holds now, which becomes the window its panel counts down to,
-// and once a day: asking marks the day for the plain tip, while the Christmas tip stays due until its panel marks it.
-TEST_F(ThreeDayPack, TheDoubleRewardTipsAreDueInTheirWindowAndOnlyThePlainOneMarksTheDayWhenAsked) {
+// and once a day: each stays due, however often it is asked for, until its panel shows and marks the day, so that one
+// that a lesson or a stop kept from the screen is not lost for the day.
+TEST_F(ThreeDayPack, TheDoubleRewardTipsAreDueInTheirWindowUntilTheirPanelShowsThatDay) {
     LevelDataManager::Find("Level_1_1")->TimesWon = 1;
     Play("skip-tutorial\n wait 1");
     const auto system = PushPackSystem::Instance();
@@ -186,10 +187,15 @@ TEST_F(ThreeDayPack, TheDoubleRewardTipsAreDueInTheirWindowAndOnlyThePlainOneMar
     EXPECT_FALSE(system->CanShowDoublePackRewardXmas());
     EXPECT_TRUE(system->CanShowDoublePackReward());
     EXPECT_EQ(DoubleRewardPackData::currentEndDate, window.endDate);
+    EXPECT_TRUE(system->CanShowDoublePackReward());
+    Play("open Kivo/UIPanel_DoublePackTip\n wait 1\n press UIPanel_DoublePackTip/Container/Sheet/Close\n wait 1");
     EXPECT_FALSE(system->CanShowDoublePackReward());
     system->DoubleRewardPackXmasList = {window};
     EXPECT_TRUE(system->CanShowDoublePackRewardXmas());
     EXPECT_TRUE(system->CanShowDoublePackRewardXmas());
+    Play("open Kivo/UIPanel_DoublePackTip_Christmas\n wait 1");
+    EXPECT_FALSE(system->CanShowDoublePackRewardXmas());
+    CampKeys::DeleteKey(PushPackSystem::SaveKey_ShowDoublePackRewardXmas);
     system->GetRemoteConfigSuccess_DoubleRewardPackXmas = false;
     EXPECT_FALSE(system->CanShowDoublePackRewardXmas());
 }

@@ -29,6 +29,7 @@
 #include "game/ui/dialogs/UIPanel_LevelComplete.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/ScriptLocalization.h"
+#include "game/ui/widgets/GameUi.h"
 #include "game/world/board/Board.h"
 #include "game/world/board/Cell.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -389,8 +390,33 @@ TEST_F(GameTest, ATipsBoxStaysPutFromPageToPage) {
     }
 }
 
-// A lesson's box that comes up over a panel leaves the panel's buttons at its foot in view, as the sign-in lesson's box
-// does with the first week's "Collect", which it speaks of; over the camp alone it stands at the foot of the screen.
+// What the player reads and presses on the panels that dim what lies under them, where it stands on the screen: their
+// buttons, the tabs among them, but not their masks, and their titles.
+std::vector<std::pair<std::string, Rect>> PanelPartsInView() {
+    std::vector<std::pair<std::string, Rect>> parts;
+    const auto add = [&parts](const Ref<Widget>& widget) {
+        if (!widget || !widget->IsVisible())
+            return;
+        // A list's rows scrolled out of its window are not in view.
+        if (const Rect shown = GameUi::ShownOnScreen(widget); shown.Width() > 0 && shown.Height() > 0)
+            parts.emplace_back(widget->Object()->Path(), shown);
+    };
+    for (const Ref<Oxa::UI::UIBase>& panel : UIManager::Instance()->Stack()) {
+        if (!panel || panel->IsHiding || !panel->AutoChangeMaskAlphaWhenCovered)
+            continue;
+        for (const Ref<Button>& button : panel->Object()->GetComponentsInChildren<Button>())
+            if (button->animates)
+                add(button->GetComponent<Widget>());
+        for (const Ref<Label>& label : panel->Object()->GetComponentsInChildren<Label>())
+            if (label->Object()->Name() == "Title")
+                add(label);
+    }
+    return parts;
+}
+
+// A lesson's box that comes up over a panel leaves the panel's titles, tabs and buttons in view and on the screen,
+// whatever the window's shape, as the sign-in lesson's box does with the sign-in panels, which it speaks of; over the
+// camp alone it stands at the foot of the screen. Once the lesson is over, the panel stands as it stood without it.
 TEST_F(GameTest, ALessonsBoxLeavesTheButtonsOfThePanelUnderItInView) {
     Play("skip-tutorial\n settle");
     const auto shown = [](const std::string& name) {
@@ -399,41 +425,62 @@ TEST_F(GameTest, ALessonsBoxLeavesTheButtonsOfThePanelUnderItInView) {
                 return widget->ScreenRect();
         return Rect();
     };
-    const struct {
-        const char* panel;
-        const char* button;
-    } cases[] = {{"", ""}, {"Kivo/UIPanel_Freshman", "Collect"}};
-    for (const auto& [panel, button] : cases) {
-        SCOPED_TRACE(*panel ? panel : "no panel");
-        UI_TutorManager::UpdateTutorState(TutorStep::Tip_FreshMan, true);
-        UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_FreshMan);
-        if (*panel)
-            Play(Concat("open ", panel));
-        Play("wait 1");
-        ASSERT_TRUE(UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_FreshMan));
-        const Rect box = shown("Bubble");
-        ASSERT_GT(box.Size().y, 0);
-        if (*panel) {
-            const Rect face = shown(button);
-            ASSERT_GT(face.Size().y, 0);
-            EXPECT_FALSE(face.Overlaps(box)) << "the box from " << box.min.y << " to " << box.max.y << " over "
-                                             << button << " from " << face.min.y << " to " << face.max.y;
-        } else {
-            EXPECT_LT(box.min.y, Screen::Height() / 2.f) << box.min.y;
-        }
-        Play("press TipNext\n wait 1");
+    const auto closeAll = [this] {
         UIManager::Instance()->CloseAllUI(false, false);
         Play("wait 1");
+    };
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(640, 400), std::pair(2560, 1080)}) {
+        Screen::SetSize(width, height);
+        const Rect screen({0, 0}, {static_cast<float>(width), static_cast<float>(height)});
+        for (const std::string panel : {"", "Kivo/UIPanel_Freshman", "Kivo/UIPanel_DailyActivity"}) {
+            SCOPED_TRACE(Concat(width, "x", height, " ", panel.empty() ? "no panel" : panel));
+            std::vector<std::pair<std::string, Rect>> alone;
+            if (!panel.empty()) {
+                Play(Concat("open ", panel, "\n wait 1"));
+                alone = PanelPartsInView();
+                ASSERT_FALSE(alone.empty());
+                closeAll();
+            }
+            UI_TutorManager::UpdateTutorState(TutorStep::Tip_FreshMan, true);
+            UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_FreshMan);
+            if (!panel.empty())
+                Play(Concat("open ", panel));
+            Play("wait 1");
+            ASSERT_TRUE(UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_FreshMan));
+            const Rect box = shown("Stage");
+            ASSERT_GT(box.Size().y, 0);
+            EXPECT_LT(box.min.y, height / 2.f) << "the box stands at the foot of the screen";
+            for (const auto& [part, face] : PanelPartsInView()) {
+                EXPECT_FALSE(face.Overlaps(box)) << "the box from " << box.min.y << " to " << box.max.y << " over "
+                                                 << part << " from " << face.min.y << " to " << face.max.y;
+                EXPECT_TRUE(screen.Contains(face.min) && screen.Contains(face.max)) << part << " is off the screen";
+            }
+            Play("press TipNext\n wait 1");
+            EXPECT_FALSE(UI_TutorManager::Instance()->IsTutoring());
+            const auto after = PanelPartsInView();
+            ASSERT_EQ(after.size(), alone.size());
+            for (size_t i = 0; i < after.size(); ++i) {
+                EXPECT_EQ(after[i].first, alone[i].first);
+                EXPECT_NEAR(after[i].second.min.y, alone[i].second.min.y, 1) << after[i].first << " moved";
+                EXPECT_NEAR(after[i].second.max.y, alone[i].second.max.y, 1) << after[i].first << " moved";
+                EXPECT_NEAR(after[i].second.min.x, alone[i].second.min.x, 1) << after[i].first << " moved";
+            }
+            closeAll();
+        }
     }
 }
 
 // A tip that a panel shows of its own, and not a lesson, keeps its box at the foot of the screen over that panel's
-// buttons: the box moves only for a lesson, which speaks of what is pressed under it.
+// buttons, and the panel stands as it does without it: the panels make room only for a lesson, which speaks of what is
+// pressed under it.
 TEST_F(GameTest, ATipThatIsNoLessonKeepsItsBoxAtTheFootOverAPanel) {
     Play("skip-tutorial\n settle\n open Kivo/UIPanel_Freshman\n wait 1");
+    const auto alone = PanelPartsInView();
     // Shown as a panel shows a tip of its own, over itself.
     TomeTip::HudWindow::Get()->Show(TomeTip::GetTip(TomeTip::kPassiveTipID), nullptr);
     Play("wait 1");
+    EXPECT_EQ(PanelPartsInView(), alone);
     ASSERT_TRUE(UIManager::Instance()->HasUIShow());
     ASSERT_FALSE(UI_TutorManager::Instance()->IsTutoring());
     Rect box;

@@ -35,6 +35,12 @@ enter_level_in_korean() {
         play 'press 플레이' 'wait 3' "expect /area $2"
     fi
     look
+    # The day's double-reward tip, where no area of the day has shown it yet, opens as the level does, before its tip.
+    if has UIPanel_DoublePackTip; then
+        picture "double_tip_$1"
+        play "$close_double_tip" 'wait 1'
+        look
+    fi
     picture "tip_$1"
     read_tips
     picture "board_$1"

@@ -128,6 +128,11 @@ enter_level() {
     fi
     play "press Level$1" 'wait 1' 'press Play' 'wait 3' "expect /area $2"
     look
+    # The day's double-reward tip, where no area of the day has shown it yet, opens as the level does, before its tip.
+    if has UIPanel_DoublePackTip; then
+        play "$close_double_tip" 'wait 1'
+        look
+    fi
     if [[ $2 == *Challenge ]]; then
         play 'press Start' 'wait 6'
     elif [[ $(level_column $2 'Level Start Tip') ]] && ! has '/TipNext"'; then

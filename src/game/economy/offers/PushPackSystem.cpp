@@ -227,11 +227,8 @@ std::optional<DateTimeOffset> PushPackSystem::DoublePackTipDue(const bool& loade
 }
 
 bool PushPackSystem::CanShowDoublePackReward() {
-    const std::optional<DateTimeOffset> now =
-        DoublePackTipDue(GetRemoteConfigSuccess_DoubleRewardPack, DoubleRewardPackList, SaveKey_ShowDoublePackReward);
-    if (now)
-        CampKeys::SetLong(SaveKey_ShowDoublePackReward, now->UtcTicks());
-    return now.has_value();
+    return DoublePackTipDue(GetRemoteConfigSuccess_DoubleRewardPack, DoubleRewardPackList, SaveKey_ShowDoublePackReward)
+        .has_value();
 }
 
 bool PushPackSystem::CanShowDoublePackRewardXmas() {

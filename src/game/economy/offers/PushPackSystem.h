@@ -56,6 +56,7 @@ public:
     void InitSystem();
     void ReloadGame() { isInit = false; }
     bool IsDoublePackReward(const std::string& saveID);
+    // Whether the day's plain or Christmas double-reward tip is due; its panel marks the day as it shows.
     bool CanShowDoublePackReward();
     bool CanShowDoublePackRewardXmas();
     // Whether anything was delivered.

@@ -163,7 +163,13 @@ private:
     // The sign-in lesson comes up over the sign-in panel that it speaks of alone: the panels that waited for the screen
     // before it, such as the day's double-reward tip, wait again until it is over.
     void TeachSignIn();
-    Routine QueueAfterTheLesson(std::vector<UIManager::Record> held);
+    // A start in the camp teaches the sign-in lesson again, once the camp is set up, where a run that began it ended
+    // before it was over: the lesson is marked done only as it ends.
+    void TryTeachSignInAgain();
+    Routine QueueAfterTheLesson();
+    // A panel asked for while the sign-in lesson runs waits until it is over.
+    void QueueOrHoldForTheLesson(const UIManager::Record& record);
+    void ShowDoublePackTips(bool home);
     void ResetLoginReward();
     void ResetTimedActivities(bool home);
     void ResetMatchedEvents(bool home);
@@ -233,4 +239,8 @@ private:
     int findTreasureActivity_CountDown = 10;
     int RetryClaimCompetitionRankingRewardCountDown = 10;
     DateTime packEndTime;
+    // The panels that wait for the sign-in lesson to be over.
+    std::vector<UIManager::Record> m_afterTheLesson;
+    // The sign-in lesson is taught again once the camp entered by a start has been set up.
+    bool m_teachSignInAgain = false;
 };

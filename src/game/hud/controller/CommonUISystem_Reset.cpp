@@ -43,6 +43,8 @@
 #include "game/level/LevelManager.h"
 #include "game/level/panels/Component_ToWinPanel.h"
 #include "game/persistence/panels/CloudSavePanels.h"
+#include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/ads/FlyADSystem.h"
@@ -71,6 +73,8 @@ constexpr int kPowerForAutoSort = 29;
 constexpr int kPowerForRating = 24;
 // The panels of the sign-in gift, which the sign-in lesson speaks of.
 const std::vector<std::string> kSignInPanels = {"Kivo/UIPanel_Freshman", "Kivo/UIPanel_DailyActivity"};
+// Saved with the camp as the sign-in lesson begins.
+constexpr const char* kSignInLessonBegunKey = "SignInLessonBegun";
 constexpr float kLessonPollSeconds = 0.2f;
 
 void HideLoadingCover(Ref<UIPanel_Loading> cover) {
@@ -92,13 +96,6 @@ void RememberStarsOfLastLevel() {
     if (const auto levels = LevelManager::Instance())
         if (const auto level = LevelDataManager::Find(levels->lastEnterLevelInfo.lastEnterLevelID))
             levels->lastEnterLevelInfo.newStarCount = level->DisplayStars();
-}
-
-void ShowDoublePackTips(bool home) {
-    if (PushPackSystem::Instance()->CanShowDoublePackReward())
-        Hud::Queue("Kivo/UIPanel_DoublePackTip", UIShowLayer::Popup);
-    if (home && PushPackSystem::Instance()->CanShowDoublePackRewardXmas())
-        Hud::ShowOrQueue("Kivo/UIPanel_DoublePackTip_Christmas", UIShowLayer::Popup);
 }
 
 void ReportFogStays() {
@@ -159,6 +156,40 @@ void CommonUISystem::ResetMainPanel_ForLevelOrHome(const Shared<LevelData>& leve
         Log::Guard("rating prompt", TryQueueRatingPrompt);
         TryStartDailyTaskTutorial();
     }
+    // Once the camp has asked for its tips, which wait for the lesson to be over.
+    if (std::exchange(m_teachSignInAgain, false) && home && !Hud::IsTutoring())
+        TeachSignIn();
+}
+
+// The plain tip's day is marked as it shows, so each area of the day asks for it until then: one already waiting, on
+// screen or held for the sign-in lesson is not asked for twice.
+void CommonUISystem::ShowDoublePackTips(bool home) {
+    constexpr const char* kPlainTip = "Kivo/UIPanel_DoublePackTip";
+    constexpr const char* kChristmasTip = "Kivo/UIPanel_DoublePackTip_Christmas";
+    Ref<PopupUIBase> shown;
+    const bool held =
+        Lists::Any(m_afterTheLesson, [&](const UIManager::Record& record) { return record->HasKey(kPlainTip); });
+    if (PushPackSystem::Instance()->CanShowDoublePackReward() && !held &&
+        !UIManager::Instance()->IsWaitingToShow(kPlainTip) && !UIManager::Instance()->TryGetUI(kPlainTip, shown))
+        QueueOrHoldForTheLesson(Hud::Panel(kPlainTip, UIShowLayer::Popup));
+    if (!home || !PushPackSystem::Instance()->CanShowDoublePackRewardXmas())
+        return;
+    if (m_teachSignInAgain || UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_FreshMan))
+        m_afterTheLesson.push_back(Hud::Panel(kChristmasTip, UIShowLayer::Popup));
+    else
+        Hud::ShowOrQueue(kChristmasTip, UIShowLayer::Popup);
+}
+
+void CommonUISystem::QueueOrHoldForTheLesson(const UIManager::Record& record) {
+    if (m_teachSignInAgain || UI_TutorManager::Instance()->IsRunning(TutorStep::Tip_FreshMan))
+        m_afterTheLesson.push_back(record);
+    else
+        UIManager::Instance()->AddToWaitShowList(record);
+}
+
+void CommonUISystem::TryTeachSignInAgain() {
+    m_teachSignInAgain =
+        !Hud::IsTutoring() && Hud::IsPending(TutorStep::Tip_FreshMan) && CampKeys::GetBool(kSignInLessonBegunKey);
 }
 
 void CommonUISystem::ResetWidgets(const Shared<LevelData>& levelData) {
@@ -317,6 +348,8 @@ void CommonUISystem::ResetForHome() {
 void CommonUISystem::ResumeAfterReturnHome() {
     const Action<> returnedHome = std::exchange(UIManager::Instance()->returnHomeCallBack, {});
     if (!returnedHome) {
+        // A camp entered by a start, and not from a level, where the lesson would come as the map closes.
+        TryTeachSignInAgain();
         StartRoutine(GuidePlayManager::IsNoPlay() && AdManager::EnableUserLayer ? ReturnHomeUserLayer() : GiveReward());
         return;
     }
@@ -328,17 +361,20 @@ void CommonUISystem::ResumeAfterReturnHome() {
 }
 
 void CommonUISystem::TeachSignIn() {
+    // Saved at the end of the frame, so that a kill at any moment of the lesson finds it begun.
+    CampKeys::SetBool(kSignInLessonBegunKey, true);
+    SaveSet::Request(0);
     mainPanel->ShowOrHideLogInBtn(true);
-    std::vector<UIManager::Record> held = UIManager::Instance()->TakeWaitingBut(kSignInPanels);
+    Lists::AddRange(m_afterTheLesson, UIManager::Instance()->TakeWaitingBut(kSignInPanels));
     UI_TutorManager::Instance()->RunTutorWithTutorStep(TutorStep::Tip_FreshMan);
-    if (!held.empty())
-        StartRoutine(QueueAfterTheLesson(std::move(held)));
+    StopRoutine("AfterTheLesson");
+    StartRoutine(QueueAfterTheLesson(), "AfterTheLesson");
 }
 
-Routine CommonUISystem::QueueAfterTheLesson(std::vector<UIManager::Record> held) {
+Routine CommonUISystem::QueueAfterTheLesson() {
     while (UI_TutorManager::Instance()->IsTutoring())
         co_await Seconds(kLessonPollSeconds);
-    for (const UIManager::Record& record : held)
+    for (const UIManager::Record& record : std::exchange(m_afterTheLesson, {}))
         UIManager::Instance()->AddToWaitShowList(record);
 }
 

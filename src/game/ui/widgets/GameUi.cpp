@@ -8,6 +8,14 @@
 
 namespace GameUi {
 
+Rect ShownOnScreen(const Ref<Widget>& widget) {
+    Rect shown = widget->ScreenRect();
+    for (Ref<SceneObject> above = widget->Object()->Parent(); above; above = above->Parent())
+        if (const Ref<WidgetPanel> panel = above->GetComponent<WidgetPanel>(); panel && panel->clips)
+            shown = shown.Intersection(panel->ScreenRect());
+    return shown;
+}
+
 UiNode Icon(const UiNode& parent, const std::string& name, float size) {
     const UiNode box = parent.Box(name, size, size);
     box.Add<Component_Kivo_DrawnObjectIcon>()->m_drawInFrontOf = box;

@@ -25,6 +25,10 @@ Ref<UI_GiftReward_Item> RewardSlot(const UiNode& parent, const std::string& name
 // An on/off switch that flips itself before `flipped` runs. The node converts to its ToggleButton.
 UiNode Switch(const UiNode& parent, const std::string& name, UiHandler<> flipped = {});
 
+// Where the widget shows on the screen, in pixels: its rectangle less what the panels above it that clip, such as a
+// scrolled list, cut off; of no size where they cut it off whole.
+Rect ShownOnScreen(const Ref<Widget>& widget);
+
 Picture CurrencyPicture(CurrencyID currency);
 enum class Digits { Grouped, Plain };
 // Shows the cost with its currency, in red when the player cannot pay it; grouped, 1200 reads "1,200".

@@ -30,12 +30,12 @@ void UIPanel_DoublePackTip::OnRefresh() {
     title->SetText(ScriptLocalization::Get("Obj/Name/DoublePack_Head"));
     description->SetText(
         ScriptLocalization::Get(christmas ? "Obj/Name/DoublePackXmas_Content" : "Obj/Name/DoublePack_Content"));
-    if (christmas) {
-        // The tip shows once a window: the mark is saved as the tip is shown.
-        CampKeys::SetLong(PushPackSystem::SaveKey_ShowDoublePackRewardXmas,
-                          TimeSystem::ServerDateTimeOffsetNow().UtcTicks());
-        SaveSet::Request();
-    }
+    // Each tip shows once a day: its mark is saved as it shows, so that one kept from the screen, behind a lesson or by
+    // a stop, is shown at the next chance of its day.
+    CampKeys::SetLong(christmas ? PushPackSystem::SaveKey_ShowDoublePackRewardXmas
+                                : PushPackSystem::SaveKey_ShowDoublePackReward,
+                      TimeSystem::ServerDateTimeOffsetNow().UtcTicks());
+    SaveSet::Request();
     // Each tip counts down to the end of its own window: the Christmas check also moves the shared current window.
     const auto system = PushPackSystem::Instance();
     const auto& windows = christmas ? system->DoubleRewardPackXmasList : system->DoubleRewardPackList;

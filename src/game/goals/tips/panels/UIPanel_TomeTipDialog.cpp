@@ -28,8 +28,11 @@ constexpr float kTutorPollSeconds = 0.2f;
 constexpr float kItemStoreDelaySeconds = 0.5f;
 constexpr float kDeadLandDelaySeconds = 3.5f;
 constexpr float kBubbleMinHeight = 290;
-// How far the box stands from the edge of the screen that it stands at.
+constexpr float kSpeakerSize = 380;
+// How far the box stands from the foot of the screen.
 constexpr float kStageMargin = 24;
+// The name that a panel's titles have, that of its sheet's ribbon among them.
+constexpr char kTitleName[] = "Title";
 // How long a page turned by a tap takes to come up. A press begun sooner, such as the second click of a double click,
 // turns no page; nor does one begun while the tip's box is still coming up, such as a tap meant for the board that
 // lands as the tip opens.
@@ -52,7 +55,7 @@ void UIPanel_TomeTipDialog::Build(PanelBuilder<UIPanel_TomeTipDialog>& ui) {
 
     const UiNode stage = container.Row("Stage").Gap(0).Align(Side::Bottom).Anchor(Side::Bottom, 0, kStageMargin);
     ui->m_stage = stage.Get<Widget>();
-    ui->m_speaker = stage.Image("Speaker", kDefaultSpeaker, 380);
+    ui->m_speaker = stage.Image("Speaker", kDefaultSpeaker, kSpeakerSize);
     const UiNode bubble = stage.Bubble().Width(1010).MinSize(0, kBubbleMinHeight).Padding(44, 30).Gap(10);
     ui->m_bubble = bubble;
     ui->m_label_header = bubble.Heading("", "Header");
@@ -85,9 +88,12 @@ void UIPanel_TomeTipDialog::Show(const Shared<TomeTip>& tomeTip, const Shared<Ma
     m_readyAt = Time::UnscaledNow() + m_transitioner->TotalTransInTime();
     m_risenInFrame = -1;
     SetData(tomeTip, def);
-    StandAtTheHead(false);
+    if (std::exchange(m_keepsPanelsClear, false)) {
+        Theme::KeepSheetsClearOf({});
+        m_speaker->SetSize({kSpeakerSize, kSpeakerSize});
+    }
     m_stage->LayOutNow();
-    PlaceClearOfPanelButtons();
+    KeepPanelsClear();
 }
 
 void UIPanel_TomeTipDialog::SetData(const Shared<TomeTip>& tomeTip, const Shared<MatchObjectDefinition>& def) {
@@ -153,38 +159,47 @@ void UIPanel_TomeTipDialog::OnDisable() {
 void UIPanel_TomeTipDialog::LateUpdate() {
     if (m_risenInFrame < 0 && m_transitioner->m_state == UIStateTransitionID::FullyVisible)
         m_risenInFrame = Time::FrameCount();
-    // A panel may come up under the box after it: the box moves once, and stays until it is shown again.
+    // A panel may come up under the box after it: the panels make room once, and keep it until the box is shown again.
     if (IsShowing())
-        PlaceClearOfPanelButtons();
+        KeepPanelsClear();
 }
 
-// Only a lesson's box: a lesson that comes up over a panel speaks of what the player is to press there.
-void UIPanel_TomeTipDialog::PlaceClearOfPanelButtons() {
+// Only a lesson's box: a lesson that comes up over a panel speaks of what the player reads and presses there. The
+// panels' sheets keep clear of the box only while it shows, so that they stand as before once it has gone.
+void UIPanel_TomeTipDialog::KeepPanelsClear() {
     if (UI_TutorManager::Instance()->guideTomeTipDlg != Ref<Component>(this))
         return;
-    if (!m_atTheHead && HidesAPanelButton())
-        StandAtTheHead(true);
+    if (m_keepsPanelsClear || !HidesWhatAPanelShows())
+        return;
+    m_keepsPanelsClear = true;
+    // The speaker stands no taller than the words beside it, which leaves the panels the more room.
+    const float height = m_bubble->GetComponent<Widget>()->Height();
+    m_speaker->SetSize({height, height});
+    m_stage->LayOutNow();
+    Theme::KeepSheetsClearOf(m_stage);
 }
 
-// The buttons of the panels that dim what lies under them, which a player presses; not their masks, nor the HUD's.
-bool UIPanel_TomeTipDialog::HidesAPanelButton() const {
+// The buttons of the panels that dim what lies under them, which a player presses, their tabs among them, but not their
+// masks, and the titles that the player reads, where they show; not the HUD's.
+bool UIPanel_TomeTipDialog::HidesWhatAPanelShows() const {
     const Rect box = m_stage->ScreenRect();
+    const auto hidden = [&box](const Ref<Widget>& widget) {
+        if (!widget || !widget->IsVisible())
+            return false;
+        const Rect shown = GameUi::ShownOnScreen(widget);
+        return shown.Width() > 0 && shown.Height() > 0 && shown.Overlaps(box);
+    };
     for (const Ref<Oxa::UI::UIBase>& panel : UIManager::Instance()->Stack()) {
         if (!panel || panel->IsHiding || !panel->AutoChangeMaskAlphaWhenCovered)
             continue;
-        for (const Ref<Button>& button : panel->Object()->GetComponentsInChildren<Button>()) {
-            const Ref<Widget> face = button->GetComponent<Widget>();
-            if (button->animates && face && face->IsVisible() && face->ScreenRect().Overlaps(box))
+        for (const Ref<Button>& button : panel->Object()->GetComponentsInChildren<Button>())
+            if (button->animates && hidden(button->GetComponent<Widget>()))
                 return true;
-        }
+        for (const Ref<Label>& label : panel->Object()->GetComponentsInChildren<Label>())
+            if (label->Object()->Name() == kTitleName && hidden(label))
+                return true;
     }
     return false;
-}
-
-void UIPanel_TomeTipDialog::StandAtTheHead(bool atTheHead) {
-    m_atTheHead = atTheHead;
-    m_stage->anchor =
-        atTheHead ? Widget::Anchor{Side::Top, {0, -kStageMargin}} : Widget::Anchor{Side::Bottom, {0, kStageMargin}};
 }
 
 // A press counts for the page that was up when it began, and only once that page has come up: one made on the note

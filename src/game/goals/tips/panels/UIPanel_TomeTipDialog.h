@@ -43,17 +43,17 @@ private:
     void TapAreaClicked();
     void ShowFocalObject(const std::string& prefabName);
     void FitBubbleToTallestPage(const TomeTip& tip);
-    // The box stands at the foot of the screen, or, for a lesson, at its head where at the foot it would hide a button
-    // of a panel under it: a panel's actions stand at its foot, and the lesson that comes up over one speaks of them.
-    void PlaceClearOfPanelButtons();
-    bool HidesAPanelButton() const;
-    void StandAtTheHead(bool atTheHead);
+    // The box stands at the foot of the screen. A lesson's box that would hide a title or a button of a panel under
+    // it has the panels' sheets stand in the room above it while it shows: the lesson that comes up over a panel speaks
+    // of what is read and pressed there.
+    void KeepPanelsClear();
+    bool HidesWhatAPanelShows() const;
     void OnTipCompleted(const Shared<TomeTip>& tip);
 
     Ref<SceneObject> m_tapArea;
     Ref<SceneObject> m_bubble;
     Ref<Widget> m_stage;
-    bool m_atTheHead = false;
+    bool m_keepsPanelsClear = false;
     Ref<SceneObject> m_focalGroup;
     Ref<Image> m_speaker;
     Ref<Component_Kivo_DrawnObjectIcon> m_drawnFocalObject;
