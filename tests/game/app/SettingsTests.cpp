@@ -15,6 +15,13 @@ const SettingOption& Option(const std::string& name) {
     throw Error("no setting " + name);
 }
 
+// A player who has paid, for as long as it stands.
+struct PayingPlayer {
+    PayingPlayer() : was(std::exchange(AdManager::IsPayingUser, [] { return true; })) {}
+    ~PayingPlayer() { AdManager::IsPayingUser = was; }
+    std::function<bool()> was;
+};
+
 // The settings can be switched while an area is being left: the objects that went with it stay in the lists of
 // objects until the next area has loaded.
 TEST_F(GameTest, TheSettingsCanBeSwitchedWhileAnAreaIsLeft) {
@@ -41,11 +48,7 @@ TEST_F(GameTest, TheSettingsCanBeSwitchedWhileAnAreaIsLeft) {
 TEST_F(GameTest, APayingPlayersAdsAreStoredWithTheSaveOfTheOtherOptions) {
     constexpr const char* kAdsKey = "EnableWatchRewardedADForPaidPlayer";
     Play("skip-tutorial\n settle\n wait 3");
-    const struct Paying {
-        Paying() : was(std::exchange(AdManager::IsPayingUser, [] { return true; })) {}
-        ~Paying() { AdManager::IsPayingUser = was; }
-        std::function<bool()> was;
-    } paying;
+    const PayingPlayer paying;
     const SettingOption& sound = Option("Sound");
     const SettingOption& noAds = Option("NoRewardedAds");
     ASSERT_FALSE(noAds.isOn());
@@ -69,6 +72,33 @@ TEST_F(GameTest, APayingPlayersAdsAreStoredWithTheSaveOfTheOtherOptions) {
     EXPECT_EQ(MMUtils::GetInt(kAdsKey, 1, true), 1);
     EXPECT_FALSE(noAds.isOn());
     sound.set(soundWasOn);
+}
+
+// A choice made while the save that holds the one before it is being written is the game's until the save after it
+// stores it: the write of the one before neither hides it nor drops it.
+TEST_F(GameTest, APayingPlayersAdsChosenWhileASaveIsWrittenAreStoredWithTheSaveAfter) {
+    constexpr const char* kAdsKey = "EnableWatchRewardedADForPaidPlayer";
+    Play("skip-tutorial\n settle\n wait 3");
+    const PayingPlayer paying;
+    const SettingOption& noAds = Option("NoRewardedAds");
+    ASSERT_FALSE(noAds.isOn());
+    bool chosenAgain = false;
+    // Steps after a save run in the order they were asked for: this one comes between the save on disk and the
+    // store of the choice that it holds.
+    SaveSet::AfterNextSave([&] {
+        return Action<>([&] {
+            EXPECT_TRUE(noAds.isOn()) << "the choice reads as made while its save is written";
+            noAds.set(false);
+            chosenAgain = true;
+        });
+    });
+    AdManager::SetEnableWatchRewardedAD_ForPaidPlayer(false);
+    Play("wait 3");
+    ASSERT_TRUE(chosenAgain);
+    EXPECT_FALSE(noAds.isOn());
+    Play("wait 3");
+    EXPECT_EQ(MMUtils::GetInt(kAdsKey, 1, true), 1) << "the later choice is stored";
+    EXPECT_FALSE(noAds.isOn());
 }
 
 } // namespace
