@@ -17,8 +17,11 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
     calling their ways in (`VorivTwoEnergy::Grant`, `Pay`, `GainTicket`, `UseTicket`, `DeliverTicketPack`), and the key that
     saves each balance named only by the class that owns it (and the lists of keys that copy or clear them whole), so
     that no writer sets the saved balance past its ways in,
-  - the events' points that their records hold in plain fields (the live event's, the score events', the timed merge
-    event's) are written only by their own event's rules and records.
+  - the events' points (the live event's, the score events', the timed merge event's) are private to their records,
+    which the type holds; what it cannot hold is which file opens a door: the live event's own door
+    (`SaveData_EventPoints.h`, which stands below the events among the saves' records) only to the live event's
+    rules, and the events' developer's doors to the developer's tools, the driver and the tests. Their friends (the
+    doors and the event rules that write them) are defined only in their own headers, as the wallet's are.
 
   tools/check_wallet.py           check
 """
@@ -46,6 +49,10 @@ DOORS = {
     "game/minigame/host/VorivTwoEnergyCheats.h": CHEATERS,
     "game/economy/gifts/MysteryBoxCheats.h": CHEATERS,
     "game/events/maps/WonderLandCheats.h": CHEATERS,
+    "game/persistence/records/player/SaveData_EventPoints.h": ("src/game/events/live/ZoEventManager",),
+    "game/persistence/records/player/SaveData_EventCheats.h": CHEATERS,
+    "game/events/versus/ScoreEventCheats.h": CHEATERS,
+    "game/events/maps/CrazyVorivCheats.h": CHEATERS,
 }
 # A panel calls its feature's rules, which call these: a change of a balance built in a panel fails.
 CHANGES = re.compile(r"\bVorivTwoEnergy::(?:Grant|Pay)\s*\(|\b(?:GainTicket|UseTicket|DeliverTicketPack)\s*\(")
@@ -60,23 +67,6 @@ BALANCE_KEYS = {
         "src/game/devtools/DebugConfigSO.cpp",
     ),
 }
-# An event's points in a plain field of its record, by the files that may write them.
-POINTS = {
-    "m_eventProgress": ("src/game/events/live/ZoEventManager", "src/game/persistence/records/player/SaveData_Event."),
-    "CurrentPoints": ("src/game/events/versus/", "src/game/persistence/records/files/ScoreRunRecords."),
-    "totalEventPoint": ("src/game/events/maps/CrazyVorivManager",),
-}
-NAMES = "|".join(POINTS)
-# A field reached through its record, however the members and arrows are spaced.
-REACHED = r"(?:\w+\s*(?:->|\.)\s*)*"
-# The spellings of a write that it knows: an assignment of any kind or a step, before or after; its address taken; a reference that
-# may change it bound to it; or the field handed to the library's exchange, swap or tie.
-POINTS_WRITTEN = re.compile(
-    r"\b(" + NAMES + r")\s*\)*\s*(?:<<=|>>=|[-+*/%&|^]?=(?!=)|\+\+|--)"
-    r"|(?:\+\+|--|(?<![&\w)\]]\s)(?<![&\w)\]])&(?!&))\s*\(*\s*" + REACHED + r"(" + NAMES + r")\b"
-    r"|(?<!const\s)\b\w+\s*&(?!&)\s*\w+\s*=\s*" + REACHED + r"(" + NAMES + r")\b"
-    r"|\b(?:exchange|swap|tie)\s*\([^;]*?\b(" + NAMES + r")\b"
-)
 SEARCHED = ("src", "tools/drive", "tests")
 # The wallet's friends are known by their names alone: a class of that name defined anywhere else would be let in.
 FRIENDS = {
@@ -87,6 +77,16 @@ FRIENDS = {
     "VorivTwoEnergyRestore": "src/game/minigame/host/VorivTwoEnergyRestore.h",
     "MysteryBoxCheats": "src/game/economy/gifts/MysteryBoxCheats.h",
     "WonderLandCheats": "src/game/events/maps/WonderLandCheats.h",
+    "SaveData_EventPoints": "src/game/persistence/records/player/SaveData_EventPoints.h",
+    "SaveData_EventCheats": "src/game/persistence/records/player/SaveData_EventCheats.h",
+    "ScoreEventCheats": "src/game/events/versus/ScoreEventCheats.h",
+    "ScoreEventBase": "src/game/events/versus/ScoreEventBase.h",
+    "ActivitySystem_FindTreasure": "src/game/events/versus/ActivitySystem_FindTreasure.h",
+    "ActivitySystem_FindTreasureNew": "src/game/events/versus/ActivitySystem_FindTreasureNew.h",
+    "ActivitySystem_FindTreasureCombo": "src/game/events/versus/ActivitySystem_FindTreasureCombo.h",
+    "SaveData_Activity_FindTreasure": "src/game/persistence/records/files/ScoreRunRecords.h",
+    "CrazyVorivCheats": "src/game/events/maps/CrazyVorivCheats.h",
+    "CrazyVorivManager": "src/game/events/maps/CrazyVorivManager.h",
 }
 FRIEND_DEFINED = re.compile(r"\b(?:class|struct)\s+(" + "|".join(FRIENDS) + r")\b(?:\s+final)?\s*[:{]")
 
@@ -126,11 +126,6 @@ def door_breaks():
                 for key, owners in BALANCE_KEYS.items():
                     if f'"{key}"' in text and path not in owners:
                         found.append(f"{path} names {key}, the saved balance that only {owners[0]} writes")
-                for match in POINTS_WRITTEN.finditer(text):
-                    name = next(group for group in match.groups() if group)
-                    # The event's panels show its points and change none.
-                    if not path.startswith(POINTS[name]) or "/panels/" in path:
-                        found.append(f"{path} writes {name}, the points that only their event's rules change")
             if path.startswith("src/game/economy/currency/"):
                 continue
             for door, allowed in DOORS.items():

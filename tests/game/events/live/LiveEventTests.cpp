@@ -9,6 +9,7 @@
 #include "game/events/live/panels/LiveEventRewardWidgets.h"
 #include "game/events/live/panels/UI_Activity_MoonRank.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventCheats.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -198,7 +199,7 @@ protected:
             record->m_rewardIds.push_back("Wood_2");
             record->m_rewardProgressThresholds.push_back(10 * (i + 1));
         }
-        record->m_eventProgress = 10 * reached;
+        SaveData_EventCheats::SetPoints(*record, 10 * reached);
         return record;
     }
 
@@ -238,7 +239,7 @@ TEST_F(LiveEventRecords, ARecordIsRenewedOnlyByANewPeriod) {
     ZoEventManager::SaveEventData(first, ZoEventCustomData::Parse(first.CustomData), ZoEventManager::eventDefinition);
     const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
     ASSERT_TRUE(record);
-    record->m_eventProgress = 15;
+    SaveData_EventCheats::SetPoints(*record, 15);
     record->m_hasTeaserBeenShown = true;
 
     // The same period again, ending later: only its end and name change.
@@ -246,7 +247,7 @@ TEST_F(LiveEventRecords, ARecordIsRenewedOnlyByANewPeriod) {
     longer.EndDateTimestamp += 3600;
     longer.Name = "Script/Event_MiniMoon_Name";
     ZoEventManager::SaveEventData(longer, ZoEventCustomData::Parse(longer.CustomData), ZoEventManager::eventDefinition);
-    EXPECT_EQ(record->m_eventProgress, 15);
+    EXPECT_EQ(record->EventProgress(), 15);
     EXPECT_EQ(record->m_timeOfEventEnd, longer.EndDateTimestamp);
     EXPECT_EQ(record->m_eventName, "Script/Event_MiniMoon_Name");
 
@@ -254,7 +255,7 @@ TEST_F(LiveEventRecords, ARecordIsRenewedOnlyByANewPeriod) {
     MMUtils::SetBool("MM_EventRankTipShow", true);
     const LiveEventRO next = EventRecord({5}, longer.EndDateTimestamp, longer.EndDateTimestamp + 7200);
     ZoEventManager::SaveEventData(next, ZoEventCustomData::Parse(next.CustomData), ZoEventManager::eventDefinition);
-    EXPECT_EQ(record->m_eventProgress, 0);
+    EXPECT_EQ(record->EventProgress(), 0);
     EXPECT_FALSE(record->m_hasTeaserBeenShown);
     EXPECT_EQ(record->m_rewardProgressThresholds, std::vector<int>{5});
     EXPECT_EQ(ZoEventManager::UserEventData().size(), 1u);
@@ -412,7 +413,7 @@ TEST_F(LiveEventRecords, EachAdTakesTwelveGemsOffTakingATierAgain) {
     ASSERT_TRUE(record);
     record->m_rewardAgainAdTimes = {0, 0};
     EXPECT_FALSE(ZoEventManager::GetAgainRewardInfo(0).Get("again_show").AsBool());
-    record->m_eventProgress = 15;
+    SaveData_EventCheats::SetPoints(*record, 15);
     EXPECT_EQ(ZoEventManager::GetAgainRewardInfo(0).Get("gems").AsInt(), 20);
     // The second tier is not done and has no price.
     EXPECT_FALSE(ZoEventManager::GetAgainRewardInfo(1).Get("again_show").AsBool());
