@@ -13,10 +13,10 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
     off: a feature whose rules stand below the economy has its purchases made by the economy's rules
     (`game/economy/spend/Purchases.h`), which grant through the feature's own,
   - the balances that the wallet's kind keeps beside their features (the garden's energy, the lucky draw's tickets,
-    the crawl tower's coins) hold to the same: their doors to their users, their friends to their headers, no panel
-    calling their ways in (`VorivTwoEnergy::Grant`, `Pay`, `GainTicket`, `UseTicket`, `DeliverTicketPack`), and the key that
-    saves each balance named only by the class that owns it (and the lists of keys that copy or clear them whole), so
-    that no writer sets the saved balance past its ways in,
+    the crawl tower's coins, the tidying props) hold to the same: their doors to their users, their friends to their
+    headers, no panel calling their ways in (`VorivTwoEnergy::Grant`, `Pay`, `GainTicket`, `UseTicket`,
+    `DeliverTicketPack`), and the key that saves each balance named only by the class that owns it (and the lists of
+    keys that copy or clear them whole), so that no writer sets the saved balance past its ways in,
   - the events' points (the live event's, the score events', the timed merge event's) are private to their records,
     which the type holds; what it cannot hold is which file opens a door: the live event's own door
     (`SaveData_EventPoints.h`, which stands below the events among the saves' records) only to the live event's
@@ -61,6 +61,10 @@ CHANGES = re.compile(r"\bVorivTwoEnergy::(?:Grant|Pay)\s*\(|\b(?:GainTicket|UseT
 BALANCE_KEYS = {
     "MMT_Energy": ("src/game/minigame/host/VorivTwoEnergy.cpp",),
     "MysteryBox_TicketAmount": ("src/game/economy/gifts/MysteryBoxManager.cpp",),
+    "Organize_Props_Data": (
+        "src/game/world/tidying/Organize_PropsManager.h",
+        "src/game/devtools/DebugConfigSO.cpp",
+    ),
     "WonderLand_CoinNum": (
         "src/game/events/maps/WonderLandManager.cpp",
         "src/game/backend/documents/Player_Backup.cpp",

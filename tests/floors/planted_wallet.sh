@@ -1,9 +1,9 @@
 #!/bin/bash
 # The ways into the wallet, planted against one at a time: code outside the wallet that changes a balance another way
-# (the currencies, the garden's energy, the lucky draw's tickets, the events' points) must not compile, and the wallet's
-# check (tools/check_wallet.py) must name a panel that builds a spend, grants or changes a balance, a door used where it
-# does not belong and a balance's saved key written past its owner, on a copy of the game's sources. What keeps to the
-# ways in must pass both.
+# (the currencies, the garden's energy, the lucky draw's tickets, the events' points, the tidying props) must not
+# compile, and the wallet's check (tools/check_wallet.py) must name a panel that builds a spend, grants or changes a
+# balance, a door used where it does not belong and a balance's saved key written past its owner, on a copy of the
+# game's sources. What keeps to the ways in must pass both.
 # Usage: planted_wallet.sh <source root> <build folder>
 set -eu
 work=$(mktemp -d)
@@ -23,7 +23,8 @@ compile() {
             economy/gifts/MysteryBoxManager.h minigame/host/VorivTwoEnergy.h events/maps/WonderLandManager.h \
             events/collections/CollectCardSystem.h persistence/records/player/SaveData_Event.h \
             persistence/records/files/ScoreRunRecords.h events/versus/ActivitySystem_FindTreasure.h \
-            events/versus/ActivitySystem_FindTreasureCombo.h events/maps/CrazyVorivManager.h
+            events/versus/ActivitySystem_FindTreasureCombo.h events/maps/CrazyVorivManager.h \
+            world/tidying/Organize_PropsManager.h
         printf 'void Planted() {\n%b\n}\n' "$1"
     } >"$work/planted.cpp"
     local rc=0
@@ -63,7 +64,8 @@ auto bump = [](int& points) { points += 5; };\nbump(ActivitySystem_FindTreasure:
 int kept = 0;\nstd::swap(ActivitySystem_FindTreasureNew::Instance()->CurrentPoints, kept);|error: 'CurrentPoints' is a private member of 'ScoreEventRun'
 int* points = &ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a")->CurrentPoints;|error: 'CurrentPoints' is a private member of 'ActivitySaveData_Sub'
 SaveData_Activity_FindTreasure run;\nrun.CurrentPoints = 9;|error: 'CurrentPoints' is a private member of 'ScoreRunRecord'
-const ActivitySaveData_Sub* day = ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a");\nconst int shown = SaveData_Event().EventProgress() + ActivitySystem_FindTreasure::Instance()->Points() +\n    CrazyVorivManager::Instance()->crazyVorivEventData.TotalPoints() + (day ? day->Points() : 0);\n(void)shown;|
+Organize_PropsManager::Instance()->nowAmount = 9;|error: 'nowAmount' is a private member of 'Organize_PropsManager'
+Organize_PropsManager::Instance()->Grant(1);\nOrganize_PropsManager::Instance()->SpendOnRun();\nconst ActivitySaveData_Sub* day = ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a");\nconst int shown = SaveData_Event().EventProgress() + ActivitySystem_FindTreasure::Instance()->Points() +\n    CrazyVorivManager::Instance()->crazyVorivEventData.TotalPoints() + (day ? day->Points() : 0) +\n    Organize_PropsManager::Instance()->Amount();\n(void)shown;|
 const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|
 CASES
 # The check on a copy of the sources.
@@ -121,6 +123,7 @@ social/rankings/PlantedRank.cpp|#include "game/persistence/records/player/SaveDa
 hud/PlantedBadge.cpp|class ActivitySystem_FindTreasure : public ScoreEventBase {};\n|src/game/hud/PlantedBadge.cpp defines ActivitySystem_FindTreasure, a friend of the wallet
 social/rankings/PlantedRank.cpp|struct SaveData_EventPoints {\n    static void Give(SaveData_Event& record);\n};\n|src/game/social/rankings/PlantedRank.cpp defines SaveData_EventPoints, a friend of the wallet
 events/maps/PlantedTimed.cpp|class CrazyVorivManager final {};\n|src/game/events/maps/PlantedTimed.cpp defines CrazyVorivManager, a friend of the wallet
+world/tidying/PlantedRule.cpp|void Give() { CampKeys::SetInt("Organize_Props_Data", 99); }\n|src/game/world/tidying/PlantedRule.cpp names Organize_Props_Data, the saved balance that only src/game/world/tidying/Organize_PropsManager.h writes
 hud/PlantedBadge.cpp|void Leave(WonderLandManager& tower) { CampKeys::DeleteKey("WonderLand_CoinNum"); }\n|src/game/hud/PlantedBadge.cpp names WonderLand_CoinNum, the saved balance that only src/game/events/maps/WonderLandManager.cpp writes
 events/maps/PlantedRule.cpp|#include "game/events/maps/WonderLandCheats.h"\n|src/game/events/maps/PlantedRule.cpp includes game/events/maps/WonderLandCheats.h
 hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp defines WonderLandCheats, a friend of the wallet
