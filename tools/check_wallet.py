@@ -21,7 +21,9 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
     which the type holds; what it cannot hold is which file opens a door: the live event's own door
     (`SaveData_EventPoints.h`, which stands below the events among the saves' records) only to the live event's
     rules, and the events' developer's doors to the developer's tools, the driver and the tests. Their friends (the
-    doors and the event rules that write them) are defined only in their own headers, as the wallet's are.
+    doors and the event rules that write them) are defined only in their own headers, as the wallet's are,
+  - a panel reaches the wallet by no other name: an alias of `Currencies` (`using`, `typedef`, a class derived from
+    it) and an object, reference or pointer of it are read as the wallet itself.
 
   tools/check_wallet.py           check
 """
@@ -34,11 +36,45 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import check_floors as floors  # noqa: E402
 
 ROOT = floors.ROOT
+# The other names that a file gives the wallet: an alias (`using W = Currencies;`, `typedef Currencies W;`), a class
+# derived from it, and an object, reference or pointer of it, each also of a name given before.
+WALLET_NAMES = (
+    r"\busing\s+(\w+)\s*=\s*(?:::\s*)?(?:{0})\s*;",
+    r"\btypedef\s+(?:::\s*)?(?:{0})\s+(\w+)\s*;",
+    r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^{{;]*?(?<!::)\b(?:{0})\b(?!\s*::)",
+    r"(?<![\w:])(?:{0})\s*(?:const\b\s*)?[&*]*\s*(?:const\b\s*)?(\w+)\s*[;=({{,)\[]",
+)
+
+
+def wallet_names(code):
+    """`Currencies` and every other name by which the code reaches it."""
+    names = {"Currencies"}
+    while True:
+        spelled = "|".join(sorted(names))
+        found = {name for pattern in WALLET_NAMES for name in re.findall(pattern.format(spelled), code)}
+        found -= {"const", "final"}
+        if found <= names:
+            return names
+        names |= found
+
+
+def wallet_way(code, ways):
+    """The pattern of the wallet's ways named, through any of the code's names of the wallet."""
+    spelled = "|".join(sorted(wallet_names(code)))
+    return re.compile(r"\b(?:" + spelled + r")\s*(?:::|\.|->)\s*(?:" + ways + r")\b")
+
+
 # A spend built, however it is spelled: the type named for anything but what it declares inside (`Spend::Made`,
 # `Spend::OnSettled`), or the wallet's pay named at all, called or taken as a function.
-SPENDS = re.compile(r"\bSpend\b(?!\s*::)|\bCurrencies\s*::\s*Pay\b")
+def spends(code):
+    return re.search(r"\bSpend\b(?!\s*::)", code) or wallet_way(code, "Pay").search(code)
+
+
 # A grant of the wallet, however it is spelled: named at all, called or taken as a function.
-GRANTS = re.compile(r"\bCurrencies\s*::\s*(?:Grant|GrantOnce|GrantPastCap|GrantToFull)\b")
+def grants(code):
+    return wallet_way(code, "Grant|GrantOnce|GrantPastCap|GrantToFull").search(code)
+
+
 # The comments, the texts in quotes and the declarations of a type's name alone, which build nothing.
 NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\b(?:struct|class)\s+\w+\s*;', re.S)
 CHEATERS = ("src/game/devtools/", "tools/drive/", "tests/")
@@ -101,7 +137,7 @@ def includes(text, door):
     return re.search(r'^\s*#\s*include\s*[<"]([^">]*/)?' + name + r'[">]', text, re.M) is not None
 
 
-def panels_that(pattern, folders, texts):
+def panels_that(finds, folders, texts):
     panels = floors.panel_files(texts)
     found = []
     for path, text in texts.items():
@@ -110,7 +146,7 @@ def panels_that(pattern, folders, texts):
         is_panel = level == floors.PANELS or (
             level == floors.RULES and (floors.in_panel_folder(path) or path in panels)
         )
-        if is_panel and pattern.search(NOT_CODE.sub(" ", text)):
+        if is_panel and finds(NOT_CODE.sub(" ", text)):
             found.append("game/" + path)
     return sorted(found)
 
@@ -141,9 +177,9 @@ def door_breaks():
 def main():
     folders, texts = floors.sources()
     failures = door_breaks()
-    failures += [f"{p} changes a balance: a panel calls its feature's rules" for p in panels_that(CHANGES, folders, texts)]
-    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in panels_that(SPENDS, folders, texts)]
-    failures += [f"{p} grants a balance: a panel calls its feature's rules" for p in panels_that(GRANTS, folders, texts)]
+    failures += [f"{p} changes a balance: a panel calls its feature's rules" for p in panels_that(CHANGES.search, folders, texts)]
+    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in panels_that(spends, folders, texts)]
+    failures += [f"{p} grants a balance: a panel calls its feature's rules" for p in panels_that(grants, folders, texts)]
     for failure in failures:
         print(failure, file=sys.stderr)
     if failures:

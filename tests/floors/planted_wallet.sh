@@ -2,8 +2,8 @@
 # The ways into the wallet, planted against one at a time: code outside the wallet that changes a balance another way
 # (the currencies, the garden's energy, the lucky draw's tickets, the events' points, the tidying props) must not
 # compile, and the wallet's check (tools/check_wallet.py) must name a panel that builds a spend, grants or changes a
-# balance, a door used where it does not belong and a balance's saved key written past its owner, on a copy of the
-# game's sources. What keeps to the ways in must pass both.
+# balance (by any name it gives the wallet), a door used where it does not belong and a balance's saved key written past
+# its owner, on a copy of the game's sources. What keeps to the ways in must pass both.
 # Usage: planted_wallet.sh <source root> <build folder>
 set -eu
 work=$(mktemp -d)
@@ -124,6 +124,12 @@ hud/PlantedBadge.cpp|class ActivitySystem_FindTreasure : public ScoreEventBase {
 social/rankings/PlantedRank.cpp|struct SaveData_EventPoints {\n    static void Give(SaveData_Event& record);\n};\n|src/game/social/rankings/PlantedRank.cpp defines SaveData_EventPoints, a friend of the wallet
 events/maps/PlantedTimed.cpp|class CrazyVorivManager final {};\n|src/game/events/maps/PlantedTimed.cpp defines CrazyVorivManager, a friend of the wallet
 world/tidying/PlantedRule.cpp|void Give() { CampKeys::SetInt("Organize_Props_Data", 99); }\n|src/game/world/tidying/PlantedRule.cpp names Organize_Props_Data, the saved balance that only src/game/world/tidying/Organize_PropsManager.h writes
+hud/PlantedBadge.cpp|using Wallet = Currencies;\nvoid Buy() { Wallet::Pay({.cost = 5}); }\n|game/hud/PlantedBadge.cpp builds a spend: a panel calls its feature's rules
+economy/shop/panels/PlantedCard.cpp|typedef ::Currencies Wallet;\nusing Purse = Wallet;\nvoid Watched() { Purse :: Grant(CurrencyID::Energy, 1, "ad"); }\n|game/economy/shop/panels/PlantedCard.cpp grants a balance: a panel calls its feature's rules
+hud/PlantedBadge.cpp|void Buy(Currencies& wallet) { wallet.Pay({.cost = 5}); }\n|game/hud/PlantedBadge.cpp builds a spend: a panel calls its feature's rules
+hud/PlantedBadge.cpp|struct Wallet final : public Currencies {};\nbool Claim() { return Wallet::GrantOnce("planted", CurrencyID::Premium, 2, "claim"); }\n|game/hud/PlantedBadge.cpp grants a balance: a panel calls its feature's rules
+hud/PlantedBadge.cpp|const Currencies* wallet = nullptr;\nvoid Fill() { wallet->GrantToFull(CurrencyID::Energy); }\n|game/hud/PlantedBadge.cpp grants a balance: a panel calls its feature's rules
+hud/PlantedBadge.cpp|using Wallet = Currencies;\nusing Receipt = Currencies::Receipt;\nint Shown() { return Wallet::GetCurrencyAmount(CurrencyID::Premium); }\nvoid Pay(const Receipt& paid);\n|
 hud/PlantedBadge.cpp|void Leave(WonderLandManager& tower) { CampKeys::DeleteKey("WonderLand_CoinNum"); }\n|src/game/hud/PlantedBadge.cpp names WonderLand_CoinNum, the saved balance that only src/game/events/maps/WonderLandManager.cpp writes
 events/maps/PlantedRule.cpp|#include "game/events/maps/WonderLandCheats.h"\n|src/game/events/maps/PlantedRule.cpp includes game/events/maps/WonderLandCheats.h
 hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp defines WonderLandCheats, a friend of the wallet
