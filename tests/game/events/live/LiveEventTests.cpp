@@ -231,6 +231,22 @@ TEST_F(LiveEventRecords, TheEndOffersWaitForFourTiers) {
     EXPECT_TRUE(few->m_hasUserSeenDoubleOffer);
 }
 
+// The points of each pickup add to the record's points, past one tier and the next.
+TEST_F(LiveEventRecords, EachPickupAddsItsPointsToTheRecord) {
+    UseRecords({});
+    const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
+    const LiveEventRO event = EventRecord({10, 20}, now - 3600, now + 3600);
+    ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(event);
+    ZoEventManager::SaveEventData(event, ZoEventCustomData::Parse(event.CustomData), ZoEventManager::eventDefinition);
+    const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
+    ASSERT_TRUE(record);
+    for (const auto& [points, total] : {std::pair{4, 4}, {7, 11}, {0, 11}, {14, 25}}) {
+        ZoEventManager::RecieveEventCurrency(points, {});
+        EXPECT_EQ(record->EventProgress(), total) << points;
+    }
+    EXPECT_EQ(ZoEventManager::ReachedTierIndex(*record), 2);
+}
+
 TEST_F(LiveEventRecords, ARecordIsRenewedOnlyByANewPeriod) {
     UseRecords({});
     const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
