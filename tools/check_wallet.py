@@ -133,22 +133,30 @@ FRIEND_DEFINED = re.compile(r"\b(?:class|struct)\s+(" + "|".join(FRIENDS) + r")\
 
 def includes(text, door):
     """Whether the text includes the door, however the path is spelled."""
-    name = re.escape(door.rsplit("/", 1)[-1])
+    name = door.rsplit("/", 1)[-1]
+    if name not in text:
+        return False
+    name = re.escape(name)
     return re.search(r'^\s*#\s*include\s*[<"]([^">]*/)?' + name + r'[">]', text, re.M) is not None
 
 
-def panels_that(finds, folders, texts):
+def panel_codes(folders, texts):
+    """The code of each panel, without its comments and texts in quotes, by its path."""
     panels = floors.panel_files(texts)
-    found = []
+    codes = {}
     for path, text in texts.items():
         folder = floors.place(path, folders)
         level = folders[folder][0]
         is_panel = level == floors.PANELS or (
             level == floors.RULES and (floors.in_panel_folder(path) or path in panels)
         )
-        if is_panel and finds(NOT_CODE.sub(" ", text)):
-            found.append("game/" + path)
-    return sorted(found)
+        if is_panel:
+            codes[path] = NOT_CODE.sub(" ", text)
+    return codes
+
+
+def panels_that(finds, codes):
+    return sorted("game/" + path for path, code in codes.items() if finds(code))
 
 
 def door_breaks():
@@ -175,11 +183,11 @@ def door_breaks():
 
 
 def main():
-    folders, texts = floors.sources()
+    codes = panel_codes(*floors.sources())
     failures = door_breaks()
-    failures += [f"{p} changes a balance: a panel calls its feature's rules" for p in panels_that(CHANGES.search, folders, texts)]
-    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in panels_that(spends, folders, texts)]
-    failures += [f"{p} grants a balance: a panel calls its feature's rules" for p in panels_that(grants, folders, texts)]
+    failures += [f"{p} changes a balance: a panel calls its feature's rules" for p in panels_that(CHANGES.search, codes)]
+    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in panels_that(spends, codes)]
+    failures += [f"{p} grants a balance: a panel calls its feature's rules" for p in panels_that(grants, codes)]
     for failure in failures:
         print(failure, file=sys.stderr)
     if failures:

@@ -12,24 +12,27 @@ trap 'rm -rf "$work"' EXIT
 status=0
 
 # The type: each planted call from outside the wallet must fail to compile as private; the ways in compile.
-# The build's precompiled header names what every file of the game sees, read as text here.
+# Each planted function sees what every file of the game sees (the build's precompiled header, read as text here) and
+# the headers of the balances, compiled once into a header of its own.
 src=$1
 build=$2
-cp "$build/CMakeFiles/game.dir/cmake_pch.hxx" "$work/seen.hxx"
+{
+    cat "$build/CMakeFiles/game.dir/cmake_pch.hxx"
+    printf '#include "game/%s"\n' economy/currency/Currencies.h economy/spend/Spend.h \
+        economy/gifts/MysteryBoxManager.h minigame/host/VorivTwoEnergy.h events/maps/WonderLandManager.h \
+        events/collections/CollectCardSystem.h persistence/records/player/SaveData_Event.h \
+        persistence/records/files/ScoreRunRecords.h events/versus/ActivitySystem_FindTreasure.h \
+        events/versus/ActivitySystem_FindTreasureCombo.h events/maps/CrazyVorivManager.h \
+        world/tidying/Organize_PropsManager.h
+} >"$work/seen.hxx"
+"${CXX:-clang++-19}" -std=c++20 -x c++-header -Wno-deprecated-declarations -Wno-pragma-system-header-outside-header \
+    -I "$src/src" -I "$build/generated" "$work/seen.hxx" -o "$work/seen.pch"
 # Compiles a function of planted lines, and reports each error without its place in the file.
 compile() {
-    {
-        printf '#include "game/%s"\n' economy/currency/Currencies.h economy/spend/Spend.h \
-            economy/gifts/MysteryBoxManager.h minigame/host/VorivTwoEnergy.h events/maps/WonderLandManager.h \
-            events/collections/CollectCardSystem.h persistence/records/player/SaveData_Event.h \
-            persistence/records/files/ScoreRunRecords.h events/versus/ActivitySystem_FindTreasure.h \
-            events/versus/ActivitySystem_FindTreasureCombo.h events/maps/CrazyVorivManager.h \
-            world/tidying/Organize_PropsManager.h
-        printf 'void Planted() {\n%b\n}\n' "$1"
-    } >"$work/planted.cpp"
+    printf 'void Planted() {\n%b\n}\n' "$1" >"$work/planted.cpp"
     local rc=0
-    "${CXX:-clang++-19}" -std=c++20 -fsyntax-only -I "$src/src" -I "$build/generated" -include "$work/seen.hxx" \
-        "$work/planted.cpp" 2>"$work/compiled" || rc=$?
+    "${CXX:-clang++-19}" -std=c++20 -fsyntax-only -include-pch "$work/seen.pch" "$work/planted.cpp" \
+        2>"$work/compiled" || rc=$?
     sed 's/^[^ ]*: error:/error:/' "$work/compiled"
     return $rc
 }
