@@ -13,12 +13,17 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
     off: a feature whose rules stand below the economy has its purchases made by the economy's rules
     (`game/economy/spend/Purchases.h`), which grant through the feature's own,
   - the balances that the wallet's kind keeps beside their features (the garden's energy, the lucky draw's tickets,
-    the crawl tower's coins) hold to the same: their doors to their users, their friends to their headers, no panel
-    calling their ways in (`VorivTwoEnergy::Grant`, `Pay`, `GainTicket`, `UseTicket`, `DeliverTicketPack`), and the key that
-    saves each balance named only by the class that owns it (and the lists of keys that copy or clear them whole), so
-    that no writer sets the saved balance past its ways in,
-  - the events' points that their records hold in plain fields (the live event's, the score events', the timed merge
-    event's) are written only by their own event's rules and records.
+    the crawl tower's coins, the tidying props) hold to the same: their doors to their users, their friends to their
+    headers, no panel calling their ways in (`VorivTwoEnergy::Grant`, `Pay`, `GainTicket`, `UseTicket`,
+    `DeliverTicketPack`), and the key that saves each balance named only by the class that owns it (and the lists of
+    keys that copy or clear them whole), so that no writer sets the saved balance past its ways in,
+  - the events' points (the live event's, the score events', the timed merge event's) are private to their records,
+    which the type holds; what it cannot hold is which file opens a door: the live event's own door
+    (`SaveData_EventPoints.h`, which stands below the events among the saves' records) only to the live event's
+    rules, and the events' developer's doors to the developer's tools, the driver and the tests. Their friends (the
+    doors and the event rules that write them) are defined only in their own headers, as the wallet's are,
+  - a panel reaches the wallet by no other name: an alias of `Currencies` (`using`, `typedef`, a class derived from
+    it) and an object, reference or pointer of it are read as the wallet itself.
 
   tools/check_wallet.py           check
 """
@@ -31,11 +36,45 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import check_floors as floors  # noqa: E402
 
 ROOT = floors.ROOT
+# The other names that a file gives the wallet: an alias (`using W = Currencies;`, `typedef Currencies W;`), a class
+# derived from it, and an object, reference or pointer of it, each also of a name given before.
+WALLET_NAMES = (
+    r"\busing\s+(\w+)\s*=\s*(?:::\s*)?(?:{0})\s*;",
+    r"\btypedef\s+(?:::\s*)?(?:{0})\s+(\w+)\s*;",
+    r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^{{;]*?(?<!::)\b(?:{0})\b(?!\s*::)",
+    r"(?<![\w:])(?:{0})\s*(?:const\b\s*)?[&*]*\s*(?:const\b\s*)?(\w+)\s*[;=({{,)\[]",
+)
+
+
+def wallet_names(code):
+    """`Currencies` and every other name by which the code reaches it."""
+    names = {"Currencies"}
+    while True:
+        spelled = "|".join(sorted(names))
+        found = {name for pattern in WALLET_NAMES for name in re.findall(pattern.format(spelled), code)}
+        found -= {"const", "final"}
+        if found <= names:
+            return names
+        names |= found
+
+
+def wallet_way(code, ways):
+    """The pattern of the wallet's ways named, through any of the code's names of the wallet."""
+    spelled = "|".join(sorted(wallet_names(code)))
+    return re.compile(r"\b(?:" + spelled + r")\s*(?:::|\.|->)\s*(?:" + ways + r")\b")
+
+
 # A spend built, however it is spelled: the type named for anything but what it declares inside (`Spend::Made`,
 # `Spend::OnSettled`), or the wallet's pay named at all, called or taken as a function.
-SPENDS = re.compile(r"\bSpend\b(?!\s*::)|\bCurrencies\s*::\s*Pay\b")
+def spends(code):
+    return re.search(r"\bSpend\b(?!\s*::)", code) or wallet_way(code, "Pay").search(code)
+
+
 # A grant of the wallet, however it is spelled: named at all, called or taken as a function.
-GRANTS = re.compile(r"\bCurrencies\s*::\s*(?:Grant|GrantOnce|GrantPastCap|GrantToFull)\b")
+def grants(code):
+    return wallet_way(code, "Grant|GrantOnce|GrantPastCap|GrantToFull").search(code)
+
+
 # The comments, the texts in quotes and the declarations of a type's name alone, which build nothing.
 NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\b(?:struct|class)\s+\w+\s*;', re.S)
 CHEATERS = ("src/game/devtools/", "tools/drive/", "tests/")
@@ -46,6 +85,10 @@ DOORS = {
     "game/minigame/host/VorivTwoEnergyCheats.h": CHEATERS,
     "game/economy/gifts/MysteryBoxCheats.h": CHEATERS,
     "game/events/maps/WonderLandCheats.h": CHEATERS,
+    "game/persistence/records/player/SaveData_EventPoints.h": ("src/game/events/live/ZoEventManager",),
+    "game/persistence/records/player/SaveData_EventCheats.h": CHEATERS,
+    "game/events/versus/ScoreEventCheats.h": CHEATERS,
+    "game/events/maps/CrazyVorivCheats.h": CHEATERS,
 }
 # A panel calls its feature's rules, which call these: a change of a balance built in a panel fails.
 CHANGES = re.compile(r"\bVorivTwoEnergy::(?:Grant|Pay)\s*\(|\b(?:GainTicket|UseTicket|DeliverTicketPack)\s*\(")
@@ -54,29 +97,16 @@ CHANGES = re.compile(r"\bVorivTwoEnergy::(?:Grant|Pay)\s*\(|\b(?:GainTicket|UseT
 BALANCE_KEYS = {
     "MMT_Energy": ("src/game/minigame/host/VorivTwoEnergy.cpp",),
     "MysteryBox_TicketAmount": ("src/game/economy/gifts/MysteryBoxManager.cpp",),
+    "Organize_Props_Data": (
+        "src/game/world/tidying/Organize_PropsManager.h",
+        "src/game/devtools/DebugConfigSO.cpp",
+    ),
     "WonderLand_CoinNum": (
         "src/game/events/maps/WonderLandManager.cpp",
         "src/game/backend/documents/Player_Backup.cpp",
         "src/game/devtools/DebugConfigSO.cpp",
     ),
 }
-# An event's points in a plain field of its record, by the files that may write them.
-POINTS = {
-    "m_eventProgress": ("src/game/events/live/ZoEventManager", "src/game/persistence/records/player/SaveData_Event."),
-    "CurrentPoints": ("src/game/events/versus/", "src/game/persistence/records/files/ScoreRunRecords."),
-    "totalEventPoint": ("src/game/events/maps/CrazyVorivManager",),
-}
-NAMES = "|".join(POINTS)
-# A field reached through its record, however the members and arrows are spaced.
-REACHED = r"(?:\w+\s*(?:->|\.)\s*)*"
-# The spellings of a write that it knows: an assignment of any kind or a step, before or after; its address taken; a reference that
-# may change it bound to it; or the field handed to the library's exchange, swap or tie.
-POINTS_WRITTEN = re.compile(
-    r"\b(" + NAMES + r")\s*\)*\s*(?:<<=|>>=|[-+*/%&|^]?=(?!=)|\+\+|--)"
-    r"|(?:\+\+|--|(?<![&\w)\]]\s)(?<![&\w)\]])&(?!&))\s*\(*\s*" + REACHED + r"(" + NAMES + r")\b"
-    r"|(?<!const\s)\b\w+\s*&(?!&)\s*\w+\s*=\s*" + REACHED + r"(" + NAMES + r")\b"
-    r"|\b(?:exchange|swap|tie)\s*\([^;]*?\b(" + NAMES + r")\b"
-)
 SEARCHED = ("src", "tools/drive", "tests")
 # The wallet's friends are known by their names alone: a class of that name defined anywhere else would be let in.
 FRIENDS = {
@@ -87,28 +117,46 @@ FRIENDS = {
     "VorivTwoEnergyRestore": "src/game/minigame/host/VorivTwoEnergyRestore.h",
     "MysteryBoxCheats": "src/game/economy/gifts/MysteryBoxCheats.h",
     "WonderLandCheats": "src/game/events/maps/WonderLandCheats.h",
+    "SaveData_EventPoints": "src/game/persistence/records/player/SaveData_EventPoints.h",
+    "SaveData_EventCheats": "src/game/persistence/records/player/SaveData_EventCheats.h",
+    "ScoreEventCheats": "src/game/events/versus/ScoreEventCheats.h",
+    "ScoreEventBase": "src/game/events/versus/ScoreEventBase.h",
+    "ActivitySystem_FindTreasure": "src/game/events/versus/ActivitySystem_FindTreasure.h",
+    "ActivitySystem_FindTreasureNew": "src/game/events/versus/ActivitySystem_FindTreasureNew.h",
+    "ActivitySystem_FindTreasureCombo": "src/game/events/versus/ActivitySystem_FindTreasureCombo.h",
+    "SaveData_Activity_FindTreasure": "src/game/persistence/records/files/ScoreRunRecords.h",
+    "CrazyVorivCheats": "src/game/events/maps/CrazyVorivCheats.h",
+    "CrazyVorivManager": "src/game/events/maps/CrazyVorivManager.h",
 }
 FRIEND_DEFINED = re.compile(r"\b(?:class|struct)\s+(" + "|".join(FRIENDS) + r")\b(?:\s+final)?\s*[:{]")
 
 
 def includes(text, door):
     """Whether the text includes the door, however the path is spelled."""
-    name = re.escape(door.rsplit("/", 1)[-1])
+    name = door.rsplit("/", 1)[-1]
+    if name not in text:
+        return False
+    name = re.escape(name)
     return re.search(r'^\s*#\s*include\s*[<"]([^">]*/)?' + name + r'[">]', text, re.M) is not None
 
 
-def panels_that(pattern, folders, texts):
+def panel_codes(folders, texts):
+    """The code of each panel, without its comments and texts in quotes, by its path."""
     panels = floors.panel_files(texts)
-    found = []
+    codes = {}
     for path, text in texts.items():
         folder = floors.place(path, folders)
         level = folders[folder][0]
         is_panel = level == floors.PANELS or (
             level == floors.RULES and (floors.in_panel_folder(path) or path in panels)
         )
-        if is_panel and pattern.search(NOT_CODE.sub(" ", text)):
-            found.append("game/" + path)
-    return sorted(found)
+        if is_panel:
+            codes[path] = NOT_CODE.sub(" ", text)
+    return codes
+
+
+def panels_that(finds, codes):
+    return sorted("game/" + path for path, code in codes.items() if finds(code))
 
 
 def door_breaks():
@@ -126,11 +174,6 @@ def door_breaks():
                 for key, owners in BALANCE_KEYS.items():
                     if f'"{key}"' in text and path not in owners:
                         found.append(f"{path} names {key}, the saved balance that only {owners[0]} writes")
-                for match in POINTS_WRITTEN.finditer(text):
-                    name = next(group for group in match.groups() if group)
-                    # The event's panels show its points and change none.
-                    if not path.startswith(POINTS[name]) or "/panels/" in path:
-                        found.append(f"{path} writes {name}, the points that only their event's rules change")
             if path.startswith("src/game/economy/currency/"):
                 continue
             for door, allowed in DOORS.items():
@@ -140,11 +183,11 @@ def door_breaks():
 
 
 def main():
-    folders, texts = floors.sources()
+    codes = panel_codes(*floors.sources())
     failures = door_breaks()
-    failures += [f"{p} changes a balance: a panel calls its feature's rules" for p in panels_that(CHANGES, folders, texts)]
-    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in panels_that(SPENDS, folders, texts)]
-    failures += [f"{p} grants a balance: a panel calls its feature's rules" for p in panels_that(GRANTS, folders, texts)]
+    failures += [f"{p} changes a balance: a panel calls its feature's rules" for p in panels_that(CHANGES.search, codes)]
+    failures += [f"{p} builds a spend: a panel calls its feature's rules" for p in panels_that(spends, codes)]
+    failures += [f"{p} grants a balance: a panel calls its feature's rules" for p in panels_that(grants, codes)]
     for failure in failures:
         print(failure, file=sys.stderr)
     if failures:

@@ -1,9 +1,9 @@
 #!/bin/bash
 # The ways into the wallet, planted against one at a time: code outside the wallet that changes a balance another way
-# (the currencies, the garden's energy, the lucky draw's tickets) must not compile, and the wallet's check
-# (tools/check_wallet.py) must name a panel that builds a spend, grants or changes a balance, a door used where it does not
-# belong and a balance's saved key written past its owner, on a copy of the game's sources. What keeps to the ways in
-# must pass both.
+# (the currencies, the garden's energy, the lucky draw's tickets, the events' points, the tidying props) must not
+# compile, and the wallet's check (tools/check_wallet.py) must name a panel that builds a spend, grants or changes a
+# balance (by any name it gives the wallet), a door used where it does not belong and a balance's saved key written past
+# its owner, on a copy of the game's sources. What keeps to the ways in must pass both.
 # Usage: planted_wallet.sh <source root> <build folder>
 set -eu
 work=$(mktemp -d)
@@ -12,21 +12,27 @@ trap 'rm -rf "$work"' EXIT
 status=0
 
 # The type: each planted call from outside the wallet must fail to compile as private; the ways in compile.
-# The build's precompiled header names what every file of the game sees, read as text here.
+# Each planted function sees what every file of the game sees (the build's precompiled header, read as text here) and
+# the headers of the balances, compiled once into a header of its own.
 src=$1
 build=$2
-cp "$build/CMakeFiles/game.dir/cmake_pch.hxx" "$work/seen.hxx"
+{
+    cat "$build/CMakeFiles/game.dir/cmake_pch.hxx"
+    printf '#include "game/%s"\n' economy/currency/Currencies.h economy/spend/Spend.h \
+        economy/gifts/MysteryBoxManager.h minigame/host/VorivTwoEnergy.h events/maps/WonderLandManager.h \
+        events/collections/CollectCardSystem.h persistence/records/player/SaveData_Event.h \
+        persistence/records/files/ScoreRunRecords.h events/versus/ActivitySystem_FindTreasure.h \
+        events/versus/ActivitySystem_FindTreasureCombo.h events/maps/CrazyVorivManager.h \
+        world/tidying/Organize_PropsManager.h
+} >"$work/seen.hxx"
+"${CXX:-clang++-19}" -std=c++20 -x c++-header -Wno-deprecated-declarations -Wno-pragma-system-header-outside-header \
+    -I "$src/src" -I "$build/generated" "$work/seen.hxx" -o "$work/seen.pch"
 # Compiles a function of planted lines, and reports each error without its place in the file.
 compile() {
-    {
-        printf '#include "game/%s"\n' economy/currency/Currencies.h economy/spend/Spend.h \
-            economy/gifts/MysteryBoxManager.h minigame/host/VorivTwoEnergy.h events/maps/WonderLandManager.h \
-            events/collections/CollectCardSystem.h
-        printf 'void Planted() {\n%b\n}\n' "$1"
-    } >"$work/planted.cpp"
+    printf 'void Planted() {\n%b\n}\n' "$1" >"$work/planted.cpp"
     local rc=0
-    "${CXX:-clang++-19}" -std=c++20 -fsyntax-only -I "$src/src" -I "$build/generated" -include "$work/seen.hxx" \
-        "$work/planted.cpp" 2>"$work/compiled" || rc=$?
+    "${CXX:-clang++-19}" -std=c++20 -fsyntax-only -include-pch "$work/seen.pch" "$work/planted.cpp" \
+        2>"$work/compiled" || rc=$?
     sed 's/^[^ ]*: error:/error:/' "$work/compiled"
     return $rc
 }
@@ -53,6 +59,16 @@ MysteryBoxManager::Instance()->SetTicketAmount(99);|error: 'SetTicketAmount' is 
 WonderLandManager::Instance()->CoinNum += 99;|error: 'CoinNum' is a private member of 'WonderLandManager'
 Activity::CollectCard::CollectCardSystem::Instance().curScore = 99;|error: 'curScore' is a private member of 'Activity::CollectCard::CollectCardSystem'
 VorivTwoEnergy::Grant(25, "mail");\nif (VorivTwoEnergy::Pay(1, "tap"))\n    MysteryBoxManager::Instance()->GainTicket(1, "mail");|
+SaveData_Event record;\nrecord.m_eventProgress += 500;|error: 'm_eventProgress' is a private member of 'SaveData_Event'
+SaveData_Event record, other;\nrecord = other;|error: overload resolution selected deleted operator '='
+auto& [start, end, entered, pay, chances, best, normal, gold, rank, total] = CrazyVorivManager::Instance()->crazyVorivEventData;|error: cannot decompose private member 'totalEventPoint' of 'CrazyEventData'
+CrazyVorivManager::Instance()->crazyVorivEventData = CrazyEventData();|error: overload resolution selected deleted operator '='
+auto bump = [](int& points) { points += 5; };\nbump(ActivitySystem_FindTreasure::Instance()->CurrentPoints);|error: 'CurrentPoints' is a private member of 'ScoreEventRun'
+int kept = 0;\nstd::swap(ActivitySystem_FindTreasureNew::Instance()->CurrentPoints, kept);|error: 'CurrentPoints' is a private member of 'ScoreEventRun'
+int* points = &ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a")->CurrentPoints;|error: 'CurrentPoints' is a private member of 'ActivitySaveData_Sub'
+SaveData_Activity_FindTreasure run;\nrun.CurrentPoints = 9;|error: 'CurrentPoints' is a private member of 'ScoreRunRecord'
+Organize_PropsManager::Instance()->nowAmount = 9;|error: 'nowAmount' is a private member of 'Organize_PropsManager'
+Organize_PropsManager::Instance()->Grant(1);\nOrganize_PropsManager::Instance()->SpendOnRun();\nconst ActivitySaveData_Sub* day = ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a");\nconst int shown = SaveData_Event().EventProgress() + ActivitySystem_FindTreasure::Instance()->Points() +\n    CrazyVorivManager::Instance()->crazyVorivEventData.TotalPoints() + (day ? day->Points() : 0) +\n    Organize_PropsManager::Instance()->Amount();\n(void)shown;|
 const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|
 CASES
 # The check on a copy of the sources.
@@ -101,18 +117,22 @@ economy/gifts/panels/PlantedShop.cpp|#include "game/economy/gifts/MysteryBoxChea
 economy/gifts/PlantedRule.cpp|void Give() { CampKeys::SetInt("MysteryBox_TicketAmount", 99); }\n|src/game/economy/gifts/PlantedRule.cpp names MysteryBox_TicketAmount, the saved balance that only src/game/economy/gifts/MysteryBoxManager.cpp writes
 minigame/host/PlantedRule.cpp|void Give() { VorivKeys::SetInt("MMT_Energy", 500); }\n|src/game/minigame/host/PlantedRule.cpp names MMT_Energy, the saved balance that only src/game/minigame/host/VorivTwoEnergy.cpp writes
 hud/PlantedBadge.cpp|struct MysteryBoxCheats {};\n|src/game/hud/PlantedBadge.cpp defines MysteryBoxCheats, a friend of the wallet
-hud/PlantedBadge.cpp|void Give(SaveData_Event& record) { record.m_eventProgress += 500; }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
-social/rankings/PlantedRank.cpp|void Reset(ScoreEventRun* run) { run->CurrentPoints = 0; }\n|src/game/social/rankings/PlantedRank.cpp writes CurrentPoints, the points that only their event's rules change
-events/maps/PlantedTimed.cpp|void Bump(CrazyVorivEventData& data) { ++data.totalEventPoint; }\n|src/game/events/maps/PlantedTimed.cpp writes totalEventPoint, the points that only their event's rules change
-events/versus/PlantedScore.cpp|bool Reached(ScoreEventRun& run) { run.CurrentPoints += 5; return run.CurrentPoints >= 10; }\n|
-hud/PlantedBadge.cpp|void Give(SaveData_Event* record) { ++ record -> m_eventProgress; }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
-hud/PlantedBadge.cpp|void Give(SaveData_Event& record) { ++(record.m_eventProgress); }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
-hud/PlantedBadge.cpp|void Give(SaveData_Event& record) { record.m_eventProgress <<= 1; }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
-hud/PlantedBadge.cpp|void Give(SaveData_Event& record) { std::exchange(record.m_eventProgress, 500); }\n|src/game/hud/PlantedBadge.cpp writes m_eventProgress, the points that only their event's rules change
-social/rankings/PlantedRank.cpp|void Reset(ScoreEventRun& run) { int* points = &run.CurrentPoints; *points = 0; }\n|src/game/social/rankings/PlantedRank.cpp writes CurrentPoints, the points that only their event's rules change
-events/maps/panels/PlantedTimed.cpp|void Bump(CrazyVorivEventData& data) { auto& total = data.totalEventPoint; total = 9; }\n|src/game/events/maps/panels/PlantedTimed.cpp writes totalEventPoint, the points that only their event's rules change
-events/versus/panels/PlantedScore.cpp|void Reset(ScoreEventRun& run) { run.CurrentPoints = 0; }\n|src/game/events/versus/panels/PlantedScore.cpp writes CurrentPoints, the points that only their event's rules change
-hud/PlantedBadge.cpp|int Shown(const SaveData_Event& record, bool on) { const int& points = record.m_eventProgress; return on && record.m_eventProgress > 0 ? points & 1 : std::max(record.m_eventProgress, 0); }\n|
+hud/PlantedBadge.cpp|#include "game/persistence/records/player/SaveData_EventPoints.h"\n|src/game/hud/PlantedBadge.cpp includes game/persistence/records/player/SaveData_EventPoints.h
+events/live_event/PlantedRule.cpp|#include "game/persistence/records/player/SaveData_EventPoints.h"\n|src/game/events/live_event/PlantedRule.cpp includes game/persistence/records/player/SaveData_EventPoints.h
+events/live/ZoEventManager_Planted.cpp|#include "game/persistence/records/player/SaveData_EventPoints.h"\n|
+events/versus/PlantedRule.cpp|#include "ScoreEventCheats.h"\n|src/game/events/versus/PlantedRule.cpp includes game/events/versus/ScoreEventCheats.h
+events/maps/panels/PlantedTimed.cpp|#include "game/events/maps/CrazyVorivCheats.h"\n|src/game/events/maps/panels/PlantedTimed.cpp includes game/events/maps/CrazyVorivCheats.h
+social/rankings/PlantedRank.cpp|#include "game/persistence/records/player/SaveData_EventCheats.h"\n|src/game/social/rankings/PlantedRank.cpp includes game/persistence/records/player/SaveData_EventCheats.h
+hud/PlantedBadge.cpp|class ActivitySystem_FindTreasure : public ScoreEventBase {};\n|src/game/hud/PlantedBadge.cpp defines ActivitySystem_FindTreasure, a friend of the wallet
+social/rankings/PlantedRank.cpp|struct SaveData_EventPoints {\n    static void Give(SaveData_Event& record);\n};\n|src/game/social/rankings/PlantedRank.cpp defines SaveData_EventPoints, a friend of the wallet
+events/maps/PlantedTimed.cpp|class CrazyVorivManager final {};\n|src/game/events/maps/PlantedTimed.cpp defines CrazyVorivManager, a friend of the wallet
+world/tidying/PlantedRule.cpp|void Give() { CampKeys::SetInt("Organize_Props_Data", 99); }\n|src/game/world/tidying/PlantedRule.cpp names Organize_Props_Data, the saved balance that only src/game/world/tidying/Organize_PropsManager.h writes
+hud/PlantedBadge.cpp|using Wallet = Currencies;\nvoid Buy() { Wallet::Pay({.cost = 5}); }\n|game/hud/PlantedBadge.cpp builds a spend: a panel calls its feature's rules
+economy/shop/panels/PlantedCard.cpp|typedef ::Currencies Wallet;\nusing Purse = Wallet;\nvoid Watched() { Purse :: Grant(CurrencyID::Energy, 1, "ad"); }\n|game/economy/shop/panels/PlantedCard.cpp grants a balance: a panel calls its feature's rules
+hud/PlantedBadge.cpp|void Buy(Currencies& wallet) { wallet.Pay({.cost = 5}); }\n|game/hud/PlantedBadge.cpp builds a spend: a panel calls its feature's rules
+hud/PlantedBadge.cpp|struct Wallet final : public Currencies {};\nbool Claim() { return Wallet::GrantOnce("planted", CurrencyID::Premium, 2, "claim"); }\n|game/hud/PlantedBadge.cpp grants a balance: a panel calls its feature's rules
+hud/PlantedBadge.cpp|const Currencies* wallet = nullptr;\nvoid Fill() { wallet->GrantToFull(CurrencyID::Energy); }\n|game/hud/PlantedBadge.cpp grants a balance: a panel calls its feature's rules
+hud/PlantedBadge.cpp|using Wallet = Currencies;\nusing Receipt = Currencies::Receipt;\nint Shown() { return Wallet::GetCurrencyAmount(CurrencyID::Premium); }\nvoid Pay(const Receipt& paid);\n|
 hud/PlantedBadge.cpp|void Leave(WonderLandManager& tower) { CampKeys::DeleteKey("WonderLand_CoinNum"); }\n|src/game/hud/PlantedBadge.cpp names WonderLand_CoinNum, the saved balance that only src/game/events/maps/WonderLandManager.cpp writes
 events/maps/PlantedRule.cpp|#include "game/events/maps/WonderLandCheats.h"\n|src/game/events/maps/PlantedRule.cpp includes game/events/maps/WonderLandCheats.h
 hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp defines WonderLandCheats, a friend of the wallet

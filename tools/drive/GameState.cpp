@@ -238,7 +238,7 @@ Json DescribeLiveEvent() {
     Json records = Json::Array();
     for (const Shared<SaveData_Event>& record : ZoEventManager::UserEventData()) {
         records.Push(Json::Object({{"id", record->m_eventId},
-                                   {"points", record->m_eventProgress},
+                                   {"points", record->EventProgress()},
                                    {"tiers", ZoEventManager::ReachedTierIndex(*record)},
                                    {"over", record->IsEventOver()},
                                    {"end_offer_seen", record->m_hasUserSeenEventUpSellPopup},
@@ -387,7 +387,7 @@ Json DescribeGame(const Session& session) {
     }
     state.Set("score_event", Json::Object({{"open", hunt->OpenPointsActivity()},
                                            {"phase", EnumName(hunt->activityState)},
-                                           {"points", hunt->CurrentPoints},
+                                           {"points", hunt->Points()},
                                            {"progress", hunt->CurrentProgressPoints()},
                                            {"gold_pass", hunt->BuyGoldPass},
                                            {"board", hunt->leaderBoardID},
@@ -466,7 +466,7 @@ Json DescribeGame(const Session& session) {
                                            {"running", timed->isStart},
                                            {"map", timed->LevelID},
                                            {"chances", timedRecord.chanceCount},
-                                           {"total", timedRecord.totalEventPoint},
+                                           {"total", timedRecord.TotalPoints()},
                                            {"best", timedRecord.historyMaxPoint},
                                            {"run", timed->nowEventpoint},
                                            {"last_run", timed->lastRunPoint},

@@ -17,6 +17,7 @@
 #include "game/level/challenge/ChallengeLevelData.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventCheats.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -87,7 +88,7 @@ protected:
     static Shared<SaveData_Event> EndedEvent() {
         const auto record = MakeShared<SaveData_Event>();
         record->m_eventId = "event_test";
-        record->m_eventProgress = 25;
+        SaveData_EventCheats::SetPoints(*record, 25);
         for (const int threshold : {10, 20, 30, 40}) {
             record->m_rewardProgressThresholds.push_back(threshold);
             record->m_rewardIds.push_back("Coin");

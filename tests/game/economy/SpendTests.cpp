@@ -5,6 +5,7 @@
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivityData_FindTreasure.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/events/versus/ScoreEventCheats.h"
 #include "game/goals/daily/DailyGoalDefinition.h"
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
@@ -313,10 +314,10 @@ TEST_F(Spending, ARefundTakesBackWhatItsChargeCountedAndNoMore) {
                        mission, R"("}]})"),
                 [] { return "Leo"; });
             event.FindTreasureActivityData->ApplyCurrentTask(20);
-            event.CurrentPoints = 20;
+            ScoreEventCheats::SetPoints(event, 20);
         };
     };
-    const auto huntPoints = [] { return ActivitySystem_FindTreasure::Instance()->CurrentPoints; };
+    const auto huntPoints = [] { return ActivitySystem_FindTreasure::Instance()->Points(); };
     const struct {
         const char* name;
         CurrencyID currency;

@@ -1,6 +1,7 @@
 #include "game/backend/ServerAsks.h"
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/events/maps/CrazyVorivCheats.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/persistence/service/CampKeys.h"
@@ -90,20 +91,20 @@ TEST_F(TimedMerge, RowsAreReadFieldByFieldAndASecondReadingReplacesThem) {
 
 TEST_F(TimedMerge, ARecordOfTheSameWindowKeepsItsPointsAndAnotherIsReset) {
     event.ParseEventConfig_ScoreEvent(Config(-1, 1));
-    event.crazyVorivEventData.totalEventPoint = 450;
+    CrazyVorivCheats::SetTotalPoints(event.crazyVorivEventData, 450);
     event.crazyVorivEventData.chanceCount = 1;
     event.SaveData();
 
     CrazyVorivManager again;
     again.LoadData();
     again.ParseEventConfig_ScoreEvent(Config(-1, 1));
-    EXPECT_EQ(again.crazyVorivEventData.totalEventPoint, 450);
+    EXPECT_EQ(again.crazyVorivEventData.TotalPoints(), 450);
     EXPECT_EQ(again.crazyVorivEventData.chanceCount, 1);
 
     CrazyVorivManager next;
     next.LoadData();
     next.ParseEventConfig_ScoreEvent(Config(-2, 1));
-    EXPECT_EQ(next.crazyVorivEventData.totalEventPoint, 0);
+    EXPECT_EQ(next.crazyVorivEventData.TotalPoints(), 0);
     EXPECT_EQ(next.crazyVorivEventData.chanceCount, 3);
 }
 
@@ -112,7 +113,7 @@ TEST_F(TimedMerge, TheRecordKeepsItsFieldsAndABrokenOneClosesTheEvent) {
     record.startTime = Now(-1);
     record.endTime = Now(2);
     record.lastEnterTime = Now(-0.1);
-    record.totalEventPoint = 2345;
+    CrazyVorivCheats::SetTotalPoints(record, 2345);
     record.isPay = true;
     record.chanceCount = 2;
     record.historyMaxPoint = 900;
@@ -144,7 +145,7 @@ TEST_F(TimedMerge, MilestonesAddUpTheirStepsAndTheGoldPassPaysTheTakenOnes) {
     event.pointList = {100, 200, 300};
     const std::pair<int, int> kTotals[] = {{99, 0}, {100, 1}, {299, 1}, {300, 2}, {600, 3}, {5000, 3}};
     for (const auto& [total, reached] : kTotals) {
-        event.crazyVorivEventData.totalEventPoint = total;
+        CrazyVorivCheats::SetTotalPoints(event.crazyVorivEventData, total);
         EXPECT_EQ(event.ReachedMilestones(), reached) << total;
     }
     EXPECT_EQ(event.MilestoneTotal(2), 600);
@@ -395,21 +396,21 @@ TEST_F(TimedMerge, ARunIsScoredOnceAndTheNextStartsFromNothing) {
     event.isStart = true;
     event.nowEventpoint = 120;
     event.OverCreate();
-    EXPECT_EQ(record.totalEventPoint, 120);
+    EXPECT_EQ(record.TotalPoints(), 120);
     EXPECT_EQ(event.lastRunPoint, 120);
     EXPECT_FALSE(event.isStart);
 
     // A run without a creation scores the board's ground, none here, and not the run before it again.
     event.isStart = true;
     event.OverCreate();
-    EXPECT_EQ(record.totalEventPoint, 120);
+    EXPECT_EQ(record.TotalPoints(), 120);
     EXPECT_EQ(event.lastRunPoint, 0);
     EXPECT_EQ(record.historyMaxPoint, 120);
 
     // Leaving once the run is over adds nothing.
     event.nowEventpoint = 50;
     event.OverCreate();
-    EXPECT_EQ(record.totalEventPoint, 120);
+    EXPECT_EQ(record.TotalPoints(), 120);
 }
 
 // Each map rains the first tier of a chain whose merges climb one tier at a time through all nine tiers that the board

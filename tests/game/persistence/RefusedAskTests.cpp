@@ -194,7 +194,7 @@ const AskCase kAsks[] = {
      },
      [] { CrazyVorivManager::Instance()->CloudFunction_ClaimReward(); },
      [] {
-         CrazyVorivManager::Instance()->crazyVorivEventData = {};
+         CrazyVorivManager::Instance()->RetData();
          CrazyVorivManager::Instance()->leaderBoardID.clear();
          CrazyVorivManager::Instance()->leaderBoardRewardList.clear();
      },

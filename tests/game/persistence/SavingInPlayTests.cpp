@@ -14,6 +14,7 @@
 #include "game/events/collections/CollectCardSystem.h"
 #include "game/events/collections/CollectCardSystem_Tumlins.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
+#include "game/events/maps/CrazyVorivCheats.h"
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/maps/TumlinsTowerCloud.h"
 #include "game/events/maps/TumlinsTowerSystem.h"
@@ -30,6 +31,7 @@
 #include "game/persistence/records/player/DailyRecords.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventCheats.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/CampKeys.h"
@@ -83,7 +85,7 @@ TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
     const Shared<SaveData_PlayerData> written = SaveData_PlayerData::GetSaveDataObject();
     written->eventsData.push_back(MakeShared<SaveData_Event>());
     written->eventsData.back()->m_eventId = "Moon_Festival";
-    written->eventsData.back()->m_eventProgress = 340;
+    SaveData_EventCheats::SetPoints(*written->eventsData.back(), 340);
     written->timeOfLastDailyChest = 1700000000;
     written->totalDailyChestsReceived = 9;
     written->numOfTimesPlayerEnteredCamp = 31;
@@ -183,7 +185,7 @@ TEST_F(SavingInPlay, AScoreEventsClaimsAreSavedWithTheSet) {
     }
     ActivitySystem_FindTreasure& hunt = *ActivitySystem_FindTreasure::Instance();
     hunt.LoadData();
-    EXPECT_EQ(hunt.CurrentPoints, 120);
+    EXPECT_EQ(hunt.Points(), 120);
     ASSERT_THAT(hunt.FreeCollectedArray, testing::ElementsAre(true, false, false));
 
     hunt.FreeCollectedArray[1] = true;
@@ -193,7 +195,7 @@ TEST_F(SavingInPlay, AScoreEventsClaimsAreSavedWithTheSet) {
     EXPECT_EQ(MMUtils::GetString("FT_FreeCollected"), "[true,false,false]");
     CampKeys::Reload();
     hunt.LoadData();
-    EXPECT_EQ(hunt.CurrentPoints, 120);
+    EXPECT_EQ(hunt.Points(), 120);
     EXPECT_THAT(hunt.FreeCollectedArray, testing::ElementsAre(true, true, false));
 }
 
@@ -478,13 +480,13 @@ TEST_F(SavingInPlay, AFeaturesMarkGoesNoFurtherThanTheSaveOfWhatItPaid) {
         {"the lucky draw's tickets", [&] { box->GainTicket(7, "test"); }, [&] { return box->GetTicketAmount(); }},
         {"the timed merge event's points",
          [&] {
-             timed.crazyVorivEventData.totalEventPoint = 9;
+             CrazyVorivCheats::SetTotalPoints(timed.crazyVorivEventData, 9);
              timed.SaveData();
          },
          [] {
              CrazyVorivManager again;
              again.LoadData();
-             return again.crazyVorivEventData.totalEventPoint;
+             return again.crazyVorivEventData.TotalPoints();
          }},
         {"the tower's unlocked levels",
          [&] {

@@ -4,10 +4,13 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/core/time/TimerSystem.h"
 #include "game/economy/gifts/CycleGiftConfig.h"
+#include "game/events/maps/CrazyVorivCheats.h"
+#include "game/events/versus/ScoreEventCheats.h"
 #include "game/minigame/engine/VorivItemChain.h"
 #include "game/minigame/engine/VorivItemConfig.h"
 #include "game/minigame/engine/VorivItemDiscoverySystem.h"
 #include "game/minigame/host/NewYearPassManager.h"
+#include "game/persistence/records/player/SaveData_EventCheats.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/services/analytics/InnerMetrics.h"
 #include "game/social/friends/panels/ModerationDialogs.h"
@@ -428,7 +431,7 @@ void Gallery::ShowEventLevelPanels() {
     MMUtils::SetString("data_event_priceInfo", "False,53,600");
     const auto record = MakeShared<SaveData_Event>();
     record->m_eventId = "event_gallery";
-    record->m_eventProgress = 75;
+    SaveData_EventCheats::SetPoints(*record, 75);
     for (int i = 0; i < 10; ++i) {
         record->m_rewardIds.push_back(Text::Split(tiers, ',')[static_cast<size_t>(9 - i)]);
         record->m_rewardCounts.push_back(1 + i % 2);
@@ -683,7 +686,7 @@ void Gallery::ShowTimedMerge() {
         Json::Object({{"active", "true"}, {"cycle", "7"}, {"start", at(-1)}, {"end", at(2)}, {"rewards", rewards}})
             .Dump());
     // Two milestones reached, the first taken; a run of 340 has just ended.
-    event->crazyVorivEventData.totalEventPoint = 250;
+    CrazyVorivCheats::SetTotalPoints(event->crazyVorivEventData, 250);
     event->crazyVorivEventData.isGetNormal[0] = true;
     event->lastRunPoint = 340;
     Show("CrazyVorivPass");
@@ -771,7 +774,7 @@ void Gallery::ShowScorePanels() {
     hunt->activityShowResultEndDateTime = now + TimeSpan::FromDays(5);
     hunt->RefreshActivity_ByDateTime();
     hunt->ParseFindTreasureActivity_EventJson(*Assets::TryRead("remote/documents/configs/event_score.json"));
-    hunt->CurrentPoints = 52;
+    ScoreEventCheats::SetPoints(*hunt, 52);
     hunt->FreeCollectedArray[0] = true;
     ActivityRank::ReadBrackets(R"([["gems,120"], ["gems,80"], ["gems,60"], ["gems,40"], ["gems,20"], ["gems,10"]])",
                                hunt->leaderBoardRewardList);
@@ -802,7 +805,7 @@ void Gallery::ShowScorePanels() {
     weekly->ParseEventConfig_ScoreEvent_ExtraRank(
         R"({"startTime": "2026-01-05T00:00:00Z", "endTime": "2026-01-12T00:00:00Z", "cycle": "7"})");
     ASSERT_GT(weekly->weekRankEndTime, now);
-    weekly->CurrentPoints = 5;
+    ScoreEventCheats::SetPoints(*weekly, 5);
     Show(MakeShared<UIPanelData_FindTreasureNew>(0),
          {"press TaskButton\n wait 1", "press tab_PointRank\n wait 1", "press tab_WeekRank\n wait 1"});
 
@@ -818,7 +821,7 @@ void Gallery::ShowScorePanels() {
         "newbie_b", Text::Replace(Text::Replace(weeklyDocument.Dump(), "event_score", "event_score_b"),
                                   "Script/Event_Scavenge_Hunt", "Script/Event_Harvest_Name"));
     newbie->RefreshActivity_ByDateTime();
-    newbie->GetSaveData("event_score")->CurrentPoints = 3;
+    ScoreEventCheats::SetPoints(*newbie->GetSaveData("event_score"), 3);
     // Their ranking tab ranks the weekly event's points, which still runs.
     Show(MakeShared<UIPanelData_FindTreasureCombo>(0), {"press Tab1\n wait 1", "press Tab3\n wait 1"});
     newbie->activityState = ActivityState::NoOpen;

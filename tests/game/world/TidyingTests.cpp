@@ -23,9 +23,12 @@ TEST(Tidying, PropsAddToTheStoredCountAndStopAtNone) {
     StartSdk();
     StoreOlderPropCount(2);
     const Ref<Organize_PropsManager> props = Organize_PropsManager::Instance();
-    props->AddAmount(1);
-    EXPECT_EQ(props->nowAmount, 3);
-    props->ReduceAmount(5);
+    props->Grant(1);
+    props->Grant(-2);
+    EXPECT_EQ(props->Amount(), 3);
+    for (int run = 0; run < 4; ++run)
+        props->SpendOnRun();
+    EXPECT_EQ(props->Amount(), 0);
     // The count moved from the key/value store into the save set, and is kept there from then on.
     EXPECT_EQ(CampKeys::GetInt(Organize_PropsManager::SaveId, -1), 0);
 }
@@ -37,11 +40,11 @@ TEST(Tidying, WhileTheMergePassHasDaysLeftNoPropIsSpent) {
     const auto pass = MakeShared<DailyPass_V2>();
     pass->DaysLeftToCollect = 1;
     DailyPassV2Manager::Instance()->dailyPass_v2_Voriv = pass;
-    props->ReduceAmount(1);
-    EXPECT_EQ(props->nowAmount, 2);
+    props->SpendOnRun();
+    EXPECT_EQ(props->Amount(), 2);
     pass->DaysLeftToCollect = 0;
-    props->ReduceAmount(1);
-    EXPECT_EQ(props->nowAmount, 1);
+    props->SpendOnRun();
+    EXPECT_EQ(props->Amount(), 1);
     DailyPassV2Manager::Instance()->dailyPass_v2_Voriv = nullptr;
 }
 

@@ -205,7 +205,7 @@ void Player_Event::SendMembers(const std::string& updateId, const Json& members)
 
 void Player_Event::SendEventProgress(const Shared<SaveData_Event>& record) {
     if (record)
-        SendEventMember(record, "event_progress", "progress", record->m_eventProgress);
+        SendEventMember(record, "event_progress", "progress", record->EventProgress());
 }
 
 void Player_Event::SendEventAgainRewardIndex(const Shared<SaveData_Event>& record, int index) {

@@ -16,6 +16,7 @@
 #include "game/level/PlayLevel.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventPoints.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -267,7 +268,7 @@ void ZoEventManager::SaveEventData(const LiveEventRO& liveEventRO, const ZoEvent
         return SavePlayerData();
     }
 
-    record->m_eventProgress = 0;
+    SaveData_EventPoints::Clear(*record);
     record->m_hasUserStartedEvent = false;
     record->m_timeOfLastFreeGacha = 0;
     record->m_timeOfEventEnd = liveEventRO.EndDateTimestamp;

@@ -50,7 +50,7 @@ bool HasRankTable(const SaveData_Event& record) {
 int ZoEventManager::ReachedTierIndex(const SaveData_Event& record) {
     const auto& thresholds = record.m_rewardProgressThresholds;
     const auto above =
-        std::ranges::find_if(thresholds, [&](int threshold) { return threshold > record.m_eventProgress; });
+        std::ranges::find_if(thresholds, [&](int threshold) { return threshold > record.EventProgress(); });
     return static_cast<int>(above - thresholds.begin());
 }
 

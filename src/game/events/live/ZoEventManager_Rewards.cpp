@@ -11,6 +11,7 @@
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/events/passes/NewPassManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventPoints.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -53,7 +54,7 @@ GiftReward TierReward(const Shared<SaveData_Event>& record, int tier) {
 
 int ZoEventManager::GetCurrentEventCurrency() {
     const Shared<SaveData_Event> record = GetEventSaveDataForCurrentEvent();
-    return record ? record->m_eventProgress : 0;
+    return record ? record->EventProgress() : 0;
 }
 
 void ZoEventManager::PayTier(const Shared<SaveData_Event>& record, int tier, Vec3 position,
@@ -106,17 +107,17 @@ std::vector<Shared<MatchObjectDefinition>> ZoEventManager::RecieveEventCurrency(
     const Shared<SaveData_Event> record = GetEventSaveDataForCurrentEvent();
     if (!record || !eventDefinition)
         return paid;
-    const ZoEventProgress before = eventDefinition->GetEventProgress(record->m_eventProgress);
-    if (value > 0 && record->m_eventProgress == 0)
+    const ZoEventProgress before = eventDefinition->GetEventProgress(record->EventProgress());
+    if (value > 0 && record->EventProgress() == 0)
         NewPassManager::Instance()->RegistSpendAction(GameActionTypeID::JoinEvent, 1);
-    record->m_eventProgress += value;
+    SaveData_EventPoints::Grant(*record, value);
     SaveTheRecords();
     Player_Event::SendEventProgress(record);
 
     const int tierCount = eventDefinition->GetMaxLevel();
     if (tierCount == 0 || before.level == tierCount)
         return paid;
-    const ZoEventProgress after = eventDefinition->GetEventProgress(record->m_eventProgress);
+    const ZoEventProgress after = eventDefinition->GetEventProgress(record->EventProgress());
     if (after.level <= before.level) {
         PlayMeterGainedProgressAudio();
         return paid;
@@ -219,7 +220,7 @@ std::optional<int> AgainPrice(const Shared<SaveData_Event>& record, int index) {
     if (!record || !event)
         return std::nullopt;
     const std::optional<ZoEventRewardTier> tier = event->GetRewardTierAtIndex(index);
-    if (!tier || tier->againOriginGems <= 0 || event->GetEventProgress(record->m_eventProgress).level <= index)
+    if (!tier || tier->againOriginGems <= 0 || event->GetEventProgress(record->EventProgress()).level <= index)
         return std::nullopt;
     return tier->againOriginGems;
 }

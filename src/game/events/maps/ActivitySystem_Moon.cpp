@@ -134,7 +134,7 @@ bool ActivitySystem_Moon::GetActivityRewardData_FromSaveData(const Shared<SaveDa
     currentCollectedPointsLevel = 0;
     if (!record)
         return false;
-    const int points = record->m_eventProgress;
+    const int points = record->EventProgress();
     currentTotalPoints = points;
     const size_t tiers = record->m_rewardIds.size();
     int previous = 0;
@@ -245,7 +245,7 @@ std::vector<GiftReward> ActivitySystem_Moon::PassRewardsToCatchUp() const {
     size_t count = GoldItemList.size();
     if (!isLastBuyGold)
         count = static_cast<size_t>(
-            std::max(newIndex > 0 ? newIndex : event->GetEventProgress(record->m_eventProgress).level, 0));
+            std::max(newIndex > 0 ? newIndex : event->GetEventProgress(record->EventProgress()).level, 0));
     count = std::min(count, GoldItemList.size());
     return {GoldItemList.begin(), GoldItemList.begin() + static_cast<std::ptrdiff_t>(count)};
 }
@@ -368,7 +368,7 @@ std::optional<std::vector<GiftReward>> ActivitySystem_Moon::BuyEndItem(const Sha
     if ((IsPayPremiumPass() || isBuyPayPremiumPassPack) && tier >= 0 && tier < static_cast<int>(GoldItemList.size()))
         rewards.push_back(GoldItemList[tier]);
     const std::vector<int>& thresholds = record->m_rewardProgressThresholds;
-    const bool unreached = std::ranges::any_of(thresholds, [&](int at) { return at > record->m_eventProgress; });
+    const bool unreached = std::ranges::any_of(thresholds, [&](int at) { return at > record->EventProgress(); });
     const bool last = lastOffered || (unreached && tier > 0 && tier + 1 > static_cast<int>(thresholds.size()) - 1);
     const bool made = Spend{
         .cost = gems, .spendType = EnumEconSpendType::EVENT_FINAL_ITEM, .grant = [this, &rewards, last] {

@@ -271,7 +271,7 @@ void CrazyVorivManager::ParseEventConfig_ScoreEvent(const std::string& json) {
         Bind(this, [this](const std::string& text) { ParseRemoteConfig_LeaderBoardReward(text); }));
     if (isAllowOpen)
         RefreshTime();
-    if (crazyVorivEventData.totalEventPoint >= firstPoint &&
+    if (crazyVorivEventData.TotalPoints() >= firstPoint &&
         TimeSystem::ServerUtcNow() > crazyVorivEventData.endTime.UtcDateTime()) {
         if (leaderBoardID.empty())
             CloudFunction_Init(Bind(this, &CrazyVorivManager::ClaimWhenBoardKnown));
@@ -298,7 +298,7 @@ void CrazyVorivManager::RefreshTime() {
     }
     SetTimer();
     SaveData();
-    if (crazyVorivEventData.totalEventPoint >= firstPoint)
+    if (crazyVorivEventData.TotalPoints() >= firstPoint)
         CloudFunction_Init({});
     isAllowOpen = true;
 }
@@ -327,7 +327,7 @@ void CrazyVorivManager::OnWindowEnd() {
     OnEntryShown.Raise(false);
     if (isClaimedLeaderBoard)
         return;
-    if (crazyVorivEventData.totalEventPoint < firstPoint) {
+    if (crazyVorivEventData.TotalPoints() < firstPoint) {
         isClaimedLeaderBoard = true;
         RetData();
         return;
@@ -351,7 +351,7 @@ int CrazyVorivManager::ReachedMilestones() const {
     int reached = 0, total = 0;
     for (int step : pointList) {
         total += step;
-        if (crazyVorivEventData.totalEventPoint < total)
+        if (crazyVorivEventData.TotalPoints() < total)
             break;
         ++reached;
     }

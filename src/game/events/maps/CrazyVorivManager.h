@@ -10,15 +10,29 @@ namespace TumlinsTimer {
 class Timer_DeadTime;
 }
 
+class CrazyVorivCheats;
+class CrazyVorivManager;
+
 // The saved record of the timed merge event, kept under "crazymerge_data".
+// Its total of points unlocks the milestones and ranks the player: it changes only through the event's rules (a run
+// scored, the window's record emptied), each saved as it is made, and is read through `TotalPoints`. The tests set it
+// through `CrazyVorivCheats`. A record is never assigned whole, which would set its total past those ways in.
 struct CrazyEventData {
+    friend class CrazyVorivCheats;
+    friend class CrazyVorivManager;
+
     static constexpr int kMilestones = 10;
+
+    CrazyEventData() = default;
+    CrazyEventData(const CrazyEventData&) = default;
+    CrazyEventData& operator=(const CrazyEventData&) = delete;
+
+    int TotalPoints() const { return totalEventPoint; }
 
     DateTimeOffset startTime;
     DateTimeOffset endTime;
     // Start of the running refill period; the minimum when none runs.
     DateTimeOffset lastEnterTime;
-    int totalEventPoint = 0;
     bool isPay = false;
     int chanceCount = 0;
     int historyMaxPoint = 0;
@@ -31,6 +45,9 @@ struct CrazyEventData {
     std::string ToJson() const;
     // Reads the keys that are present; throws on a value that is no date or a list that is no list of booleans.
     void ReadJson(const Json& json);
+
+private:
+    int totalEventPoint = 0;
 };
 
 // The timed merge event: runs of 60 seconds in an event level of its own, where objects rain onto the board and the

@@ -180,7 +180,7 @@ void CrazyVorivManager::OverCreate() {
     isStart = false;
     OnCreatingStopped.Raise();
     UIManager::Instance()->AddToWaitShowList(MakeShared<UIPanelDataBase>(kEndPanel, UIShowLayer::Popup));
-    if (running && crazyVorivEventData.totalEventPoint >= firstPoint) {
+    if (running && crazyVorivEventData.TotalPoints() >= firstPoint) {
         if (leaderBoardID.empty())
             CloudFunction_Init({});
         else

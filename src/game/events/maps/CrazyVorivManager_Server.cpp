@@ -47,12 +47,12 @@ std::string CrazyVorivManager::eventRankKey() const {
 void CrazyVorivManager::CloudFunction_Init(Action<> successCB) {
     cloudFunction_init_successCB = std::move(successCB);
     SendCrazyMerge(CLOUDFUNCTION_CRAZYMERGE_INIT,
-                   Json::Object({{"event_id", eventRankKey()}, {"score", crazyVorivEventData.totalEventPoint}}));
+                   Json::Object({{"event_id", eventRankKey()}, {"score", crazyVorivEventData.TotalPoints()}}));
 }
 
 void CrazyVorivManager::CloudFunction_Update() {
     SendCrazyMerge(CLOUDFUNCTION_CRAZYMERGE_UPDATE, Json::Object({{"event_id", eventRankKey()},
-                                                                  {"score", crazyVorivEventData.totalEventPoint},
+                                                                  {"score", crazyVorivEventData.TotalPoints()},
                                                                   {"leaderboard", leaderBoardID}}));
 }
 

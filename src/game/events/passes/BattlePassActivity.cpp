@@ -307,11 +307,6 @@ void BattlePassActivity::Debug_AddOneLevel() {
     SaveData();
 }
 
-void BattlePassActivity::SetScore(int score) {
-    m_curentScore = score;
-    SaveData();
-}
-
 // --- Rewards ---
 
 Shared<RewardItem> BattlePassActivity::Grant(const Shared<RewardItem>& reward, bool cutAtSeasonEnd) const {

@@ -64,8 +64,12 @@ Json ActivitySaveData_Sub::ToJson() const {
 }
 
 ActivitySaveData_Sub ActivitySaveData_Sub::FromJson(const Json& json) {
-    return {json["eventName"].ToString(), json["CurrentPoints"].AsInt(), json["BuyGoldPass"].AsBool(),
-            ClaimsOf(json["FreeCollectedArray"]), ClaimsOf(json["GoldPassCollectedArray"])};
+    ActivitySaveData_Sub record(json["eventName"].ToString());
+    record.CurrentPoints = json["CurrentPoints"].AsInt();
+    record.BuyGoldPass = json["BuyGoldPass"].AsBool();
+    record.FreeCollectedArray = ClaimsOf(json["FreeCollectedArray"]);
+    record.GoldPassCollectedArray = ClaimsOf(json["GoldPassCollectedArray"]);
+    return record;
 }
 
 // ---- the gate, start-up and the day lists
@@ -296,7 +300,7 @@ ActivitySaveData_Sub* ActivitySystem_FindTreasureCombo::GetSaveData(const std::s
             return &*record;
     for (auto& record : *SaveDatas)
         if (!record) {
-            record = ActivitySaveData_Sub{eventName};
+            record.emplace(eventName);
             return &*record;
         }
     return nullptr;
@@ -312,20 +316,19 @@ ActivitySystem_FindTreasureCombo::EventAndRecord(const std::string& name) {
 
 float ActivitySystem_FindTreasureCombo::CalculateSliderProgress(const std::string& eventName) {
     const auto [event, record] = EventAndRecord(eventName);
-    return event && record ? FindTreasureProgress::SliderProgress(event->Rewards, record->CurrentPoints) : 0;
+    return event && record ? FindTreasureProgress::SliderProgress(event->Rewards, record->Points()) : 0;
 }
 
 bool ActivitySystem_FindTreasureCombo::IsFreeCanCollect(const std::string& eventName, int index) {
     const auto [event, record] = EventAndRecord(eventName);
     return event && record &&
-           FindTreasureProgress::CanClaim(&event->Rewards, record->FreeCollectedArray, index, record->CurrentPoints);
+           FindTreasureProgress::CanClaim(&event->Rewards, record->FreeCollectedArray, index, record->Points());
 }
 
 bool ActivitySystem_FindTreasureCombo::IsGoldPassCanCollect(const std::string& eventName, int index) {
     const auto [event, record] = EventAndRecord(eventName);
     return event && record && record->BuyGoldPass &&
-           FindTreasureProgress::CanClaim(&event->Rewards, record->GoldPassCollectedArray, index,
-                                          record->CurrentPoints);
+           FindTreasureProgress::CanClaim(&event->Rewards, record->GoldPassCollectedArray, index, record->Points());
 }
 
 bool ActivitySystem_FindTreasureCombo::HasRewardCollected(const std::string& eventName) {
@@ -353,7 +356,7 @@ void ActivitySystem_FindTreasureCombo::GiveReward(const std::string& eventName, 
     const ScoreTrackClaims::ClaimedTrack track{&event->Rewards,
                                                &record->FreeCollectedArray,
                                                &record->GoldPassCollectedArray,
-                                               record->CurrentPoints,
+                                               record->Points(),
                                                record->BuyGoldPass,
                                                "point",
                                                {}};

@@ -14,16 +14,30 @@ struct ActivityData_FindTreasureCombo {
     std::vector<Task> Tasks;
 };
 
-// The saved state of one newbie event for the day.
-struct ActivitySaveData_Sub {
+// The saved state of one newbie event for the day. Its points change only through the newbie events' scoring
+// (`ActivitySystem_FindTreasureCombo::FindTreasure_CategoryBasedGoalAction`) and are read through `Points`; the tests
+// set them through `ScoreEventCheats`. A record is never assigned whole, which would set its points past that way in.
+class ActivitySaveData_Sub {
+    friend class ActivitySystem_FindTreasureCombo;
+    friend class ScoreEventCheats;
+
+public:
+    ActivitySaveData_Sub() = default;
+    explicit ActivitySaveData_Sub(std::string name) : eventName(std::move(name)) {}
+    ActivitySaveData_Sub(const ActivitySaveData_Sub&) = default;
+    ActivitySaveData_Sub& operator=(const ActivitySaveData_Sub&) = delete;
+
+    int Points() const { return CurrentPoints; }
+    Json ToJson() const;
+    static ActivitySaveData_Sub FromJson(const Json& json);
+
     std::string eventName;
-    int CurrentPoints = 0;
     bool BuyGoldPass = false;
     std::vector<bool> FreeCollectedArray = std::vector<bool>(ScoreEventBase::TotalLevel);
     std::vector<bool> GoldPassCollectedArray = std::vector<bool>(ScoreEventBase::TotalLevel);
 
-    Json ToJson() const;
-    static ActivitySaveData_Sub FromJson(const Json& json);
+private:
+    int CurrentPoints = 0;
 };
 
 // The score events of a new player's first seven days: several a day, each with a ten-tier track, a gold pass bought

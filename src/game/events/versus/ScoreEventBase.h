@@ -4,9 +4,28 @@
 #include "game/events/versus/ActivityData_FindTreasure.h"
 #include "game/events/versus/MatchedEventSystem.h"
 
+class ActivitySystem_FindTreasure;
+class ActivitySystem_FindTreasureCombo;
+class ActivitySystem_FindTreasureNew;
+class ScoreEventCheats;
+
 // The run of a score event as the weekly and the new player's events both keep it: whether its schedule and
 // configuration arrived, its four dates and the phase they give, the player's place on its board and the points.
+// The points climb the run's track and its board: they change only through the score events' own rules (a scoring
+// action, a vault pack bought, a spend's count taken back, the server's reset, a new run), each saved as it is made,
+// and are read through `Points`. The tests set them through `ScoreEventCheats`. A run is never assigned whole, which
+// would set its points past those ways in.
 struct ScoreEventRun {
+    friend class ActivitySystem_FindTreasure;
+    friend class ActivitySystem_FindTreasureCombo;
+    friend class ActivitySystem_FindTreasureNew;
+    friend class ScoreEventBase;
+    friend class ScoreEventCheats;
+
+    ScoreEventRun() = default;
+    ScoreEventRun(const ScoreEventRun&) = delete;
+    ScoreEventRun& operator=(const ScoreEventRun&) = delete;
+
     // The phase of a run at `now`.
     static ActivityState PhaseAt(DateTime now, DateTime warmUp, DateTime start, DateTime end, DateTime resultEnd);
     void RefreshActivity_ByDateTime();
@@ -23,10 +42,14 @@ struct ScoreEventRun {
     bool IsActivityStart = false;
     std::string currentEventNameID;
     DateTime activityWarmUpDateTime, activityStartDateTime, activityEndDateTime, activityShowResultEndDateTime;
-    int CurrentPoints = 0, CurrentLevel = 0;
+    int Points() const { return CurrentPoints; }
+    int CurrentLevel = 0;
     // The progress points of the score that the board last took, and when a score last went out.
     int lastUpdateScore = 0;
     DateTime lastUpdateTime;
+
+private:
+    int CurrentPoints = 0;
 };
 
 // What the score events share: a run with a warm-up, its days and a result day; the points, the gold pass and the

@@ -181,7 +181,7 @@ void Rank_Event::Tick(float seconds) {
 
 void Rank_Event::CheckEventRankInit() {
     const auto record = ZoEventManager::GetEventSaveDataForCurrentEvent();
-    if (record && record->m_eventProgress > EVENT_JOIN_PROGRESS_LIMIT && record->m_eventType &&
+    if (record && record->EventProgress() > EVENT_JOIN_PROGRESS_LIMIT && record->m_eventType &&
         !Data.contains(*record->m_eventType))
         Request_EventRankInit();
 }
@@ -224,7 +224,7 @@ void Rank_Event::Request_EventRankUpdate() {
     const std::string key = definition ? definition->GetPeriodsNumberKey() : "";
     if (key.empty())
         return;
-    Send(Rank_Function_DocementUpdate, Json::Object({{"score", ScoreToSend(record->m_eventProgress)},
+    Send(Rank_Function_DocementUpdate, Json::Object({{"score", ScoreToSend(record->EventProgress())},
                                                      {"event", record->m_eventType.value_or("")},
                                                      {"leaderboard", record->m_leaderBoardId},
                                                      {"key", key}}));
@@ -399,7 +399,7 @@ void Rank_Event::OpenEventRankPanel(const Shared<SaveData_Event>& record) {
                          "RestoreUtils.FirestoreID:" +
                          id);
     if (!record->m_leaderBoardId.empty()) {
-        if (record->m_eventProgress >= kScoreCeiling && !Black_Board::UnBlock_EventPoint())
+        if (record->EventProgress() >= kScoreCeiling && !Black_Board::UnBlock_EventPoint())
             Popup("Dialogs/Settings_OpenTipsButton", "Event/Rank/IntegralTips", "UI/Btn/OK");
         const auto found = record->m_eventType ? Data.find(*record->m_eventType) : Data.end();
         if (record->IsEventOver() && found != Data.end() && found->second.rankList && found->second.ranking_rewards)
@@ -408,7 +408,7 @@ void Rank_Event::OpenEventRankPanel(const Shared<SaveData_Event>& record) {
     }
     if (record->IsEventOver())
         return Log::Info("OpenEventRankPanel fail,m_leaderBoardId == null,not join event!!!");
-    if (record->m_eventProgress > EVENT_JOIN_PROGRESS_LIMIT)
+    if (record->EventProgress() > EVENT_JOIN_PROGRESS_LIMIT)
         return Request_EventRankInit();
     UIManager::Instance()->OpenUIPanel("Kivo/UIPanel_Activity_MoonRankTip", UIShowLayer::Popup);
     if (!MMUtils::GetBool("MM_EventRankTipShow")) {
@@ -494,7 +494,7 @@ void Rank_Event::Response_EventRankGetReward(const Json& reply) {
         }
         if (record)
             ZoAnalyticsHelper::ia_analysis_action("rank_score",
-                                                  {{"score", std::to_string(std::max(record->m_eventProgress, 0))}});
+                                                  {{"score", std::to_string(std::max(record->EventProgress(), 0))}});
     } catch (const std::exception& e) {
         Log::Error(Concat("Response_EventRankGetReward error!", e.what()));
     }

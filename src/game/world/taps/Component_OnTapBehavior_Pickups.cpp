@@ -36,7 +36,7 @@ std::optional<Action<>> PayEventCurrency(int amount) {
     const Shared<SaveData_Event> event = ZoEventManager::GetEventSaveDataForCurrentEvent();
     if (!event)
         return std::nullopt;
-    const int progress = event->m_eventProgress;
+    const int progress = event->EventProgress();
     ZoEventManager::RecieveEventCurrency(amount, {});
     return Action<>(
         [progress, amount] { Component_OnTapBehavior::OnEventPickupArrived.Raise(progress, progress + amount); });

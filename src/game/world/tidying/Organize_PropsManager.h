@@ -3,6 +3,9 @@
 #include "game/core/patterns/Singleton.h"
 
 // Keeps the count of organize props, each good for one run of the auto merge.
+// The count is a balance of the wallet's kind (docs/economy.md, One wallet): it changes only through its ways in, each
+// saved as it is made, and its raw count is private. A reward's claim grants props (`Grant`); a run of the auto merge
+// spends one (`SpendOnRun`). The saves read it as the camp loads; `Amount` reads it.
 class Organize_PropsManager : public SingletonClass<Organize_PropsManager> {
 public:
     static constexpr const char* SaveId = "Organize_Props_Data";
@@ -19,8 +22,12 @@ public:
     void ReInfo();
     void LoadData();
     void SaveData() const;
-    void AddAmount(int count);
-    void ReduceAmount(int count);
+    // A grant of props for a claim, saved; nothing for a count below 1. The claim's once-only mark is the caller's
+    // record, saved with them.
+    void Grant(int count);
+    // The prop of one run of the auto merge, saved: none while the daily merge pass runs, and none below no props.
+    void SpendOnRun();
+    int Amount() const { return nowAmount; }
     void StartGuide_1() {}
     void StartGuide_2();
 
@@ -28,11 +35,12 @@ public:
     static inline Event<> OnInfo;
     static inline Event<int> OnAmountShown;
 
-    int nowAmount = 0;
     bool isGuided = false;
     bool isInfoed = false;
 
 private:
+    int nowAmount = 0;
+
     void ChangeAmountBy(int delta);
     void ShowAmount() const;
 };

@@ -2,7 +2,6 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/Event_Active.h"
-#include "game/events/live/ZoCurrencyManager.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
@@ -10,6 +9,7 @@
 #include "game/events/live/panels/LiveEventRewardWidgets.h"
 #include "game/events/live/panels/UI_Activity_MoonRank.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventCheats.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -199,7 +199,7 @@ protected:
             record->m_rewardIds.push_back("Wood_2");
             record->m_rewardProgressThresholds.push_back(10 * (i + 1));
         }
-        record->m_eventProgress = 10 * reached;
+        SaveData_EventCheats::SetPoints(*record, 10 * reached);
         return record;
     }
 
@@ -231,6 +231,22 @@ TEST_F(LiveEventRecords, TheEndOffersWaitForFourTiers) {
     EXPECT_TRUE(few->m_hasUserSeenDoubleOffer);
 }
 
+// The points of each pickup add to the record's points, past one tier and the next.
+TEST_F(LiveEventRecords, EachPickupAddsItsPointsToTheRecord) {
+    UseRecords({});
+    const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
+    const LiveEventRO event = EventRecord({10, 20}, now - 3600, now + 3600);
+    ZoEventManager::eventDefinition = MakeShared<ZoEventDefinition>(event);
+    ZoEventManager::SaveEventData(event, ZoEventCustomData::Parse(event.CustomData), ZoEventManager::eventDefinition);
+    const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
+    ASSERT_TRUE(record);
+    for (const auto& [points, total] : {std::pair{4, 4}, {7, 11}, {0, 11}, {14, 25}}) {
+        ZoEventManager::RecieveEventCurrency(points, {});
+        EXPECT_EQ(record->EventProgress(), total) << points;
+    }
+    EXPECT_EQ(ZoEventManager::ReachedTierIndex(*record), 2);
+}
+
 TEST_F(LiveEventRecords, ARecordIsRenewedOnlyByANewPeriod) {
     UseRecords({});
     const int64_t now = TimeSystem::ServerUtcNow().ToUnixTimeSeconds();
@@ -239,7 +255,7 @@ TEST_F(LiveEventRecords, ARecordIsRenewedOnlyByANewPeriod) {
     ZoEventManager::SaveEventData(first, ZoEventCustomData::Parse(first.CustomData), ZoEventManager::eventDefinition);
     const Shared<SaveData_Event> record = ZoEventManager::GetEventSaveDataForCurrentEvent();
     ASSERT_TRUE(record);
-    record->m_eventProgress = 15;
+    SaveData_EventCheats::SetPoints(*record, 15);
     record->m_hasTeaserBeenShown = true;
 
     // The same period again, ending later: only its end and name change.
@@ -247,7 +263,7 @@ TEST_F(LiveEventRecords, ARecordIsRenewedOnlyByANewPeriod) {
     longer.EndDateTimestamp += 3600;
     longer.Name = "Script/Event_MiniMoon_Name";
     ZoEventManager::SaveEventData(longer, ZoEventCustomData::Parse(longer.CustomData), ZoEventManager::eventDefinition);
-    EXPECT_EQ(record->m_eventProgress, 15);
+    EXPECT_EQ(record->EventProgress(), 15);
     EXPECT_EQ(record->m_timeOfEventEnd, longer.EndDateTimestamp);
     EXPECT_EQ(record->m_eventName, "Script/Event_MiniMoon_Name");
 
@@ -255,7 +271,7 @@ TEST_F(LiveEventRecords, ARecordIsRenewedOnlyByANewPeriod) {
     MMUtils::SetBool("MM_EventRankTipShow", true);
     const LiveEventRO next = EventRecord({5}, longer.EndDateTimestamp, longer.EndDateTimestamp + 7200);
     ZoEventManager::SaveEventData(next, ZoEventCustomData::Parse(next.CustomData), ZoEventManager::eventDefinition);
-    EXPECT_EQ(record->m_eventProgress, 0);
+    EXPECT_EQ(record->EventProgress(), 0);
     EXPECT_FALSE(record->m_hasTeaserBeenShown);
     EXPECT_EQ(record->m_rewardProgressThresholds, std::vector<int>{5});
     EXPECT_EQ(ZoEventManager::UserEventData().size(), 1u);
@@ -413,7 +429,7 @@ TEST_F(LiveEventRecords, EachAdTakesTwelveGemsOffTakingATierAgain) {
     ASSERT_TRUE(record);
     record->m_rewardAgainAdTimes = {0, 0};
     EXPECT_FALSE(ZoEventManager::GetAgainRewardInfo(0).Get("again_show").AsBool());
-    record->m_eventProgress = 15;
+    SaveData_EventCheats::SetPoints(*record, 15);
     EXPECT_EQ(ZoEventManager::GetAgainRewardInfo(0).Get("gems").AsInt(), 20);
     // The second tier is not done and has no price.
     EXPECT_FALSE(ZoEventManager::GetAgainRewardInfo(1).Get("again_show").AsBool());
@@ -424,36 +440,6 @@ TEST_F(LiveEventRecords, EachAdTakesTwelveGemsOffTakingATierAgain) {
     EXPECT_EQ(record->m_rewardAgainAdTimes[0], -3);
     EXPECT_TRUE(ZoEventManager::GetAgainRewardInfo(0).Get("receive").AsBool());
     UIManager::Instance()->CloseAllUI(false, false);
-}
-
-TEST(ZoCurrencyManagerStore, KeepsTheEventCurrencyWithinItsBoundsAndHandsItToThePlayerData) {
-    ZoCurrencyManager::currencies.clear();
-    EXPECT_THAT([] { ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency); },
-                testing::ThrowsMessage<Error>(testing::HasSubstr("Currency EventCurrency not set")));
-    EXPECT_THROW(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 1), Error);
-
-    ZoCurrencyManager::SetCurrency(ZoCurrencyId::EventCurrency, 5);
-    EXPECT_FALSE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, -6));
-    EXPECT_TRUE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 1000));
-    ZoCurrencyManager::currencies[ZoCurrencyId::EventCurrency].MaxValue = 1010;
-    EXPECT_FALSE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 6));
-    EXPECT_TRUE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 5));
-    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), 1010);
-    // A plain adjustment is not bounded.
-    ZoCurrencyManager::AdjustCurrency(ZoCurrencyId::EventCurrency, -2000);
-    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), -990);
-    // Setting keeps the maximum.
-    ZoCurrencyManager::SetCurrency(ZoCurrencyId::EventCurrency, 7);
-    EXPECT_EQ(ZoCurrencyManager::currencies[ZoCurrencyId::EventCurrency].MaxValue, 1010);
-
-    SaveData_PlayerData saved;
-    ZoCurrencyManager::OnSave(saved);
-    EXPECT_EQ(saved.eventCurrencyValue, 7);
-    ZoCurrencyManager::SetNewGameData();
-    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), 0);
-    ZoCurrencyManager::OnLoad(saved);
-    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), 7);
-    ZoCurrencyManager::currencies.clear();
 }
 
 TEST_F(LiveEventRecords, ThePlaceholderGachaSellsAChestOfTheGameAndDrawsTheGamesObjects) {

@@ -17,6 +17,7 @@
 #include "game/events/live_event/panels/UIPanel_BuyFindTreasureGoldPass.h"
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventCheats.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -48,7 +49,7 @@ protected:
     static Shared<SaveData_Event> Record(const std::vector<int>& thresholds, int points) {
         const auto record = MakeShared<SaveData_Event>();
         record->m_eventId = "event_test";
-        record->m_eventProgress = points;
+        SaveData_EventCheats::SetPoints(*record, points);
         record->m_rewardProgressThresholds = thresholds;
         for (size_t i = 0; i < thresholds.size(); ++i) {
             record->m_rewardIds.push_back("Life_Orb_1_Root");

@@ -329,7 +329,7 @@ TEST_F(BattlePass, ANewMonthStartsTheTrackAfreshAndKeepsTheBoxTheScoreAndTheGift
     pass->m_receivePay.assign(BattlePassData::LEVEL_MAX, false);
     pass->m_receiveNormal[0] = pass->m_receivePay[0] = true;
     pass->m_isPayGoldPass = pass->IsPayPremiumGoldPass = true;
-    pass->SetScore(9);
+    pass->m_curentScore = 9;
     pass->NowBoxPoint = 420;
     pass->toGiveBattlepassCards = {at("2026-08-01T00:00:00")};
     const auto buffs = BuffImproveManager::Instance();

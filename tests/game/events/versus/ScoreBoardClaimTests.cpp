@@ -1,5 +1,6 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/events/versus/ScoreEventCheats.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/ui/framework/UIManager.h"
@@ -91,7 +92,7 @@ TEST_F(ScoreBoardClaim, TheBoardHearsOnlyAScoreThatTheDiskHolds) {
     for (const auto& [function, send] : cases) {
         SCOPED_TRACE(function);
         const auto disk = DiskAtCall::Install(session.Sdk(), function, CampKeys::FILE);
-        event.CurrentPoints = ++points;
+        ScoreEventCheats::SetPoints(event, ++points);
         event.Save_CurrentPoints();
         send();
         EXPECT_THAT(disk->rows, testing::IsEmpty()) << "the score went out within the frame that scored";

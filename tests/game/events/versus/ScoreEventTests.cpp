@@ -3,6 +3,7 @@
 #include "game/events/live/Event_Active.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/events/versus/ActivitySystem_FindTreasureNew.h"
+#include "game/events/versus/ScoreEventCheats.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -99,7 +100,7 @@ TEST_F(ScoreEvent, TheServersResetReplacesTheStoredRun) {
         "end":"2027-01-02 00:00:00Z","free_collect":"1000000001","goldpass_collect":"000000000"})");
     event.LoadData();
     EXPECT_EQ(event.currentEventNameID, "event_score");
-    EXPECT_EQ(event.CurrentPoints, 37);
+    EXPECT_EQ(event.Points(), 37);
     EXPECT_TRUE(event.BuyGoldPass);
     EXPECT_EQ(event.activityEndDateTime, DateTime(2027, 1, 2, 0, 0, 0, DateTimeKind::Utc));
     EXPECT_THAT(event.FreeCollectedArray,
@@ -107,7 +108,7 @@ TEST_F(ScoreEvent, TheServersResetReplacesTheStoredRun) {
     // Nine marks are no claims: the gold row stays as it was.
     EXPECT_EQ(std::count(event.GoldPassCollectedArray.begin(), event.GoldPassCollectedArray.end(), true), 10);
     event.ResetFindTreasureBySnapMessage("not json");
-    EXPECT_EQ(event.CurrentPoints, 37);
+    EXPECT_EQ(event.Points(), 37);
 }
 
 TEST_F(ScoreEvent, ClaimRepliesMarkTheRunAndRankBracketsComeFromTheRemoteTable) {
@@ -177,7 +178,7 @@ TEST_F(ScoreEvent, AnEndedRunWhoseBoardWasNeverJoinedIsSettledOnceForGood) {
         event.activityWarmUpDateTime = event.activityStartDateTime.AddDays(-1);
         event.activityEndDateTime = event.activityStartDateTime.AddDays(5);
         event.activityShowResultEndDateTime = event.activityEndDateTime.AddDays(1);
-        event.CurrentPoints = 12;
+        ScoreEventCheats::SetPoints(event, 12);
         event.SaveAll();
         event.isClaimedLeaderBoard = false;
         event.leaderBoardID.clear();
@@ -221,7 +222,7 @@ TEST_F(ScoreEvent, ARunSettledWithNoPlaceLeavesNoTierToClaim) {
     event.activityWarmUpDateTime = event.activityStartDateTime.AddDays(-1);
     event.activityEndDateTime = event.activityStartDateTime.AddDays(5);
     event.activityShowResultEndDateTime = event.activityEndDateTime.AddDays(1);
-    event.CurrentPoints = 12;
+    ScoreEventCheats::SetPoints(event, 12);
     event.FreeCollectedArray.assign(ScoreEventBase::TotalLevel, false);
     event.SaveAll();
     event.RefreshActivity_ByDateTime();

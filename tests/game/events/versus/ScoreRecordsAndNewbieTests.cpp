@@ -1,5 +1,6 @@
 #include "game/core/time/TimerSystem.h"
 #include "game/events/versus/ActivitySystem_FindTreasureCombo.h"
+#include "game/events/versus/ScoreEventCheats.h"
 #include "game/persistence/records/files/ScoreRunRecords.h"
 #include "game/persistence/service/CampKeys.h"
 #include "support/ClockFixture.h"
@@ -64,7 +65,7 @@ TEST_F(NewbieScoreEvents, EachDayHasItsEventsAndEachEventItsRecord) {
 
     // The claim marker shows when any event of the day can be claimed.
     EXPECT_FALSE(events.HasRewardCollected());
-    events.GetSaveData("event_a")->CurrentPoints = 25;
+    ScoreEventCheats::SetPoints(*events.GetSaveData("event_a"), 25);
     EXPECT_FLOAT_EQ(events.CalculateSliderProgress("event_a"), 0.25f);
     EXPECT_TRUE(events.HasRewardCollected());
     EXPECT_FALSE(events.HasRewardCollected("event_b"));
@@ -77,7 +78,7 @@ TEST_F(NewbieScoreEvents, EachDayHasItsEventsAndEachEventItsRecord) {
     events.SaveDatas.reset();
     events.LoadData();
     ASSERT_TRUE(events.SaveDatas);
-    EXPECT_EQ(events.GetSaveData("event_a")->CurrentPoints, 25);
+    EXPECT_EQ(events.GetSaveData("event_a")->Points(), 25);
     now = kNewbieMonday.AddDays(1);
     TimerSystem::ParseServerUtc(Format(R"({{"result":"ok","value":"{0}"}})", now.ToUnixTimeMilliseconds()));
     events.LoadData();
@@ -85,26 +86,27 @@ TEST_F(NewbieScoreEvents, EachDayHasItsEventsAndEachEventItsRecord) {
 }
 
 TEST(ScoreRunRecords, TheBinaryAndTheSyncFormsKeepTheRun) {
-    SaveData_Activity_FindTreasureNew record;
-    record.IsActivityStart = true;
-    record.playerOpenActivityDateTime = DateTime(2026, 12, 28, 0, 0, 0);
-    record.CurrentPoints = 77;
-    record.BuyGoldPass = true;
-    record.FreeCollectedArray = {true, false, true};
+    const Shared<SaveData_Activity_FindTreasure> record = SaveData_Activity_FindTreasure::FromOtherData(
+        Json::Object({{"is_start", true},
+                      {"open_time", "2026-12-28T00:00:00Z"},
+                      {"points", 77},
+                      {"is_buy_goldpass", true},
+                      {"free_collected", Json::Array({true, false, true})}}));
+    ASSERT_TRUE(record);
     ZoBinaryWriter writer;
-    record.Write(writer);
+    record->Write(writer);
     SaveData_Activity_FindTreasureNew read;
     ZoBinaryReader reader(writer.Bytes());
     read.Read(reader);
     EXPECT_EQ(reader.Remaining(), 0u);
-    EXPECT_EQ(read.CurrentPoints, 77);
-    EXPECT_EQ(read.playerOpenActivityDateTime, record.playerOpenActivityDateTime);
+    EXPECT_EQ(read.Points(), 77);
+    EXPECT_EQ(read.playerOpenActivityDateTime, record->playerOpenActivityDateTime);
     EXPECT_THAT(read.FreeCollectedArray, testing::ElementsAre(true, false, true));
     EXPECT_TRUE(read.GoldPassCollectedArray.empty());
     EXPECT_EQ(writer.Bytes()[0], 1);
 
     SaveData_Activity_FindTreasure imported;
-    imported.Import(record.Export());
+    imported.Import(record->Export());
     EXPECT_TRUE(imported.BuyGoldPass);
     EXPECT_THAT(imported.FreeCollectedArray, testing::ElementsAre(true, false, true));
 
@@ -113,11 +115,11 @@ TEST(ScoreRunRecords, TheBinaryAndTheSyncFormsKeepTheRun) {
     ZoBinaryReader none(Layout("0"));
     empty.Read(none);
     EXPECT_EQ(none.Remaining(), 0u);
-    EXPECT_EQ(empty.CurrentPoints, 0);
+    EXPECT_EQ(empty.Points(), 0);
     ZoBinaryReader broken(Layout("1 T 'soon 5 F 0 0"));
     empty.Read(broken);
     EXPECT_EQ(empty.playerOpenActivityDateTime, DateTime::MinValue());
-    EXPECT_EQ(empty.CurrentPoints, 5);
+    EXPECT_EQ(empty.Points(), 5);
 }
 
 } // namespace

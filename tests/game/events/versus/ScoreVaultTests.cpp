@@ -4,6 +4,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/currency/CurrencyCheats.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/events/versus/ScoreEventCheats.h"
 #include "game/events/versus/panels/UIPanel_FindTreasure.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/sdk/bridge/ZentaSdk.h"
@@ -50,14 +51,14 @@ TEST_F(ScoreVault, AnActionCountsOnlyInAnAreaOfPlay) {
     task.chain.clear();
     const auto definition = MakeShared<MatchObjectDefinition>();
     definition->ItemLevel = 3;
-    const int before = event.CurrentPoints;
+    const int before = event.Points();
     event.FindTreasure_CategoryBasedGoalAction(task.MissionType, definition);
-    const int counted = event.CurrentPoints - before;
+    const int counted = event.Points() - before;
     ASSERT_GT(counted, 0);
     const PlayState::AreaSource* const played = PlayState::SetAreaSource(nullptr);
     event.FindTreasure_CategoryBasedGoalAction(task.MissionType, definition);
     PlayState::SetAreaSource(played);
-    EXPECT_EQ(event.CurrentPoints - before, counted);
+    EXPECT_EQ(event.Points() - before, counted);
 }
 
 TEST_F(ScoreVault, TheFirstCardIsFreeEveryThreeHoursAndAnAdBringsItAnHourCloser) {
@@ -72,10 +73,10 @@ TEST_F(ScoreVault, TheFirstCardIsFreeEveryThreeHoursAndAnAdBringsItAnHourCloser)
                         {3, true, 690, 400}, {4, false, 0, 0}, {-1, false, 0, 0}};
     for (const Buy& buy : buys) {
         const int gems = Currencies::Premium();
-        const int points = event.CurrentPoints;
+        const int points = event.Points();
         EXPECT_EQ(event.TryBuyEventPack(buy.pack), buy.bought) << buy.pack;
         EXPECT_EQ(gems - Currencies::Premium(), buy.gems) << buy.pack;
-        EXPECT_EQ(event.CurrentPoints - points, buy.points) << buy.pack;
+        EXPECT_EQ(event.Points() - points, buy.points) << buy.pack;
         Play("wait 1");
     }
     // Bought for 8 gems, the first card still waits three hours; two ads bring it two hours closer.
@@ -89,7 +90,7 @@ TEST_F(ScoreVault, TheFirstCardIsFreeEveryThreeHoursAndAnAdBringsItAnHourCloser)
 
 TEST_F(ScoreVault, TheGoldPassIsChargedOnceAndOpensEveryReachedGoldTier) {
     ActivitySystem_FindTreasure& event = Event();
-    event.CurrentPoints = 45; // four tasks: ten progress points, four tiers
+    ScoreEventCheats::SetPoints(event, 45); // four tasks: ten progress points, four tiers
     ASSERT_EQ(event.CurrentProgressPoints(), 10);
     EXPECT_FALSE(event.IsGoldPassCanCollect(0));
     EXPECT_TRUE(event.IsFreeCanCollect(3));
@@ -125,7 +126,7 @@ TEST_F(ScoreVault, CardsBoughtPastWhatTheBoardTakesAtOnceReachItAFewMinutesLater
         return std::string("none");
     };
     // Four tasks done join the board.
-    event.CurrentPoints = 45;
+    ScoreEventCheats::SetPoints(event, 45);
     event.Save_CurrentPoints();
     event.UploadAfterScoring();
     Play("wait 10");
@@ -138,7 +139,7 @@ TEST_F(ScoreVault, CardsBoughtPastWhatTheBoardTakesAtOnceReachItAFewMinutesLater
         ASSERT_TRUE(event.TryBuyEventPack(3));
         Play("wait 5");
     }
-    ASSERT_EQ(event.CurrentPoints, 1645);
+    ASSERT_EQ(event.Points(), 1645);
     Play("wait 60");
     EXPECT_NE(boardScore(), "1645") << "the board took 1600 points at once";
     Play("wait 420");
@@ -164,7 +165,7 @@ TEST_F(ScoreVault, TheRefusalOfAnEndedRunIsNotSentAgain) {
     ASSERT_EQ(event.activityState, ActivityState::ShowResult);
     event.isClaimedLeaderBoard = true;
     event.leaderBoardID = "board_1";
-    event.CurrentPoints = 60;
+    ScoreEventCheats::SetPoints(event, 60);
     event.Save_CurrentPoints();
     event.lastUpdateScore = 10;
     const auto sent = DiskAtCall::Install(session.Sdk(), "point-update", CampKeys::FILE);

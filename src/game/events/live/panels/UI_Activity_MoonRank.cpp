@@ -356,7 +356,7 @@ void UIPanel_Activity_MoonRankTip::OnShowBegin() {
     if (!resource.empty() && MatchObjectDefinition::Definitions.ContainsKey(resource))
         resourceIcon->Show(resource);
     const int points = ZoEventManager::GetEventSaveDataForCurrentEvent()
-                           ? ZoEventManager::GetEventSaveDataForCurrentEvent()->m_eventProgress
+                           ? ZoEventManager::GetEventSaveDataForCurrentEvent()->EventProgress()
                            : 0;
     progressBar->SetValue(std::clamp(static_cast<float>(points) / kRankTipPoints, 0.0f, 1.0f));
     progressLabel->SetText(Format("{0} / {1}", points, kRankTipPoints));

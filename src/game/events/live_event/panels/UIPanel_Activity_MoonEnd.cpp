@@ -143,7 +143,7 @@ bool UIPanel_Activity_MoonEnd::InitSaveData() {
     const std::vector<int>& thresholds = eventSaveData->m_rewardProgressThresholds;
     const std::vector<std::string>& ids = eventSaveData->m_rewardIds;
     const int n = static_cast<int>(thresholds.size());
-    const int points = eventSaveData->m_eventProgress;
+    const int points = eventSaveData->EventProgress();
     int shownPrice = 0;
     int price = 0;
     if (index == 0)

@@ -77,7 +77,7 @@ void UIPanel_CrazyVorivPass::InitPanel() {
     PopupUIBase::InitPanel();
     const auto event = CrazyEvent();
     const CrazyEventData& record = event->crazyVorivEventData;
-    totalLabel->SetText(CrazyWithValue("Script/Event_CrazyVoriv_Total", ToText(record.totalEventPoint)));
+    totalLabel->SetText(CrazyWithValue("Script/Event_CrazyVoriv_Total", ToText(record.TotalPoints())));
     bestLabel->SetText(CrazyWithValue("Script/Event_CrazyVoriv_Best", ToText(record.historyMaxPoint)));
     passPriceLabel->SetText(ToText(event->goldPassPrice));
     FillChances();
@@ -134,7 +134,7 @@ void UIPanel_CrazyVorivPass::FillTrack() {
 
 void UIPanel_CrazyVorivPass::FillRank() {
     const auto event = CrazyEvent();
-    const int total = event->crazyVorivEventData.totalEventPoint;
+    const int total = event->crazyVorivEventData.TotalPoints();
     if (total < event->firstPoint)
         rankLabel->SetText(CrazyWithValue("Script/Event_CrazyVoriv_RankLocked", ToText(event->firstPoint)));
     else if (event->CurrentLeaderBoardRank >= 0)
@@ -182,7 +182,7 @@ void UIPanel_CrazyVorivEnd::InitPanel() {
     bestLabel->SetText(
         CrazyWithValue("Script/Event_CrazyVoriv_Best", ToText(event->crazyVorivEventData.historyMaxPoint)));
     totalLabel->SetText(
-        CrazyWithValue("Script/Event_CrazyVoriv_Total", ToText(event->crazyVorivEventData.totalEventPoint)));
+        CrazyWithValue("Script/Event_CrazyVoriv_Total", ToText(event->crazyVorivEventData.TotalPoints())));
 }
 
 void UIPanel_CrazyVorivEnd::GoHome() {

@@ -24,7 +24,7 @@ ActivitySystem_FindTreasureCombo& Newbie() {
 class WeeklyTrack : public ScoreTrackSource {
 public:
     const std::vector<FindTreasureReward>* Rows() override { return Weekly().TrackRows(); }
-    int Points() override { return Weekly().CurrentPoints; }
+    int Points() override { return Weekly().Points(); }
     bool PassBought() override { return Weekly().BuyGoldPass; }
     bool Claimed(bool isFree, int index) override {
         const auto& claims = isFree ? Weekly().FreeCollectedArray : Weekly().GoldPassCollectedArray;
@@ -59,7 +59,7 @@ public:
     explicit NewbieTrack(std::string name) : m_name(std::move(name)) {}
 
     const std::vector<FindTreasureReward>* Rows() override { return Data() ? &Data()->Rewards : nullptr; }
-    int Points() override { return Record() ? Record()->CurrentPoints : 0; }
+    int Points() override { return Record() ? Record()->Points() : 0; }
     bool PassBought() override { return Record() && Record()->BuyGoldPass; }
     bool Claimed(bool isFree, int index) override {
         if (!Record())
@@ -95,7 +95,7 @@ private:
 
 ScoreBoardSource WeeklyBoard(bool week) {
     return {[]() -> ScoreEventBase& { return Weekly(); },
-            [week] { return week ? Weekly().CurrentWeekPoints : Weekly().CurrentPoints; },
+            [week] { return week ? Weekly().CurrentWeekPoints : Weekly().Points(); },
             [week] { return week ? Weekly().weekLeaderBoardID : Weekly().leaderBoardID; },
             [week] { return week ? Weekly().weekRankingListDataList : Weekly().rankingListDataList; },
             [week] { return week ? Weekly().weekLeaderBoardRewardList : Weekly().leaderBoardRewardList; },

@@ -4,6 +4,8 @@
 #include "game/persistence/sync/ZoSyncObject.h"
 
 class ByteArchive;
+class SaveData_EventCheats;
+class SaveData_EventPoints;
 class SyncArchive;
 
 // Keys 10, 16 and 17 hold other fields than their names say; the stored numbers are what counts.
@@ -15,8 +17,19 @@ SYNC_KEYS(EventChallange, LeaderboardKey, HasPlayerEnteredEvent, TimeOfEventEnd,
           CumulativeScore);
 
 // The player's progress in one live event that has a level of its own.
+// Its points climb the event's tiers and its board: they change only through the live event's rules, by the door
+// `SaveData_EventPoints` (its pickups' grant, a new run's start), and are read through `EventProgress`. The saves read
+// them with the rest of the record; the tests set them through `SaveData_EventCheats`. A record is never assigned
+// whole, which would set its points past those ways in.
 class SaveData_Event : public SyncForm, public BinaryForm {
+    friend class SaveData_EventCheats;
+    friend class SaveData_EventPoints;
+
 public:
+    SaveData_Event() = default;
+    SaveData_Event(const SaveData_Event&) = default;
+    SaveData_Event& operator=(const SaveData_Event&) = delete;
+
     bool IsEventOver() const;
     // The day after the end.
     bool IsEventRewardTime() const;
@@ -29,8 +42,9 @@ public:
     static DateTimeOffset EventStartedBeenShownTime();
     static void SetEventStartedBeenShownTime(DateTimeOffset time);
 
+    int EventProgress() const { return m_eventProgress; }
+
     std::string m_eventId;
-    int m_eventProgress = 0;
     bool m_hasUserStartedEvent = false;
     int64_t m_timeOfLastFreeGacha = 0;
     int64_t m_timeOfEventEnd = 0; // Seconds since 1970 UTC.
@@ -56,6 +70,8 @@ public:
     bool hasPayPremiumPassPack = false;
 
 private:
+    int m_eventProgress = 0;
+
     void VisitSync(SyncArchive& sync) override;
     void VisitBinary(ByteArchive& bytes) override;
     void VisitFields(ByteArchive& bytes);

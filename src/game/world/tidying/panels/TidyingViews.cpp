@@ -106,7 +106,7 @@ bool UI_AutoVoriv::HasFreeAccess() const {
 }
 
 bool UI_AutoVoriv::HasAccess() const {
-    return Organize_PropsManager::Instance()->nowAmount > 0 || HasFreeAccess();
+    return Organize_PropsManager::Instance()->Amount() > 0 || HasFreeAccess();
 }
 
 void UI_AutoVoriv::InitPanel(Ref<PopupUIBase> parent) {
