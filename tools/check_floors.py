@@ -64,7 +64,8 @@ COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 # The registrations that only rules may make: a hand gives the goods of a purchase, and what hears an order as it is
 # delivered marks it in the grant that saves it.
 RULES_ONLY = {"GiveHand"}
-HEARS_DELIVERY = re.compile(r"\b(?:PurchaseDelivery\s*::\s*)?OnDelivering\s*\.\s*Add\s*\(")
+# The delivery's event named at all in a panel's code: heard at once, or through a reference or a pointer to it.
+HEARS_DELIVERY = re.compile(r"\bOnDelivering\b")
 PANEL_ROOTS = {"UIBase"}
 PANEL_FOLDER = "panels"
 

@@ -7,6 +7,7 @@
 #include "game/core/services/GameStatsService.h"
 #include "game/core/services/MDConsts.h"
 #include "game/core/services/ZoServices.h"
+#include "game/economy/catalog/BundleService.h"
 #include "game/economy/catalog/CatalogItem.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/catalog/ShopSaveManager.h"
@@ -15,6 +16,8 @@
 #include "game/economy/currency/CurrencyCheats.h"
 #include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
+#include "game/economy/premium/panels/Component_Kivo_PremiumLand.h"
+#include "game/economy/premium/panels/TimedOfferPanels.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/economy/shop/Component_Constructible.h"
@@ -24,6 +27,7 @@
 #include "game/economy/shop/panels/Component_Kivo_LootInfoButton.h"
 #include "game/goals/quest/DailyQuest.h"
 #include "game/goals/quest/DailyQuestManager.h"
+#include "game/hud/area/InLevel_UIEventHandler.h"
 #include "game/level/LevelDataManager.h"
 #include "game/level/panels/Component_Kivo_LevelLootWorldButton.h"
 #include "game/persistence/records/files/SaveData_InnerMetrics.h"
@@ -34,7 +38,10 @@
 #include "game/social/mail/MailDocuments.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/helpers/UIGlobal.h"
+#include "game/world/board/Board.h"
 #include "game/world/definitions/CategoryID.h"
+#include "game/world/fog/Component_FogArea.h"
+#include "game/world/fog/FogMap.h"
 #include "game/world/globals/Globals.h"
 #include "game/world/loot/LootBundle.h"
 #include "game/world/objects/DrawnObject.h"
@@ -118,7 +125,7 @@ TEST_F(Economy, ALifetimeCardGivesItsGemsOnceADay) {
 }
 
 // A premium land that is bought is unlocked as it is delivered, and so is the one that a mail gives, once: a second
-// mail of it reports nothing. The land's panel gives the unlocking, which lifts the land's fog, as the program starts.
+// mail of it reports nothing.
 TEST_F(Economy, ABoughtOrMailedPremiumLandIsUnlockedOnce) {
     const auto mail = [](const std::string& gift) {
         Mail_Reward::FromJson(
@@ -152,6 +159,79 @@ TEST_F(Economy, ABoughtOrMailedPremiumLandIsUnlockedOnce) {
         Play("wait 1");
         EXPECT_EQ(reported(test.report), 1);
     }
+}
+
+// The ways in that the HUD and the panels keep by their names do what the shop's rules do. The area's completion of a
+// bought land lifts its fog and marks nothing; the land panel's gift of land 4 or 5 marks it, lifts its fog and saves
+// the mark, once; the timed bundle's award gives what the bundle holds, and nothing for no bundle.
+TEST_F(Economy, TheLandAndBundleWaysInDoWhatTheRulesDo) {
+    using Completion = void (InLevel_UIEventHandler::*)();
+    using Fog = Ref<Component_FogArea> (FogMap::*)() const;
+    const auto fogged = [](Fog fog) { return bool(((*Board::Instance()->m_fogMap).*fog)()); };
+    const auto reported = [](const std::string& event) {
+        const std::string log = Files::Read(Application::DataFolder() / "analytics.log").value_or("");
+        return Lists::Count(Text::Split(log, "[\"" + event + "\",")) - 1;
+    };
+    struct Land {
+        int land;
+        Fog fog;
+        Completion complete;
+    };
+    const std::array<Land, 5> lands{{
+        {1, &FogMap::GetPremiumFogArea, &InLevel_UIEventHandler::CompletePremiumLandPurchase},
+        {2, &FogMap::GetPremiumFogArea2, &InLevel_UIEventHandler::CompletePremiumLandPurchase2},
+        {3, &FogMap::GetPremiumFogArea3, &InLevel_UIEventHandler::CompletePremiumLandPurchase3},
+        {4, &FogMap::GetPremiumFogArea4, &InLevel_UIEventHandler::CompletePremiumLandPurchase4},
+        {5, &FogMap::GetPremiumFogArea5, &InLevel_UIEventHandler::CompletePremiumLandPurchase5},
+    }};
+    Play("wait 3");
+    const auto area = InLevel_UIEventHandler::Instance();
+    ASSERT_TRUE(area);
+    for (const Land& land : std::span(lands).first(3)) {
+        SCOPED_TRACE(land.land);
+        ASSERT_TRUE(fogged(land.fog));
+        ((*area).*land.complete)();
+        Play("wait 12");
+        EXPECT_FALSE(fogged(land.fog));
+        EXPECT_FALSE(ShopSaveManager::PremiumLandFlag(land.land));
+    }
+
+    struct Gift {
+        int land;
+        void (*give)();
+        const char* report;
+    };
+    const std::array<Gift, 2> gifts{{
+        {4, &Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand4, "premium_land_4_gems"},
+        {5, &Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand5, "premium_land_5"},
+    }};
+    for (const auto& [land, give, report] : gifts) {
+        SCOPED_TRACE(land);
+        ASSERT_TRUE(fogged(lands.at(land - 1).fog));
+        int writes = 0;
+        Tracked listener;
+        SaveSet::OnWriting.Add(&listener, [&](const SaveFiles& files) {
+            const auto player = files.Get(ZoSaveLoad::PLAYER).As<SaveData_PlayerData>();
+            writes += player && player->m_shopSaveData &&
+                      (land == 4 ? player->m_shopSaveData->DidPurchasePremiumLand4
+                                 : player->m_shopSaveData->DidPurchasePremiumLand5);
+        });
+        give();
+        Play("wait 12");
+        SaveSet::OnWriting.RemoveAll(&listener);
+        give();
+        Play("wait 1");
+        EXPECT_TRUE(ShopSaveManager::PremiumLandFlag(land));
+        EXPECT_FALSE(fogged(lands.at(land - 1).fog));
+        EXPECT_GE(writes, 1) << "no write holds the land's mark";
+        EXPECT_EQ(reported(report), 1);
+    }
+
+    const int gems = Currencies::Premium();
+    Modal_TimedBundle::AwardBundleContents(ZoServices::GetBundleService()->GetBundle("starter_pack_bundle"));
+    Modal_TimedBundle::AwardBundleContents(nullptr);
+    Play("wait 2");
+    EXPECT_EQ(Currencies::Premium(), gems + 100);
 }
 
 // A premium land's mark is written with the rest of what gives it, never ahead of it: a kill between two writes would

@@ -161,6 +161,11 @@ void PremiumShopSystem::UnlockLand(int land) {
     SaveSet::Request(0);
     if (const auto goal = info.goal())
         goal->ForceComplete();
+    LiftLandFog(land);
+}
+
+void PremiumShopSystem::LiftLandFog(int land) {
+    const PremiumLand& info = kPremiumLands.at(land - 1);
     const auto board = Board::Instance();
     if (!PlayState::InAHomeArea() || !board || !board->m_fogMap)
         return;

@@ -23,6 +23,8 @@ public:
     // Marks land 1 to 5 as bought, completes its goal and lifts its fog. The mark is saved by the save of the set
     // that it asks for, which a delivery or a claim under way makes one with the rest of what it gives.
     static void UnlockLand(int land);
+    // Lifts the fog of land 1 to 5 from the board, when a home area is played; nothing else.
+    static void LiftLandFog(int land);
     // Gives land 4 or 5 without a payment (a mail's gift), once: false when it was given before.
     static bool ClaimLand(int land);
     // Whether today's gems of the daily pass or of a permanent card wait to be collected, and whether such a purchase

@@ -368,7 +368,11 @@ bool PurchaseDelivery::DeliverThroughFeature() {
 }
 
 void PurchaseDelivery::DeliverBundleContents() {
-    if (const auto bundle = ZoServices::GetBundleService()->GetBundle(m_product->SaveID))
+    GiveBundleContents(ZoServices::GetBundleService()->GetBundle(m_product->SaveID));
+}
+
+void PurchaseDelivery::GiveBundleContents(const Shared<BundleData>& bundle) {
+    if (bundle)
         UIGlobal::GiveReward_WithTip(ScriptLocalization::Get("Dialogs/TimedBundle_Title"),
                                      BundleItem::AsGifts(bundle->BundleItems), EnumEconEarnType::BILLING);
 }

@@ -5,6 +5,7 @@
 
 class DrawnObject;
 class PremiumCurrencyPackDefinition;
+struct BundleData;
 struct BundleItem;
 
 // The products whose goods a feature above the economy hands over itself, through its rules.
@@ -37,6 +38,8 @@ public:
     // Raised with the product's save id as its goods are given, inside the grant that saves them: a feature that
     // marks what was bought marks it here, so that the mark is saved with the goods, whoever asked for the order.
     static inline Event<const std::string&> OnDelivering;
+    // Gives what a bought bundle holds, and shows it; nothing for no bundle.
+    static void GiveBundleContents(const Shared<BundleData>& bundle);
 
 private:
     void RecordInShop();

@@ -99,7 +99,13 @@ public:
     void LevelOptionsButtonClicked(bool challengePurchaseRejected = false);
     void CampOptionsButtonClicked(bool challengePurchaseRejected = false);
 
-    // Offers and confirmations.
+    // Offers and confirmations. A bought land's fog is lifted from the home area's board
+    // (`PremiumShopSystem::LiftLandFog`).
+    void CompletePremiumLandPurchase();
+    void CompletePremiumLandPurchase2();
+    void CompletePremiumLandPurchase3();
+    void CompletePremiumLandPurchase4();
+    void CompletePremiumLandPurchase5();
     void TryShowPremiumLandFogGoalInfoPanel(bool isGoalComplete, const std::string& premiumLandId);
     void ShowPremiumLand2TimedOffer(bool isGoalComplete);
     void ShowDailyPassConfirmation(const Shared<PremiumCurrencyPackDefinition>& def);

@@ -7,6 +7,7 @@
 #include "game/economy/catalog/ShopSaveManager.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/panels/ModalDefinition_DailyPassConfirm_v2.h"
+#include "game/economy/premium/PremiumShopSystem.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
 #include "game/economy/shop/Component_Kivo_BuildMenu.h"
@@ -44,6 +45,26 @@ void ConfirmPass(const Shared<PremiumCurrencyPackDefinition>& pass, const std::s
 }
 
 } // namespace
+
+void InLevel_UIEventHandler::CompletePremiumLandPurchase() {
+    PremiumShopSystem::LiftLandFog(1);
+}
+
+void InLevel_UIEventHandler::CompletePremiumLandPurchase2() {
+    PremiumShopSystem::LiftLandFog(2);
+}
+
+void InLevel_UIEventHandler::CompletePremiumLandPurchase3() {
+    PremiumShopSystem::LiftLandFog(3);
+}
+
+void InLevel_UIEventHandler::CompletePremiumLandPurchase4() {
+    PremiumShopSystem::LiftLandFog(4);
+}
+
+void InLevel_UIEventHandler::CompletePremiumLandPurchase5() {
+    PremiumShopSystem::LiftLandFog(5);
+}
 
 void InLevel_UIEventHandler::TryShowPremiumLandFogGoalInfoPanel(bool isGoalComplete, const std::string& premiumLandId) {
     UIManager::Instance()->OpenUIPanel(MakeShared<UIPanelData_PremiumLand>(premiumLandId, isGoalComplete));

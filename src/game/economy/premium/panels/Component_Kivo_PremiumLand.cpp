@@ -135,3 +135,11 @@ void PremiumLandPanel::Event_PurchaseButtonPressed() {
     if (m_product)
         Billing::TryMakePurchase(m_product);
 }
+
+void Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand4() {
+    PremiumShopSystem::ClaimLand(4);
+}
+
+void Component_Kivo_PremiumLand::TryConfirmPurchasePremiumLand5() {
+    PremiumShopSystem::ClaimLand(5);
+}

@@ -16,6 +16,10 @@ public:
     void ShowForPremiumLandId(const std::string& premiumLandId, bool isGoalComplete);
     void Event_PurchaseButtonPressed();
 
+    // Give land 4 or 5 without a payment, once (`PremiumShopSystem::ClaimLand`).
+    static void TryConfirmPurchasePremiumLand4();
+    static void TryConfirmPurchasePremiumLand5();
+
 private:
     void ShowPreview(int land);
 

@@ -10,6 +10,7 @@
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/premium/UIPanelData_Premium.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/ui/dialogs/ModalDialogDefinition.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -64,6 +65,10 @@ void Modal_TimedBundle::Buy() {
     const auto product = PremiumCurrencyPackDefinition::Find(m_bundle->ProductID);
     ClickCloseBtnEvent();
     Billing::TryMakePurchase(product);
+}
+
+void Modal_TimedBundle::AwardBundleContents(const Shared<BundleData>& bundle) {
+    PurchaseDelivery::GiveBundleContents(bundle);
 }
 
 void Modal_TimedBonus::Build(PanelBuilder<Modal_TimedBonus>& ui) {

@@ -14,6 +14,9 @@ public:
     static void Build(PanelBuilder<Modal_TimedBundle>& ui);
     void InitFromDefinition(const Shared<ModalDialogDefinition>& definition) override;
     void Update() override;
+    // Gives what the bought bundle holds, and shows it: the delivery's own rule
+    // (`PurchaseDelivery::GiveBundleContents`).
+    static void AwardBundleContents(const Shared<BundleData>& bundle);
 
 private:
     void Buy();
