@@ -111,9 +111,12 @@ Json PointFunctions::Answer(const std::string& key, Json reply) const {
 
 Json PointFunctions::Init(const Json& parameters) {
     const std::string key = CheckedKey(parameters["key"]);
-    const Earned score = TakenScore(key, parameters["score"]);
-    // After the run the scores stand: a player already on a board still learns it (to claim), nobody joins.
-    const std::string board = Enter(key, score, DateTime::UtcNow() >= WindowOf(key).end, "the run has ended");
+    // After the run the scores stand: a player already on a board still learns it (to claim), nobody joins. The score
+    // sent then is not stored, so it is not weighed against the pace either: points that the pace held back in the
+    // run's last minutes do not cost the player its board.
+    const bool ended = DateTime::UtcNow() >= WindowOf(key).end;
+    const Earned score = ended ? Earned{} : TakenScore(key, parameters["score"]);
+    const std::string board = Enter(key, score, ended, "the run has ended");
     Json reply = Json::Object({{"result", "ok"}, {"key", key}, {"leaderboard", board}});
     reply.Set("rank", PlaceOf(board, WindowOf(key), DateTime::UtcNow()));
     return reply;
