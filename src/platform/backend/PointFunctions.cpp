@@ -27,8 +27,9 @@ Json BoardContent() {
 // merge every second or two (the driver's `merge-all` one every 1.7 s): a merge a second of those is under 10800 an
 // hour. A task's own action brings its value up to the task's threshold, at most the widest step of the ladder. The
 // game sends its score at most once a minute, so that what one upload adds is a minute of play at the most, which the
-// pace earns: a score may add at once only the widest step and twenty top merges (180), so that no upload lifts a
-// score past a real player's, and an hour of top merges every two seconds (12600) with the vault's four cards (585).
+// pace earns: a score may add at once only the widest step and twenty top merges (180), and an hour of top merges every
+// two seconds (12600) with the vault's four cards (585). So a score sent a minute after the last passes no real player
+// more than 180 ahead; one sent after a wait adds what the pace earned meanwhile.
 // The vault sells its cards for gems as often as the player likes: what a player buys past the pace is refused at
 // first, and the game sends its score again until the board takes it, as the pace allows.
 EarnedPace ScorePace() {
