@@ -387,4 +387,30 @@ TEST_F(VersusServer, ScoreBoardsAnswerByKeyAndPayAfterTheRun) {
     EXPECT_FALSE(Platform::PointFunctions::ServedRun(config, "point_20270105"));
 }
 
+// Vault cards bought in the run's last minutes reach its board only as the pace allows, and the run may end first.
+// On the result day the game, having restarted, joins again with all its points to learn its board: the board's
+// scores stand by then, so the join tells the player its board whatever score it sends.
+TEST_F(VersusServer, AScoreBoardTellsItsPlayerItsBoardAfterTheRunWhateverTheScoreSent) {
+    BackendGame player("a");
+    const auto point = [&](const std::string& function, Json parameters) {
+        parameters.Set("event", "ev");
+        parameters.Set("key", "point_20261228");
+        return player.Call("point-" + function, parameters);
+    };
+    const std::string board = point("init", Json::Object({{"score", 45}}))["leaderboard"].AsString();
+    ASSERT_FALSE(board.empty());
+    const DateTime end{2027, 1, 2, 0, 0, 0, DateTimeKind::Utc};
+    now = end.AddMinutes(-2);
+    ASSERT_EQ(point("update", Json::Object({{"leaderboard", board}, {"score", 50}}))["result"].AsString(), "ok");
+    now = end.AddMinutes(-1);
+    ASSERT_EQ(point("update", Json::Object({{"leaderboard", board}, {"score", 1650}}))["result"].AsString(), "fail");
+
+    now = end.AddMinutes(1);
+    const Json joined = point("init", Json::Object({{"score", 1650}}));
+    EXPECT_EQ(joined["result"].AsString(), "ok") << joined.Dump();
+    EXPECT_EQ(joined["leaderboard"].AsString(), board);
+    const Json ranks = point("get_ranks", Json::Object({{"leaderboard", board}}));
+    EXPECT_EQ(ranks["data"]["users"][player.Id()]["score"].AsInt(), 50);
+}
+
 } // namespace

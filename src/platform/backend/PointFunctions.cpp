@@ -27,8 +27,9 @@ Json BoardContent() {
 // merge every second or two (the driver's `merge-all` one every 1.7 s): a merge a second of those is under 10800 an
 // hour. A task's own action brings its value up to the task's threshold, at most the widest step of the ladder. The
 // game sends its score at most once a minute, so that what one upload adds is a minute of play at the most, which the
-// pace earns: a score may add at once only the widest step and twenty top merges (180), so that no upload lifts a
-// score past a real player's, and an hour of top merges every two seconds (12600) with the vault's four cards (585).
+// pace earns: a score may add at once only the widest step and twenty top merges (180), and an hour of top merges every
+// two seconds (12600) with the vault's four cards (585). So a score sent a minute after the last passes no real player
+// more than 180 ahead; one sent after a wait adds what the pace earned meanwhile.
 // The vault sells its cards for gems as often as the player likes: what a player buys past the pace is refused at
 // first, and the game sends its score again until the board takes it, as the pace allows.
 EarnedPace ScorePace() {
@@ -111,9 +112,12 @@ Json PointFunctions::Answer(const std::string& key, Json reply) const {
 
 Json PointFunctions::Init(const Json& parameters) {
     const std::string key = CheckedKey(parameters["key"]);
-    const Earned score = TakenScore(key, parameters["score"]);
-    // After the run the scores stand: a player already on a board still learns it (to claim), nobody joins.
-    const std::string board = Enter(key, score, DateTime::UtcNow() >= WindowOf(key).end, "the run has ended");
+    // After the run the scores stand: a player already on a board still learns it (to claim), nobody joins. The score
+    // sent then is not stored, so it is not weighed against the pace either: points that the pace held back in the
+    // run's last minutes do not cost the player its board.
+    const bool ended = DateTime::UtcNow() >= WindowOf(key).end;
+    const Earned score = ended ? Earned{} : TakenScore(key, parameters["score"]);
+    const std::string board = Enter(key, score, ended, "the run has ended");
     Json reply = Json::Object({{"result", "ok"}, {"key", key}, {"leaderboard", board}});
     reply.Set("rank", PlaceOf(board, WindowOf(key), DateTime::UtcNow()));
     return reply;
