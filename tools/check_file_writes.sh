@@ -5,7 +5,8 @@
 # that make a file of their own or run a command), through the file streams, in the system's calls or through its
 # headers of files, or through the engine's helper that writes a picture of the screen. It fails too when game code reaches the SDK's key/value store beside its wrappers (MMUtils,
 # SaveUtils), which name each write to the gate, and when game code opens the gate's scope for tests' writes
-# (StoreGate::Unwatched), and when game code opens an SQLite database beside SqliteDatabase, whose path the gate gives.
+# (StoreGate::Unwatched) or sets its hook between a check and an act, and when game code opens an SQLite database beside
+# SqliteDatabase, whose path the gate gives.
 # Usage: check_file_writes.sh [source root]
 root=${1:-"$(dirname "$0")/.."}
 cd "$root" || exit 2
@@ -51,10 +52,16 @@ if grep -rnP '\bMM(Set|Get|Remove|Contains|DeleteAll|WriteTogether|KVWithId)\w*'
     status=1
 fi
 # SQLite writes the file of a database that it opens: only the game's databases open one, by the path that the gate
-# gives them.
-if grep -rnP '\bsqlite3_open(_v2|16)?\b|\b(ATTACH|VACUUM\s+INTO)\b' src/game --include='*.cpp' --include='*.h' |
+# gives them. SQL reads its words in any case.
+if grep -rnP '\bsqlite3_open(_v2|16)?\b|\bATTACH\b|(?i:\battach\s+(database\b|[\x27"?:@$(])|\bvacuum\s+(\w+\s+)?into\b)' src/game --include='*.cpp' --include='*.h' |
     grep -vE '^src/game/persistence/sqlite/SqliteDatabase\.cpp:|^[^:]+:[0-9]+:\s*(#include|//)'; then
     echo "The lines above open a database beside the gate: use SqliteDatabase." >&2
+    status=1
+fi
+# The hook that runs between the gate's check of a path and its act: only tests set it.
+if grep -rnP '\bSetBetweenCheckAndAct\b' src/game --include='*.cpp' --include='*.h' |
+    grep -vE '^src/game/persistence/stores/StoreGate\.(h|cpp):|^[^:]+:[0-9]+:\s*(#include|//)'; then
+    echo "The lines above set the gate's hook for tests in game code." >&2
     status=1
 fi
 # The gate's scope for a test's writes that no game makes: only tests and the driver open it.

@@ -72,6 +72,10 @@ void F(const Path& p) { sqlite3* db = nullptr; sqlite3_open(p.c_str(), &db); }
 void F(const Path& p) { sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); }
 void F(SqliteDatabase& d) { d.Run("ATTACH DATABASE 'elsewhere.db' AS other"); }
 void F(SqliteDatabase& d) { d.Run("VACUUM INTO '/tmp/copy.db'"); }
+void F(SqliteDatabase& d) { d.Run("attach database 'elsewhere.db' as other"); }
+void F(SqliteDatabase& d) { d.Run("Attach 'elsewhere.db' As other"); }
+void F(SqliteDatabase& d) { d.Run("vacuum  into '/tmp/copy.db'"); }
+void F() { StoreGate::Files::SetBetweenCheckAndAct([](const Path&) {}); }
 BESIDE
 while IFS= read -r text; do
     [[ -n $text ]] && check pass "$text"
@@ -86,6 +90,7 @@ void F() { Show("MMKey_LoginInAutoShow"); }
 void F() { const auto open = [] { return true; }; if (open()) Panel::open(); }
 #include <cstdio>
 void F() { Game::system(); board.system(); OpenSystem(); }
+void F() { const auto attach = [] {}; attach(); Panel::Attach(); UIVisibleType::Attach; }
 THROUGH
 # The gate itself makes the changes.
 rm "$planted"

@@ -19,6 +19,8 @@
 #include <map>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // A test of the gate, which leaves its stopping as the environment set it.
@@ -505,6 +507,29 @@ TEST_F(StoreGateTest, AStoresFileSwappedForALinkOutIsNotOpened) {
     // A store whose file is its own opens as ever.
     SqliteDatabase own({"own", {table}});
     EXPECT_TRUE(own.QueryTable({"storage"}).has_value());
+}
+
+// What the gate's acts may not change stays: a move keeps the file that stands at its target, a copy onto the file
+// itself keeps its bytes, a link at the name that a write drafts beside its file is not followed, and a database is
+// given no path to a link.
+TEST_F(StoreGateTest, TheGatesActsKeepWhatTheyMayNotChange) {
+    StoreGate::SetStops(false);
+    const std::filesystem::path data = Application::DataFolder();
+    const std::filesystem::path outside = data.parent_path() / "kept_outside.row";
+    ASSERT_TRUE(Files::WriteAtomic(outside, "outside"));
+    ASSERT_TRUE(Files::WriteAtomic(data / "a.row", "a"));
+    ASSERT_TRUE(Files::WriteAtomic(data / "b.row", "b"));
+    EXPECT_FALSE(StoreGate::Files::Move(data / "a.row", data / "b.row"));
+    EXPECT_EQ(Files::Read(data / "a.row"), "a");
+    EXPECT_EQ(Files::Read(data / "b.row"), "b");
+    StoreGate::Files::Copy(data / "a.row", data / "a.row");
+    EXPECT_EQ(Files::Read(data / "a.row"), "a");
+    std::filesystem::create_symlink(outside, data / Concat("c.row.new", std::to_string(::getpid())));
+    EXPECT_FALSE(StoreGate::Files::Write(data / "c.row", "c"));
+    EXPECT_FALSE(std::filesystem::is_symlink(data / "c.row"));
+    std::filesystem::create_symlink(outside, data / "linked.db");
+    EXPECT_FALSE(StoreGate::Files::ForDatabase(data / "linked.db"));
+    EXPECT_EQ(Files::Read(outside), "outside");
 }
 
 // A wipe of a whole store is the set's own or a test's; any other stops with the store's name.
