@@ -455,6 +455,8 @@ cases = [
      [club_claim(["8"])], started(club_claim([])), True, {}),
     ("a claim of the club chat's gift dropped where the server holds it claimed",
      [club_claim(["8"], claimed=True)], started(club_claim([], claimed=True)), False, {}),
+    ("a claim of the club chat's gift whose gold the start credits with no mark of its grant",
+     [club_claim(["8"])], started(club_claim([], emblems=100, claimed=True)), False, {}),
     ("the cloud's backup of the save that it names",
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
     ("the cloud's backup with gems that no save wrote",
