@@ -402,6 +402,12 @@ cases = [
                                                                                 "progress": 900}})), False,
      {"start-undelivered.json": started(event_pass(held(orders=[TOKEN], product=(
          "59", '{"id":"event_premium_pass","gems":0}')), False))}),
+    ("the live event's pass delivered, told with another flag of the event set on the server",
+     [event_pass(held(orders=[TOKEN], product=("59", '{"id":"event_premium_pass","gems":0}')), False)],
+     started(event_pass(held(keys=granted), True, told={"Level_Event_Newbie": {"has_Pay_PremiumPass": True,
+                                                                                "has_Claimed_Final": True}})), False,
+     {"start-undelivered.json": started(event_pass(held(orders=[TOKEN], product=(
+         "59", '{"id":"event_premium_pass","gems":0}')), False))}),
     ("an order delivered after the lead, a Tumlin's load put down only in the start without it",
      [held(orders=[TOKEN], tumlin="Stone_1_Root")],
      dict(started(held(keys=granted, gems=140, tumlin="Stone_1_Root")), delivered=[TOKEN],
