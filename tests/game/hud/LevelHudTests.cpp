@@ -135,9 +135,15 @@ TEST_P(HolidayEntry, StandsClearOfEveryLevelsBoardAndOfTheOtherButtons) {
         }
         gems->SetActive(false);
     });
-    // Back in the camp it heads the row of seasonal entries again, at its own size.
-    Play("enter Level_Home\n wait 0.2");
+    // Back in the camp it heads the row of seasonal entries again, at its own size, though the grid had it smaller
+    // among a crowd of entries.
     const Ref<SceneObject> entry = Panel()->ChristmasPartyContainer;
+    for (const Ref<SceneObject>& other : Panel()->rightTopContainerGrid->Object()->Children())
+        other->SetActive(true);
+    Panel()->RefreshRightPipGrid();
+    Play("wait 0.2");
+    ASSERT_LT(entry->LocalScale().x, 1.f);
+    Play("enter Level_Home\n wait 0.2");
     EXPECT_TRUE(entry->Parent() == Panel()->rightActiveContainerGrid->Object()) << entry->Path();
     EXPECT_EQ(entry->SiblingIndex(), 0);
     EXPECT_EQ(entry->LocalScale().x, 1.f);
