@@ -1,15 +1,20 @@
 #include "game/backend/ServerUtils.h"
 #include "game/core/time/TimeSystem.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/CumulativeByDayManager.h"
 #include "game/economy/gifts/CumulativePaymentManager.h"
 #include "game/economy/offers/OfferTime.h"
 #include "game/economy/offers/PushPackSystem.h"
 #include "game/economy/offers/RemotePushPackManager.h"
 #include "game/economy/offers/RemoteValue3DayPackData.h"
+#include "game/events/passes/Activity_TaskPass.h"
 #include "game/level/LevelDataManager.h"
 #include "game/persistence/binary/ZoBinaryReader.h"
 #include "game/persistence/binary/ZoBinaryWriter.h"
+#include "game/persistence/records/files/SaveData_CampKeys.h"
+#include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "support/GameFixture.h"
 
@@ -91,6 +96,64 @@ TEST_F(ThreeDayPack, OlderRecordsAreReadWithoutTheFieldsTheyLack) {
     EXPECT_EQ(old.PayID, 320);
     EXPECT_FALSE(old.IsPay);
     EXPECT_TRUE(old.receive1);
+}
+
+// A day's claim is one step: its mark, its gems and what its egg counts as it comes down into the camp (the task
+// pass's count of objects made) reach the disk in one write, so that a kill after the first write that holds the
+// claim never finds the claim paid and the count short for good.
+TEST_F(ThreeDayPack, TheFirstWriteThatHoldsADaysClaimHoldsAllThatTheClaimCounted) {
+    // A camp strong enough for the task pass.
+    Play("skip-tutorial\n enter Level_1_2\n press ToWinPanel/Card\n merge-all Dreamflower_1 3\n"
+         " merge-all PlainGrass 3\n merge-all ElderStatue_Broken_Root 3\n wait 30\n settle\n enter Level_Home\n"
+         " unfog\n fill Dragon_Grass_3_Root 12\n wait 10\n settle");
+    const auto made = [] {
+        const auto& data = Activity_TaskPass::Instance()->ActivityData;
+        const TaskData* task = data ? data->taskDatas.Find("create") : nullptr;
+        return task ? task->progress : -1;
+    };
+    ASSERT_GE(made(), 0) << "the task pass counts objects made";
+    const auto system = PushPackSystem::Instance();
+    if (!system->SuperThreeDayPack) {
+        system->SuperThreeDayPack = MakeShared<RemoteValue3DayPackData>();
+        system->SuperThreeDayPack->InitPack();
+    }
+    const auto pack = system->SuperThreeDayPack;
+    pack->UpdateRemoteConfig(R"({"startDate": "2020-01-01 00:00:00", "endDate": "2040-01-01 00:00:00",
+        "payID": 320, "price": "9.99", "items1": ["gems,80", "Mystery_Egg_2,1"]})");
+    ASSERT_TRUE(RemoteValue3DayPackData::PaySuccess(pack->SuperPackDef()));
+    Play("wait 3");
+
+    struct Written {
+        int gems;
+        int made;
+    };
+    std::vector<Written> claimed;
+    Tracked watch;
+    SaveSet::OnWriting.Add(&watch, [&](const SaveFiles& files) {
+        const auto keys = files.Get(CampKeys::FILE).As<SaveData_CampKeys>();
+        RemoteValue3DayPackData saved;
+        const auto stream =
+            keys ? keys->Export().TryGetString(RemoteValue3DayPackData::MMKV_STREAM_KEYNAME) : std::nullopt;
+        if (!stream || !MMUtils::InitFromStream(saved, *stream) || !saved.Receive1())
+            return;
+        const auto tasks =
+            Json::TryParse(keys->Export().TryGetString(ActivityData_TaskPass::Key_TaskDatas).value_or(""));
+        int count = -1;
+        for (const Json& task : tasks ? tasks->Items() : std::vector<Json>())
+            if (task["id"].ToString() == "create")
+                count = task["progress"].AsInt(-1);
+        const auto player = files.Get(ZoSaveLoad::PLAYER).As<SaveData_PlayerData>();
+        claimed.push_back({player ? player->m_premium : -1, count});
+    });
+    const int gems = Currencies::Premium();
+    const int before = made();
+    ASSERT_TRUE(pack->TryReceive1());
+    Play("wait 3\n settle");
+    SaveSet::OnWriting.RemoveAll(&watch);
+    ASSERT_FALSE(claimed.empty());
+    EXPECT_EQ(claimed.front().gems, gems + 80);
+    // The egg comes down in an orb, the one object that the claim makes.
+    EXPECT_EQ(claimed.front().made, before + 1);
 }
 
 // A weekly window read long after its first week is found in the week of the reading.

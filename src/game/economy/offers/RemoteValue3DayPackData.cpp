@@ -199,8 +199,9 @@ bool RemoteValue3DayPackData::Receive(bool& flag, const std::vector<GiftReward>&
     Save();
     UIManager::Instance()->ShowUI(MakeShared<UIPanelData_RewardsPanel>(
         0, items, ScriptLocalization::Get("Dialogs/IAP_Bonus_Objects"), "", "", UIShowLayer::PopupNear));
+    // The save that `Save` asked for, at the end of the frame, holds the mark, the goods and every count that they
+    // raise; a write of its own here would reach the disk before the counts.
     UIGlobal::GiveReward_WithTip("", items, EnumEconEarnType::BILLING, false, false);
-    ZoSaveLoad::SaveEssentials();
     return true;
 }
 

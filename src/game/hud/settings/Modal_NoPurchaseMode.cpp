@@ -4,8 +4,7 @@
 #include "game/core/play/PlayState.h"
 #include "game/economy/premium/panels/PremiumShopButtons.h"
 #include "game/hud/settings/Modal_Settings.h"
-#include "game/persistence/records/files/SaveData_Settings.h"
-#include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/Track.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/dialogs/ModalGenericDefinitions.h"
@@ -100,8 +99,7 @@ void Modal_NoPurchaseModeToggle::SetChildMode(bool on) {
                     ShowUIType::ReplaceFirst);
     Track::SettingChanged("Child Mode", on);
     Modal_Settings::PlayToggleSound(!on);
-    ZoSaveLoad::SaveEssentials();
-    ZoSaveLoad::SaveSettings(SaveData_Settings::GetSaveDataObject());
+    SaveSet::Request(0);
 }
 
 void Modal_NoPurchaseModeToggle::ClosePressed() {
