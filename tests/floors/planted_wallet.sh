@@ -134,6 +134,9 @@ hud/PlantedBadge.cpp|struct Wallet final : public Currencies {};\nbool Claim() {
 hud/PlantedBadge.cpp|const Currencies* wallet = nullptr;\nvoid Fill() { wallet->GrantToFull(CurrencyID::Energy); }\n|game/hud/PlantedBadge.cpp grants a balance: a panel calls its feature's rules
 hud/PlantedBadge.cpp|using Wallet = Currencies;\nusing Receipt = Currencies::Receipt;\nint Shown() { return Wallet::GetCurrencyAmount(CurrencyID::Premium); }\nvoid Pay(const Receipt& paid);\n|
 hud/PlantedBadge.cpp|void Leave(WonderLandManager& tower) { CampKeys::DeleteKey("WonderLand_CoinNum"); }\n|src/game/hud/PlantedBadge.cpp names WonderLand_CoinNum, the saved balance that only src/game/events/maps/WonderLandManager.cpp writes
+events/live/PlantedRule.cpp|#include "game/events/live/ZoCurrencyManager.h"\nvoid Load(int value) { ZoCurrencyManager::SetCurrency(ZoCurrencyId::EventCurrency, value); }\n|src/game/events/live/PlantedRule.cpp names ZoCurrencyManager, a store that holds no balance of the game's
+hud/PlantedBadge.cpp|int Shown() { return ZoCurrencyManager :: GetCurrencyValue(ZoCurrencyId::EventCurrency); }\n|src/game/hud/PlantedBadge.cpp names ZoCurrencyManager, a store that holds no balance of the game's
+events/live/PlantedRule.cpp|// The player data keeps the event currency; ZoCurrencyManager is not asked.\nint Shown(const SaveData_PlayerData& data) { return data.eventCurrencyValue; }\n|
 events/maps/PlantedRule.cpp|#include "game/events/maps/WonderLandCheats.h"\n|src/game/events/maps/PlantedRule.cpp includes game/events/maps/WonderLandCheats.h
 hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp defines WonderLandCheats, a friend of the wallet
 CASES
