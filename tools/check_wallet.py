@@ -22,6 +22,8 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
     (`SaveData_EventPoints.h`, which stands below the events among the saves' records) only to the live event's
     rules, and the events' developer's doors to the developer's tools, the driver and the tests. Their friends (the
     doors and the event rules that write them) are defined only in their own headers, as the wallet's are,
+  - the generic event currency store (`ZoCurrencyManager`) holds no balance of the player's, and stays so: no code of
+    the game or the driver names it outside its own files (a comment may), only the tests call it,
   - a panel reaches the wallet by no other name: an alias of `Currencies` (`using`, `typedef`, a class derived from
     it) and an object, reference or pointer of it are read as the wallet itself.
 
@@ -108,6 +110,11 @@ BALANCE_KEYS = {
     ),
 }
 SEARCHED = ("src", "tools/drive", "tests")
+# The generic currency store, which the player data's own event currency does not go through: named in no code outside
+# its own files but the tests', so that no balance of the game comes to rest in it.
+IDLE_STORE = re.compile(r"\bZoCurrencyManager\b")
+IDLE_STORE_FILES = "src/game/events/live/ZoCurrencyManager."
+COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 # The wallet's friends are known by their names alone: a class of that name defined anywhere else would be let in.
 FRIENDS = {
     "CurrencyCheats": "src/game/economy/currency/CurrencyCheats.h",
@@ -174,6 +181,8 @@ def door_breaks():
                 for key, owners in BALANCE_KEYS.items():
                     if f'"{key}"' in text and path not in owners:
                         found.append(f"{path} names {key}, the saved balance that only {owners[0]} writes")
+                if not path.startswith(IDLE_STORE_FILES) and IDLE_STORE.search(COMMENTS.sub(" ", text)):
+                    found.append(f"{path} names ZoCurrencyManager, a store that holds no balance of the game's")
             if path.startswith("src/game/economy/currency/"):
                 continue
             for door, allowed in DOORS.items():

@@ -68,7 +68,7 @@ int kept = 0;\nstd::swap(ActivitySystem_FindTreasureNew::Instance()->CurrentPoin
 int* points = &ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a")->CurrentPoints;|error: 'CurrentPoints' is a private member of 'ActivitySaveData_Sub'
 SaveData_Activity_FindTreasure run;\nrun.CurrentPoints = 9;|error: 'CurrentPoints' is a private member of 'ScoreRunRecord'
 Organize_PropsManager::Instance()->nowAmount = 9;|error: 'nowAmount' is a private member of 'Organize_PropsManager'
-Organize_PropsManager::Instance()->Grant(1);\nOrganize_PropsManager::Instance()->SpendOnRun();\nconst ActivitySaveData_Sub* day = ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a");\nconst int shown = SaveData_Event().EventProgress() + ActivitySystem_FindTreasure::Instance()->Points() +\n    CrazyVorivManager::Instance()->crazyVorivEventData.TotalPoints() + (day ? day->Points() : 0) +\n    Organize_PropsManager::Instance()->Amount();\n(void)shown;|
+Organize_PropsManager::Instance()->AddAmount(1);\nOrganize_PropsManager::Instance()->ReduceAmount(1);\nconst ActivitySaveData_Sub* day = ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a");\nconst int shown = SaveData_Event().EventProgress() + ActivitySystem_FindTreasure::Instance()->Points() +\n    CrazyVorivManager::Instance()->crazyVorivEventData.TotalPoints() + (day ? day->Points() : 0) +\n    Organize_PropsManager::Instance()->Amount();\n(void)shown;|
 const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|
 CASES
 # The check on a copy of the sources.
@@ -134,6 +134,9 @@ hud/PlantedBadge.cpp|struct Wallet final : public Currencies {};\nbool Claim() {
 hud/PlantedBadge.cpp|const Currencies* wallet = nullptr;\nvoid Fill() { wallet->GrantToFull(CurrencyID::Energy); }\n|game/hud/PlantedBadge.cpp grants a balance: a panel calls its feature's rules
 hud/PlantedBadge.cpp|using Wallet = Currencies;\nusing Receipt = Currencies::Receipt;\nint Shown() { return Wallet::GetCurrencyAmount(CurrencyID::Premium); }\nvoid Pay(const Receipt& paid);\n|
 hud/PlantedBadge.cpp|void Leave(WonderLandManager& tower) { CampKeys::DeleteKey("WonderLand_CoinNum"); }\n|src/game/hud/PlantedBadge.cpp names WonderLand_CoinNum, the saved balance that only src/game/events/maps/WonderLandManager.cpp writes
+events/live/PlantedRule.cpp|#include "game/events/live/ZoCurrencyManager.h"\nvoid Load(int value) { ZoCurrencyManager::SetCurrency(ZoCurrencyId::EventCurrency, value); }\n|src/game/events/live/PlantedRule.cpp names ZoCurrencyManager, a store that holds no balance of the game's
+hud/PlantedBadge.cpp|int Shown() { return ZoCurrencyManager :: GetCurrencyValue(ZoCurrencyId::EventCurrency); }\n|src/game/hud/PlantedBadge.cpp names ZoCurrencyManager, a store that holds no balance of the game's
+events/live/PlantedRule.cpp|// The player data keeps the event currency; ZoCurrencyManager is not asked.\nint Shown(const SaveData_PlayerData& data) { return data.eventCurrencyValue; }\n|
 events/maps/PlantedRule.cpp|#include "game/events/maps/WonderLandCheats.h"\n|src/game/events/maps/PlantedRule.cpp includes game/events/maps/WonderLandCheats.h
 hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp defines WonderLandCheats, a friend of the wallet
 CASES

@@ -33,7 +33,7 @@ public:
         if (type == RewardNameType::TumlinInfinityEnergy)
             TumlinInfinityEnergy::Instance()->AddInfinityTime(count);
         else if (type == RewardNameType::Organize_Props)
-            Organize_PropsManager::Instance()->Grant(count);
+            Organize_PropsManager::Instance()->AddAmount(count);
         else if (type == RewardNameType::Coin_Tower)
             WonderLandManager::Instance()->AddAmount(count);
     }

@@ -716,7 +716,7 @@ TEST_F(Objects, ANewDiscoveryPaysOnce) {
 
 TEST_F(Objects, AutoMergeSpendsAPropAndGivesTheSettingsBack) {
     Play("put Monument_3 9 21\n put Monument_3 4 24\n fill Key_1 12\n put Key_2 9 25");
-    Organize_PropsManager::Instance()->Grant(1);
+    Organize_PropsManager::Instance()->AddAmount(1);
     Play(R"(open Kivo/UIPanel_AutoSort
             press Tab1
             wait 0.5
@@ -785,7 +785,7 @@ TEST_F(Objects, APileOfDropsFlashesAndTheTidyingButtonCountsItsMerges) {
 
     // The helper's "3 into 1" takes the pile; its fifteen orbs are a pile of their own, of five merges.
     Play("clear\n fill Life_Essence_Root 45\n wait 1.5");
-    Organize_PropsManager::Instance()->Grant(1);
+    Organize_PropsManager::Instance()->AddAmount(1);
     Play("open Kivo/UIPanel_AutoSort\n press Tab1\n wait 0.5\n press MergeThrees\n wait 1\n settle\n wait 1.5");
     EXPECT_EQ(DrawnObject::GetDefObject("Life_Essence_Root").size(), 0u);
     EXPECT_EQ(DrawnObject::GetDefObject("Life_Orb_1_Root").size(), 15u);
@@ -963,7 +963,7 @@ TEST_F(Objects, AnObjectThatListensForThePointerHearsATapAHoldAndADoubleTap) {
 // Leaving the camp ends a run between two merges; the next run must not be refused, nor the player's setting lost.
 TEST_F(Objects, AnAutoMergeCutShortGivesTheSettingsBack) {
     Game::CampAllowChainReactions = false;
-    Organize_PropsManager::Instance()->Grant(2);
+    Organize_PropsManager::Instance()->AddAmount(2);
     const std::string run = "open Kivo/UIPanel_AutoSort\n press Tab1\n wait 0.5\n press MergeThrees\n";
     Play("put Monument_3 9 21\n put Monument_3 4 24\n fill Key_1 12\n" + run + "wait 0.1\n enter Level_1_1");
     EXPECT_FALSE(VorivHelpPanelSystem::Instance()->IsAutoMerging);

@@ -23,13 +23,19 @@ TEST(Tidying, PropsAddToTheStoredCountAndStopAtNone) {
     StartSdk();
     StoreOlderPropCount(2);
     const Ref<Organize_PropsManager> props = Organize_PropsManager::Instance();
-    props->Grant(1);
-    props->Grant(-2);
-    EXPECT_EQ(props->Amount(), 3);
-    for (int run = 0; run < 4; ++run)
-        props->SpendOnRun();
-    EXPECT_EQ(props->Amount(), 0);
+    props->AddAmount(3);
+    props->AddAmount(-2);
+    props->AddAmount(0);
+    EXPECT_EQ(props->Amount(), 5);
     // The count moved from the key/value store into the save set, and is kept there from then on.
+    EXPECT_EQ(CampKeys::GetInt(Organize_PropsManager::SaveId, -1), 5);
+    props->ReduceAmount(2);
+    props->ReduceAmount(0);
+    EXPECT_EQ(props->Amount(), 3);
+    EXPECT_EQ(CampKeys::GetInt(Organize_PropsManager::SaveId, -1), 3);
+    for (int run = 0; run < 4; ++run)
+        props->ReduceAmount(1);
+    EXPECT_EQ(props->Amount(), 0);
     EXPECT_EQ(CampKeys::GetInt(Organize_PropsManager::SaveId, -1), 0);
 }
 
@@ -40,11 +46,13 @@ TEST(Tidying, WhileTheMergePassHasDaysLeftNoPropIsSpent) {
     const auto pass = MakeShared<DailyPass_V2>();
     pass->DaysLeftToCollect = 1;
     DailyPassV2Manager::Instance()->dailyPass_v2_Voriv = pass;
-    props->SpendOnRun();
+    props->ReduceAmount(1);
     EXPECT_EQ(props->Amount(), 2);
+    EXPECT_EQ(CampKeys::GetInt(Organize_PropsManager::SaveId, -1), 2);
     pass->DaysLeftToCollect = 0;
-    props->SpendOnRun();
+    props->ReduceAmount(1);
     EXPECT_EQ(props->Amount(), 1);
+    EXPECT_EQ(CampKeys::GetInt(Organize_PropsManager::SaveId, -1), 1);
     DailyPassV2Manager::Instance()->dailyPass_v2_Voriv = nullptr;
 }
 

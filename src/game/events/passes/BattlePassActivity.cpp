@@ -307,6 +307,11 @@ void BattlePassActivity::Debug_AddOneLevel() {
     SaveData();
 }
 
+void BattlePassActivity::SetScore(int score) {
+    m_curentScore = score;
+    SaveData();
+}
+
 // --- Rewards ---
 
 Shared<RewardItem> BattlePassActivity::Grant(const Shared<RewardItem>& reward, bool cutAtSeasonEnd) const {

@@ -83,6 +83,8 @@ public:
     bool IsOpen() const override { return isOpenConfig; }
     bool HoldsPass() const { return m_isPayGoldPass || IsPayPremiumGoldPass; }
     int GetCurrentScore() const { return m_curentScore; }
+    void SetScore(int score);
+    void AddScore(int) {}
 
     int MonthlyIndex() const { return monthlyIndex; }
     bool IsPayGoldPass() const { return m_isPayGoldPass; }

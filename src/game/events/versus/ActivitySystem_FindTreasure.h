@@ -56,6 +56,7 @@ public:
     void FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType, Ref<DrawnObject> targetObject);
     void FindTreasure_CategoryBasedGoalAction(GameActionTypeID actionType,
                                               const Shared<MatchObjectDefinition>& definition);
+    void AddPoints();
     int CurrentProgressPoints() const;
     bool GetCurrentProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics) override;
     bool GetCurrentTaskProgress(int& tempLevel, int& finishedInLevel, int& targetInLevel, bool analytics);

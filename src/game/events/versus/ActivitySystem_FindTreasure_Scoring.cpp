@@ -124,6 +124,13 @@ void ActivitySystem_FindTreasure::AddPointsOf(int value, Ref<DrawnObject> source
         OnProgressChanged.Raise();
 }
 
+void ActivitySystem_FindTreasure::AddPoints() {
+    CurrentPoints += 10;
+    Save_CurrentPoints();
+    if (FindTreasureActivityData)
+        FindTreasureActivityData->ApplyCurrentTask(CurrentPoints);
+}
+
 int ActivitySystem_FindTreasure::CurrentProgressPoints() const {
     if (!FindTreasureActivityData || !FindTreasureActivityData->Tasks)
         return 0;

@@ -32,13 +32,16 @@ void Organize_PropsManager::SaveData() const {
     CampKeys::SetBool(SaveId_Tip, isGuided);
 }
 
-void Organize_PropsManager::Grant(int count) {
+void Organize_PropsManager::AddAmount(int count) {
     if (count > 0)
         ChangeAmountBy(count);
 }
 
-void Organize_PropsManager::SpendOnRun() {
-    ChangeAmountBy(IsMergePassActive() ? 0 : -1);
+void Organize_PropsManager::ReduceAmount(int count) {
+    if (IsMergePassActive())
+        ChangeAmountBy(0);
+    else if (count > 0)
+        ChangeAmountBy(-count);
 }
 
 void Organize_PropsManager::ChangeAmountBy(int delta) {

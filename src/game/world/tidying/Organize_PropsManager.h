@@ -4,8 +4,8 @@
 
 // Keeps the count of organize props, each good for one run of the auto merge.
 // The count is a balance of the wallet's kind (docs/economy.md, One wallet): it changes only through its ways in, each
-// saved as it is made, and its raw count is private. A reward's claim grants props (`Grant`); a run of the auto merge
-// spends one (`SpendOnRun`). The saves read it as the camp loads; `Amount` reads it.
+// saved as it is made, and its raw count is private. A reward's claim grants props (`AddAmount`); a run of the auto
+// merge spends one (`ReduceAmount(1)`). The saves read it as the camp loads; `Amount` reads it.
 class Organize_PropsManager : public SingletonClass<Organize_PropsManager> {
 public:
     static constexpr const char* SaveId = "Organize_Props_Data";
@@ -24,9 +24,10 @@ public:
     void SaveData() const;
     // A grant of props for a claim, saved; nothing for a count below 1. The claim's once-only mark is the caller's
     // record, saved with them.
-    void Grant(int count);
-    // The prop of one run of the auto merge, saved: none while the daily merge pass runs, and none below no props.
-    void SpendOnRun();
+    void AddAmount(int count);
+    // The props of a run of the auto merge (one a run), saved: none while the daily merge pass runs, and never below
+    // no props. A count below 1 outside the pass changes and saves nothing.
+    void ReduceAmount(int count);
     int Amount() const { return nowAmount; }
     void StartGuide_1() {}
     void StartGuide_2();

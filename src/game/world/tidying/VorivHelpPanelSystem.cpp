@@ -196,7 +196,7 @@ void VorivHelpPanelSystem::StartAutoVoriv(bool isVoriv5) {
     Runs runs;
     for (const MapItemType type : Mergetypes)
         std::ranges::move(RunsOf(type, vorivCount), std::back_inserter(runs));
-    Organize_PropsManager::Instance()->SpendOnRun();
+    Organize_PropsManager::Instance()->ReduceAmount(1);
     // The run ends with the board that it works on.
     Board::Instance()->StartRoutine(Voriv(std::move(runs), vorivCount));
 }

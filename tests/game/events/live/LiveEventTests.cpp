@@ -2,6 +2,7 @@
 #include "game/core/time/TimeSystem.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/Event_Active.h"
+#include "game/events/live/ZoCurrencyManager.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/events/live/ZoGachaManager.h"
 #include "game/events/live/ZoTimedEventOfferManager.h"
@@ -440,6 +441,36 @@ TEST_F(LiveEventRecords, EachAdTakesTwelveGemsOffTakingATierAgain) {
     EXPECT_EQ(record->m_rewardAgainAdTimes[0], -3);
     EXPECT_TRUE(ZoEventManager::GetAgainRewardInfo(0).Get("receive").AsBool());
     UIManager::Instance()->CloseAllUI(false, false);
+}
+
+TEST(ZoCurrencyManagerStore, KeepsTheEventCurrencyWithinItsBoundsAndHandsItToThePlayerData) {
+    ZoCurrencyManager::currencies.clear();
+    EXPECT_THAT([] { ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Currency EventCurrency not set")));
+    EXPECT_THROW(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 1), Error);
+
+    ZoCurrencyManager::SetCurrency(ZoCurrencyId::EventCurrency, 5);
+    EXPECT_FALSE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, -6));
+    EXPECT_TRUE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 1000));
+    ZoCurrencyManager::currencies[ZoCurrencyId::EventCurrency].MaxValue = 1010;
+    EXPECT_FALSE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 6));
+    EXPECT_TRUE(ZoCurrencyManager::TryAdjustCurrency(ZoCurrencyId::EventCurrency, 5));
+    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), 1010);
+    // A plain adjustment is not bounded.
+    ZoCurrencyManager::AdjustCurrency(ZoCurrencyId::EventCurrency, -2000);
+    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), -990);
+    // Setting keeps the maximum.
+    ZoCurrencyManager::SetCurrency(ZoCurrencyId::EventCurrency, 7);
+    EXPECT_EQ(ZoCurrencyManager::currencies[ZoCurrencyId::EventCurrency].MaxValue, 1010);
+
+    SaveData_PlayerData saved;
+    ZoCurrencyManager::OnSave(saved);
+    EXPECT_EQ(saved.eventCurrencyValue, 7);
+    ZoCurrencyManager::SetNewGameData();
+    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), 0);
+    ZoCurrencyManager::OnLoad(saved);
+    EXPECT_EQ(ZoCurrencyManager::GetCurrencyValue(ZoCurrencyId::EventCurrency), 7);
+    ZoCurrencyManager::currencies.clear();
 }
 
 TEST_F(LiveEventRecords, ThePlaceholderGachaSellsAChestOfTheGameAndDrawsTheGamesObjects) {

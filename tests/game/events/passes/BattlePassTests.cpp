@@ -15,6 +15,7 @@
 #include "game/persistence/records/ValueRecords.h"
 #include "game/persistence/records/files/SaveData_BattlePassActivity.h"
 #include "game/persistence/records/player/BuffRecords.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/ui/text/LanguageManager.h"
@@ -319,6 +320,18 @@ TEST_F(BattlePass, TheRecordKeepsTheStateAndFitsItsFlags) {
     EXPECT_EQ(pass->NowBoxPoint, 17);
 }
 
+// The score's own ways in, which nothing in the game calls: a set is saved with the record, an add changes nothing.
+TEST_F(BattlePass, SetScoreSavesTheScoreAndAddScoreLeavesIt) {
+    ASSERT_FALSE(SaveSet::IsRequested());
+    pass->AddScore(5);
+    EXPECT_EQ(pass->GetCurrentScore(), 0);
+    EXPECT_FALSE(SaveSet::IsRequested());
+    pass->SetScore(9);
+    EXPECT_EQ(pass->GetCurrentScore(), 9);
+    EXPECT_EQ(pass->GetSaveDataObject()->curentScore, 9);
+    EXPECT_TRUE(SaveSet::IsRequested());
+}
+
 // A saved pass of June read back in July: the track starts again at level 0 with no pass, no claim and no pass buff;
 // the box's points, the score and the gift cards waiting for their month stay.
 TEST_F(BattlePass, ANewMonthStartsTheTrackAfreshAndKeepsTheBoxTheScoreAndTheGiftCards) {
@@ -329,7 +342,7 @@ TEST_F(BattlePass, ANewMonthStartsTheTrackAfreshAndKeepsTheBoxTheScoreAndTheGift
     pass->m_receivePay.assign(BattlePassData::LEVEL_MAX, false);
     pass->m_receiveNormal[0] = pass->m_receivePay[0] = true;
     pass->m_isPayGoldPass = pass->IsPayPremiumGoldPass = true;
-    pass->m_curentScore = 9;
+    pass->SetScore(9);
     pass->NowBoxPoint = 420;
     pass->toGiveBattlepassCards = {at("2026-08-01T00:00:00")};
     const auto buffs = BuffImproveManager::Instance();

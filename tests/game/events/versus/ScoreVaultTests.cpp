@@ -150,6 +150,23 @@ TEST_F(ScoreVault, CardsBoughtPastWhatTheBoardTakesAtOnceReachItAFewMinutesLater
     EXPECT_EQ(sent->rows.size(), sends);
 }
 
+// The hunt's ten points, which nothing in the game gives: saved, and the task follows them.
+TEST_F(ScoreVault, AddPointsGivesTenSavedPointsAndMovesTheTask) {
+    ActivitySystem_FindTreasure& event = Event();
+    const std::vector<FindTreasureTask>& tasks = *event.FindTreasureActivityData->Tasks;
+    ASSERT_GE(tasks.size(), 2u);
+    ASSERT_NE(tasks[1].mission, GameActionTypeID::None);
+    ScoreEventCheats::SetPoints(event, tasks[0].needCount - 5);
+    event.Save_CurrentPoints();
+    event.FindTreasureActivityData->MissionType = GameActionTypeID::None;
+    event.AddPoints();
+    EXPECT_EQ(event.Points(), tasks[0].needCount + 5);
+    EXPECT_EQ(event.FindTreasureActivityData->MissionType, tasks[1].mission);
+    ScoreEventCheats::SetPoints(event, 0);
+    event.LoadData();
+    EXPECT_EQ(event.Points(), tasks[0].needCount + 5);
+}
+
 // On the result day the board of the run takes no more scores: its refusal is not sent again each minute.
 TEST_F(ScoreVault, TheRefusalOfAnEndedRunIsNotSentAgain) {
     ActivitySystem_FindTreasure& event = Event();
