@@ -80,10 +80,11 @@ DEVICE_KEYS = [
     # What this device has reported to the platform's achievements, which it reports again.
     r"googleachievement_.*",
     # Panels that open by themselves, and when or how often they last did: a start opens them as play would (the
-    # sign-in calendar, an event's start announced).
+    # sign-in calendar, an event's start announced, the rating's popup, which marks itself shown once).
     # The first week's tasks' panel marks its first opening by itself at once, before the save that holds the week
     # begun: a kill in between leaves the mark beside a week that the start begins again.
     r"MMKey_LoginInAutoShow", r"EventStartedBeenShown.*", r"hasFirstTimeShowSetting", r"ShowedPanel_SevenDayTask",
+    r"HasAutoShowEvaluatePopup",
     # When this device last reported the first level won of a day, which the report of a win writes at once, before
     # the save that holds the win.
     r"dailyfirst_time",

@@ -402,6 +402,7 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     told |= {id(difference) for difference in event_pass_told(found)}
     told |= {id(difference) for difference in loads_carried(found, delivered)}
     told |= {id(difference) for difference in ledger_copied(found, undelivered, delivered, tokens)}
+    told |= {id(difference) for difference in garden_copied(found, undelivered, delivered)}
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):
@@ -526,6 +527,33 @@ def ledger_copied(found, undelivered, delivered, tokens):
             all(line_copied(token, line) for token, line in after.items())
 
     return [difference for difference in found if copied(*difference)]
+
+
+GARDEN = r"/parties/backend\.db/documents/(mergetwo_a1/[^/]+)/mapData/map(/.*)?"
+
+
+def garden_copied(found, undelivered, delivered):
+    """The server's garden document is the cloud's copy of the merge garden's board, which the game sends whole with
+    the garden's other records: a kill before a send left the copy behind the board that the saves hold, and a
+    delivery's send writes it. A difference in the copy's board is so explained only where the delivering start's copy
+    holds exactly the board of the garden that it names (`MMT_LevelData_` and its level) as both starts' saves hold
+    it: those differences."""
+    def board(start, name):
+        document = decoded(start["parties"].get("backend.db/documents", {}).get(name))
+        if not isinstance(document, dict) or not isinstance(document.get("mapData"), dict):
+            return None, None
+        key = f"MMT_LevelData_{document.get('levelName')}"
+        return document["mapData"].get("map"), decoded(start["files"].get("_campKeys", {}).get(key))
+
+    def copied(path):
+        garden = re.fullmatch(GARDEN, path)
+        if not garden:
+            return False
+        sent, saved = board(delivered, garden.group(1))
+        _, saved_without = board(undelivered, garden.group(1))
+        return isinstance(sent, list) and sent == saved and saved == saved_without
+
+    return [difference for difference in found if copied(difference[0])]
 
 
 def added(before, after):

@@ -130,6 +130,18 @@ def billed(record, pay_id=11, consumed=True, token=TOKEN):
 
 
 PLAYER, CLUB = "c82a0af467c4cc8baf4ad63cf9e0", "club_6"
+# The merge garden's board as the saves hold it, and as the server's copy held it before the two blooms' merge.
+AHEAD = [{"name": "Bloom_2", "x": 4, "y": 8}, {"name": "Acorn_1", "x": 5, "y": 8, "remainTotal": 1}]
+BEHIND = [{"name": "Bloom_1", "x": 3, "y": 8}, {"name": "Bloom_1", "x": 4, "y": 8}]
+
+
+def gardened(record, sent, saved=AHEAD):
+    """The record with the garden's board `saved` in the saves and `sent` in the server's copy of it."""
+    document = {"levelName": "VorivTwo_Garden_1", "mapData": {"map": sent, "store": [], "rewardBox": []}}
+    files = dict(record["files"], _campKeys=dict(record["files"]["_campKeys"],
+                                                 MMT_LevelData_VorivTwo_Garden_1=json.dumps(saved)))
+    return dict(record, files=files, parties=dict(record["parties"], **{
+        "backend.db/documents": [["mergetwo_a1", PLAYER, json.dumps(document)]]}))
 
 
 def in_club(record, told=(), pass_order=False):
@@ -274,6 +286,13 @@ cases = [
                                                                                    OTHER_LINE)]), token=OTHER)), True,
      {"start-undelivered.json": started(held(keys=other_granted, orders=[TOKEN], entries=[(
          "billings_purchase_token", OTHER_LINE)]))}),
+    ("an order delivered, the server's copy of the garden taking up the board that the saves hold",
+     [gardened(held(orders=[TOKEN]), BEHIND)], started(gardened(held(keys=granted, gems=140), AHEAD)), True,
+     {"start-undelivered.json": started(gardened(held(orders=[TOKEN]), BEHIND))}),
+    ("an order delivered, the server's copy of the garden changed to a board that no save holds",
+     [gardened(held(orders=[TOKEN]), BEHIND)],
+     started(gardened(held(keys=granted, gems=140), AHEAD + [{"name": "Bloom_3", "x": 1, "y": 1}])), False,
+     {"start-undelivered.json": started(gardened(held(orders=[TOKEN]), BEHIND))}),
     ("an order delivered, a bill of another order that differs from the device's ledger",
      [held(keys=other_granted, orders=[TOKEN], entries=[("billings_purchase_token", OTHER_LINE)])],
      started(billed(held(keys=dict(granted, **other_granted), gems=140, entries=[("billings_purchase_token",
@@ -434,8 +453,9 @@ cases = [
      {"start-undelivered.json": dict(started(held(orders=[TOKEN], tumlin="Stone_1_Root",
                                                   board=("Bush_1", "Stone_1_Root", "Stone_1_Root"))),
                                      at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root")))}),
-    ("the first week's panel opened by itself and the day's first win reported, the device's",
-     [held()], started(held(entries=[("ShowedPanel_SevenDayTask", "True"), ("dailyfirst_time", "639341281755670203")])),
+    ("the first week's panel and the rating's popup opened by themselves, the day's first win reported",
+     [held()], started(held(entries=[("ShowedPanel_SevenDayTask", "True"), ("HasAutoShowEvaluatePopup", "True"),
+                                      ("dailyfirst_time", "639341281755670203")])),
      True, {}),
     ("a bundle's chest given as the camp's stars reach the bundle's",
      [made(held(land=(233, 442, 40, 14)), 217)],
