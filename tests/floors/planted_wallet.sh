@@ -67,6 +67,9 @@ auto bump = [](int& points) { points += 5; };\nbump(ActivitySystem_FindTreasure:
 int kept = 0;\nstd::swap(ActivitySystem_FindTreasureNew::Instance()->CurrentPoints, kept);|error: 'CurrentPoints' is a private member of 'ScoreEventRun'
 int* points = &ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a")->CurrentPoints;|error: 'CurrentPoints' is a private member of 'ActivitySaveData_Sub'
 SaveData_Activity_FindTreasure run;\nrun.CurrentPoints = 9;|error: 'CurrentPoints' is a private member of 'ScoreRunRecord'
+ScoreRunRecord run, other;\nrun = other;|error: overload resolution selected deleted operator '='
+ScoreEventRun& run = *ActivitySystem_FindTreasure::Instance();\nrun = ScoreEventRun();|error: overload resolution selected deleted operator '='
+*ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a") = ActivitySaveData_Sub("event_a");|error: overload resolution selected deleted operator '='
 Organize_PropsManager::Instance()->nowAmount = 9;|error: 'nowAmount' is a private member of 'Organize_PropsManager'
 Organize_PropsManager::Instance()->AddAmount(1);\nOrganize_PropsManager::Instance()->ReduceAmount(1);\nconst ActivitySaveData_Sub* day = ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a");\nconst int shown = SaveData_Event().EventProgress() + ActivitySystem_FindTreasure::Instance()->Points() +\n    CrazyVorivManager::Instance()->crazyVorivEventData.TotalPoints() + (day ? day->Points() : 0) +\n    Organize_PropsManager::Instance()->Amount();\n(void)shown;|
 const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|

@@ -13,6 +13,7 @@
 #include "game/persistence/records/player/SaveData_EventCheats.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/MMUtils.h"
 #include "game/ui/framework/UIManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -244,6 +245,11 @@ TEST_F(LiveEventRecords, EachPickupAddsItsPointsToTheRecord) {
     for (const auto& [points, total] : {std::pair{4, 4}, {7, 11}, {0, 11}, {14, 25}}) {
         ZoEventManager::RecieveEventCurrency(points, {});
         EXPECT_EQ(record->EventProgress(), total) << points;
+        // Each grant is saved as it is made: the saved player data holds the points.
+        const auto saved = ZoSaveLoad::LoadPlayerData(false);
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(saved->eventsData.size(), 1u);
+        EXPECT_EQ(saved->eventsData[0]->EventProgress(), total) << points;
     }
     EXPECT_EQ(ZoEventManager::ReachedTierIndex(*record), 2);
 }
