@@ -85,6 +85,8 @@ DEVICE_KEYS = [
     # begun: a kill in between leaves the mark beside a week that the start begins again.
     r"MMKey_LoginInAutoShow", r"EventStartedBeenShown.*", r"hasFirstTimeShowSetting", r"ShowedPanel_SevenDayTask",
     r"HasAutoShowEvaluatePopup",
+    # The month card's badge, which its tab marks seen at once as it shows; it grants nothing.
+    r"monthPipStr_2",
     # When this device last reported the first level won of a day, which the report of a win writes at once, before
     # the save that holds the win.
     r"dailyfirst_time",

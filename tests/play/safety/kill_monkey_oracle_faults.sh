@@ -453,9 +453,10 @@ cases = [
      {"start-undelivered.json": dict(started(held(orders=[TOKEN], tumlin="Stone_1_Root",
                                                   board=("Bush_1", "Stone_1_Root", "Stone_1_Root"))),
                                      at_load=started(held(orders=[TOKEN], tumlin="Stone_1_Root")))}),
-    ("the first week's panel and the rating's popup opened by themselves, the day's first win reported",
+    ("the first week's panel and the rating's popup opened by themselves, the month card's tab seen, the day's first "
+     "win reported",
      [held()], started(held(entries=[("ShowedPanel_SevenDayTask", "True"), ("HasAutoShowEvaluatePopup", "True"),
-                                      ("dailyfirst_time", "639341281755670203")])),
+                                      ("monthPipStr_2", "True"), ("dailyfirst_time", "639341281755670203")])),
      True, {}),
     ("a bundle's chest given as the camp's stars reach the bundle's",
      [made(held(land=(233, 442, 40, 14)), 217)],
