@@ -110,6 +110,19 @@ def wrote(record):
     return dict(record, wrote=True)
 
 
+def beside_copy(record, backed):
+    """The record with the cloud's backup that `backed` holds."""
+    return dict(record, parties=backed["parties"])
+
+
+def alone(record, name="_playerData"):
+    """The record of a write of its file `name` alone, beside the store's other files."""
+    return dict(record, wrote=True, writing=True, files={name: record["files"][name]},
+                stored={other: body for other, body in record["files"].items() if other != name})
+
+
+# The tree's tier as a restore writes it from the cloud's other documents, beside the backup's files.
+TREE = {"SK_Tree_CurrentTier": "1", "SK_Tree_TotalScoreCurrentTier": "0"}
 granted = {"SaveSet_Grants": f"order_{TOKEN}"}
 other_granted = {"SaveSet_Grants_Other": f"order_{OTHER}"}
 # The device's ledger's line of the other order, consumed in play.
@@ -500,6 +513,15 @@ cases = [
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
     ("the cloud's backup with gems that no save wrote",
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 900)), False, {}),
+    ("the cloud's backup of a save whose number its restore wrote again with the tree's tier",
+     [wrote(held()), backed_up(held(), 100), beside_copy(wrote(held(keys=TREE)), backed_up(held(), 100))],
+     started(beside_copy(held(keys=TREE), backed_up(held(), 100))), True, {}),
+    ("the cloud's backup with gems that only a later write of its save's number held",
+     [wrote(held()), backed_up(held(), 900), wrote(backed_up(held(gems=900), 900))],
+     started(backed_up(held(gems=900), 900)), False, {}),
+    ("the cloud's backup of a save and a file written alone after it",
+     [wrote(held()), alone(held(gems=120)), backed_up(held(gems=120), 120)],
+     started(backed_up(held(gems=120), 120)), True, {}),
     ("a goal met by the tally",
      [held(goals=goal(3, False))], started(held(goals=goal(3, True))), True, {}),
     ("every goal 7 further and its flags flipped",
