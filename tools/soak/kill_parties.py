@@ -642,7 +642,8 @@ def held_twice(held, taken_back=()):
 
 def parties_of(folder):
     """The other parties' records of the player as a data folder holds them, as the driver's `held` takes them: every
-    table of the device's file, and every row of the stand-in server's that names the player."""
+    table of the device's file and of the preferences, and every row of the stand-in server's that names the
+    player."""
     parties = {}
 
     def add(file, name, who):
@@ -665,6 +666,7 @@ def parties_of(folder):
 
     device = os.path.join(folder, "device.db")
     add(device, "device.db", "")
+    add(os.path.join(folder, "preferences.db"), "preferences.db", "")
     if os.path.exists(device):
         database = sqlite3.connect(f"file:{device}?mode=ro", uri=True)
         found = database.execute("SELECT account FROM identity").fetchone()

@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 oracle="$(dirname "$0")/../../../tools/soak/kill_monkey.sh"
 
 PYTHONPATH="$(dirname "$0")/.." PYTHONDONTWRITEBYTECODE=1 python3 - "$work" <<'PYTHON'
-import base64, copy, gzip, json, os, sys
+import base64, copy, gzip, json, os, sqlite3, sys
 from kept_folders import write_kept_folder
 
 work = sys.argv[1]
@@ -108,6 +108,12 @@ def backed_up(record, gems):
 
 def wrote(record):
     return dict(record, wrote=True)
+
+
+def before_a_call(record):
+    """The record made before a call that the kill came before: its other parties' records are those of the data folder
+    that the kill left."""
+    return dict(record, parties=None)
 
 
 def beside_copy(record, backed):
@@ -497,6 +503,12 @@ cases = [
      [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "0")]),
       held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")])],
      started(held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "0")])), False, {}),
+    ("a device's option written at once, as the data folder that a kill before a call holds it",
+     [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "0")]), before_a_call(held())],
+     started(held(preferences=[("Setting_HideWhiteHighLight", "1")])), True,
+     {"data/preferences.db": [("Setting_HideWhiteHighLight", 1)]}),
+    ("a device's option that the data folder of a kill before a call holds, lost by the start",
+     [before_a_call(held())], started(held()), False, {"data/preferences.db": [("Setting_HideDecoration", 0)]}),
     ("a claim of the club chat's gift asked again by the start, granted once with its gold",
      [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
     ("a claim of the club chat's gift asked again, its gold credited twice",
@@ -577,7 +589,17 @@ cases = [
 for index, (name, moments, start, equal, beside) in enumerate(cases):
     write_kept_folder(work, index, name, moments, start, equal, KILLED)
     for file, record in beside.items():
-        with open(os.path.join(work, f"{index}-{'equal' if equal else 'refused'}", file), "w") as out:
+        path = os.path.join(work, f"{index}-{'equal' if equal else 'refused'}", file)
+        # The preferences of the data folder that the kill left, as rows of keys and values.
+        if file.endswith(".db"):
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            database = sqlite3.connect(path)
+            database.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value)")
+            database.executemany("INSERT INTO preferences VALUES (?, ?)", record)
+            database.commit()
+            database.close()
+            continue
+        with open(path, "w") as out:
             json.dump(record, out)
 PYTHON
 
