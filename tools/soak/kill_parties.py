@@ -575,18 +575,30 @@ def added(before, after):
     return isinstance(before, str) and isinstance(after, str)
 
 
+def write_of_copy(records, last, copy):
+    """The record of the write that a copy of the whole game, held by the record `last`, was read after: the last write
+    of the number of the save that it names before the first record that holds the copy, or None where the records
+    hold none (the copy was made before them). A number is written more than once: a file written alone keeps the
+    set's number, and a restore writes the copy's number back with the copy's files and then what the other documents
+    add (the tree, the lessons). A copy reads the disk as its save left it, not as a later write of the number does."""
+    first = next(index for index in range(last + 1) if any(
+        other["stamp"] == copy["stamp"] and other["files"] == copy["files"] for other in copies_of(records[index])))
+    return next((held for held in reversed(records[:first]) if held.get("wrote") and held["stamp"] == copy["stamp"]),
+                None)
+
+
 def backup_differences(recorded, started):
     """A copy of the whole game (the cloud's backup, "player_backup", or a saved game of the platform's service) is
     made of a save of the set once it is on disk, and names that save's number: it holds the set's files as that save
     wrote them. The last copy that the records and the start hold, beside the record of the write of its save
-    (`"wrote"`) where the records hold it: each difference of the files as compared, as a line. A copy that holds what
-    no save wrote would give it to the player at a restore."""
-    writes = {held["stamp"]: held for held in recorded if held.get("wrote")}
-    for held in reversed(list(recorded) + [started]):
-        copy = next((copy for copy in copies_of(held) if copy["stamp"] in writes), None)
+    (`write_of_copy`) where the records hold it: each difference of the files as compared, as a line. A copy that
+    holds what no save wrote would give it to the player at a restore."""
+    records = list(recorded) + [started]
+    for last in reversed(range(len(records))):
+        found = ((copy, write_of_copy(records, last, copy)) for copy in copies_of(records[last]))
+        copy, write = next(((copy, write) for copy, write in found if write), (None, None))
         if copy is None:
             continue
-        write = writes[copy["stamp"]]
         copied = holdings({"files": copy["files"], "stored": {}, "parties": {}})["files"]
         # The set's files as the write gave them, and the store's other files as it left them.
         whole = {**write["stored"], **write["files"]}
@@ -630,7 +642,8 @@ def held_twice(held, taken_back=()):
 
 def parties_of(folder):
     """The other parties' records of the player as a data folder holds them, as the driver's `held` takes them: every
-    table of the device's file, and every row of the stand-in server's that names the player."""
+    table of the device's file and of the preferences, and every row of the stand-in server's that names the
+    player."""
     parties = {}
 
     def add(file, name, who):
@@ -653,6 +666,7 @@ def parties_of(folder):
 
     device = os.path.join(folder, "device.db")
     add(device, "device.db", "")
+    add(os.path.join(folder, "preferences.db"), "preferences.db", "")
     if os.path.exists(device):
         database = sqlite3.connect(f"file:{device}?mode=ro", uri=True)
         found = database.execute("SELECT account FROM identity").fetchone()

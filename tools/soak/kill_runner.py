@@ -563,8 +563,13 @@ if options.check:
     # in an earlier one took back; the rest of what a chain follows from kill to kill is left to each folder.
     taken_back = collections.defaultdict(set)
     for kept in sorted(options.check, key=kept_chain):
-        recorded = moments_between_steps([json.load(open(file))
-                                          for file in sorted(glob.glob(os.path.join(kept, "held-*.json")))])
+        recorded = [json.load(open(file)) for file in sorted(glob.glob(os.path.join(kept, "held-*.json")))]
+        # A record made before a call that the kill came before takes the other parties' records from the data folder
+        # that the kill left, as in the run.
+        for held in recorded:
+            if held["parties"] is None:
+                held["parties"] = parties_of(os.path.join(kept, "data"))
+        recorded = moments_between_steps(recorded)
         started = json.load(open(os.path.join(kept, "start.json")))
         killed = parse_clock(open(os.path.join(kept, "killed")).read())
         before_day = os.path.join(kept, "start-before-day.json")

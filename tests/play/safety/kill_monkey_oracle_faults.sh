@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 oracle="$(dirname "$0")/../../../tools/soak/kill_monkey.sh"
 
 PYTHONPATH="$(dirname "$0")/.." PYTHONDONTWRITEBYTECODE=1 python3 - "$work" <<'PYTHON'
-import base64, copy, gzip, json, os, sys
+import base64, copy, gzip, json, os, sqlite3, sys
 from kept_folders import write_kept_folder
 
 work = sys.argv[1]
@@ -110,6 +110,25 @@ def wrote(record):
     return dict(record, wrote=True)
 
 
+def before_a_call(record):
+    """The record made before a call that the kill came before: its other parties' records are those of the data folder
+    that the kill left."""
+    return dict(record, parties=None)
+
+
+def beside_copy(record, backed):
+    """The record with the cloud's backup that `backed` holds."""
+    return dict(record, parties=backed["parties"])
+
+
+def alone(record, name="_playerData"):
+    """The record of a write of its file `name` alone, beside the store's other files."""
+    return dict(record, wrote=True, writing=True, files={name: record["files"][name]},
+                stored={other: body for other, body in record["files"].items() if other != name})
+
+
+# The tree's tier as a restore writes it from the cloud's other documents, beside the backup's files.
+TREE = {"SK_Tree_CurrentTier": "1", "SK_Tree_TotalScoreCurrentTier": "0"}
 granted = {"SaveSet_Grants": f"order_{TOKEN}"}
 other_granted = {"SaveSet_Grants_Other": f"order_{OTHER}"}
 # The device's ledger's line of the other order, consumed in play.
@@ -484,6 +503,12 @@ cases = [
      [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "0")]),
       held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")])],
      started(held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "0")])), False, {}),
+    ("a device's option written at once, as the data folder that a kill before a call holds it",
+     [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "0")]), before_a_call(held())],
+     started(held(preferences=[("Setting_HideWhiteHighLight", "1")])), True,
+     {"data/preferences.db": [("Setting_HideWhiteHighLight", 1)]}),
+    ("a device's option that the data folder of a kill before a call holds, lost by the start",
+     [before_a_call(held())], started(held()), False, {"data/preferences.db": [("Setting_HideDecoration", 0)]}),
     ("a claim of the club chat's gift asked again by the start, granted once with its gold",
      [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
     ("a claim of the club chat's gift asked again, its gold credited twice",
@@ -500,6 +525,15 @@ cases = [
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 100)), True, {}),
     ("the cloud's backup with gems that no save wrote",
      [wrote(held()), backed_up(held(), 100)], started(backed_up(held(), 900)), False, {}),
+    ("the cloud's backup of a save whose number its restore wrote again with the tree's tier",
+     [wrote(held()), backed_up(held(), 100), beside_copy(wrote(held(keys=TREE)), backed_up(held(), 100))],
+     started(beside_copy(held(keys=TREE), backed_up(held(), 100))), True, {}),
+    ("the cloud's backup with gems that only a later write of its save's number held",
+     [wrote(held()), backed_up(held(), 900), wrote(backed_up(held(gems=900), 900))],
+     started(backed_up(held(gems=900), 900)), False, {}),
+    ("the cloud's backup of a save and a file written alone after it",
+     [wrote(held()), alone(held(gems=120)), backed_up(held(gems=120), 120)],
+     started(backed_up(held(gems=120), 120)), True, {}),
     ("a goal met by the tally",
      [held(goals=goal(3, False))], started(held(goals=goal(3, True))), True, {}),
     ("every goal 7 further and its flags flipped",
@@ -555,7 +589,17 @@ cases = [
 for index, (name, moments, start, equal, beside) in enumerate(cases):
     write_kept_folder(work, index, name, moments, start, equal, KILLED)
     for file, record in beside.items():
-        with open(os.path.join(work, f"{index}-{'equal' if equal else 'refused'}", file), "w") as out:
+        path = os.path.join(work, f"{index}-{'equal' if equal else 'refused'}", file)
+        # The preferences of the data folder that the kill left, as rows of keys and values.
+        if file.endswith(".db"):
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            database = sqlite3.connect(path)
+            database.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value)")
+            database.executemany("INSERT INTO preferences VALUES (?, ?)", record)
+            database.commit()
+            database.close()
+            continue
+        with open(path, "w") as out:
             json.dump(record, out)
 PYTHON
 
