@@ -78,7 +78,7 @@ std::string Move(const Path& from, const Path& to, bool replace = false) {
     if (source.walked == Walked::AtALink)
         source.walked = Walked::There;
     const Walk target = Reach(to);
-    for (const Walk* walk : {const_cast<const Walk*>(&source), &target})
+    for (const Walk* walk : {&std::as_const(source), &target})
         if (const std::string refused = Refusal(*walk); !refused.empty())
             return refused;
     errno = 0;
