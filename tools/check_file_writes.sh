@@ -6,7 +6,8 @@
 # headers of files, or through the engine's helper that writes a picture of the screen. It fails too when game code reaches the SDK's key/value store beside its wrappers (MMUtils,
 # SaveUtils), which name each write to the gate, and when game code opens the gate's scope for tests' writes
 # (StoreGate::Unwatched) or sets its hook between a check and an act, and when game code opens an SQLite database beside
-# SqliteDatabase, whose path the gate gives.
+# SqliteDatabase, whose path the gate gives, and when the engine's code of stores changes a store's file beside the
+# walker that the gate and the check of damaged stores share.
 # Usage: check_file_writes.sh [source root]
 root=${1:-"$(dirname "$0")/.."}
 cd "$root" || exit 2
@@ -69,5 +70,31 @@ if grep -rnP '\bUnwatched\b' src/game --include='*.cpp' --include='*.h' |
     grep -vE '^src/game/persistence/stores/StoreGate\.(h|cpp):|^[^:]+:[0-9]+:\s*(#include|//)'; then
     echo "The lines above open the gate's scope for tests in game code: name the set's own writes in a BySet." >&2
     status=1
+fi
+# The engine's code of stores (each file that includes SQLite) changes a store's files only through the walker
+# (engine/app/FileWalk), which follows no link: no move, copy, deletion, folder or open by the path's text beside it.
+store_code=$(grep -rlP '^\s*#\s*include\s*[<"]sqlite3\.h[>"]' src/engine --include='*.cpp' --include='*.h' 2>/dev/null |
+    grep -v '^src/engine/app/FileWalk\.')
+engine_patterns=(
+    "\\b(std::)?filesystem::($mutators)\\b"
+    '\bnamespace\s+\w+\s*=\s*(::)?std::filesystem\s*;'
+    '\busing\s+namespace\s+(::)?(std|std::filesystem)\s*;'
+    '(?<![\w.>:])(::)?(std::)?(fopen|freopen|rename|unlink|mkdir|rmdir|creat|truncate|link|symlink)\s*\('
+    '(?<![\w.>:])(::)?std::remove\s*\((?:[^,()]|\([^()]*\))*\)'
+    '(?<![\w.>])(::)?(open|openat|renameat2?|unlinkat|mkdirat|linkat|symlinkat|ftruncate|fchmod|fchmodat|chmod)\s*\('
+    '\b(std::)?(w?ofstream|w?fstream|basic_ofstream|basic_fstream|w?filebuf|basic_filebuf)\b'
+)
+if [[ -n $store_code ]]; then
+    engine_status=0
+    for pattern in "${engine_patterns[@]}"; do
+        # shellcheck disable=SC2086
+        if grep -nHP "$pattern" $store_code | grep -vE '^[^:]+:[0-9]+:\s*(#include|//)'; then
+            engine_status=1
+        fi
+    done
+    if ((engine_status != 0)); then
+        echo "The lines above change a store's file beside the walker: use FileWalk." >&2
+        status=1
+    fi
 fi
 exit $status

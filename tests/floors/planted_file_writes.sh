@@ -117,4 +117,42 @@ if ! bash "$work/tools/check_file_writes.sh" "$work" >/dev/null 2>&1; then
     echo "The check failed on the key/value store's wrappers"
     status=1
 fi
+# The engine's code of stores changes a store's file only through the walker; other engine code, and the walker
+# itself, may.
+mkdir -p "$work/src/engine/app"
+rm -f "$work"/src/game/persistence/stores/*.cpp "$work"/src/game/persistence/sqlite/*.cpp "$work"/src/game/sdk/bridge/*.cpp
+engine_check() {
+    local expected=$1 file=$2 text=$3
+    printf '%b\n' "$text" >"$work/src/engine/app/$file"
+    if bash "$work/tools/check_file_writes.sh" "$work" >/dev/null 2>&1; then result=pass; else result=fail; fi
+    rm -f "$work/src/engine/app/$file"
+    if [[ $result != "$expected" ]]; then
+        echo "Expected the check to $expected on the engine's $file: $text"
+        status=1
+    fi
+}
+while IFS= read -r text; do
+    [[ -n $text ]] && engine_check fail Store.cpp "#include <sqlite3.h>\n$text"
+done <<'BESIDE'
+void F(const Path& p) { std::filesystem::rename(p, p / "damaged" / "kept.db", failed); }
+void F(const Path& p) { std::filesystem::copy_file(p, p / "damaged" / "kept.db"); }
+void F(const Path& p) { std::filesystem::create_directory(p / "damaged"); }
+void F(const Path& p) { std::filesystem::create_directories(p / "damaged", failed); }
+void F(const Path& p) { std::filesystem::remove(p); }
+namespace fs = std::filesystem;\nvoid F(const fs::path& p) { fs::remove(p); }
+void F(const Path& p) { int fd = open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); }
+void F(const Path& p) { int fd = ::openat(AT_FDCWD, p.c_str(), O_WRONLY); }
+void F(const Path& p) { FILE* f = fopen(p.c_str(), "a"); }
+void F(const Path& p) { std::rename(p.c_str(), "kept.db"); }
+void F(const Path& p) { std::ofstream out(p); }
+BESIDE
+while IFS= read -r text; do
+    [[ -n $text ]] && engine_check pass Store.cpp "#include <sqlite3.h>\n$text"
+done <<'THROUGH'
+void F(const Path& p) { auto walk = FileWalk::To(p, false); FileWalk::MoveAt(walk.place, walk.place); }
+void F(const Path& p) { sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_NOFOLLOW, nullptr); std::ifstream in(p); }
+void F(const Path& p) { bool there = std::filesystem::exists(p); auto size = std::filesystem::file_size(p); }
+THROUGH
+engine_check pass FileWalk.cpp '#include <sqlite3.h>\nvoid F(const Path& p) { std::filesystem::create_directories(p); ::openat(0, "x", O_CREAT); }'
+engine_check pass Log.cpp 'void F(const Path& p) { std::filesystem::rename(p, p.string() + ".old"); }'
 exit $status

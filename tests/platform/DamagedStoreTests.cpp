@@ -1,4 +1,5 @@
 #include "engine/app/DamagedStore.h"
+#include "engine/app/FileWalk.h"
 #include "platform/Database.h"
 
 #include <csignal>
@@ -356,6 +357,92 @@ TEST(DamagedStore, ASharedStoreIsNeverMetEmptyWhileAnotherGameMakesIt) {
     EXPECT_FALSE(DamagedStore::Mend(file)) << "a store just made is no cut one";
     EXPECT_EQ(Verdict(file), "ok");
     EXPECT_FALSE(Files::Exists(file.string() + "-making"));
+}
+
+// What a folder holds, by name, with a digest of each file's bytes.
+std::map<std::string, std::string> Holdings(const Files::Path& folder) {
+    std::map<std::string, std::string> held;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        held[entry.path().lexically_relative(folder).string()] =
+            entry.is_directory() ? "a folder"
+                                 : ToText(std::hash<std::string>{}(Files::Read(entry.path()).value_or("unread")));
+    return held;
+}
+
+// Every act on a store follows no link and writes through no file of another name: the folder "damaged" swapped for a
+// link to a folder outside after its check, a link at the lock file's name and a file of the store's that has a name
+// outside too leave the outside as it was.
+TEST(DamagedStore, ALinkBesideTheStoreLeadsNowhereOutside) {
+    const Files::Path outside = Application::DataFolder().parent_path() / "outside_damaged";
+    struct Case {
+        const char* what;
+        // Lays the link down beside the store; gives whether the act is refused (throws).
+        bool (*layDown)(const Files::Path& file, const Files::Path& outside);
+        void (*act)(const Files::Path& file);
+    };
+    // The folder is sound at its check and a link to the outside as the store is moved or copied into it.
+    const auto swapAtAct = [](const Files::Path& file, const Files::Path& outside) {
+        const Files::Path damaged = file.parent_path() / "damaged";
+        FileWalk::SetBetweenCheckAndAct([damaged, outside](const Files::Path& to) {
+            if (to.parent_path() != damaged || Files::IsFolder(damaged / ".." / "swapped"))
+                return;
+            std::filesystem::create_directory(damaged / ".." / "swapped");
+            std::filesystem::remove_all(damaged);
+            std::filesystem::create_directory_symlink(outside, damaged);
+        });
+        return true;
+    };
+    const Case cases[] = {
+        {"a damaged store kept aside", swapAtAct,
+         [](const Files::Path& file) {
+             CutAtHalf(file);
+             DamagedStore::Mend(file);
+         }},
+        {"a sound store copied aside", swapAtAct, [](const Files::Path& file) { DamagedStore::KeepCopy(file); }},
+        {"a shared store's lock",
+         [](const Files::Path& file, const Files::Path& outside) {
+             std::filesystem::create_symlink(outside / "lock", file.string() + "-check");
+             return false;
+         },
+         [](const Files::Path& file) {
+             CutAtHalf(file);
+             DamagedStore::Mend(file, {.shared = true});
+         }},
+        {"a cut store that has a name outside too",
+         [](const Files::Path& file, const Files::Path& outside) {
+             CutInsideAPage(file);
+             std::filesystem::rename(file, outside / "store.db");
+             std::filesystem::create_hard_link(outside / "store.db", file);
+             return true;
+         },
+         [](const Files::Path& file) { DamagedStore::Mend(file); }},
+        {"a sound store that has a name outside too, copied aside",
+         [](const Files::Path& file, const Files::Path& outside) {
+             std::filesystem::rename(file, outside / "store.db");
+             std::filesystem::create_hard_link(outside / "store.db", file);
+             return true;
+         },
+         [](const Files::Path& file) { DamagedStore::KeepCopy(file); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Files::Path file = MakeStore("linked_beside");
+        std::filesystem::remove_all(outside);
+        std::filesystem::create_directories(outside / "held");
+        ASSERT_TRUE(Files::WriteAtomic(outside / "held" / "row", "held"));
+        const bool refused = test.layDown(file, outside);
+        const std::map<std::string, std::string> before = Holdings(outside);
+        bool threw = false;
+        try {
+            test.act(file);
+        } catch (const std::exception&) {
+            threw = true;
+        }
+        FileWalk::SetBetweenCheckAndAct({});
+        EXPECT_EQ(threw, refused);
+        EXPECT_EQ(Holdings(outside), before) << "nothing outside is made, moved or changed";
+    }
+    std::filesystem::remove_all(outside);
 }
 
 } // namespace

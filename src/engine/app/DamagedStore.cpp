@@ -1,4 +1,5 @@
 #include "engine/app/DamagedStore.h"
+#include "engine/app/FileWalk.h"
 
 #include "base/Error.h"
 #include "base/Format.h"
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <set>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace DamagedStore {
@@ -29,23 +29,86 @@ Path WithSuffix(const Path& file, const std::string& suffix) {
     return Path(file.string() + suffix);
 }
 
-// Held for the life of the object; nothing when the lock file cannot be made, as on a folder the game may not write.
-class FileLock {
-public:
-    explicit FileLock(const Path& file) : m_descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (m_descriptor >= 0)
-            flock(m_descriptor, LOCK_EX);
-    }
-    ~FileLock() {
-        if (m_descriptor >= 0)
-            close(m_descriptor);
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
+// Every act on a store and the files beside it is the walker's, which follows no link and writes through no file of
+// another name: a link swapped in beside the store, or into the folder "damaged", leads nowhere.
+using FileWalk::Kind;
+using FileWalk::Walk;
+using FileWalk::Walked;
 
-private:
-    int m_descriptor;
-};
+Walk Reach(const Path& file, bool make = false) {
+    return FileWalk::To(file, make);
+}
+
+// What stands at the path, without following it: a link on the way counts as one at the path.
+Kind KindAtPath(const Path& file) {
+    const Walk walk = Reach(file);
+    switch (walk.walked) {
+    case Walked::Missing: return Kind::Missing;
+    case Walked::AtALink:
+    case Walked::ThroughALink: return Kind::Link;
+    case Walked::Failed: return Kind::Other;
+    case Walked::There:
+    case Walked::HardLink: return FileWalk::KindAt(walk.place);
+    }
+    return Kind::Other;
+}
+
+bool Exists(const Path& file) {
+    return KindAtPath(file) != Kind::Missing;
+}
+
+// Why the walk cannot be acted on; empty when it can.
+std::string Refusal(const Walk& walk) {
+    switch (walk.walked) {
+    case Walked::There: return "";
+    case Walked::Missing: return std::strerror(ENOENT);
+    case Walked::AtALink:
+    case Walked::ThroughALink: return "it leads through a link";
+    case Walked::HardLink: return "it is a hard link, a file with another name";
+    case Walked::Failed: return "it cannot be reached";
+    }
+    return "it cannot be reached";
+}
+
+// Moves what stands at `from` (a link as it is) to `to`, which it replaces where `replace` says so, else fails when
+// `to` is there. Empty when done, or why not.
+std::string Move(const Path& from, const Path& to, bool replace = false) {
+    FileWalk::BetweenCheckAndAct(to);
+    Walk source = Reach(from);
+    if (source.walked == Walked::AtALink)
+        source.walked = Walked::There;
+    const Walk target = Reach(to);
+    for (const Walk* walk : {&std::as_const(source), &target})
+        if (const std::string refused = Refusal(*walk); !refused.empty())
+            return refused;
+    errno = 0;
+    if (replace ? FileWalk::ReplaceAt(source.place, target.place) : FileWalk::MoveAt(source.place, target.place))
+        return "";
+    return errno ? std::strerror(errno) : "it cannot be moved";
+}
+
+// Copies the file, or its first `bytes`, replacing `to`. Empty when done, or why not.
+std::string Copy(const Path& from, const Path& to, std::optional<std::uintmax_t> bytes = std::nullopt) {
+    FileWalk::BetweenCheckAndAct(to);
+    const Walk source = Reach(from);
+    const Walk target = Reach(to);
+    for (const Walk* walk : {&source, &target})
+        if (const std::string refused = Refusal(*walk); !refused.empty())
+            return refused;
+    errno = 0;
+    if (FileWalk::CopyAt(source.place, target.place, bytes))
+        return "";
+    return errno ? std::strerror(errno) : "it cannot be copied";
+}
+
+// Deletes a file of the walker's own making (a draft); a link there goes itself.
+void Remove(const Path& file) {
+    Walk walk = Reach(file);
+    if (walk.walked == Walked::AtALink || walk.walked == Walked::HardLink)
+        walk.walked = Walked::There;
+    if (walk.There())
+        FileWalk::DeleteEmptyAt(walk.place);
+}
 
 // Whether the system refused SQLite's last write for want of room: the disk, the user's quota or the process's cap
 // on the size of a file is full. The file is then as sound as it was.
@@ -119,19 +182,20 @@ std::string FaultOf(const Path& file, const Options& options, bool& unreadable, 
 // and writes its header with the first change, so a game that opened the store meanwhile would meet a cut one.
 void MakeNew(const Path& file) {
     const Path making = WithSuffix(file, "-making");
-    std::error_code failed;
-    std::filesystem::create_directories(file.parent_path(), failed);
-    std::filesystem::remove(making, failed);
+    if (const Walk folder = Reach(file.parent_path(), true); !folder.There() || !FileWalk::CreateFolderAt(folder.place))
+        return;
+    Remove(making);
     {
         std::string fault;
-        const Connection connection = Open(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fault);
+        const Connection connection =
+            Open(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, fault);
         if (!connection ||
             sqlite3_exec(connection.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            std::filesystem::remove(making, failed);
+            Remove(making);
             return;
         }
     }
-    std::filesystem::rename(making, file, failed);
+    Move(making, file, true);
 }
 
 std::string Quoted(const std::string& name) {
@@ -195,13 +259,12 @@ Path WholePages(const Path& damaged) {
     if (failed || page == 0 || size % page == 0)
         return {};
     const Path whole = WithSuffix(damaged, "-whole");
-    std::filesystem::remove(whole, failed);
-    if (!std::filesystem::copy_file(damaged, whole, failed) || failed)
+    Remove(whole);
+    if (!Copy(damaged, whole, size / page * page).empty())
         return {};
-    std::filesystem::resize_file(whole, size / page * page, failed);
     for (const char* suffix : kCompanions)
-        if (std::filesystem::exists(WithSuffix(damaged, suffix)))
-            std::filesystem::copy_file(WithSuffix(damaged, suffix), WithSuffix(whole, suffix), failed);
+        if (Exists(WithSuffix(damaged, suffix)))
+            Copy(WithSuffix(damaged, suffix), WithSuffix(whole, suffix));
     return whole;
 }
 
@@ -243,7 +306,7 @@ int Salvage(const Path& damaged, const Path& target, bool& allRead) {
     // Tables before the indexes that refer to them.
     std::ranges::stable_partition(
         made, [](const std::string& sql) { return Text::ToUpper(sql).starts_with("CREATE TABLE"); });
-    const Connection to = Open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fault);
+    const Connection to = Open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, fault);
     if (!to)
         return 0;
     sqlite3_exec(to.get(), "BEGIN", nullptr, nullptr, nullptr);
@@ -276,7 +339,7 @@ std::string NowStamp() {
 Path FreeName(const Path& folder, const Path& file) {
     const std::string stamp = NowStamp();
     Path name = folder / Format("{0}.{1}{2}", file.stem().string(), stamp, file.extension().string());
-    for (int more = 2; std::filesystem::exists(name) || std::filesystem::exists(WithSuffix(name, "-wal")); ++more)
+    for (int more = 2; Exists(name) || Exists(WithSuffix(name, "-wal")); ++more)
         name = folder / Format("{0}.{1}-{2}{3}", file.stem().string(), stamp, more, file.extension().string());
     return name;
 }
@@ -284,43 +347,37 @@ Path FreeName(const Path& folder, const Path& file) {
 // What stands in a store's place that is no file of its own, as its entry tells without following or opening it (a FIFO
 // that is opened waits for a writer); empty for a file, or nothing at all.
 std::string KindOf(const Path& file) {
-    std::error_code failed;
-    switch (std::filesystem::symlink_status(file, failed).type()) {
-    case std::filesystem::file_type::directory: return "a folder";
-    case std::filesystem::file_type::symlink: return "a link";
-    case std::filesystem::file_type::fifo: return "a FIFO";
-    case std::filesystem::file_type::socket: return "a socket";
-    case std::filesystem::file_type::block:
-    case std::filesystem::file_type::character: return "a device";
-    case std::filesystem::file_type::regular:
-    case std::filesystem::file_type::not_found:
-    case std::filesystem::file_type::none: return "";
-    default: return "something else";
+    switch (KindAtPath(file)) {
+    case Kind::Folder: return "a folder";
+    case Kind::Link: return "a link";
+    case Kind::Fifo: return "a FIFO";
+    case Kind::Socket: return "a socket";
+    case Kind::Device: return "a device";
+    case Kind::File:
+    case Kind::Missing: return "";
+    case Kind::Other: return "something else";
     }
+    return "something else";
 }
 
 // Moves the file, or whatever stands in its place, into the folder "damaged" with the files that belong to it.
 void KeepAside(const Path& file, Finding& finding) {
-    std::error_code failed;
     const Path folder = FolderBeside(file.parent_path());
     finding.kept = FreeName(folder, file);
-    std::filesystem::rename(file, finding.kept, failed);
-    if (failed)
+    if (const std::string failed = Move(file, finding.kept); !failed.empty())
         throw Error(Format("The store {0} is damaged ({1}) and cannot be kept aside: {2}", file.string(), finding.fault,
-                           failed.message()));
+                           failed));
     for (const char* suffix : kCompanions)
-        if (std::filesystem::exists(std::filesystem::symlink_status(WithSuffix(file, suffix), failed)))
-            std::filesystem::rename(WithSuffix(file, suffix), WithSuffix(finding.kept, suffix), failed);
+        if (Exists(WithSuffix(file, suffix)))
+            Move(WithSuffix(file, suffix), WithSuffix(finding.kept, suffix));
 }
 
 // A journal is kept aside under the name of the store kept beside it, with its own ending.
 Path KeepJournalAside(const Path& journal, const Path& store, const std::string& suffix) {
     const Path kept = WithSuffix(FreeName(FolderBeside(store.parent_path()), store), suffix);
-    std::error_code failed;
-    std::filesystem::rename(journal, kept, failed);
-    if (failed)
+    if (const std::string failed = Move(journal, kept); !failed.empty())
         throw Error(Format("The journal {0} of the store {1} is damaged and cannot be kept aside: {2}",
-                           journal.filename().string(), store.filename().string(), failed.message()));
+                           journal.filename().string(), store.filename().string(), failed));
     return kept;
 }
 
@@ -328,20 +385,16 @@ Path KeepJournalAside(const Path& journal, const Path& store, const std::string&
 // every byte, so that no transaction that it holds is lost. Empty when it was replaced, or why it could not be.
 std::string ReplaceUnwritable(const Path& journal) {
     const Path making = WithSuffix(journal, "-mending");
-    std::error_code failed;
-    std::filesystem::remove(making, failed);
-    if (!std::filesystem::copy_file(journal, making, failed) || failed)
-        return failed ? failed.message() : "it could not be copied";
-    std::filesystem::permissions(making, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add, failed);
-    if (!failed)
-        std::filesystem::rename(making, journal, failed);
-    if (failed) {
-        std::error_code ignored;
-        std::filesystem::remove(making, ignored);
-        return failed.message();
-    }
-    return "";
+    Remove(making);
+    if (std::string failed = Copy(journal, making); !failed.empty())
+        return failed;
+    const Walk made = Reach(making);
+    std::string failed = made.There() && FileWalk::GiveOwnerRightsAt(made.place) ? "" : std::strerror(errno);
+    if (failed.empty())
+        failed = Move(making, journal, true);
+    if (!failed.empty())
+        Remove(making);
+    return failed;
 }
 
 // Every file that SQLite opens beside a store is part of it, and is checked before SQLite opens the store: what stands
@@ -354,7 +407,7 @@ void CheckJournals(const Path& file) {
         std::string fault;
         if (const std::string kind = KindOf(journal); !kind.empty())
             fault = Format("it is {0}, not a file", kind);
-        else if (!std::filesystem::exists(std::filesystem::symlink_status(journal)))
+        else if (!Exists(journal))
             continue;
         else if (access(journal.c_str(), R_OK) != 0)
             fault = Format("it cannot be read: {0}", std::strerror(errno));
@@ -379,54 +432,55 @@ void CheckJournals(const Path& file) {
 
 Path FolderBeside(const Path& folder) {
     const Path damaged = folder / "damaged";
-    std::error_code failed;
-    const std::filesystem::file_type type = std::filesystem::symlink_status(damaged, failed).type();
-    if (type == std::filesystem::file_type::directory) {
+    const Kind kind = KindAtPath(damaged);
+    if (kind == Kind::Folder) {
         if (access(damaged.c_str(), W_OK | X_OK) == 0)
             return damaged;
         const std::string reason = std::strerror(errno);
-        std::filesystem::permissions(damaged, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                     failed);
-        if (failed || access(damaged.c_str(), W_OK | X_OK) != 0)
+        const Walk walk = Reach(damaged);
+        const bool given = walk.There() && FileWalk::GiveOwnerRightsAt(walk.place);
+        if (!given || access(damaged.c_str(), W_OK | X_OK) != 0)
             throw Error(Format("The folder {0} cannot be written ({1}), and its rights cannot be given back: {2}",
-                               damaged.string(), reason, failed ? failed.message() : std::strerror(errno)));
+                               damaged.string(), reason, std::strerror(given ? errno : EPERM)));
         Log::Warning(Format("The folder {0} could not be written ({1}); its owner may write it again", damaged.string(),
                             reason));
         return damaged;
     }
-    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::none) {
-        std::filesystem::create_directories(damaged, failed);
+    if (kind == Kind::Missing) {
+        const Walk walk = Reach(damaged, true);
+        if (walk.There())
+            FileWalk::CreateFolderAt(walk.place);
         return damaged;
     }
     // Moved aside under a name of its own and then into the new folder, so that nothing that stood there is lost.
-    const std::string kind = type == std::filesystem::file_type::regular ? "a file" : KindOf(damaged);
+    const std::string what = kind == Kind::File ? "a file" : KindOf(damaged);
     const Path moving = folder / Format("damaged.{0}", NowStamp());
-    std::filesystem::rename(damaged, moving, failed);
-    if (!failed)
-        std::filesystem::create_directory(damaged, failed);
-    if (failed)
-        throw Error(Format("The folder {0} is {1}, not a folder, and cannot be made one: {2}", damaged.string(), kind,
-                           failed.message()));
-    std::filesystem::rename(moving, damaged / moving.filename(), failed);
+    std::string failed = Move(damaged, moving);
+    if (failed.empty()) {
+        const Walk walk = Reach(damaged);
+        if (!walk.There() || !FileWalk::CreateFolderAt(walk.place))
+            failed = walk.There() ? std::strerror(errno) : Refusal(walk);
+    }
+    if (!failed.empty())
+        throw Error(
+            Format("The folder {0} is {1}, not a folder, and cannot be made one: {2}", damaged.string(), what, failed));
+    const bool keptInside = Move(moving, damaged / moving.filename()).empty();
     Log::Warning(Format("The folder {0} was {1}, not a folder; it is made again, and what stood there is kept as {2}",
-                        damaged.string(), kind, (failed ? moving : damaged / moving.filename()).string()));
+                        damaged.string(), what, (keptInside ? damaged / moving.filename() : moving).string()));
     return damaged;
 }
 
 Path KeepCopy(const Path& file) {
     const Path kept = FreeName(FolderBeside(file.parent_path()), file);
-    std::error_code failed;
-    if (!std::filesystem::copy_file(file, kept, failed) || failed)
-        throw Error(Format("The store {0} cannot be copied aside: {1}", file.filename().string(),
-                           failed ? failed.message() : "nothing was copied"));
+    if (const std::string failed = Copy(file, kept); !failed.empty())
+        throw Error(Format("The store {0} cannot be copied aside: {1}", file.filename().string(), failed));
     return kept;
 }
 
 std::optional<Finding> Mend(const Path& file, const Options& options) {
-    std::optional<FileLock> lock;
+    std::optional<FileWalk::Lock> lock;
     if (options.shared)
         lock.emplace(WithSuffix(file, "-check"));
-    std::error_code failed;
     // A folder, a link or a FIFO in the file's place is kept aside as it is, never opened, and the store starts again.
     if (const std::string kind = KindOf(file); !kind.empty()) {
         Finding finding{.fault = Format("it is {0}, not a file", kind)};
@@ -436,9 +490,9 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
         return finding;
     }
     CheckJournals(file);
-    if (options.shared && !std::filesystem::exists(file, failed))
+    if (options.shared && !Exists(file))
         MakeNew(file);
-    if (!std::filesystem::is_regular_file(file, failed))
+    if (KindAtPath(file) != Kind::File)
         return std::nullopt;
     bool unreadable = false;
     bool noRoom = false;
@@ -459,21 +513,21 @@ std::optional<Finding> Mend(const Path& file, const Options& options) {
     // Made under another name and moved into place whole, so that a game opening the store meanwhile never meets half
     // of it.
     const Path mending = WithSuffix(file, "-mending");
-    std::filesystem::remove(mending, failed);
+    Remove(mending);
     finding.allRead = !unreadable;
     if (!unreadable) {
         const Path whole = WholePages(finding.kept);
         finding.rowsSaved = Salvage(whole.empty() ? finding.kept : whole, mending, finding.allRead);
         if (!whole.empty()) {
             finding.allRead = false;
-            std::filesystem::remove(whole, failed);
+            Remove(whole);
             for (const char* suffix : kCompanions)
-                std::filesystem::remove(WithSuffix(whole, suffix), failed);
+                Remove(WithSuffix(whole, suffix));
         }
     }
-    if (std::filesystem::exists(mending))
-        std::filesystem::rename(mending, file, failed);
-    if (!std::filesystem::exists(file))
+    if (Exists(mending))
+        Move(mending, file, true);
+    if (!Exists(file))
         finding.allRead = false;
     return finding;
 }

@@ -484,6 +484,46 @@ TEST_F(StoreGateTest, AFolderSwappedForALinkAfterTheCheckLeadsNowhereOutside) {
     EXPECT_FALSE(std::filesystem::exists(data / "emptied"));
 }
 
+// A file of the data folder that has a second name, outside it (a hard link), is the outside file itself: the gate
+// writes through it, moves it and copies from it not at all, and logs the refusal; the outside file stays as it was.
+// Its name alone may be deleted.
+TEST_F(StoreGateTest, AFileWithANameOutsideIsNotWrittenThrough) {
+    StoreGate::SetStops(false);
+    const std::filesystem::path data = Application::DataFolder();
+    const std::filesystem::path outside = data.parent_path() / "hard_linked.row";
+    const std::filesystem::path linked = data / "saves" / "linked.row";
+    struct Case {
+        const char* what;
+        std::function<bool()> act;
+    };
+    const Case cases[] = {
+        {"an addition", [&] { return StoreGate::Files::Append(linked, "x"); }},
+        {"a write", [&] { return StoreGate::Files::Write(linked, "x"); }},
+        {"a copy onto it", [&] { return StoreGate::Files::Copy(data / "mine.row", linked); }},
+        {"a copy from it", [&] { return StoreGate::Files::Copy(linked, data / "taken.row"); }},
+        {"a move", [&] { return StoreGate::Files::Move(linked, data / "taken.row"); }},
+        {"its store opened", [&] { return StoreGate::Files::ForDatabase(linked).has_value(); }},
+    };
+    for (const Case& test : cases) {
+        std::filesystem::remove(outside);
+        std::filesystem::remove(linked);
+        ASSERT_TRUE(Files::WriteAtomic(outside, "outside"));
+        ASSERT_TRUE(Files::WriteAtomic(data / "mine.row", "mine"));
+        std::filesystem::create_directories(linked.parent_path());
+        std::filesystem::create_hard_link(outside, linked);
+        errors.clear();
+        EXPECT_FALSE(test.act()) << test.what;
+        EXPECT_THAT(errors, testing::HasSubstr("which is a hard link")) << test.what;
+        EXPECT_EQ(Files::Read(outside), "outside") << test.what;
+        EXPECT_EQ(std::filesystem::hard_link_count(outside), 2u) << test.what;
+        EXPECT_FALSE(std::filesystem::exists(data / "taken.row")) << test.what;
+    }
+    EXPECT_TRUE(StoreGate::Files::Delete(linked));
+    EXPECT_FALSE(std::filesystem::exists(linked));
+    EXPECT_EQ(Files::Read(outside), "outside");
+    std::filesystem::remove(outside);
+}
+
 // SQLite writes a store's file itself, by the path that the gate gives it: a link swapped in at the file's name after
 // the gate's check, leading out of the data folder, is not opened, and the file where it leads stays as it was.
 TEST_F(StoreGateTest, AStoresFileSwappedForALinkOutIsNotOpened) {

@@ -1,6 +1,7 @@
 #include "game/persistence/stores/StoreGate.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/FileWalk.h"
 #include "engine/app/Preferences.h"
 #include "game/core/logging/LogUtils.h"
 #include "game/persistence/service/SaveSet.h"
@@ -13,11 +14,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <vector>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -340,292 +336,34 @@ void StoreGate::WriteOrder(const std::string& key, const std::string& value, con
 
 namespace {
 
-// A handle of an open file or folder, closed with its owner.
-class Handle {
-public:
-    Handle() = default;
-    explicit Handle(int descriptor) : m_descriptor(descriptor) {}
-    Handle(Handle&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
-    Handle& operator=(Handle&& other) noexcept {
-        std::swap(m_descriptor, other.m_descriptor);
-        return *this;
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle() { Close(); }
+using FileWalk::Place;
+using FileWalk::Walk;
+using FileWalk::Walked;
 
-    int Descriptor() const { return m_descriptor; }
-    explicit operator bool() const { return m_descriptor >= 0; }
-    // True when what was written reached the file.
-    bool Close() { return m_descriptor < 0 || ::close(std::exchange(m_descriptor, -1)) == 0; }
-
-private:
-    int m_descriptor = -1;
-};
-
-// Every open of the gate: no link is followed, and no handle is left to a command that the game runs.
-constexpr int kFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-constexpr int kNoLink = O_NOFOLLOW | O_CLOEXEC;
-
-std::function<void(const std::filesystem::path&)> g_betweenCheckAndAct;
-
-// The path within the data folder as its names read, or nothing for one outside it, which is refused. No link is
-// followed to tell it: the gate acts on the names themselves, and a link met on the way is refused as it is met.
+// The path within the data folder as its names read, or nothing for one outside it, which is refused.
 std::optional<std::filesystem::path> Within(const std::filesystem::path& path) {
-    if (path.empty())
-        return std::nullopt;
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
-    if (error)
-        return std::nullopt;
-    const auto relativeTo = [&](std::filesystem::path folder) -> std::optional<std::filesystem::path> {
-        folder = folder.lexically_normal();
-        if (!folder.has_filename())
-            folder = folder.parent_path();
-        std::filesystem::path within = absolute.lexically_relative(folder);
-        if (within.empty() || *within.begin() == "..")
-            return std::nullopt;
-        return within;
-    };
-    const std::filesystem::path folder = std::filesystem::absolute(Application::DataFolder(), error);
-    if (error)
-        return std::nullopt;
-    if (std::optional<std::filesystem::path> within = relativeTo(folder))
-        return within;
-    // The data folder named as the system finds it, where the path was made from that name.
-    const std::filesystem::path found = std::filesystem::weakly_canonical(folder, error);
-    if (error || found == folder)
-        return std::nullopt;
-    return relativeTo(found);
+    return FileWalk::WithinDataFolder(path);
 }
 
-// Where a path of the data folder leads: the folder that holds its last name, opened from the data folder one name at
-// a time with no link followed, and that name ("" for the data folder itself). A walk ends where a name is missing,
-// or where it is a link or a file, which is refused.
-struct Place {
-    Handle folder;
-    std::string name;
-};
-enum class Walked { There, Missing, ThroughALink, Failed };
-struct Walk {
-    Walked walked = Walked::Failed;
-    Place place;
-};
-
-// Whether the name in the folder is a link.
-bool IsLink(int folder, const std::string& name) {
-    struct stat found{};
-    return ::fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(found.st_mode);
-}
-
-// Opens the folder `name` in `folder`, making it first where `make` says so.
-Handle OpenFolder(int folder, const std::string& name, bool make) {
-    Handle opened(::openat(folder, name.c_str(), kFolder));
-    if (!opened && errno == ENOENT && make && (::mkdirat(folder, name.c_str(), 0777) == 0 || errno == EEXIST))
-        opened = Handle(::openat(folder, name.c_str(), kFolder));
-    return opened;
-}
-
-// Walks the path within the data folder to its last name, making the folders on the way where `make` says so. A last
-// name that is a link is refused as one on the way is: the gate acts on no link.
-Walk WalkTo(const std::filesystem::path& within, bool make) {
-    Walk walk;
-    Handle at(::open(Application::DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!at && errno == ENOENT && make) {
-        std::error_code error;
-        std::filesystem::create_directories(Application::DataFolder(), error);
-        at = Handle(::open(Application::DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    }
-    if (!at) {
-        walk.walked = errno == ENOENT ? Walked::Missing : Walked::Failed;
-        return walk;
-    }
-    std::vector<std::string> steps;
-    for (const std::filesystem::path& step : within)
-        if (!step.empty() && step != ".")
-            steps.push_back(step.string());
-    for (std::size_t step = 0; step + 1 < steps.size(); ++step) {
-        Handle next = OpenFolder(at.Descriptor(), steps[step], make);
-        if (!next) {
-            const int failure = errno;
-            walk.walked = IsLink(at.Descriptor(), steps[step]) ? Walked::ThroughALink
-                          : failure == ENOENT                  ? Walked::Missing
-                                                               : Walked::Failed;
-            return walk;
-        }
-        at = std::move(next);
-    }
-    std::string name = steps.empty() ? std::string() : steps.back();
-    walk.walked = !name.empty() && IsLink(at.Descriptor(), name) ? Walked::ThroughALink : Walked::There;
-    walk.place = {std::move(at), std::move(name)};
-    return walk;
-}
-
-// The walk to a path that the gate has checked, logged where it leads through a link.
-Walk Reach(const std::filesystem::path& path, bool make) {
+// The walk to a path that the gate has checked, logged where it leads through a link or reaches a file of more than
+// one name. Such a file is not refused where only its name is at stake (`nameOnly`): a deletion takes the name alone,
+// and the check of a path before its act looks for links only.
+Walk Reach(const std::filesystem::path& path, bool make, bool nameOnly = false) {
     const std::optional<std::filesystem::path> within = Within(path);
     if (!within)
         return {};
-    Walk walk = WalkTo(*within, make);
+    Walk walk = FileWalk::To(Application::DataFolder(), *within, make);
+    if (walk.walked == Walked::AtALink)
+        walk.walked = Walked::ThroughALink;
     if (walk.walked == Walked::ThroughALink)
         LogUtils::LogErrorToSDK(
             Concat("A file outside the data folder is refused: ", path.string(), ", which leads through a link"));
+    if (walk.walked == Walked::HardLink && nameOnly)
+        walk.walked = Walked::There;
+    else if (walk.walked == Walked::HardLink)
+        LogUtils::LogErrorToSDK(Concat("A file outside the data folder is refused: ", path.string(),
+                                       ", which is a hard link and may be a file outside it"));
     return walk;
-}
-
-void BetweenCheckAndAct(const std::filesystem::path& path) {
-    if (g_betweenCheckAndAct)
-        g_betweenCheckAndAct(path);
-}
-
-bool WriteAll(int file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Whether the handle is of a plain file: a FIFO, a device or a folder is never written or read as a file.
-bool IsPlainFile(int file) {
-    struct stat found{};
-    return ::fstat(file, &found) == 0 && S_ISREG(found.st_mode);
-}
-
-// Replaces the file in one step: written beside it and put in its place, so that a reader finds the old content or the
-// new.
-bool WriteAt(const Place& place, std::string_view bytes, ::Files::Durability durability) {
-    if (place.name.empty())
-        return false;
-    const std::string draft = Concat(place.name, ".new", std::to_string(::getpid()));
-    const int folder = place.folder.Descriptor();
-    Handle file(::openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kNoLink, 0666));
-    if (!file)
-        return false;
-    bool written = WriteAll(file.Descriptor(), bytes) &&
-                   (durability == ::Files::Durability::Process || ::fsync(file.Descriptor()) == 0);
-    written = file.Close() && written;
-    if (written && ::renameat(folder, draft.c_str(), folder, place.name.c_str()) == 0)
-        return true;
-    ::unlinkat(folder, draft.c_str(), 0);
-    return false;
-}
-
-// Opening a FIFO to write waits for a reader: it is opened without waiting, and refused as no plain file.
-bool AppendAt(const Place& place, std::string_view bytes) {
-    if (place.name.empty())
-        return false;
-    Handle file(::openat(place.folder.Descriptor(), place.name.c_str(),
-                         O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | kNoLink, 0666));
-    if (!file || !IsPlainFile(file.Descriptor()))
-        return false;
-    const bool written = WriteAll(file.Descriptor(), bytes);
-    return file.Close() && written;
-}
-
-bool DeleteAt(int folder, const std::string& name);
-
-// Deletes everything the folder holds; a link in it goes itself, and what it leads to stays.
-bool DeleteWithin(int folder) {
-    std::vector<std::string> names;
-    {
-        const int listed = ::dup(folder);
-        if (listed < 0)
-            return false;
-        const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(listed), &::closedir);
-        if (!listing) {
-            ::close(listed);
-            return false;
-        }
-        while (const dirent* entry = ::readdir(listing.get())) {
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..")
-                names.emplace_back(name);
-        }
-    }
-    return std::ranges::all_of(names, [&](const std::string& name) { return DeleteAt(folder, name); });
-}
-
-// A file, or a folder with all it holds. True when it is gone afterwards.
-bool DeleteAt(int folder, const std::string& name) {
-    if (::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT)
-        return true;
-    if (errno != EISDIR && errno != EPERM)
-        return false;
-    {
-        const Handle inside(::openat(folder, name.c_str(), kFolder));
-        if (!inside)
-            return errno == ENOENT;
-        if (!DeleteWithin(inside.Descriptor()))
-            return false;
-    }
-    return ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
-}
-
-// A file, or a folder that holds nothing. True when it is gone afterwards.
-bool DeleteEmptyAt(int folder, const std::string& name) {
-    if (::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT)
-        return true;
-    if (errno != EISDIR && errno != EPERM)
-        return false;
-    return ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
-}
-
-// Moves the file unless `to` is there, in one step where the system can.
-bool MoveAt(const Place& from, const Place& to) {
-    if (from.name.empty() || to.name.empty())
-        return false;
-    const int fromFolder = from.folder.Descriptor();
-    const int toFolder = to.folder.Descriptor();
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(fromFolder, from.name.c_str(), toFolder, to.name.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-#endif
-    struct stat found{};
-    if (::fstatat(toFolder, to.name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
-        return false;
-    return ::renameat(fromFolder, from.name.c_str(), toFolder, to.name.c_str()) == 0;
-}
-
-// Replaces `to` with a copy of `from`; a file is never copied onto itself.
-bool CopyAt(const Place& from, const Place& to) {
-    if (from.name.empty() || to.name.empty())
-        return false;
-    const Handle source(::openat(from.folder.Descriptor(), from.name.c_str(), O_RDONLY | O_NONBLOCK | kNoLink));
-    struct stat read{};
-    if (!source || ::fstat(source.Descriptor(), &read) != 0 || !S_ISREG(read.st_mode))
-        return false;
-    Handle copy(::openat(to.folder.Descriptor(), to.name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | kNoLink,
-                         read.st_mode & 07777));
-    struct stat written{};
-    if (!copy || ::fstat(copy.Descriptor(), &written) != 0 || !S_ISREG(written.st_mode) ||
-        (written.st_dev == read.st_dev && written.st_ino == read.st_ino) || ::ftruncate(copy.Descriptor(), 0) != 0)
-        return false;
-    std::array<char, 1 << 16> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(source.Descriptor(), buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        if (!WriteAll(copy.Descriptor(), std::string_view(buffer.data(), static_cast<std::size_t>(got))))
-            return false;
-    }
-    return copy.Close();
-}
-
-bool CreateFolderAt(const Place& place) {
-    if (place.name.empty())
-        return true;
-    return static_cast<bool>(OpenFolder(place.folder.Descriptor(), place.name, true));
 }
 
 // Names the file to the gate, and tells whether it may be changed: one outside the data folder may not.
@@ -639,7 +377,7 @@ bool Named(const std::filesystem::path& path, bool fetched = false) {
     if (*within == ".")
         return true;
     // A path through a link is refused before it is named; the act walks it again.
-    if (Reach(path, false).walked == Walked::ThroughALink)
+    if (Reach(path, false, true).walked == Walked::ThroughALink)
         return false;
     std::vector<std::string> steps;
     for (const std::filesystem::path& step : *within)
@@ -660,9 +398,9 @@ template <class Act>
 bool Change(const std::filesystem::path& path, bool fetched, bool make, Act act) {
     if (!Named(path, fetched))
         return false;
-    BetweenCheckAndAct(path);
+    FileWalk::BetweenCheckAndAct(path);
     const Walk walk = Reach(path, make);
-    return walk.walked == Walked::There && act(walk.place);
+    return walk.There() && act(walk.place);
 }
 
 // A deletion, which is done where the path is not there at all.
@@ -670,47 +408,47 @@ template <class Act>
 bool Deletion(const std::filesystem::path& path, bool fetched, Act act) {
     if (!Named(path, fetched))
         return false;
-    BetweenCheckAndAct(path);
-    const Walk walk = Reach(path, false);
-    if (walk.walked != Walked::There)
+    FileWalk::BetweenCheckAndAct(path);
+    const Walk walk = Reach(path, false, true);
+    if (!walk.There())
         return walk.walked == Walked::Missing;
-    return !walk.place.name.empty() && act(walk.place.folder.Descriptor(), walk.place.name);
+    return act(walk.place);
 }
 
 } // namespace
 
 bool StoreGate::Files::Write(const Path& path, std::string_view bytes, ::Files::Durability durability) {
-    return Change(path, false, true, [&](const Place& place) { return WriteAt(place, bytes, durability); });
+    return Change(path, false, true, [&](const Place& place) { return FileWalk::WriteAt(place, bytes, durability); });
 }
 
 bool StoreGate::Files::WriteFetched(const Path& path, std::string_view bytes) {
     return Change(path, true, true,
-                  [&](const Place& place) { return WriteAt(place, bytes, ::Files::Durability::Process); });
+                  [&](const Place& place) { return FileWalk::WriteAt(place, bytes, ::Files::Durability::Process); });
 }
 
 bool StoreGate::Files::DeleteFetched(const Path& path) {
-    return Deletion(path, true, &DeleteAt);
+    return Deletion(path, true, &FileWalk::DeleteAt);
 }
 
 bool StoreGate::Files::Append(const Path& path, std::string_view bytes) {
-    return Change(path, false, true, [&](const Place& place) { return AppendAt(place, bytes); });
+    return Change(path, false, true, [&](const Place& place) { return FileWalk::AppendAt(place, bytes); });
 }
 
 bool StoreGate::Files::Delete(const Path& path) {
-    return Deletion(path, false, &DeleteAt);
+    return Deletion(path, false, &FileWalk::DeleteAt);
 }
 
 bool StoreGate::Files::DeleteEmpty(const Path& path) {
-    return Deletion(path, false, &DeleteEmptyAt);
+    return Deletion(path, false, &FileWalk::DeleteEmptyAt);
 }
 
 bool StoreGate::Files::Move(const Path& from, const Path& to) {
     if (!Named(from) || !Named(to))
         return false;
-    BetweenCheckAndAct(to);
+    FileWalk::BetweenCheckAndAct(to);
     const Walk source = Reach(from, false);
-    const Walk target = source.walked == Walked::There ? Reach(to, false) : Walk{};
-    return target.walked == Walked::There && MoveAt(source.place, target.place);
+    const Walk target = source.There() ? Reach(to, false) : Walk{};
+    return target.There() && FileWalk::MoveAt(source.place, target.place);
 }
 
 bool StoreGate::Files::Copy(const Path& from, const Path& to) {
@@ -720,14 +458,14 @@ bool StoreGate::Files::Copy(const Path& from, const Path& to) {
         LogUtils::LogErrorToSDK(Concat("A file outside the data folder is refused: ", from.string()));
         return false;
     }
-    BetweenCheckAndAct(to);
+    FileWalk::BetweenCheckAndAct(to);
     const Walk source = Reach(from, false);
-    const Walk target = source.walked == Walked::There ? Reach(to, false) : Walk{};
-    return target.walked == Walked::There && CopyAt(source.place, target.place);
+    const Walk target = source.There() ? Reach(to, false) : Walk{};
+    return target.There() && FileWalk::CopyAt(source.place, target.place);
 }
 
 bool StoreGate::Files::CreateFolder(const Path& path) {
-    return Change(path, false, true, &CreateFolderAt);
+    return Change(path, false, true, &FileWalk::CreateFolderAt);
 }
 
 std::optional<StoreGate::Files::Path> StoreGate::Files::ForDatabase(const Path& path) {
@@ -737,18 +475,18 @@ std::optional<StoreGate::Files::Path> StoreGate::Files::ForDatabase(const Path& 
         return std::nullopt;
     }
     const Walk walk = Reach(path, true);
-    if (walk.walked != Walked::There || walk.place.name.empty())
+    if (!walk.There() || walk.place.name.empty())
         return std::nullopt;
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::canonical(Application::DataFolder(), error);
     if (error)
         return std::nullopt;
-    BetweenCheckAndAct(path);
+    FileWalk::BetweenCheckAndAct(path);
     return folder / *within;
 }
 
 void StoreGate::Files::SetBetweenCheckAndAct(std::function<void(const Path&)> hook) {
-    g_betweenCheckAndAct = std::move(hook);
+    FileWalk::SetBetweenCheckAndAct(std::move(hook));
 }
 
 StoreGate::BySet::BySet(const char* /*reason*/) {
