@@ -177,7 +177,11 @@ public:
                                                     "unlinkProvider",
                                                     "updateFirestore",
                                                     "vorivFirestore"};
-        if (kWriting.contains(method))
+        // And every write of the key/value store: a kill within one, after its commit and before the record that
+        // follows it, would leave what no record holds.
+        const bool writesTheStore = method.starts_with("mmSet") || method.starts_with("mmRemoveKey") ||
+                                    method == "mmClearAll" || method == "mmWriteTogether";
+        if (kWriting.contains(method) || writesTheStore)
             m_before();
         Json result = m_inner.Call(method, arguments);
         m_after();

@@ -27,11 +27,12 @@ std::string DescribeHoldings(const Session& session, const SaveFiles* writing = 
 // which another party's records of the player changed, and after each call of the game to the native side and each of
 // its polls that changed them (unless a grant or a spend is half made), in FOLDER, those of the last kKeptSeconds only;
 // and the game's clock as it stands after each frame in FOLDER/clock, so that a start can be made at the moment of a
-// kill. Before each call that may write to the stand-in server or the store, a file of the holdings without the other
-// parties' records is written, and deleted once the call's own file is written: a kill in between leaves it, and the
-// other parties' records as the kill left them are those of its moment, as nothing of the game runs in between. A
-// kill then leaves on disk nothing that some file does not hold: what the store holds is a write that was recorded,
-// and what the other parties hold changed no later than the frame of the last file, or in the call of the last.
+// kill. Before each call that may write to the stand-in server, the store or the key/value store, a file of the
+// holdings without the other parties' records is written, and deleted once the call's own file is written: a kill in
+// between leaves it, and the other parties' records as the kill left them are those of its moment, as nothing of the
+// game runs in between. A kill then leaves on disk nothing that some file does not hold: what the store holds is a
+// write that was recorded, and what the other parties hold changed no later than the frame of the last file, or in
+// the call of the last.
 class HoldingsRecorder {
 public:
     static constexpr double kKeptSeconds = 15;

@@ -372,7 +372,7 @@ def bought_again(found):
     return moved
 
 
-def delivery_differences(undelivered, delivered, tokens, records=()):
+def delivery_differences(undelivered, delivered, tokens, records=(), consumed=()):
     """What a start that delivered the orders `tokens` holds beside a start of the same folder, seed and clock without
     them (both as compared), that no delivery explains: a delivery adds (goods on the board or in a list, a balance
     raised, a purchase counted, a mark set, the order consumed and its line in the ledger), and takes nothing away. A
@@ -380,7 +380,8 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     any difference in the other parties' records but the orders' own (their bills among them) and the line of the club's chat that a pass's
     delivery posts (`passes_told`), but for a product's time of its last purchase moved on (`bought_again`). The gems are raised by exactly those that the
     orders' products of the gem catalog hold (each product's twice where the shop offered it doubled) (`records`, the moments and the start, name each order's product), where
-    each order's product is known. Each as a line."""
+    each order's product is known. The orders `consumed`, which the start without them lacked in its store though its
+    saves held them granted, only the delivering start could consume (`consumed_without_them`). Each as a line."""
     lines = []
     products = products_of(tokens, records)
     if all(token in products for token in tokens) and all(products[token] in PRODUCT_GEMS for token in tokens):
@@ -403,6 +404,7 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
     told |= {id(difference) for difference in loads_carried(found, delivered)}
     told |= {id(difference) for difference in ledger_copied(found, undelivered, delivered, tokens)}
     told |= {id(difference) for difference in garden_copied(found, undelivered, delivered)}
+    told |= {id(difference) for difference in consumed_without_them(found, undelivered, delivered, consumed)}
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
         if path.startswith("/parties/"):
@@ -412,6 +414,19 @@ def delivery_differences(undelivered, delivered, tokens, records=()):
         elif before is not None and not added(before, after):
             lines.append(f"{path}: {shown(before)} -> {shown(after)}")
     return lines
+
+
+def consumed_without_them(found, undelivered, delivered, consumed):
+    """The start without the orders that a start delivered is made with every order taken out of the store that no
+    other file of the data folder named at the kill, and the saves are not plain text: an order among them whose goods
+    the saves held granted already (a kill between the grant's save and its consumption) is one that the start without
+    them could not consume, and that the delivering start consumes as any start does. Of the orders `consumed` (those
+    that the start without them held granted at its load), the differences that name one and that are its consumption
+    as `orders_consumed` takes it (the order gone from the store where the delivering start's saves hold it granted, its
+    line in the ledger and its bill the order as the store held it): those differences."""
+    named = [difference for difference in found
+             if any(token in difference[0] or token in json.dumps(difference[1:]) for token in consumed)]
+    return orders_consumed(named, undelivered, delivered)
 
 
 def ads_reported_reset(found):

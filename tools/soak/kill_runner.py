@@ -298,6 +298,9 @@ class Chain:
         # The save set's store is not plain text, so that an order's name in a file of the data folder does not tell
         # whether the saves hold it granted: the start without the orders, whose store lacks them, holds at its load
         # as granted exactly those that the saves on disk held so. Those the start did not deliver; it consumes them.
+        # The start without them lacked all of them in its store: of those that its saves held granted, only the
+        # delivering start could consume any.
+        taken_out = set(delivered)
         if delivered and self.undelivered is not None:
             delivered -= granted_orders(self.undelivered.get("at_load", self.undelivered))
             self.kept_undelivered = self.undelivered
@@ -319,7 +322,7 @@ class Chain:
             faults += [f"the start that delivered {sorted(delivered)} differs from the start without them: {line}"
                        for without, delivering in pairs
                        for line in (delivery_differences(holdings(without), holdings(delivering), delivered,
-                                                         window + [delivering])
+                                                         window + [delivering], taken_out - delivered)
                                     if delivered & granted_orders(delivering) else
                                     [f"{path}: {shown(before)} -> {shown(after)}" for path, before, after in
                                      differences(holdings(without), holdings(delivering))])]

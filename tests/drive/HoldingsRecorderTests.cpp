@@ -1,0 +1,39 @@
+#include "game/persistence/service/ZoSaveLoad.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// The records that the recorder keeps in `folder` without the other parties' records: that of a call that may write
+// to another party and has not returned, which a kill within it leaves for the reader to take from the data folder.
+std::vector<Files::Path> RecordsWithoutParties(const Files::Path& folder) {
+    std::vector<Files::Path> found;
+    for (const Files::Path& file : Files::List(folder, ".json"))
+        if (Json::Parse(Files::Read(file).value_or("{}"))["parties"].IsNull())
+            found.push_back(file);
+    return found;
+}
+
+// A write of the key/value store commits within its call, before the record that follows the call: a kill in between
+// would leave on disk a value that no record holds, but for a record of the moment on disk before the call. A write
+// that the store refuses never returns, as one that a kill cuts short, and leaves that record until a call returns; a
+// call that returns leaves only its own record, which holds its value.
+TEST_F(GameTest, AWriteOfTheKeyValueStoreIsRecordedBeforeItsCall) {
+    Play("skip-tutorial\n settle\n wait 3");
+    const Files::Path folder = session.DataFolder() / "held";
+    Play("record-held " + folder.string());
+    ASSERT_THAT(RecordsWithoutParties(folder), testing::IsEmpty());
+
+    const Json refused = Json::Array({Json::Array({Json("mmGetIntValue"), Json("a"), Json(0)})});
+    EXPECT_ANY_THROW(NativeBridge::Current()->Call("mmWriteTogether", {Json(refused.Dump())}));
+    const std::vector<Files::Path> left = RecordsWithoutParties(folder);
+    ASSERT_EQ(left.size(), 1u) << "no record of the moment before the refused write";
+    EXPECT_TRUE(Json::Parse(*Files::Read(left[0]))["files"].Has(ZoSaveLoad::PLAYER)) << "the save set's files";
+
+    NativeBridge::Current()->Call("mmSetStringValue", {Json("baseinfo_last_sent"), Json("written in the call")});
+    EXPECT_THAT(RecordsWithoutParties(folder), testing::IsEmpty()) << "the call's own record replaces the moment's";
+    const std::vector<Files::Path> records = Files::List(folder, ".json");
+    ASSERT_FALSE(records.empty());
+    EXPECT_TRUE(Text::Contains(*Files::Read(records.back()), "written in the call"));
+}
+
+} // namespace
