@@ -21,10 +21,11 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
     pieces in quotes, itself or by the names given to them ("FT_" + "Points"), so that no writer sets the saved
     balance past its ways in,
   - the events' points (the live event's, the score events', the timed merge event's) are private to their records,
-    which the type holds; what it cannot hold is which file opens a door: the live event's own door
-    (`SaveData_EventPoints.h`, which stands below the events among the saves' records) only to the live event's
-    rules, and the events' developer's doors to the developer's tools, the driver and the tests. Their friends (the
-    doors and the event rules that write them) are defined only in their own headers, as the wallet's are,
+    which the type holds; what it cannot hold is which file opens a door: the live event's own doors
+    (`SaveData_EventPoints.h` and the list of records handed to the player data, `SaveData_EventList.h`, which stand
+    below the events among the saves' records) only to the live event's rules (the list also to the tests), and the
+    events' developer's doors to the developer's tools, the driver and the tests. Their friends (the doors and the
+    event rules that write them) are defined only in their own headers, as the wallet's are,
   - the generic event currency store (`ZoCurrencyManager`) holds no balance of the player's, and stays so: no code of
     the game or the driver names it outside its own files (a comment may), only the tests call it,
   - a panel reaches the wallet, or a class that keeps a balance beside its feature, by no other name: an alias of it
@@ -102,6 +103,7 @@ DOORS = {
     "game/economy/gifts/MysteryBoxCheats.h": CHEATERS,
     "game/events/maps/WonderLandCheats.h": CHEATERS,
     "game/persistence/records/player/SaveData_EventPoints.h": ("src/game/events/live/ZoEventManager",),
+    "game/persistence/records/player/SaveData_EventList.h": ("src/game/events/live/ZoEventManager", "tests/"),
     "game/persistence/records/player/SaveData_EventCheats.h": CHEATERS,
     "game/events/versus/ScoreEventCheats.h": CHEATERS,
     "game/events/maps/CrazyVorivCheats.h": CHEATERS,
@@ -209,6 +211,7 @@ FRIENDS = {
     "WonderLandCheats": "src/game/events/maps/WonderLandCheats.h",
     "SaveData_EventPoints": "src/game/persistence/records/player/SaveData_EventPoints.h",
     "SaveData_EventCheats": "src/game/persistence/records/player/SaveData_EventCheats.h",
+    "SaveData_EventList": "src/game/persistence/records/player/SaveData_EventList.h",
     "ScoreEventCheats": "src/game/events/versus/ScoreEventCheats.h",
     "ScoreEventBase": "src/game/events/versus/ScoreEventBase.h",
     "ActivitySystem_FindTreasure": "src/game/events/versus/ActivitySystem_FindTreasure.h",
