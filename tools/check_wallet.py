@@ -129,7 +129,9 @@ def side_way(code, owner, ways):
 
 
 def changes(code):
-    return BARE_CHANGES.search(code) or any(side_way(code, owner, ways).search(code) for owner, ways in SIDE_WAYS.items())
+    if BARE_CHANGES.search(code):
+        return True
+    return any(side_way(code, owner, ways).search(code) for owner, ways in SIDE_WAYS.items())
 
 
 # The key that saves a balance, by the files that may name it: its owner, and the lists of keys that the cloud backup
@@ -178,16 +180,17 @@ def built_from_pieces(key, pieces):
 
 
 def key_starts(named):
-    """The first pieces of a balance's key built from pieces: the texts in quotes that a key starts with, and the
-    names given to such a text."""
+    """The pattern of the first pieces of a balance's key built from pieces: the texts in quotes that a key starts with,
+    and the names given to such a text."""
     starts = {key[:end] for key in BALANCE_KEYS for end in range(1, len(key))}
-    return [f'"{start}"' for start in starts] + [name for name, values in named.items() if values & starts]
+    firsts = [f'"{start}"' for start in starts] + [name for name, values in named.items() if values & starts]
+    return re.compile("|".join(re.escape(first) for first in sorted(firsts)))
 
 
 def pieces_of(text, named, starts):
     """The texts in quotes that the code holds, itself or by the names it uses of texts named elsewhere; none where it
     holds no first piece of a key."""
-    if not any(start in text for start in starts):
+    if not starts.search(text):
         return set()
     code = COMMENTS.sub(" ", text)
     pieces = set(QUOTED.findall(code))
