@@ -23,7 +23,8 @@ build=$2
         events/collections/CollectCardSystem.h persistence/records/player/SaveData_Event.h \
         persistence/records/files/ScoreRunRecords.h events/versus/ActivitySystem_FindTreasure.h \
         events/versus/ActivitySystem_FindTreasureCombo.h events/maps/CrazyVorivManager.h \
-        world/tidying/Organize_PropsManager.h
+        world/tidying/Organize_PropsManager.h persistence/records/player/SaveData_PlayerData.h \
+        events/live/ZoEventManager.h
 } >"$work/seen.hxx"
 "${CXX:-clang++-19}" -std=c++20 -x c++-header -Wno-deprecated-declarations -Wno-pragma-system-header-outside-header \
     -I "$src/src" -I "$build/generated" "$work/seen.hxx" -o "$work/seen.pch"
@@ -61,11 +62,21 @@ Activity::CollectCard::CollectCardSystem::Instance().curScore = 99;|error: 'curS
 VorivTwoEnergy::Grant(25, "mail");\nif (VorivTwoEnergy::Pay(1, "tap"))\n    MysteryBoxManager::Instance()->GainTicket(1, "mail");|
 SaveData_Event record;\nrecord.m_eventProgress += 500;|error: 'm_eventProgress' is a private member of 'SaveData_Event'
 SaveData_Event record, other;\nrecord = other;|error: overload resolution selected deleted operator '='
+SaveData_Event record;\nrecord.Import(ZoSyncObject());|error: 'Import' is a private member of 'SyncForm'
+Shared<SaveData_Event> record = ImportRecord<SaveData_Event>(ZoSyncObject());|error: 'Import' is a private member of 'SyncForm'
+SaveData_Event record;\nISyncObject& form = record;|error: cannot cast 'SaveData_Event' to its private base class 'ISyncObject'
+SaveData_Event record;\nIBinarySerialization* form = &record;|error: cannot cast 'SaveData_Event' to its private base class 'IBinarySerialization'
+SaveData_PlayerData data;\ndata.eventsData.push_back(MakeShared<SaveData_Event>());|error: 'eventsData' is a private member of 'SaveData_PlayerData'
+ZoEventManager::s_game.userEventData.clear();|error: 's_game' is a private member of 'ZoEventManager'
+SaveData_PlayerData data;\nconst Shared<SaveData_Event> added = data.AddEvent("event_a");\ndata.RemoveEvent("event_b");\nconst std::string saved = data.FindEvent("event_a")->ExportJson() + added->Export().WriteToJson();\n(void)saved;\n(void)data.EventsData().size();|
 auto& [start, end, entered, pay, chances, best, normal, gold, rank, total] = CrazyVorivManager::Instance()->crazyVorivEventData;|error: cannot decompose private member 'totalEventPoint' of 'CrazyEventData'
 CrazyVorivManager::Instance()->crazyVorivEventData = CrazyEventData();|error: overload resolution selected deleted operator '='
 auto bump = [](int& points) { points += 5; };\nbump(ActivitySystem_FindTreasure::Instance()->CurrentPoints);|error: 'CurrentPoints' is a private member of 'ScoreEventRun'
 int kept = 0;\nstd::swap(ActivitySystem_FindTreasureNew::Instance()->CurrentPoints, kept);|error: 'CurrentPoints' is a private member of 'ScoreEventRun'
 int* points = &ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a")->CurrentPoints;|error: 'CurrentPoints' is a private member of 'ActivitySaveData_Sub'
+struct Planted : ActivitySystem_FindTreasure {\n    std::string Saved() const { return Key("Points"); }\n};|error: 'Key' is a private member of 'ScoreEventBase'
+ActivitySaveData_Sub day = ActivitySaveData_Sub::FromJson(Json::Parse(R"({"eventName":"event_a","CurrentPoints":900})"));|error: 'FromJson' is a private member of 'ActivitySaveData_Sub'
+CrazyVorivManager::Instance()->crazyVorivEventData.ReadJson(Json::Parse(R"({"totalEventPoint":900})"));|error: 'ReadJson' is a private member of 'CrazyEventData'
 SaveData_Activity_FindTreasure run;\nrun.CurrentPoints = 9;|error: 'CurrentPoints' is a private member of 'ScoreRunRecord'
 ScoreRunRecord run, other;\nrun = other;|error: overload resolution selected deleted operator '='
 ScoreEventRun& run = *ActivitySystem_FindTreasure::Instance();\nrun = ScoreEventRun();|error: overload resolution selected deleted operator '='
@@ -142,7 +153,31 @@ hud/PlantedBadge.cpp|int Shown() { return ZoCurrencyManager :: GetCurrencyValue(
 events/live/PlantedRule.cpp|// The player data keeps the event currency; ZoCurrencyManager is not asked.\nint Shown(const SaveData_PlayerData& data) { return data.eventCurrencyValue; }\n|
 events/maps/PlantedRule.cpp|#include "game/events/maps/WonderLandCheats.h"\n|src/game/events/maps/PlantedRule.cpp includes game/events/maps/WonderLandCheats.h
 hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp defines WonderLandCheats, a friend of the wallet
+events/live_event/PlantedRule.cpp|#include "game/persistence/records/player/SaveData_EventList.h"\n|src/game/events/live_event/PlantedRule.cpp includes game/persistence/records/player/SaveData_EventList.h
+events/live/ZoEventManager_Planted.cpp|#include "game/persistence/records/player/SaveData_EventList.h"\n|
+social/rankings/PlantedRank.cpp|struct SaveData_EventList {\n    static void Hand(SaveData_PlayerData& data);\n};\n|src/game/social/rankings/PlantedRank.cpp defines SaveData_EventList, a friend of the wallet
+events/versus/panels/PlantedScore.cpp|void Give() { CampKeys::SetInt(std::string("FT_") + "Points", 999); }\n|src/game/events/versus/panels/PlantedScore.cpp builds FT_Points, the saved balance that only src/game/events/versus/ScoreEventBase.cpp writes
+events/versus/PlantedRule.cpp|constexpr char kWeekly[] = "FTN_";\nvoid Give() { CampKeys::SetInt(Concat(kWeekly, "Po", "ints"), 999); }\n|src/game/events/versus/PlantedRule.cpp builds FTN_Points, the saved balance that only src/game/events/versus/ScoreEventBase.cpp writes
+events/versus/PlantedRule.cpp|void Give() { CampKeys::SetString("FTCN_EventData", "[]"); }\n|src/game/events/versus/PlantedRule.cpp names FTCN_EventData, the saved balance that only src/game/events/versus/ActivitySystem_FindTreasureCombo.cpp writes
+hud/PlantedBadge.cpp|// The score events keep their points under their prefix.\nconst char* shown = "Points";\nconst char* prefix = "FT";\n|
+minigame/host/panels/PlantedPopup.cpp|using Energy = VorivTwoEnergy;\nvoid Watched() { Energy::Grant(25, "ad"); }\n|game/minigame/host/panels/PlantedPopup.cpp changes a balance: a panel calls its feature's rules
+minigame/host/panels/PlantedPopup.cpp|typedef ::VorivTwoEnergy Energy;\nbool Tap() { return Energy :: Pay(1, "tap"); }\n|game/minigame/host/panels/PlantedPopup.cpp changes a balance: a panel calls its feature's rules
+minigame/host/panels/PlantedPopup.cpp|class Energy final : public VorivTwoEnergy {};\nauto give = &Energy::Grant;\n|game/minigame/host/panels/PlantedPopup.cpp changes a balance: a panel calls its feature's rules
+events/maps/panels/PlantedTower.cpp|void Give(WonderLandManager& tower) { tower.AddAmount(5); }\n|game/events/maps/panels/PlantedTower.cpp changes a balance: a panel calls its feature's rules
+events/maps/panels/PlantedTower.cpp|void Give() {\n    auto tower = WonderLandManager::Instance();\n    tower->AddAmount(5);\n}\n|game/events/maps/panels/PlantedTower.cpp changes a balance: a panel calls its feature's rules
+events/maps/panels/PlantedTower.cpp|WonderLandManager* Tower();\nvoid Give() { Tower()->AddAmount(5); }\n|game/events/maps/panels/PlantedTower.cpp changes a balance: a panel calls its feature's rules
+world/tidying/panels/PlantedProps.cpp|using Props = Organize_PropsManager;\nvoid Use() { Props::Instance()->ReduceAmount(1); }\n|game/world/tidying/panels/PlantedProps.cpp changes a balance: a panel calls its feature's rules
+economy/gifts/panels/PlantedShop.cpp|typedef MysteryBoxManager Box;\nvoid Claim(Box* box) { box->GainTicket(1, "free"); }\n|game/economy/gifts/panels/PlantedShop.cpp changes a balance: a panel calls its feature's rules
+world/tidying/panels/PlantedProps.cpp|using Props = Organize_PropsManager;\nint Shown() { return Props::Instance()->Amount(); }\nint AddAmount(int shown);\nint Total() { return AddAmount(Shown()); }\n|
+world/tidying/PlantedRule.cpp|void Reward() { Organize_PropsManager::Instance()->AddAmount(1); }\n|
 CASES
+
+# A key's pieces named in one file and joined in another: the prefix a text of a header, the key built in a panel.
+printf 'constexpr char kPlantedScorePrefix[] = "FT_";\n' >"$game/events/versus/PlantedPrefix.h"
+printf 'void Give() { CampKeys::SetInt(kPlantedScorePrefix + std::string("Points"), 999); }\n' >"$game/hud/PlantedBadge.cpp"
+expected="src/game/hud/PlantedBadge.cpp builds FT_Points, the saved balance that only src/game/events/versus/ScoreEventBase.cpp writes"
+judge "a prefix named in a header" wallet python3 "$work/copy/tools/check_wallet.py"
+rm "$game/events/versus/PlantedPrefix.h" "$game/hud/PlantedBadge.cpp"
 
 # No panel is let off, also one of those that built their own spend before their rules offered it.
 for file in world/fog/panels/UIPanel_OpenMysteriousCloud.cpp creatures/book/panels/TumlinsBookController_Actions.cpp; do

@@ -22,6 +22,8 @@
 #include "game/persistence/records/objects/SaveData_OwnedMonsters.h"
 #include "game/persistence/records/player/BuffRecords.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
+#include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventCheats.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -517,6 +519,22 @@ TEST_F(RecordFormats, ListsOfOneFormatReportAnOlderOneAndKeepWhatTheyHeld) {
     EXPECT_TRUE(home->m_panelDelayBringHomeList.empty());
     EXPECT_TRUE(buffs->m_buffList.empty());
     EXPECT_EQ(errors, "");
+}
+
+// The ways into the player's list of events set no points: a new event's record has none, and adding an event again
+// keeps the record that holds its points.
+TEST_F(RecordFormats, APlayersEventIsAddedOnceWithNoPointsAndRemoved) {
+    SaveData_PlayerData data;
+    const Shared<SaveData_Event> moon = data.AddEvent("Moon_Festival");
+    EXPECT_EQ(moon->EventProgress(), 0);
+    SaveData_EventCheats::SetPoints(*moon, 340);
+    EXPECT_EQ(data.AddEvent("Moon_Festival"), moon);
+    EXPECT_EQ(data.AddEvent("Harvest")->EventProgress(), 0);
+    EXPECT_EQ(data.FindEvent("Moon_Festival")->EventProgress(), 340);
+    data.RemoveEvent("Moon_Festival");
+    EXPECT_FALSE(data.FindEvent("Moon_Festival"));
+    ASSERT_EQ(data.EventsData().size(), 1u);
+    EXPECT_EQ(data.EventsData()[0]->m_eventId, "Harvest");
 }
 
 TEST_F(RecordFormats, PartsOfThePlayerRecordReportOnlyWhatTheyCannotRead) {

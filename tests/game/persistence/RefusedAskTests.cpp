@@ -12,6 +12,7 @@
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventList.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
@@ -144,7 +145,7 @@ const AskCase kAsks[] = {
     {"a live event's place",
      [] {
          SaveData_PlayerData player;
-         player.eventsData = {HarvestRecord()};
+         SaveData_EventList::Hand(player, {HarvestRecord()});
          ZoEventManager::OnLoad(player);
          Rank_Event::Instance()->Data["event_harvest"] = {};
      },

@@ -83,9 +83,7 @@ TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
         return record;
     };
     const Shared<SaveData_PlayerData> written = SaveData_PlayerData::GetSaveDataObject();
-    written->eventsData.push_back(MakeShared<SaveData_Event>());
-    written->eventsData.back()->m_eventId = "Moon_Festival";
-    SaveData_EventCheats::SetPoints(*written->eventsData.back(), 340);
+    SaveData_EventCheats::SetPoints(*written->AddEvent("Moon_Festival"), 340);
     written->timeOfLastDailyChest = 1700000000;
     written->totalDailyChestsReceived = 9;
     written->numOfTimesPlayerEnteredCamp = 31;

@@ -16,6 +16,7 @@
 #include "game/level/PlayLevel.h"
 #include "game/persistence/records/level/SaveData_Level.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventList.h"
 #include "game/persistence/records/player/SaveData_EventPoints.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -195,11 +196,11 @@ Routine ZoEventManager::WaitAndFetchEventData() {
 }
 
 void ZoEventManager::OnSave(SaveData_PlayerData& playerData) {
-    playerData.eventsData = userEventData;
+    SaveData_EventList::Hand(playerData, userEventData);
 }
 
 void ZoEventManager::OnLoad(const SaveData_PlayerData& playerData) {
-    userEventData = playerData.eventsData;
+    userEventData = playerData.EventsData();
 }
 
 Shared<SaveData_Event> ZoEventManager::GetEventSaveData(const Shared<ZoEventDefinition>& definition) {

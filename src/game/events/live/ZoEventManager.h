@@ -48,9 +48,11 @@ struct LiveEventGameState {
 // who may see and enter it, pays its reward tiers, decides which of its popups are due, and runs the two newbie
 // events that open for a new player.
 class ZoEventManager : public SingletonClass<ZoEventManager> {
-public:
-    // The state of the game being played, as a new game's start finds it.
+    // The state of the game being played, as a new game's start finds it. Its records of events are the live event's
+    // own: no other code puts one in place of another.
     static inline LiveEventGameState s_game;
+
+public:
     static void StartNewGame() { s_game = {}; }
 
     // Raised as what the HUD's button of the event shows changes: whether it shows, and its picture.

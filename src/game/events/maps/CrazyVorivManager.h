@@ -16,7 +16,8 @@ class CrazyVorivManager;
 // The saved record of the timed merge event, kept under "crazymerge_data".
 // Its total of points unlocks the milestones and ranks the player: it changes only through the event's rules (a run
 // scored, the window's record emptied), each saved as it is made, and is read through `TotalPoints`. The tests set it
-// through `CrazyVorivCheats`. A record is never assigned whole, which would set its total past those ways in.
+// through `CrazyVorivCheats`. A record is never assigned whole, which would set its total past those ways in, and is
+// read afresh from saved text (`ReadJson`) only by the event's rules, as they load it.
 struct CrazyEventData {
     friend class CrazyVorivCheats;
     friend class CrazyVorivManager;
@@ -43,10 +44,11 @@ struct CrazyEventData {
     bool isGetRank = false;
 
     std::string ToJson() const;
+
+private:
     // Reads the keys that are present; throws on a value that is no date or a list that is no list of booleans.
     void ReadJson(const Json& json);
 
-private:
     int totalEventPoint = 0;
 };
 

@@ -16,7 +16,8 @@ struct ActivityData_FindTreasureCombo {
 
 // The saved state of one newbie event for the day. Its points change only through the newbie events' scoring
 // (`ActivitySystem_FindTreasureCombo::FindTreasure_CategoryBasedGoalAction`) and are read through `Points`; the tests
-// set them through `ScoreEventCheats`. A record is never assigned whole, which would set its points past that way in.
+// set them through `ScoreEventCheats`. A record is never assigned whole, which would set its points past that way in,
+// and is read afresh from saved text (`FromJson`) only by the newbie events' rules, as they load the day's records.
 class ActivitySaveData_Sub {
     friend class ActivitySystem_FindTreasureCombo;
     friend class ScoreEventCheats;
@@ -29,7 +30,6 @@ public:
 
     int Points() const { return CurrentPoints; }
     Json ToJson() const;
-    static ActivitySaveData_Sub FromJson(const Json& json);
 
     std::string eventName;
     bool BuyGoldPass = false;
@@ -37,6 +37,8 @@ public:
     std::vector<bool> GoldPassCollectedArray = std::vector<bool>(ScoreEventBase::TotalLevel);
 
 private:
+    static ActivitySaveData_Sub FromJson(const Json& json);
+
     int CurrentPoints = 0;
 };
 

@@ -85,7 +85,7 @@ std::optional<std::vector<bool>> FromMarks(const std::string& text) {
 } // namespace ScoreClaims
 
 ScoreEventBase::ScoreEventBase(std::string prefix, std::string analytics)
-    : m_prefix(std::move(prefix)), m_analytics(std::move(analytics)) {}
+    : m_analytics(std::move(analytics)), m_prefix(std::move(prefix)) {}
 
 // ---- readiness and phase
 

@@ -189,7 +189,6 @@ protected:
     // `prefix` heads every stored key ("FT_"); `analytics` names the event in analytics ("point").
     ScoreEventBase(std::string prefix, std::string analytics);
 
-    std::string Key(const char* suffix) const { return m_prefix + suffix; }
     // The object whose life bounds the event's callbacks.
     virtual Tracked& Owner() = 0;
     // Called by the server's reset once the stored run was replaced.
@@ -214,10 +213,14 @@ protected:
     void SendPoint(const char* function, Json arguments) const;
     Json PointArguments() const;
 
-    std::string m_prefix;
     std::string m_analytics;
 
 private:
+    // The key under which the run keeps a field: the score events' own rules alone build it, so that no other code
+    // writes their saved points past the ways in.
+    std::string Key(const char* suffix) const { return m_prefix + suffix; }
+
+    std::string m_prefix;
     // The board takes the score that went out last: its progress points become `lastUpdateScore`.
     void TakeSentScore() { lastUpdateScore = std::max(lastUpdateScore, m_sentProgress); }
 

@@ -11,6 +11,7 @@
 #include "game/events/live/panels/UI_Activity_MoonRank.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_EventCheats.h"
+#include "game/persistence/records/player/SaveData_EventList.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/ZoSaveLoad.h"
@@ -207,7 +208,7 @@ protected:
 
     static void UseRecords(const std::vector<Shared<SaveData_Event>>& records) {
         SaveData_PlayerData data;
-        data.eventsData = records;
+        SaveData_EventList::Hand(data, records);
         ZoEventManager::OnLoad(data);
     }
 };
@@ -248,8 +249,8 @@ TEST_F(LiveEventRecords, EachPickupAddsItsPointsToTheRecord) {
         // Each grant is saved as it is made: the saved player data holds the points.
         const auto saved = ZoSaveLoad::LoadPlayerData(false);
         ASSERT_TRUE(saved);
-        ASSERT_EQ(saved->eventsData.size(), 1u);
-        EXPECT_EQ(saved->eventsData[0]->EventProgress(), total) << points;
+        ASSERT_EQ(saved->EventsData().size(), 1u);
+        EXPECT_EQ(saved->EventsData()[0]->EventProgress(), total) << points;
     }
     EXPECT_EQ(ZoEventManager::ReachedTierIndex(*record), 2);
 }

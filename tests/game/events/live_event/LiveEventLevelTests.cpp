@@ -18,6 +18,7 @@
 #include "game/events/maps/ActivitySystem_Moon.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_EventCheats.h"
+#include "game/persistence/records/player/SaveData_EventList.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/stores/MMUtils.h"
@@ -512,7 +513,7 @@ TEST_F(LiveEventLevel, APaidSpinThatARunLeftComesBackInTheNext) {
     record->m_timeOfEventEnd = (DateTime::UtcNow() - TimeSpan::FromHours(2)).ToUnixTimeSeconds();
     record->m_hasUserSeenEventUpSellPopup = true;
     SaveData_PlayerData data;
-    data.eventsData = {record};
+    SaveData_EventList::Hand(data, {record});
     ZoEventManager::OnLoad(data);
     CloseSelfOpeningOffers();
     Play("wait 3");

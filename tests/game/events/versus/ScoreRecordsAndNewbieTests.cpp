@@ -3,6 +3,7 @@
 #include "game/events/versus/ScoreEventCheats.h"
 #include "game/persistence/records/files/ScoreRunRecords.h"
 #include "game/persistence/service/CampKeys.h"
+#include "game/world/objects/DrawnObject.h"
 #include "support/ClockFixture.h"
 #include "support/SaveFixture.h"
 
@@ -83,6 +84,26 @@ TEST_F(NewbieScoreEvents, EachDayHasItsEventsAndEachEventItsRecord) {
     TimerSystem::ParseServerUtc(Format(R"({{"result":"ok","value":"{0}"}})", now.ToUnixTimeMilliseconds()));
     events.LoadData();
     EXPECT_FALSE(events.SaveDatas);
+}
+
+TEST_F(NewbieScoreEvents, EachScoringIsSavedAsItIsMade) {
+    ActivitySystem_FindTreasureCombo& events = Newbie();
+    events.configs = {{"a"}};
+    events.activityStartDateTime = kNewbieMonday.AddHours(-10);
+    events.ParseFindTreasureActivity_EventJson("a", Event("event_a"));
+    events.CanOpenActivity = events.InitSystem = events.InitOpenDateSuccess = events.InOpenData = true;
+    events.IsActivityStart = true;
+    events.activityState = ActivityState::InProgress;
+    const Ref<DrawnObject> merged = SceneObject::Create("Merged")->AddComponent<DrawnObject>();
+    events.FindTreasure_CategoryBasedGoalAction(GameActionTypeID::Match, merged);
+    events.FindTreasure_CategoryBasedGoalAction(GameActionTypeID::Match, merged);
+    ASSERT_EQ(events.GetSaveData("event_a")->Points(), 2);
+
+    // A start reads the day's records as they were saved: the points of each scoring are among them.
+    events.SaveDatas.reset();
+    events.LoadData();
+    ASSERT_TRUE(events.SaveDatas);
+    EXPECT_EQ(events.GetSaveData("event_a")->Points(), 2);
 }
 
 TEST(ScoreRunRecords, TheBinaryAndTheSyncFormsKeepTheRun) {

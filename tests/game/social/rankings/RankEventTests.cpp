@@ -4,6 +4,7 @@
 #include "game/economy/currency/Currencies.h"
 #include "game/events/live/ZoEventManager.h"
 #include "game/persistence/records/player/SaveData_Event.h"
+#include "game/persistence/records/player/SaveData_EventList.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -73,7 +74,7 @@ protected:
         record->m_leaderBoardId = "board_1";
         record->m_timeOfEventEnd = 1'800'000'000;
         SaveData_PlayerData player;
-        player.eventsData = {record};
+        SaveData_EventList::Hand(player, {record});
         ZoEventManager::OnLoad(player);
         Rank_Event::Instance()->Data["event_harvest"] = {};
     }

@@ -20,15 +20,24 @@ SYNC_KEYS(EventChallange, LeaderboardKey, HasPlayerEnteredEvent, TimeOfEventEnd,
 // Its points climb the event's tiers and its board: they change only through the live event's rules, by the door
 // `SaveData_EventPoints` (its pickups' grant, a new run's start), and are read through `EventProgress`. The saves read
 // them with the rest of the record; the tests set them through `SaveData_EventCheats`. A record is never assigned
-// whole, which would set its points past those ways in.
-class SaveData_Event : public SyncForm, public BinaryForm {
+// whole, which would set its points past those ways in, and is read afresh (`Import`, `Read`) only by the saves, with
+// the player data that holds it: its forms are private bases, so that no other code reads one, nor reaches them as a
+// base's.
+class SaveData_Event : private SyncForm, private BinaryForm {
     friend class SaveData_EventCheats;
     friend class SaveData_EventPoints;
+    friend class SaveData_PlayerData;
 
 public:
     SaveData_Event() = default;
     SaveData_Event(const SaveData_Event&) = default;
     SaveData_Event& operator=(const SaveData_Event&) = delete;
+
+    // Its sync and binary forms, written as the saves and the cloud write them.
+    using BinaryForm::Write;
+    using ISyncObject::ExportJson;
+    using SyncForm::Export;
+    using SyncForm::ExportTo;
 
     bool IsEventOver() const;
     // The day after the end.

@@ -31,6 +31,34 @@ void VisitRetiredSlots(ByteArchive& bytes) {
 
 } // namespace
 
+// The only reader of an event's record: its forms are private to it and to the player data that holds it.
+class SaveData_PlayerData::EventForm final : public SyncForm, public BinaryForm {
+public:
+    EventForm() : record(MakeShared<SaveData_Event>()) {}
+    explicit EventForm(Shared<SaveData_Event> read) : record(std::move(read)) {}
+
+    const std::string& Id() const { return record->m_eventId; }
+
+    Shared<SaveData_Event> record;
+
+private:
+    void VisitSync(SyncArchive& sync) override { record->VisitSync(sync); }
+    void VisitBinary(ByteArchive& bytes) override { record->VisitBinary(bytes); }
+};
+
+std::vector<Shared<SaveData_PlayerData::EventForm>> SaveData_PlayerData::EventForms() const {
+    std::vector<Shared<EventForm>> forms;
+    for (const Shared<SaveData_Event>& record : eventsData)
+        forms.push_back(record ? MakeShared<EventForm>(record) : nullptr);
+    return forms;
+}
+
+void SaveData_PlayerData::TakeEventForms(const std::vector<Shared<EventForm>>& forms) {
+    eventsData.clear();
+    for (const Shared<EventForm>& form : forms)
+        eventsData.push_back(form ? form->record : nullptr);
+}
+
 void SaveData_PlayerData::VisitSync(SyncArchive& sync) {
     using Key = SyncKeys_Player;
     sync.Run(Key::ShowingInfoBar, m_showingInfoBar, m_scrollLockActive, m_optOutFromAnalytics, m_guidCounter);
@@ -46,14 +74,39 @@ void SaveData_PlayerData::VisitSync(SyncArchive& sync) {
     sync.Run(Key::EventCurrencyValue, eventCurrencyValue, timeOfLastFreeGacha, startedEvents, timeOfEventEnd);
     sync.Run(Key::TimeOfLastDailyChest, timeOfLastDailyChest, totalDailyChestsReceived, numOfTimesPlayerEnteredCamp);
     sync.Value(Key::VictoryChestsInventory, victoryChestsInventory);
-    if (sync.IsReading() || !eventsData.empty())
-        sync.KeyedList(Key::EventsData, eventsData, &SaveData_Event::m_eventId);
+    if (sync.IsReading() || !eventsData.empty()) {
+        std::vector<Shared<EventForm>> forms = EventForms();
+        sync.KeyedList(Key::EventsData, forms, &EventForm::Id);
+        if (sync.IsReading())
+            TakeEventForms(forms);
+    }
     sync.Value(Key::HasReceivedFreeTimeBoost, HasReceivedFreeTimeBoost);
     sync.Run(Key::CampVorivRequiresOverlap, m_campVorivRequiresOverlap, m_campAllowChainReactions);
     sync.Run(Key::DragonWakingTimestamp, m_dragonWakingTimestamp, m_totalDragonActions, m_socialDragonClaimed);
     sync.Run(Key::InvitesSent, m_invitesSent, m_inviteResetTimestamp, m_giftsSent, m_giftResetTimestamp);
     sync.Run(Key::FindFriendsResetTimestamp, m_findFriendsResetTimestamp, m_cachedFindFriendsIds);
     sync.Value(Key::BuffSaveData, m_buffAdditive);
+}
+
+Shared<SaveData_Event> SaveData_PlayerData::FindEvent(const std::string& eventId) const {
+    for (const Shared<SaveData_Event>& record : eventsData)
+        if (record && record->m_eventId == eventId)
+            return record;
+    return nullptr;
+}
+
+Shared<SaveData_Event> SaveData_PlayerData::AddEvent(const std::string& eventId) {
+    if (Shared<SaveData_Event> kept = FindEvent(eventId))
+        return kept;
+    auto record = MakeShared<SaveData_Event>();
+    record->m_eventId = eventId;
+    eventsData.push_back(record);
+    return record;
+}
+
+void SaveData_PlayerData::RemoveEvent(const std::string& eventId) {
+    std::erase_if(eventsData,
+                  [&](const Shared<SaveData_Event>& record) { return record && record->m_eventId == eventId; });
 }
 
 // The byte forms have no way to say that one of these is absent.
@@ -99,7 +152,12 @@ void SaveData_PlayerData::VisitBinary(ByteArchive& bytes) {
     bytes.ValuesSince(8, timeOfEventEnd);
     bytes.ValuesSince(9, timeOfLastDailyChest, totalDailyChestsReceived, numOfTimesPlayerEnteredCamp,
                       victoryChestsInventory, m_dailyQuestData);
-    bytes.ValuesSince(10, eventsData);
+    if (bytes.Since(10)) {
+        std::vector<Shared<EventForm>> forms = EventForms();
+        bytes.Value(forms);
+        if (bytes.IsReading())
+            TakeEventForms(forms);
+    }
     bytes.ValuesSince(11, HasReceivedFreeTimeBoost);
     VisitRetiredSlots(bytes);
     bytes.ValuesSince(14, m_campVorivRequiresOverlap, m_campAllowChainReactions);

@@ -7,6 +7,7 @@
 class ByteArchive;
 class SaveData_DailyQuest;
 class SaveData_Event;
+class SaveData_EventList;
 class SaveData_PermaCostIncs;
 class SaveData_PurpleStarManager;
 class SaveData_Shop;
@@ -28,6 +29,8 @@ SYNC_KEYS(Player, ShowingInfoBar, ScrollLockActive, OptOutFromAnalytics, GuidCou
 // The player-wide state that lives outside any level. Exporting it, or writing its binary form, also mirrors the
 // balances into the key/value store.
 class SaveData_PlayerData : public SyncForm, public BinaryForm, public StreamForm {
+    friend class SaveData_EventList;
+
 public:
     static constexpr int Format = 19;
 
@@ -83,7 +86,6 @@ public:
     int totalDailyChestsReceived = 0;
     int numOfTimesPlayerEnteredCamp = 0;
     std::vector<Shared<SaveData_VictoryChest>> victoryChestsInventory;
-    std::vector<Shared<SaveData_Event>> eventsData;
     bool HasReceivedFreeTimeBoost = false;
     bool m_campVorivRequiresOverlap = false;
     bool m_campAllowChainReactions = true;
@@ -99,12 +101,28 @@ public:
     Shared<SaveData_BuffImproveManager> m_buffAdditive;
     int getFormat = Format; // The format of the form that filled the record.
 
+    // The records of the live events. The list is handed in and taken back whole only by the live event's rules
+    // (`SaveData_EventList`); these ways in set no points: a record found, a new event's record with none, and one
+    // removed.
+    const std::vector<Shared<SaveData_Event>>& EventsData() const { return eventsData; }
+    Shared<SaveData_Event> FindEvent(const std::string& eventId) const;
+    // The record kept under the id, or a new one with no points.
+    Shared<SaveData_Event> AddEvent(const std::string& eventId);
+    void RemoveEvent(const std::string& eventId);
+
 private:
+    // An event's record as the player data's forms read and write it.
+    class EventForm;
+
+    std::vector<Shared<SaveData_Event>> eventsData;
+
     void VisitSync(SyncArchive& sync) override;
     void VisitBinary(ByteArchive& bytes) override;
     void VisitStream(ByteArchive& bytes) override;
     void VisitByteHead(ByteArchive& bytes);
     void FillRequiredParts();
+    std::vector<Shared<EventForm>> EventForms() const;
+    void TakeEventForms(const std::vector<Shared<EventForm>>& forms);
 
     static inline Hooks s_hooks{};
     // Names the answers above as needed by every full start-up.
