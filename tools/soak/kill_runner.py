@@ -47,7 +47,7 @@ def dates(count, chance):
 # The kinds of camp, each made by the driver's setting-up commands on its date: a new player at the first lesson; a
 # rich camp past its lessons, open, with money and creatures; and a camp in the middle of the live service, strong
 # enough for every event and the clubs, in a club and with friends, a pass's gold row bought through the store and
-# points in the running events.
+# points in the running events, among them the holiday party's, enough to buy in its store (`party_points`).
 RICH = """skip-tutorial
 unfog
 give gems 3000
@@ -59,13 +59,64 @@ fill Dreamflower_2 12
 fill PlainGrass 9
 wait 3
 """
+# The holiday party's goal whose reward the live camp's making serves as points for its store.
+PARTY_GOAL = "Xmas_Level"
+
+
+def party_points(state):
+    """The holiday party's goal of a level, which the live camp's won level meets, claimed where the party runs: its
+    reward, as served while the camp is made (`party_served`), is points for every row of the party's store as often
+    as the row may be bought, so that random play can buy there on any day of the party. Nothing where the party does
+    not run, or the goal is not met."""
+    party = state.get("holiday_party") or {}
+    if not party.get("open") or not any(goal["id"] == PARTY_GOAL and goal["progress"] > 0 and not goal["claimed"]
+                                        for goal in party.get("goals", [])):
+        return ""
+    return "press ChristmasParty\nwait 2\npress Claim\nwait 1\ntouch 640 600\nwait 1\nback\nwait 2\n"
+
+
+def party_values():
+    """The holiday party's values as the content holds them, and the points that buy every row of its store as often
+    as the row allows."""
+    with open(os.path.join(os.environ["CONTENT"], "remote", "values", "seasonal.json")) as values:
+        party = json.load(values)["event_holidayparty"]
+    return party, sum(int(row["Score_Count"]) * int(row["Limit"]) for row in party["Xmas_Goals"]["exchange_store"])
+
+
+def party_served():
+    """The holiday party's values with the reward of its goal of a level the points that buy every row of its store
+    as often as the row allows, as the remote value that the driver serves."""
+    party, points = party_values()
+    goals = party["Xmas_Goals"]
+    for goal in goals["goals_definite"]:
+        if goal["GoalID"] == PARTY_GOAL:
+            goal["Reward"] = f"Xmas_Score,{points}"
+    return "event_holidayparty=" + json.dumps(party, separators=(",", ":"))
+
+
 # The live camp is made in two runs of steps, the popups that open by themselves closed after each step.
 LIVE = [[os.environ["STRONG_CAMP"] + "\ngive gems 3000\ngive emblems 5000\ngive stone 2000\n"],
-        ["press League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\n",
+        [party_points, "press League\nsettle\npress View\nsettle\npress Join\nwait 2\nsettle\n",
         "press Friends\nsettle\npress Tab1\nwait 2\npress Accept\nwait 2\nsettle\n",
         "sdk payment buy\npress BattlePass\nwait 2\npress GoldPass\nwait 2\npress BottomBuy\nwait 3\nsettle\n",
         "fill Dreamflower_1 9\nmerge-all Dreamflower_1 3\nfill Dragon_Cosmos_3_Root 4\nwait 10\n"]]
 CAMPS = {"new": "wait 2\n", "rich": RICH, "live": LIVE}
+# The remote values that the driver serves while a kind's camp is made; its play after serves the content's own.
+SERVED = {"live": party_served}
+# The holiday party's panel, which a third of the starts of the live camp open at its store's tab, where the party
+# runs, before the monkey plays on: left alone, play seldom buys there, as the HUD's entry is one of some forty widgets
+# that the monkey may press and the store's tab one of the nine of the panel's. The tab is touched where the driver's
+# picture shows it, which a popup that opened at the start may cover: the touch is then play of that popup.
+PARTY_KINDS, PARTY_PANEL, PARTY_STORE_TAB, PARTY_SHARE = {"live"}, "Kivo/UIPanel_ChristmasParty", (690, 274), 1 / 3
+
+
+def party_runs(recorded, now):
+    """Whether the holiday party that the latest of the records holds runs at `now`, by its dates as its keys hold
+    them."""
+    keys = recorded[-1]["files"].get("_campKeys", {}) if recorded else {}
+    if not keys.get("ChristmasParty_startDate") or not keys.get("ChristmasParty_endDate"):
+        return False
+    return parse_clock(keys["ChristmasParty_startDate"]) <= now < parse_clock(keys["ChristmasParty_endDate"])
 
 
 def moments_between_steps(recorded, since=None):
@@ -108,6 +159,9 @@ class Chain:
         self.previous_run, self.undelivered, self.kept_undelivered = False, None, None
         self.waiting = set()
         self.start_lead = ""
+        # Whether the holiday party runs as the last run was killed, by its records; the starts that opened its store,
+        # and the purchases there that the records hold.
+        self.party, self.party_opened, self.party_bought = False, 0, 0
 
     def make(self):
         command = [drive, "--data-dir", self.folder, "--now", iso(self.date), "--seed", str(self.seed)]
@@ -117,13 +171,19 @@ class Chain:
                            stderr=subprocess.PIPE)
         else:
             for run_steps in steps:
-                self.make_in_steps(run_steps, first=run_steps is steps[0])
+                state = self.make_in_steps(run_steps, first=run_steps is steps[0])
+            # A live camp whose party runs and holds too few points to buy its store would leave the store unplayed.
+            party = state.get("holiday_party") or {}
+            if self.kind in PARTY_KINDS and party.get("open") and party.get("score", 0) < party_values()[1]:
+                raise subprocess.CalledProcessError(1, command, stderr=f"the holiday party runs and holds "
+                                                    f"{party.get('score')} points, too few for its store")
         self.now = parse_clock(open(os.path.join(self.folder, "driver-clock")).read())
         self.logged = os.path.getsize(os.path.join(self.folder, "game.log"))
 
     def make_in_steps(self, steps, first):
         command = [drive, "--data-dir", self.folder, "--seed", str(self.seed)] + (
-            ["--now", iso(self.date)] if first else [])
+            ["--now", iso(self.date)] if first else []) + (["--remote", SERVED[self.kind]()] if self.kind in SERVED
+                                                           else [])
         game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 text=True)
 
@@ -136,8 +196,10 @@ class Chain:
                 raise subprocess.CalledProcessError(1, command, stderr=game.stderr.read())
             return json.loads(line)
 
+        state = None
         for step in ["wait 2\n"] + steps:
-            state = run(step)
+            # A step is its lines, or what gives them from the state that the step before left.
+            state = run(step(state) if callable(step) else step)
             # Until no popup comes in two seconds of rest.
             for _ in range(30):
                 move = popup_move(state)
@@ -151,6 +213,7 @@ class Chain:
         errors = game.stderr.read()
         if game.wait() != 0:
             raise subprocess.CalledProcessError(1, command, stderr=errors)
+        return state
 
     def orders_waiting(self):
         """The orders that the store's file in the data folder holds and that no other file there names: orders that
@@ -194,7 +257,10 @@ class Chain:
         game = subprocess.Popen([drive, "--data-dir", self.folder, "--now", iso(self.now), "--seed",
                                  str(self.start_seed)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
-        game.stdin.write(f"held\n{self.start_lead}record-held {self.records}\nmonkey 100000\n")
+        party = f"open {PARTY_PANEL}\nwait 1\ntouch {PARTY_STORE_TAB[0]} {PARTY_STORE_TAB[1]}\n" if \
+            self.kind in PARTY_KINDS and self.party and self.chance.random() < PARTY_SHARE else ""
+        self.party_opened += bool(party)
+        game.stdin.write(f"held\n{self.start_lead}record-held {self.records}\n{party}monkey 100000\n")
         game.stdin.flush()
         return game
 
@@ -532,6 +598,8 @@ class Chain:
                             shutil.copytree(self.folder + ".at-kill.previous", os.path.join(kept, "data"))
             for held in recorded:
                 self.pressed.update(held.get("pressed", []))
+                bought = held["files"].get("_campKeys", {}).get("ChristmasParty_storeExchange")
+                self.party_bought = max(self.party_bought, sum(json.loads(bought).values()) if bought else 0)
             earlier = previous[0] if previous else []
             previous = (recorded, killed)
             if options.keep:
@@ -539,6 +607,7 @@ class Chain:
                 os.rename(self.folder + ".at-kill", self.folder + ".at-kill.previous")
             self.now = killed
             self.previous_run = True
+            self.party = party_runs(recorded, killed)
             if kill == kills:
                 break
             # The day of the run that the kill ended is the day of its start, after its start-up; the next start's
@@ -624,6 +693,8 @@ print(f"{'kills':>6}  {'dates':>5}  {'camp kinds':>10}  {'panels pressed':>14}  
 print(f"{kills:>6}  {len(set(moments)):>5}  {len(kinds):>10}  {len(panels):>14}  {len(pressed):>15}  {refused:>7}  "
       f"{sum(known.values()):>12}  {sum(len(chain.failed) for chain in done):>6}  {(time.monotonic() - began) / 60:.1f}")
 print(f"{sum(chain.delivered for chain in done)} starts delivered an order bought before their kill")
+print(f"{sum(chain.party_bought for chain in done)} purchases in the holiday party's store, "
+      f"{sum(chain.party_opened for chain in done)} starts opened at it")
 print(f"{sum(chain.later_days for chain in done)} starts on a later day than their run, each checked beside a start "
       f"before the day")
 for name, count in known.items():
