@@ -541,6 +541,13 @@ cases = [
      {"data/preferences.db": [("Setting_HideWhiteHighLight", 1)]}),
     ("a device's option that the data folder of a kill before a call holds, lost by the start",
      [before_a_call(held())], started(held()), False, {"data/preferences.db": [("Setting_HideDecoration", 0)]}),
+    ("the device's language written at once, the moment after its frame holding it beside a step that waited for the "
+     "set's save",
+     [held(clock=EARLIER, preferences=[("language", "Korean")]), held(emblems=40, preferences=[("language", "Russian")])],
+     started(held(preferences=[("language", "Russian")])), True, {}),
+    ("a held mark written to the preferences at once, its reward left to the set's save that the kill cut off",
+     [held(clock=EARLIER), held(gems=120, preferences=[("DailyChest_Claimed", "1")])],
+     started(held(preferences=[("DailyChest_Claimed", "1")])), False, {}),
     ("a claim of the club chat's gift asked again by the start, granted once with its gold",
      [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
     ("a claim of the club chat's gift asked again, its gold credited twice",
