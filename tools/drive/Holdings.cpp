@@ -273,6 +273,7 @@ HoldingsRecorder::~HoldingsRecorder() {
         NativeBridge::Install(std::shared_ptr<NativeBridge>(&m_session.Sdk(), [](NativeBridge*) {}));
     sqlite3_close(m_backend);
     sqlite3_close(m_device);
+    sqlite3_close(m_preferences);
 }
 
 void HoldingsRecorder::Start(const Files::Path& folder, const std::set<std::string>& pressed) {
@@ -316,12 +317,16 @@ bool HoldingsRecorder::PartiesChanged() {
         m_backend = Watch(m_session.BackendFile());
     if (!m_device)
         m_device = Watch(m_session.DataFolder() / "device.db");
+    if (!m_preferences)
+        m_preferences = Watch(m_session.DataFolder() / "preferences.db");
     const int64_t backend = DataVersion(m_backend);
     const int64_t device = DataVersion(m_device);
-    if (backend == m_backendVersion && device == m_deviceVersion)
+    const int64_t preferences = DataVersion(m_preferences);
+    if (backend == m_backendVersion && device == m_deviceVersion && preferences == m_preferencesVersion)
         return false;
     m_backendVersion = backend;
     m_deviceVersion = device;
+    m_preferencesVersion = preferences;
     return DescribeParties(m_session) != m_parties;
 }
 

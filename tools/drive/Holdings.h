@@ -23,16 +23,15 @@ std::string DescribeHoldings(const Session& session, const SaveFiles* writing = 
 // Keeps what is held, for a run that is killed at a moment nobody chose: from `Start` on, a file of the holdings once
 // a second of game time, at every write of the store (just before it, with what it writes; and, for a write that a step
 // of play made, again at the end of that frame, which tells whether the write held the step whole or tore it), and
-// after every frame in
-// which another party's records of the player changed, and after each call of the game to the native side and each of
-// its polls that changed them (unless a grant or a spend is half made), in FOLDER, those of the last kKeptSeconds only;
-// and the game's clock as it stands after each frame in FOLDER/clock, so that a start can be made at the moment of a
-// kill. Before each call that may write to the stand-in server, the store or the key/value store, a file of the
-// holdings without the other parties' records is written, and deleted once the call's own file is written: a kill in
-// between leaves it, and the other parties' records as the kill left them are those of its moment, as nothing of the
-// game runs in between. A kill then leaves on disk nothing that some file does not hold: what the store holds is a
-// write that was recorded, and what the other parties hold changed no later than the frame of the last file, or in
-// the call of the last.
+// after every frame in which another party's records of the player or the preferences changed, and after each call of
+// the game to the native side and each of its polls that changed them (unless a grant or a spend is half made), in
+// FOLDER, those of the last kKeptSeconds only; and the game's clock as it stands after each frame in FOLDER/clock, so
+// that a start can be made at the moment of a kill. Before each call that may write to the stand-in server, the store
+// or the key/value store, a file of the holdings without the other parties' records is written, and deleted once the
+// call's own file is written: a kill in between leaves it, and the other parties' records as the kill left them are
+// those of its moment, as nothing of the game runs in between. A kill then leaves on disk nothing that some file does
+// not hold: what the store holds is a write that was recorded, and what the other parties and the preferences hold
+// changed no later than the frame of the last file, or in the call of the last.
 class HoldingsRecorder {
 public:
     static constexpr double kKeptSeconds = 15;
@@ -58,12 +57,16 @@ private:
     const std::set<std::string>* m_pressed = nullptr;
     Files::Path m_folder;
     int m_clock = -1;
-    // Read-only connections to the stand-in server's file and the device's, which tell when another connection has
-    // written to them; and what the other parties held of the player at the last record.
+    // Read-only connections to the stand-in server's file, the device's and the preferences, which tell when another
+    // connection has written to them; and what the other parties held of the player at the last record. The game
+    // writes a device's option (the language, the notifications) to the preferences at once, so a kill leaves it on
+    // disk as its frame ends, and a record after that frame must hold it.
     sqlite3* m_backend = nullptr;
     sqlite3* m_device = nullptr;
+    sqlite3* m_preferences = nullptr;
     int64_t m_backendVersion = -1;
     int64_t m_deviceVersion = -1;
+    int64_t m_preferencesVersion = -1;
     std::string m_parties;
     bool m_recording = false;
     bool m_watchesCalls = false;

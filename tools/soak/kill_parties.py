@@ -4,6 +4,7 @@
 
 import base64, collections, csv, datetime, functools, gzip, json, os, re, sqlite3
 from kill_holdings import MONSTER, decoded, differences, holdings, paired, parse_clock, shown, value_at
+from kill_rules_service import PASS_LEVELS
 
 
 def granted_orders(held):
@@ -401,6 +402,7 @@ def delivery_differences(undelivered, delivered, tokens, records=(), consumed=()
     told |= {id(difference) for difference in ads_reported_reset(found)}
     told |= {id(difference) for difference in lands_opened(found, tokens, products)}
     told |= {id(difference) for difference in event_pass_told(found)}
+    told |= {id(difference) for difference in premium_pass_jumped(found, undelivered, delivered, tokens, products)}
     told |= {id(difference) for difference in loads_carried(found, delivered)}
     told |= {id(difference) for difference in ledger_copied(found, undelivered, delivered, tokens)}
     told |= {id(difference) for difference in garden_copied(found, undelivered, delivered)}
@@ -464,6 +466,33 @@ def lands_opened(found, tokens, products):
     if None in (fog, unhealed, healed) or not fog < 0 or not fog <= unhealed <= 0 or healed != -unhealed:
         return []
     return [difference for difference in found if difference[0] in {f"{HOME_STATS}/{index}" for index in (1, 2, 3)}]
+
+
+# The battle pass's premium pass, by its pay ids: a delivery jumps the pass ten levels ahead, up to its last, and the
+# count toward the level after the new one starts from 0 (`BattlePassActivity::OnPayPremiumGoldPass`, `SetLevel`).
+with open(os.path.join(os.environ["CONTENT"], "tables", "Catalog_Gems.csv"), newline="") as table:
+    PREMIUM_PASSES = {row["Pay ID"] for row in csv.DictReader(table) if row["Save ID"] == "premium_battlepass"}
+PASS = "/files/BattlePassActivity"
+PASS_JUMP, PASS_LAST = 10, max(PASS_LEVELS)
+
+
+def premium_pass_jumped(found, undelivered, delivered, tokens, products):
+    """Each premium pass of the battle pass among the orders `tokens` (their products `products`) jumps the pass ten
+    levels ahead, up to the last, and starts the count toward the next level from 0, also where the pass stood at its
+    last level already. Where the delivering start (`delivered`, as compared) holds the premium pass bought and its
+    level exactly that many jumps above the level of the start without them (`undelivered`), its count is that of the
+    new level: a count below that level's task (play in the lead may count toward it), or 0 at the last level, which
+    has no next. That count, lowered, as a difference; nothing where any of that does not hold."""
+    jumps = sum(products.get(token, ("", ""))[0] in PREMIUM_PASSES for token in tokens)
+    before, level, count = value_at(undelivered, f"{PASS}/0"), value_at(delivered, f"{PASS}/0"), \
+        value_at(delivered, f"{PASS}/6")
+    if not jumps or not all(isinstance(value, int) and not isinstance(value, bool) for value in (before, level, count)) \
+            or value_at(delivered, f"{PASS}/12") is not True or level != min(before + PASS_JUMP * jumps, PASS_LAST):
+        return []
+    needed = PASS_LEVELS[level + 1][2] if level + 1 in PASS_LEVELS else 1
+    if not 0 <= count < needed:
+        return []
+    return [difference for difference in found if difference[0] == f"{PASS}/6"]
 
 
 EVENT_PASS = r"/files/_playerData/34/([^/]+)/23"

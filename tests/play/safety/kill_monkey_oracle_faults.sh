@@ -207,6 +207,25 @@ def day_counted(record, purchases, ads):
     return dict(record, files=files)
 
 
+PREMIUM_PASS = ("702", '{"id":"premium_battlepass","gems":0,"cost":9.99,"double":false}')
+GOLD_PASS = ("701", '{"id":"battlepass2","gems":0,"cost":4.99,"double":false}')
+
+
+def battle_pass(record, level, count, premium=False):
+    """The record with the battle pass at `level`, `count` actions toward the next, and its premium pass bought or
+    not."""
+    return dict(record, files=dict(record["files"], BattlePassActivity={"0": level, "5": False, "6": count,
+                                                                        "12": premium}))
+
+
+def pass_delivered(name, equal, product, before, level, count, premium=True, gems=300):
+    """A case of a start that delivered an order of `product` with the pass as given, beside the start without it,
+    whose pass stands at level `before` with 5 counted toward the next."""
+    waiting = battle_pass(held(orders=[TOKEN], product=product), before, 5)
+    return (name, [waiting], started(battle_pass(held(keys=granted, gems=gems), level, count, premium)), equal,
+            {"start-undelivered.json": started(waiting)})
+
+
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
 # it (a start without the orders that it delivered, a start just before the day that it began).
 cases = [
@@ -371,6 +390,19 @@ cases = [
      [in_club(held(orders=[TOKEN]), pass_order=True)],
      started(in_club(held(keys=granted, gems=300), told=[("join", AT_START)])), False,
      {"start-undelivered.json": started(in_club(held(orders=[TOKEN]), pass_order=True))}),
+    pass_delivered("the battle pass's premium pass delivered, ten levels ahead and counting from 0", True,
+                   PREMIUM_PASS, 2, 12, 0),
+    pass_delivered("the battle pass's premium pass delivered near its last level, at the last and counting from 0",
+                   True, PREMIUM_PASS, 25, 30, 0),
+    pass_delivered("the battle pass's premium pass delivered, twenty levels ahead", False, PREMIUM_PASS, 2, 22, 0),
+    pass_delivered("the battle pass's premium pass delivered, ten levels ahead with no mark of it", False,
+                   PREMIUM_PASS, 2, 12, 0, premium=False),
+    pass_delivered("the battle pass's premium pass delivered, its count lowered and no level jumped", False,
+                   PREMIUM_PASS, 2, 2, 0),
+    pass_delivered("the battle pass's premium pass delivered, counting toward the level after the last", False,
+                   PREMIUM_PASS, 25, 30, 3),
+    pass_delivered("the battle pass's gold pass delivered, ten levels ahead and counting from 0 as the premium one",
+                   False, GOLD_PASS, 2, 12, 0, gems=100),
     ("an order delivered after the lead, in which play made an object",
      [held(orders=[TOKEN])],
      dict(started(held(keys=granted, gems=140, board=("Bush_1", "Nest_1"))), delivered=[TOKEN],
@@ -523,6 +555,13 @@ cases = [
      {"data/preferences.db": [("Setting_HideWhiteHighLight", 1)]}),
     ("a device's option that the data folder of a kill before a call holds, lost by the start",
      [before_a_call(held())], started(held()), False, {"data/preferences.db": [("Setting_HideDecoration", 0)]}),
+    ("the device's language written at once, the moment after its frame holding it beside a step that waited for the "
+     "set's save",
+     [held(clock=EARLIER, preferences=[("language", "Korean")]), held(emblems=40, preferences=[("language", "Russian")])],
+     started(held(preferences=[("language", "Russian")])), True, {}),
+    ("a held mark written to the preferences at once, its reward left to the set's save that the kill cut off",
+     [held(clock=EARLIER), held(gems=120, preferences=[("DailyChest_Claimed", "1")])],
+     started(held(preferences=[("DailyChest_Claimed", "1")])), False, {}),
     ("a claim of the club chat's gift asked again by the start, granted once with its gold",
      [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
     ("a claim of the club chat's gift asked again, its gold credited twice",
