@@ -1,6 +1,8 @@
+#include "engine/animation/Tweens.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/economy/spend/Spend.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivityData_FindTreasure.h"
@@ -10,6 +12,8 @@
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/records/files/SaveData_CampKeys.h"
+#include "game/persistence/records/files/SaveData_InnerMetrics.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
@@ -148,6 +152,68 @@ TEST_F(Spending, WhatAPurchasesCallerMarksOnSuccessIsSavedWithTheOrder) {
     }
     ASSERT_FALSE(first.empty()) << "the order was never granted";
     EXPECT_THAT(first, testing::HasSubstr("test_pack_bought"));
+}
+
+namespace {
+
+// A feature that counts a delivered order as the frame goes on, after the delivery's own call: as the effect that flies
+// the goods ends (a tween, run after the frame's routines), the way a pass or a task counts what lands.
+struct CountedAsTheFrameGoesOn : Tracked {
+    static constexpr const char* kKey = "test_counted_later";
+    CountedAsTheFrameGoesOn() {
+        PurchaseDelivery::OnDelivering.Add(this, [](const std::string&) {
+            Tweens::DelayedCall(0, [] {
+                CampKeys::SetInt(kKey, CampKeys::GetInt(kKey) + 1);
+                SaveSet::Request();
+            });
+        });
+    }
+    ~CountedAsTheFrameGoesOn() { PurchaseDelivery::OnDelivering.RemoveAll(this); }
+    static int In(const SaveFiles& files) {
+        const auto keys = files.Get(CampKeys::FILE).As<SaveData_CampKeys>();
+        return keys ? Parse::Int(keys->Export().TryGetString(kKey).value_or("0")).value_or(-1) : -1;
+    }
+};
+
+bool HoldsAnOrder(const SaveFiles& files) {
+    const auto keys = files.Get(CampKeys::FILE).As<SaveData_CampKeys>();
+    return keys && Text::Contains(keys->Export().WriteToJson(), "granted:order_");
+}
+
+} // namespace
+
+// A store's order is one step: the first write that holds its mark holds its gems, the purchase counted and what a
+// feature counts of it later in the frame, so that a kill after that write never finds the order delivered, and so
+// consumed at the next start, with a count short for good.
+TEST_F(Spending, TheFirstWriteThatHoldsAnOrderHoldsEveryCountItsGoodsRaise) {
+    const CountedAsTheFrameGoesOn counter;
+    Play("sdk payment buy");
+    struct Counts {
+        int gems;
+        int purchases;
+        int later;
+    };
+    const auto counts = [&](const SaveFiles& files) {
+        const auto player = files.Get(ZoSaveLoad::PLAYER).As<SaveData_PlayerData>();
+        const auto metrics = files.Get(ZoSaveLoad::METRICS).As<SaveData_InnerMetrics>();
+        return Counts{player ? player->m_premium : -1, metrics ? metrics->NumPurchasesMade : -1,
+                      CountedAsTheFrameGoesOn::In(files)};
+    };
+    const Counts before = counts(SaveSet::Peek());
+    std::vector<Counts> marked;
+    Tracked watch;
+    SaveSet::OnWriting.Add(&watch, [&](const SaveFiles& files) {
+        if (HoldsAnOrder(files))
+            marked.push_back(counts(files));
+    });
+    Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"));
+    Play("wait 3");
+    SaveSet::OnWriting.RemoveAll(&watch);
+    ASSERT_FALSE(marked.empty()) << "no write holds the order";
+    EXPECT_EQ(marked.front().gems, before.gems + 40);
+    EXPECT_EQ(marked.front().purchases, before.purchases + 1);
+    EXPECT_EQ(marked.front().later, before.later + 1)
+        << "the count made later in the frame is not in the order's write";
 }
 
 // The store's word that a payment went through, by its product and payload alone, delivers nothing by itself: what
