@@ -20,6 +20,7 @@
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -215,6 +216,98 @@ TEST_F(Spending, TheFirstWriteThatHoldsAnOrderHoldsEveryCountItsGoodsRaise) {
     EXPECT_EQ(marked.front().later, before.later + 1)
         << "the count made later in the frame is not in the order's write";
 }
+
+namespace {
+
+// Runs a statement on a database of the data folder through a connection of its own, and gives the first column of
+// its first row.
+std::string Sql(const std::string& database, const std::string& statement) {
+    sqlite3* connection = nullptr;
+    sqlite3_open((Application::DataFolder() / database).string().c_str(), &connection);
+    sqlite3_busy_timeout(connection, 5000);
+    sqlite3_stmt* step = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(connection, statement.c_str(), -1, &step, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    std::string first;
+    if (sqlite3_step(step) == SQLITE_ROW && sqlite3_column_text(step, 0))
+        first = reinterpret_cast<const char*>(sqlite3_column_text(step, 0));
+    sqlite3_finalize(step);
+    sqlite3_close(connection);
+    return first;
+}
+
+// From here on the save store refuses every row, as a full disk does, until the game is started again.
+void FillTheDisk() {
+    Sql("md_db.db", "CREATE TRIGGER refuse BEFORE INSERT ON storage BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+}
+
+struct KillAtAnOrder {
+    const char* name;
+    // Whether the disk fills as the order is delivered, before any write holds it, or once the first write that
+    // holds it is on disk.
+    bool afterItsFirstWrite;
+};
+
+class OrderKilled : public Spending, public testing::WithParamInterface<KillAtAnOrder> {};
+
+} // namespace
+
+// The game is killed at an order's delivery: before any write holds it, or once the first write that holds it is on
+// disk and no save after it is. The next start finds the order delivered once, its gems and what a feature counted of
+// it later in its frame all there, and the order consumed.
+TEST_P(OrderKilled, TheNextStartFindsItOnceWithEveryCount) {
+    const KillAtAnOrder& kill = GetParam();
+    std::optional<CountedAsTheFrameGoesOn> counter(std::in_place);
+    Play("sdk payment buy\n wait 1");
+    const int gems = Currencies::Premium();
+    Tracked watch;
+    bool filled = false;
+    const auto fill = [&] {
+        if (!std::exchange(filled, true))
+            FillTheDisk();
+    };
+    bool held = false;
+    if (kill.afterItsFirstWrite)
+        SaveSet::OnWriting.Add(&watch, [&](const SaveFiles& files) {
+            if (held) {
+                ASSERT_TRUE(ZoSaveLoad::WaitForDisk());
+                fill();
+            }
+            held |= HoldsAnOrder(files);
+        });
+    else
+        PurchaseDelivery::OnDelivering.Add(&watch, [&](const std::string&) { fill(); });
+    Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"));
+    Play("wait 3\n expect-error \"disk full\"");
+    ASSERT_TRUE(filled);
+    ASSERT_EQ(Currencies::Premium(), gems + 40);
+    SaveSet::OnWriting.RemoveAll(&watch);
+    PurchaseDelivery::OnDelivering.RemoveAll(&watch);
+    counter.reset();
+    Engine::EndWorld();
+
+    // The folder as the kill left it on disk, started again.
+    LaunchOptions options;
+    options.dataFolder =
+        Application::DataFolder().parent_path() / (Application::DataFolder().filename().string() + "_again");
+    std::filesystem::copy(Application::DataFolder(), options.dataFolder, std::filesystem::copy_options::recursive);
+    options.Apply();
+    Sql("md_db.db", "DROP TRIGGER refuse");
+    const CountedAsTheFrameGoesOn again;
+    Session restarted(options, 1, std::nullopt);
+    restarted.Settle();
+    Script script(restarted, 1);
+    script.Run("wait 5");
+    EXPECT_EQ(Currencies::Premium(), gems + 40);
+    EXPECT_EQ(CampKeys::GetInt(CountedAsTheFrameGoesOn::kKey), 1) << "the count made later in the frame is lost";
+    EXPECT_EQ(Sql("device.db", "SELECT count(*) FROM orders"), "0") << "the order is still open at the store";
+    EXPECT_THAT(restarted.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, OrderKilled,
+                         testing::Values(KillAtAnOrder{"as it is delivered", false},
+                                         KillAtAnOrder{"after its first write", true}),
+                         [](const auto& info) { return info.index == 0 ? "AsItIsDelivered" : "AfterItsFirstWrite"; });
 
 // The store's word that a payment went through, by its product and payload alone, delivers nothing by itself: what
 // the player bought is delivered by the order under its token, once, whatever the store repeats.
