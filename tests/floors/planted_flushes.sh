@@ -1,6 +1,6 @@
 #!/bin/bash
 # The write of the essential files that waits for the disk is reached only from the moments that must flush (a change
-# of area, pause and quit in `Game`, a store's purchase in `Billing`): a step of play elsewhere that calls it, which
+# of area, pause and quit in `Game`): a step of play elsewhere that calls it (a store's purchase among them), which
 # would write in the middle of the step, must not compile, and the set's own save that a step asks for compiles.
 # Usage: planted_flushes.sh <source root> <build folder>
 set -eu
@@ -32,6 +32,7 @@ void Claim() { ZoSaveLoad::SaveEssentials(); }|error: 'SaveEssentials' is a priv
 class RemoteValue3DayPackData { void Receive() { ZoSaveLoad::SaveEssentials(); } };|error: 'SaveEssentials' is a private member of 'ZoSaveLoad'
 struct Panel { static void Pressed() { auto write = &ZoSaveLoad::SaveEssentials; write(); } };|error: 'SaveEssentials' is a private member of 'ZoSaveLoad'
 void Claim() { SaveSet::Request(0); }|
-class Billing { void Delivered() { ZoSaveLoad::SaveEssentials(); } };|
+class Billing { void Delivered() { ZoSaveLoad::SaveEssentials(); } };|error: 'SaveEssentials' is a private member of 'ZoSaveLoad'
+class Game { void Paused() { ZoSaveLoad::SaveEssentials(); } };|
 CASES
 exit $status

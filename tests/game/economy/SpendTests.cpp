@@ -1,6 +1,8 @@
+#include "engine/animation/Tweens.h"
 #include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/purchase/Billing.h"
+#include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/economy/spend/Spend.h"
 #include "game/events/seasonal/ChristmasPartyActivity.h"
 #include "game/events/versus/ActivityData_FindTreasure.h"
@@ -10,12 +12,15 @@
 #include "game/goals/daily/DailyGoals.h"
 #include "game/goals/daily/DailyGoalsManager.h"
 #include "game/level/LevelDataManager.h"
+#include "game/persistence/records/files/SaveData_CampKeys.h"
+#include "game/persistence/records/files/SaveData_InnerMetrics.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/InnerMetrics.h"
@@ -150,6 +155,160 @@ TEST_F(Spending, WhatAPurchasesCallerMarksOnSuccessIsSavedWithTheOrder) {
     EXPECT_THAT(first, testing::HasSubstr("test_pack_bought"));
 }
 
+namespace {
+
+// A feature that counts a delivered order as the frame goes on, after the delivery's own call: as the effect that flies
+// the goods ends (a tween, run after the frame's routines), the way a pass or a task counts what lands.
+struct CountedAsTheFrameGoesOn : Tracked {
+    static constexpr const char* kKey = "test_counted_later";
+    CountedAsTheFrameGoesOn() {
+        PurchaseDelivery::OnDelivering.Add(this, [](const std::string&) {
+            Tweens::DelayedCall(0, [] {
+                CampKeys::SetInt(kKey, CampKeys::GetInt(kKey) + 1);
+                SaveSet::Request();
+            });
+        });
+    }
+    ~CountedAsTheFrameGoesOn() { PurchaseDelivery::OnDelivering.RemoveAll(this); }
+    static int In(const SaveFiles& files) {
+        const auto keys = files.Get(CampKeys::FILE).As<SaveData_CampKeys>();
+        return keys ? Parse::Int(keys->Export().TryGetString(kKey).value_or("0")).value_or(-1) : -1;
+    }
+};
+
+bool HoldsAnOrder(const SaveFiles& files) {
+    const auto keys = files.Get(CampKeys::FILE).As<SaveData_CampKeys>();
+    return keys && Text::Contains(keys->Export().WriteToJson(), "granted:order_");
+}
+
+} // namespace
+
+// A store's order is one step: the first write that holds its mark holds its gems, the purchase counted and what a
+// feature counts of it later in the frame, so that a kill after that write never finds the order delivered, and so
+// consumed at the next start, with a count short for good.
+TEST_F(Spending, TheFirstWriteThatHoldsAnOrderHoldsEveryCountItsGoodsRaise) {
+    const CountedAsTheFrameGoesOn counter;
+    Play("sdk payment buy");
+    struct Counts {
+        int gems;
+        int purchases;
+        int later;
+    };
+    const auto counts = [&](const SaveFiles& files) {
+        const auto player = files.Get(ZoSaveLoad::PLAYER).As<SaveData_PlayerData>();
+        const auto metrics = files.Get(ZoSaveLoad::METRICS).As<SaveData_InnerMetrics>();
+        return Counts{player ? player->m_premium : -1, metrics ? metrics->NumPurchasesMade : -1,
+                      CountedAsTheFrameGoesOn::In(files)};
+    };
+    const Counts before = counts(SaveSet::Peek());
+    std::vector<Counts> marked;
+    Tracked watch;
+    SaveSet::OnWriting.Add(&watch, [&](const SaveFiles& files) {
+        if (HoldsAnOrder(files))
+            marked.push_back(counts(files));
+    });
+    Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"));
+    Play("wait 3");
+    SaveSet::OnWriting.RemoveAll(&watch);
+    ASSERT_FALSE(marked.empty()) << "no write holds the order";
+    EXPECT_EQ(marked.front().gems, before.gems + 40);
+    EXPECT_EQ(marked.front().purchases, before.purchases + 1);
+    EXPECT_EQ(marked.front().later, before.later + 1)
+        << "the count made later in the frame is not in the order's write";
+}
+
+namespace {
+
+// Runs a statement on a database of the data folder through a connection of its own, and gives the first column of
+// its first row.
+std::string Sql(const std::string& database, const std::string& statement) {
+    sqlite3* connection = nullptr;
+    sqlite3_open((Application::DataFolder() / database).string().c_str(), &connection);
+    sqlite3_busy_timeout(connection, 5000);
+    sqlite3_stmt* step = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(connection, statement.c_str(), -1, &step, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    std::string first;
+    if (sqlite3_step(step) == SQLITE_ROW && sqlite3_column_text(step, 0))
+        first = reinterpret_cast<const char*>(sqlite3_column_text(step, 0));
+    sqlite3_finalize(step);
+    sqlite3_close(connection);
+    return first;
+}
+
+// From here on the save store refuses every row, as a full disk does, until the game is started again.
+void FillTheDisk() {
+    Sql("md_db.db", "CREATE TRIGGER refuse BEFORE INSERT ON storage BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+}
+
+struct KillAtAnOrder {
+    const char* name;
+    // Whether the disk fills as the order is delivered, before any write holds it, or once the first write that
+    // holds it is on disk.
+    bool afterItsFirstWrite;
+};
+
+class OrderKilled : public Spending, public testing::WithParamInterface<KillAtAnOrder> {};
+
+} // namespace
+
+// The game is killed at an order's delivery: before any write holds it, or once the first write that holds it is on
+// disk and no save after it is. The next start finds the order delivered once, its gems and what a feature counted of
+// it later in its frame all there, and the order consumed.
+TEST_P(OrderKilled, TheNextStartFindsItOnceWithEveryCount) {
+    const KillAtAnOrder& kill = GetParam();
+    std::optional<CountedAsTheFrameGoesOn> counter(std::in_place);
+    Play("sdk payment buy\n wait 1");
+    const int gems = Currencies::Premium();
+    Tracked watch;
+    bool filled = false;
+    const auto fill = [&] {
+        if (!std::exchange(filled, true))
+            FillTheDisk();
+    };
+    bool held = false;
+    if (kill.afterItsFirstWrite)
+        SaveSet::OnWriting.Add(&watch, [&](const SaveFiles& files) {
+            if (held) {
+                ASSERT_TRUE(ZoSaveLoad::WaitForDisk());
+                fill();
+            }
+            held |= HoldsAnOrder(files);
+        });
+    else
+        PurchaseDelivery::OnDelivering.Add(&watch, [&](const std::string&) { fill(); });
+    Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"));
+    Play("wait 3\n expect-error \"disk full\"");
+    ASSERT_TRUE(filled);
+    ASSERT_EQ(Currencies::Premium(), gems + 40);
+    SaveSet::OnWriting.RemoveAll(&watch);
+    PurchaseDelivery::OnDelivering.RemoveAll(&watch);
+    counter.reset();
+    Engine::EndWorld();
+
+    // The folder as the kill left it on disk, started again.
+    LaunchOptions options;
+    options.dataFolder =
+        Application::DataFolder().parent_path() / (Application::DataFolder().filename().string() + "_again");
+    std::filesystem::copy(Application::DataFolder(), options.dataFolder, std::filesystem::copy_options::recursive);
+    options.Apply();
+    Sql("md_db.db", "DROP TRIGGER refuse");
+    const CountedAsTheFrameGoesOn again;
+    Session restarted(options, 1, std::nullopt);
+    restarted.Settle();
+    Script script(restarted, 1);
+    script.Run("wait 5");
+    EXPECT_EQ(Currencies::Premium(), gems + 40);
+    EXPECT_EQ(CampKeys::GetInt(CountedAsTheFrameGoesOn::kKey), 1) << "the count made later in the frame is lost";
+    EXPECT_EQ(Sql("device.db", "SELECT count(*) FROM orders"), "0") << "the order is still open at the store";
+    EXPECT_THAT(restarted.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, OrderKilled,
+                         testing::Values(KillAtAnOrder{"as it is delivered", false},
+                                         KillAtAnOrder{"after its first write", true}),
+                         [](const auto& info) { return info.index == 0 ? "AsItIsDelivered" : "AfterItsFirstWrite"; });
+
 // The store's word that a payment went through, by its product and payload alone, delivers nothing by itself: what
 // the player bought is delivered by the order under its token, once, whatever the store repeats.
 TEST_F(Spending, AStoresPaymentCallbackDeliversOnlyTheOrderAndOnlyOnce) {
@@ -167,7 +326,8 @@ TEST_F(Spending, AStoresPaymentCallbackDeliversOnlyTheOrderAndOnlyOnce) {
 }
 
 // A step of a spend or a grant that reads a file which an earlier step wrote finds what was written, though the
-// write waits for the end: two rewards sent home by one purchase both arrive.
+// write waits for the end (of the grant's frame, for a store's order): two rewards sent home by one purchase both
+// arrive, and the save that holds the grant holds them.
 TEST_F(Spending, AStepFindsWhatAnEarlierStepOfTheSameSpendWrote) {
     const auto sentHome = [] {
         const auto record = ZoSaveLoad::LoadBringHomeData();
@@ -184,6 +344,7 @@ TEST_F(Spending, AStepFindsWhatAnEarlierStepOfTheSameSpendWrote) {
     } cases[] = {
         {"a spend", [&] { Spend{.cost = 10, .reason = "test", .grant = sendTwo}.Make(); }},
         {"a grant", [&] { SaveSet::GrantOnce("test_two_rewards", sendTwo); }},
+        {"a grant saved with its step", [&] { SaveSet::GrantWithStep("test_two_rewards_with_step", sendTwo); }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);

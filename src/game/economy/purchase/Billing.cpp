@@ -11,8 +11,7 @@
 #include "game/economy/purchase/BillingDataBase.h"
 #include "game/economy/purchase/PurchaseDelivery.h"
 #include "game/economy/rewards/RewardPackItem.h"
-#include "game/persistence/service/ZoSaveLoad.h"
-#include "game/persistence/sync/ZoSyncManager.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/services/analytics/ZoAnalyticsHelper.h"
 #include "game/ui/helpers/UIGlobal.h"
 #include "game/ui/text/GuiManager.h"
@@ -182,13 +181,8 @@ bool Billing::postProcessPurchase(const Product& definition) {
         Log::Exception(e, "purchase");
         ZoAnalyticsHelper::ExceptionEventTrack("pay_exception", e, "11111111");
     }
-    // The order is recorded and consumed next, so the goods must be on disk now.
-    try {
-        ZoSaveLoad::SaveEssentials();
-        if (const auto store = ZoSyncManager::Instance())
-            store->Flush();
-    } catch (const std::exception& e) {
-        ZoAnalyticsHelper::ExceptionEventTrack("pay_exception", e, "222222222222");
-    }
+    // The essential files go in the set's save at the end of the step, with every count that the goods raise after
+    // this; the order is recorded and consumed only once that save is on disk (`BillingSystemBase`).
+    SaveSet::Request(0);
     return delivery.HasGranted();
 }

@@ -163,13 +163,13 @@ bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const st
         if (auto waiting = paySuccessCBDict.extract(product->SaveID))
             TryOrderStep(kFailure, [&] { waiting.mapped()(product); });
     };
-    // The goods, the caller's marks and the order's id are saved in one save of the set, so that a kill before the
-    // ledger is written cannot deliver the order twice at the next start, nor leave it delivered and its pack for
-    // sale again.
+    // The goods, the caller's marks, the order's id and every count that the goods raise later in the step are saved
+    // in one save of the set, the step's, so that a kill before the ledger is written cannot deliver the order twice
+    // at the next start, nor leave it delivered and its pack for sale again, nor find it delivered and a count short.
     const auto give = [&] {
         if (token.empty())
             GiveNormalReward(product);
-        else if (!SaveSet::GrantOnce(GrantOfOrder(token), [&] {
+        else if (!SaveSet::GrantWithStep(GrantOfOrder(token), [&] {
                      GiveNormalReward(product);
                      tellTheCaller();
                      return true;

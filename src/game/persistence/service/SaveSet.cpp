@@ -34,6 +34,12 @@ struct SetState {
     // The spends being made (`SaveSet::Together`), whose writes wait as a grant's do.
     int spending = 0;
     SaveFiles heldForGrant;
+    // What the grants that are saved with their step (`SaveSet::GrantWithStep`) wrote beside the set or as files whose
+    // record is all their state: the next save of the set writes them, at the end of the step.
+    SaveFiles heldForStep;
+    // A grant saved with its step waits for that save: the save does not wait for an opened fog then, as the grant's
+    // own write never did.
+    bool stepGrantDue = false;
     std::vector<SaveSet::SaveBegun> afterNextSave;
     // Grants whose mark no written save of the set holds yet.
     std::set<std::string> unsavedGrants;
@@ -174,7 +180,12 @@ SaveFiles Build(const SaveFiles& given, bool forSave) {
 } // namespace
 
 SaveFiles SaveSet::Complete(const SaveFiles& given) {
-    return IsLive() ? Build(given, true) : given;
+    if (!IsLive())
+        return given;
+    SaveFiles withStep = State().heldForStep;
+    for (const auto& [fileId, record] : given)
+        withStep.Set(fileId, record);
+    return Build(withStep, true);
 }
 
 SaveFiles SaveSet::WouldWrite() {
@@ -238,7 +249,8 @@ void SaveWhenDue() {
     const std::optional<float> due = State().dueAt;
     if (!due || Time::UnscaledNow() < *due || !SaveSet::IsLive())
         return;
-    if (Time::UnscaledNow() < *due + kFogPatience && s_setHooks.areaChanging && s_setHooks.areaChanging())
+    if (!State().stepGrantDue && Time::UnscaledNow() < *due + kFogPatience && s_setHooks.areaChanging &&
+        s_setHooks.areaChanging())
         return;
     // Play goes on while the store enciphers and writes the set behind it.
     BeforeSave();
@@ -269,6 +281,8 @@ void SaveSet::NoteSaved(const SaveFiles& written) {
     // The marks are values of the set, which every save written after a change of them holds.
     if (written.ContainsKey(CampKeys::FILE))
         state.unsavedGrants.clear();
+    state.heldForStep.clear();
+    state.stepGrantDue = false;
     SaveWatch::NoteSaved();
     const std::optional<Area> level = PlayedLevel();
     for (const std::string& fileId : state.withArea.Keys()) {
@@ -302,10 +316,25 @@ std::optional<Shared<IBinarySerialization>> SaveSet::WaitingWithArea(const std::
 
 void SaveSet::ForgetWaitingWithArea() {
     State().withArea.clear();
+    State().heldForStep.clear();
 }
 
-bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply) {
-    if (WasGranted(grantId))
+namespace {
+
+// Of what the writes held by a grant or a spend were given, what its one save writes as given: a file whose record is
+// all its state (the lists of what an area is yet to receive, the book) and a file outside the set. A record of a file
+// that the set builds afresh from live state is left out, as it may have been built before a later step.
+SaveFiles AsGiven(const SaveFiles& held) {
+    SaveFiles written;
+    for (const auto& [fileId, record] : held) {
+        if (!SaveSet::Contains(fileId) || Lists::Contains(kHeldFiles, fileId))
+            written.Set(fileId, record);
+    }
+    return written;
+}
+
+bool Grant(const std::string& grantId, const std::function<bool()>& apply, bool withStep) {
+    if (SaveSet::WasGranted(grantId))
         return false;
     SetState& state = State();
     bool granted = false;
@@ -329,11 +358,20 @@ bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>&
             state.unsavedGrants.insert(grantId);
     }
     const SaveFiles held = std::exchange(state.heldForGrant, {});
+    // The step's own save, built once the step has made all its changes, holds the grant with every count that it
+    // raises later in the step; what it wrote waits for that save, and loads find it meanwhile (`SaveSet::Held`).
+    if (withStep && granted && SaveSet::IsLive() && state.spending == 0) {
+        for (const auto& [fileId, record] : AsGiven(held))
+            state.heldForStep.Set(fileId, record);
+        state.stepGrantDue = true;
+        SaveSet::Request(0);
+        return granted;
+    }
     constexpr bool toDisk = false;
     // The held writes and the mark go in one save of the set, the files that the grant wrote beside the set too.
-    if (Lists::Any(held, [](const auto& file) { return Contains(file.first); })) {
+    if (Lists::Any(held, [](const auto& file) { return SaveSet::Contains(file.first); })) {
         ZoSaveLoad::WriteFiles(held, toDisk);
-    } else if ((granted || IsRequested()) && IsLive()) {
+    } else if ((granted || SaveSet::IsRequested()) && SaveSet::IsLive()) {
         BeforeSave();
         ZoSaveLoad::WriteSet(toDisk, held);
     } else if (!held.empty()) {
@@ -342,17 +380,23 @@ bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>&
     return granted;
 }
 
+} // namespace
+
+bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply) {
+    return Grant(grantId, apply, false);
+}
+
+bool SaveSet::GrantWithStep(const std::string& grantId, const std::function<bool()>& apply) {
+    return Grant(grantId, apply, true);
+}
+
 void SaveSet::Together(const std::function<void()>& steps) {
     SetState& state = State();
     ++state.spending;
     const auto end = [&] {
         if (--state.spending > 0 || state.granting > 0)
             return;
-        SaveFiles written;
-        for (const auto& [fileId, record] : std::exchange(state.heldForGrant, {})) {
-            if (!Contains(fileId) || Lists::Contains(kHeldFiles, fileId))
-                written.Set(fileId, record);
-        }
+        const SaveFiles written = AsGiven(std::exchange(state.heldForGrant, {}));
         const bool wholeSet = Lists::Any(written, [](const auto& file) { return Contains(file.first); });
         // A file beside the set that a step wrote goes in the save that holds the charge, never ahead of it.
         if (wholeSet)
@@ -393,7 +437,10 @@ void SaveSet::HoldForGrant(const SaveFiles& given) {
 }
 
 Shared<IBinarySerialization> SaveSet::Held(const std::string& fileId) {
-    return IsGranting() ? State().heldForGrant.Get(fileId) : Shared<IBinarySerialization>();
+    const SetState& state = State();
+    if (IsGranting() && state.heldForGrant.ContainsKey(fileId))
+        return state.heldForGrant.Get(fileId);
+    return state.heldForStep.Get(fileId);
 }
 
 void SaveSet::AfterGrantSaved(const std::string& grantId, Action<> step) {

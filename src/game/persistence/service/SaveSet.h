@@ -123,8 +123,8 @@ public:
     // such a list is made to both: to the file as it stands (for a save that does not hold the area yet) and, through
     // `WithArea`, to this record. A file written for a save that holds the area is this record.
     static std::optional<Shared<IBinarySerialization>> WaitingWithArea(const std::string& fileId);
-    // Drops every record that waits for its area: they describe the game that a restore of the saves replaces, and
-    // written with the restored area they would put the replaced game's state into it.
+    // Drops every record that waits for its area or for the save of its step: they describe the game that a restore
+    // of the saves replaces, and written with the restored area they would put the replaced game's state into it.
     static void ForgetWaitingWithArea();
 
     // Applies a grant unless the set already holds its id. When `apply` tells that it granted, the set is saved with
@@ -135,6 +135,12 @@ public:
     // (`AfterGrantSaved`). A kill before that save reaches the disk leaves the claim asked and ungranted, which a start
     // settles by its id.
     static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply);
+    // A grant that is the step of play it runs in (a store's order delivered): applied as `GrantOnce` applies it, but
+    // saved by the set's save at the end of the step (`Request(0)`, written last in the frame), which holds the mark
+    // and the goods with every count that they raise later in the step (an orb that comes down, a pass or a task that
+    // counts them as the frame goes on). No write holds the grant before that save: until then what the grant wrote
+    // waits for it, and a load of such a file finds what was written.
+    static bool GrantWithStep(const std::string& grantId, const std::function<bool()>& apply);
     static bool WasGranted(const std::string& grantId);
     // Runs `step` once a save that holds the grant's mark is on disk: after the grant's own save, or, when that was
     // not written (the set could not be saved then), after the next save of the set, which it asks for. What tells
@@ -151,8 +157,8 @@ public:
     // were given.
     static bool IsGranting();
     static void HoldForGrant(const SaveFiles& given);
-    // The record of the file that a write held by a grant or a spend was given last, if one was: what a load of the
-    // file finds until the held writes are made.
+    // The record of the file that a write held by a grant or a spend was given last, if one was (or that waits for
+    // the save of a grant's step): what a load of the file finds until the held writes are made.
     static Shared<IBinarySerialization> Held(const std::string& fileId);
 
     // For what another party is told of (a copy in the cloud), which must never run ahead of the save that holds it.

@@ -255,12 +255,11 @@ public:
 
 private:
     // A write of the essential files that waits for the disk, which only the moments that must flush reach: a change
-    // of area, pause and quit (`Game`), and a store's purchase before its order is consumed (`Billing`). A step of
-    // play asks for the set's save (`SaveSet::Request(0)`) instead, which is written once the step has made all of
-    // its changes; a write of its own in the middle of a step would reach the disk without what the step does after.
+    // of area, pause and quit (`Game`). A step of play, a store's purchase among them, asks for the set's save
+    // (`SaveSet::Request(0)`) instead, which is written once the step has made all of its changes; a write of its own
+    // in the middle of a step would reach the disk without what the step does after.
     static void SaveEssentials();
     friend class Game;
-    friend class Billing;
 
     static inline Hooks s_hooks{};
     // Names the answers above as needed by every full start-up.
