@@ -445,4 +445,47 @@ TEST(DamagedStore, ALinkBesideTheStoreLeadsNowhereOutside) {
     std::filesystem::remove_all(outside);
 }
 
+// SQLite opens a store by its path: a link swapped in at the store's name after its kind is checked, as the store is
+// checked or as its writes are held, is not opened, and is kept aside for the store to start again. A store outside
+// that SQLite opened would make its journals beside it, and one whose writes were held would stay locked.
+TEST(DamagedStore, AStoreSwappedForALinkAfterItsCheckIsNotOpened) {
+    const Files::Path outside = Application::DataFolder().parent_path() / "outside_swapped";
+    const struct {
+        const char* what;
+        bool damaged;
+        // Which act on the store's path finds the link: 1 as it is checked, 2 as its writes are held.
+        int swappedAt;
+    } cases[] = {
+        {"a sound store, as it is checked", false, 1},
+        {"a damaged shared store, as its writes are held", true, 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Files::Path file = MakeStore("swapped");
+        std::filesystem::remove_all(outside);
+        std::filesystem::create_directories(outside);
+        std::filesystem::copy_file(file, outside / "store.db");
+        if (test.damaged)
+            CutAtHalf(file);
+        const std::map<std::string, std::string> before = Holdings(outside);
+        std::map<std::string, std::string> asKeptAside = before;
+        int acts = 0;
+        FileWalk::SetBetweenCheckAndAct([&](const Files::Path& path) {
+            if (path == file && ++acts == test.swappedAt) {
+                std::filesystem::remove(file);
+                std::filesystem::create_symlink(outside / "store.db", file);
+            }
+            if (path.parent_path() == file.parent_path() / "damaged")
+                asKeptAside = Holdings(outside);
+        });
+        EXPECT_NO_THROW(DamagedStore::Mend(file, {.shared = test.damaged}));
+        FileWalk::SetBetweenCheckAndAct({});
+        EXPECT_GE(acts, test.swappedAt);
+        EXPECT_FALSE(std::filesystem::is_symlink(file)) << "the link is kept aside";
+        EXPECT_EQ(asKeptAside, before) << "nothing outside is opened while the store is kept aside";
+        EXPECT_EQ(Holdings(outside), before);
+    }
+    std::filesystem::remove_all(outside);
+}
+
 } // namespace

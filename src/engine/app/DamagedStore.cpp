@@ -118,9 +118,11 @@ bool NoRoom(sqlite3* connection) {
            (connection && sqlite3_errcode(connection) == SQLITE_FULL);
 }
 
+// SQLite opens a store by its path, never through a link at its name: one swapped in after the store's kind was checked
+// is refused, as the walker refuses it.
 Connection Open(const Path& file, int flags, std::string& fault, bool* noRoom = nullptr) {
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     Connection connection(opened, sqlite3_close);
     if (status != SQLITE_OK) {
         fault = opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status);
@@ -137,6 +139,7 @@ Connection Open(const Path& file, int flags, std::string& fault, bool* noRoom = 
 Connection HoldWrites(const Path& file) {
     constexpr int kWaitMilliseconds = 3000;
     std::string fault;
+    FileWalk::BetweenCheckAndAct(file);
     Connection connection = Open(file, SQLITE_OPEN_READWRITE, fault);
     if (!connection)
         return connection;
@@ -166,6 +169,7 @@ std::string FaultOf(const Path& file, const Options& options, bool& unreadable, 
     if (std::filesystem::file_size(file, failed) == 0 && !failed && !options.emptyIsNew)
         return "its file is empty";
     std::string fault;
+    FileWalk::BetweenCheckAndAct(file);
     const Connection connection = Open(file, SQLITE_OPEN_READWRITE, fault, &noRoom);
     if (!connection)
         return fault;
@@ -187,8 +191,7 @@ void MakeNew(const Path& file) {
     Remove(making);
     {
         std::string fault;
-        const Connection connection =
-            Open(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, fault);
+        const Connection connection = Open(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fault);
         if (!connection ||
             sqlite3_exec(connection.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             Remove(making);
@@ -306,7 +309,7 @@ int Salvage(const Path& damaged, const Path& target, bool& allRead) {
     // Tables before the indexes that refer to them.
     std::ranges::stable_partition(
         made, [](const std::string& sql) { return Text::ToUpper(sql).starts_with("CREATE TABLE"); });
-    const Connection to = Open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, fault);
+    const Connection to = Open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fault);
     if (!to)
         return 0;
     sqlite3_exec(to.get(), "BEGIN", nullptr, nullptr, nullptr);
