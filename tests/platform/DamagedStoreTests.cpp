@@ -181,6 +181,24 @@ TEST(DamagedStore, WhatIsNoStoreInItsPlaceIsKeptAsideAsItIs) {
 // The files that SQLite opens beside a store are checked as the store is, before it is opened: whatever stands in a
 // journal's place that is no file is kept aside as it is, never opened (a FIFO would hold this test), and the store
 // keeps every row; the folder for damaged files is made again where something else stands in its place.
+// A journal that has a second name outside the data folder (a hard link) and holds a row that the store has not: read,
+// it would bring the outside file's row into the store, and written, it would write the outside file.
+void LinkAJournalFromOutside(const Files::Path& journal) {
+    const Files::Path file = journal.string().substr(0, journal.string().size() - std::string_view("-wal").size());
+    const Files::Path outside = Application::DataFolder().parent_path() / "outside_journal.db-wal";
+    const std::string before = Files::Read(file).value();
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    sqlite3_exec(connection, "PRAGMA wal_autocheckpoint = 0; INSERT INTO notes VALUES (1000, '', 'outside')", nullptr,
+                 nullptr, nullptr);
+    std::filesystem::remove(outside);
+    std::filesystem::copy_file(journal, outside);
+    sqlite3_close(connection);
+    ASSERT_TRUE(Files::WriteAtomic(file, before));
+    std::filesystem::remove(file.string() + "-shm");
+    std::filesystem::create_hard_link(outside, journal);
+}
+
 TEST(DamagedStore, AJournalThatIsNoFileIsKeptAsideAndTheStoreKeepsItsRows) {
     const struct {
         const char* suffix;
@@ -198,6 +216,7 @@ TEST(DamagedStore, AJournalThatIsNoFileIsKeptAsideAndTheStoreKeepsItsRows) {
          [](const Files::Path& journal) { std::filesystem::create_symlink(journal.string() + "-nowhere", journal); }},
         {"-shm", "a FIFO", std::filesystem::file_type::fifo,
          [](const Files::Path& journal) { mkfifo(journal.c_str(), 0600); }},
+        {"-wal", "a file with a name outside too", std::filesystem::file_type::regular, LinkAJournalFromOutside},
     };
     for (const bool shared : {false, true})
         for (const auto& each : cases) {
@@ -222,6 +241,7 @@ TEST(DamagedStore, AJournalThatIsNoFileIsKeptAsideAndTheStoreKeepsItsRows) {
             Platform::Database database(file);
             EXPECT_EQ(database.Find("SELECT count(*) FROM notes"), ToText(kNotes));
         }
+    std::filesystem::remove(Application::DataFolder().parent_path() / "outside_journal.db-wal");
 
     // A journal that may be read but not written is replaced by a copy that may, byte for byte (a superuser may write
     // any file, and finds none).

@@ -70,12 +70,16 @@ std::string Refusal(const Walk& walk) {
     return "it cannot be reached";
 }
 
+// Whether a move takes a file that has another name too: its name alone goes, and the file is neither opened nor
+// written. Only a journal is kept aside so; a store of another name is refused.
+enum class OtherNames { Refused, NameMoved };
+
 // Moves what stands at `from` (a link as it is) to `to`, which it replaces where `replace` says so, else fails when
 // `to` is there. Empty when done, or why not.
-std::string Move(const Path& from, const Path& to, bool replace = false) {
+std::string Move(const Path& from, const Path& to, bool replace = false, OtherNames otherNames = OtherNames::Refused) {
     FileWalk::BetweenCheckAndAct(to);
     Walk source = Reach(from);
-    if (source.walked == Walked::AtALink)
+    if (source.walked == Walked::AtALink || (source.walked == Walked::HardLink && otherNames == OtherNames::NameMoved))
         source.walked = Walked::There;
     const Walk target = Reach(to);
     for (const Walk* walk : {&std::as_const(source), &target})
@@ -378,7 +382,7 @@ void KeepAside(const Path& file, Finding& finding) {
 // A journal is kept aside under the name of the store kept beside it, with its own ending.
 Path KeepJournalAside(const Path& journal, const Path& store, const std::string& suffix) {
     const Path kept = WithSuffix(FreeName(FolderBeside(store.parent_path()), store), suffix);
-    if (const std::string failed = Move(journal, kept); !failed.empty())
+    if (const std::string failed = Move(journal, kept, false, OtherNames::NameMoved); !failed.empty())
         throw Error(Format("The journal {0} of the store {1} is damaged and cannot be kept aside: {2}",
                            journal.filename().string(), store.filename().string(), failed));
     return kept;
@@ -402,8 +406,10 @@ std::string ReplaceUnwritable(const Path& journal) {
 
 // Every file that SQLite opens beside a store is part of it, and is checked before SQLite opens the store: what stands
 // in a journal's place that is no file (a FIFO would hold the start waiting for a writer, a link would have SQLite
-// write into another file) and a journal that cannot be read are kept aside, and the store keeps its own rows, which
-// its check then finds whole or not; a journal that may be read but not written is replaced by a copy that may.
+// write into another file), a journal that has another name too (which may be a file outside the data folder, read
+// into the store and written through) and a journal that cannot be read are kept aside, and the store keeps its own
+// rows, which its check then finds whole or not; a journal that may be read but not written is replaced by a copy that
+// may.
 void CheckJournals(const Path& file) {
     for (const std::string suffix : kCompanions) {
         const Path journal = WithSuffix(file, suffix);
@@ -412,6 +418,8 @@ void CheckJournals(const Path& file) {
             fault = Format("it is {0}, not a file", kind);
         else if (!Exists(journal))
             continue;
+        else if (Reach(journal).walked == Walked::HardLink)
+            fault = "it is a file with another name too";
         else if (access(journal.c_str(), R_OK) != 0)
             fault = Format("it cannot be read: {0}", std::strerror(errno));
         else if (access(journal.c_str(), W_OK) != 0) {
