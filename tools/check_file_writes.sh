@@ -71,10 +71,11 @@ if grep -rnP '\bUnwatched\b' src/game --include='*.cpp' --include='*.h' |
     echo "The lines above open the gate's scope for tests in game code: name the set's own writes in a BySet." >&2
     status=1
 fi
-# The engine's code of stores (each file that includes SQLite) changes a store's files only through the walker
-# (engine/app/FileWalk), which follows no link: no move, copy, deletion, folder or open by the path's text beside it.
-store_code=$(grep -rlP '^\s*#\s*include\s*[<"]sqlite3\.h[>"]' src/engine --include='*.cpp' --include='*.h' 2>/dev/null |
-    grep -v '^src/engine/app/FileWalk\.')
+# The engine's code of stores (each file that includes SQLite or the walker's header) changes a store's files only
+# through the walker (engine/app/FileWalk), which follows no link: no move, copy, deletion, folder or open by the path's
+# text beside it, nor base's file helpers, which go by the path's text too.
+store_code=$(grep -rlP '^\s*#\s*include\s*[<"](sqlite3\.h|engine/app/FileWalk\.h)[>"]' src/engine \
+    --include='*.cpp' --include='*.h' 2>/dev/null | grep -v '^src/engine/app/FileWalk\.')
 engine_patterns=(
     "\\b(std::)?filesystem::($mutators)\\b"
     '\bnamespace\s+\w+\s*=\s*(::)?std::filesystem\s*;'
@@ -83,6 +84,7 @@ engine_patterns=(
     '(?<![\w.>:])(::)?std::remove\s*\((?:[^,()]|\([^()]*\))*\)'
     '(?<![\w.>])(::)?(open|openat|renameat2?|unlinkat|mkdirat|linkat|symlinkat|ftruncate|fchmod|fchmodat|chmod)\s*\('
     '\b(std::)?(w?ofstream|w?fstream|basic_ofstream|basic_fstream|w?filebuf|basic_filebuf)\b'
+    '(?<![\w.>]|\w::)(::)?Files::(WriteAtomic|Append|CreateFolder|Delete)\s*\('
 )
 if [[ -n $store_code ]]; then
     engine_status=0

@@ -145,7 +145,12 @@ void F(const Path& p) { int fd = ::openat(AT_FDCWD, p.c_str(), O_WRONLY); }
 void F(const Path& p) { FILE* f = fopen(p.c_str(), "a"); }
 void F(const Path& p) { std::rename(p.c_str(), "kept.db"); }
 void F(const Path& p) { std::ofstream out(p); }
+void F(const Path& p) { Files::Delete(p); }
+void F(const Path& p) { ::Files::WriteAtomic(p / "damaged" / "kept.db", bytes); }
+void F(const Path& p) { Files::CreateFolder(p / "damaged"); }
 BESIDE
+# Code of stores that walks a store's files and does not include SQLite itself.
+engine_check fail StoreFiles.cpp '#include "engine/app/FileWalk.h"\nvoid F(const Path& p) { std::filesystem::rename(p, p / "damaged"); }'
 while IFS= read -r text; do
     [[ -n $text ]] && engine_check pass Store.cpp "#include <sqlite3.h>\n$text"
 done <<'THROUGH'

@@ -181,6 +181,24 @@ TEST(DamagedStore, WhatIsNoStoreInItsPlaceIsKeptAsideAsItIs) {
 // The files that SQLite opens beside a store are checked as the store is, before it is opened: whatever stands in a
 // journal's place that is no file is kept aside as it is, never opened (a FIFO would hold this test), and the store
 // keeps every row; the folder for damaged files is made again where something else stands in its place.
+// A journal that has a second name outside the data folder (a hard link) and holds a row that the store has not: read,
+// it would bring the outside file's row into the store, and written, it would write the outside file.
+void LinkAJournalFromOutside(const Files::Path& journal) {
+    const Files::Path file = journal.string().substr(0, journal.string().size() - std::string_view("-wal").size());
+    const Files::Path outside = Application::DataFolder().parent_path() / "outside_journal.db-wal";
+    const std::string before = Files::Read(file).value();
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+    sqlite3_exec(connection, "PRAGMA wal_autocheckpoint = 0; INSERT INTO notes VALUES (1000, '', 'outside')", nullptr,
+                 nullptr, nullptr);
+    std::filesystem::remove(outside);
+    std::filesystem::copy_file(journal, outside);
+    sqlite3_close(connection);
+    ASSERT_TRUE(Files::WriteAtomic(file, before));
+    std::filesystem::remove(file.string() + "-shm");
+    std::filesystem::create_hard_link(outside, journal);
+}
+
 TEST(DamagedStore, AJournalThatIsNoFileIsKeptAsideAndTheStoreKeepsItsRows) {
     const struct {
         const char* suffix;
@@ -198,6 +216,7 @@ TEST(DamagedStore, AJournalThatIsNoFileIsKeptAsideAndTheStoreKeepsItsRows) {
          [](const Files::Path& journal) { std::filesystem::create_symlink(journal.string() + "-nowhere", journal); }},
         {"-shm", "a FIFO", std::filesystem::file_type::fifo,
          [](const Files::Path& journal) { mkfifo(journal.c_str(), 0600); }},
+        {"-wal", "a file with a name outside too", std::filesystem::file_type::regular, LinkAJournalFromOutside},
     };
     for (const bool shared : {false, true})
         for (const auto& each : cases) {
@@ -222,6 +241,7 @@ TEST(DamagedStore, AJournalThatIsNoFileIsKeptAsideAndTheStoreKeepsItsRows) {
             Platform::Database database(file);
             EXPECT_EQ(database.Find("SELECT count(*) FROM notes"), ToText(kNotes));
         }
+    std::filesystem::remove(Application::DataFolder().parent_path() / "outside_journal.db-wal");
 
     // A journal that may be read but not written is replaced by a copy that may, byte for byte (a superuser may write
     // any file, and finds none).
@@ -441,6 +461,49 @@ TEST(DamagedStore, ALinkBesideTheStoreLeadsNowhereOutside) {
         FileWalk::SetBetweenCheckAndAct({});
         EXPECT_EQ(threw, refused);
         EXPECT_EQ(Holdings(outside), before) << "nothing outside is made, moved or changed";
+    }
+    std::filesystem::remove_all(outside);
+}
+
+// SQLite opens a store by its path: a link swapped in at the store's name after its kind is checked, as the store is
+// checked or as its writes are held, is not opened, and is kept aside for the store to start again. A store outside
+// that SQLite opened would make its journals beside it, and one whose writes were held would stay locked.
+TEST(DamagedStore, AStoreSwappedForALinkAfterItsCheckIsNotOpened) {
+    const Files::Path outside = Application::DataFolder().parent_path() / "outside_swapped";
+    const struct {
+        const char* what;
+        bool damaged;
+        // Which act on the store's path finds the link: 1 as it is checked, 2 as its writes are held.
+        int swappedAt;
+    } cases[] = {
+        {"a sound store, as it is checked", false, 1},
+        {"a damaged shared store, as its writes are held", true, 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Files::Path file = MakeStore("swapped");
+        std::filesystem::remove_all(outside);
+        std::filesystem::create_directories(outside);
+        std::filesystem::copy_file(file, outside / "store.db");
+        if (test.damaged)
+            CutAtHalf(file);
+        const std::map<std::string, std::string> before = Holdings(outside);
+        std::map<std::string, std::string> asKeptAside = before;
+        int acts = 0;
+        FileWalk::SetBetweenCheckAndAct([&](const Files::Path& path) {
+            if (path == file && ++acts == test.swappedAt) {
+                std::filesystem::remove(file);
+                std::filesystem::create_symlink(outside / "store.db", file);
+            }
+            if (path.parent_path() == file.parent_path() / "damaged")
+                asKeptAside = Holdings(outside);
+        });
+        EXPECT_NO_THROW(DamagedStore::Mend(file, {.shared = test.damaged}));
+        FileWalk::SetBetweenCheckAndAct({});
+        EXPECT_GE(acts, test.swappedAt);
+        EXPECT_FALSE(std::filesystem::is_symlink(file)) << "the link is kept aside";
+        EXPECT_EQ(asKeptAside, before) << "nothing outside is opened while the store is kept aside";
+        EXPECT_EQ(Holdings(outside), before);
     }
     std::filesystem::remove_all(outside);
 }

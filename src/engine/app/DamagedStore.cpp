@@ -70,12 +70,16 @@ std::string Refusal(const Walk& walk) {
     return "it cannot be reached";
 }
 
+// Whether a move takes a file that has another name too: its name alone goes, and the file is neither opened nor
+// written. Only a journal is kept aside so; a store of another name is refused.
+enum class OtherNames { Refused, NameMoved };
+
 // Moves what stands at `from` (a link as it is) to `to`, which it replaces where `replace` says so, else fails when
 // `to` is there. Empty when done, or why not.
-std::string Move(const Path& from, const Path& to, bool replace = false) {
+std::string Move(const Path& from, const Path& to, bool replace = false, OtherNames otherNames = OtherNames::Refused) {
     FileWalk::BetweenCheckAndAct(to);
     Walk source = Reach(from);
-    if (source.walked == Walked::AtALink)
+    if (source.walked == Walked::AtALink || (source.walked == Walked::HardLink && otherNames == OtherNames::NameMoved))
         source.walked = Walked::There;
     const Walk target = Reach(to);
     for (const Walk* walk : {&std::as_const(source), &target})
@@ -118,9 +122,11 @@ bool NoRoom(sqlite3* connection) {
            (connection && sqlite3_errcode(connection) == SQLITE_FULL);
 }
 
+// SQLite opens a store by its path, never through a link at its name: one swapped in after the store's kind was checked
+// is refused, as the walker refuses it.
 Connection Open(const Path& file, int flags, std::string& fault, bool* noRoom = nullptr) {
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     Connection connection(opened, sqlite3_close);
     if (status != SQLITE_OK) {
         fault = opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status);
@@ -137,6 +143,7 @@ Connection Open(const Path& file, int flags, std::string& fault, bool* noRoom = 
 Connection HoldWrites(const Path& file) {
     constexpr int kWaitMilliseconds = 3000;
     std::string fault;
+    FileWalk::BetweenCheckAndAct(file);
     Connection connection = Open(file, SQLITE_OPEN_READWRITE, fault);
     if (!connection)
         return connection;
@@ -166,6 +173,7 @@ std::string FaultOf(const Path& file, const Options& options, bool& unreadable, 
     if (std::filesystem::file_size(file, failed) == 0 && !failed && !options.emptyIsNew)
         return "its file is empty";
     std::string fault;
+    FileWalk::BetweenCheckAndAct(file);
     const Connection connection = Open(file, SQLITE_OPEN_READWRITE, fault, &noRoom);
     if (!connection)
         return fault;
@@ -187,8 +195,7 @@ void MakeNew(const Path& file) {
     Remove(making);
     {
         std::string fault;
-        const Connection connection =
-            Open(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, fault);
+        const Connection connection = Open(making, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fault);
         if (!connection ||
             sqlite3_exec(connection.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
             Remove(making);
@@ -306,7 +313,7 @@ int Salvage(const Path& damaged, const Path& target, bool& allRead) {
     // Tables before the indexes that refer to them.
     std::ranges::stable_partition(
         made, [](const std::string& sql) { return Text::ToUpper(sql).starts_with("CREATE TABLE"); });
-    const Connection to = Open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, fault);
+    const Connection to = Open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, fault);
     if (!to)
         return 0;
     sqlite3_exec(to.get(), "BEGIN", nullptr, nullptr, nullptr);
@@ -375,7 +382,7 @@ void KeepAside(const Path& file, Finding& finding) {
 // A journal is kept aside under the name of the store kept beside it, with its own ending.
 Path KeepJournalAside(const Path& journal, const Path& store, const std::string& suffix) {
     const Path kept = WithSuffix(FreeName(FolderBeside(store.parent_path()), store), suffix);
-    if (const std::string failed = Move(journal, kept); !failed.empty())
+    if (const std::string failed = Move(journal, kept, false, OtherNames::NameMoved); !failed.empty())
         throw Error(Format("The journal {0} of the store {1} is damaged and cannot be kept aside: {2}",
                            journal.filename().string(), store.filename().string(), failed));
     return kept;
@@ -399,8 +406,10 @@ std::string ReplaceUnwritable(const Path& journal) {
 
 // Every file that SQLite opens beside a store is part of it, and is checked before SQLite opens the store: what stands
 // in a journal's place that is no file (a FIFO would hold the start waiting for a writer, a link would have SQLite
-// write into another file) and a journal that cannot be read are kept aside, and the store keeps its own rows, which
-// its check then finds whole or not; a journal that may be read but not written is replaced by a copy that may.
+// write into another file), a journal that has another name too (which may be a file outside the data folder, read
+// into the store and written through) and a journal that cannot be read are kept aside, and the store keeps its own
+// rows, which its check then finds whole or not; a journal that may be read but not written is replaced by a copy that
+// may.
 void CheckJournals(const Path& file) {
     for (const std::string suffix : kCompanions) {
         const Path journal = WithSuffix(file, suffix);
@@ -409,6 +418,8 @@ void CheckJournals(const Path& file) {
             fault = Format("it is {0}, not a file", kind);
         else if (!Exists(journal))
             continue;
+        else if (Reach(journal).walked == Walked::HardLink)
+            fault = "it is a file with another name too";
         else if (access(journal.c_str(), R_OK) != 0)
             fault = Format("it cannot be read: {0}", std::strerror(errno));
         else if (access(journal.c_str(), W_OK) != 0) {

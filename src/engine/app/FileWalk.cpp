@@ -211,7 +211,14 @@ bool WriteAt(const Place& place, std::string_view bytes, Files::Durability durab
         return false;
     const std::string draft = place.name + ".new" + std::to_string(::getpid());
     const int folder = place.folder.Descriptor();
-    Handle file(::openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kNoLink, 0666));
+    // The draft is always made new: one left by an earlier write goes first, and a link or a second name of another
+    // file at its place is refused, never written through.
+    if (const std::optional<struct stat> left = EntryOf(folder, draft)) {
+        if (!S_ISREG(left->st_mode) || left->st_nlink != 1)
+            return false;
+        ::unlinkat(folder, draft.c_str(), 0);
+    }
+    Handle file(::openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | kNoLink, 0666));
     if (!file)
         return false;
     bool written = WriteAll(file.Descriptor(), bytes) &&

@@ -521,6 +521,18 @@ TEST_F(StoreGateTest, AFileWithANameOutsideIsNotWrittenThrough) {
     EXPECT_TRUE(StoreGate::Files::Delete(linked));
     EXPECT_FALSE(std::filesystem::exists(linked));
     EXPECT_EQ(Files::Read(outside), "outside");
+    // A write is made under a name of its own beside the file (the file's name, ".new" and the process) and put in its
+    // place: a second name of the outside file laid down at that name is not written through either, and a draft that
+    // an earlier write left is made new.
+    const std::filesystem::path draft = linked.string() + ".new" + std::to_string(getpid());
+    std::filesystem::create_hard_link(outside, draft);
+    EXPECT_FALSE(StoreGate::Files::Write(linked, "mine"));
+    EXPECT_EQ(Files::Read(outside), "outside");
+    std::filesystem::remove(draft);
+    ASSERT_TRUE(Files::WriteAtomic(draft, "a longer draft left by an earlier write"));
+    EXPECT_TRUE(StoreGate::Files::Write(linked, "mine"));
+    EXPECT_EQ(Files::Read(linked), "mine");
+    std::filesystem::remove(draft);
     std::filesystem::remove(outside);
 }
 
