@@ -66,9 +66,10 @@ SaveData_Event record;\nrecord.Import(ZoSyncObject());|error: 'Import' is a priv
 Shared<SaveData_Event> record = ImportRecord<SaveData_Event>(ZoSyncObject());|error: 'Import' is a private member of 'SyncForm'
 SaveData_Event record;\nISyncObject& form = record;|error: cannot cast 'SaveData_Event' to its private base class 'ISyncObject'
 SaveData_Event record;\nIBinarySerialization* form = &record;|error: cannot cast 'SaveData_Event' to its private base class 'IBinarySerialization'
-SaveData_PlayerData data;\ndata.eventsData.push_back(MakeShared<SaveData_Event>());|error: 'eventsData' is a private member of 'SaveData_PlayerData'
+SaveData_PlayerData data;\ndata.m_events.push_back(MakeShared<SaveData_Event>());|error: 'm_events' is a private member of 'SaveData_PlayerData'
+SaveData_PlayerData data;\ndata.eventsData().push_back(MakeShared<SaveData_Event>());|error: no matching member function for call to 'push_back'
 ZoEventManager::s_game.userEventData.clear();|error: 's_game' is a private member of 'ZoEventManager'
-SaveData_PlayerData data;\nconst Shared<SaveData_Event> added = data.AddEvent("event_a");\ndata.RemoveEvent("event_b");\nconst std::string saved = data.FindEvent("event_a")->ExportJson() + added->Export().WriteToJson();\n(void)saved;\n(void)data.EventsData().size();|
+SaveData_PlayerData data;\nconst Shared<SaveData_Event> added = data.AddEvent("event_a");\ndata.RemoveEvent("event_b");\nconst std::string saved = data.FindEvent("event_a")->ExportJson() + added->Export().WriteToJson();\n(void)saved;\n(void)data.eventsData().size();|
 auto& [start, end, entered, pay, chances, best, normal, gold, rank, total] = CrazyVorivManager::Instance()->crazyVorivEventData;|error: cannot decompose private member 'totalEventPoint' of 'CrazyEventData'
 CrazyVorivManager::Instance()->crazyVorivEventData = CrazyEventData();|error: overload resolution selected deleted operator '='
 auto bump = [](int& points) { points += 5; };\nbump(ActivitySystem_FindTreasure::Instance()->CurrentPoints);|error: 'CurrentPoints' is a private member of 'ScoreEventRun'

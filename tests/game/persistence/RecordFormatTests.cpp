@@ -533,8 +533,8 @@ TEST_F(RecordFormats, APlayersEventIsAddedOnceWithNoPointsAndRemoved) {
     EXPECT_EQ(data.FindEvent("Moon_Festival")->EventProgress(), 340);
     data.RemoveEvent("Moon_Festival");
     EXPECT_FALSE(data.FindEvent("Moon_Festival"));
-    ASSERT_EQ(data.EventsData().size(), 1u);
-    EXPECT_EQ(data.EventsData()[0]->m_eventId, "Harvest");
+    ASSERT_EQ(data.eventsData().size(), 1u);
+    EXPECT_EQ(data.eventsData()[0]->m_eventId, "Harvest");
 }
 
 TEST_F(RecordFormats, PartsOfThePlayerRecordReportOnlyWhatTheyCannotRead) {

@@ -200,7 +200,7 @@ void ZoEventManager::OnSave(SaveData_PlayerData& playerData) {
 }
 
 void ZoEventManager::OnLoad(const SaveData_PlayerData& playerData) {
-    userEventData = playerData.EventsData();
+    userEventData = playerData.eventsData();
 }
 
 Shared<SaveData_Event> ZoEventManager::GetEventSaveData(const Shared<ZoEventDefinition>& definition) {

@@ -249,8 +249,8 @@ TEST_F(LiveEventRecords, EachPickupAddsItsPointsToTheRecord) {
         // Each grant is saved as it is made: the saved player data holds the points.
         const auto saved = ZoSaveLoad::LoadPlayerData(false);
         ASSERT_TRUE(saved);
-        ASSERT_EQ(saved->EventsData().size(), 1u);
-        EXPECT_EQ(saved->EventsData()[0]->EventProgress(), total) << points;
+        ASSERT_EQ(saved->eventsData().size(), 1u);
+        EXPECT_EQ(saved->eventsData()[0]->EventProgress(), total) << points;
     }
     EXPECT_EQ(ZoEventManager::ReachedTierIndex(*record), 2);
 }

@@ -8,6 +8,6 @@
 class SaveData_EventList {
 public:
     static void Hand(SaveData_PlayerData& data, std::vector<Shared<SaveData_Event>> records) {
-        data.eventsData = std::move(records);
+        data.m_events = std::move(records);
     }
 };

@@ -48,15 +48,15 @@ private:
 
 std::vector<Shared<SaveData_PlayerData::EventForm>> SaveData_PlayerData::EventForms() const {
     std::vector<Shared<EventForm>> forms;
-    for (const Shared<SaveData_Event>& record : eventsData)
+    for (const Shared<SaveData_Event>& record : m_events)
         forms.push_back(record ? MakeShared<EventForm>(record) : nullptr);
     return forms;
 }
 
 void SaveData_PlayerData::TakeEventForms(const std::vector<Shared<EventForm>>& forms) {
-    eventsData.clear();
+    m_events.clear();
     for (const Shared<EventForm>& form : forms)
-        eventsData.push_back(form ? form->record : nullptr);
+        m_events.push_back(form ? form->record : nullptr);
 }
 
 void SaveData_PlayerData::VisitSync(SyncArchive& sync) {
@@ -74,7 +74,7 @@ void SaveData_PlayerData::VisitSync(SyncArchive& sync) {
     sync.Run(Key::EventCurrencyValue, eventCurrencyValue, timeOfLastFreeGacha, startedEvents, timeOfEventEnd);
     sync.Run(Key::TimeOfLastDailyChest, timeOfLastDailyChest, totalDailyChestsReceived, numOfTimesPlayerEnteredCamp);
     sync.Value(Key::VictoryChestsInventory, victoryChestsInventory);
-    if (sync.IsReading() || !eventsData.empty()) {
+    if (sync.IsReading() || !m_events.empty()) {
         std::vector<Shared<EventForm>> forms = EventForms();
         sync.KeyedList(Key::EventsData, forms, &EventForm::Id);
         if (sync.IsReading())
@@ -89,7 +89,7 @@ void SaveData_PlayerData::VisitSync(SyncArchive& sync) {
 }
 
 Shared<SaveData_Event> SaveData_PlayerData::FindEvent(const std::string& eventId) const {
-    for (const Shared<SaveData_Event>& record : eventsData)
+    for (const Shared<SaveData_Event>& record : m_events)
         if (record && record->m_eventId == eventId)
             return record;
     return nullptr;
@@ -100,12 +100,12 @@ Shared<SaveData_Event> SaveData_PlayerData::AddEvent(const std::string& eventId)
         return kept;
     auto record = MakeShared<SaveData_Event>();
     record->m_eventId = eventId;
-    eventsData.push_back(record);
+    m_events.push_back(record);
     return record;
 }
 
 void SaveData_PlayerData::RemoveEvent(const std::string& eventId) {
-    std::erase_if(eventsData,
+    std::erase_if(m_events,
                   [&](const Shared<SaveData_Event>& record) { return record && record->m_eventId == eventId; });
 }
 

@@ -104,7 +104,7 @@ public:
     // The records of the live events. The list is handed in and taken back whole only by the live event's rules
     // (`SaveData_EventList`); these ways in set no points: a record found, a new event's record with none, and one
     // removed.
-    const std::vector<Shared<SaveData_Event>>& EventsData() const { return eventsData; }
+    const std::vector<Shared<SaveData_Event>>& eventsData() const { return m_events; }
     Shared<SaveData_Event> FindEvent(const std::string& eventId) const;
     // The record kept under the id, or a new one with no points.
     Shared<SaveData_Event> AddEvent(const std::string& eventId);
@@ -114,7 +114,7 @@ private:
     // An event's record as the player data's forms read and write it.
     class EventForm;
 
-    std::vector<Shared<SaveData_Event>> eventsData;
+    std::vector<Shared<SaveData_Event>> m_events;
 
     void VisitSync(SyncArchive& sync) override;
     void VisitBinary(ByteArchive& bytes) override;
