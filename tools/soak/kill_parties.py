@@ -3,7 +3,8 @@
 # holds twice or pays for without holding, and the tables of a data folder.
 
 import base64, collections, csv, datetime, functools, gzip, json, os, re, sqlite3
-from kill_holdings import MONSTER, decoded, differences, holdings, paired, parse_clock, shown, value_at
+from kill_holdings import DEVICE_KEYS, DEVICE_OPTIONS, MONSTER, decoded, differences, holdings, paired, parse_clock, shown
+from kill_holdings import value_at
 from kill_rules_service import PASS_LEVELS
 
 
@@ -689,6 +690,30 @@ def held_twice(held, taken_back=()):
             if isinstance(bill, dict) and bill.get("consumeDate") and token not in granted | set(taken_back):
                 found.append(f"the order {token} is consumed ({collection_id}) and its goods are not in the saves")
     return found
+
+
+def parties_before_call(folder, previous):
+    """The other parties' records of a record made before a call that the kill came before: those that the kill left
+    in the data folder (`parties_of`), but for the preferences' held values, as the record before it (`previous`, None
+    where there is none) held them. No call writes the preferences: a held value there that changed since is one that
+    the step of the call wrote at once, before its save, and the kill leaves it on disk torn from what it belongs with.
+    A device's option, written at once as it is set, and the keys that describe the device are the data folder's."""
+    parties = parties_of(folder)
+    if previous is None:
+        return parties
+
+    def at_once(row):
+        return re.fullmatch(DEVICE_OPTIONS, f"/parties/{PREFERENCES}/{row[0]}") or \
+            any(re.fullmatch(pattern, row[0]) for pattern in DEVICE_KEYS)
+
+    rows = [row for row in parties.get(PREFERENCES, []) if at_once(row)] + \
+        [row for row in previous.get(PREFERENCES, []) if not at_once(row)]
+    if rows or PREFERENCES in parties:
+        parties[PREFERENCES] = rows
+    return parties
+
+
+PREFERENCES = "preferences.db/preferences"
 
 
 def parties_of(folder):
