@@ -16,24 +16,36 @@ std::vector<Files::Path> RecordsWithoutParties(const Files::Path& folder) {
 // A write of the key/value store commits within its call, before the record that follows the call: a kill in between
 // would leave on disk a value that no record holds, but for a record of the moment on disk before the call. A write
 // that the store refuses never returns, as one that a kill cuts short, and leaves that record until a call returns; a
-// call that returns leaves only its own record, which holds its value.
+// call that returns leaves only its own record, which holds its value. Each way of writing is tried, refused.
 TEST_F(GameTest, AWriteOfTheKeyValueStoreIsRecordedBeforeItsCall) {
     Play("skip-tutorial\n settle\n wait 3");
     const Files::Path folder = session.DataFolder() / "held";
     Play("record-held " + folder.string());
     ASSERT_THAT(RecordsWithoutParties(folder), testing::IsEmpty());
 
-    const Json refused = Json::Array({Json::Array({Json("mmGetIntValue"), Json("a"), Json(0)})});
-    EXPECT_ANY_THROW(NativeBridge::Current()->Call("mmWriteTogether", {Json(refused.Dump())}));
-    const std::vector<Files::Path> left = RecordsWithoutParties(folder);
-    ASSERT_EQ(left.size(), 1u) << "no record of the moment before the refused write";
-    EXPECT_TRUE(Json::Parse(*Files::Read(left[0]))["files"].Has(ZoSaveLoad::PLAYER)) << "the save set's files";
+    const Json read = Json::Array({Json::Array({Json("mmGetIntValue"), Json("a"), Json(0)})});
+    // Each call lacks an argument that its write needs, or sends a read to be written together.
+    const std::vector<std::pair<std::string, std::vector<Json>>> refused = {
+        {"mmWriteTogether", {Json(read.Dump())}},
+        {"mmSetStringValue", {Json("a")}},
+        {"mmSetBoolValue2", {Json("c"), Json("a")}},
+        {"mmSetStringValueWithExpiredSeconds", {Json("a"), Json("b")}},
+        {"mmRemoveKey", {}},
+        {"mmRemoveKey2", {Json("c")}},
+    };
+    for (const auto& [method, arguments] : refused) {
+        EXPECT_ANY_THROW(NativeBridge::Current()->Call(method, arguments)) << method;
+        const std::vector<Files::Path> left = RecordsWithoutParties(folder);
+        ASSERT_EQ(left.size(), 1u) << "no record of the moment before the refused " << method;
+        EXPECT_TRUE(Json::Parse(*Files::Read(left[0]))["files"].Has(ZoSaveLoad::PLAYER)) << "the save set's files";
 
-    NativeBridge::Current()->Call("mmSetStringValue", {Json("baseinfo_last_sent"), Json("written in the call")});
-    EXPECT_THAT(RecordsWithoutParties(folder), testing::IsEmpty()) << "the call's own record replaces the moment's";
-    const std::vector<Files::Path> records = Files::List(folder, ".json");
-    ASSERT_FALSE(records.empty());
-    EXPECT_TRUE(Text::Contains(*Files::Read(records.back()), "written in the call"));
+        NativeBridge::Current()->Call("mmSetStringValue",
+                                      {Json("baseinfo_last_sent"), Json("written after " + method)});
+        EXPECT_THAT(RecordsWithoutParties(folder), testing::IsEmpty()) << "the call's own record replaces the moment's";
+        const std::vector<Files::Path> records = Files::List(folder, ".json");
+        ASSERT_FALSE(records.empty());
+        EXPECT_TRUE(Text::Contains(*Files::Read(records.back()), "written after " + method));
+    }
 }
 
 } // namespace

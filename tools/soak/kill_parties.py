@@ -3,7 +3,8 @@
 # holds twice or pays for without holding, and the tables of a data folder.
 
 import base64, collections, csv, datetime, functools, gzip, json, os, re, sqlite3
-from kill_holdings import MONSTER, decoded, differences, holdings, paired, parse_clock, shown, value_at
+from kill_holdings import DEVICE_KEYS, DEVICE_OPTIONS, MONSTER, decoded, differences, holdings, paired, parse_clock, shown
+from kill_holdings import value_at
 from kill_rules_service import PASS_LEVELS
 
 
@@ -402,7 +403,8 @@ def delivery_differences(undelivered, delivered, tokens, records=(), consumed=()
     told |= {id(difference) for difference in ads_reported_reset(found)}
     told |= {id(difference) for difference in lands_opened(found, tokens, products)}
     told |= {id(difference) for difference in event_pass_told(found)}
-    told |= {id(difference) for difference in premium_pass_jumped(found, undelivered, delivered, tokens, products)}
+    told |= {id(difference) for difference in premium_pass_jumped(found, undelivered, delivered, tokens, products,
+                                                                  records[:-1])}
     told |= {id(difference) for difference in loads_carried(found, delivered)}
     told |= {id(difference) for difference in ledger_copied(found, undelivered, delivered, tokens)}
     told |= {id(difference) for difference in garden_copied(found, undelivered, delivered)}
@@ -476,13 +478,15 @@ PASS = "/files/BattlePassActivity"
 PASS_JUMP, PASS_LAST = 10, max(PASS_LEVELS)
 
 
-def premium_pass_jumped(found, undelivered, delivered, tokens, products):
+def premium_pass_jumped(found, undelivered, delivered, tokens, products, moments=()):
     """Each premium pass of the battle pass among the orders `tokens` (their products `products`) jumps the pass ten
     levels ahead, up to the last, and starts the count toward the next level from 0, also where the pass stood at its
     last level already. Where the delivering start (`delivered`, as compared) holds the premium pass bought and its
     level exactly that many jumps above the level of the start without them (`undelivered`), its count is that of the
-    new level: a count below that level's task (play in the lead may count toward it), or 0 at the last level, which
-    has no next. That count, lowered, as a difference; nothing where any of that does not hold."""
+    new level: a count below that level's task, or 0 at the last level, which has no next, and no more than play in
+    the lead counted: the start without them counts from the count that the kill left, which is no less than the
+    least that the `moments` at its level hold. That count, lowered, as a difference; nothing where any of that does
+    not hold."""
     jumps = sum(products.get(token, ("", ""))[0] in PREMIUM_PASSES for token in tokens)
     before, level, count = value_at(undelivered, f"{PASS}/0"), value_at(delivered, f"{PASS}/0"), \
         value_at(delivered, f"{PASS}/6")
@@ -490,7 +494,11 @@ def premium_pass_jumped(found, undelivered, delivered, tokens, products):
             or value_at(delivered, f"{PASS}/12") is not True or level != min(before + PASS_JUMP * jumps, PASS_LAST):
         return []
     needed = PASS_LEVELS[level + 1][2] if level + 1 in PASS_LEVELS else 1
-    if not 0 <= count < needed:
+    left = [value_at(holdings(moment), f"{PASS}/6") for moment in moments
+            if value_at(holdings(moment), f"{PASS}/0") == before]
+    counted = value_at(undelivered, f"{PASS}/6")
+    lead = counted - min(left) if isinstance(counted, int) and left and all(isinstance(n, int) for n in left) else 0
+    if not 0 <= count < needed or count > lead:
         return []
     return [difference for difference in found if difference[0] == f"{PASS}/6"]
 
@@ -682,6 +690,30 @@ def held_twice(held, taken_back=()):
             if isinstance(bill, dict) and bill.get("consumeDate") and token not in granted | set(taken_back):
                 found.append(f"the order {token} is consumed ({collection_id}) and its goods are not in the saves")
     return found
+
+
+def parties_before_call(folder, previous):
+    """The other parties' records of a record made before a call that the kill came before: those that the kill left
+    in the data folder (`parties_of`), but for the preferences' held values, as the record before it (`previous`, None
+    where there is none) held them. No call writes the preferences: a held value there that changed since is one that
+    the step of the call wrote at once, before its save, and the kill leaves it on disk torn from what it belongs with.
+    A device's option, written at once as it is set, and the keys that describe the device are the data folder's."""
+    parties = parties_of(folder)
+    if previous is None:
+        return parties
+
+    def at_once(row):
+        return re.fullmatch(DEVICE_OPTIONS, f"/parties/{PREFERENCES}/{row[0]}") or \
+            any(re.fullmatch(pattern, row[0]) for pattern in DEVICE_KEYS)
+
+    rows = [row for row in parties.get(PREFERENCES, []) if at_once(row)] + \
+        [row for row in previous.get(PREFERENCES, []) if not at_once(row)]
+    if rows or PREFERENCES in parties:
+        parties[PREFERENCES] = rows
+    return parties
+
+
+PREFERENCES = "preferences.db/preferences"
 
 
 def parties_of(folder):

@@ -6,7 +6,7 @@ import argparse, collections, concurrent.futures, datetime, glob, json, os, rand
 import sqlite3, tempfile, time
 from popups import popup_move
 from kill_holdings import differences, holdings, iso, paired, parse_clock, shown, value_at
-from kill_parties import backup_differences, delivery_differences, granted_orders, held_twice, open_orders, parties_of, restored_moments, taken_back_by_a_restore
+from kill_parties import backup_differences, delivery_differences, granted_orders, held_twice, open_orders, parties_before_call, restored_moments, taken_back_by_a_restore
 from kill_rules_day import SHIP_DRAWN, day_begun, ship_window_moved, week_day
 from kill_rules_camp import areas_entered, charges_recharged, sleepers_woken, stars_owed, victories_locked_in
 from kill_rules_service import lucky_draw_granted, party_torn
@@ -312,16 +312,17 @@ class Chain:
         if options.keep:
             shutil.rmtree(self.folder + ".at-kill", ignore_errors=True)
             shutil.copytree(self.folder, self.folder + ".at-kill", ignore=shutil.ignore_patterns("held"))
-        recorded = []
+        recorded, parties = [], None
         for file in sorted(glob.glob(os.path.join(self.records, "held-*.json"))):
             text = open(file).read()
             if text.endswith("\n"):
                 held = json.loads(text)
                 # A record made before a call to the server, which the kill came before the call's own record: the
                 # other parties' records of its moment are those that the kill left, as nothing of the game ran
-                # between.
+                # between, but for what no call writes (`parties_before_call`).
                 if held["parties"] is None:
-                    held["parties"] = parties_of(self.folder)
+                    held["parties"] = parties_before_call(self.folder, parties)
+                parties = held["parties"]
                 recorded.append(held)
         # Only the records of the window before the kill are moments that a start is checked against.
         return started, moments_between_steps(recorded, killed - datetime.timedelta(seconds=WINDOW)), killed
@@ -638,9 +639,11 @@ if options.check:
         recorded = [json.load(open(file)) for file in sorted(glob.glob(os.path.join(kept, "held-*.json")))]
         # A record made before a call that the kill came before takes the other parties' records from the data folder
         # that the kill left, as in the run.
+        parties = None
         for held in recorded:
             if held["parties"] is None:
-                held["parties"] = parties_of(os.path.join(kept, "data"))
+                held["parties"] = parties_before_call(os.path.join(kept, "data"), parties)
+            parties = held["parties"]
         recorded = moments_between_steps(recorded)
         started = json.load(open(os.path.join(kept, "start.json")))
         killed = parse_clock(open(os.path.join(kept, "killed")).read())

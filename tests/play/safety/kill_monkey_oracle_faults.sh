@@ -218,12 +218,17 @@ def battle_pass(record, level, count, premium=False):
                                                                         "12": premium}))
 
 
-def pass_delivered(name, equal, product, before, level, count, premium=True, gems=300):
+def pass_delivered(name, equal, product, before, level, count, premium=True, gems=300, lead=0):
     """A case of a start that delivered an order of `product` with the pass as given, beside the start without it,
-    whose pass stands at level `before` with 5 counted toward the next."""
+    whose pass stands at level `before` with 5 counted toward the next, and `lead` more that play in the lead
+    counted."""
     waiting = battle_pass(held(orders=[TOKEN], product=product), before, 5)
-    return (name, [waiting], started(battle_pass(held(keys=granted, gems=gems), level, count, premium)), equal,
-            {"start-undelivered.json": started(waiting)})
+    delivering, without = started(battle_pass(held(keys=granted, gems=gems), level, count, premium)), started(waiting)
+    if lead:
+        # Both starts at their load as the kill left the pass, before the lead.
+        delivering = dict(delivering, at_load=started(waiting))
+        without = dict(started(battle_pass(waiting, before, 5 + lead)), at_load=started(waiting))
+    return (name, [waiting], delivering, equal, {"start-undelivered.json": without})
 
 
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
@@ -401,6 +406,10 @@ cases = [
                    PREMIUM_PASS, 2, 2, 0),
     pass_delivered("the battle pass's premium pass delivered, counting toward the level after the last", False,
                    PREMIUM_PASS, 25, 30, 3),
+    pass_delivered("the battle pass's premium pass delivered, ten levels ahead, counting what play in the lead counted",
+                   True, PREMIUM_PASS, 2, 12, 2, lead=2),
+    pass_delivered("the battle pass's premium pass delivered, ten levels ahead, counting play in the lead twice",
+                   False, PREMIUM_PASS, 2, 12, 4, lead=2),
     pass_delivered("the battle pass's gold pass delivered, ten levels ahead and counting from 0 as the premium one",
                    False, GOLD_PASS, 2, 12, 0, gems=100),
     ("an order delivered after the lead, in which play made an object",
@@ -562,6 +571,9 @@ cases = [
     ("a held mark written to the preferences at once, its reward left to the set's save that the kill cut off",
      [held(clock=EARLIER), held(gems=120, preferences=[("DailyChest_Claimed", "1")])],
      started(held(preferences=[("DailyChest_Claimed", "1")])), False, {}),
+    ("a held mark written to the preferences at once, the data folder of a kill before a call holding it",
+     [held(clock=EARLIER), before_a_call(held())], started(held(preferences=[("DailyChest_Claimed", "1")])), False,
+     {"data/preferences.db": [("DailyChest_Claimed", "1")]}),
     ("a claim of the club chat's gift asked again by the start, granted once with its gold",
      [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
     ("a claim of the club chat's gift asked again, its gold credited twice",
@@ -584,6 +596,9 @@ cases = [
     ("the cloud's backup with gems that only a later write of its save's number held",
      [wrote(held()), backed_up(held(), 900), wrote(backed_up(held(gems=900), 900))],
      started(backed_up(held(gems=900), 900)), False, {}),
+    ("the cloud's backup with gems that play held after its save and no save wrote",
+     [wrote(held()), held(gems=900), backed_up(held(gems=900), 900)], started(backed_up(held(gems=900), 900)), False,
+     {}),
     ("the cloud's backup of a save and a file written alone after it",
      [wrote(held()), alone(held(gems=120)), backed_up(held(gems=120), 120)],
      started(backed_up(held(gems=120), 120)), True, {}),
