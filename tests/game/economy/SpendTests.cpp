@@ -353,9 +353,10 @@ TEST_F(Spending, AStepFindsWhatAnEarlierStepOfTheSameSpendWrote) {
         const char* name;
         std::function<void()> make;
     } cases[] = {
+        // First, so that what it kept for the save of its step, once written, stands in for the file no more.
+        {"a grant saved with its step", [&] { SaveSet::GrantWithStep("test_two_rewards_with_step", sendTwo); }},
         {"a spend", [&] { Spend{.cost = 10, .reason = "test", .grant = sendTwo}.Make(); }},
         {"a grant", [&] { SaveSet::GrantOnce("test_two_rewards", sendTwo); }},
-        {"a grant saved with its step", [&] { SaveSet::GrantWithStep("test_two_rewards_with_step", sendTwo); }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
