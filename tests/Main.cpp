@@ -5,6 +5,8 @@
 #include "engine/internal/TemplateBook.h"
 #include "game/core/debug/ConsoleSwitches.h"
 #include "game/core/time/TimerSystem.h"
+#include "game/persistence/service/SaveSet.h"
+#include "game/persistence/sync/ZoSyncManager.h"
 #include "game/sdk/helpers/SDKHelper.h"
 
 #include <cstdlib>
@@ -66,6 +68,11 @@ private:
         SDKHelper::OnEngagementTime = {};
         SDKHelper::SupportEndpoint() = m_supportEndpoint;
         Engine::EndWorld();
+        // A store of orders made alone in the next test has no game to save the set nor a save store to follow to the
+        // disk: the ended game's hooks and its store's writes, which may have failed for good, would hold back what
+        // the store does once an order is saved.
+        SaveSet::SetHooks({});
+        ZoSyncManager::SetEnabled(false);
         // A template that a test registered, or registered over one of the game's, would stand in the next tests.
         Templates::Internal::RestoreRegistered();
     }

@@ -246,6 +246,8 @@ struct KillAtAnOrder {
     // Whether the disk fills as the order is delivered, before any write holds it, or once the first write that
     // holds it is on disk.
     bool afterItsFirstWrite;
+    // Whether the store reports the order again as it is delivered, before the save that holds it.
+    bool reportedAgain = false;
 };
 
 class OrderKilled : public Spending, public testing::WithParamInterface<KillAtAnOrder> {};
@@ -267,6 +269,8 @@ TEST_P(OrderKilled, TheNextStartFindsItOnceWithEveryCount) {
             FillTheDisk();
     };
     bool held = false;
+    std::string answer;
+    ZentaSdkListener::OnPaymentSuccessWithPurchase.Add(&watch, [&](const std::string& data) { answer = data; });
     if (kill.afterItsFirstWrite)
         SaveSet::OnWriting.Add(&watch, [&](const SaveFiles& files) {
             if (held) {
@@ -276,12 +280,18 @@ TEST_P(OrderKilled, TheNextStartFindsItOnceWithEveryCount) {
             held |= HoldsAnOrder(files);
         });
     else
-        PurchaseDelivery::OnDelivering.Add(&watch, [&](const std::string&) { fill(); });
+        PurchaseDelivery::OnDelivering.Add(&watch, [&](const std::string&) {
+            fill();
+            if (kill.reportedAgain)
+                ZentaSdkListener::OnPaymentSuccessWithPurchase.Raise(answer);
+        });
     Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"));
     Play("wait 3\n expect-error \"disk full\"");
     ASSERT_TRUE(filled);
     ASSERT_EQ(Currencies::Premium(), gems + 40);
+    ASSERT_TRUE(!kill.reportedAgain || !answer.empty()) << "the store gave no answer to report again";
     SaveSet::OnWriting.RemoveAll(&watch);
+    ZentaSdkListener::OnPaymentSuccessWithPurchase.RemoveAll(&watch);
     PurchaseDelivery::OnDelivering.RemoveAll(&watch);
     counter.reset();
     Engine::EndWorld();
@@ -305,9 +315,10 @@ TEST_P(OrderKilled, TheNextStartFindsItOnceWithEveryCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, OrderKilled,
-                         testing::Values(KillAtAnOrder{"as it is delivered", false},
-                                         KillAtAnOrder{"after its first write", true}),
-                         [](const auto& info) { return info.index == 0 ? "AsItIsDelivered" : "AfterItsFirstWrite"; });
+                         testing::Values(KillAtAnOrder{"AsItIsDelivered", false},
+                                         KillAtAnOrder{"AfterItsFirstWrite", true},
+                                         KillAtAnOrder{"AsTheStoreReportsItAgain", false, true}),
+                         [](const auto& info) { return info.param.name; });
 
 // The store's word that a payment went through, by its product and payload alone, delivers nothing by itself: what
 // the player bought is delivered by the order under its token, once, whatever the store repeats.
@@ -342,9 +353,10 @@ TEST_F(Spending, AStepFindsWhatAnEarlierStepOfTheSameSpendWrote) {
         const char* name;
         std::function<void()> make;
     } cases[] = {
+        // First, so that what it kept for the save of its step, once written, stands in for the file no more.
+        {"a grant saved with its step", [&] { SaveSet::GrantWithStep("test_two_rewards_with_step", sendTwo); }},
         {"a spend", [&] { Spend{.cost = 10, .reason = "test", .grant = sendTwo}.Make(); }},
         {"a grant", [&] { SaveSet::GrantOnce("test_two_rewards", sendTwo); }},
-        {"a grant saved with its step", [&] { SaveSet::GrantWithStep("test_two_rewards_with_step", sendTwo); }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);

@@ -123,10 +123,14 @@ void BillingSystemBase::OnPaymentSuccessWithPurchase(const std::string& data) {
 
 void BillingSystemBase::ConsumeOrder(BillingInfo info) {
     const std::string token = info.purchaseToken;
-    // Delivered before a kill that came before its record in the ledger: the saves hold its mark.
-    if (!token.empty() && !consumePurchaseOrderDict.contains(token) && SaveSet::WasGranted(GrantOfOrder(token)))
-        TryOrderStep("[ConsumeOrder] SaveConsume error!", [&] { Record(info, ConsumeState::None); });
-    if (token.empty() || !consumePurchaseOrderDict.contains(token)) {
+    // Delivered before its record in the ledger (before a kill, or earlier in this frame, the store reporting it
+    // again): the set holds its mark, and the ledger records it once a save that holds the mark is on disk.
+    if (!token.empty() && !consumePurchaseOrderDict.contains(token) && SaveSet::WasGranted(GrantOfOrder(token))) {
+        SaveSet::AfterGrantSaved(GrantOfOrder(token), Bind(this, [this, info] {
+                                     TryOrderStep("[ConsumeOrder] SaveConsume error!",
+                                                  [&] { Record(info, ConsumeState::None); });
+                                 }));
+    } else if (token.empty() || !consumePurchaseOrderDict.contains(token)) {
         Shared<BillingDataBase> product;
         if (!ParsePayLoadData(info.payID, info.payload, product))
             product = FindProduct(info.payID);
