@@ -119,6 +119,27 @@ def options_written_after(found, held, window):
     return [difference for difference in found if not written(*difference)]
 
 
+# The marks of the key/value store that tell what this device has shown, each stored at once by the view that shows
+# it and granting nothing: the arrow to the daily chest's plinth (`ZoDailyChestView`), shown as the chest first comes
+# due, which a step of play (a merge that raises the camp's power) may bring in the frame of that step.
+SHOWN_MARKS = r"/parties/device\.db/entries/(SHOW_TUTOR_DAILY_CHEST)"
+
+
+def marks_shown_after(found, held, window):
+    """A mark of what the device has shown (`SHOWN_MARKS`) is stored at once, and the step of play that brought it
+    with the set's save, within 2 s: a kill after the mark's write may leave that step unsaved. A mark that the start
+    holds at the value that a moment of the window after the one compared (`held`) held is that write; at any other
+    value, and any other key of the store, it is compared. The differences not so explained."""
+    later = [holdings(moment) for moment in window if parse_clock(moment["clock"]) > parse_clock(held["clock"])]
+
+    def written(path, before, after):
+        mark = re.fullmatch(SHOWN_MARKS, path)
+        return bool(mark) and after is not None and any(
+            (moment["parties"].get("device.db/entries") or {}).get(mark.group(1)) == after for moment in later)
+
+    return [difference for difference in found if not written(*difference)]
+
+
 def clock_run_on(found, held, started):
     """A timed level's clock (an area's 10, the time left) runs down with the clock of play, and its time in play (5/0,
     left out) counts up with it from the frame after the clock's first (`ChallengeLevelController::RunClock`,

@@ -11,7 +11,7 @@ from kill_rules_day import SHIP_DRAWN, day_begun, ship_window_moved, week_day
 from kill_rules_camp import areas_entered, charges_recharged, sleepers_woken, stars_owed, victories_locked_in
 from kill_rules_service import lucky_draw_granted, party_torn
 from kill_oracle import clock_run_on, deleted_in, known_fault, mails_deleted_after, unexplained
-from kill_oracle import options_written_after
+from kill_oracle import marks_shown_after, options_written_after
 
 
 parser = argparse.ArgumentParser(prog="kill_monkey.sh")
@@ -409,9 +409,10 @@ class Chain:
             # The charges that recharges gave, which run out between the moment and the start's clock, taken back.
             recharged = charges_recharged(held, started)
             have = holdings(recharged) if recharged is not started else holdings_of_start
-            found = options_written_after(mails_deleted_after(sleepers_woken(clock_run_on(
+            found = marks_shown_after(options_written_after(mails_deleted_after(sleepers_woken(clock_run_on(
                 unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]),
-                            areas_entered(started), killed), held, started), held, started), deleted), held, window)
+                            areas_entered(started), killed), held, started), held, started), deleted), held, window),
+                held, window)
             if found and other is not None:
                 won = bool(victories_locked_in(paired(differences(whole, have)), whole))
                 # The objects that the start made (its tally's stars, a lucky draw's orb), which the first week's
@@ -420,10 +421,10 @@ class Chain:
                     lucky_draw_granted(paired(differences(whole, have)), whole)[1]
                 recharged = charges_recharged(held, before_day)
                 other = holdings(recharged) if recharged is not before_day else other_of_start
-                theirs = options_written_after(mails_deleted_after(sleepers_woken(clock_run_on(
+                theirs = marks_shown_after(options_written_after(mails_deleted_after(sleepers_woken(clock_run_on(
                     unexplained(paired(differences(whole, other)), whole, other, parse_clock(before_day["clock"]),
                                 areas_entered(before_day)), held, before_day), held, before_day), deleted), held,
-                    window)
+                    window), held, window)
                 # The trade ship's orders both clocks draw afresh, and may by chance draw alike.
                 both = {json.dumps(difference, sort_keys=True) for difference in theirs
                         if not re.fullmatch(SHIP_DRAWN, difference[0])}

@@ -18,6 +18,9 @@ work = sys.argv[1]
 TOKEN, OTHER = "0f8fad5b-d9cb-469f-a165-70867728950e", "7c9e6679-7425-40de-944b-e07fc1f90ae7"
 MOMENT, KILLED, START = "2026-12-29T04:17:25.1508683Z", "2026-12-29T04:17:26.100870Z", "2026-12-29T04:17:27.7008732Z"
 EARLIER = "2026-12-29T04:17:24.1508683Z"
+# A frame past the clock that the kill left in its file, as the records of the frame that it cut short hold it.
+PAST_KILL = "2026-12-29T04:17:26.1175372Z"
+ARROW = "SHOW_TUTOR_DAILY_CHEST"
 NEXT_DAY = "2026-12-30T00:00:01.0000000Z"
 LEDGER = json.dumps({TOKEN: {"payID": 11, "orderID": "TEST.1", "purchaseToken": TOKEN, "payload": "gems_1",
                              "purchaseDate": "2026-12-29T04:17:25Z", "consumeDate": "2026-12-29T04:17:27Z"}})
@@ -558,6 +561,17 @@ cases = [
      [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "0")]),
       held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "1")])],
      started(held(emblems=40, preferences=[("Setting_HideWhiteHighLight", "0")])), False, {}),
+    ("the daily chest's arrow shown as a step brought the chest due, its mark written at once, the step unsaved",
+     [held(clock=EARLIER), held(emblems=40), held(clock=PAST_KILL, emblems=40, entries=[(ARROW, "True")])],
+     started(held(entries=[(ARROW, "True")])), True, {}),
+    ("the daily chest's arrow marked shown where no moment held the mark",
+     [held(clock=EARLIER), held(emblems=40)], started(held(entries=[(ARROW, "True")])), False, {}),
+    ("the daily chest's arrow marked shown as only a moment before the one that the start equals held it",
+     [held(clock=EARLIER, entries=[(ARROW, "True")]), held(emblems=40)],
+     started(held(emblems=40, entries=[(ARROW, "True")])), False, {}),
+    ("a claim's mark of the key/value store written at once after a step that waited for the set's save",
+     [held(clock=EARLIER), held(emblems=40), held(clock=PAST_KILL, emblems=40, entries=[("DailyChest_Claimed", "1")])],
+     started(held(entries=[("DailyChest_Claimed", "1")])), False, {}),
     ("a device's option written at once, as the data folder that a kill before a call holds it",
      [held(clock=EARLIER, preferences=[("Setting_HideWhiteHighLight", "0")]), before_a_call(held())],
      started(held(preferences=[("Setting_HideWhiteHighLight", "1")])), True,
