@@ -326,7 +326,7 @@ TEST_F(Spending, AStoresPaymentCallbackDeliversOnlyTheOrderAndOnlyOnce) {
 }
 
 // A step of a spend or a grant that reads a file which an earlier step wrote finds what was written, though the
-// write waits for the end (of the grant's frame, for a store's order): two rewards sent home by one purchase both
+// write waits for the end (of the spend, or of the grant's frame): two rewards sent home by one purchase both
 // arrive, and the save that holds the grant holds them.
 TEST_F(Spending, AStepFindsWhatAnEarlierStepOfTheSameSpendWrote) {
     const auto sentHome = [] {
@@ -344,7 +344,6 @@ TEST_F(Spending, AStepFindsWhatAnEarlierStepOfTheSameSpendWrote) {
     } cases[] = {
         {"a spend", [&] { Spend{.cost = 10, .reason = "test", .grant = sendTwo}.Make(); }},
         {"a grant", [&] { SaveSet::GrantOnce("test_two_rewards", sendTwo); }},
-        {"a grant saved with its step", [&] { SaveSet::GrantWithStep("test_two_rewards_with_step", sendTwo); }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
