@@ -337,7 +337,7 @@ TEST_F(Spending, AStoresPaymentCallbackDeliversOnlyTheOrderAndOnlyOnce) {
 }
 
 // A step of a spend or a grant that reads a file which an earlier step wrote finds what was written, though the
-// write waits for the end (of the grant's frame, for a store's order): two rewards sent home by one purchase both
+// write waits for the end (of the spend, or of the grant's frame): two rewards sent home by one purchase both
 // arrive, and the save that holds the grant holds them.
 TEST_F(Spending, AStepFindsWhatAnEarlierStepOfTheSameSpendWrote) {
     const auto sentHome = [] {

@@ -1,3 +1,4 @@
+#include "engine/animation/Tweens.h"
 #include "game/app/Game.h"
 #include "game/app/loader/FatalFailurePopup.h"
 #include "game/backend/ServerAsks.h"
@@ -11,9 +12,11 @@
 #include "game/events/maps/CrazyVorivManager.h"
 #include "game/events/versus/ActivitySystem_Competition.h"
 #include "game/events/versus/ActivitySystem_FindTreasure.h"
+#include "game/persistence/records/files/SaveData_CampKeys.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_EventList.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveLoad.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/SavedFirst.h"
@@ -525,3 +528,109 @@ TEST_F(DiskRefusesAsks, AGrantsSaveIsWrittenBehindPlay) {
     EXPECT_FALSE(ZoSyncManager::Instance()->HasFailed()) << "the grant's frame wrote its save to the disk";
     ExpectTheFailureTold();
 }
+
+namespace {
+
+// A feature that counts what lands as the frame goes on, after the call that granted it: every frame, once the frame's
+// routines have run (a tween), it counts a rise of the gems and asks for a save.
+struct CountsWhatLands {
+    static constexpr const char* kKey = "test_counted_later";
+    struct Watch {
+        int gems = Currencies::Premium();
+        bool on = true;
+    };
+    CountsWhatLands() {
+        Tweens::Value({}, 0, 1, 600, [watch = watch](float) {
+            if (!watch->on || Currencies::Premium() <= watch->gems)
+                return;
+            watch->gems = Currencies::Premium();
+            CampKeys::SetInt(kKey, CampKeys::GetInt(kKey) + 1);
+            SaveSet::Request();
+        });
+    }
+    ~CountsWhatLands() { watch->on = false; }
+    static int In(const SaveFiles& files) {
+        const auto keys = files.Get(CampKeys::FILE).As<SaveData_CampKeys>();
+        return keys ? Parse::Int(keys->Export().TryGetString(kKey).value_or("0")).value_or(-1) : -1;
+    }
+    Shared<Watch> watch = MakeShared<Watch>();
+};
+
+// How many marks of grants a save holds.
+int GrantsIn(const SaveFiles& files) {
+    const auto keys = files.Get(CampKeys::FILE).As<SaveData_CampKeys>();
+    if (!keys)
+        return 0;
+    const std::string text = keys->Export().WriteToJson();
+    int marks = 0;
+    for (size_t at = text.find("granted:"); at != std::string::npos; at = text.find("granted:", at + 1))
+        ++marks;
+    return marks;
+}
+
+// A grant's case: an ask of the table above, or a script that prepares the grant and one that asks for it.
+struct GrantCase {
+    const char* name;
+    AskCase asked;
+    const char* prepare = "";
+    const char* ask = "";
+};
+
+std::ostream& operator<<(std::ostream& out, const GrantCase& each) {
+    return out << each.name;
+}
+
+class GrantSaved : public GameTest, public testing::WithParamInterface<GrantCase> {
+protected:
+    GrantSaved() { Play("skip-tutorial"); }
+};
+
+} // namespace
+
+// A grant of what another party records (a gift code, a mail's gift, a server's answer that pays a claim) is saved
+// with the frame it runs in: the first write that holds its mark holds what a feature counts of its gifts later in
+// that frame, so that a kill after that write never finds the claim granted and the count short for good.
+TEST_P(GrantSaved, TheFirstWriteThatHoldsItsMarkHoldsEveryCountItRaisesLaterInItsFrame) {
+    const GrantCase& each = GetParam();
+    if (each.asked.prepare)
+        each.asked.prepare();
+    Play(Concat(each.prepare, "\n wait 1"));
+    const int before = GrantsIn(SaveSet::Peek());
+    const CountsWhatLands counter;
+    std::optional<int> counted;
+    Tracked watch;
+    SaveSet::OnWriting.Add(&watch, [&](const SaveFiles& files) {
+        if (GrantsIn(files) > before && !counted)
+            counted = CountsWhatLands::In(files);
+    });
+    const int gems = Currencies::Premium();
+    if (each.asked.ask)
+        each.asked.ask();
+    Play(Concat(each.ask, "\n wait 3"));
+    SaveSet::OnWriting.RemoveAll(&watch);
+    ASSERT_GT(Currencies::Premium(), gems) << "nothing was granted";
+    ASSERT_TRUE(counted) << "no write holds the grant";
+    EXPECT_EQ(*counted, 1) << "the count made later in the frame is not in the grant's first write";
+    if (each.asked.cleanUp)
+        each.asked.cleanUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grants, GrantSaved,
+    testing::Values(
+        GrantCase{"a gift code", kAsks[0]}, GrantCase{"a gift in the club's chat", kAsks[3]},
+        GrantCase{
+            "a mail's gift",
+            {},
+            R"(sdk mail '{"id":5001,"title":"A note","content":"Hello","gift":[{"name":"gems","num":3,"target":""}]}'
+                                 wait 2
+                                 press Settings
+                                 settle
+                                 press Mail
+                                 settle
+                                 press Mail_5001
+                                 wait 1)",
+            "press Claim"}),
+    [](const auto& info) { return info.index == 0   ? "AGiftCode"
+                                  : info.index == 1 ? "AClubGift"
+                                                    : "AMailsGift"; });

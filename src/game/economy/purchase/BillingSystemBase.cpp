@@ -173,7 +173,7 @@ bool BillingSystemBase::Deliver(const Shared<BillingDataBase>& product, const st
     const auto give = [&] {
         if (token.empty())
             GiveNormalReward(product);
-        else if (!SaveSet::GrantWithStep(GrantOfOrder(token), [&] {
+        else if (!SaveSet::GrantOnce(GrantOfOrder(token), [&] {
                      GiveNormalReward(product);
                      tellTheCaller();
                      return true;

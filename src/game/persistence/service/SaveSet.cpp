@@ -34,11 +34,10 @@ struct SetState {
     // The spends being made (`SaveSet::Together`), whose writes wait as a grant's do.
     int spending = 0;
     SaveFiles heldForGrant;
-    // What the grants that are saved with their step (`SaveSet::GrantWithStep`) wrote beside the set or as files whose
-    // record is all their state: the next save of the set writes them, at the end of the step.
+    // What the grants (`SaveSet::GrantOnce`) wrote beside the set or as files whose record is all their state: the
+    // next save of the set writes them, at the end of the frame.
     SaveFiles heldForStep;
-    // A grant saved with its step waits for that save: the save does not wait for an opened fog then, as the grant's
-    // own write never did.
+    // A grant waits for that save, which then does not wait for an opened fog: the grant is saved in its own frame.
     bool stepGrantDue = false;
     std::vector<SaveSet::SaveBegun> afterNextSave;
     // Grants whose mark no written save of the set holds yet.
@@ -333,8 +332,10 @@ SaveFiles AsGiven(const SaveFiles& held) {
     return written;
 }
 
-bool Grant(const std::string& grantId, const std::function<bool()>& apply, bool withStep) {
-    if (SaveSet::WasGranted(grantId))
+} // namespace
+
+bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply) {
+    if (WasGranted(grantId))
         return false;
     SetState& state = State();
     bool granted = false;
@@ -358,36 +359,26 @@ bool Grant(const std::string& grantId, const std::function<bool()>& apply, bool 
             state.unsavedGrants.insert(grantId);
     }
     const SaveFiles held = std::exchange(state.heldForGrant, {});
-    // The step's own save, built once the step has made all its changes, holds the grant with every count that it
-    // raises later in the step; what it wrote waits for that save, and loads find it meanwhile (`SaveSet::Held`).
-    if (withStep && granted && SaveSet::IsLive() && state.spending == 0) {
+    // The frame's own save, built once the frame has made all its changes, holds the grant with every count that it
+    // raises later in the frame; what it wrote waits for that save, and loads find it meanwhile (`SaveSet::Held`).
+    if (granted && IsLive() && state.spending == 0) {
         for (const auto& [fileId, record] : AsGiven(held))
             state.heldForStep.Set(fileId, record);
         state.stepGrantDue = true;
-        SaveSet::Request(0);
+        Request(0);
         return granted;
     }
     constexpr bool toDisk = false;
     // The held writes and the mark go in one save of the set, the files that the grant wrote beside the set too.
-    if (Lists::Any(held, [](const auto& file) { return SaveSet::Contains(file.first); })) {
+    if (Lists::Any(held, [](const auto& file) { return Contains(file.first); })) {
         ZoSaveLoad::WriteFiles(held, toDisk);
-    } else if ((granted || SaveSet::IsRequested()) && SaveSet::IsLive()) {
+    } else if ((granted || IsRequested()) && IsLive()) {
         BeforeSave();
         ZoSaveLoad::WriteSet(toDisk, held);
     } else if (!held.empty()) {
         ZoSaveLoad::WriteFiles(held, toDisk);
     }
     return granted;
-}
-
-} // namespace
-
-bool SaveSet::GrantOnce(const std::string& grantId, const std::function<bool()>& apply) {
-    return Grant(grantId, apply, false);
-}
-
-bool SaveSet::GrantWithStep(const std::string& grantId, const std::function<bool()>& apply) {
-    return Grant(grantId, apply, true);
 }
 
 void SaveSet::Together(const std::function<void()>& steps) {

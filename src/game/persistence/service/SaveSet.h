@@ -127,20 +127,15 @@ public:
     // of the saves replaces, and written with the restored area they would put the replaced game's state into it.
     static void ForgetWaitingWithArea();
 
-    // Applies a grant unless the set already holds its id. When `apply` tells that it granted, the set is saved with
-    // the grant's id, in the same write as what was granted: the saves that `apply` asks for wait for it, and so do
-    // the files that it writes beside the set. False when it was granted before.
-    // The save is written behind play, as `Update` writes, so that the frame of the grant (a server's answer that pays
-    // a claim) waits for no disk; whoever tells the other party that the grant is saved waits for the disk
-    // (`AfterGrantSaved`). A kill before that save reaches the disk leaves the claim asked and ungranted, which a start
-    // settles by its id.
+    // Applies a grant unless the set already holds its id; false when it was granted before. When `apply` tells that
+    // it granted, the grant is saved with the frame it runs in: the set's save at the end of the frame (`Request(0)`,
+    // written behind play, last in the frame) holds the grant's id and what was granted with every count that they
+    // raise later in the frame (an orb that comes down, a pass or a task that counts them as the frame goes on). No
+    // write holds the grant before that save: the saves that `apply` asks for wait for it, and so do the files that it
+    // writes beside the set, which a load finds meanwhile (`Held`). Whoever tells the other party that the grant is
+    // saved, consumes its record there or asks on its behalf waits for the disk (`AfterGrantSaved`). A kill before
+    // that save reaches the disk leaves the claim asked and ungranted, which a start settles by its id.
     static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply);
-    // A grant that is the step of play it runs in (a store's order delivered): applied as `GrantOnce` applies it, but
-    // saved by the set's save at the end of the step (`Request(0)`, written last in the frame), which holds the mark
-    // and the goods with every count that they raise later in the step (an orb that comes down, a pass or a task that
-    // counts them as the frame goes on). No write holds the grant before that save: until then what the grant wrote
-    // waits for it, and a load of such a file finds what was written.
-    static bool GrantWithStep(const std::string& grantId, const std::function<bool()>& apply);
     static bool WasGranted(const std::string& grantId);
     // Runs `step` once a save that holds the grant's mark is on disk: after the grant's own save, or, when that was
     // not written (the set could not be saved then), after the next save of the set, which it asks for. What tells

@@ -51,7 +51,9 @@ TEST_F(VersusBoardClaim, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForTh
         event.ParseClaimedLeaderBoardReward(Answer(settled));
         EXPECT_EQ(Currencies::Premium(), gems + paid);
         EXPECT_TRUE(event.hasClaimedLeaderBoardRewared);
-        // Killed now, the next start reads the saves as they stand.
+        // Killed once the answer's frame has ended, whose save holds the grant, the next start reads the saves as they
+        // stand.
+        Play("wait 0.1");
         CampKeys::Reload();
         EXPECT_EQ(SaveSet::WasGranted(event.BoardGrant()), paid > 0);
         EXPECT_FALSE(event.IsBoardOwed());

@@ -53,11 +53,10 @@ TEST_F(LeagueChatGift, AClaimIsPaidOnceAndOnlyToSavesThatAskedForIt) {
 
         league->ParseCloudFunc_ClaimReward(Answer(answer, id));
         EXPECT_EQ(Currencies::Premium(), gems + paid);
-        // A refusal ends the ask with the save that follows it, written behind play: its frame writes none.
-        if (paid == 0) {
-            EXPECT_EQ(SaveSet::Stamp(), saves) << "the answer's frame saved the set";
-            Play("wait 1");
-        }
+        // A grant, or a refusal that ends the ask, is saved with the save at the end of the answer's frame, written
+        // behind play: the answer itself writes none.
+        EXPECT_EQ(SaveSet::Stamp(), saves) << "the answer saved the set before its frame ended";
+        Play("wait 1");
         // Killed now, the next start reads the saves as they stand.
         CampKeys::Reload();
         EXPECT_EQ(SaveSet::WasGranted("club_gift_" + id), paid > 0);

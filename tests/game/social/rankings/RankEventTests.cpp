@@ -107,7 +107,9 @@ TEST_F(RankEventReward, ThePlacesRewardsArePaidOnceAndOnlyToSavesThatAskedForThe
         Rank_Event::Instance()->Response_EventRankGetReward(Answer(settled));
         EXPECT_EQ(Currencies::Premium(), gems + paid);
         EXPECT_TRUE(record->m_hasRankRewards);
-        // Killed now, the next start reads the saves as they stand.
+        // Killed once the answer's frame has ended, whose save holds the grant, the next start reads the saves as they
+        // stand.
+        Play("wait 0.1");
         CampKeys::Reload();
         EXPECT_EQ(SaveSet::WasGranted("event_rank_" + key), paid > 0);
         // Asked again, the server tells that it was settled: nothing more is paid.
