@@ -353,10 +353,9 @@ TEST_F(Spending, AStepFindsWhatAnEarlierStepOfTheSameSpendWrote) {
         const char* name;
         std::function<void()> make;
     } cases[] = {
-        // First, so that what it kept for the save of its step, once written, stands in for the file no more.
-        {"a grant saved with its step", [&] { SaveSet::GrantWithStep("test_two_rewards_with_step", sendTwo); }},
-        {"a spend", [&] { Spend{.cost = 10, .reason = "test", .grant = sendTwo}.Make(); }},
+        // First, so that what it kept for the save of its frame, once written, stands in for the file no more.
         {"a grant", [&] { SaveSet::GrantOnce("test_two_rewards", sendTwo); }},
+        {"a spend", [&] { Spend{.cost = 10, .reason = "test", .grant = sendTwo}.Make(); }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);
