@@ -128,13 +128,16 @@ public:
     static void ForgetWaitingWithArea();
 
     // Applies a grant unless the set already holds its id; false when it was granted before. When `apply` tells that
-    // it granted, the grant is saved with the frame it runs in: the set's save at the end of the frame (`Request(0)`,
-    // written behind play, last in the frame) holds the grant's id and what was granted with every count that they
-    // raise later in the frame (an orb that comes down, a pass or a task that counts them as the frame goes on). No
-    // write holds the grant before that save: the saves that `apply` asks for wait for it, and so do the files that it
-    // writes beside the set, which a load finds meanwhile (`Held`). Whoever tells the other party that the grant is
-    // saved, consumes its record there or asks on its behalf waits for the disk (`AfterGrantSaved`). A kill before
-    // that save reaches the disk leaves the claim asked and ungranted, which a start settles by its id.
+    // it granted, the grant is saved with the frame it runs in: the set's save that it asks for at once (`Request(0)`,
+    // written behind play at the end of the frame, or, while a level loads and the set is not saved, once the load
+    // has ended) holds the grant's id and what was granted with every count that they raise later in the frame (an
+    // orb that comes down, a pass or a task that counts them as the frame goes on). The grant writes nothing itself:
+    // the saves that `apply` asks for wait for that save, and so do the files that it writes beside the set, which a
+    // load finds meanwhile (`Held`). A whole save of the set that the same frame writes earlier (a spend's, `SaveNow`)
+    // holds the grant too, with the counts of that moment; what the frame counts after it goes with the next save.
+    // Inside a spend (`Together`) the grant is saved with the spend's save. Whoever tells the other party that the
+    // grant is saved, consumes its record there or asks on its behalf waits for the disk (`AfterGrantSaved`). A kill
+    // before that save reaches the disk leaves the claim asked and ungranted, which a start settles by its id.
     static bool GrantOnce(const std::string& grantId, const std::function<bool()>& apply);
     static bool WasGranted(const std::string& grantId);
     // Runs `step` once a save that holds the grant's mark is on disk: after the grant's own save, or, when that was
