@@ -1,3 +1,4 @@
+#include "engine/app/Preferences.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "support/GameFixture.h"
 
@@ -45,6 +46,17 @@ TEST_F(GameTest, AWriteOfTheKeyValueStoreIsRecordedBeforeItsCall) {
         const std::vector<Files::Path> records = Files::List(folder, ".json");
         ASSERT_FALSE(records.empty());
         EXPECT_TRUE(Text::Contains(*Files::Read(records.back()), "written after " + method));
+    }
+
+    // A device's option is on disk once its write returns, with no call after it and before the frame's end: a kill
+    // there leaves the moment before the write, until the next record holds the option.
+    for (const int hidden : {1, 0}) {
+        Preferences::SetInt("Setting_HideWhiteHighLight", hidden);
+        const std::vector<Files::Path> left = RecordsWithoutParties(folder);
+        ASSERT_EQ(left.size(), 1u) << "no record of the moment before the option was written at " << hidden;
+        Play("wait 1");
+        EXPECT_THAT(RecordsWithoutParties(folder), testing::IsEmpty()) << "the next record replaces the moment's";
+        EXPECT_FALSE(Files::Exists(left[0]));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/app/NativeBridge.h"
+#include "engine/app/Preferences.h"
 #include "game/persistence/records/SaveRecord.h"
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
@@ -205,7 +206,18 @@ std::string TextOf(const Shared<IBinarySerialization>& record) {
     return syncRecord ? syncRecord->ExportJson() : "null";
 }
 
+// The recorder told of each change of the preferences, and the watch that it replaced, which it calls in turn.
+HoldingsRecorder* g_preferencesRecorder = nullptr;
+Preferences::WriteWatch g_gameWatch = nullptr;
+
 } // namespace
+
+void HoldingsRecorder::BeforePreferencesChange(const std::string& key, Preferences::Change change) {
+    if (g_preferencesRecorder && change != Preferences::Change::DeletedAll)
+        g_preferencesRecorder->BeforePreferencesWrite();
+    if (g_gameWatch)
+        g_gameWatch(key, change);
+}
 
 std::string DescribeHoldings(const Session& session, const SaveFiles* writing, bool parties, bool inStep) {
     std::string out = "{\"clock\":" + Quoted(session.Now().ToString("o")) + ",\"stamp\":" + ToText(SaveSet::Stamp()) +
@@ -269,6 +281,11 @@ HoldingsRecorder::~HoldingsRecorder() {
         SaveSet::OnWriting.Clear();
         close(m_clock);
     }
+    if (g_preferencesRecorder == this) {
+        Preferences::WatchWrites(g_gameWatch);
+        g_preferencesRecorder = nullptr;
+        g_gameWatch = nullptr;
+    }
     if (m_watchesCalls)
         NativeBridge::Install(std::shared_ptr<NativeBridge>(&m_session.Sdk(), [](NativeBridge*) {}));
     sqlite3_close(m_backend);
@@ -294,6 +311,10 @@ void HoldingsRecorder::Start(const Files::Path& folder, const std::set<std::stri
     if (!std::exchange(m_watchesCalls, true))
         NativeBridge::Install(std::make_shared<WatchedBridge>(
             m_session.Sdk(), [this] { BeforeServerCall(); }, [this] { AfterServerCall(); }));
+    if (!g_preferencesRecorder) {
+        g_gameWatch = Preferences::WatchWrites(&BeforePreferencesChange);
+        g_preferencesRecorder = this;
+    }
     Record();
 }
 
@@ -303,10 +324,19 @@ void HoldingsRecorder::BeforeServerCall() {
         m_pending = Record(nullptr, false);
 }
 
+void HoldingsRecorder::BeforePreferencesWrite() {
+    // A write of the preferences is on disk once its call returns, with no call after it: the moment before it is kept
+    // until the next record, which holds it.
+    if (!m_recording && !SaveSet::IsGranting() && m_pending.empty()) {
+        m_pending = Record(nullptr, false);
+        m_pendingUntilRecord = !m_pending.empty();
+    }
+}
+
 void HoldingsRecorder::AfterServerCall() {
     if (!m_recording && !SaveSet::IsGranting() && PartiesChanged())
         Record();
-    if (!m_recording && !m_pending.empty()) {
+    if (!m_recording && !m_pending.empty() && !m_pendingUntilRecord) {
         Files::Delete(m_pending);
         m_pending.clear();
     }
@@ -357,6 +387,10 @@ Files::Path HoldingsRecorder::Record(const SaveFiles* writing, bool parties, boo
         throw Error("cannot write " + file.string());
     if (!parties)
         return file;
+    if (std::exchange(m_pendingUntilRecord, false)) {
+        Files::Delete(m_pending);
+        m_pending.clear();
+    }
     m_lastRecord = m_session.Now();
     m_parties = DescribeParties(m_session);
     m_kept.emplace_back(m_lastRecord, file);

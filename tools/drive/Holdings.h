@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/Preferences.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "session/Session.h"
 
@@ -29,8 +30,9 @@ std::string DescribeHoldings(const Session& session, const SaveFiles* writing = 
 // that a start can be made at the moment of a kill. Before each call that may write to the stand-in server, the store
 // or the key/value store, a file of the holdings without the other parties' records is written, and deleted once the
 // call's own file is written: a kill in between leaves it, and the other parties' records as the kill left them are
-// those of its moment, as nothing of the game runs in between. A kill then leaves on disk nothing that some file does
-// not hold: what the store holds is a write that was recorded, and what the other parties and the preferences hold
+// those of its moment, as nothing of the game runs in between. So is one before each write of the preferences, which
+// is on disk once it returns, deleted once the next file is written. A kill then leaves on disk nothing that some file
+// does not hold: what the store holds is a write that was recorded, and what the other parties and the preferences hold
 // changed no later than the frame of the last file, or in the call of the last.
 class HoldingsRecorder {
 public:
@@ -47,6 +49,8 @@ public:
 private:
     void AfterFrame();
     void BeforeServerCall();
+    void BeforePreferencesWrite();
+    static void BeforePreferencesChange(const std::string& key, Preferences::Change change);
     void AfterServerCall();
     // The file written, or none while a record is being made.
     Files::Path Record(const SaveFiles* writing = nullptr, bool parties = true, bool inStep = false);
@@ -74,6 +78,8 @@ private:
     bool m_wroteInFrame = false;
     // The file without the other parties' records of the call under way, if one is.
     Files::Path m_pending;
+    // Whether that file is of a write of the preferences, kept until the next record rather than the call's end.
+    bool m_pendingUntilRecord = false;
     DateTime m_lastRecord;
     int m_count = 0;
     // The files written, oldest first, with the moment of each.

@@ -4,6 +4,7 @@
 #include "engine/app/DamagedStore.h"
 
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -161,8 +162,8 @@ void DeleteAll() {
     } const done;
     Store().DeleteAll();
 }
-void WatchWrites(WriteWatch watch) {
-    g_watch = watch;
+WriteWatch WatchWrites(WriteWatch watch) {
+    return std::exchange(g_watch, watch);
 }
 void Save() {
     Store().FoldJournal();

@@ -20,9 +20,10 @@ void DeleteAll();
 // What a watched change does: a key written, a key deleted, or every key deleted (with an empty key), which is told
 // once more when it is done, also where it failed.
 enum class Change { Write, Delete, DeleteAll, DeletedAll };
-// Called with each change before it is made; the game checks there what may be kept or deleted here.
+// Called with each change before it is made; the game checks there what may be kept or deleted here. Gives back the
+// watch that it replaces, which a new watch calls in turn to keep it.
 using WriteWatch = void (*)(const std::string& key, Change change);
-void WatchWrites(WriteWatch watch);
+WriteWatch WatchWrites(WriteWatch watch);
 
 // Folds the journal of writes into the database.
 void Save();
