@@ -39,16 +39,18 @@ inline std::optional<std::string> SmallValueIn(const std::string& row, const std
 }
 
 // While it lives, passes every call of the game on to the desktop's native side and, each time a server function is
-// called, takes the row of a file as the disk holds it at that moment.
+// called (or, with a method given, each time that native method is called with the name as its first argument, such
+// as "updateFirestore" with a document's collection), takes the row of a file as the disk holds it at that moment.
 class DiskAtCall : public NativeBridge {
 public:
-    DiskAtCall(Platform::DesktopSdk& sdk, std::string function, std::string fileId)
-        : m_sdk(sdk), m_function(std::move(function)), m_fileId(std::move(fileId)) {}
+    DiskAtCall(Platform::DesktopSdk& sdk, std::string function, std::string fileId, std::string method)
+        : m_sdk(sdk), m_function(std::move(function)), m_fileId(std::move(fileId)), m_method(std::move(method)) {}
 
     // Puts a bridge in place of the desktop's own for as long as it lives.
-    static std::shared_ptr<DiskAtCall> Install(Platform::DesktopSdk& sdk, std::string function, std::string fileId) {
+    static std::shared_ptr<DiskAtCall> Install(Platform::DesktopSdk& sdk, std::string function, std::string fileId,
+                                               std::string method = "cloudfunction") {
         const auto bridge = std::shared_ptr<DiskAtCall>(
-            new DiskAtCall(sdk, std::move(function), std::move(fileId)), [&sdk](DiskAtCall* ended) {
+            new DiskAtCall(sdk, std::move(function), std::move(fileId), std::move(method)), [&sdk](DiskAtCall* ended) {
                 NativeBridge::Install(std::shared_ptr<NativeBridge>(&sdk, [](NativeBridge*) {}));
                 delete ended;
             });
@@ -57,7 +59,7 @@ public:
     }
 
     Json Call(const std::string& method, const std::vector<Json>& arguments) override {
-        if (method == "cloudfunction" && !arguments.empty() && arguments[0].ToString() == m_function)
+        if (method == m_method && !arguments.empty() && arguments[0].ToString() == m_function)
             rows.push_back(RowOnDiskNow(m_fileId));
         return m_sdk.Call(method, arguments);
     }
@@ -70,4 +72,5 @@ private:
     Platform::DesktopSdk& m_sdk;
     std::string m_function;
     std::string m_fileId;
+    std::string m_method;
 };

@@ -39,6 +39,8 @@ public:
     void OnDestroy() override;
 
     bool HasFailed() const { return !IsEnabled(); }
+    // A reload reads the saves again, over frames: what is in memory is half of one game and half of another.
+    bool IsReadingSaves() const { return m_readingSaves; }
     bool IsSceneLoadPending() const override { return _isWaitingForFlushToLoadScene || _isLoadingLevel; }
     void GetServerUtcTime(Action<DateTime> callback, Action<> failCallBack = {});
     void Event_ContactUsTapped();

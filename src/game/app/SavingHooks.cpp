@@ -40,6 +40,7 @@
 #include "game/persistence/service/SaveWatch.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/StoreGate.h"
+#include "game/sdk/listener/ZentaSdkListener.h"
 #include "game/services/ads/ZoPlayer.h"
 #include "game/social/league/LeagueSystem.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
@@ -164,6 +165,11 @@ Shared<SaveData_DailyQuest> CurrentDailyQuests() {
 bool GameCanSave() {
     const Ref<Game> game = Game::Instance();
     return game && game->CanSave();
+}
+
+bool ReadingSaves() {
+    const Ref<Game> game = Game::Instance();
+    return game && game->IsReadingSaves();
 }
 
 std::optional<SaveSet::Area> ActiveAreaToSave() {
@@ -341,4 +347,5 @@ void SavingHooks::Install() {
                        .areaChanging = &Component_FogArea::AnyClearing,
                        .beforeSave = &Cargo::LandAll});
     SaveWatch::SetWalks(&WalksByItself);
+    ZentaSdkListener::HoldWhile(&ReadingSaves);
 }

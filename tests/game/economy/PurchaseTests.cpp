@@ -2,7 +2,9 @@
 #include "game/creatures/book/TumlinsBookShop.h"
 #include "game/devtools/ConsoleCommands.h"
 #include "game/economy/catalog/CatalogItem.h"
+#include "game/economy/catalog/PremiumCurrencyPackDefinition.h"
 #include "game/economy/currency/Currencies.h"
+#include "game/economy/purchase/Billing.h"
 #include "game/economy/shop/Component_Kivo_ShopMenu.h"
 #include "game/economy/spend/Purchases.h"
 #include "game/economy/spend/Spend.h"
@@ -15,6 +17,7 @@
 #include "game/goals/trade/FarmPanelData.h"
 #include "game/goals/trade/FarmPanelManager.h"
 #include "game/level/challenge/ChallengeLevelData.h"
+#include "game/persistence/records/level/StatsRecords.h"
 #include "game/persistence/records/objects/BringHomeRecords.h"
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_EventCheats.h"
@@ -290,6 +293,64 @@ TEST_F(Purchasing, EachRuleChargesGrantsAndSavesWhatItSells) {
         EXPECT_EQ(OnDisk(bought.currency), balance - bought.cost) << "the save that holds the charge";
     }
     Spend::OnSettled.Remove(&CountPurchaseSettled);
+}
+
+// A gem purchase and a store's order made in the frames in which an opened fog clears are each charged and delivered
+// once, and every save of the set that they and the clearing write holds the land's counts as the land stands in it:
+// the purchase's save finishes the clearing before it takes the land, and what the clearing counts after it goes with
+// the next save.
+TEST_F(Purchasing, APurchaseWhileTheFogClearsIsChargedOnceAndSavedWithTheLandsCounts) {
+    const std::vector<Ref<Component_FogArea>> areas = Board::Instance()->m_fogMap->AllAreas();
+    const auto fog = std::ranges::find_if(areas, [](const Ref<Component_FogArea>& area) {
+        return area->m_fogGoal && !area->IsAnyPremiumType() && !area->isKeyedFog && area->Fog.size() > 3;
+    });
+    ASSERT_NE(fog, areas.end());
+    const FogGroupID group = (*fog)->m_fogGroup;
+    const Shared<Goal> goal = Lists::Find(GoalManager::StarGoals(), [](const auto& star) { return !star->Complete(); });
+    ASSERT_TRUE(goal);
+    goal->SkipCostGems = 25;
+    const int gems = Currencies::Premium();
+
+    struct Written {
+        int fogSaved, fogOnBoard, healedSaved, healedOnBoard;
+        bool clearing;
+    };
+    std::vector<Written> writes;
+    Tracked watch;
+    SaveSet::OnWriting.Add(&watch, [&](const SaveFiles& files) {
+        const auto stats = files.Get(ZoSaveLoad::HOME_STATS).As<SaveData_HomeStats>();
+        if (!stats)
+            return;
+        int unhealed = 0, healed = 0, fogged = 0;
+        Board::Instance()->SetLandHealthStats(unhealed, healed, fogged);
+        writes.push_back(
+            {stats->m_fogTilesLeft, fogged, stats->m_healedLand, healed, Component_FogArea::AnyClearing()});
+    });
+    Play("sdk payment buy");
+    (*fog)->Unfog();
+    Play("wait 0.3");
+    ASSERT_TRUE(Component_FogArea::AnyClearing());
+    ASSERT_TRUE(Purchases::BuySkippedGoal(goal));
+    Billing::TryMakePurchase(PremiumCurrencyPackDefinition::Find("gems_1"));
+    Play("wait 8");
+    SaveSet::OnWriting.RemoveAll(&watch);
+
+    EXPECT_FALSE(Board::Instance()->m_fogMap->GetFogArea(group)) << "the fog did not clear";
+    EXPECT_TRUE(goal->Complete());
+    EXPECT_EQ(Currencies::Premium(), gems - 25 + 40);
+    EXPECT_EQ(OnDisk(CurrencyID::Premium), gems - 25 + 40);
+    ASSERT_GE(writes.size(), 2u);
+    for (size_t n = 0; n < writes.size(); ++n) {
+        EXPECT_EQ(writes[n].fogSaved, writes[n].fogOnBoard) << "write " << n;
+        EXPECT_EQ(writes[n].healedSaved, writes[n].healedOnBoard) << "write " << n;
+        EXPECT_FALSE(writes[n].clearing) << "write " << n << " holds part of an opened fog";
+    }
+    const auto saved = ZoSaveLoad::Load<SaveData_HomeStats>(ZoSaveLoad::HOME_STATS);
+    ASSERT_TRUE(saved);
+    int unhealed = 0, healed = 0, fogged = 0;
+    Board::Instance()->SetLandHealthStats(unhealed, healed, fogged);
+    EXPECT_EQ(saved->m_fogTilesLeft, fogged);
+    EXPECT_EQ(saved->m_healedLand, healed);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "game/core/time/ZoDate.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
 #include "game/economy/offers/SalesPackSystem.h"
+#include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/economy/rewards/RewardItem.h"
 #include "game/persistence/records/files/FeatureRecords.h"
 #include "game/persistence/records/files/RewardRecords.h"
@@ -16,12 +18,14 @@
 #include "game/persistence/records/player/SaveData_Event.h"
 #include "game/persistence/records/player/SaveData_PlayerData.h"
 #include "game/persistence/records/player/SaveData_Shop.h"
+#include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/objects/DrawnObject.h"
+#include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -203,4 +207,31 @@ TEST_F(LoadedGame, TheDiscoveriesAreTheRestoredGamesAlone) {
     EXPECT_EQ(unclaimed->m_discoveryState, State::Undiscovered);
     EXPECT_THAT(ItemDiscoveries::NewDiscoveryList, testing::Not(testing::Contains(unclaimed)));
     EXPECT_EQ(restoredKnew->m_discoveryState, State::Discovered);
+}
+
+// A gift code's answer that comes while a restore's reload reads the saves again is granted into the game that the
+// reading builds: its gems and its mark are saved together, neither left behind in the records that the reading
+// replaces.
+TEST_F(LoadedGame, AnAnswerThatComesWhileTheSavesAreReadAgainGrantsIntoTheGameTheyBuild) {
+    const int gems = Currencies::Premium();
+    const auto asked = DiskAtCall::Install(session.Sdk(), "admin-claim_cdk", CampKeys::FILE);
+    RewardCodeSystem::Instance()->Ask("welcome");
+    for (int frame = 0; frame < 300 && asked->rows.empty(); ++frame)
+        Engine::StepFrames(1);
+    ASSERT_EQ(asked->rows.size(), 1u) << "the code was never asked for";
+    ASSERT_EQ(Currencies::Premium(), gems) << "the answer came with the ask";
+    // The answer is on its way as the player's game, as its last save holds it, is restored.
+    SyncFiles cloud;
+    for (const std::string& fileId : ZoSyncManager::Instance()->GetFilenames())
+        cloud.Set(fileId, ZoSaveLoad::GetFileTree(fileId));
+    ASSERT_TRUE(ZoSaveLoad::ReplaceAllSaveFiles(cloud));
+    Game::Instance()->ReloadFromSave();
+    Play("wait 3\n settle\n expect /area Level_Home\n wait 3");
+    EXPECT_EQ(Currencies::Premium(), gems + 20);
+    ASSERT_TRUE(ZoSaveLoad::WaitForDisk());
+    const auto onDisk = ZoSaveLoad::Load<SaveData_PlayerData>(ZoSaveLoad::PLAYER);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->m_premium, gems + 20);
+    CampKeys::Reload();
+    EXPECT_TRUE(SaveSet::WasGranted("code:WELCOME"));
 }

@@ -10,8 +10,12 @@ class ZentaSdkListener : public Component {
 public:
     static Ref<ZentaSdkListener> Instance();
 
-    // Calls the callback of that name.
+    // Calls the callback of that name; while the game is held (`HoldWhile`), once it is no longer held.
     void Receive(const std::string& callback, const std::string& text);
+    // Set as the program starts: while it answers true (the game reading its saves again), what the native side sends
+    // waits, and is delivered in the order it came once it answers false. A grant delivered meanwhile would land in
+    // records that the reading then replaces, its goods lost, or its mark kept without them.
+    static void HoldWhile(bool (*holding)()) { s_holding = holding; }
     // Another receiver of the SDK's callbacks tells which names it answers, as the program starts; a name that no
     // receiver answers is reported.
     static void AddOtherReceiver(bool (*answers)(const std::string& callback)) { OtherReceivers().push_back(answers); }
@@ -22,6 +26,7 @@ public:
     static void ClearOnAdEvent() { OnAdEvent.Clear(); }
 
     void OnCreate() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -221,6 +226,12 @@ public:
     void onSaveGameFailed(const std::string& text);
 
 private:
+    void Deliver(const std::string& callback, const std::string& text);
+    void DeliverHeld();
+
+    static inline bool (*s_holding)() = nullptr;
+    std::vector<std::pair<std::string, std::string>> m_held;
+
     static std::vector<bool (*)(const std::string&)>& OtherReceivers() {
         static std::vector<bool (*)(const std::string&)> receivers;
         return receivers;

@@ -3,6 +3,25 @@
 #define LISTENER_CALLBACK(name) {#name, &ZentaSdkListener::name}
 
 void ZentaSdkListener::Receive(const std::string& callback, const std::string& text) {
+    if (s_holding && s_holding()) {
+        m_held.emplace_back(callback, text);
+        return;
+    }
+    DeliverHeld();
+    Deliver(callback, text);
+}
+
+void ZentaSdkListener::Update() {
+    if (!m_held.empty() && !(s_holding && s_holding()))
+        DeliverHeld();
+}
+
+void ZentaSdkListener::DeliverHeld() {
+    for (const auto& [callback, text] : std::exchange(m_held, {}))
+        Log::Guard("a callback of the SDK held while the saves were read", [&] { Deliver(callback, text); });
+}
+
+void ZentaSdkListener::Deliver(const std::string& callback, const std::string& text) {
     static const OrderedMap<std::string, void (ZentaSdkListener::*)(const std::string&)> withText = {
         LISTENER_CALLBACK(onShareSuccess),
         LISTENER_CALLBACK(onInAppMessageEvent),

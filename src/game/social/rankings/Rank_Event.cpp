@@ -486,7 +486,10 @@ void Rank_Event::Response_EventRankGetReward(const Json& reply) {
                 CampKeys::DeleteKey(AskedKeyOf(key));
                 return true;
             });
-            Player_Event::SendHasRankReward(record);
+            // The server's document of the player's events copies the mark once the save that holds the rewards is
+            // on disk: sent before it, a kill in between would leave the copy telling of rewards that no save holds.
+            SaveSet::AfterGrantSaved(GrantOfPlace(key),
+                                     Bind(this, [record] { Player_Event::SendHasRankReward(record); }));
         } else if (record && settled) {
             record->m_hasRankRewards = true;
             CampKeys::DeleteKey(AskedKeyOf(key));

@@ -134,4 +134,19 @@ TEST_F(RankEventReward, AClaimIsSavedAsAskedBeforeItGoesOut) {
     EXPECT_EQ(SmallValueIn(disk->rows[0], asked), "1");
 }
 
+// The server's document of the player's events keeps a copy of the mark that the place's rewards were given, which
+// follows the save that holds them to the disk: sent before it, a kill in between would leave the copy telling of
+// rewards that no save holds.
+TEST_F(RankEventReward, TheCopyOfTheRewardsMarkFollowsTheirSaveToTheDisk) {
+    record->m_eventId = "Level_Event_Harvest";
+    const std::string key = record->GetPeriodsNumberKey();
+    CampKeys::SetBool("EventRank_Asked_" + key, true);
+    ASSERT_TRUE(SaveSet::SaveNow());
+    const auto disk = DiskAtCall::Install(session.Sdk(), "player_event", CampKeys::FILE, "updateFirestore");
+    Rank_Event::Instance()->Response_EventRankGetReward(Answer(0));
+    Play("wait 2");
+    ASSERT_EQ(disk->rows.size(), 1u) << "the copy of the mark was not sent once";
+    EXPECT_EQ(SmallValueIn(disk->rows[0], "granted:event_rank_" + key), "1");
+}
+
 } // namespace
