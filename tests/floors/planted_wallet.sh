@@ -64,6 +64,10 @@ SaveData_Event record;\nrecord.m_eventProgress += 500;|error: 'm_eventProgress' 
 SaveData_Event record, other;\nrecord = other;|error: overload resolution selected deleted operator '='
 SaveData_Event record;\nrecord.Import(ZoSyncObject());|error: 'Import' is a private member of 'SyncForm'
 Shared<SaveData_Event> record = ImportRecord<SaveData_Event>(ZoSyncObject());|error: 'Import' is a private member of 'SyncForm'
+SaveData_Event record("event_a");\nrecord.m_eventId = SaveData_Event("event_b").m_eventId;|error: overload resolution selected deleted operator '='
+SaveData_Event record("event_a");\nrecord.m_eventId = std::string("event_b");|error: no viable overloaded '='
+SaveData_Event record("event_a"), other("event_b");\nstd::swap(record.m_eventId, other.m_eventId);|error: no matching function for call to 'swap'
+const SaveData_Event named("event_a");\nconst std::string id = named.m_eventId;\nconst std::string path = "events." + named.m_eventId + "." + named.m_eventId.Text();\n(void)(named.m_eventId == path && !named.m_eventId.empty());|
 SaveData_Event record;\nISyncObject& form = record;|error: cannot cast 'SaveData_Event' to its private base class 'ISyncObject'
 SaveData_Event record;\nIBinarySerialization* form = &record;|error: cannot cast 'SaveData_Event' to its private base class 'IBinarySerialization'
 SaveData_PlayerData data;\ndata.m_events.push_back(MakeShared<SaveData_Event>());|error: 'm_events' is a private member of 'SaveData_PlayerData'
@@ -157,6 +161,11 @@ hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp 
 events/live_event/PlantedRule.cpp|#include "game/persistence/records/player/SaveData_EventList.h"\n|src/game/events/live_event/PlantedRule.cpp includes game/persistence/records/player/SaveData_EventList.h
 events/live/ZoEventManager_Planted.cpp|#include "game/persistence/records/player/SaveData_EventList.h"\n|
 social/rankings/PlantedRank.cpp|struct SaveData_EventList {\n    static void Hand(SaveData_PlayerData& data);\n};\n|src/game/social/rankings/PlantedRank.cpp defines SaveData_EventList, a friend of the wallet
+social/rankings/PlantedRank.cpp|void Load(const ZoSyncObject& text) { ZoEventManager::OnLoad(*ImportRecord<SaveData_PlayerData>(text)); }\n|src/game/social/rankings/PlantedRank.cpp names ZoEventManager::OnLoad, which hands the live event a player data's records: only the saves do
+events/live_event/PlantedRule.cpp|using Events = ZoEventManager;\nauto load = &Events :: OnLoad;\n|src/game/events/live_event/PlantedRule.cpp names ZoEventManager::OnLoad, which hands the live event a player data's records: only the saves do
+persistence/service/PlantedLoad.cpp|void Load(ZoBinaryReader& bytes) { ReadRecord<SaveData_PlayerData>(bytes)->InitGameWithLoadedPlayerData(); }\n|src/game/persistence/service/PlantedLoad.cpp names InitGameWithLoadedPlayerData, which hands the live event a player data's records: only the saves do
+app/PlantedReload.cpp|void Load(const ZoSyncObject& text) { SavedState::ApplyPlayerRecord(ImportRecord<SaveData_PlayerData>(text), true); }\n|src/game/app/PlantedReload.cpp names ApplyPlayerRecord, which hands the live event a player data's records: only the saves do
+hud/PlantedBadge.cpp|// The live event takes its records in ZoEventManager::OnLoad, as the saves restore the player.\nconst char* said = "ApplyPlayerRecord";\nvoid Load(const SaveData_PlayerData& data) { ZoAlarmClockManager::OnLoad(data); }\nbool Shown() { return ZoEventManager::AreAnyEventsUnderway(); }\n|
 events/versus/panels/PlantedScore.cpp|void Give() { CampKeys::SetInt(std::string("FT_") + "Points", 999); }\n|src/game/events/versus/panels/PlantedScore.cpp builds FT_Points, the saved balance that only src/game/events/versus/ScoreEventBase.cpp writes
 events/versus/PlantedRule.cpp|constexpr char kWeekly[] = "FTN_";\nvoid Give() { CampKeys::SetInt(Concat(kWeekly, "Po", "ints"), 999); }\n|src/game/events/versus/PlantedRule.cpp builds FTN_Points, the saved balance that only src/game/events/versus/ScoreEventBase.cpp writes
 events/versus/PlantedRule.cpp|void Give() { CampKeys::SetString("FTCN_EventData", "[]"); }\n|src/game/events/versus/PlantedRule.cpp names FTCN_EventData, the saved balance that only src/game/events/versus/ActivitySystem_FindTreasureCombo.cpp writes

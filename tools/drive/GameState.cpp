@@ -237,7 +237,7 @@ Json DescribeLiveEvent() {
     const Shared<ZoEventDefinition> event = ZoEventManager::eventDefinition;
     Json records = Json::Array();
     for (const Shared<SaveData_Event>& record : ZoEventManager::UserEventData()) {
-        records.Push(Json::Object({{"id", record->m_eventId},
+        records.Push(Json::Object({{"id", record->m_eventId.Text()},
                                    {"points", record->EventProgress()},
                                    {"tiers", ZoEventManager::ReachedTierIndex(*record)},
                                    {"over", record->IsEventOver()},

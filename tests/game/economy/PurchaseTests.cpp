@@ -89,8 +89,7 @@ protected:
     }
 
     static Shared<SaveData_Event> EndedEvent() {
-        const auto record = MakeShared<SaveData_Event>();
-        record->m_eventId = "event_test";
+        const auto record = MakeShared<SaveData_Event>("event_test");
         SaveData_EventCheats::SetPoints(*record, 25);
         for (const int threshold : {10, 20, 30, 40}) {
             record->m_rewardProgressThresholds.push_back(threshold);

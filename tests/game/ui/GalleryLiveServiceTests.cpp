@@ -429,8 +429,7 @@ void Gallery::ShowEventLevelPanels() {
     MMUtils::SetString("data_event_goldpass_name", tiers);
     MMUtils::SetString("data_event_goldpass_num", "2,2,1,1,2,2,1,1,3,1");
     MMUtils::SetString("data_event_priceInfo", "False,53,600");
-    const auto record = MakeShared<SaveData_Event>();
-    record->m_eventId = "event_gallery";
+    const auto record = MakeShared<SaveData_Event>("event_gallery");
     SaveData_EventCheats::SetPoints(*record, 75);
     for (int i = 0; i < 10; ++i) {
         record->m_rewardIds.push_back(Text::Split(tiers, ',')[static_cast<size_t>(9 - i)]);

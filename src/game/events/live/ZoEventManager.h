@@ -98,6 +98,8 @@ public:
 
     // Records.
     static void OnSave(SaveData_PlayerData& playerData);
+    // Takes the records of the player data that the saves loaded, as they restore it: only the saves' restore calls it
+    // (`tools/check_wallet.py`), so that no record read from text that other code builds sets the points.
     static void OnLoad(const SaveData_PlayerData& playerData);
     static Shared<SaveData_Event> GetEventSaveData(const Shared<ZoEventDefinition>& definition);
     static Shared<SaveData_Event> GetEventSaveDataForCurrentEvent();

@@ -282,7 +282,7 @@ void ActivitySystem_Moon::OnPayPremiumPassSuccess() {
 // The spin that was paid for is saved with its gems and forgotten in the save that holds what it gave; a save of an
 // older version kept it in the key/value store.
 void ActivitySystem_Moon::KeepEndDoubleSpin(const SaveData_Event& record) {
-    CampKeys::SetString(Key_EndDoubleSpin, Json::Object({{"event", record.m_eventId},
+    CampKeys::SetString(Key_EndDoubleSpin, Json::Object({{"event", record.m_eventId.Text()},
                                                          {"end", record.m_timeOfEventEnd},
                                                          {"cost", endDoublePanel_purchaseCost},
                                                          {"marks", Json(endDoublePanel_doublingVector)}})

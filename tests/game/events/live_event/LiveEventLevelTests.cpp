@@ -48,8 +48,7 @@ protected:
     }
 
     static Shared<SaveData_Event> Record(const std::vector<int>& thresholds, int points) {
-        const auto record = MakeShared<SaveData_Event>();
-        record->m_eventId = "event_test";
+        const auto record = MakeShared<SaveData_Event>("event_test");
         SaveData_EventCheats::SetPoints(*record, points);
         record->m_rewardProgressThresholds = thresholds;
         for (size_t i = 0; i < thresholds.size(); ++i) {

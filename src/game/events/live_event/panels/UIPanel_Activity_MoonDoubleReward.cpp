@@ -32,7 +32,7 @@ Vec3 InButtonBox(Vec3 panelPosition) {
 }
 
 std::string EventKeyOf(const Shared<SaveData_Event>& record) {
-    return record ? record->m_eventId : "";
+    return record ? record->m_eventId.Text() : "";
 }
 
 } // namespace

@@ -108,7 +108,7 @@ void UIPanel_Activity_MoonEnd::InitFromDefinition(const Shared<ModalDialogDefini
 }
 
 std::string UIPanel_Activity_MoonEnd::EventKey() const {
-    return eventSaveData ? eventSaveData->m_eventId : "";
+    return eventSaveData ? eventSaveData->m_eventId.Text() : "";
 }
 
 bool UIPanel_Activity_MoonEnd::PassOwned() const {

@@ -47,8 +47,8 @@ void SaveData_Event::SetEventStartedBeenShownTime(DateTimeOffset time) {
 
 void SaveData_Event::VisitSync(SyncArchive& sync) {
     using Key = SyncKeys_Event;
-    sync.Run(Key::EventId, m_eventId, m_eventProgress, m_hasUserStartedEvent, m_timeOfLastFreeGacha, m_timeOfEventEnd,
-             m_hasTeaserBeenShown, m_hasEventStartedBeenShown);
+    sync.Run(Key::EventId, m_eventId.m_text, m_eventProgress, m_hasUserStartedEvent, m_timeOfLastFreeGacha,
+             m_timeOfEventEnd, m_hasTeaserBeenShown, m_hasEventStartedBeenShown);
     sync.Run(Key::EventName, m_eventName, m_rewardIds, m_rewardProgressThresholds, m_hasUserSeenEventUpSellPopup,
              m_hasUserSeenDoubleOffer);
     sync.Run(Key::EventAtlasName, m_eventAtlasName, m_eventIconName, hasBuyEventPack, m_rewardCounts, hasBuyBubblePack,
@@ -65,8 +65,8 @@ void SaveData_Event::VisitBinary(ByteArchive& bytes) {
 }
 
 void SaveData_Event::VisitFields(ByteArchive& bytes) {
-    bytes.ValuesSince(1, m_eventId, m_eventProgress, m_hasUserStartedEvent, m_timeOfLastFreeGacha, m_timeOfEventEnd,
-                      m_hasTeaserBeenShown, m_hasEventStartedBeenShown);
+    bytes.ValuesSince(1, m_eventId.m_text, m_eventProgress, m_hasUserStartedEvent, m_timeOfLastFreeGacha,
+                      m_timeOfEventEnd, m_hasTeaserBeenShown, m_hasEventStartedBeenShown);
     bytes.ValuesSince(2, m_eventName, m_rewardIds, m_rewardProgressThresholds, m_hasUserSeenEventUpSellPopup,
                       m_hasUserSeenDoubleOffer);
     bytes.ValuesSince(3, m_eventAtlasName, m_eventIconName);

@@ -22,14 +22,37 @@ SYNC_KEYS(EventChallange, LeaderboardKey, HasPlayerEnteredEvent, TimeOfEventEnd,
 // them with the rest of the record; the tests set them through `SaveData_EventCheats`. A record is never assigned
 // whole, which would set its points past those ways in, and is read afresh (`Import`, `Read`) only by the saves, with
 // the player data that holds it: its forms are private bases, so that no other code reads one, nor reaches them as a
-// base's.
+// base's. Its id is given when it is made and never changed after: a record renamed would take another event's place
+// with its points.
 class SaveData_Event : private SyncForm, private BinaryForm {
     friend class SaveData_EventCheats;
     friend class SaveData_EventPoints;
     friend class SaveData_PlayerData;
 
 public:
+    // The id of the record's event, its level name: read as text, given only as the record is made or read by the
+    // saves. It is not assigned, swapped or moved into, so that it stays the event whose points the record holds.
+    class Id {
+    public:
+        Id(const Id&) = default;
+        Id& operator=(const Id&) = delete;
+
+        const std::string& Text() const { return m_text; }
+        operator const std::string&() const { return m_text; }
+        bool empty() const { return m_text.empty(); }
+        friend bool operator==(const Id& id, const std::string& text) { return id.m_text == text; }
+        friend std::string operator+(const std::string& text, const Id& id) { return text + id.m_text; }
+
+    private:
+        friend class SaveData_Event;
+        explicit Id(std::string text = {}) : m_text(std::move(text)) {}
+
+        std::string m_text;
+    };
+
     SaveData_Event() = default;
+    // A new record of the event, with no points.
+    explicit SaveData_Event(std::string eventId) : m_eventId(std::move(eventId)) {}
     SaveData_Event(const SaveData_Event&) = default;
     SaveData_Event& operator=(const SaveData_Event&) = delete;
 
@@ -53,7 +76,7 @@ public:
 
     int EventProgress() const { return m_eventProgress; }
 
-    std::string m_eventId;
+    Id m_eventId;
     bool m_hasUserStartedEvent = false;
     int64_t m_timeOfLastFreeGacha = 0;
     int64_t m_timeOfEventEnd = 0; // Seconds since 1970 UTC.

@@ -98,8 +98,7 @@ Shared<SaveData_Event> SaveData_PlayerData::FindEvent(const std::string& eventId
 Shared<SaveData_Event> SaveData_PlayerData::AddEvent(const std::string& eventId) {
     if (Shared<SaveData_Event> kept = FindEvent(eventId))
         return kept;
-    auto record = MakeShared<SaveData_Event>();
-    record->m_eventId = eventId;
+    auto record = MakeShared<SaveData_Event>(eventId);
     m_events.push_back(record);
     return record;
 }

@@ -46,6 +46,8 @@ public:
 
     // Captures the live state.
     static Shared<SaveData_PlayerData> GetSaveDataObject();
+    // Applies a record that the saves loaded; named only where the saves apply one (`tools/check_wallet.py`), as it
+    // hands the live event the record's events with their points.
     void InitGameWithLoadedPlayerData(int subType = 1);
     // Turns the file times of an older format into seconds. The sync form has no format number to tell them by.
     void UpgradeTimes();
