@@ -88,7 +88,7 @@ protected:
             {{"result", "ok"}, {"event", "event_harvest"}, {"claimed", settled}, {"rewards", "gems,10"}});
     }
 
-    Shared<SaveData_Event> record = MakeShared<SaveData_Event>();
+    Shared<SaveData_Event> record = MakeShared<SaveData_Event>("Level_Event_Harvest");
 };
 
 // Killed after the answer, a start finds the rewards with their mark; an ask that the saves hold and whose answer a
@@ -138,7 +138,6 @@ TEST_F(RankEventReward, AClaimIsSavedAsAskedBeforeItGoesOut) {
 // follows the save that holds them to the disk: sent before it, a kill in between would leave the copy telling of
 // rewards that no save holds.
 TEST_F(RankEventReward, TheCopyOfTheRewardsMarkFollowsTheirSaveToTheDisk) {
-    record->m_eventId = "Level_Event_Harvest";
     const std::string key = record->GetPeriodsNumberKey();
     CampKeys::SetBool("EventRank_Asked_" + key, true);
     ASSERT_TRUE(SaveSet::SaveNow());
