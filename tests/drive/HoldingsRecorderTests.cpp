@@ -1,4 +1,5 @@
 #include "engine/app/Preferences.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
 #include "game/persistence/stores/StoreGate.h"
 #include "support/GameFixture.h"
@@ -55,6 +56,13 @@ TEST_F(GameTest, AWriteOfTheKeyValueStoreIsRecordedBeforeItsCall) {
         Preferences::SetInt("Setting_HideWhiteHighLight", hidden);
         const std::vector<Files::Path> left = RecordsWithoutParties(folder);
         ASSERT_EQ(left.size(), 1u) << "no record of the moment before the option was written at " << hidden;
+        // A call that returns within a spend, where no record is made, leaves it too.
+        std::vector<Files::Path> leftInSpend;
+        SaveSet::Together([&] {
+            NativeBridge::Current()->Call("mmGetIntValue", {Json("a"), Json(0)});
+            leftInSpend = RecordsWithoutParties(folder);
+        });
+        EXPECT_EQ(leftInSpend, left) << "the moment's record ended by a call within a spend";
         Play("wait 1");
         EXPECT_THAT(RecordsWithoutParties(folder), testing::IsEmpty()) << "the next record replaces the moment's";
         EXPECT_FALSE(Files::Exists(left[0]));
