@@ -1,5 +1,7 @@
 #include "engine/app/Preferences.h"
+#include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -54,10 +56,49 @@ TEST_F(GameTest, AWriteOfTheKeyValueStoreIsRecordedBeforeItsCall) {
         Preferences::SetInt("Setting_HideWhiteHighLight", hidden);
         const std::vector<Files::Path> left = RecordsWithoutParties(folder);
         ASSERT_EQ(left.size(), 1u) << "no record of the moment before the option was written at " << hidden;
+        // A call that returns within a spend, where no record is made, leaves it too.
+        std::vector<Files::Path> leftInSpend;
+        SaveSet::Together([&] {
+            NativeBridge::Current()->Call("mmGetIntValue", {Json("a"), Json(0)});
+            leftInSpend = RecordsWithoutParties(folder);
+        });
+        EXPECT_EQ(leftInSpend, left) << "the moment's record ended by a call within a spend";
         Play("wait 1");
         EXPECT_THAT(RecordsWithoutParties(folder), testing::IsEmpty()) << "the next record replaces the moment's";
         EXPECT_FALSE(Files::Exists(left[0]));
     }
+}
+
+// The recorder watches the preferences in the game's place and calls the game's watch in turn with every change: while
+// it records, the gate still stops at a held value written or deleted there, at a wipe outside the save set, and,
+// after a wipe that it passed, at the next held write.
+TEST_F(GameTest, TheGameStillWatchesThePreferencesWhileTheRecorderDoes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Play("skip-tutorial\n settle");
+    Play("record-held " + (session.DataFolder() / "held").string());
+    const std::string held = "A held value is written outside the save set: Planted_Claimed, in the preferences";
+    const std::vector<std::tuple<const char*, std::function<void()>, std::string>> cases{
+        {"a write", [] { Preferences::SetInt("Planted_Claimed", 1); }, held},
+        {"a deletion", [] { Preferences::DeleteKey("Planted_Claimed"); }, held},
+        {"a wipe", [] { Preferences::DeleteAll(); }, "A store is wiped outside the save set: the preferences"},
+        {"a write after a wipe that the gate passed",
+         [] {
+             {
+                 const StoreGate::Unwatched wiping("a wipe that the gate passes");
+                 Preferences::DeleteAll();
+             }
+             Preferences::SetInt("Planted_Claimed", 1);
+         },
+         held},
+    };
+    for (const auto& [change, make, report] : cases)
+        EXPECT_DEATH(
+            {
+                StoreGate::SetStops(true);
+                make();
+            },
+            report)
+            << change;
 }
 
 } // namespace

@@ -94,6 +94,50 @@ TEST(Preferences, SurviveAKillAndKeepTheirTypes) {
     EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
+// Each way of changing the preferences tells the watch before the change is made, with what the key held then; a
+// watch set gives back the one that it replaces, so that the game's own is kept by whoever watches in its place.
+TEST(Preferences, TellTheirWatchOfEachChangeBeforeItIsMade) {
+    const StoreGate::Unwatched store("the store's own test, with keys of no feature");
+    Application::DataFolder();
+    static std::vector<std::string> told;
+    static std::string (*const held)() = [] {
+        if (!Preferences::HasKey("k"))
+            return std::string("none");
+        return Format("{0}/{1}/{2}", Preferences::GetInt("k", -1), Preferences::GetFloat("k", -1),
+                      Preferences::GetString("k", "-"));
+    };
+    const Preferences::WriteWatch watch = [](const std::string& key, Preferences::Change change) {
+        told.push_back(Format("{0} {1} {2}", key.empty() ? "*" : key, static_cast<int>(change), held()));
+    };
+    const Preferences::WriteWatch game = Preferences::WatchWrites(watch);
+    ASSERT_NE(game, nullptr) << "the game watches the preferences from its start";
+
+    struct Case {
+        const char* way;
+        std::function<void()> change;
+        std::vector<std::string> told;
+    };
+    const std::vector<Case> cases{
+        {"SetInt", [] { Preferences::SetInt("k", 1); }, {"k 0 none"}},
+        {"SetFloat", [] { Preferences::SetFloat("k", 2.5f); }, {"k 0 1/-1/-"}},
+        {"SetString", [] { Preferences::SetString("k", "three"); }, {"k 0 -1/2.5/-"}},
+        {"DeleteKey", [] { Preferences::DeleteKey("k"); }, {"k 1 -1/-1/three"}},
+        {"DeleteAll",
+         [] {
+             Preferences::SetInt("k", 4);
+             told.clear();
+             Preferences::DeleteAll();
+         },
+         {"* 2 4/-1/-", "* 3 none"}},
+    };
+    for (const Case& test : cases) {
+        told.clear();
+        test.change();
+        EXPECT_EQ(told, test.told) << test.way;
+    }
+    EXPECT_EQ(Preferences::WatchWrites(game), watch) << "gives back the watch that it replaces";
+}
+
 TEST(Drawing, OrdersByLayerThenOrderThenDepthAndKeepsGroupsTogether) {
     SceneObject::Create("Camera")->AddComponent<Camera>();
     const auto add = [](const std::string& name, Ref<SceneObject> parent, const std::string& layer, int order,
