@@ -7,7 +7,8 @@
 # SaveUtils), which name each write to the gate, and when game code opens the gate's scope for tests' writes
 # (StoreGate::Unwatched) or sets its hook between a check and an act, and when game code opens an SQLite database beside
 # SqliteDatabase, whose path the gate gives, and when the engine's code of stores changes a store's file beside the
-# walker that the gate and the check of damaged stores share.
+# walker that the gate and the check of damaged stores share, and when the engine or the platform opens an SQLite store
+# that may follow a link at its name.
 # Usage: check_file_writes.sh [source root]
 root=${1:-"$(dirname "$0")/.."}
 cd "$root" || exit 2
@@ -98,5 +99,17 @@ if [[ -n $store_code ]]; then
         echo "The lines above change a store's file beside the walker: use FileWalk." >&2
         status=1
     fi
+fi
+# SQLite writes the file that it opens and follows a link at its name unless told not to: the engine's and the
+# platform's stores open theirs with SQLITE_OPEN_NOFOLLOW in the call itself, which sqlite3_open and sqlite3_open16
+# cannot take.
+if grep -rlP '\bsqlite3_open' src/engine src/platform --include='*.cpp' --include='*.h' 2>/dev/null |
+    xargs -r perl -0777 -ne 's{//[^\n]*}{}g; while (/\bsqlite3_open\w*\s*\(([^;]*);/g) {
+        my ($call, $arguments) = ($&, $1);
+        print "$ARGV: $call\n" unless $call =~ /^sqlite3_open_v2\b/ && $arguments =~ /SQLITE_OPEN_NOFOLLOW/ }' |
+    grep .; then
+    echo "The lines above open a store that a link at its name leads elsewhere: use sqlite3_open_v2 with" \
+        "SQLITE_OPEN_NOFOLLOW." >&2
+    status=1
 fi
 exit $status

@@ -25,7 +25,7 @@ namespace {
 
 std::optional<std::pair<uint64_t, uint64_t>> IdentityOf(const Files::Path& file) {
     struct stat status{};
-    if (stat(file.c_str(), &status) != 0)
+    if (lstat(file.c_str(), &status) != 0)
         return std::nullopt;
     return std::pair<uint64_t, uint64_t>(status.st_dev, status.st_ino);
 }
@@ -41,8 +41,13 @@ Database::Database(const Files::Path& file, Commit commit)
 void Database::Open() {
     m_prepared.clear();
     m_connection.reset();
+    // The store that players share is written only at its own name: a link there is refused as SQLite opens it, and a
+    // file that has a second name, which may be one elsewhere, is not opened at all.
+    if (struct stat found{}; lstat(m_file.c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_nlink > 1)
+        throw Error(Format("Cannot open {0}: the file has another name too", m_file.string()));
     sqlite3* connection = nullptr;
-    int status = sqlite3_open(m_file.c_str(), &connection);
+    int status = sqlite3_open_v2(m_file.c_str(), &connection,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     m_connection.reset(connection);
     m_identity = IdentityOf(m_file).value_or(std::pair<uint64_t, uint64_t>());
     // Two games that open a new file together are told at once that it is busy, whatever the time-out.

@@ -1,3 +1,4 @@
+#include "engine/app/FileWalk.h"
 #include "engine/internal/DrawList.h"
 #include "engine/internal/Mixer.h"
 #include "engine/internal/SharedLibrary.h"
@@ -136,6 +137,49 @@ TEST(Preferences, TellTheirWatchOfEachChangeBeforeItIsMade) {
         EXPECT_EQ(told, test.told) << test.way;
     }
     EXPECT_EQ(Preferences::WatchWrites(game), watch) << "gives back the watch that it replaces";
+}
+
+// A second name of an outside store laid at the preferences' place, or a link swapped in there after the walk, is not
+// written through: the outside store stays as it was, and the preferences are held for the run.
+TEST(Preferences, WriteNoStoreOutsideThroughALinkOrASecondName) {
+    const StoreGate::Unwatched store("the store's own test, with keys of no feature");
+    const std::filesystem::path file = Application::DataFolder() / "preferences.db";
+    const std::filesystem::path outside = Application::DataFolder().parent_path() / "outside_preferences.db";
+    const struct {
+        const char* what;
+        bool hardLink;
+    } cases[] = {{"a second name", true}, {"a link swapped in after the walk", false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Preferences::Close();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(file.string() + suffix);
+            std::filesystem::remove(outside.string() + suffix);
+        }
+        Preferences::SetInt("kept", 1);
+        Preferences::Close();
+        std::filesystem::copy_file(file, outside);
+        std::filesystem::remove(file);
+        if (test.hardLink)
+            std::filesystem::create_hard_link(outside, file);
+        FileWalk::SetBetweenCheckAndAct([&](const std::filesystem::path& path) {
+            if (!test.hardLink && path == file)
+                std::filesystem::create_symlink(outside, file);
+        });
+        const std::optional<std::string> before = Files::Read(outside);
+        Preferences::SetInt("planted", 2);
+        Preferences::Save();
+        Preferences::Close();
+        FileWalk::SetBetweenCheckAndAct({});
+        EXPECT_TRUE(Files::Read(outside) == before) << "the store outside is changed";
+        EXPECT_FALSE(std::filesystem::exists(outside.string() + "-wal"));
+        std::filesystem::remove(file);
+    }
+    std::filesystem::remove(outside);
+    EXPECT_EQ(Preferences::GetInt("planted", 0), 0);
+    Preferences::SetInt("planted", 3);
+    Preferences::Close();
+    EXPECT_EQ(Preferences::GetInt("planted", 0), 3) << "a store of its own is written again";
 }
 
 TEST(Drawing, OrdersByLayerThenOrderThenDepthAndKeepsGroupsTogether) {

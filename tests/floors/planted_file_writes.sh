@@ -160,4 +160,34 @@ void F(const Path& p) { bool there = std::filesystem::exists(p); auto size = std
 THROUGH
 engine_check pass FileWalk.cpp '#include <sqlite3.h>\nvoid F(const Path& p) { std::filesystem::create_directories(p); ::openat(0, "x", O_CREAT); }'
 engine_check pass Log.cpp 'void F(const Path& p) { std::filesystem::rename(p, p.string() + ".old"); }'
+# The engine's and the platform's stores are opened by SQLite with no link followed at their names.
+mkdir -p "$work/src/platform"
+open_check() {
+    local expected=$1 file=$2 text=$3
+    printf '%b\n' "$text" >"$work/src/$file"
+    if bash "$work/tools/check_file_writes.sh" "$work" >/dev/null 2>&1; then result=pass; else result=fail; fi
+    rm -f "$work/src/$file"
+    if [[ $result != "$expected" ]]; then
+        echo "Expected the check to $expected on $file: $text"
+        status=1
+    fi
+}
+for file in engine/app/Prefs.cpp platform/Store.cpp; do
+    while IFS= read -r text; do
+        [[ -n $text ]] && open_check fail "$file" "$text"
+    done <<'FOLLOWS'
+void F(const Path& p) { sqlite3_open(p.c_str(), &db); }
+void F(const char* p) { sqlite3_open16(p, &db); }
+void F(const Path& p) { sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); }
+void F(const Path& p) {\n    sqlite3_open_v2(p.c_str(), &db,\n                    SQLITE_OPEN_READWRITE, nullptr); // SQLITE_OPEN_NOFOLLOW\n}
+void F(const Path& p) { sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); }\n// SQLITE_OPEN_NOFOLLOW;
+void F(const Path& p) {\n    sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, // SQLITE_OPEN_NOFOLLOW\n                    nullptr);\n}
+FOLLOWS
+    while IFS= read -r text; do
+        [[ -n $text ]] && open_check pass "$file" "$text"
+    done <<'REFUSES'
+void F(const Path& p) {\n    sqlite3_open_v2(p.c_str(), &db,\n                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);\n}
+// sqlite3_open(p.c_str(), &db) is named here only in a comment.
+REFUSES
+done
 exit $status

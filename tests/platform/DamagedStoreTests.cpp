@@ -330,6 +330,35 @@ TEST(DamagedStore, GamesThatShareAStoreMendItOnce) {
     EXPECT_EQ(Verdict(file), "ok");
 }
 
+// The walker's lock is held once it stands, also when a signal cut its wait for another holder short.
+TEST(DamagedStore, TheLockBesideAStoreIsHeldOnceTaken) {
+    const Files::Path file = Application::DataFolder() / "held-check";
+    const int held = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    struct sigaction woken{};
+    woken.sa_handler = [](int) {};
+    struct sigaction before{};
+    ASSERT_EQ(sigaction(SIGUSR1, &woken, &before), 0);
+    std::atomic<bool> taken = false;
+    std::optional<FileWalk::Lock> lock;
+    std::thread waiting([&] {
+        lock.emplace(file);
+        taken = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pthread_kill(waiting.native_handle(), SIGUSR1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(taken) << "the lock is taken only once the other holder lets it go";
+    close(held);
+    waiting.join();
+    sigaction(SIGUSR1, &before, nullptr);
+    ASSERT_TRUE(lock.has_value());
+    EXPECT_TRUE(*lock);
+    const int other = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the lock is held";
+    close(other);
+}
+
 // A game that has a shared store open while another keeps it aside and mends it writes to the mended file from then
 // on, never to the one kept aside: every name written while the store is mended and after it is in the new file.
 TEST(DamagedStore, AGameThatHasTheStoreOpenWritesToTheMendedFile) {
@@ -506,6 +535,36 @@ TEST(DamagedStore, AStoreSwappedForALinkAfterItsCheckIsNotOpened) {
         EXPECT_EQ(Holdings(outside), before);
     }
     std::filesystem::remove_all(outside);
+}
+
+// A link to a FIFO outside swapped in at the store's name after its kind is checked is kept aside as the link it is:
+// nothing reads through it, so the check never waits for a writer that never comes.
+TEST(DamagedStore, ALinkToAFifoSwappedInIsNeverWaitedOn) {
+    const Files::Path fifo = Application::DataFolder().parent_path() / "outside_fifo";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Files::Path file = MakeStore("fifo_swapped");
+    FileWalk::SetBetweenCheckAndAct([&](const Files::Path& path) {
+        if (path == file && !std::filesystem::is_symlink(file)) {
+            std::filesystem::remove(file);
+            std::filesystem::create_symlink(fifo, file);
+        }
+    });
+    std::atomic<bool> done = false;
+    std::thread mending([&] {
+        DamagedStore::Mend(file);
+        done = true;
+    });
+    for (int waited = 0; waited < 500 && !done; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(done) << "the check waits on the FIFO";
+    // A check that waits is let go by a writer that opens the FIFO and closes it at once.
+    if (!done)
+        close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    mending.join();
+    FileWalk::SetBetweenCheckAndAct({});
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    std::filesystem::remove(fifo);
 }
 
 } // namespace

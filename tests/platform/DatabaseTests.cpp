@@ -254,6 +254,54 @@ TEST(Database, AStatementRunAgainSeesNewRowsAndItsOwnValues) {
     EXPECT_EQ(writer.Find(kScore, {"ann"}), "30");
 }
 
+// The server's store is written at its own name only: a link laid there, a second name of a store elsewhere, or a link
+// put in its place while it is open leave the store elsewhere as it was.
+TEST(Database, WritesNoStoreElsewhereThroughALinkOrASecondName) {
+    using Platform::Database;
+    const Files::Path file = Application::DataFolder() / "shared.db";
+    const Files::Path elsewhere = Application::DataFolder().parent_path() / "elsewhere_backend.db";
+    const struct {
+        const char* what;
+        void (*layDown)(const Files::Path& file, const Files::Path& elsewhere);
+        bool whileOpen;
+    } cases[] = {
+        {"a link", [](const Files::Path& f, const Files::Path& e) { std::filesystem::create_symlink(e, f); }, false},
+        {"a second name", [](const Files::Path& f, const Files::Path& e) { std::filesystem::create_hard_link(e, f); },
+         false},
+        {"a link put in its place while it is open",
+         [](const Files::Path& f, const Files::Path& e) {
+             std::filesystem::remove(f);
+             std::filesystem::create_symlink(e, f);
+         },
+         true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(file.string() + suffix);
+            std::filesystem::remove(elsewhere.string() + suffix);
+        }
+        Database(elsewhere).Run("CREATE TABLE rows (value TEXT)");
+        const std::optional<std::string> before = Files::Read(elsewhere);
+        std::optional<Database> open;
+        if (test.whileOpen)
+            open.emplace(file);
+        test.layDown(file, elsewhere);
+        EXPECT_THROW(
+            {
+                if (!open)
+                    open.emplace(file);
+                open->Run("CREATE TABLE planted (value TEXT)");
+            },
+            Error);
+        open.reset();
+        EXPECT_TRUE(Files::Read(elsewhere) == before) << "the store elsewhere is changed";
+        EXPECT_FALSE(std::filesystem::exists(elsewhere.string() + "-wal"));
+    }
+    std::filesystem::remove(file);
+    std::filesystem::remove(elsewhere);
+}
+
 // A game that falls behind the others opening a new backend file meets its schema changed by them, table after table,
 // again and again between preparing a statement and running it: more often than SQLite prepares it again by itself.
 // Here another game makes a table each time the one behind has prepared its insert.

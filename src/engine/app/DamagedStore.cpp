@@ -162,15 +162,18 @@ Statement Prepare(sqlite3* connection, const std::string& sql) {
 // Empty for a sound file. Reading the header first tells a file that is not a database from a damaged one. `noRoom`
 // tells a check that the disk cut short, as reading a store in its journal's mode makes files beside it.
 std::string FaultOf(const Path& file, const Options& options, bool& unreadable, bool& noRoom) {
-    if (access(file.c_str(), R_OK) != 0) {
+    // What is read of the file is read at its name, through no link.
+    const Walk walk = Reach(file);
+    if (!walk.There() && walk.walked != Walked::HardLink)
+        return Format("it cannot be opened: {0}", Refusal(walk));
+    if (!FileWalk::OpensAt(walk.place, false)) {
         unreadable = true;
         return Format("it cannot be opened: {0}", std::strerror(errno));
     }
     // Its rows can still be read into a file that can be written.
-    if (access(file.c_str(), W_OK) != 0)
+    if (!FileWalk::OpensAt(walk.place, true))
         return Format("it cannot be written: {0}", std::strerror(errno));
-    std::error_code failed;
-    if (std::filesystem::file_size(file, failed) == 0 && !failed && !options.emptyIsNew)
+    if (FileWalk::SizeAt(walk.place) == 0u && !options.emptyIsNew)
         return "its file is empty";
     std::string fault;
     FileWalk::BetweenCheckAndAct(file);
@@ -245,14 +248,13 @@ int CopyRows(sqlite3* from, sqlite3* to, const std::string& table, bool withRowI
 }
 
 // The page size that a database's header names, in bytes; 0 when the header is no database's.
-size_t PageSizeOf(const Path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 18> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()))
+size_t PageSizeOf(const FileWalk::Place& file) {
+    constexpr size_t kHeader = 18;
+    const std::optional<std::string> header = FileWalk::ReadAt(file, kHeader);
+    if (!header || header->size() < kHeader || std::memcmp(header->data(), "SQLite format 3", 16) != 0)
         return 0;
-    if (std::memcmp(header.data(), "SQLite format 3", 16) != 0)
-        return 0;
-    const size_t size = static_cast<size_t>(header[16]) << 8 | header[17];
+    const auto byte = [&](size_t at) { return static_cast<size_t>(static_cast<unsigned char>((*header)[at])); };
+    const size_t size = byte(16) << 8 | byte(17);
     return size == 1 ? 65536 : size;
 }
 
@@ -260,14 +262,16 @@ size_t PageSizeOf(const Path& file) {
 // sound. Rows are read from a copy of the whole pages only, so that a row on the cut page cannot be read at all; a
 // file of whole pages is read where it lies. Empty when no copy is needed, or it could not be made.
 Path WholePages(const Path& damaged) {
-    std::error_code failed;
-    const size_t page = PageSizeOf(damaged);
-    const uintmax_t size = std::filesystem::file_size(damaged, failed);
-    if (failed || page == 0 || size % page == 0)
+    const Walk walk = Reach(damaged);
+    if (!walk.There())
+        return {};
+    const size_t page = PageSizeOf(walk.place);
+    const std::optional<uintmax_t> size = FileWalk::SizeAt(walk.place);
+    if (!size || page == 0 || *size % page == 0)
         return {};
     const Path whole = WithSuffix(damaged, "-whole");
     Remove(whole);
-    if (!Copy(damaged, whole, size / page * page).empty())
+    if (!Copy(damaged, whole, *size / page * page).empty())
         return {};
     for (const char* suffix : kCompanions)
         if (Exists(WithSuffix(damaged, suffix)))
@@ -420,9 +424,9 @@ void CheckJournals(const Path& file) {
             continue;
         else if (Reach(journal).walked == Walked::HardLink)
             fault = "it is a file with another name too";
-        else if (access(journal.c_str(), R_OK) != 0)
+        else if (const Walk walk = Reach(journal); !FileWalk::OpensAt(walk.place, false))
             fault = Format("it cannot be read: {0}", std::strerror(errno));
-        else if (access(journal.c_str(), W_OK) != 0) {
+        else if (!FileWalk::OpensAt(walk.place, true)) {
             const std::string reason = std::strerror(errno);
             if (const std::string refused = ReplaceUnwritable(journal); !refused.empty())
                 throw Error(Format("The journal {0} of the store {1} cannot be written ({2}), nor replaced: {3}",
@@ -445,12 +449,12 @@ Path FolderBeside(const Path& folder) {
     const Path damaged = folder / "damaged";
     const Kind kind = KindAtPath(damaged);
     if (kind == Kind::Folder) {
-        if (access(damaged.c_str(), W_OK | X_OK) == 0)
+        const Walk walk = Reach(damaged);
+        if (walk.There() && FileWalk::AllowsAt(walk.place, W_OK | X_OK))
             return damaged;
         const std::string reason = std::strerror(errno);
-        const Walk walk = Reach(damaged);
         const bool given = walk.There() && FileWalk::GiveOwnerRightsAt(walk.place);
-        if (!given || access(damaged.c_str(), W_OK | X_OK) != 0)
+        if (!given || !FileWalk::AllowsAt(walk.place, W_OK | X_OK))
             throw Error(Format("The folder {0} cannot be written ({1}), and its rights cannot be given back: {2}",
                                damaged.string(), reason, std::strerror(given ? errno : EPERM)));
         Log::Warning(Format("The folder {0} could not be written ({1}); its owner may write it again", damaged.string(),

@@ -318,6 +318,13 @@ bool GiveOwnerRightsAt(const Place& place) {
     const Handle opened(::openat(place.folder.Descriptor(), place.name.empty() ? "." : place.name.c_str(),
                                  O_RDONLY | O_NONBLOCK | kNoLink));
     struct stat found{};
+    // A plain file that its owner may not open at all is changed by its name, which no link is followed at.
+    if (!opened && errno == EACCES && !place.name.empty()) {
+        const std::optional<struct stat> entry = EntryOf(place.folder.Descriptor(), place.name);
+        return entry && S_ISREG(entry->st_mode) && entry->st_nlink == 1 &&
+               ::fchmodat(place.folder.Descriptor(), place.name.c_str(), (entry->st_mode & 07777) | S_IRUSR | S_IWUSR,
+                          AT_SYMLINK_NOFOLLOW) == 0;
+    }
     if (!opened || ::fstat(opened.Descriptor(), &found) != 0)
         return false;
     if (S_ISREG(found.st_mode) && found.st_nlink == 1)
@@ -325,6 +332,86 @@ bool GiveOwnerRightsAt(const Place& place) {
     if (S_ISDIR(found.st_mode))
         return ::fchmod(opened.Descriptor(), (found.st_mode & 07777) | S_IRWXU) == 0;
     return false;
+}
+
+std::optional<Path> ForDatabase(const Path& file) {
+    const Walk walk = To(file, true);
+    if (!walk.There() || walk.place.name.empty())
+        return std::nullopt;
+    std::error_code error;
+    const std::optional<Path> within = WithinDataFolder(file);
+    const Path folder = within
+                            ? std::filesystem::canonical(Application::DataFolder(), error) / within->parent_path()
+                            : std::filesystem::canonical(std::filesystem::absolute(file, error).parent_path(), error);
+    if (error)
+        return std::nullopt;
+    BetweenCheckAndAct(file);
+    return (folder / walk.place.name).lexically_normal();
+}
+
+std::optional<std::string> ReadAt(const Place& place, std::size_t most) {
+    const Handle file(::openat(place.folder.Descriptor(), place.name.empty() ? "." : place.name.c_str(),
+                               O_RDONLY | O_NONBLOCK | kNoLink));
+    struct stat found{};
+    if (!file || ::fstat(file.Descriptor(), &found) != 0)
+        return std::nullopt;
+    if (!S_ISREG(found.st_mode)) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    std::string bytes(most, '\0');
+    std::size_t got = 0;
+    while (got < most) {
+        const ssize_t read = ::read(file.Descriptor(), bytes.data() + got, most - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+std::optional<std::uintmax_t> SizeAt(const Place& place) {
+    const std::optional<struct stat> entry = EntryOf(place.folder.Descriptor(), place.name.empty() ? "." : place.name);
+    if (!entry || !S_ISREG(entry->st_mode)) {
+        if (entry)
+            errno = EINVAL;
+        return std::nullopt;
+    }
+    return static_cast<std::uintmax_t>(entry->st_size);
+}
+
+bool OpensAt(const Place& place, bool write) {
+    if (place.name.empty())
+        return false;
+    const Handle file(::openat(place.folder.Descriptor(), place.name.c_str(),
+                               (write ? O_WRONLY : O_RDONLY) | O_NONBLOCK | O_NOCTTY | kNoLink));
+    return static_cast<bool>(file);
+}
+
+bool AllowsAt(const Place& place, int rights) {
+    return ::faccessat(place.folder.Descriptor(), place.name.empty() ? "." : place.name.c_str(), rights,
+                       AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+Handle OpenLockAt(const Place& place, LockFile how) {
+    if (place.name.empty()) {
+        errno = EINVAL;
+        return Handle();
+    }
+    const int flags = how == LockFile::Read    ? O_RDONLY
+                      : how == LockFile::Write ? O_RDWR | O_CREAT
+                                               : O_RDWR | O_CREAT | O_EXCL;
+    Handle file(::openat(place.folder.Descriptor(), place.name.c_str(), flags | O_NONBLOCK | kNoLink, 0600));
+    if (file && !IsOwnFile(file.Descriptor())) {
+        errno = EMLINK;
+        return Handle();
+    }
+    return file;
 }
 
 Lock::Lock(const Path& file) {
@@ -335,8 +422,12 @@ Lock::Lock(const Path& file) {
                            O_RDWR | O_CREAT | O_NONBLOCK | kNoLink, 0600));
     if (!opened || !IsOwnFile(opened.Descriptor()))
         return;
-    ::flock(opened.Descriptor(), LOCK_EX);
-    m_file = std::move(opened);
+    // A wait cut short by a signal waits again: the lock is held once the object stands, or there is none.
+    int locked = 0;
+    while ((locked = ::flock(opened.Descriptor(), LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0)
+        m_file = std::move(opened);
 }
 
 void SetBetweenCheckAndAct(std::function<void(const Path&)> hook) {

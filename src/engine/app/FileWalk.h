@@ -90,8 +90,31 @@ bool CreateFolderAt(const Place& place);
 // Gives the owner the right to read and write a file, or to read, write and enter a folder.
 bool GiveOwnerRightsAt(const Place& place);
 
+// What is read at a place, which is never followed nor waited on (a FIFO is refused as no plain file); errno tells why
+// where there is nothing. The first `most` bytes of a plain file:
+std::optional<std::string> ReadAt(const Place& place, std::size_t most);
+// Its size:
+std::optional<std::uintmax_t> SizeAt(const Place& place);
+// Whether it opens to read, or to write (`write`), unchanged:
+bool OpensAt(const Place& place, bool write);
+// Whether the system grants what `rights` asks (`R_OK`, `W_OK`, `X_OK`) on what stands there, itself:
+bool AllowsAt(const Place& place, int rights);
+
+// A file held open for a lock that lasts as long as its handle: opened to read and write, made where it is missing
+// (`Write`), to read only (`Read`), or made new where nothing stands (`New`). None for a link, a file of more than one
+// name or anything but a plain file; errno tells why.
+enum class LockFile { Write, Read, New };
+Handle OpenLockAt(const Place& place, LockFile how);
+
+// The path by which SQLite opens a store's file, which it then writes itself: the folder that holds it named as the
+// system finds it, and the file's name. The walk makes the folders on the way; nothing where it meets a link, on the
+// way or at the file's name, or a file of more than one name. SQLite is to open it with `SQLITE_OPEN_NOFOLLOW`, so that
+// a link swapped in at the file's name after the walk is refused as it opens.
+std::optional<Path> ForDatabase(const Path& file);
+
 // An exclusive lock on a lock file, made where it is missing, held for the life of the object; none when the file
-// cannot be opened (a link, a hard link, a folder the game may not write).
+// cannot be opened (a link, a hard link, a folder the game may not write) or the system refuses the lock. A wait for
+// another holder that a signal cuts short goes on waiting.
 class Lock {
 public:
     explicit Lock(const Path& file);

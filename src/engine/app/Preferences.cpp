@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/DamagedStore.h"
+#include "engine/app/FileWalk.h"
 
 #include <sqlite3.h>
 #include <utility>
@@ -21,8 +22,19 @@ public:
             if (const auto finding = DamagedStore::Mend(file))
                 Log::Error(DamagedStore::Describe(file, *finding));
         });
+        // The file is opened as the walker reached it, through no link and by no second name, else not at all: the
+        // preferences are then held for this run alone.
+        const std::optional<std::filesystem::path> reached = FileWalk::ForDatabase(file);
         sqlite3* database = nullptr;
-        sqlite3_open(file.c_str(), &database);
+        if (!reached)
+            Log::Error("The preferences are not written: " + file.string() +
+                       " leads through a link or has a second name");
+        else if (sqlite3_open_v2(reached->c_str(), &database,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                 nullptr) != SQLITE_OK) {
+            Log::Error("The preferences are not written: " + std::string(sqlite3_errmsg(database)));
+            sqlite3_close(std::exchange(database, nullptr));
+        }
         m_database.reset(database);
         // In this mode a commit is a plain append to the journal: only a checkpoint waits for the disk.
         Execute("PRAGMA journal_mode=WAL");
@@ -61,7 +73,7 @@ public:
     // The game asks for this after most writes, so it only acts once the journal has grown.
     void FoldJournal() {
         constexpr int kChangesWorthFolding = 500;
-        if (sqlite3_total_changes(m_database.get()) - m_foldedChanges < kChangesWorthFolding)
+        if (!m_database || sqlite3_total_changes(m_database.get()) - m_foldedChanges < kChangesWorthFolding)
             return;
         m_foldedChanges = sqlite3_total_changes(m_database.get());
         sqlite3_wal_checkpoint(m_database.get(), nullptr);
@@ -69,6 +81,8 @@ public:
 
 private:
     void Execute(const char* sql, const std::vector<Value>& parameters = {}) {
+        if (!m_database)
+            return;
         sqlite3_stmt* statement = nullptr;
         int result = sqlite3_prepare_v2(m_database.get(), sql, -1, &statement, nullptr);
         for (int i = 0; result == SQLITE_OK && i < std::ssize(parameters); ++i)

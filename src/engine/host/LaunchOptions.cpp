@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "engine/app/Application.h"
 #include "engine/app/DamagedStore.h"
+#include "engine/app/FileWalk.h"
 #include "engine/assets/Assets.h"
 #include "engine/host/LeakCheck.h"
 
@@ -28,55 +29,74 @@ constexpr int kLargeBlock = 128 << 10;
 
 // The descriptor stays open, so the lock lasts exactly as long as the process, however that ends. The start stops only
 // for what the game cannot mend, and names it: a data folder that cannot be made or written, another game on it. A lock
-// file that cannot be opened (a link that leads nowhere, a file that may not be read) is made again, locked before it
-// takes that place, and the line that says so is given.
+// file that cannot be opened (a link, a file of another name too, one that may not be read) is made again, locked
+// before it takes that place, and the line that says so is given. No link is followed at its name: what is outside
+// the data folder is neither made, opened nor changed.
 std::optional<std::string> LockDataFolder(const std::filesystem::path& folder) {
-    std::error_code failed;
-    std::filesystem::create_directories(folder, failed);
-    if (failed)
+    if (!FileWalk::To(folder, ".", true).There())
         throw Error("cannot write to the data folder " + folder.string() +
-                    ", which cannot be made: " + failed.message());
+                    ", which cannot be made: " + std::strerror(errno));
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         throw Error("cannot write to the data folder " + folder.string() + ": " + std::strerror(errno));
-    const std::filesystem::path file = folder / "lock";
+    const FileWalk::Walk walk = FileWalk::To(folder, "lock", false);
     std::optional<std::string> mended;
-    int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    const std::string reason = std::strerror(errno);
+    FileWalk::Handle lock;
+    std::string reason = walk.walked == FileWalk::Walked::AtALink    ? "it is a link"
+                         : walk.walked == FileWalk::Walked::HardLink ? "it has another name too"
+                                                                     : "";
+    if (walk.There()) {
+        lock = FileWalk::OpenLockAt(walk.place, FileWalk::LockFile::Write);
+        reason = std::strerror(errno);
+    }
     // A lock needs no right to write: one that its owner may not open or write is given the owner's rights back, and
     // one that may only be read is locked as it is. Either stays the file that another game may hold.
-    if (lock < 0 && chmod(file.c_str(), 0600) == 0 && (lock = open(file.c_str(), O_RDWR | O_CLOEXEC)) >= 0)
+    if (!lock && walk.There() && FileWalk::GiveOwnerRightsAt(walk.place) &&
+        (lock = FileWalk::OpenLockAt(walk.place, FileWalk::LockFile::Write)))
         mended =
             Format("The lock of the data folder could not be opened ({0}); its owner's rights are given back", reason);
-    else if (lock < 0 && (lock = open(file.c_str(), O_RDONLY | O_CLOEXEC)) >= 0)
+    else if (!lock && walk.There() && (lock = FileWalk::OpenLockAt(walk.place, FileWalk::LockFile::Read)))
         mended = Format("The lock of the data folder may not be written ({0}); it is locked as it is", reason);
-    if (lock < 0) {
-        const std::filesystem::path making = folder / "lock-making";
-        std::filesystem::remove(making, failed);
-        lock = open(making.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (lock >= 0 && (flock(lock, LOCK_EX | LOCK_NB) != 0 || rename(making.c_str(), file.c_str()) != 0)) {
-            close(lock);
-            lock = -1;
-            std::filesystem::remove(making, failed);
+    if (!lock) {
+        const FileWalk::Walk making = FileWalk::To(folder, "lock-making", false);
+        if (making.There() || making.walked == FileWalk::Walked::AtALink ||
+            making.walked == FileWalk::Walked::HardLink) {
+            FileWalk::DeleteAt(making.place);
+            lock = FileWalk::OpenLockAt(making.place, FileWalk::LockFile::New);
         }
-        if (lock < 0)
+        if (lock && (flock(lock.Descriptor(), LOCK_EX | LOCK_NB) != 0 || !walk.place.folder ||
+                     !FileWalk::ReplaceAt(making.place, walk.place))) {
+            lock = FileWalk::Handle();
+            FileWalk::DeleteAt(making.place);
+        }
+        if (!lock)
             throw Error(Format("cannot lock the data folder {0}: its lock file cannot be opened ({1}) nor made again",
                                folder.string(), reason));
         mended = Format("The lock of the data folder could not be opened ({0}); it is made again", reason);
     }
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0)
+    if (flock(lock.Descriptor(), LOCK_EX | LOCK_NB) != 0)
         throw Error("another game is running on the data folder " + folder.string());
+    // Held open for the rest of the process.
+    static std::vector<FileWalk::Handle> held;
+    held.push_back(std::move(lock));
     return mended;
 }
 
+// Each line is added to the log at its name, never through a link nor to a file of another name too: a line that
+// cannot be added so is not written.
 void OpenLogFile(const std::filesystem::path& folder) {
     const std::optional<std::string> keptAside = DamagedStore::KeepAsideUnlessFile(folder / "game.log");
-    Log::AddSink([file = folder / "game.log"](Log::Severity severity, const std::string& message) {
+    Log::AddSink([folder](Log::Severity severity, const std::string& message) {
         constexpr std::array kSeverities{" info ", " warning ", " error "};
-        std::error_code failure;
-        if (std::filesystem::file_size(file, failure) > kLargestLog && !failure)
-            std::filesystem::rename(file, file.string() + ".old", failure);
-        Files::Append(file,
-                      Concat(DateTime::UtcNow().ToString("s"), kSeverities[static_cast<int>(severity)], message, "\n"));
+        FileWalk::Walk log = FileWalk::To(folder, "game.log", false);
+        if (!log.There())
+            return;
+        if (FileWalk::SizeAt(log.place).value_or(0) > kLargestLog) {
+            if (const FileWalk::Walk old = FileWalk::To(folder, "game.log.old", false);
+                old.There() || old.walked == FileWalk::Walked::AtALink || old.walked == FileWalk::Walked::HardLink)
+                FileWalk::ReplaceAt(log.place, old.place);
+        }
+        FileWalk::AppendAt(log.place, Concat(DateTime::UtcNow().ToString("s"), kSeverities[static_cast<int>(severity)],
+                                             message, "\n"));
     });
     if (keptAside)
         Log::Warning(*keptAside);

@@ -34,6 +34,10 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 TEST_F(GameTest, ANewPlayerReachesTheCampWithinTwoSecondsOfFrames) {
@@ -271,6 +275,56 @@ TEST_F(EndedGame, ItsArrowsMakeNothingInTheFramesOfTheNextWorld) {
 
 // While the loader shows, the start-up code writes its diagnostics lines through the start-up logging service, which
 // the loader gives to the services as the program starts: the lines land in the loader's three labels.
+// The lock and the log are the data folder's own files: a link at either name, or a second name of a file elsewhere,
+// leaves what is elsewhere as it was, neither made, locked nor written. A link at the log laid before the start is
+// kept aside, so one is put there once the game runs.
+TEST(StartUp, TheLockAndTheLogChangeNothingElsewhere) {
+    const std::filesystem::path root = Application::DataFolder();
+    const std::filesystem::path elsewhere = root / "elsewhere";
+    enum Laid { Link, SecondName, LinkWhileRunning };
+    const struct {
+        const char* what;
+        const char* name;
+        Laid laid;
+        bool there;
+    } cases[] = {
+        {"a link at the lock to a file not there", "lock", Link, false},
+        {"a link at the lock", "lock", Link, true},
+        {"a second name at the lock", "lock", SecondName, true},
+        {"a second name at the log", "game.log", SecondName, true},
+        {"a link at the log while the game runs", "game.log", LinkWhileRunning, true},
+    };
+    int played = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        LaunchOptions options;
+        options.dataFolder = root / ToText(++played);
+        std::filesystem::create_directories(options.dataFolder);
+        const std::filesystem::path target = elsewhere / ToText(played);
+        std::filesystem::create_directories(elsewhere);
+        if (test.there)
+            ASSERT_TRUE(Files::WriteAtomic(target, "elsewhere"));
+        const std::filesystem::path laid = options.dataFolder / test.name;
+        if (test.laid == Link)
+            std::filesystem::create_symlink(target, laid);
+        else if (test.laid == SecondName)
+            std::filesystem::create_hard_link(target, laid);
+        options.Apply();
+        if (test.laid == LinkWhileRunning) {
+            std::filesystem::remove(laid);
+            std::filesystem::create_symlink(target, laid);
+        }
+        Log::Warning("a line of the log");
+        EXPECT_EQ(Files::Exists(target), test.there);
+        if (test.there) {
+            EXPECT_EQ(Files::Read(target), "elsewhere");
+            const int opened = open(target.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_EQ(flock(opened, LOCK_EX | LOCK_NB), 0) << "the file elsewhere is not locked";
+            close(opened);
+        }
+    }
+}
+
 TEST(StartUp, TheStartUpLogWritesItsLinesOnTheLoader) {
     LaunchOptions options;
     options.Apply();

@@ -190,7 +190,8 @@ backend.db-wal dangling   kept quiet The journal backend.db-wal is damaged (it i
 backend.db-shm unreadable kept quiet The journal backend.db-shm is damaged (it cannot be read
 preferences.db-wal linked kept quiet The journal preferences.db-wal is damaged (it is a link, not a file)
 preferences.db-shm unwritable none quiet warning: The journal preferences.db-shm could not be written
-lock           dangling   none quiet warning: The lock of the data folder could not be opened (No such file or directory); it is made again
+lock           dangling   none quiet warning: The lock of the data folder could not be opened (it is a link); it is made again
+lock           link       none quiet warning: The lock of the data folder could not be opened (it is a link); it is made again
 lock           unreadable none quiet warning: The lock of the data folder could not be opened (Permission denied); its owner's rights are given back
 lock           unwritable none quiet warning: The lock of the data folder could not be opened (Permission denied); its owner's rights are given back
 damaged        file       kept told  The store md_db.db is damaged

@@ -474,15 +474,10 @@ std::optional<StoreGate::Files::Path> StoreGate::Files::ForDatabase(const Path& 
         LogUtils::LogErrorToSDK(Concat("A file outside the data folder is refused: ", path.string()));
         return std::nullopt;
     }
-    const Walk walk = Reach(path, true);
-    if (!walk.There() || walk.place.name.empty())
+    // The walk here logs what it refuses; the walker's own gives the path.
+    if (const Walk walk = Reach(path, true); !walk.There() || walk.place.name.empty())
         return std::nullopt;
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::canonical(Application::DataFolder(), error);
-    if (error)
-        return std::nullopt;
-    FileWalk::BetweenCheckAndAct(path);
-    return folder / *within;
+    return FileWalk::ForDatabase(path);
 }
 
 void StoreGate::Files::SetBetweenCheckAndAct(std::function<void(const Path&)> hook) {
