@@ -234,6 +234,39 @@ def pass_delivered(name, equal, product, before, level, count, premium=True, gem
     return (name, [waiting], delivering, equal, {"start-undelivered.json": without})
 
 
+# The first start past the end of the task pass's window, and the ends of that window and the next.
+SEASON_DAY, SEASON_END, NEXT_END = "2027-01-04T00:00:01.0000000Z", "1/4/2027 12:00:00 AM +00:00", \
+    "1/18/2027 12:00:00 AM +00:00"
+OLD_TASKS = [{"id": "merge", "progress": 9, "star": 1}, {"id": "open", "progress": 14, "star": 2}]
+
+
+def pass_season(end=SEASON_END, tasks=OLD_TASKS, points="30", paid="1", tiers="1,2", bought="2", pieces="3",
+                positions="4,7", boxes="2", puzzle_end=None, look="12/21/2026 12:00:00 AM +00:00", number="1"):
+    """The camp's keys of the task pass (its window's end, tasks, points, pass, tiers claimed and passes bought toward
+    the free one), of its puzzle (end, pieces, positions, boxes opened) and of its look (the window's start noted and
+    the look's number)."""
+    return {"A_TaskPass_Version": "1", "A_TaskPass_EndDate": end, "A_TaskPass_TaskDatas": json.dumps(tasks),
+            "A_TaskPass_Points": points, "A_TaskPass_IsPay": paid, "A_TaskPass_CollectedPass": tiers,
+            "A_TaskPass_TotalPayCount": bought, "JIGSAW_Version": "2", "JIGSAW_EndDate": puzzle_end or end,
+            "JIGSAW_Count": pieces, "JIGSAW_UnlockPos": positions, "JIGSAW_Claimed": boxes,
+            "taskpass_laststarttime": look, "taskpass_laststartindex": number}
+
+
+# The state as a new window of the task pass leaves it: what outlives a window (the passes bought) kept.
+NEW_SEASON = dict(end=NEXT_END, tasks=[], points="0", paid="0", tiers="", pieces="0", positions="", boxes="",
+                  look="1/4/2027 12:00:00 AM +00:00", number="2")
+
+
+def season_case(name, start, equal, clock=SEASON_DAY, held_keys=None, star=False):
+    """A start on a later day whose camp's keys of the task pass are `start`, beside the moment's and the start's
+    before the day, which hold the old window's (`held_keys`); with `star`, the start's tally meets a goal and drops
+    its star."""
+    before = held(keys=pass_season(**(held_keys or {})), goals=goal(3, False))
+    camp = dict(goals=goal(3, True), board=("Bush_1", "Fallen_Star_1")) if star else dict(goals=goal(3, False))
+    return (name, [before], started(held(clock=clock, keys=pass_season(**start), **camp), clock), equal,
+            {"start-before-day.json": started(before)})
+
+
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
 # it (a start without the orders that it delivered, a start just before the day that it began).
 cases = [
@@ -667,6 +700,27 @@ cases = [
      [held(keys={"farm_data": json.dumps(SHIP)})],
      started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(dict(SHIP, isTradeFirst_1=True))}), NEXT_DAY), False,
      {"start-before-day.json": started(held(keys={"farm_data": json.dumps(SHIP)}))}),
+    season_case("the task pass's new window begun past its end", NEW_SEASON, True),
+    season_case("the task pass's new window begun, the start's tally counting its star as an object made",
+                dict(NEW_SEASON, tasks=[{"id": "create", "progress": 1, "star": 0}]), True, star=True),
+    season_case("the task pass's window begun again where the start's clock had not passed its end",
+                NEW_SEASON, False, held_keys=dict(end=NEXT_END, look="1/4/2027 12:00:00 AM +00:00", number="2")),
+    season_case("the task pass emptied where its stored end lies past the start's window",
+                dict(NEW_SEASON, end=SEASON_END, look="12/21/2026 12:00:00 AM +00:00", number="1"), False,
+                NEXT_DAY, held_keys=dict(end=NEXT_END)),
+    season_case("the task pass's new window with a task of the old one kept",
+                dict(NEW_SEASON, tasks=OLD_TASKS[1:]), False),
+    season_case("the task pass's new window with an object made that the start did not make",
+                dict(NEW_SEASON, tasks=[{"id": "create", "progress": 1, "star": 0}]), False),
+    season_case("the task pass's new window with the passes bought toward the free one lost",
+                dict(NEW_SEASON, bought="0"), False),
+    season_case("the task pass's new window with the points kept", dict(NEW_SEASON, points="30"), False),
+    season_case("the task pass's new window with its end past the window in force",
+                dict(NEW_SEASON, end="2/1/2027 12:00:00 AM +00:00", puzzle_end=NEXT_END), False),
+    season_case("the task pass's new window with the look's number raised by two", dict(NEW_SEASON, number="3"),
+                False),
+    season_case("the puzzle emptied with the task pass, its own window not begun",
+                dict(NEW_SEASON, puzzle_end=SEASON_END), False),
 ]
 for index, (name, moments, start, equal, beside) in enumerate(cases):
     write_kept_folder(work, index, name, moments, start, equal, KILLED)
