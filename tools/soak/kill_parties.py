@@ -408,6 +408,7 @@ def delivery_differences(undelivered, delivered, tokens, records=(), consumed=()
     told |= {id(difference) for difference in loads_carried(found, delivered)}
     told |= {id(difference) for difference in ledger_copied(found, undelivered, delivered, tokens)}
     told |= {id(difference) for difference in garden_copied(found, undelivered, delivered)}
+    told |= {id(difference) for difference in garden_first_copy(found, undelivered, delivered)}
     told |= {id(difference) for difference in consumed_without_them(found, undelivered, delivered, consumed)}
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
@@ -606,6 +607,44 @@ def garden_copied(found, undelivered, delivered):
         return isinstance(sent, list) and sent == saved and saved == saved_without
 
     return [difference for difference in found if copied(difference[0])]
+
+
+GARDEN_COPY = r"/parties/backend\.db/documents/mergetwo_a1/[^/]+"
+# The records of a garden's tasks that its copy holds, each the key's beginning before the garden's name.
+GARDEN_TASKS = ("MMT_Act1_StartTime_", "MMT_Act1_EndTime_", "MMT_Act1_LevelName_", "MMT_Act1_CurrentLevel_",
+                "MMT_Act1_CurrentList_", "MMT_Act1_FinishList_", "MMT_Act1_FinishAll_")
+
+
+def garden_first_copy(found, undelivered, delivered):
+    """The garden's first copy on the server: a garden begun afresh sends its copy after the next save
+    (`Activity1System::StartFresh`, `FirebaseSystem::SetFirestoreAfterSave`), so a delivery's save may bring it up
+    before the start without the orders saves. The document where the server held none is so explained only where it
+    is exactly the garden that it names as both starts' saves hold it: the board, the store's packs and the reward box
+    (none where the saves hold none) and the seven records of its tasks, and nothing else."""
+    def plain(value):
+        value = decoded(value)
+        if isinstance(value, bool):
+            return int(value)
+        return int(value) if isinstance(value, str) and re.fullmatch(r"-?[0-9]+", value) else value
+
+    def exact(document, start):
+        keys = start["files"].get("_campKeys", {})
+        level = document.get("levelName")
+        garden = document.get("mapData")
+        if not isinstance(level, str) or set(document) != {"levelName", "mapData", "taskData"} or \
+                not isinstance(garden, dict) or set(garden) != {"map", "store", "rewardBox"}:
+            return False
+        board = decoded(keys.get(f"MMT_LevelData_{level}"))
+        tasks = document["taskData"]
+        return isinstance(board, list) and garden["map"] == board and all(
+            decoded(garden[part]) == (decoded(keys.get(prefix + level)) or []) for part, prefix in (
+                ("store", "MMT_LevelStorePackData_"), ("rewardBox", "MMT_RewardBox_"))) and \
+            isinstance(tasks, dict) and set(tasks) == {prefix + level for prefix in GARDEN_TASKS} and all(
+                plain(value) == plain(keys.get(key)) for key, value in tasks.items())
+
+    return [difference for difference in found if re.fullmatch(GARDEN_COPY, difference[0]) and difference[1] is None
+            and isinstance(difference[2], dict) and exact(difference[2], delivered) and
+            exact(difference[2], undelivered)]
 
 
 def added(before, after):

@@ -166,6 +166,30 @@ def gardened(record, sent, saved=AHEAD):
         "backend.db/documents": [["mergetwo_a1", PLAYER, json.dumps(document)]]}))
 
 
+GARDEN_TASKS = {"MMT_Act1_StartTime_VorivTwo_Garden_1": "1/4/2027 1:00:00 AM +00:00",
+                "MMT_Act1_EndTime_VorivTwo_Garden_1": "1/18/2027 12:00:00 AM +00:00",
+                "MMT_Act1_LevelName_VorivTwo_Garden_1": "VorivTwo_Garden_1",
+                "MMT_Act1_CurrentList_VorivTwo_Garden_1": json.dumps(["T1_1", "T1_2"]),
+                "MMT_Act1_FinishList_VorivTwo_Garden_1": "[]", "MMT_Act1_CurrentLevel_VorivTwo_Garden_1": "1",
+                "MMT_Act1_FinishAll_VorivTwo_Garden_1": "0"}
+
+
+def garden_begun(record, sent=None, **copied):
+    """The record with a garden begun afresh in the saves (its board `AHEAD` and its tasks' records) and, where `sent`
+    is given, the server's first copy of it with that board and the tasks' records as the copy writes them, changed by
+    `copied` (a record's value, or the reward box's list as "rewardBox")."""
+    files = dict(record["files"], _campKeys=dict(record["files"]["_campKeys"], **GARDEN_TASKS,
+                                                 MMT_LevelData_VorivTwo_Garden_1=json.dumps(AHEAD)))
+    if sent is None:
+        return dict(record, files=files)
+    tasks = dict(GARDEN_TASKS, MMT_Act1_CurrentLevel_VorivTwo_Garden_1=1, MMT_Act1_FinishAll_VorivTwo_Garden_1=False)
+    tasks.update({key: value for key, value in copied.items() if key != "rewardBox"})
+    document = {"levelName": "VorivTwo_Garden_1", "taskData": tasks,
+                "mapData": {"map": sent, "store": [], "rewardBox": copied.get("rewardBox", [])}}
+    return dict(record, files=files, parties=dict(record["parties"], **{
+        "backend.db/documents": [["mergetwo_a1", PLAYER, json.dumps(document)]]}))
+
+
 def in_club(record, told=(), pass_order=False):
     """The record of a player in a club, with the lines `told` (each a type and a time) posted to its chat, and its
     order (if any) one of the battle pass's."""
@@ -368,6 +392,19 @@ cases = [
     ("an order delivered, the server's copy of the garden taking up the board that the saves hold",
      [gardened(held(orders=[TOKEN]), BEHIND)], started(gardened(held(keys=granted, gems=140), AHEAD)), True,
      {"start-undelivered.json": started(gardened(held(orders=[TOKEN]), BEHIND))}),
+    ("an order delivered, its save bringing up the first copy of a garden begun afresh, as the saves hold it",
+     [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), AHEAD)), True,
+     {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
+    ("an order delivered, a first copy of the garden with a board that no save holds",
+     [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), BEHIND)), False,
+     {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
+    ("an order delivered, a first copy of the garden a level further than the saves",
+     [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), AHEAD, **{
+         "MMT_Act1_CurrentLevel_VorivTwo_Garden_1": 2})), False,
+     {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
+    ("an order delivered, a first copy of the garden with a reward in its box that no save holds",
+     [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), AHEAD, rewardBox=["Bloom_3"])),
+     False, {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
     ("an order delivered, the server's copy of the garden changed to a board that no save holds",
      [gardened(held(orders=[TOKEN]), BEHIND)],
      started(gardened(held(keys=granted, gems=140), AHEAD + [{"name": "Bloom_3", "x": 1, "y": 1}])), False,
