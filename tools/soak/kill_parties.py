@@ -404,7 +404,10 @@ def delivery_differences(undelivered, delivered, tokens, records=(), consumed=()
     told |= {id(difference) for difference in lands_opened(found, tokens, products)}
     told |= {id(difference) for difference in event_pass_told(found)}
     told |= {id(difference) for difference in premium_pass_jumped(found, undelivered, delivered, tokens, products,
-                                                                  records[:-1])}
+                                                                  records[:-1], records[-1].get("at_load") if records
+                                                                  else None)}
+    lines += premium_count_kept(found, undelivered, delivered, tokens, products, records[:-1],
+                                records[-1].get("at_load") if records else None)
     told |= {id(difference) for difference in loads_carried(found, delivered)}
     told |= {id(difference) for difference in ledger_copied(found, undelivered, delivered, tokens)}
     told |= {id(difference) for difference in garden_copied(found, undelivered, delivered)}
@@ -479,15 +482,16 @@ PASS = "/files/BattlePassActivity"
 PASS_JUMP, PASS_LAST = 10, max(PASS_LEVELS)
 
 
-def premium_pass_jumped(found, undelivered, delivered, tokens, products, moments=()):
+def premium_pass_jumped(found, undelivered, delivered, tokens, products, moments=(), at_load=None):
     """Each premium pass of the battle pass among the orders `tokens` (their products `products`) jumps the pass ten
     levels ahead, up to the last, and starts the count toward the next level from 0, also where the pass stood at its
     last level already. Where the delivering start (`delivered`, as compared) holds the premium pass bought and its
     level exactly that many jumps above the level of the start without them (`undelivered`), its count is that of the
     new level: a count below that level's task, or 0 at the last level, which has no next, and no more than play in
-    the lead counted: the start without them counts from the count that the kill left, which is no less than the
-    least that the `moments` at its level hold. That count, lowered, as a difference; nothing where any of that does
-    not hold."""
+    the lead counted: the start without them counts from the count that the kill left, which the delivering start
+    held at its load (`at_load`, its record) or, where it was not recorded, is no less than the least that the
+    `moments` at its level hold. A count kept through the jump is so told from one started from 0. That count,
+    lowered, as a difference; nothing where any of that does not hold."""
     jumps = sum(products.get(token, ("", ""))[0] in PREMIUM_PASSES for token in tokens)
     before, level, count = value_at(undelivered, f"{PASS}/0"), value_at(delivered, f"{PASS}/0"), \
         value_at(delivered, f"{PASS}/6")
@@ -495,13 +499,30 @@ def premium_pass_jumped(found, undelivered, delivered, tokens, products, moments
             or value_at(delivered, f"{PASS}/12") is not True or level != min(before + PASS_JUMP * jumps, PASS_LAST):
         return []
     needed = PASS_LEVELS[level + 1][2] if level + 1 in PASS_LEVELS else 1
-    left = [value_at(holdings(moment), f"{PASS}/6") for moment in moments
+    left = [value_at(holdings(moment), f"{PASS}/6") for moment in ([at_load] if at_load else moments)
             if value_at(holdings(moment), f"{PASS}/0") == before]
     counted = value_at(undelivered, f"{PASS}/6")
     lead = counted - min(left) if isinstance(counted, int) and left and all(isinstance(n, int) for n in left) else 0
     if not 0 <= count < needed or count > lead:
         return []
     return [difference for difference in found if difference[0] == f"{PASS}/6"]
+
+
+def premium_count_kept(found, undelivered, delivered, tokens, products, moments=(), at_load=None):
+    """A premium pass's jump that kept the count toward the next level where it starts from 0: the delivering start
+    holds the pass bought and exactly the levels jumped (`premium_pass_jumped`), and its count the same as the start
+    without them, where that count is not one that the new level may hold. A line; none where the count differs,
+    which `premium_pass_jumped` judges, or the pass did not jump."""
+    jumps = sum(products.get(token, ("", ""))[0] in PREMIUM_PASSES for token in tokens)
+    before, level, count = (value_at(holding, f"{PASS}/{index}") for holding, index in (
+        (undelivered, 0), (delivered, 0), (delivered, 6)))
+    if not jumps or any(difference[0] == f"{PASS}/6" for difference in found) or not all(
+            isinstance(value, int) and not isinstance(value, bool) for value in (before, level, count)) or \
+            value_at(delivered, f"{PASS}/12") is not True or level != min(before + PASS_JUMP * jumps, PASS_LAST):
+        return []
+    if premium_pass_jumped([(f"{PASS}/6", count, count)], undelivered, delivered, tokens, products, moments, at_load):
+        return []
+    return [f"{PASS}/6: {count} kept through the premium pass's jump to level {level}, where it starts from 0"]
 
 
 EVENT_PASS = r"/files/_playerData/34/([^/]+)/23"

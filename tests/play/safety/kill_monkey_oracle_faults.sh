@@ -245,17 +245,18 @@ def battle_pass(record, level, count, premium=False):
                                                                         "12": premium}))
 
 
-def pass_delivered(name, equal, product, before, level, count, premium=True, gems=300, lead=0):
+def pass_delivered(name, equal, product, before, level, count, premium=True, gems=300, lead=0, reached=False):
     """A case of a start that delivered an order of `product` with the pass as given, beside the start without it,
     whose pass stands at level `before` with 5 counted toward the next, and `lead` more that play in the lead
-    counted."""
+    counted; with `reached`, a moment before holds the level just reached, nothing counted toward the next."""
     waiting = battle_pass(held(orders=[TOKEN], product=product), before, 5)
     delivering, without = started(battle_pass(held(keys=granted, gems=gems), level, count, premium)), started(waiting)
     if lead:
         # Both starts at their load as the kill left the pass, before the lead.
         delivering = dict(delivering, at_load=started(waiting))
         without = dict(started(battle_pass(waiting, before, 5 + lead)), at_load=started(waiting))
-    return (name, [waiting], delivering, equal, {"start-undelivered.json": without})
+    return (name, ([battle_pass(waiting, before, 0)] if reached else []) + [waiting], delivering, equal,
+            {"start-undelivered.json": without})
 
 
 # The first start past the end of the task pass's window, and the ends of that window and the next.
@@ -483,6 +484,10 @@ cases = [
                    True, PREMIUM_PASS, 2, 12, 2, lead=2),
     pass_delivered("the battle pass's premium pass delivered, ten levels ahead, counting play in the lead twice",
                    False, PREMIUM_PASS, 2, 12, 4, lead=2),
+    pass_delivered("the battle pass's premium pass delivered, ten levels ahead, counting what play in the lead counted "
+                   "since the level was reached", True, PREMIUM_PASS, 2, 12, 2, lead=2, reached=True),
+    pass_delivered("the battle pass's premium pass delivered, ten levels ahead, its count kept through the jump",
+                   False, PREMIUM_PASS, 2, 12, 7, lead=2, reached=True),
     pass_delivered("the battle pass's gold pass delivered, ten levels ahead and counting from 0 as the premium one",
                    False, GOLD_PASS, 2, 12, 0, gems=100),
     ("an order delivered after the lead, in which play made an object",
