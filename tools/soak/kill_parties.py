@@ -404,10 +404,14 @@ def delivery_differences(undelivered, delivered, tokens, records=(), consumed=()
     told |= {id(difference) for difference in lands_opened(found, tokens, products)}
     told |= {id(difference) for difference in event_pass_told(found)}
     told |= {id(difference) for difference in premium_pass_jumped(found, undelivered, delivered, tokens, products,
-                                                                  records[:-1])}
+                                                                  records[:-1], records[-1].get("at_load") if records
+                                                                  else None)}
+    lines += premium_count_kept(found, undelivered, delivered, tokens, products, records[:-1],
+                                records[-1].get("at_load") if records else None)
     told |= {id(difference) for difference in loads_carried(found, delivered)}
     told |= {id(difference) for difference in ledger_copied(found, undelivered, delivered, tokens)}
     told |= {id(difference) for difference in garden_copied(found, undelivered, delivered)}
+    told |= {id(difference) for difference in garden_first_copy(found, undelivered, delivered)}
     told |= {id(difference) for difference in consumed_without_them(found, undelivered, delivered, consumed)}
     for path, before, after in (difference for difference in found if id(difference) not in told):
         named = any(token in path or token in json.dumps([before, after]) for token in tokens)
@@ -478,15 +482,16 @@ PASS = "/files/BattlePassActivity"
 PASS_JUMP, PASS_LAST = 10, max(PASS_LEVELS)
 
 
-def premium_pass_jumped(found, undelivered, delivered, tokens, products, moments=()):
+def premium_pass_jumped(found, undelivered, delivered, tokens, products, moments=(), at_load=None):
     """Each premium pass of the battle pass among the orders `tokens` (their products `products`) jumps the pass ten
     levels ahead, up to the last, and starts the count toward the next level from 0, also where the pass stood at its
     last level already. Where the delivering start (`delivered`, as compared) holds the premium pass bought and its
     level exactly that many jumps above the level of the start without them (`undelivered`), its count is that of the
     new level: a count below that level's task, or 0 at the last level, which has no next, and no more than play in
-    the lead counted: the start without them counts from the count that the kill left, which is no less than the
-    least that the `moments` at its level hold. That count, lowered, as a difference; nothing where any of that does
-    not hold."""
+    the lead counted: the start without them counts from the count that the kill left, which the delivering start
+    held at its load (`at_load`, its record) or, where it was not recorded, is no less than the least that the
+    `moments` at its level hold. A count kept through the jump is so told from one started from 0. That count,
+    lowered, as a difference; nothing where any of that does not hold."""
     jumps = sum(products.get(token, ("", ""))[0] in PREMIUM_PASSES for token in tokens)
     before, level, count = value_at(undelivered, f"{PASS}/0"), value_at(delivered, f"{PASS}/0"), \
         value_at(delivered, f"{PASS}/6")
@@ -494,13 +499,30 @@ def premium_pass_jumped(found, undelivered, delivered, tokens, products, moments
             or value_at(delivered, f"{PASS}/12") is not True or level != min(before + PASS_JUMP * jumps, PASS_LAST):
         return []
     needed = PASS_LEVELS[level + 1][2] if level + 1 in PASS_LEVELS else 1
-    left = [value_at(holdings(moment), f"{PASS}/6") for moment in moments
+    left = [value_at(holdings(moment), f"{PASS}/6") for moment in ([at_load] if at_load else moments)
             if value_at(holdings(moment), f"{PASS}/0") == before]
     counted = value_at(undelivered, f"{PASS}/6")
     lead = counted - min(left) if isinstance(counted, int) and left and all(isinstance(n, int) for n in left) else 0
     if not 0 <= count < needed or count > lead:
         return []
     return [difference for difference in found if difference[0] == f"{PASS}/6"]
+
+
+def premium_count_kept(found, undelivered, delivered, tokens, products, moments=(), at_load=None):
+    """A premium pass's jump that kept the count toward the next level where it starts from 0: the delivering start
+    holds the pass bought and exactly the levels jumped (`premium_pass_jumped`), and its count the same as the start
+    without them, where that count is not one that the new level may hold. A line; none where the count differs,
+    which `premium_pass_jumped` judges, or the pass did not jump."""
+    jumps = sum(products.get(token, ("", ""))[0] in PREMIUM_PASSES for token in tokens)
+    before, level, count = (value_at(holding, f"{PASS}/{index}") for holding, index in (
+        (undelivered, 0), (delivered, 0), (delivered, 6)))
+    if not jumps or any(difference[0] == f"{PASS}/6" for difference in found) or not all(
+            isinstance(value, int) and not isinstance(value, bool) for value in (before, level, count)) or \
+            value_at(delivered, f"{PASS}/12") is not True or level != min(before + PASS_JUMP * jumps, PASS_LAST):
+        return []
+    if premium_pass_jumped([(f"{PASS}/6", count, count)], undelivered, delivered, tokens, products, moments, at_load):
+        return []
+    return [f"{PASS}/6: {count} kept through the premium pass's jump to level {level}, where it starts from 0"]
 
 
 EVENT_PASS = r"/files/_playerData/34/([^/]+)/23"
@@ -606,6 +628,44 @@ def garden_copied(found, undelivered, delivered):
         return isinstance(sent, list) and sent == saved and saved == saved_without
 
     return [difference for difference in found if copied(difference[0])]
+
+
+GARDEN_COPY = r"/parties/backend\.db/documents/mergetwo_a1/[^/]+"
+# The records of a garden's tasks that its copy holds, each the key's beginning before the garden's name.
+GARDEN_TASKS = ("MMT_Act1_StartTime_", "MMT_Act1_EndTime_", "MMT_Act1_LevelName_", "MMT_Act1_CurrentLevel_",
+                "MMT_Act1_CurrentList_", "MMT_Act1_FinishList_", "MMT_Act1_FinishAll_")
+
+
+def garden_first_copy(found, undelivered, delivered):
+    """The garden's first copy on the server: a garden begun afresh sends its copy after the next save
+    (`Activity1System::StartFresh`, `FirebaseSystem::SetFirestoreAfterSave`), so a delivery's save may bring it up
+    before the start without the orders saves. The document where the server held none is so explained only where it
+    is exactly the garden that it names as both starts' saves hold it: the board, the store's packs and the reward box
+    (none where the saves hold none) and the seven records of its tasks, and nothing else."""
+    def plain(value):
+        value = decoded(value)
+        if isinstance(value, bool):
+            return int(value)
+        return int(value) if isinstance(value, str) and re.fullmatch(r"-?[0-9]+", value) else value
+
+    def exact(document, start):
+        keys = start["files"].get("_campKeys", {})
+        level = document.get("levelName")
+        garden = document.get("mapData")
+        if not isinstance(level, str) or set(document) != {"levelName", "mapData", "taskData"} or \
+                not isinstance(garden, dict) or set(garden) != {"map", "store", "rewardBox"}:
+            return False
+        board = decoded(keys.get(f"MMT_LevelData_{level}"))
+        tasks = document["taskData"]
+        return isinstance(board, list) and garden["map"] == board and all(
+            decoded(garden[part]) == (decoded(keys.get(prefix + level)) or []) for part, prefix in (
+                ("store", "MMT_LevelStorePackData_"), ("rewardBox", "MMT_RewardBox_"))) and \
+            isinstance(tasks, dict) and set(tasks) == {prefix + level for prefix in GARDEN_TASKS} and all(
+                plain(value) == plain(keys.get(key)) for key, value in tasks.items())
+
+    return [difference for difference in found if re.fullmatch(GARDEN_COPY, difference[0]) and difference[1] is None
+            and isinstance(difference[2], dict) and exact(difference[2], delivered) and
+            exact(difference[2], undelivered)]
 
 
 def added(before, after):

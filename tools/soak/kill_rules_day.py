@@ -273,8 +273,10 @@ def ship_window_moved(start, before_day):
     return bool(now) and (then is None or now > then)
 
 
-def day_begun(difference, found, won, made=0, today=None, ship_moved=False):
+def day_begun(difference, found, won, made=0, today=None, ship_moved=False, have=None, now=None):
     path, before, after = difference
+    if path.startswith((TASK_PASS, PUZZLE, PASS_LOOK)) and pass_window_begun(path, found, have, now, made):
+        return True
     keys = "/files/_campKeys/"
     ship = keys + "divo_data/"
     league = keys + "leagueEventSaveData"
@@ -336,3 +338,102 @@ def day_begun(difference, found, won, made=0, today=None, ship_moved=False):
         (league + "/[^/]+", lambda: moved(found, league + "/eventID", league_week_moved_on) and nothing(after)),
     ]
     return any(re.fullmatch(pattern, path) and test() for pattern, test in tests)
+
+
+# The task pass and the puzzle that it feeds run in windows that repeat (`content/remote/values/task_pass.json`:
+# a first window and its cycle in days). A start whose clock has passed the end of the window that a pass's stored
+# state belongs to begins the window in force (`CycledActivity::FitStoredCycle`) and empties that state, keeping what
+# outlives a window (the passes bought toward the free one); the task pass's look follows its window's start
+# (`NewPassManager::DownLoadSprite`: the start noted, the look's number one more).
+with open(os.path.join(os.environ["CONTENT"], "remote", "values", "task_pass.json")) as remote:
+    PASS_WINDOWS = {name: json.loads(value) if isinstance(value, str) else value for name, value in json.load(
+        remote).items() if name in ("activity_task_pass", "activity_jigsaw")}
+
+TASK_PASS = "/files/_campKeys/A_TaskPass_"
+PUZZLE = "/files/_campKeys/JIGSAW_"
+PASS_LOOK = "/files/_campKeys/taskpass_last"
+
+
+def pass_window(name, now):
+    """The window of a pass (its start and end) that holds the clock `now` (`ActivityUtils::TryCalculateActivityDate`:
+    past its notice, before its end), None where none does."""
+    config = PASS_WINDOWS.get(name) or {}
+    try:
+        start, end = (parse_clock(config[key]).replace(tzinfo=None) for key in ("start", "end"))
+        notice = parse_clock(config.get("notice", config["start"])).replace(tzinfo=None)
+        cycle = datetime.timedelta(days=int(config.get("cycle") or 0))
+    except (KeyError, ValueError, AttributeError, TypeError):
+        return None
+    if start >= end or notice > start or now is None:
+        return None
+    for times in range(10000):
+        shift = cycle * times
+        if now <= notice + shift:
+            return None
+        if now < end + shift:
+            return start + shift, end + shift
+        if not cycle:
+            return None
+    return None
+
+
+def read_value(value):
+    """A stored value as the pass reads it: a list or record from its text."""
+    if isinstance(value, str) and value[:1] in "[{":
+        try:
+            return json.loads(value)
+        except ValueError:
+            return value
+    return value
+
+
+def pass_window_begun(path, found, have, now, made=0):
+    """Whether a difference of the task pass, its puzzle or its look (`path`) is the new window that a start begins:
+    the stored end moved from one that the start's clock (`now`) has passed to exactly the end of the window in force,
+    and the start (`have`) holding the whole state as a new window leaves it: for the task pass no pass held, no points,
+    no tier claimed and no task but the one of objects made counting no more than the `made` stars that the start's
+    tally dropped, none of its stars claimed; for the puzzle no piece, position or box; for the look, with the task
+    pass's window, the window's start noted and the look's number one more than held. The count of passes bought, the
+    versions and anything else are held as they were."""
+    if now is None or have is None:
+        return False
+    now = now.replace(tzinfo=None)
+    look = path.startswith(PASS_LOOK)
+    store, name = (PUZZLE, "activity_jigsaw") if path.startswith(PUZZLE) else (TASK_PASS, "activity_task_pass")
+    window = pass_window(name, now)
+    ends = [difference for difference in found if difference[0] == store + "EndDate"]
+    if window is None or len(ends) != 1:
+        return False
+    then = written_time(ends[0][1])
+    if then is None or not now > then or written_time(ends[0][2]) != window[1]:
+        return False
+
+    def held(key):
+        return read_value(value_at(have, store + key))
+
+    def task_made(task_id, task):
+        return task_id == "create" and isinstance(task, dict) and task.get("id") == "create" and \
+            task.get("star") == 0 and isinstance(task.get("progress"), int) and 0 < task["progress"] <= made
+
+    if store == TASK_PASS:
+        tasks = held("TaskDatas")
+        emptied = (tasks in ([], {}) or isinstance(tasks, dict) and all(
+            task_made(task_id, task) for task_id, task in tasks.items())) and str(held("IsPay")) in (
+                "0", "False", "false") and str(held("Points")) == "0" and held("CollectedPass") in ("", None)
+    else:
+        emptied = str(held("Count")) == "0" and held("UnlockPos") in ("", None) and held("Claimed") in ("", None)
+    key = path[len(store):].split("/")[0]
+    emptied_keys = ("TaskDatas", "IsPay", "Points", "CollectedPass") if store == TASK_PASS else (
+        "Count", "UnlockPos", "Claimed")
+    if not emptied or not look and key not in ("EndDate",) + emptied_keys:
+        return False
+    if not look:
+        return True
+    looks = {difference[0]: difference for difference in found if difference[0].startswith(PASS_LOOK)}
+    noted, number = looks.get(PASS_LOOK + "starttime"), looks.get(PASS_LOOK + "startindex")
+    if noted is None or number is None or written_time(noted[2]) != window[0] or written_time(noted[1]) == window[0]:
+        return False
+    try:
+        return int(str(number[2])) == int(str(number[1] if number[1] is not None else 0)) + 1
+    except ValueError:
+        return False

@@ -307,8 +307,9 @@ def club_claims_settled(found, held, have):
     server answers it, and a start asks again for each: the server records the claim in the line (`claimed`, by the
     player's id) and the game grants the gift once by its mark (`granted:club_gift_` and the line's id), its gold
     credited, or the server refuses it and the ask goes. Where the moment (`held`) holds the ask and the start (`have`)
-    has cleared it of a line, that line claimed by the player in the start's chat with the mark set and its gold
-    (`_playerData` 8) credited, or, where neither the moment's chat nor the start's holds the player's claim of it,
+    has cleared it of a line, that line claimed by the player in the start's chat (newly, or as the moment's chat held
+    it where the server recorded the claim before the kill) with the mark set and its gold (`_playerData` 8)
+    credited, or, where neither the moment's chat nor the start's holds the player's claim of it,
     nothing granted, is taken as equal. The differences that this explains."""
     asked = [difference for difference in found if difference[0] == CLUB_ASKED]
     if len(asked) != 1 or not isinstance(asked[0][1], list) or not isinstance(asked[0][2], list):
@@ -348,7 +349,8 @@ def club_claims_settled(found, held, have):
         told = [difference for difference in found if difference[0].startswith("/parties/backend.db/chat/") and
                 difference[1] is None and claimed({"parties": {"backend.db/chat": {difference[0][len(
                     "/parties/backend.db/chat/"):]: True}}}, line) is not None]
-        if not marked or not reward or len(told) != 1 or value_at(held, mark) is not None:
+        # The server may have recorded the claim before the kill, its answer unheard: the moment's chat holds it so.
+        if not marked or not reward or len(told) != (claimed(held, line) is None) or value_at(held, mark) is not None:
             return []
         gold += int(reward.group(1))
         explained += marked + told

@@ -438,7 +438,7 @@ class Chain:
                          if json.dumps(difference, sort_keys=True) in both or difference[0] in keys
                          or not day_begun(difference, found, won, made,
                                           week_day(have, parse_clock(started["clock"])),
-                                          ship_window_moved(have, other))]
+                                          ship_window_moved(have, other), have, parse_clock(started["clock"]))]
             if not found:
                 best = None
                 break

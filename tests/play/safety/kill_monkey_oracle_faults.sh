@@ -166,6 +166,30 @@ def gardened(record, sent, saved=AHEAD):
         "backend.db/documents": [["mergetwo_a1", PLAYER, json.dumps(document)]]}))
 
 
+GARDEN_TASKS = {"MMT_Act1_StartTime_VorivTwo_Garden_1": "1/4/2027 1:00:00 AM +00:00",
+                "MMT_Act1_EndTime_VorivTwo_Garden_1": "1/18/2027 12:00:00 AM +00:00",
+                "MMT_Act1_LevelName_VorivTwo_Garden_1": "VorivTwo_Garden_1",
+                "MMT_Act1_CurrentList_VorivTwo_Garden_1": json.dumps(["T1_1", "T1_2"]),
+                "MMT_Act1_FinishList_VorivTwo_Garden_1": "[]", "MMT_Act1_CurrentLevel_VorivTwo_Garden_1": "1",
+                "MMT_Act1_FinishAll_VorivTwo_Garden_1": "0"}
+
+
+def garden_begun(record, sent=None, **copied):
+    """The record with a garden begun afresh in the saves (its board `AHEAD` and its tasks' records) and, where `sent`
+    is given, the server's first copy of it with that board and the tasks' records as the copy writes them, changed by
+    `copied` (a record's value, or the reward box's list as "rewardBox")."""
+    files = dict(record["files"], _campKeys=dict(record["files"]["_campKeys"], **GARDEN_TASKS,
+                                                 MMT_LevelData_VorivTwo_Garden_1=json.dumps(AHEAD)))
+    if sent is None:
+        return dict(record, files=files)
+    tasks = dict(GARDEN_TASKS, MMT_Act1_CurrentLevel_VorivTwo_Garden_1=1, MMT_Act1_FinishAll_VorivTwo_Garden_1=False)
+    tasks.update({key: value for key, value in copied.items() if key != "rewardBox"})
+    document = {"levelName": "VorivTwo_Garden_1", "taskData": tasks,
+                "mapData": {"map": sent, "store": [], "rewardBox": copied.get("rewardBox", [])}}
+    return dict(record, files=files, parties=dict(record["parties"], **{
+        "backend.db/documents": [["mergetwo_a1", PLAYER, json.dumps(document)]]}))
+
+
 def in_club(record, told=(), pass_order=False):
     """The record of a player in a club, with the lines `told` (each a type and a time) posted to its chat, and its
     order (if any) one of the battle pass's."""
@@ -221,17 +245,51 @@ def battle_pass(record, level, count, premium=False):
                                                                         "12": premium}))
 
 
-def pass_delivered(name, equal, product, before, level, count, premium=True, gems=300, lead=0):
+def pass_delivered(name, equal, product, before, level, count, premium=True, gems=300, lead=0, reached=False):
     """A case of a start that delivered an order of `product` with the pass as given, beside the start without it,
     whose pass stands at level `before` with 5 counted toward the next, and `lead` more that play in the lead
-    counted."""
+    counted; with `reached`, a moment before holds the level just reached, nothing counted toward the next."""
     waiting = battle_pass(held(orders=[TOKEN], product=product), before, 5)
     delivering, without = started(battle_pass(held(keys=granted, gems=gems), level, count, premium)), started(waiting)
     if lead:
         # Both starts at their load as the kill left the pass, before the lead.
         delivering = dict(delivering, at_load=started(waiting))
         without = dict(started(battle_pass(waiting, before, 5 + lead)), at_load=started(waiting))
-    return (name, [waiting], delivering, equal, {"start-undelivered.json": without})
+    return (name, ([battle_pass(waiting, before, 0)] if reached else []) + [waiting], delivering, equal,
+            {"start-undelivered.json": without})
+
+
+# The first start past the end of the task pass's window, and the ends of that window and the next.
+SEASON_DAY, SEASON_END, NEXT_END = "2027-01-04T00:00:01.0000000Z", "1/4/2027 12:00:00 AM +00:00", \
+    "1/18/2027 12:00:00 AM +00:00"
+OLD_TASKS = [{"id": "merge", "progress": 9, "star": 1}, {"id": "open", "progress": 14, "star": 2}]
+
+
+def pass_season(end=SEASON_END, tasks=OLD_TASKS, points="30", paid="1", tiers="1,2", bought="2", pieces="3",
+                positions="4,7", boxes="2", puzzle_end=None, look="12/21/2026 12:00:00 AM +00:00", number="1"):
+    """The camp's keys of the task pass (its window's end, tasks, points, pass, tiers claimed and passes bought toward
+    the free one), of its puzzle (end, pieces, positions, boxes opened) and of its look (the window's start noted and
+    the look's number)."""
+    return {"A_TaskPass_Version": "1", "A_TaskPass_EndDate": end, "A_TaskPass_TaskDatas": json.dumps(tasks),
+            "A_TaskPass_Points": points, "A_TaskPass_IsPay": paid, "A_TaskPass_CollectedPass": tiers,
+            "A_TaskPass_TotalPayCount": bought, "JIGSAW_Version": "2", "JIGSAW_EndDate": puzzle_end or end,
+            "JIGSAW_Count": pieces, "JIGSAW_UnlockPos": positions, "JIGSAW_Claimed": boxes,
+            "taskpass_laststarttime": look, "taskpass_laststartindex": number}
+
+
+# The state as a new window of the task pass leaves it: what outlives a window (the passes bought) kept.
+NEW_SEASON = dict(end=NEXT_END, tasks=[], points="0", paid="0", tiers="", pieces="0", positions="", boxes="",
+                  look="1/4/2027 12:00:00 AM +00:00", number="2")
+
+
+def season_case(name, start, equal, clock=SEASON_DAY, held_keys=None, star=False):
+    """A start on a later day whose camp's keys of the task pass are `start`, beside the moment's and the start's
+    before the day, which hold the old window's (`held_keys`); with `star`, the start's tally meets a goal and drops
+    its star."""
+    before = held(keys=pass_season(**(held_keys or {})), goals=goal(3, False))
+    camp = dict(goals=goal(3, True), board=("Bush_1", "Fallen_Star_1")) if star else dict(goals=goal(3, False))
+    return (name, [before], started(held(clock=clock, keys=pass_season(**start), **camp), clock), equal,
+            {"start-before-day.json": started(before)})
 
 
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
@@ -335,6 +393,19 @@ cases = [
     ("an order delivered, the server's copy of the garden taking up the board that the saves hold",
      [gardened(held(orders=[TOKEN]), BEHIND)], started(gardened(held(keys=granted, gems=140), AHEAD)), True,
      {"start-undelivered.json": started(gardened(held(orders=[TOKEN]), BEHIND))}),
+    ("an order delivered, its save bringing up the first copy of a garden begun afresh, as the saves hold it",
+     [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), AHEAD)), True,
+     {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
+    ("an order delivered, a first copy of the garden with a board that no save holds",
+     [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), BEHIND)), False,
+     {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
+    ("an order delivered, a first copy of the garden a level further than the saves",
+     [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), AHEAD, **{
+         "MMT_Act1_CurrentLevel_VorivTwo_Garden_1": 2})), False,
+     {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
+    ("an order delivered, a first copy of the garden with a reward in its box that no save holds",
+     [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), AHEAD, rewardBox=["Bloom_3"])),
+     False, {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
     ("an order delivered, the server's copy of the garden changed to a board that no save holds",
      [gardened(held(orders=[TOKEN]), BEHIND)],
      started(gardened(held(keys=granted, gems=140), AHEAD + [{"name": "Bloom_3", "x": 1, "y": 1}])), False,
@@ -413,6 +484,10 @@ cases = [
                    True, PREMIUM_PASS, 2, 12, 2, lead=2),
     pass_delivered("the battle pass's premium pass delivered, ten levels ahead, counting play in the lead twice",
                    False, PREMIUM_PASS, 2, 12, 4, lead=2),
+    pass_delivered("the battle pass's premium pass delivered, ten levels ahead, counting what play in the lead counted "
+                   "since the level was reached", True, PREMIUM_PASS, 2, 12, 2, lead=2, reached=True),
+    pass_delivered("the battle pass's premium pass delivered, ten levels ahead, its count kept through the jump",
+                   False, PREMIUM_PASS, 2, 12, 7, lead=2, reached=True),
     pass_delivered("the battle pass's gold pass delivered, ten levels ahead and counting from 0 as the premium one",
                    False, GOLD_PASS, 2, 12, 0, gems=100),
     ("an order delivered after the lead, in which play made an object",
@@ -597,6 +672,15 @@ cases = [
      [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
     ("a claim of the club chat's gift asked again, its gold credited twice",
      [club_claim(["8"])], started(club_claim([], emblems=150, granted_gift=True, claimed=True)), False, {}),
+    ("a claim of the club chat's gift that the server recorded before the kill, granted once by the start",
+     [club_claim(["8"], claimed=True)], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True,
+     {}),
+    ("a claim of the club chat's gift that the server recorded before the kill, its gold credited twice",
+     [club_claim(["8"], claimed=True)], started(club_claim([], emblems=150, granted_gift=True, claimed=True)), False,
+     {}),
+    ("a claim of the club chat's gift that the moment held granted, its gold credited again",
+     [club_claim(["8"], granted_gift=True, claimed=True)],
+     started(club_claim([], emblems=100, granted_gift=True, claimed=True)), False, {}),
     ("a claim of the club chat's gift granted where the server holds no claim",
      [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True)), False, {}),
     ("a claim of the club chat's gift that the server refused, its ask dropped",
@@ -672,6 +756,27 @@ cases = [
      [held(keys={"farm_data": json.dumps(SHIP)})],
      started(held(clock=NEXT_DAY, keys={"farm_data": json.dumps(dict(SHIP, isTradeFirst_1=True))}), NEXT_DAY), False,
      {"start-before-day.json": started(held(keys={"farm_data": json.dumps(SHIP)}))}),
+    season_case("the task pass's new window begun past its end", NEW_SEASON, True),
+    season_case("the task pass's new window begun, the start's tally counting its star as an object made",
+                dict(NEW_SEASON, tasks=[{"id": "create", "progress": 1, "star": 0}]), True, star=True),
+    season_case("the task pass's window begun again where the start's clock had not passed its end",
+                NEW_SEASON, False, held_keys=dict(end=NEXT_END, look="1/4/2027 12:00:00 AM +00:00", number="2")),
+    season_case("the task pass emptied where its stored end lies past the start's window",
+                dict(NEW_SEASON, end=SEASON_END, look="12/21/2026 12:00:00 AM +00:00", number="1"), False,
+                NEXT_DAY, held_keys=dict(end=NEXT_END)),
+    season_case("the task pass's new window with a task of the old one kept",
+                dict(NEW_SEASON, tasks=OLD_TASKS[1:]), False),
+    season_case("the task pass's new window with an object made that the start did not make",
+                dict(NEW_SEASON, tasks=[{"id": "create", "progress": 1, "star": 0}]), False),
+    season_case("the task pass's new window with the passes bought toward the free one lost",
+                dict(NEW_SEASON, bought="0"), False),
+    season_case("the task pass's new window with the points kept", dict(NEW_SEASON, points="30"), False),
+    season_case("the task pass's new window with its end past the window in force",
+                dict(NEW_SEASON, end="2/1/2027 12:00:00 AM +00:00", puzzle_end=NEXT_END), False),
+    season_case("the task pass's new window with the look's number raised by two", dict(NEW_SEASON, number="3"),
+                False),
+    season_case("the puzzle emptied with the task pass, its own window not begun",
+                dict(NEW_SEASON, puzzle_end=SEASON_END), False),
 ]
 for index, (name, moments, start, equal, beside) in enumerate(cases):
     write_kept_folder(work, index, name, moments, start, equal, KILLED)
