@@ -310,7 +310,8 @@ def club_claims_settled(found, held, have):
     has cleared it of a line, that line claimed by the player in the start's chat (newly, or as the moment's chat held
     it where the server recorded the claim before the kill) with the mark set and its gold (`_playerData` 8)
     credited, or, where neither the moment's chat nor the start's holds the player's claim of it,
-    nothing granted, is taken as equal. The differences that this explains."""
+    nothing granted, is taken as equal. A line newly claimed comes with its form before the claim gone
+    (`club_line_unclaimed`). The differences that this explains."""
     asked = [difference for difference in found if difference[0] == CLUB_ASKED]
     if len(asked) != 1 or not isinstance(asked[0][1], list) or not isinstance(asked[0][2], list):
         return []
@@ -353,7 +354,7 @@ def club_claims_settled(found, held, have):
         if not marked or not reward or len(told) != (claimed(held, line) is None) or value_at(held, mark) is not None:
             return []
         gold += int(reward.group(1))
-        explained += marked + told
+        explained += marked + told + club_line_unclaimed(found, told, members)
     if gold:
         moved = [difference for difference in found if difference[0] == "/files/_playerData/8"]
         if len(moved) != 1 or not all(isinstance(value, int) for value in moved[0][1:]) or \
@@ -361,6 +362,37 @@ def club_claims_settled(found, held, have):
             return []
         explained += moved
     return explained
+
+
+def club_line_unclaimed(found, told, members):
+    """The form that a line of the club's chat had before the player's claim: a claim writes the player's id and time
+    into the line's `claimed` (`ClubFunctions::ClaimReward`), so the row of the line as the moment held it goes where
+    the row that `told` names came. The row gone of the same line and chat whose body is the claimed one less the
+    player's claim alone (the player by `members`, each a chat and the member's id), as a list of the difference that
+    it is, or none."""
+    if len(told) != 1:
+        return []
+    prefix = "/parties/backend.db/chat/"
+    number, chat, body = json.loads(told[0][0][len(prefix):])
+    claimed = json.loads(body)
+    forms = []
+    for member in claimed.get("claimed") or {}:
+        if (chat, member) in members:
+            form = {key: value for key, value in claimed.items() if key != "claimed"}
+            takers = {key: value for key, value in claimed["claimed"].items() if key != member}
+            forms.append(dict(form, claimed=takers) if takers else form)
+    for difference in found:
+        path, before, after = difference
+        if not path.startswith(prefix) or before is not True or after is not None:
+            continue
+        try:
+            other_number, other_chat, other_body = json.loads(path[len(prefix):])
+            other = json.loads(other_body)
+        except (TypeError, ValueError):
+            continue
+        if (str(other_number), other_chat) == (str(number), chat) and other in forms:
+            return [difference]
+    return []
 
 
 def mail_claims_settled(found, held, have):

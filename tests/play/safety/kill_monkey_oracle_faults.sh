@@ -208,14 +208,18 @@ def in_club(record, told=(), pass_order=False):
 AT_START = 1798517847000
 
 
-def club_claim(asked, emblems=50, granted_gift=False, claimed=False):
+def club_claim(asked, emblems=50, granted_gift=False, claimed=False, posted=False, others=None):
     """A record of a player in a club whose claims of the chat's gifts `asked` wait for the server's answer, with a
-    made-up member's gift of 50 gold, line 8, claimed by the player on the server where `claimed`."""
+    made-up member's gift of 50 gold, line 8, in the chat where `posted`, `claimed` or `others`: claimed by the player
+    on the server where `claimed`, and by the members `others` (their ids to the times of their claims)."""
     keys = {"league_unanswered_claims": json.dumps(asked), **({"granted:club_gift_8": "1"} if granted_gift else {})}
     record = in_club(held(keys=keys, emblems=emblems))
-    if claimed:
+    if claimed or posted or others:
         line = {"timestamp": "1798517840000", "uid": "npc_1320", "name": "Yusuf", "type": "reward",
-                "claim_max_count": 10, "reward": "gold,50", "monthly": 12, "claimed": {PLAYER: 639361729233033566}}
+                "claim_max_count": 10, "reward": "gold,50", "monthly": 12}
+        takers = dict(others or {}, **({PLAYER: 639361729233033566} if claimed else {}))
+        if takers:
+            line["claimed"] = takers
         record["parties"]["backend.db/chat"] = [["8", f"chats/{CLUB}", json.dumps(line)]]
     return record
 
@@ -670,6 +674,15 @@ cases = [
      {"data/preferences.db": [("DailyChest_Claimed", "1")]}),
     ("a claim of the club chat's gift asked again by the start, granted once with its gold",
      [club_claim(["8"])], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
+    ("a claim of the club chat's gift asked again by the start, its line held unclaimed before",
+     [club_claim(["8"], posted=True)], started(club_claim([], emblems=100, granted_gift=True, claimed=True)), True, {}),
+    ("a claim of the club chat's gift asked again, another member's claim of it gone",
+     [club_claim(["8"], others={"npc_4202": 639361729000000000})],
+     started(club_claim([], emblems=100, granted_gift=True, claimed=True)), False, {}),
+    ("a claim of the club chat's gift that the server recorded before the kill, a member's claim of it come too",
+     [club_claim(["8"], claimed=True)],
+     started(club_claim([], emblems=100, granted_gift=True, claimed=True, others={"npc_4202": 639361729000000000})),
+     False, {}),
     ("a claim of the club chat's gift asked again, its gold credited twice",
      [club_claim(["8"])], started(club_claim([], emblems=150, granted_gift=True, claimed=True)), False, {}),
     ("a claim of the club chat's gift that the server recorded before the kill, granted once by the start",
