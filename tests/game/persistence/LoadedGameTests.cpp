@@ -2,10 +2,12 @@
 #include "game/core/time/ZoDate.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
+#include "game/economy/catalog/PurchaseTallies.h"
 #include "game/economy/currency/Currencies.h"
 #include "game/economy/gifts/DailyPass.h"
 #include "game/economy/gifts/DailyPassV2Manager.h"
 #include "game/economy/gifts/LoginRewardSystem.h"
+#include "game/economy/gifts/VictoryChestManager.h"
 #include "game/economy/offers/SalesPackSystem.h"
 #include "game/economy/rewards/RewardCodeSystem.h"
 #include "game/economy/rewards/RewardItem.h"
@@ -151,6 +153,27 @@ TEST_F(LoadedGame, ANewStartsCampGetsNoneOfTheLastStartsWaitingRewards) {
         script.Run(line);
     EXPECT_EQ(DrawnObject::GetDefObject("Wood_5").size(), 0u);
     EXPECT_TRUE(RewardItem::panelDelayBringHomeList.empty());
+    EXPECT_THAT(again.Errors(), testing::IsEmpty());
+}
+
+// The price rises, the purchase counts and the chests won are their world's: the next start of the game in one
+// process, a new player's, pays the plain prices, counts no purchase and holds no chest of the last start's.
+TEST_F(LoadedGame, ANewStartsPricesPurchaseCountsAndChestsAreItsOwn) {
+    PermaCostIncManager::ItemPurchasedWithIncrementTag("Alarm", 3);
+    PurchaseHistoryManager::IncPurchaseCount("Alarm_Clock");
+    VictoryChestManager::AddNewChestToInventory("VictoryChest_Gold");
+    Engine::EndWorld();
+
+    LaunchOptions options;
+    options.dataFolder = Application::DataFolder() / "again";
+    std::filesystem::create_directories(options.dataFolder);
+    options.Apply();
+    Session again(options, 1, std::nullopt);
+    again.Settle();
+    EXPECT_EQ(PermaCostIncManager::GetIncrement("Alarm"), 0);
+    EXPECT_EQ(PurchaseHistoryManager::GetPurchaseCount("Alarm_Clock"), 0);
+    EXPECT_EQ(PermaCostIncManager::GetSaveDataObject()->PermaIncrements.Count(), 0);
+    EXPECT_EQ(VictoryChestManager::NumberOfOccupiedSlots(), 0);
     EXPECT_THAT(again.Errors(), testing::IsEmpty());
 }
 

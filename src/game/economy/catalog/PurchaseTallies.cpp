@@ -3,6 +3,9 @@
 #include "game/persistence/records/files/SaveData_PurchaseHistory.h"
 #include "game/persistence/records/player/PlayerPartRecords.h"
 
+AT_START_UP(Engine::OnWorldEnd(&PermaCostIncManager::ForgetTheWorld));
+AT_START_UP(Engine::OnWorldEnd(&PurchaseHistoryManager::ForgetTheWorld));
+
 void PermaCostIncManager::ItemPurchasedWithIncrementTag(const std::string& tag, int incrementAmount) {
     PermaIncrements[tag] += incrementAmount;
 }

@@ -9,6 +9,8 @@ public:
     static int GetIncrement(const std::string& tag);
     static Shared<SaveData_PermaCostIncs> GetSaveDataObject();
     static void InitFromSaveData(const Shared<SaveData_PermaCostIncs>& data);
+    // The rises are their world's: a second start in one process begins with none.
+    static void ForgetTheWorld() { PermaIncrements.Clear(); }
 
 private:
     static inline OrderedMap<std::string, int> PermaIncrements;
@@ -22,6 +24,8 @@ public:
     static int GetPurchaseCount(const std::string& name);
     static void SetPurchaseCount(const std::string& name, int count);
     static void IncPurchaseCount(const std::string& name) { SetPurchaseCount(name, GetPurchaseCount(name) + 1); }
+    // The counts are their world's: a second start in one process begins with none.
+    static void ForgetTheWorld() { PurchaseHistory.Clear(); }
 
 private:
     static inline OrderedMap<std::string, int> PurchaseHistory;

@@ -25,6 +25,9 @@
 #include "game/world/globals/Globals.h"
 #include "game/world/objects/DrawnObject.h"
 
+// The slots are their world's: a second start in one process begins with three empty ones.
+AT_START_UP(Engine::OnWorldEnd(&VictoryChestManager::DeleteChestsInventory));
+
 Shared<MatchObjectDefinition> VictoryChestVO::Definition() const {
     return MatchObjectDefinition::ContainsKey(m_chestPrefabName)
                ? MatchObjectDefinition::GetDefinition(m_chestPrefabName)
