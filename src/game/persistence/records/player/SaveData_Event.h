@@ -79,7 +79,6 @@ public:
     // A new record of the event, with no points.
     explicit SaveData_Event(std::string eventId, std::optional<std::string> eventType = std::nullopt)
         : m_eventId(std::move(eventId)), m_eventType(std::move(eventType)) {}
-    SaveData_Event(const SaveData_Event&) = default;
     SaveData_Event& operator=(const SaveData_Event&) = delete;
 
     // Its sync and binary forms, written as the saves and the cloud write them.
@@ -128,6 +127,9 @@ public:
     bool hasPayPremiumPassPack = false;
 
 private:
+    // Copied only by its own, so that no record is built anew in place of another with that one's id and points.
+    SaveData_Event(const SaveData_Event&) = default;
+
     int m_eventProgress = 0;
 
     void VisitSync(SyncArchive& sync) override;
