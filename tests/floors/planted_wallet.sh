@@ -67,6 +67,15 @@ Shared<SaveData_Event> record = ImportRecord<SaveData_Event>(ZoSyncObject());|er
 SaveData_Event record("event_a");\nrecord.m_eventId = SaveData_Event("event_b").m_eventId;|error: overload resolution selected deleted operator '='
 SaveData_Event record("event_a");\nrecord.m_eventId = std::string("event_b");|error: no viable overloaded '='
 SaveData_Event record("event_a"), other("event_b");\nstd::swap(record.m_eventId, other.m_eventId);|error: no matching function for call to 'swap'
+SaveData_Event record("event_a"), other("event_b");\nstd::destroy_at(&record.m_eventId);\nstd::construct_at(&record.m_eventId, other.m_eventId);|error: no matching function for call to 'construct_at'
+SaveData_PlayerData data;\nconst Shared<SaveData_Event> kept = data.AddEvent("event_a");\nconst SaveData_Event other("event_b");\nstd::destroy_at(kept.Get());\nstd::construct_at(kept.Get(), other);|error: no matching function for call to 'construct_at'
+SaveData_Event record("event_a");\nconst_cast<std::string&>(record.m_eventId.Text()) = "event_b";|error: const_cast from rvalue to reference type 'std::string &' (aka 'basic_string<char> &')
+SaveData_Event record("event_a", "event_harvest");\nrecord.m_eventType = std::string("event_moon");|error: no viable overloaded '='
+SaveData_Event record("event_a", "event_harvest"), other("event_b", "event_moon");\nrecord.m_eventType = other.m_eventType;|error: overload resolution selected deleted operator '='
+SaveData_Event record("event_a", "event_harvest"), other("event_b", "event_moon");\nstd::swap(record.m_eventType, other.m_eventType);|error: no matching function for call to 'swap'
+SaveData_Event record("event_a", "event_harvest"), other("event_b", "event_moon");\nstd::destroy_at(&record.m_eventType);\nstd::construct_at(&record.m_eventType, other.m_eventType);|error: no matching function for call to 'construct_at'
+SaveData_Event record("event_a", "event_harvest");\nconst_cast<std::string&>(*record.m_eventType) = "event_moon";|error: const_cast from rvalue to reference type 'std::string &' (aka 'basic_string<char> &')
+const SaveData_Event typed("event_a", "event_harvest");\nconst std::optional<std::string> type = typed.m_eventType;\n(void)(typed.m_eventType == "event_harvest" && typed.m_eventType && !(*typed.m_eventType).empty() && type == typed.m_eventType.value_or(""));|
 const SaveData_Event named("event_a");\nconst std::string id = named.m_eventId;\nconst std::string path = "events." + named.m_eventId + "." + named.m_eventId.Text();\n(void)(named.m_eventId == path && !named.m_eventId.empty());|
 SaveData_Event record;\nISyncObject& form = record;|error: cannot cast 'SaveData_Event' to its private base class 'ISyncObject'
 SaveData_Event record;\nIBinarySerialization* form = &record;|error: cannot cast 'SaveData_Event' to its private base class 'IBinarySerialization'

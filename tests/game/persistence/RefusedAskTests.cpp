@@ -91,8 +91,7 @@ std::ostream& operator<<(std::ostream& out, const AskCase& each) {
 
 Shared<SaveData_Event> HarvestRecord() {
     static const Shared<SaveData_Event> record = [] {
-        auto made = MakeShared<SaveData_Event>();
-        made->m_eventType = "event_harvest";
+        auto made = MakeShared<SaveData_Event>("", "event_harvest");
         made->m_leaderBoardId = "board_1";
         made->m_timeOfEventEnd = 1'800'000'000;
         return made;

@@ -254,8 +254,7 @@ void ZoEventManager::SaveEventData(const LiveEventRO& liveEventRO, const ZoEvent
                                    const Shared<ZoEventDefinition>& definition) {
     Shared<SaveData_Event> record = GetEventSaveData(definition);
     if (!record) {
-        record = MakeShared<SaveData_Event>(customData.level_name);
-        record->m_eventType = customData.event_type;
+        record = MakeShared<SaveData_Event>(customData.level_name, customData.event_type);
     }
     const std::string name = liveEventRO.Name.empty() ? kUndefinedName : liveEventRO.Name;
     if (liveEventRO.StartDateTimestamp < record->m_timeOfEventEnd) {

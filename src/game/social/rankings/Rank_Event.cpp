@@ -122,7 +122,7 @@ void Rank_Event::Send(const char* function, const Json& parameters) {
 
 int Rank_Event::GetEventRank() const {
     const auto record = ZoEventManager::GetEventSaveDataForCurrentEvent();
-    if (!record || !record->m_eventType || record->m_eventType->empty())
+    if (!record || record->m_eventType.value_or("").empty())
         return -1;
     const auto found = Data.find(*record->m_eventType);
     return found != Data.end() && found->second.rank ? *found->second.rank : -1;
@@ -130,7 +130,7 @@ int Rank_Event::GetEventRank() const {
 
 int Rank_Event::GetRewardEventRank() {
     const auto record = ZoEventManager::GetCanRewardEvent();
-    if (!record || !record->m_eventType || record->m_eventType->empty())
+    if (!record || record->m_eventType.value_or("").empty())
         return -1;
     EventRankRecord& rankRecord = Data[*record->m_eventType];
     if (rankRecord.rank)
@@ -420,7 +420,7 @@ void Rank_Event::OpenEventRankPanel(const Shared<SaveData_Event>& record) {
 // --- The reward ---
 
 bool Rank_Event::IsCanRequestGetReward(const Shared<SaveData_Event>& record) const {
-    if (!record || !record->m_eventType || record->m_eventType->empty())
+    if (!record || record->m_eventType.value_or("").empty())
         return false;
     const auto found = Data.find(*record->m_eventType);
     return found == Data.end() || !found->second.request_reward;

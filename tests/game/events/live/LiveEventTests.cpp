@@ -194,8 +194,7 @@ protected:
     LiveEventRecords() { Play("skip-tutorial"); }
 
     static Shared<SaveData_Event> Ended(int tiers, int reached) {
-        const auto record = MakeShared<SaveData_Event>("Level_Event_Moon");
-        record->m_eventType = "event_ended";
+        const auto record = MakeShared<SaveData_Event>("Level_Event_Moon", "event_ended");
         record->m_timeOfEventEnd = (TimeSystem::ServerUtcNow() - TimeSpan::FromHours(2)).ToUnixTimeSeconds();
         for (int i = 0; i < tiers; ++i) {
             record->m_rewardIds.push_back("Wood_2");

@@ -70,7 +70,6 @@ class RankEventReward : public GameTest {
 protected:
     RankEventReward() {
         Play("skip-tutorial\n settle");
-        record->m_eventType = "event_harvest";
         record->m_leaderBoardId = "board_1";
         record->m_timeOfEventEnd = 1'800'000'000;
         SaveData_PlayerData player;
@@ -88,7 +87,7 @@ protected:
             {{"result", "ok"}, {"event", "event_harvest"}, {"claimed", settled}, {"rewards", "gems,10"}});
     }
 
-    Shared<SaveData_Event> record = MakeShared<SaveData_Event>("Level_Event_Harvest");
+    Shared<SaveData_Event> record = MakeShared<SaveData_Event>("Level_Event_Harvest", "event_harvest");
 };
 
 // Killed after the answer, a start finds the rewards with their mark; an ask that the saves hold and whose answer a

@@ -53,8 +53,8 @@ void SaveData_Event::VisitSync(SyncArchive& sync) {
              m_hasUserSeenDoubleOffer);
     sync.Run(Key::EventAtlasName, m_eventAtlasName, m_eventIconName, hasBuyEventPack, m_rewardCounts, hasBuyBubblePack,
              hasGiveGoalReward);
-    sync.Run(Key::freeCardWatchADCount, freeCardWatchADCount, m_rewardAgainAdTimes, m_hasRankRewards, m_eventType,
-             m_leaderBoardId, hasPayPremiumPassPack);
+    sync.Run(Key::freeCardWatchADCount, freeCardWatchADCount, m_rewardAgainAdTimes, m_hasRankRewards,
+             m_eventType.m_text, m_leaderBoardId, hasPayPremiumPassPack);
 }
 
 void SaveData_Event::VisitBinary(ByteArchive& bytes) {
@@ -76,7 +76,7 @@ void SaveData_Event::VisitFields(ByteArchive& bytes) {
     bytes.ValuesSince(7, hasGiveGoalReward);
     bytes.ValuesSince(8, freeCardWatchADCount);
     bytes.ValuesSince(9, m_rewardAgainAdTimes);
-    bytes.ValuesSince(10, m_hasRankRewards, m_eventType);
+    bytes.ValuesSince(10, m_hasRankRewards, m_eventType.m_text);
     bytes.ValuesSince(11, m_leaderBoardId);
     bytes.ValuesSince(12, hasPayPremiumPassPack);
 }

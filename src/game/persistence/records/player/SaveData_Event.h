@@ -22,8 +22,8 @@ SYNC_KEYS(EventChallange, LeaderboardKey, HasPlayerEnteredEvent, TimeOfEventEnd,
 // them with the rest of the record; the tests set them through `SaveData_EventCheats`. A record is never assigned
 // whole, which would set its points past those ways in, and is read afresh (`Import`, `Read`) only by the saves, with
 // the player data that holds it: its forms are private bases, so that no other code reads one, nor reaches them as a
-// base's. Its id is given when it is made and never changed after: a record renamed would take another event's place
-// with its points.
+// base's. Its id and type are given when it is made and never changed after: a record renamed or retyped would take
+// another event's place with its points.
 class SaveData_Event : private SyncForm, private BinaryForm {
     friend class SaveData_EventCheats;
     friend class SaveData_EventPoints;
@@ -31,14 +31,15 @@ class SaveData_Event : private SyncForm, private BinaryForm {
 
 public:
     // The id of the record's event, its level name: read as text, given only as the record is made or read by the
-    // saves. It is not assigned, swapped or moved into, so that it stays the event whose points the record holds.
+    // saves. It is not assigned, swapped, moved or copied into, so that it stays the event whose points the record
+    // holds.
     class Id {
     public:
-        Id(const Id&) = default;
         Id& operator=(const Id&) = delete;
 
-        const std::string& Text() const { return m_text; }
-        operator const std::string&() const { return m_text; }
+        // A copy, so that no reference to the text inside is cast to a writable one.
+        std::string Text() const { return m_text; }
+        operator std::string() const { return m_text; }
         bool empty() const { return m_text.empty(); }
         friend bool operator==(const Id& id, const std::string& text) { return id.m_text == text; }
         friend std::string operator+(const std::string& text, const Id& id) { return text + id.m_text; }
@@ -46,14 +47,38 @@ public:
     private:
         friend class SaveData_Event;
         explicit Id(std::string text = {}) : m_text(std::move(text)) {}
+        Id(const Id&) = default;
 
         std::string m_text;
     };
 
+    // The type of the record's event, by which its rules find the record: read as the optional text it is saved as,
+    // given only as the record is made or read by the saves, and fixed as the id is, so that no record changed in type
+    // moves its points to another event.
+    class Type {
+    public:
+        Type& operator=(const Type&) = delete;
+
+        // Copies, as the id's are.
+        std::optional<std::string> Text() const { return m_text; }
+        operator std::optional<std::string>() const { return m_text; }
+        explicit operator bool() const { return m_text.has_value(); }
+        std::string operator*() const { return *m_text; }
+        std::string value_or(const std::string& other) const { return m_text.value_or(other); }
+        friend bool operator==(const Type& type, const std::string& text) { return type.m_text == text; }
+
+    private:
+        friend class SaveData_Event;
+        explicit Type(std::optional<std::string> text = {}) : m_text(std::move(text)) {}
+        Type(const Type&) = default;
+
+        std::optional<std::string> m_text;
+    };
+
     SaveData_Event() = default;
     // A new record of the event, with no points.
-    explicit SaveData_Event(std::string eventId) : m_eventId(std::move(eventId)) {}
-    SaveData_Event(const SaveData_Event&) = default;
+    explicit SaveData_Event(std::string eventId, std::optional<std::string> eventType = std::nullopt)
+        : m_eventId(std::move(eventId)), m_eventType(std::move(eventType)) {}
     SaveData_Event& operator=(const SaveData_Event&) = delete;
 
     // Its sync and binary forms, written as the saves and the cloud write them.
@@ -97,11 +122,14 @@ public:
     int freeCardWatchADCount = 0;
     std::vector<int> m_rewardAgainAdTimes;
     bool m_hasRankRewards = false;
-    std::optional<std::string> m_eventType;
+    Type m_eventType;
     std::string m_leaderBoardId;
     bool hasPayPremiumPassPack = false;
 
 private:
+    // Copied only by its own, so that no record is built anew in place of another with that one's id and points.
+    SaveData_Event(const SaveData_Event&) = default;
+
     int m_eventProgress = 0;
 
     void VisitSync(SyncArchive& sync) override;

@@ -37,7 +37,7 @@ public:
     EventForm() : record(MakeShared<SaveData_Event>()) {}
     explicit EventForm(Shared<SaveData_Event> read) : record(std::move(read)) {}
 
-    const std::string& Id() const { return record->m_eventId; }
+    std::string Id() const { return record->m_eventId; }
 
     Shared<SaveData_Event> record;
 
