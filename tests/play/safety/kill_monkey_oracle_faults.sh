@@ -177,15 +177,17 @@ GARDEN_TASKS = {"MMT_Act1_StartTime_VorivTwo_Garden_1": "1/4/2027 1:00:00 AM +00
 def garden_begun(record, sent=None, **copied):
     """The record with a garden begun afresh in the saves (its board `AHEAD` and its tasks' records) and, where `sent`
     is given, the server's first copy of it with that board and the tasks' records as the copy writes them, changed by
-    `copied` (a record's value, or the reward box's list as "rewardBox")."""
+    `copied` (a record's value, the reward box's list as "rewardBox", or a member of the copy beside the three that the
+    garden writes as "beside")."""
     files = dict(record["files"], _campKeys=dict(record["files"]["_campKeys"], **GARDEN_TASKS,
                                                  MMT_LevelData_VorivTwo_Garden_1=json.dumps(AHEAD)))
     if sent is None:
         return dict(record, files=files)
     tasks = dict(GARDEN_TASKS, MMT_Act1_CurrentLevel_VorivTwo_Garden_1=1, MMT_Act1_FinishAll_VorivTwo_Garden_1=False)
-    tasks.update({key: value for key, value in copied.items() if key != "rewardBox"})
+    tasks.update({key: value for key, value in copied.items() if key not in ("rewardBox", "beside")})
     document = {"levelName": "VorivTwo_Garden_1", "taskData": tasks,
-                "mapData": {"map": sent, "store": [], "rewardBox": copied.get("rewardBox", [])}}
+                "mapData": {"map": sent, "store": [], "rewardBox": copied.get("rewardBox", [])},
+                **copied.get("beside", {})}
     return dict(record, files=files, parties=dict(record["parties"], **{
         "backend.db/documents": [["mergetwo_a1", PLAYER, json.dumps(document)]]}))
 
@@ -410,6 +412,9 @@ cases = [
     ("an order delivered, a first copy of the garden with a reward in its box that no save holds",
      [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), AHEAD, rewardBox=["Bloom_3"])),
      False, {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
+    ("an order delivered, a first copy of the garden with a member that the garden does not write",
+     [garden_begun(held(orders=[TOKEN]))], started(garden_begun(held(keys=granted, gems=140), AHEAD, beside={
+         "energy": 500})), False, {"start-undelivered.json": started(garden_begun(held(orders=[TOKEN])))}),
     ("an order delivered, the server's copy of the garden changed to a board that no save holds",
      [gardened(held(orders=[TOKEN]), BEHIND)],
      started(gardened(held(keys=granted, gems=140), AHEAD + [{"name": "Bloom_3", "x": 1, "y": 1}])), False,
@@ -790,6 +795,10 @@ cases = [
                 False),
     season_case("the puzzle emptied with the task pass, its own window not begun",
                 dict(NEW_SEASON, puzzle_end=SEASON_END), False),
+    season_case("the puzzle's new window begun with its pieces, positions and boxes kept",
+                dict(NEW_SEASON, pieces="3", positions="4,7", boxes="2"), False),
+    season_case("the task pass's new window with the look's start noted other than the window's",
+                dict(NEW_SEASON, look="1/5/2027 12:00:00 AM +00:00"), False),
 ]
 for index, (name, moments, start, equal, beside) in enumerate(cases):
     write_kept_folder(work, index, name, moments, start, equal, KILLED)
