@@ -12,7 +12,8 @@ from kill_rules_camp import (AT_ONCE, album_closed_below, brought_home, bundle_c
     stars_owed, victories_locked_in)
 from kill_rules_service import (box_window_begun, club_claims_settled, energy_regenerated, first_match_heard,
     hunt_run_begun,
-    invites_accepted, loyalty_rounds_begun, lucky_draw_granted, mail_claims_settled, mails_deleted, pass_levelled,
+    invites_accepted, loyalty_rounds_begun, lucky_draw_granted, mail_claims_settled, mails_deleted, newbie_second_opened,
+    pass_levelled,
     shares_settled, surveys_mailed, timed_shop_refreshed, week_begun)
 
 
@@ -45,7 +46,7 @@ def unexplained(found, held, have, now=None, entered=frozenset(), since=None):
         first_match_heard(found, held, have) + mail_claims_settled(found, held, have) + ad_shop_drawn(found, now) + \
         album_closed_below(found, held, have) + shares_settled(found, held, have) + \
         orders_consumed(found, held, have) + goals_recounted(found, held, have) + offered + \
-        club_claims_settled(found, held, have)
+        club_claims_settled(found, held, have) + newbie_second_opened(found, held, have, now, since)
     # Each rule explains the differences that it returns one by one: two objects alike that came are two differences
     # alike, and a rule that explains one of them leaves the other.
     twice = {id(difference) for difference in owed_twice(found, held, have)}

@@ -1,7 +1,7 @@
 # The oracle's rules (kill_oracle.py) of what a start does at once for the live service and by the clock: the lucky
 # draw's grant, the loyalty events' rounds, the treasure hunt's run, the lucky draw's and the first week's windows
 # begun, mails deleted, surveys mailed and mails' claims settled, the battle pass's level, invites accepted, the race's
-# first match heard, energy regenerated and the timed shop's refresh.
+# first match heard, energy regenerated, the timed shop's refresh and the newbie event's second window.
 
 import collections, csv, datetime, json, os, re, struct
 from kill_holdings import more_by, parse_clock, value_at
@@ -714,4 +714,79 @@ def shares_settled(found, held, have):
     left = [request for request in asked if request not in {row[1] for row in came | counted}]
     if str(value_at(have, ASKED_SHARES) or "").split() != left:
         return []
+    return mine
+
+
+# The newbie events' two windows, each in the key/value store's three keys of UTC ticks and in a cloud document of the
+# player's, and their live events' details (`content/remote/documents/configs`).
+NEWBIE_KEYS = ("freshmanEvent_Notice", "freshmanEvent_Start", "freshmanEvent_End")
+NEWBIE_SECOND_KEYS = tuple(f"/files/_campKeys/{key}2" for key in NEWBIE_KEYS)
+NEWBIE_SECOND_DOCUMENT = "freshmanEvent2_Time/"
+NEWBIE_SECOND_DAYS = 2
+
+
+def newbie_details(name):
+    with open(os.path.join(os.environ["CONTENT"], "remote", "documents", "configs", f"{name}.json")) as details:
+        details = json.load(details)
+    custom = details.get("custom_data")
+    custom = json.loads(custom) if isinstance(custom, str) else custom or {}
+    return {"name": details.get("name"), "type": custom.get("event_type"), "level": custom.get("level_name")}
+
+
+NEWBIE_FIRST, NEWBIE_SECOND = newbie_details("event_newbie"), newbie_details("event_newbie2")
+# The marks of what the event showed the player, which a new event's record begins unset (`ZoEventManager::
+# SaveEventData`): the teaser and the start shown (5, 6), the upsell and the double offer seen (10, 11).
+NEWBIE_SHOWN_MARKS = ("5", "6", "10", "11")
+
+
+def newbie_second_documents(tree):
+    """The player's cloud documents of the second window, by their paths."""
+    documents = (tree.get("parties") or {}).get("backend.db/documents") or {}
+    return {f"/parties/backend.db/documents/{name}": document for name, document in documents.items()
+            if name.startswith(NEWBIE_SECOND_DOCUMENT)}
+
+
+def ticks(value):
+    return int(value) if re.fullmatch(r"[0-9]{15,}", str(value)) else None
+
+
+def newbie_second_opened(found, held, have, now, since=None):
+    """A start after the newbie event's first window ended opens the second (`ZoEventManager::OpenFreshmanWindow`) at
+    the server's clock: its notice and start at that clock, its end two days on, the three keys and the player's
+    cloud document of them; and the live event that it serves turns the newbie record (one per event level) to the
+    second event: its type, its name, its end (Unix seconds of the window's) and the marks of what it showed unset.
+    The differences of those, only where the moment held the first window ended before the second began and no trace
+    of the second, and the start began it within its run, from its start-up at the kill (`since`) to its clock `now`;
+    the record's points, claims and purchases are the first window's, which the turn keeps: a change of any of them
+    stays the kill's. Else none."""
+    if now is None or since is None:
+        return []
+    first_end = ticks(value_at(held, f"/files/_campKeys/{NEWBIE_KEYS[2]}"))
+    opened = [ticks(value_at(have, key)) for key in NEWBIE_SECOND_KEYS]
+    if first_end is None or None in opened or any(value_at(held, key) is not None for key in NEWBIE_SECOND_KEYS) \
+            or newbie_second_documents(held):
+        return []
+    notice, start, end = opened
+    begun = written_time(start)
+    if not notice == start < end or end - start != NEWBIE_SECOND_DAYS * 864_000_000_000 or not first_end < start \
+            or not since.replace(tzinfo=None, microsecond=0) <= begun <= now.replace(tzinfo=None):
+        return []
+    documents = newbie_second_documents(have)
+    if len(documents) != 1 or \
+            list(documents.values())[0] != {"Notice": notice, "Start": start, "End": end}:
+        return []
+    record = f"/files/_playerData/34/{NEWBIE_SECOND['level']}/"
+    end_seconds = (written_time(end) - datetime.datetime(1970, 1, 1)) // datetime.timedelta(seconds=1)
+    turned = {"21": (NEWBIE_FIRST["type"], NEWBIE_SECOND["type"]), "7": (NEWBIE_FIRST["name"], NEWBIE_SECOND["name"])}
+    if [str(value_at(have, record + field)) for field in ("21", "7", "4")] != [
+            NEWBIE_SECOND["type"], NEWBIE_SECOND["name"], str(end_seconds)]:
+        return []
+    mine = []
+    for difference in found:
+        path, before, after = difference
+        field = path[len(record):] if path.startswith(record) else None
+        if path in NEWBIE_SECOND_KEYS or path in documents or field == "4" \
+                or field in turned and (before, after) == turned[field] \
+                or field in NEWBIE_SHOWN_MARKS and after is False:
+            mine.append(difference)
     return mine

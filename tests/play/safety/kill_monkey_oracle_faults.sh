@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 oracle="$(dirname "$0")/../../../tools/soak/kill_monkey.sh"
 
 PYTHONPATH="$(dirname "$0")/.." PYTHONDONTWRITEBYTECODE=1 python3 - "$work" <<'PYTHON'
-import base64, copy, gzip, json, os, sqlite3, sys
+import base64, copy, datetime, gzip, json, os, sqlite3, sys
 from kept_folders import write_kept_folder
 
 work = sys.argv[1]
@@ -296,6 +296,50 @@ def season_case(name, start, equal, clock=SEASON_DAY, held_keys=None, star=False
     camp = dict(goals=goal(3, True), board=("Bush_1", "Fallen_Star_1")) if star else dict(goals=goal(3, False))
     return (name, [before], started(held(clock=clock, keys=pass_season(**start), **camp), clock), equal,
             {"start-before-day.json": started(before)})
+
+
+# The newbie event's first window, which ended before the kill, and the second, which the start opens at its clock.
+NEWBIE_FIRST_END, NEWBIE_OPENED = "2026-12-29T04:17:20.0000000Z", "2026-12-29T04:17:26.9000000Z"
+
+
+def in_ticks(clock, days=0):
+    """A clock in UTC ticks (tenths of a microsecond from the year 1), `days` on."""
+    moment = datetime.datetime.strptime(clock[:26], "%Y-%m-%dT%H:%M:%S.%f") + datetime.timedelta(days=days)
+    return (moment - datetime.datetime(1, 1, 1)) // datetime.timedelta(microseconds=1) * 10
+
+
+def unix_seconds(ticks):
+    return (ticks - in_ticks("1970-01-01T00:00:00.0000000Z")) // 10_000_000
+
+
+def newbie(record, end=NEWBIE_FIRST_END, points=0, second=None, document=None):
+    """The record with the newbie event's first window ending at `end` and its record of the live event (its points;
+    the marks of what it showed set), turned to the second event with the second window's notice, start and end
+    (`second`, in ticks) and the player's cloud document of them (`document`, the same where not given)."""
+    keys = {"freshmanEvent_Notice": str(in_ticks(end, -1)), "freshmanEvent_Start": str(in_ticks(end, -1)),
+            "freshmanEvent_End": str(in_ticks(end))}
+    event = {"0": "Level_Event_Newbie", "1": points, "4": str(unix_seconds(in_ticks(end))),
+             "7": "Script/Event_Newbie_Name", "10": True, "11": True, "21": "event_newbie"}
+    parties = dict(record["parties"])
+    if second is not None:
+        notice, start, ends = second
+        keys.update(freshmanEvent_Notice2=str(notice), freshmanEvent_Start2=str(start), freshmanEvent_End2=str(ends))
+        event.update({"4": str(unix_seconds(ends)),
+                      "7": "Script/Event_Newbie2_Name", "10": False, "11": False, "21": "event_newbie2"})
+        parties["backend.db/documents"] = [["freshmanEvent2_Time", PLAYER, json.dumps(
+            document or {"Notice": notice, "Start": start, "End": ends})]]
+    files = dict(record["files"], _campKeys=dict(record["files"]["_campKeys"], **keys),
+                 _playerData=dict(record["files"]["_playerData"], **{"34": {"Level_Event_Newbie": event}}))
+    return dict(record, files=files, parties=parties)
+
+
+def newbie_case(name, equal, first_end=NEWBIE_FIRST_END, opened=NEWBIE_OPENED, days=2, points=0, kept=None,
+                document=None):
+    """A start that opens the newbie event's second window at `opened`, `days` long, after a moment whose first window
+    ends at `first_end` with the record's `points`; the start's record keeps `kept` of them (all where not given)."""
+    second = (in_ticks(opened), in_ticks(opened), in_ticks(opened, days))
+    start = newbie(held(), first_end, points if kept is None else kept, second, document)
+    return (name, [newbie(held(), first_end, points)], started(start), equal, {})
 
 
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
@@ -799,6 +843,17 @@ cases = [
                 dict(NEW_SEASON, pieces="3", positions="4,7", boxes="2"), False),
     season_case("the task pass's new window with the look's start noted other than the window's",
                 dict(NEW_SEASON, look="1/5/2027 12:00:00 AM +00:00"), False),
+    newbie_case("the newbie event's second window opened past the first's end", True),
+    newbie_case("the newbie event's second window opened, the first's points kept", True, points=40),
+    newbie_case("the newbie event's second window opened before the first ended", False,
+                first_end="2026-12-29T04:17:27.5000000Z"),
+    newbie_case("the newbie event's second window opened one day long", False, days=1),
+    newbie_case("the newbie event's second window opened with the first's points lost", False, points=40, kept=0),
+    newbie_case("the newbie event's second window opened before the kill", False,
+                opened="2026-12-29T04:17:24.0000000Z"),
+    newbie_case("the newbie event's second window opened, its cloud document a day short", False,
+                document={"Notice": in_ticks(NEWBIE_OPENED), "Start": in_ticks(NEWBIE_OPENED),
+                          "End": in_ticks(NEWBIE_OPENED, 1)}),
 ]
 for index, (name, moments, start, equal, beside) in enumerate(cases):
     write_kept_folder(work, index, name, moments, start, equal, KILLED)
