@@ -102,11 +102,11 @@ if [[ -n $store_code ]]; then
 fi
 # SQLite writes the file that it opens and follows a link at its name unless told not to: the engine's and the
 # platform's stores open theirs with SQLITE_OPEN_NOFOLLOW in the call itself, which sqlite3_open and sqlite3_open16
-# cannot take.
+# cannot take; a comment does not count as the flag, nor does a mask that takes it away, nor a call by address.
 if grep -rlP '\bsqlite3_open' src/engine src/platform --include='*.cpp' --include='*.h' 2>/dev/null |
-    xargs -r perl -0777 -ne 's{//[^\n]*}{}g; while (/\bsqlite3_open\w*\s*\(([^;]*);/g) {
-        my ($call, $arguments) = ($&, $1);
-        print "$ARGV: $call\n" unless $call =~ /^sqlite3_open_v2\b/ && $arguments =~ /SQLITE_OPEN_NOFOLLOW/ }' |
+    xargs -r perl -0777 -ne 's{/\*.*?\*/}{}gs; s{//[^\n]*}{}g; while (/\bsqlite3_open\w*\b(\s*\(([^;]*);)?/g) {
+        my ($call, $arguments) = ($&, $2 // "");
+        print "$ARGV: $call\n" unless $call =~ /^sqlite3_open_v2\s*\(/ && $arguments =~ /\bSQLITE_OPEN_NOFOLLOW\b/ && $arguments !~ /~\s*\(?\s*SQLITE_OPEN_NOFOLLOW/ }' |
     grep .; then
     echo "The lines above open a store that a link at its name leads elsewhere: use sqlite3_open_v2 with" \
         "SQLITE_OPEN_NOFOLLOW." >&2

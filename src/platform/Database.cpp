@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include "base/Format.h"
+#include "engine/app/FileWalk.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -41,12 +42,16 @@ Database::Database(const Files::Path& file, Commit commit)
 void Database::Open() {
     m_prepared.clear();
     m_connection.reset();
-    // The store that players share is written only at its own name: a link there is refused as SQLite opens it, and a
-    // file that has a second name, which may be one elsewhere, is not opened at all.
-    if (struct stat found{}; lstat(m_file.c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_nlink > 1)
-        throw Error(Format("Cannot open {0}: the file has another name too", m_file.string()));
+    // The store that players share is written only at its own name: SQLite opens the path that the walker reached, its
+    // folder named as the system finds it (SQLITE_OPEN_NOFOLLOW refuses a link anywhere on the path it is given), so a
+    // link at the name, there before or put there since, is refused, and a file that has a second name, which may be
+    // one elsewhere, is not opened at all.
+    const std::optional<Files::Path> reached = FileWalk::ForDatabase(m_file);
+    if (!reached)
+        throw Error(Format("Cannot open {0}: it is a link, has another name too, or its folder cannot be reached",
+                           m_file.string()));
     sqlite3* connection = nullptr;
-    int status = sqlite3_open_v2(m_file.c_str(), &connection,
+    int status = sqlite3_open_v2(reached->c_str(), &connection,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     m_connection.reset(connection);
     m_identity = IdentityOf(m_file).value_or(std::pair<uint64_t, uint64_t>());

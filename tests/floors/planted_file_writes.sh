@@ -182,12 +182,16 @@ void F(const Path& p) { sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE | 
 void F(const Path& p) {\n    sqlite3_open_v2(p.c_str(), &db,\n                    SQLITE_OPEN_READWRITE, nullptr); // SQLITE_OPEN_NOFOLLOW\n}
 void F(const Path& p) { sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr); }\n// SQLITE_OPEN_NOFOLLOW;
 void F(const Path& p) {\n    sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, // SQLITE_OPEN_NOFOLLOW\n                    nullptr);\n}
+void F(const Path& p) { sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr /* SQLITE_OPEN_NOFOLLOW */); }
+void F(const Path& p, int flags) { sqlite3_open_v2(p.c_str(), &db, flags & ~SQLITE_OPEN_NOFOLLOW, nullptr); }
+const auto open = &sqlite3_open;
 FOLLOWS
     while IFS= read -r text; do
         [[ -n $text ]] && open_check pass "$file" "$text"
     done <<'REFUSES'
 void F(const Path& p) {\n    sqlite3_open_v2(p.c_str(), &db,\n                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);\n}
 // sqlite3_open(p.c_str(), &db) is named here only in a comment.
+/* sqlite3_open(p.c_str(), &db) */ void F(const Path& p) { sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_NOFOLLOW, nullptr); }
 REFUSES
 done
 exit $status

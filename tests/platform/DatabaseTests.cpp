@@ -302,6 +302,23 @@ TEST(Database, WritesNoStoreElsewhereThroughALinkOrASecondName) {
     std::filesystem::remove(elsewhere);
 }
 
+// A folder reached through a link on its way (a home or a disk linked elsewhere) holds the store as any other: only a
+// link at the store's own name is refused.
+TEST(Database, OpensInAFolderReachedThroughALink) {
+    const Files::Path real = Application::DataFolder() / "real_folder";
+    const Files::Path linked = Application::DataFolder().parent_path() / "linked_folder";
+    std::filesystem::remove(linked);
+    std::filesystem::create_directories(real);
+    std::filesystem::create_symlink(real, linked);
+    {
+        Platform::Database store(linked / "store.db");
+        store.Run("CREATE TABLE rows (value TEXT)");
+    }
+    EXPECT_NO_THROW(Platform::Database(linked / "store.db").Run("INSERT INTO rows VALUES ('kept')"));
+    std::filesystem::remove(linked);
+    std::filesystem::remove_all(real);
+}
+
 // A game that falls behind the others opening a new backend file meets its schema changed by them, table after table,
 // again and again between preparing a statement and running it: more often than SQLite prepares it again by itself.
 // Here another game makes a table each time the one behind has prepared its insert.

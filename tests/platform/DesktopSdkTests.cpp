@@ -193,6 +193,30 @@ TEST(DesktopSdk, LogsStayCappedAcrossStarts) {
     }
 }
 
+// A report log's lines go to its own file only: a second name of a file elsewhere laid at its name, or a link put
+// there while it is written, leave what is elsewhere as it was.
+TEST(DesktopSdk, ReportLogsWriteNothingElsewhere) {
+    const Files::Path file = Application::DataFolder() / "capped.log";
+    const Files::Path elsewhere = Application::DataFolder().parent_path() / "elsewhere.log";
+    for (const bool whileWritten : {false, true}) {
+        SCOPED_TRACE(whileWritten ? "a link put at its name while it is written" : "a second name laid at its name");
+        std::filesystem::remove(file);
+        ASSERT_TRUE(Files::WriteAtomic(elsewhere, "elsewhere"));
+        if (!whileWritten)
+            std::filesystem::create_hard_link(elsewhere, file);
+        Platform::CappedLog log(file);
+        log.Write("a first line");
+        if (whileWritten) {
+            std::filesystem::remove(file);
+            std::filesystem::create_symlink(elsewhere, file);
+        }
+        log.Write("a line");
+        EXPECT_EQ(Files::Read(elsewhere), "elsewhere");
+    }
+    std::filesystem::remove(file);
+    std::filesystem::remove(elsewhere);
+}
+
 TEST(DesktopSdk, SharedDocumentsComeFromWhatWasWrittenThenTheCalendarThenTheContent) {
     WallClock::SetSource([] { return DateTime(2026, 12, 29, 12, 0, 0, DateTimeKind::Utc); });
     Device device("a");

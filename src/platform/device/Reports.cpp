@@ -1,6 +1,7 @@
 #include "platform/device/Reports.h"
 
 #include "engine/app/DamagedStore.h"
+#include "engine/app/FileWalk.h"
 
 namespace Platform {
 namespace {
@@ -25,15 +26,21 @@ CappedLog::CappedLog(Files::Path file) : m_file(std::move(file)) {
     m_size = missing ? 0 : size;
 }
 
+// A line is added at the log's own name, never through a link nor to a file of another name too: one that cannot be
+// added so is not written.
 void CappedLog::Write(const std::string& line) {
     const std::string entry = DateTime::UtcNow().ToString("u") + ' ' + line.substr(0, kMaxBytes / 16) + '\n';
+    const FileWalk::Walk log = FileWalk::To(m_file, false);
+    if (!log.There())
+        return;
     if (m_size + entry.size() > kMaxBytes) {
-        std::error_code ignored;
-        std::filesystem::rename(m_file, m_file.string() + ".old", ignored);
+        if (const FileWalk::Walk old = FileWalk::To(Files::Path(m_file.string() + ".old"), false);
+            old.There() || old.walked == FileWalk::Walked::AtALink || old.walked == FileWalk::Walked::HardLink)
+            FileWalk::ReplaceAt(log.place, old.place);
         m_size = 0;
     }
-    Files::Append(m_file, entry);
-    m_size += entry.size();
+    if (FileWalk::AppendAt(log.place, entry))
+        m_size += entry.size();
 }
 
 Reports::Reports(const Files::Path& dataFolder, NativeMethods& methods)
