@@ -29,6 +29,7 @@
 #include "game/world/objects/DrawnObject.h"
 #include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
+#include "support/LoadedRecordTestDoor.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
 
     // Loads the record as a restore of the cloud's game or a change of account does, over whatever the game holds.
     static ZoSyncObject LoadAndCapture(const ZoSyncObject& record) {
-        ImportRecord<SaveData_PlayerData>(record)->InitGameWithLoadedPlayerData();
+        LoadedRecordTestDoor::Restore(*ImportRecord<SaveData_PlayerData>(record));
         return SaveData_PlayerData::GetSaveDataObject()->Export();
     }
 };
