@@ -26,11 +26,12 @@ The wallet's raw credit and charge are private to `Currencies`; what the type ca
     below the events among the saves' records) only to the live event's rules (the list also to the tests), and the
     events' developer's doors to the developer's tools, the driver and the tests. Their friends (the doors and the
     event rules that write them) are defined only in their own headers, as the wallet's are,
-  - the live event takes the records of a player data only as the saves restore the record that they loaded: its load
-    (`ZoEventManager::OnLoad`) is named only by the saves' restore, the restore (`InitGameWithLoadedPlayerData`) only
-    by the saves' applying of a loaded record, and that (`SavedState::ApplyPlayerRecord`) only by the start-up and the
-    reload, which hand it what the saves read; only the tests name them besides. The player data's forms are public,
-    so that a record read from text that other code builds would otherwise set the events' points,
+  - the live event takes the records of a player data only as the saves restore the record that they read: its load
+    (`ZoEventManager::OnLoad`), the player data's restore (`InitGameWithLoadedPlayerData`) and the applying of a read
+    record (`SavedState::ApplyPlayerRecord`) are private, which the type holds; their friends (the saves' restore
+    `SavingHooks`, `SavedState` and the tests' door `LoadedRecordTestDoor`) are defined, and their members too, only
+    in their own files, as a member defined again elsewhere (`inline void SavedState::ReloadPlayerRecord() {...}`)
+    would run there with the friend's reach; the tests' door is included only by the tests,
   - the generic event currency store (`ZoCurrencyManager`) holds no balance of the player's, and stays so: no code of
     the game or the driver names it outside its own files (a comment may), only the tests call it,
   - a panel reaches the wallet, or a class that keeps a balance beside its feature, by no other name: an alias of it
@@ -110,6 +111,7 @@ DOORS = {
     "game/persistence/records/player/SaveData_EventPoints.h": ("src/game/events/live/ZoEventManager",),
     "game/persistence/records/player/SaveData_EventList.h": ("src/game/events/live/ZoEventManager", "tests/"),
     "game/persistence/records/player/SaveData_EventCheats.h": CHEATERS,
+    "support/LoadedRecordTestDoor.h": ("tests/",),
     "game/events/versus/ScoreEventCheats.h": CHEATERS,
     "game/events/maps/CrazyVorivCheats.h": CHEATERS,
 }
@@ -208,28 +210,6 @@ SEARCHED = ("src", "tools/drive", "tests")
 IDLE_STORE = re.compile(r"\bZoCurrencyManager\b")
 IDLE_STORE_FILES = "src/game/events/live/ZoCurrencyManager."
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
-# The ways by which a player data's records reach the live event, each by the files that may name it (the tests also):
-# the class named (through any name the code gives it) or none where the name is the way's alone.
-LOADED_RECORD_WAYS = (
-    ("ZoEventManager", "OnLoad", ("src/game/events/live/ZoEventManager", "src/game/app/SavingHooks.cpp")),
-    (None, "InitGameWithLoadedPlayerData", ("src/game/persistence/records/player/SaveData_PlayerData.",
-                                           "src/game/app/SavedState.cpp")),
-    (None, "ApplyPlayerRecord", ("src/game/app/SavedState.", "src/game/app/Game_StartupSteps.cpp",
-                                 "src/game/app/Game_Reload.cpp")),
-)
-
-
-def loaded_record_ways(path, text):
-    """The ways of a loaded player data into the live event that the file names where it may not."""
-    named = []
-    for owner, way, allowed in LOADED_RECORD_WAYS:
-        if way not in text or path.startswith(allowed):
-            continue
-        code = NOT_CODE.sub(" ", text)
-        pattern = side_way(code, owner, way) if owner else re.compile(r"\b" + way + r"\b")
-        if pattern.search(code):
-            named.append(f"{owner}::{way}" if owner else way)
-    return named
 # The wallet's friends are known by their names alone: a class of that name defined anywhere else would be let in.
 FRIENDS = {
     "CurrencyCheats": "src/game/economy/currency/CurrencyCheats.h",
@@ -250,8 +230,21 @@ FRIENDS = {
     "SaveData_Activity_FindTreasure": "src/game/persistence/records/files/ScoreRunRecords.h",
     "CrazyVorivCheats": "src/game/events/maps/CrazyVorivCheats.h",
     "CrazyVorivManager": "src/game/events/maps/CrazyVorivManager.h",
+    "SavingHooks": "src/game/app/SavingHooks.h",
+    "SavedState": "src/game/app/SavedState.h",
+    "LoadedRecordTestDoor": "tests/support/LoadedRecordTestDoor.h",
 }
 FRIEND_DEFINED = re.compile(r"\b(?:class|struct)\s+(" + "|".join(FRIENDS) + r")\b(?:\s+final)?\s*[:{]")
+# The friends whose members are defined outside the class, by the files that may define them: a member defined again
+# in another file, inline, would be compiled there with the friend's reach.
+FRIEND_MEMBER_FILES = {
+    "SavingHooks": "src/game/app/SavingHooks.",
+    "SavedState": "src/game/app/SavedState.",
+    "LoadedRecordTestDoor": "tests/support/LoadedRecordTestDoor.h",
+}
+FRIEND_MEMBER_DEFINED = re.compile(
+    r"\b(" + "|".join(FRIEND_MEMBER_FILES) + r")\s*::\s*~?\w+\s*\((?:[^()]|\([^()]*\))*\)\s*(?:const\b\s*)?(?:noexcept\b\s*)?\{"
+)
 
 
 def includes(text, door):
@@ -296,6 +289,9 @@ def door_breaks():
         for match in FRIEND_DEFINED.finditer(text):
             if path != FRIENDS[match.group(1)]:
                 found.append(f"{path} defines {match.group(1)}, a friend of the wallet")
+        for match in FRIEND_MEMBER_DEFINED.finditer(NOT_CODE.sub(" ", text)):
+            if not path.startswith(FRIEND_MEMBER_FILES[match.group(1)]):
+                found.append(f"{path} defines a member of {match.group(1)}, a friend of the wallet")
         if top != "tests":
             pieces = None
             for key, owners in BALANCE_KEYS.items():
@@ -307,8 +303,6 @@ def door_breaks():
                 pieces = pieces_of(text, named, starts) if pieces is None else pieces
                 if built_from_pieces(key, pieces):
                     found.append(f"{path} builds {key}, the saved balance that only {owners[0]} writes")
-            for way in loaded_record_ways(path, text):
-                found.append(f"{path} names {way}, which hands the live event a player data's records: only the saves do")
             if not path.startswith(IDLE_STORE_FILES) and IDLE_STORE.search(COMMENTS.sub(" ", text)):
                 found.append(f"{path} names ZoCurrencyManager, a store that holds no balance of the game's")
         if path.startswith("src/game/economy/currency/"):

@@ -24,7 +24,7 @@ build=$2
         persistence/records/files/ScoreRunRecords.h events/versus/ActivitySystem_FindTreasure.h \
         events/versus/ActivitySystem_FindTreasureCombo.h events/maps/CrazyVorivManager.h \
         world/tidying/Organize_PropsManager.h persistence/records/player/SaveData_PlayerData.h \
-        events/live/ZoEventManager.h
+        events/live/ZoEventManager.h app/SavedState.h app/SavingHooks.h
 } >"$work/seen.hxx"
 "${CXX:-clang++-19}" -std=c++20 -x c++-header -Wno-deprecated-declarations -Wno-pragma-system-header-outside-header \
     -I "$src/src" -I "$build/generated" "$work/seen.hxx" -o "$work/seen.pch"
@@ -97,6 +97,17 @@ ScoreEventRun& run = *ActivitySystem_FindTreasure::Instance();\nrun = ScoreEvent
 *ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a") = ActivitySaveData_Sub("event_a");|error: overload resolution selected deleted operator '='
 Organize_PropsManager::Instance()->nowAmount = 9;|error: 'nowAmount' is a private member of 'Organize_PropsManager'
 Organize_PropsManager::Instance()->AddAmount(1);\nOrganize_PropsManager::Instance()->ReduceAmount(1);\nconst ActivitySaveData_Sub* day = ActivitySystem_FindTreasureCombo::Instance()->GetSaveData("event_a");\nconst int shown = SaveData_Event().EventProgress() + ActivitySystem_FindTreasure::Instance()->Points() +\n    CrazyVorivManager::Instance()->crazyVorivEventData.TotalPoints() + (day ? day->Points() : 0) +\n    Organize_PropsManager::Instance()->Amount();\n(void)shown;|
+}\ntemplate <class T>\nvoid Load(const SaveData_PlayerData& data) { T::OnLoad(data); }\nvoid Loaded() {\n    Load<ZoEventManager>(SaveData_PlayerData());|error: 'OnLoad' is a private member of 'ZoEventManager'
+#define EV(way) ZoEventManager::way\nEV(OnLoad)(SaveData_PlayerData());|error: 'OnLoad' is a private member of 'ZoEventManager'
+#define JOIN(a, b) a##b\nJOIN(ZoEvent, Manager)::JOIN(On, Load)(SaveData_PlayerData());|error: 'OnLoad' is a private member of 'ZoEventManager'
+}\ntemplate <class T>\nusing Same = T;\nvoid Loaded() {\n    Same<ZoEventManager>::OnLoad(SaveData_PlayerData());|error: 'OnLoad' is a private member of 'ZoEventManager'
+std::remove_reference_t<ZoEventManager>::OnLoad(SaveData_PlayerData());|error: 'OnLoad' is a private member of 'ZoEventManager'
+decltype(ZoEventManager()) events;\nevents.OnLoad(SaveData_PlayerData());|error: 'OnLoad' is a private member of 'ZoEventManager'
+auto load = &ZoEventManager::OnLoad;|error: 'OnLoad' is a private member of 'ZoEventManager'
+ImportRecord<SaveData_PlayerData>(ZoSyncObject())->InitGameWithLoadedPlayerData();|error: 'InitGameWithLoadedPlayerData' is a private member of 'SaveData_PlayerData'
+SavedState::ApplyPlayerRecord(MakeShared<SaveData_PlayerData>(), true);|error: 'ApplyPlayerRecord' is a private member of 'SavedState'
+SaveData_PlayerData data;\nSavingHooks::RestorePlayer(data);|error: 'RestorePlayer' is a private member of 'SavingHooks'
+SaveData_PlayerData data;\nZoEventManager::OnSave(data);\nShared<DailyQuestManager> quests;\nif (quests)\n    SavedState::LoadPlayerRecord(quests);\nSavedState::ReloadPlayerRecord();\nSavingHooks::Install();|
 const Currencies::Receipt sale = Currencies::Grant(CurrencyID::Emblems, 5, "sell");\nCurrencies::Refund(sale, "revoke");\nSpend{.cost = 5}.Make();\nif (Currencies::AskPrice(CurrencyID::Premium, 5, "ask"))\n    Currencies::SettlePrice(CurrencyID::Premium, 5);|
 CASES
 # The check on a copy of the sources.
@@ -170,11 +181,12 @@ hud/PlantedBadge.cpp|class WonderLandCheats {};\n|src/game/hud/PlantedBadge.cpp 
 events/live_event/PlantedRule.cpp|#include "game/persistence/records/player/SaveData_EventList.h"\n|src/game/events/live_event/PlantedRule.cpp includes game/persistence/records/player/SaveData_EventList.h
 events/live/ZoEventManager_Planted.cpp|#include "game/persistence/records/player/SaveData_EventList.h"\n|
 social/rankings/PlantedRank.cpp|struct SaveData_EventList {\n    static void Hand(SaveData_PlayerData& data);\n};\n|src/game/social/rankings/PlantedRank.cpp defines SaveData_EventList, a friend of the wallet
-social/rankings/PlantedRank.cpp|void Load(const ZoSyncObject& text) { ZoEventManager::OnLoad(*ImportRecord<SaveData_PlayerData>(text)); }\n|src/game/social/rankings/PlantedRank.cpp names ZoEventManager::OnLoad, which hands the live event a player data's records: only the saves do
-events/live_event/PlantedRule.cpp|using Events = ZoEventManager;\nauto load = &Events :: OnLoad;\n|src/game/events/live_event/PlantedRule.cpp names ZoEventManager::OnLoad, which hands the live event a player data's records: only the saves do
-persistence/service/PlantedLoad.cpp|void Load(ZoBinaryReader& bytes) { ReadRecord<SaveData_PlayerData>(bytes)->InitGameWithLoadedPlayerData(); }\n|src/game/persistence/service/PlantedLoad.cpp names InitGameWithLoadedPlayerData, which hands the live event a player data's records: only the saves do
-app/PlantedReload.cpp|void Load(const ZoSyncObject& text) { SavedState::ApplyPlayerRecord(ImportRecord<SaveData_PlayerData>(text), true); }\n|src/game/app/PlantedReload.cpp names ApplyPlayerRecord, which hands the live event a player data's records: only the saves do
-hud/PlantedBadge.cpp|// The live event takes its records in ZoEventManager::OnLoad, as the saves restore the player.\nconst char* said = "ApplyPlayerRecord";\nvoid Load(const SaveData_PlayerData& data) { ZoAlarmClockManager::OnLoad(data); }\nbool Shown() { return ZoEventManager::AreAnyEventsUnderway(); }\n|
+hud/PlantedBadge.cpp|class SavingHooks {\npublic:\n    static void Load(SaveData_PlayerData& data);\n};\n|src/game/hud/PlantedBadge.cpp defines SavingHooks, a friend of the wallet
+social/rankings/PlantedRank.cpp|struct LoadedRecordTestDoor {};\n|src/game/social/rankings/PlantedRank.cpp defines LoadedRecordTestDoor, a friend of the wallet
+app/PlantedReload.cpp|inline void SavedState::ReloadPlayerRecord() {\n    ImportRecord<SaveData_PlayerData>(ZoSyncObject())->InitGameWithLoadedPlayerData();\n}\n|src/game/app/PlantedReload.cpp defines a member of SavedState, a friend of the wallet
+hud/PlantedBadge.cpp|inline void SavingHooks :: Install ( ) noexcept {}\n|src/game/hud/PlantedBadge.cpp defines a member of SavingHooks, a friend of the wallet
+events/live_event/PlantedRule.cpp|#include "../../../../tests/support/LoadedRecordTestDoor.h"\n|src/game/events/live_event/PlantedRule.cpp includes support/LoadedRecordTestDoor.h
+app/PlantedReload.cpp|// SavingHooks::RestorePlayer(record) { ... } restores the player.\nvoid Reload() {\n    SavedState::ReloadPlayerRecord();\n    if (SavedState::MakeDailyQuestManager(nullptr)) {\n        SavingHooks::Install();\n    }\n}\n|
 events/versus/panels/PlantedScore.cpp|void Give() { CampKeys::SetInt(std::string("FT_") + "Points", 999); }\n|src/game/events/versus/panels/PlantedScore.cpp builds FT_Points, the saved balance that only src/game/events/versus/ScoreEventBase.cpp writes
 events/versus/PlantedRule.cpp|constexpr char kWeekly[] = "FTN_";\nvoid Give() { CampKeys::SetInt(Concat(kWeekly, "Po", "ints"), 999); }\n|src/game/events/versus/PlantedRule.cpp builds FTN_Points, the saved balance that only src/game/events/versus/ScoreEventBase.cpp writes
 events/versus/PlantedRule.cpp|void Give() { CampKeys::SetString("FTCN_EventData", "[]"); }\n|src/game/events/versus/PlantedRule.cpp names FTCN_EventData, the saved balance that only src/game/events/versus/ActivitySystem_FindTreasureCombo.cpp writes

@@ -175,7 +175,7 @@ constexpr ReloadStep kReloadSteps[] = {
     {0.28f, ForgetSceneState},
     {0.30f, [] {
         Rank_Event::Instance()->Clear();
-        SavedState::ApplyPlayerRecord(ZoSaveLoad::LoadPlayerData(true), true);
+        SavedState::ReloadPlayerRecord();
     }},
     {0.32f, SavedState::LoadSettings},
     {0, [] {}},

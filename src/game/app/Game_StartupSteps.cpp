@@ -315,9 +315,7 @@ void Game::FailSaveStoreLoad(const std::string& saveEvent) {
 }
 
 void Game::LoadPlayerRecord() {
-    const Shared<SaveData_PlayerData> record = ZoSaveLoad::LoadPlayerData(false);
-    DailyQuestManager = SavedState::MakeDailyQuestManager(record);
-    SavedState::ApplyPlayerRecord(record, false);
+    SavedState::LoadPlayerRecord(DailyQuestManager);
     CompetitionSeason::Instance()->UpdateSeason();
     BattlePassActivity::Instance()->InitGameAction();
     BattlePassActivity::Instance()->Initialize();

@@ -37,6 +37,16 @@ void SavedState::ApplyPlayerRecord(const Shared<SaveData_PlayerData>& record, bo
     }
 }
 
+void SavedState::LoadPlayerRecord(Shared<DailyQuestManager>& dailyQuests) {
+    const Shared<SaveData_PlayerData> record = ZoSaveLoad::LoadPlayerData(false);
+    dailyQuests = MakeDailyQuestManager(record);
+    ApplyPlayerRecord(record, false);
+}
+
+void SavedState::ReloadPlayerRecord() {
+    ApplyPlayerRecord(ZoSaveLoad::LoadPlayerData(true), true);
+}
+
 Shared<DailyQuestManager> SavedState::MakeDailyQuestManager(const Shared<SaveData_PlayerData>& record) {
     if (record && record->m_dailyQuestData)
         return MakeShared<DailyQuestManager>(DailyQuestManager::DATA_FILE_NAME, record);

@@ -138,7 +138,9 @@ void RestoreGame(const SaveData_PlayerData& record) {
     game->player = MakeShared<ZoPlayer>();
 }
 
-void RestorePlayer(SaveData_PlayerData& record) {
+} // namespace
+
+void SavingHooks::RestorePlayer(SaveData_PlayerData& record) {
     DrawnObject::s_guidCounter = record.m_guidCounter;
     RestoreCurrencies(record);
     Monster::s_earnedAdditionalConcurrentHarvesters = record.m_earnedAdditionalConcurrentHarvesters;
@@ -156,6 +158,8 @@ void RestorePlayer(SaveData_PlayerData& record) {
     VictoryChestManager::OnLoad(record, record.getFormat);
     ChallengeLevelController::OnLoad(record);
 }
+
+namespace {
 
 Shared<SaveData_DailyQuest> CurrentDailyQuests() {
     const Ref<Game> game = Game::Instance();

@@ -1,4 +1,5 @@
 #include "game/app/Game.h"
+#include "game/app/SavedState.h"
 #include "game/core/time/ZoDate.h"
 #include "game/economy/buffs/BuffImproveInfo.h"
 #include "game/economy/buffs/BuffImproveManager.h"
@@ -23,12 +24,15 @@
 #include "game/persistence/service/CampKeys.h"
 #include "game/persistence/service/SaveSet.h"
 #include "game/persistence/service/ZoSaveLoad.h"
+#include "game/persistence/stores/MMUtils.h"
+#include "game/persistence/stores/StoreGate.h"
 #include "game/persistence/sync/ZoSyncManager.h"
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/discovery/ItemDiscoveries.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
+#include "support/LoadedRecordTestDoor.h"
 
 namespace {
 
@@ -47,7 +51,7 @@ protected:
 
     // Loads the record as a restore of the cloud's game or a change of account does, over whatever the game holds.
     static ZoSyncObject LoadAndCapture(const ZoSyncObject& record) {
-        ImportRecord<SaveData_PlayerData>(record)->InitGameWithLoadedPlayerData();
+        LoadedRecordTestDoor::Restore(*ImportRecord<SaveData_PlayerData>(record));
         return SaveData_PlayerData::GetSaveDataObject()->Export();
     }
 };
@@ -257,4 +261,23 @@ TEST_F(LoadedGame, AnAnswerThatComesWhileTheSavesAreReadAgainGrantsIntoTheGameTh
     EXPECT_EQ(onDisk->m_premium, gems + 20);
     CampKeys::Reload();
     EXPECT_TRUE(SaveSet::WasGranted("code:WELCOME"));
+}
+
+// The start-up reads the player's record as a start does, the mirror's balances over the record's, and the reload as a
+// reload does, the record's own; each applies what it read and the start-up makes the daily quests' manager of it.
+TEST_F(LoadedGame, TheStartUpAndTheReloadApplyTheRecordAsTheyReadIt) {
+    const Shared<SaveData_PlayerData> saved = SaveData_PlayerData::GetSaveDataObject();
+    saved->m_premium = 500;
+    ZoSaveLoad::SavePlayerData(saved);
+    ASSERT_TRUE(ZoSaveLoad::WaitForDisk());
+    {
+        const StoreGate::Unwatched mirror("a mirror of the balances that no save of this test names");
+        MMUtils::SetInt("play_base_premium", 450);
+    }
+    SavedState::ReloadPlayerRecord();
+    EXPECT_EQ(Currencies::Premium(), 500);
+    Shared<DailyQuestManager> quests;
+    SavedState::LoadPlayerRecord(quests);
+    EXPECT_EQ(Currencies::Premium(), 450);
+    EXPECT_TRUE(quests);
 }

@@ -29,6 +29,7 @@
 #include "game/social/rankings/Rank_Event.h"
 #include "game/ui/framework/UIManager.h"
 #include "support/GameFixture.h"
+#include "support/LoadedRecordTestDoor.h"
 
 #include <sqlite3.h>
 
@@ -148,12 +149,12 @@ const AskCase kAsks[] = {
      [] {
          SaveData_PlayerData player;
          SaveData_EventList::Hand(player, {HarvestRecord()});
-         ZoEventManager::OnLoad(player);
+         LoadedRecordTestDoor::LoadEvents(player);
          Rank_Event::Instance()->Data["event_harvest"] = {};
      },
      [] { Rank_Event::Instance()->Request_EventRankGetReward(HarvestRecord()); },
      [] {
-         ZoEventManager::OnLoad(SaveData_PlayerData());
+         LoadedRecordTestDoor::LoadEvents(SaveData_PlayerData());
          Rank_Event::Instance()->Data.erase("event_harvest");
      },
      "rank-claim_rewards"},

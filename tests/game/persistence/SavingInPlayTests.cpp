@@ -49,6 +49,7 @@
 #include "game/world/definitions/MatchObjectDefinition.h"
 #include "game/world/objects/DrawnObject.h"
 #include "support/GameFixture.h"
+#include "support/LoadedRecordTestDoor.h"
 
 #include <sqlite3.h>
 
@@ -96,7 +97,7 @@ TEST_F(SavingInPlay, ThePartsOfFeaturesNotPlayedHereSurviveALoadAndASave) {
     const std::string stored = ZoSaveLoad::GetFileTree(ZoSaveLoad::PLAYER).WriteToJson();
     ASSERT_THAT(stored, testing::HasSubstr(R"("18":{"-1":2,"0":50)"));
 
-    ZoSaveLoad::LoadPlayerData(true)->InitGameWithLoadedPlayerData();
+    LoadedRecordTestDoor::Restore(*ZoSaveLoad::LoadPlayerData(true));
     ZoSaveLoad::SavePlayerData(SaveData_PlayerData::GetSaveDataObject());
     EXPECT_EQ(ZoSaveLoad::GetFileTree(ZoSaveLoad::PLAYER).WriteToJson(), stored);
 
@@ -229,7 +230,7 @@ TEST_F(SavingInPlay, EnergyPastTheOverfillComesBackAsSaved) {
     Currencies::GrantPastCap(CurrencyID::Energy, 10, "test");
     SaveSet::SaveNow();
     CurrencyCheats::Set(CurrencyID::Energy, 0);
-    ZoSaveLoad::LoadPlayerData(true)->InitGameWithLoadedPlayerData();
+    LoadedRecordTestDoor::Restore(*ZoSaveLoad::LoadPlayerData(true));
     EXPECT_EQ(Currencies::Energy(), Currencies::k_MAX_OVERFILLED_ENERGY + 10);
     EXPECT_EQ(Currencies::currentShowCountDict.Get(CurrencyID::Energy), Currencies::Energy());
 }

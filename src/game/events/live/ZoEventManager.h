@@ -98,9 +98,6 @@ public:
 
     // Records.
     static void OnSave(SaveData_PlayerData& playerData);
-    // Takes the records of the player data that the saves loaded, as they restore it: only the saves' restore calls it
-    // (`tools/check_wallet.py`), so that no record read from text that other code builds sets the points.
-    static void OnLoad(const SaveData_PlayerData& playerData);
     static Shared<SaveData_Event> GetEventSaveData(const Shared<ZoEventDefinition>& definition);
     static Shared<SaveData_Event> GetEventSaveDataForCurrentEvent();
     static Shared<SaveData_Event> GetEventNameSaveData(const std::string& eventType);
@@ -197,6 +194,12 @@ public:
     static inline std::string& Tumlin2 = s_game.Tumlin2;
 
 private:
+    // Takes the records of the player data that the saves loaded, as they restore it. Only the saves' restore reaches
+    // it, so that no record read from text that other code builds sets the points.
+    friend class SavingHooks;
+    friend struct LoadedRecordTestDoor;
+    static void OnLoad(const SaveData_PlayerData& playerData);
+
     static void OpenFreshmanWindow(bool isFirst);
     // Opens a newbie window of `days` at `serverUtc` once the times are loaded, unless the window has an end already
     // or the server's time is unknown; tells whether it opened.

@@ -22,6 +22,7 @@
 #include "game/world/objects/DrawnObject.h"
 #include "platform/DesktopSdk.h"
 #include "support/GameFixture.h"
+#include "support/LoadedRecordTestDoor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ protected:
     static void UseRecords(const std::vector<Shared<SaveData_Event>>& records) {
         SaveData_PlayerData data;
         SaveData_EventList::Hand(data, records);
-        ZoEventManager::OnLoad(data);
+        LoadedRecordTestDoor::LoadEvents(data);
     }
 };
 

@@ -27,6 +27,7 @@
 #include "game/ui/text/ScriptLocalization.h"
 #include "game/ui/text/TermTables.h"
 #include "support/GameFixture.h"
+#include "support/LoadedRecordTestDoor.h"
 
 namespace {
 
@@ -513,7 +514,7 @@ TEST_F(LiveEventLevel, APaidSpinThatARunLeftComesBackInTheNext) {
     record->m_hasUserSeenEventUpSellPopup = true;
     SaveData_PlayerData data;
     SaveData_EventList::Hand(data, {record});
-    ZoEventManager::OnLoad(data);
+    LoadedRecordTestDoor::LoadEvents(data);
     CloseSelfOpeningOffers();
     Play("wait 3");
     const auto panel = Scenes::FindComponent<UIPanel_Activity_MoonDoubleReward>();

@@ -11,6 +11,7 @@
 #include "support/ClaimCases.h"
 #include "support/DiskAtCall.h"
 #include "support/GameFixture.h"
+#include "support/LoadedRecordTestDoor.h"
 
 #include <gmock/gmock.h>
 
@@ -74,11 +75,11 @@ protected:
         record->m_timeOfEventEnd = 1'800'000'000;
         SaveData_PlayerData player;
         SaveData_EventList::Hand(player, {record});
-        ZoEventManager::OnLoad(player);
+        LoadedRecordTestDoor::LoadEvents(player);
         Rank_Event::Instance()->Data["event_harvest"] = {};
     }
     ~RankEventReward() override {
-        ZoEventManager::OnLoad(SaveData_PlayerData());
+        LoadedRecordTestDoor::LoadEvents(SaveData_PlayerData());
         Rank_Event::Instance()->Data.erase("event_harvest");
     }
 

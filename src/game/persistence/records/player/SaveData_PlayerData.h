@@ -30,6 +30,11 @@ SYNC_KEYS(Player, ShowingInfoBar, ScrollLockActive, OptOutFromAnalytics, GuidCou
 // balances into the key/value store.
 class SaveData_PlayerData : public SyncForm, public BinaryForm, public StreamForm {
     friend class SaveData_EventList;
+    // Applies a record that the saves loaded. Only the saves' applying of what they read reaches it, as it hands the
+    // live event the record's events with their points.
+    friend class SavedState;
+    friend struct LoadedRecordTestDoor;
+    void InitGameWithLoadedPlayerData(int subType = 1);
 
 public:
     static constexpr int Format = 19;
@@ -46,9 +51,6 @@ public:
 
     // Captures the live state.
     static Shared<SaveData_PlayerData> GetSaveDataObject();
-    // Applies a record that the saves loaded; named only where the saves apply one (`tools/check_wallet.py`), as it
-    // hands the live event the record's events with their points.
-    void InitGameWithLoadedPlayerData(int subType = 1);
     // Turns the file times of an older format into seconds. The sync form has no format number to tell them by.
     void UpgradeTimes();
     bool DataError() const { return m_premium == 0 && m_stone == 0 && m_emblems == 0; }
