@@ -4,7 +4,8 @@
 # saved before their charge, the holiday party's points spent with no item for them) is no moment; the store's orders, the ledger of orders, the key/value store and the
 # preferences are compared; a start that delivered an order is compared beside a start without it; the cloud's backup
 # holds what its save wrote; and the rules of what a start does at once are exact (the goals' tally, the loyalty events'
-# rounds, the trade ship's orders on a new day). Each case is checked with `--check`.
+# rounds, the trade ship's orders on a new day, the day that a start begins after a start-up across midnight). Each
+# case is checked with `--check`.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
