@@ -257,6 +257,12 @@ def nothing(value):
 LEAGUE_WEEK_SHOWN = {"dataVersion", "eventID", "isOpenLeagueBattlePass"}
 
 
+def later_day(before, after):
+    """A moment written anew on a later day than the one held (or where none was)."""
+    then, now = written_time(before), written_time(after)
+    return now is not None and (before is None or (then is not None and now.date() > then.date()))
+
+
 def moved(found, path, test=moved_on):
     return any(difference[0] == path and test(difference[1], difference[2]) for difference in found)
 
@@ -305,6 +311,9 @@ def day_begun(difference, found, won, made=0, today=None, ship_moved=False, have
                                                                         today)),
         # The day of the last login, by which the come-back event tells a player's absence.
         (keys + "RT_LastLoginTime", lambda: moved_on(before, after)),
+        # The crawl tower's entry panel, opened by itself once a day as the entry shows (`WonderLandManager`): the
+        # time of its last opening, on a later day.
+        (r"/parties/device\.db/entries/WonderLand_UIPanelShow", lambda: later_day(before, after)),
         # The sales packs' windows of the day, each begun anew with its purchase forgotten (`SalesPackData`).
         (keys + "sales_pack_save/[^/]+/lastdate", lambda: moved_on(before, after)),
         (keys + "sales_pack_save/[^/]+/bought", lambda: after == 0),
@@ -437,3 +446,28 @@ def pass_window_begun(path, found, have, now, made=0):
         return int(str(number[2])) == int(str(number[1] if number[1] is not None else 0)) + 1
     except ValueError:
         return False
+
+
+def day_held(difference, found):
+    """The day that a record of the moment (`difference`: its path and the moment's value) holds begun: the day last
+    counted of the first week (`SeventDayTaskSave_Other`, also for its tasks, which that count goes with) or the day of
+    the moment that the record holds; None where it holds none."""
+    path, before = difference[:2]
+    week = "/files/_campKeys/SeventDayTaskSave_Other"
+    if path == "/files/_campKeys/SeventDayTaskSave_Task":
+        return next((day_held(other, found) for other in found if other[0] == week), None)
+    if path == week:
+        parts = str(before).split(";")
+        before = parts[3] if len(parts) == 4 else None
+    held = written_time(before) if before is not None else None
+    return held.date() if held else None
+
+
+def day_begun_since_held(difference, found, won, made, have, now):
+    """A start with no start just before the day beside it, whose clock (`now`) is on a later day than the day that a
+    record of the moment held begun (`day_held`: a run whose own start-up crossed midnight began some of the day's
+    records on the day before), begins that record's day as a day's first start does: the difference is the day's
+    where it is one of the writes that `day_begun` knows, and that record held an earlier day."""
+    held = day_held(difference, found)
+    return held is not None and now is not None and now.date() > held and day_begun(
+        difference, found, won, made, week_day(have, now), False, have, now)

@@ -7,7 +7,7 @@ import sqlite3, tempfile, time
 from popups import popup_move
 from kill_holdings import differences, holdings, iso, paired, parse_clock, shown, value_at
 from kill_parties import backup_differences, delivery_differences, granted_orders, held_twice, open_orders, parties_before_call, restored_moments, taken_back_by_a_restore
-from kill_rules_day import SHIP_DRAWN, day_begun, ship_window_moved, week_day
+from kill_rules_day import SHIP_DRAWN, day_begun, day_begun_since_held, ship_window_moved, week_day
 from kill_rules_camp import areas_entered, charges_recharged, sleepers_woken, stars_owed, victories_locked_in
 from kill_rules_service import lucky_draw_granted, party_torn
 from kill_oracle import clock_run_on, deleted_in, known_fault, mails_deleted_after, unexplained
@@ -413,12 +413,18 @@ class Chain:
                 unexplained(paired(differences(whole, have)), whole, have, parse_clock(started["clock"]),
                             areas_entered(started), killed), held, started), held, started), deleted), held, window),
                 held, window)
-            if found and other is not None:
+            if found:
                 won = bool(victories_locked_in(paired(differences(whole, have)), whole))
                 # The objects that the start made (its tally's stars, a lucky draw's orb), which the first week's
                 # tasks count.
                 made = len(stars_owed(paired(differences(whole, have)))) + \
                     lucky_draw_granted(paired(differences(whole, have)), whole)[1]
+            if found and other is None:
+                # No start before the day: the run's own start-up may have crossed midnight, leaving records of the
+                # moment on the day before; the start begins their day.
+                found = [difference for difference in found if not day_begun_since_held(
+                    difference, found, won, made, have, parse_clock(started["clock"]))]
+            if found and other is not None:
                 recharged = charges_recharged(held, before_day)
                 other = holdings(recharged) if recharged is not before_day else other_of_start
                 theirs = marks_shown_after(options_written_after(mails_deleted_after(sleepers_woken(clock_run_on(

@@ -4,7 +4,8 @@
 # saved before their charge, the holiday party's points spent with no item for them) is no moment; the store's orders, the ledger of orders, the key/value store and the
 # preferences are compared; a start that delivered an order is compared beside a start without it; the cloud's backup
 # holds what its save wrote; and the rules of what a start does at once are exact (the goals' tally, the loyalty events'
-# rounds, the trade ship's orders on a new day). Each case is checked with `--check`.
+# rounds, the trade ship's orders on a new day, the day that a start begins after a start-up across midnight). Each
+# case is checked with `--check`.
 set -eu
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -340,6 +341,46 @@ def newbie_case(name, equal, first_end=NEWBIE_FIRST_END, opened=NEWBIE_OPENED, d
     second = (in_ticks(opened), in_ticks(opened), in_ticks(opened, days))
     start = newbie(held(), first_end, points if kept is None else kept, second, document)
     return (name, [newbie(held(), first_end, points)], started(start), equal, {})
+
+
+def first_week(days, day, logins, merged=5, shown="2026-12-28T16:15:27.3550000+00:00", pack=None):
+    """A record whose first week counted `days` days logged in, the last on `day`, its login tasks at `logins` and
+    its task of merges at `merged`, whose crawl tower's panel last opened by itself at `shown`, and whose sales pack
+    (`pack`: its window's day and whether it was bought) is held where given."""
+    keys = {"SeventDayTaskSave_Other": f"0;-1;{days};{day}",
+            "SeventDayTaskSave_Task": f"d1_merge;{merged},n;d1_login;1,n;d3_login;{logins},n;"}
+    if pack:
+        keys.update({"sales_pack_save/pack_1/lastdate": pack[0], "sales_pack_save/pack_1/bought": pack[1]})
+    return held(keys=keys, entries=[("WonderLand_UIPanelShow", shown)])
+
+
+def tower(shown):
+    """A record whose crawl tower's panel last opened by itself at `shown`."""
+    return held(entries=[("WonderLand_UIPanelShow", shown)])
+
+
+# A run whose start-up crossed midnight holds the first week's day and the tower panel's show of the day before in
+# every moment after it; the next start, with no start before the day beside it, begins that day.
+THE_DAY = "2026-12-29T04:17:27.0000000+00:00"
+MIDNIGHT_PACK = "12/29/2026 12:00:05 AM +00:00"
+crossed = [
+    ("the first week's day and the tower panel's show begun by a start after a start-up across midnight",
+     [first_week(1, 20261228, 1)], started(first_week(2, 20261229, 2, shown=THE_DAY)), True, {}),
+    ("a sales pack's window begun again by a start whose moment had begun that day",
+     [first_week(1, 20261228, 1, pack=(MIDNIGHT_PACK, 1))],
+     started(first_week(2, 20261229, 2, shown=THE_DAY, pack=("12/29/2026 4:17:27 AM +00:00", 0))), False, {}),
+    ("the tower panel's show begun again on the day that it showed",
+     [first_week(1, 20261228, 1, shown="2026-12-29T00:00:05.0000000+00:00")],
+     started(first_week(2, 20261229, 2, shown=THE_DAY)), False, {}),
+    ("a task of the first week losing its count with the day",
+     [first_week(1, 20261228, 1)], started(first_week(2, 20261229, 2, merged=0, shown=THE_DAY)), False, {}),
+    ("the tower panel's show of a new day beside a start before it",
+     [tower(MOMENT)], started(tower("2026-12-30T00:00:01.0000000+00:00"), NEXT_DAY), True,
+     {"start-before-day.json": started(tower(MOMENT))}),
+    ("the tower panel's show on a new day written with a time of the day before",
+     [tower(MOMENT)], started(tower("2026-12-29T23:59:59.0000000+00:00"), NEXT_DAY), False,
+     {"start-before-day.json": started(tower(MOMENT))}),
+]
 
 
 # Each case: its name, the moments of play, the start, whether the start is equal, and the other starts kept beside
@@ -855,6 +896,7 @@ cases = [
                 document={"Notice": in_ticks(NEWBIE_OPENED), "Start": in_ticks(NEWBIE_OPENED),
                           "End": in_ticks(NEWBIE_OPENED, 1)}),
 ]
+cases += crossed
 for index, (name, moments, start, equal, beside) in enumerate(cases):
     write_kept_folder(work, index, name, moments, start, equal, KILLED)
     for file, record in beside.items():
