@@ -234,7 +234,11 @@ FRIENDS = {
     "SavedState": "src/game/app/SavedState.h",
     "LoadedRecordTestDoor": "tests/support/LoadedRecordTestDoor.h",
 }
-FRIEND_DEFINED = re.compile(r"\b(?:class|struct)\s+(" + "|".join(FRIENDS) + r")\b(?:\s+final)?\s*[:{]")
+# Attributes and an alignment may stand between the keyword and the name.
+SPECIFIERS = r"(?:\s*(?:\[\[.*?\]\]|alignas\s*\((?:[^()]|\([^()]*\))*\)))*"
+FRIEND_DEFINED = re.compile(
+    r"\b(?:class|struct)" + SPECIFIERS + r"\s*\b(" + "|".join(FRIENDS) + r")\b(?:\s+final)?\s*[:{]"
+)
 # The friends whose members are defined outside the class, by the files that may define them: a member defined again
 # in another file, inline, would be compiled there with the friend's reach.
 FRIEND_MEMBER_FILES = {
@@ -242,9 +246,20 @@ FRIEND_MEMBER_FILES = {
     "SavedState": "src/game/app/SavedState.",
     "LoadedRecordTestDoor": "tests/support/LoadedRecordTestDoor.h",
 }
-FRIEND_MEMBER_DEFINED = re.compile(
-    r"\b(" + "|".join(FRIEND_MEMBER_FILES) + r")\s*::\s*~?\w+\s*\((?:[^()]|\([^()]*\))*\)\s*(?:const\b\s*)?(?:noexcept\b\s*)?\{"
-)
+# What may stand between a member's parameters and its body: qualifiers, attributes, a trailing return type, a function
+# try block.
+MEMBER_TAIL = r"(?:\s|const\b|volatile\b|noexcept\b(?:\s*\([^()]*\))?|override\b|final\b|&|\[\[.*?\]\]|->[^;{}()]*|try\b)*\{"
+
+
+def friend_member_definitions(code):
+    """The friends whose members the code defines, by any name that it gives the friend (`using F = SavedState;`)."""
+    found = []
+    for friend in FRIEND_MEMBER_FILES:
+        spelled = "|".join(sorted(class_names(code, friend)))
+        member = r"\b(?:" + spelled + r")\s*::\s*~?\w+\s*\((?:[^()]|\([^()]*\))*\)" + MEMBER_TAIL
+        if re.search(member, code):
+            found.append(friend)
+    return found
 
 
 def includes(text, door):
@@ -289,9 +304,9 @@ def door_breaks():
         for match in FRIEND_DEFINED.finditer(text):
             if path != FRIENDS[match.group(1)]:
                 found.append(f"{path} defines {match.group(1)}, a friend of the wallet")
-        for match in FRIEND_MEMBER_DEFINED.finditer(NOT_CODE.sub(" ", text)):
-            if not path.startswith(FRIEND_MEMBER_FILES[match.group(1)]):
-                found.append(f"{path} defines a member of {match.group(1)}, a friend of the wallet")
+        for friend in friend_member_definitions(NOT_CODE.sub(" ", text)):
+            if not path.startswith(FRIEND_MEMBER_FILES[friend]):
+                found.append(f"{path} defines a member of {friend}, a friend of the wallet")
         if top != "tests":
             pieces = None
             for key, owners in BALANCE_KEYS.items():

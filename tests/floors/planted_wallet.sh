@@ -185,6 +185,11 @@ hud/PlantedBadge.cpp|class SavingHooks {\npublic:\n    static void Load(SaveData
 social/rankings/PlantedRank.cpp|struct LoadedRecordTestDoor {};\n|src/game/social/rankings/PlantedRank.cpp defines LoadedRecordTestDoor, a friend of the wallet
 app/PlantedReload.cpp|inline void SavedState::ReloadPlayerRecord() {\n    ImportRecord<SaveData_PlayerData>(ZoSyncObject())->InitGameWithLoadedPlayerData();\n}\n|src/game/app/PlantedReload.cpp defines a member of SavedState, a friend of the wallet
 hud/PlantedBadge.cpp|inline void SavingHooks :: Install ( ) noexcept {}\n|src/game/hud/PlantedBadge.cpp defines a member of SavingHooks, a friend of the wallet
+hud/PlantedBadge.cpp|using Loads = SavedState;\ninline void Loads::ReloadPlayerRecord() {}\n|src/game/hud/PlantedBadge.cpp defines a member of SavedState, a friend of the wallet
+hud/PlantedBadge.cpp|inline auto SavedState::ReloadPlayerRecord() -> void {}\n|src/game/hud/PlantedBadge.cpp defines a member of SavedState, a friend of the wallet
+hud/PlantedBadge.cpp|inline void SavingHooks::Install() try {\n} catch (...) {\n}\n|src/game/hud/PlantedBadge.cpp defines a member of SavingHooks, a friend of the wallet
+social/rankings/PlantedRank.cpp|struct alignas(8) LoadedRecordTestDoor {};\n|src/game/social/rankings/PlantedRank.cpp defines LoadedRecordTestDoor, a friend of the wallet
+hud/PlantedBadge.cpp|class [[maybe_unused]] SavingHooks {};\n|src/game/hud/PlantedBadge.cpp defines SavingHooks, a friend of the wallet
 events/live_event/PlantedRule.cpp|#include "../../../../tests/support/LoadedRecordTestDoor.h"\n|src/game/events/live_event/PlantedRule.cpp includes support/LoadedRecordTestDoor.h
 app/PlantedReload.cpp|// SavingHooks::RestorePlayer(record) { ... } restores the player.\nvoid Reload() {\n    SavedState::ReloadPlayerRecord();\n    if (SavedState::MakeDailyQuestManager(nullptr)) {\n        SavingHooks::Install();\n    }\n}\n|
 events/versus/panels/PlantedScore.cpp|void Give() { CampKeys::SetInt(std::string("FT_") + "Points", 999); }\n|src/game/events/versus/panels/PlantedScore.cpp builds FT_Points, the saved balance that only src/game/events/versus/ScoreEventBase.cpp writes
